@@ -1,0 +1,54 @@
+// The window library's event rules, mapped once onto Qt.
+//
+//  - Writing an edit's text from code runs its change handler: bind change
+//    handlers to QLineEdit::textChanged (Qt emits it for setText too, and
+//    only when the text differs, as the window library does).
+//  - Setting a combo's index from code does not run its change handler:
+//    bind to QComboBox::activated (user choices only). onComboChange().
+//  - Setting an up-down's position from code does not run its click
+//    handler: plat::UpDown emits clicked() only for the user.
+//  - Checking a check box from code runs its click handler: bind to
+//    toggled. A radio button runs its click handler when it becomes checked
+//    (by the user or by code), not when it is unchecked. onCheckClick(),
+//    onRadioClick().
+//  - A double click arrives as the double-click handler followed by the
+//    press handler (plat::ImageView does this).
+//  - The silent abort (Cancel in a save question) is the exception
+//    SilentAbort: it stops the calling command without a message. Every
+//    handler bound through these helpers runs inside guard(), so neither it
+//    nor any other exception ever crosses Qt's event loop.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QObject;
+class QRadioButton;
+class QAbstractSlider;
+
+namespace plat {
+
+struct SilentAbort {};
+
+// Throws SilentAbort.
+[[noreturn]] void abortSilently();
+
+// Runs `fn`; swallows SilentAbort; shows any other exception in a message
+// box ("Erreur") and returns false.
+bool guard(const std::function<void()>& fn);
+
+// Binding helpers (all guarded).
+void onClick(QAbstractButton* button, std::function<void()> fn);   // clicked
+void onTriggered(QAction* action, std::function<void()> fn);
+void onEditChange(QLineEdit* edit, std::function<void()> fn);      // textChanged
+void onComboChange(QComboBox* combo, std::function<void()> fn);    // activated
+void onCheckClick(QCheckBox* box, std::function<void()> fn);       // toggled
+void onRadioClick(QRadioButton* radio, std::function<void()> fn);  // toggled to true
+void onSliderChange(QAbstractSlider* slider, std::function<void()> fn);  // valueChanged (code too)
+
+}  // namespace plat

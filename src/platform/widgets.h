@@ -1,0 +1,100 @@
+// Small widgets the windows need and Qt lacks.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QWidget>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/colors.h"
+
+namespace plat {
+
+// An up-down control: two arrow buttons over an integer position. Setting
+// the position from code emits nothing; a user click moves the position by
+// `increment` within [min, max] and emits clicked(up).
+class UpDown : public QWidget {
+  Q_OBJECT
+ public:
+  explicit UpDown(QWidget* parent = nullptr);
+  int minimum() const { return min_; }
+  int maximum() const { return max_; }
+  int increment() const { return inc_; }
+  int position() const { return pos_; }
+  void setRange(int min, int max);
+  void setIncrement(int inc) { inc_ = inc; }
+  void setPosition(int pos);   // clamped, silent
+  bool wrap() const { return wrap_; }
+  void setWrap(bool w) { wrap_ = w; }
+  // What a user click does (also for tests): move and emit clicked().
+  void click(bool up);
+ signals:
+  void clicked(bool up);
+ private:
+  int min_ = 0, max_ = 100, inc_ = 1, pos_ = 0;
+  bool wrap_ = false;
+};
+
+// A combo of colours with their swatches. Selecting from code is silent;
+// a user choice emits activated() (QComboBox).
+class ColorCombo : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ColorCombo(QWidget* parent = nullptr);
+  void addColor(TColor c, const QString& name);
+  // The standard list (black, maroon, green, ... white).
+  void addStandardColors();
+  TColor selectedColor() const;   // clNone when nothing is selected
+  void setSelectedColor(TColor c); // adds it when missing
+};
+
+// A status bar made of panels of fixed widths (the last one stretches).
+class PanelStatusBar : public QStatusBar {
+  Q_OBJECT
+ public:
+  explicit PanelStatusBar(QWidget* parent = nullptr);
+  void setPanelWidths(const std::vector<int>& widths);
+  int panelCount() const { return int(panels_.size()); }
+  void setPanelText(int index, const QString& text);  // ignored out of range
+  QString panelText(int index) const;                 // empty out of range
+  QLabel* panel(int index) const;
+ private:
+  std::vector<QLabel*> panels_;
+};
+
+// An image control showing a plat::Canvas at its logical size. Mouse events
+// arrive as the window library sends them: press, move, release, and for a
+// double click the double-click handler followed by a press.
+class ImageView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ImageView(QWidget* parent = nullptr);
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+  // Resizes the control and its canvas together.
+  void setImageSize(int width, int height);
+  // Transparent: pixels of the transparent colour show what is below.
+  void setTransparent(bool t) { transparent_ = t; update(); }
+  bool transparent() const { return transparent_; }
+  void setTransparentColor(TColor c) { transparentColor_ = c; }
+  QSize sizeHint() const override;
+ signals:
+  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
+  void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, int x, int y);
+  void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
+  void doubleClick();
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+ private:
+  Canvas canvas_;
+  bool transparent_ = false;
+  TColor transparentColor_ = clWhite;
+};
+
+}  // namespace plat
