@@ -38,8 +38,11 @@ struct SilentAbort {};
 // Throws SilentAbort.
 [[noreturn]] void abortSilently();
 
-// Runs `fn`; swallows SilentAbort; shows any other exception in a message
-// box ("Erreur") and returns false.
+// Runs `fn` and returns true when it ran to its end. A SilentAbort stops it
+// without a message; any other exception is shown in a message box
+// ("Erreur") through plat::messages(). Both return false; nothing escapes.
+// A handler run by code inside another guarded command (setText firing
+// textChanged) has its own guard: an abort there ends that handler only.
 bool guard(const std::function<void()>& fn);
 
 // Binding helpers (all guarded).

@@ -33,6 +33,9 @@ struct FileRequest {
   QString fileName;      // initial file name
   QString filter;        // "Projets (*.kvr);;Tous (*)"
   QString defaultSuffix; // without the dot
+  // Save only: ask before replacing an existing file. Commands that ask
+  // their own question turn it off.
+  bool confirmOverwrite = true;
 };
 
 class MessageService {
@@ -64,6 +67,7 @@ struct LocalText {
   const char* es = nullptr;
 };
 // The text for `language`; a missing one falls back to English, then French.
+// An unknown language reads as a missing translation. Texts are UTF-8.
 QString localText(const LocalText& text, int language);
 
 // The real service, on Qt's QMessageBox and QFileDialog.
@@ -81,13 +85,16 @@ class ScriptedMessageService : public MessageService {
   ~ScriptedMessageService() override;  // restores the previous service
 
   // Answers given in order; when the queue is empty, questions get
-  // `defaultAnswer` (No unless set) and information boxes Ok.
+  // `defaultAnswer` (No unless set) and information boxes Ok. Information
+  // boxes (Buttons::Ok) never take a queued answer. An answer that is not
+  // one of the request's buttons is read as its counterpart (Yes <-> Ok,
+  // No <-> Cancel), so a default of No cancels an Ok/Cancel question.
   void queueAnswer(Answer a) { answers_.push_back(a); }
   void setDefaultAnswer(Answer a) { defaultAnswer_ = a; }
   // File dialog results in order (nullopt = Cancel); empty queue = Cancel.
   void queueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
-  // Modal windows: the handler gets each dialog (to fill and accept it);
-  // without one, the dialog is rejected.
+  // Modal windows: the handler gets each dialog (to fill and accept it) and
+  // returns the result code; without one, the dialog is rejected.
   void setModalHandler(std::function<int(QDialog&)> handler) { modalHandler_ = std::move(handler); }
 
   const std::vector<MessageRequest>& shown() const { return shown_; }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -14,7 +15,9 @@ namespace plat {
 
 // An up-down control: two arrow buttons over an integer position. Setting
 // the position from code emits nothing; a user click moves the position by
-// `increment` within [min, max] and emits clicked(up).
+// `increment` within [min, max] and emits clicked(up). At a bound the click
+// still emits (the position stays put), unless wrap is on: then it goes
+// round to the other bound. Handlers run guarded (events.h).
 class UpDown : public QWidget {
   Q_OBJECT
  public:
@@ -23,8 +26,8 @@ class UpDown : public QWidget {
   int maximum() const { return max_; }
   int increment() const { return inc_; }
   int position() const { return pos_; }
-  void setRange(int min, int max);
-  void setIncrement(int inc) { inc_ = inc; }
+  void setRange(int min, int max);   // the position is brought within
+  void setIncrement(int inc) { inc_ = inc; }   // steps of 0 or less move nothing
   void setPosition(int pos);   // clamped, silent
   bool wrap() const { return wrap_; }
   void setWrap(bool w) { wrap_ = w; }
@@ -33,6 +36,8 @@ class UpDown : public QWidget {
  signals:
   void clicked(bool up);
  private:
+  int low() const { return min_ < max_ ? min_ : max_; }
+  int high() const { return min_ < max_ ? max_ : min_; }
   int min_ = 0, max_ = 100, inc_ = 1, pos_ = 0;
   bool wrap_ = false;
 };
@@ -46,8 +51,12 @@ class ColorCombo : public QComboBox {
   void addColor(TColor c, const QString& name);
   // The standard list (black, maroon, green, ... white).
   void addStandardColors();
+  // The standard colours with their names, in list order.
+  static const std::vector<std::pair<TColor, QString>>& standardColors();
   TColor selectedColor() const;   // clNone when nothing is selected
-  void setSelectedColor(TColor c); // adds it when missing
+  // Adds it when missing; clNone selects nothing.
+  void setSelectedColor(TColor c);
+  int indexOfColor(TColor c) const;  // -1 when absent
 };
 
 // A status bar made of panels of fixed widths (the last one stretches).
@@ -65,8 +74,11 @@ class PanelStatusBar : public QStatusBar {
 };
 
 // An image control showing a plat::Canvas at its logical size. Mouse events
-// arrive as the window library sends them: press, move, release, and for a
-// double click the double-click handler followed by a press.
+// arrive as the window library sends them: press, move (also with no button
+// down), release, and for a double click the double-click handler followed
+// by a press; positions in widget pixels. Handlers run guarded (events.h).
+// Painting touches only the exposed part: an undrawn canvas shows its fill
+// colour and costs no pixel storage.
 class ImageView : public QWidget {
   Q_OBJECT
  public:
@@ -76,9 +88,10 @@ class ImageView : public QWidget {
   // Resizes the control and its canvas together.
   void setImageSize(int width, int height);
   // Transparent: pixels of the transparent colour show what is below.
-  void setTransparent(bool t) { transparent_ = t; update(); }
+  void setTransparent(bool t);
   bool transparent() const { return transparent_; }
-  void setTransparentColor(TColor c) { transparentColor_ = c; }
+  void setTransparentColor(TColor c) { transparentColor_ = c; update(); }
+  TColor transparentColor() const { return transparentColor_; }
   QSize sizeHint() const override;
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
