@@ -26,6 +26,14 @@ enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal
 enum class FillStyle { Surface, Border };
 enum class ArcDirection { CounterClockwise, Clockwise };
 
+// Hatched brushes paint their lines in the brush colour and the rest of the
+// area in this colour.
+constexpr TColor kHatchBackground = clWhite;
+
+// Thin styled pens (dash, dot, ...) continue their pattern along a polyline
+// and paint the gaps with the brush colour while the brush is solid. Wide
+// pens draw solid with round ends. The pen mode applies to brush fills of
+// rectangles and ellipses too.
 struct Pen {
   TColor color = clBlack;
   int width = 1;
