@@ -1,0 +1,34 @@
+// Process-wide state of projects, years and collections.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace talven {
+
+constexpr int FolderListCapacity = 120;
+constexpr int FolderNameSize = 260;
+
+// Years and collections.
+inline char YearFolder[FolderNameSize]{};          // current year folder under Talven
+inline char SelectedYearText[FolderNameSize]{};    // year picked in the year list
+inline QDate TodayDate;                            // today's date when last read
+inline int YearIndex = 0;                          // year-list item chosen at start
+inline char YearFolderList[FolderListCapacity][FolderNameSize]{};
+inline int YearFolderCount = 0;
+inline char UserFolderList[FolderListCapacity][FolderNameSize]{};  // collections of the year folder
+inline int CollectionFolderCount = 0;
+inline char CurrentUserFolder[FolderNameSize]{};   // folder of the chosen collection
+inline int CollectionClickBusy = 0;
+inline QString ProjectNameBeforeBrowse;
+
+// The open project.
+inline QString ProjectFileName;
+inline QString ProjectNameWork;
+inline QString ProjectFolderName;
+inline QString ProjectSizeText;  // base size of the project as text ("34" ... "52")
+
+// The reserved first entry of the collection lists (files directly in the year folder).
+inline constexpr const char* DefaultCollectionName = "Utilisateur";
+
+}  // namespace talven
