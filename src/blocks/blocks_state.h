@@ -1,0 +1,84 @@
+// Shared state of the base pattern blocks: the stored figure of each bust
+// view, the base-block measures and the flags of the block builders.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "canvas/figure_model.h"
+
+namespace talven {
+
+#pragma pack(push, 1)
+// The stored figure of one view. The first fifteen members are the figure's
+// members in its copy order.
+struct TViewFigure {
+  float X[FigureCapacity];
+  float Y[FigureCapacity];
+  float LineFlag[FigureCapacity];
+  float Aux1[FigureCapacity];
+  float Aux2[FigureCapacity];
+  float Aux3[FigureCapacity];
+  float Aux4[FigureCapacity];
+  float CurveFlag[FigureCapacity];
+  float CurveEndX[FigureCapacity];
+  float CurveEndY[FigureCapacity];
+  float CurveStartX[FigureCapacity];
+  float CurveStartY[FigureCapacity];
+  float SpareValue[FigureCapacity];
+  float ControlX[FigureCapacity];
+  float ControlY[FigureCapacity];
+  char LineNames[FigureCapacity][40];
+  float LineLength[FigureCapacity];
+  float LineAngle[FigureCapacity];
+  std::int32_t Count;
+};
+
+struct TViewFigureSlot {
+  TViewFigure Current;  // the figure last stored for the view
+  TViewFigure Saved;    // the copy taken by the full save of the trace
+};
+
+// The base-block measures: 30 slots of 32 bits, floats but for slot 29 (the
+// item index of the trousers ease list).
+struct TBaseMeasures {
+  float Slot[29];
+  std::int32_t EaseIndex;
+};
+#pragma pack(pop)
+static_assert(sizeof(TViewFigure) == 15 * 480 + 4800 + 2 * 480 + 4);
+static_assert(offsetof(TViewFigure, LineNames) == 15 * 480);
+static_assert(offsetof(TViewFigure, Count) == 15 * 480 + 4800 + 960);
+static_assert(sizeof(TViewFigureSlot) == 2 * sizeof(TViewFigure));
+static_assert(sizeof(TBaseMeasures) == 120);
+static_assert(offsetof(TBaseMeasures, EaseIndex) == 116);
+
+// A view holds a base block from this many stored entries on.
+constexpr int BaseBlockMinEntries = 28;
+enum ViewIndex { FrontViewIndex = 0, BackViewIndex = 1, ProfileViewIndex = 2 };
+
+inline TViewFigureSlot ViewFigures[3] = {};
+
+inline TBaseMeasures BaseMeasures{};
+// Neck heights in cm, held in slots 1 and 2 of BaseMeasures.
+inline float& FrontNeckHeight = BaseMeasures.Slot[1];
+inline float& BackNeckHeight = BaseMeasures.Slot[2];
+
+// Start-up values of the base measures: slots 0, 1, 2, 7, 8, 10..13 and
+// 17..28 to 0, slot 29 to 5; the reserved slots keep their values.
+void InitBaseMeasuresForStartup();
+
+// Flags of the block builders.
+inline int FrontBustBuilt = 0;
+inline int FrontValidatedOnce = 0;
+inline int RetouchPanelHidden = 0;
+inline int BustPatternBuilt = 0;
+inline int BustMeasureQuestionCount = 0;
+inline int SkirtHeightDefaulted = 0;
+inline int SkirtHeightDefaultedNow = 0;
+inline int BaseTraceValidated = 0;
+inline int MeasureRebuildAllowed = 1;
+// Base-trace measure edits saved by the measure modification.
+inline float SavedBaseMeasureEdits[23] = {};
+
+}  // namespace talven

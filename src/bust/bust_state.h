@@ -1,0 +1,163 @@
+// Shared state of the bust and moulding subsystem: which bust view the trace
+// is, the body measures with their derived pixel values, the key points, the
+// standard measure table, the personal busts and the moulding flags.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "canvas/figure_model.h"
+
+namespace talven {
+
+// Which view of the bust base pattern the current trace is (exclusive; all 0
+// for a trace without a view).
+inline int BustFrontView = 0;
+inline int BustBackView = 0;
+inline int BustProfileView = 0;
+inline int BustLoaded = 0;          // a bust view is loaded for the project
+inline int DressingBustShown = 0;   // the bust picture is shown behind the figure
+inline int MouldProfileShown = 0;
+
+// The factor 2/7 of the derived arm values.
+constexpr long double TwoSevenths = 0.2857142857142857L;
+
+#pragma pack(push, 1)
+// Body measures of the current bust and base pattern, cm unless a bust
+// drawing has left a field in pixels.
+struct TBustMeasures {
+  float NeckCircumference;
+  float NeckDiameter;
+  float BustCircumference;
+  float BustSeventh;
+  float BustHeight;
+  float ArmCircumference;
+  float LowerArmCircumference;
+  float ArmTwoSevenths;
+  float LowerArmTwoSevenths;
+  float ArmLength;
+  float SpareArmCircumference;
+  float SpareArmLength;
+  float NeckRadiusPx;
+  float NeckOffsetPx;
+  float ArmholeLength;
+  float BackHeight;
+  float WaistSixth;
+  float HipSixth;
+  float ShoulderWidth;
+  float HipDepthPx;
+  float SixthOffsetPx;
+};
+
+// A set of 120 points, X then Y, model units.
+struct TKeyPoints {
+  float X[120];
+  float Y[120];
+};
+
+// The figure projected on the bust picture, per entry.
+struct TMouldProjection {
+  float LeftDistance[120];
+  float RightDistance[120];
+  std::int32_t EntryY[120];
+};
+#pragma pack(pop)
+static_assert(sizeof(TBustMeasures) == 21 * 4);
+static_assert(offsetof(TBustMeasures, NeckRadiusPx) == 12 * 4);
+static_assert(offsetof(TBustMeasures, SixthOffsetPx) == 20 * 4);
+static_assert(sizeof(TKeyPoints) == 960);
+static_assert(sizeof(TMouldProjection) == 1440);
+
+// The initial measures with their derived fields filled as the static
+// initialisation does: ArmTwoSevenths = ArmCircumference x 2/7,
+// LowerArmTwoSevenths = LowerArmCircumference x 2/7, NeckRadiusPx =
+// PixelsPerCm x NeckDiameter x 0.5.
+constexpr TBustMeasures InitialBustMeasures(int pixelsPerCm) {
+  TBustMeasures m{};
+  m.NeckCircumference = 36.0f;
+  m.NeckDiameter = 11.4592f;
+  m.BustCircumference = 88.0f;
+  m.BustSeventh = 8.89f;
+  m.BustHeight = 27.0f;
+  m.ArmCircumference = 28.0f;
+  m.LowerArmCircumference = 28.0f;
+  m.ArmLength = 60.0f;
+  m.SpareArmCircumference = 28.0f;
+  m.SpareArmLength = 60.0f;
+  m.NeckOffsetPx = 815.0f;
+  m.ArmholeLength = 18.0f;
+  m.BackHeight = 42.0f;
+  m.WaistSixth = 12.19f;
+  m.HipSixth = 16.19f;
+  m.ShoulderWidth = 12.0f;
+  m.ArmTwoSevenths = static_cast<float>(m.ArmCircumference * TwoSevenths);
+  m.LowerArmTwoSevenths = static_cast<float>(m.LowerArmCircumference * TwoSevenths);
+  m.NeckRadiusPx = static_cast<float>(pixelsPerCm * static_cast<long double>(m.NeckDiameter) * 0.5L);
+  return m;
+}
+
+// Spare and profile copies of the bust values, with their derived pixel
+// values: [0] 10 cm in pixels, [1] 18 cm in pixels, [2] the neck radius in
+// pixels, [3] the arm circumference x 2/7; the rest zero.
+constexpr int BustSpareTenCm = 0;
+constexpr int BustSpareEighteenCm = 1;
+constexpr int BustSpareNeckRadius = 2;
+constexpr int BustSpareArmTwoSevenths = 3;
+
+inline TBustMeasures BustMeasures = InitialBustMeasures(78);
+inline float BustMeasuresSpare[16] = {
+    78.0f * 10, 78.0f * 18, InitialBustMeasures(78).NeckRadiusPx,
+    InitialBustMeasures(78).ArmTwoSevenths};
+inline float ProfileBustMeasures[9] = {
+    78.0f * 10, 78.0f * 18, InitialBustMeasures(78).NeckRadiusPx,
+    InitialBustMeasures(78).ArmTwoSevenths};
+// Model Y of the top of the bust's neck: 10 x the start-up PixelsPerCm.
+inline float BustTopOffset = 78.0f * 10;
+// Slots filled and given back word for word by the full saves.
+inline float SavedBustMeasures[19] = {};
+
+// Standard bust measures: row r = size 34 + 2r, column c = measure
+// (neck, shoulder width, armhole, waist, arm, arm length, back height, bust,
+// bust height, hip). Rows 0..6 and columns 0..9 are used.
+inline float StandardBustTable[20][20] = {};
+static_assert(sizeof(StandardBustTable) == 1600);
+
+// Fills every zero value of the used part of StandardBustTable with its
+// built-in default; non-zero values stay.
+void FillDefaultBustMeasurements();
+// The built-in default of a cell (0 outside the used part).
+float DefaultBustMeasurement(int row, int column);
+
+// Key points of the drawn bust and their companions.
+inline TKeyPoints BustKeyPoints{};
+inline TKeyPoints KeyPointShifts{};
+inline TKeyPoints KeyPointBackup{};
+inline TKeyPoints KeyPointShiftBackup{};
+inline TKeyPoints KeyPointReference{};
+inline TKeyPoints KeyPointDelta{};
+inline TKeyPoints KeyPointMemo{};
+inline TKeyPoints KeyPointShiftMemo{};
+inline int BustOrigin[2] = {0, 0};
+
+// Skirt height in canvas pixels.
+inline int SkirtHeight = 0;
+// Moulding state.
+inline int MouldedMode = 0;          // the trace is shown moulded
+inline int MouldedVersionKept = 0;   // the user kept the moulded version
+inline int MouldedVersionAux = 0;
+inline std::uint32_t PreMouldTrace[40][120] = {};  // the trace before moulding
+inline int TraceRetouched = 0;
+inline TMouldProjection MouldProjection{};
+
+// Personal busts loaded from the personal bank.
+inline int PersonalBustCount = 0;
+inline char PersonalBustName[120][30] = {};
+inline float PersonalBustValue[21][120] = {};
+
+// Bust drawings on the bust view; the bust drawings are not built yet: they
+// draw nothing.
+void DrawBustFrontView();
+void DrawBustBackView();
+void DrawBustProfileView();
+
+}  // namespace talven

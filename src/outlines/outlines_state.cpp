@@ -1,0 +1,15 @@
+#include "outlines/outlines_state.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace talven {
+
+void InitMarginTables() {
+  std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.0f);
+  MarginActive = 0;
+}
+
+void DrawBaseMarginOutline(int, int) {}
+
+}  // namespace talven

@@ -1,0 +1,21 @@
+// Shared state of the size and seam-allowance outlines.
+#pragma once
+
+namespace talven {
+
+// Seam margin in cm at each end of a line, per cutting-plan entry.
+inline float MarginWidths[120] = {};
+// 1 while seam margins are active.
+inline int MarginActive = 0;
+// MarginActive kept by the cutting-plan snapshot.
+inline int SavedMarginActive = 0;
+
+// Start values: every margin 1.0 cm, margins inactive.
+void InitMarginTables();
+
+// Draws on the cutting-plan image the seam-allowance outline of the base-size
+// piece of the current plan. The outline drawing is not built yet: nothing
+// is drawn.
+void DrawBaseMarginOutline(int x, int y);
+
+}  // namespace talven

@@ -1,0 +1,99 @@
+// Shared state of the cutting plans and piece isolation: the plan line
+// tables indexed [view 0..3][plan 0..9][line 0..119], the line names, the
+// link corrections of the created sizes and the plan flags.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "measures/measures_state.h"
+
+namespace talven {
+
+// One value per cutting-plan line.
+using TCutPlanFloats = float[PlanViews][PlansPerView][PlanLines];
+using TCutPlanInts = std::int32_t[PlanViews][PlansPerView][PlanLines];
+static_assert(sizeof(TCutPlanFloats) == 19200);
+
+// Point i is the end of line i, point i - 1 its start (model units).
+inline TCutPlanFloats CutPlanX = {};
+inline TCutPlanFloats CutPlanY = {};
+inline TCutPlanFloats CutPlanControlX = {};
+inline TCutPlanFloats CutPlanControlY = {};
+inline TCutPlanFloats CutPlanCurveStartX = {};
+inline TCutPlanFloats CutPlanCurveStartY = {};
+inline TCutPlanFloats CutPlanCurveEndX = {};
+inline TCutPlanFloats CutPlanCurveEndY = {};
+inline TCutPlanInts CutPlanLineKind = {};      // 1 straight, other curve
+inline TCutPlanFloats CutPlanLineAngle = {};   // degrees of each chord
+inline TCutPlanFloats CutPlanLineLength = {};  // chord length, cm
+inline TCutPlanFloats CutPlanChordAngle = {};  // not saved
+
+// The copies written by the full save of the plans and sizes.
+inline TCutPlanFloats SavedCutPlanX = {};
+inline TCutPlanFloats SavedCutPlanY = {};
+inline TCutPlanFloats SavedCutPlanControlX = {};
+inline TCutPlanFloats SavedCutPlanControlY = {};
+inline TCutPlanFloats SavedCutPlanCurveStartX = {};
+inline TCutPlanFloats SavedCutPlanCurveStartY = {};
+inline TCutPlanFloats SavedCutPlanCurveEndX = {};
+inline TCutPlanFloats SavedCutPlanCurveEndY = {};
+inline TCutPlanInts SavedCutPlanLineKind = {};
+inline TCutPlanFloats SavedCutPlanLineLength = {};
+inline TCutPlanFloats SavedCutPlanLineAngle = {};
+
+// Backup of one plan's ten line arrays (X, Y, control X/Y, curve start X/Y,
+// curve end X/Y, kind, angle).
+inline float CutPlanLineBackup[10][PlanLines] = {};
+
+// The text every unnamed plan line carries (Windows-1252 bytes).
+constexpr char UnnamedLineText[] = "Non identifi\xE9!";
+
+// Zero-terminated measure name of each plan line.
+inline char PlanLineNames[PlanViews][PlansPerView][PlanLines][40] = {};
+inline char SavedPlanLineNames[PlanViews][PlansPerView][PlanLines][40] = {};
+static_assert(sizeof(PlanLineNames) == 192000);
+
+inline std::int32_t PlanLineCount[PlanViews][PlansPerView] = {};
+inline std::int32_t SavedPlanLineCount[PlanViews][PlansPerView] = {};
+inline int CutPlanPointCount = 0;
+inline int SavedCutPlanPointCount = 0;
+inline char ArchiveMeasureNames[120][40] = {};
+
+#pragma pack(push, 1)
+// Corrections of the corner links of the created sizes, in model units,
+// [plan][size slot][line].
+struct TLinkCorrections {
+  std::int32_t CornerDx[PlansPerView][SizeSlots][PlanLines];
+  std::int32_t CornerDy[PlansPerView][SizeSlots][PlanLines];
+  std::int32_t NextStartDx[PlansPerView][SizeSlots][PlanLines];
+  std::int32_t NextStartDy[PlansPerView][SizeSlots][PlanLines];
+  std::int32_t PrevEndDx[PlansPerView][SizeSlots][PlanLines];
+  std::int32_t PrevEndDy[PlansPerView][SizeSlots][PlanLines];
+};
+#pragma pack(pop)
+static_assert(sizeof(TLinkCorrections) == 6 * 72000);
+static_assert(offsetof(TLinkCorrections, PrevEndDx) == 4 * 72000);
+
+inline TLinkCorrections SizeLinkCorrections{};
+inline TLinkCorrections MarginLinkCorrections{};
+inline TLinkCorrections SavedSizeLinkCorrections{};
+inline TLinkCorrections SavedMarginLinkCorrections{};
+
+// Plan flags.
+inline int CutPlanArchivePending = 0;  // a plan point was placed or a size created
+inline int CutPlanChanged = 0;
+inline int CutPlanRecallActive = 0;    // a plan of the project is being recalled
+inline int CutPlanReady = 0;           // a cutting-plan contour exists
+inline int IsolationMode = 0;          // piece isolation mode active
+inline int ClosedContourShown = 0;
+inline int CutPlanRecalled = 0;
+
+// Start value of the line names: every name "Non identifié!".
+void InitPlanLineNames();
+
+// Clears the cutting-plan image and draws the current plan at base size.
+// The plan drawing is not built yet: nothing is drawn.
+void DrawCuttingPlanBase(int x, int y);
+
+}  // namespace talven
