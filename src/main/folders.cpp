@@ -1,0 +1,60 @@
+#include "main/folders.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstring>
+
+#include "main/main_state.h"
+#include "measures/measures_state.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+QString GetCurrentFolder() { return plat::currentFolder(); }
+QString GetWorkingFolder() { return plat::currentFolder(); }
+
+QStringList CollectionEntries(const QString& folder, int capacity) {
+  QStringList names = plat::listFolders(folder) + plat::listFiles(folder, QStringLiteral("*"));
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const QString& n) {
+                               return n.contains(QLatin1Char('.')) || n == QLatin1String("old");
+                             }),
+              names.end());
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  if (names.size() > capacity) names = names.mid(0, capacity);
+  return names;
+}
+
+QStringList MeasurementFileEntries(const QString& folder, int capacity) {
+  QStringList names = plat::listFiles(folder, QStringLiteral("*.txt"));
+  if (names.size() > capacity) names = names.mid(0, capacity);
+  return names;
+}
+
+int StoreNames(char (*table)[260], int rows, const QStringList& names) {
+  for (int i = 0; i < rows; ++i) std::memset(table[i], 0, 260);
+  int n = std::min<int>(rows, int(names.size()));
+  for (int i = 0; i < n; ++i) plat::putField(table[i], 260, names[i]);
+  return n;
+}
+
+void ListCollectionFolders() {
+  // A listing that finds nothing leaves no stale names behind: count 0.
+  CollectionFolderCount =
+      StoreNames(UserFolderList, FolderListCapacity, CollectionEntries(plat::currentFolder(), FolderListCapacity));
+  plat::setCurrentFolder(WorkspaceFolder);
+}
+
+void ListMeasurementFiles() {
+  constexpr int rows = int(sizeof(HistoryFileList) / sizeof(HistoryFileList[0]));
+  HistoryFileCount = StoreNames(HistoryFileList, rows, MeasurementFileEntries(plat::currentFolder(), rows));
+  plat::setCurrentFolder(WorkspaceFolder);
+}
+
+QString ReplaceChar(QChar from, QChar to, const QString& text) { return plat::replaceChar(text, from, to); }
+
+}  // namespace talven

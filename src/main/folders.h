@@ -1,0 +1,36 @@
+// Current folder, folder listings and small text helpers used at start and
+// by the year, collection and measurement-file routines.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace talven {
+
+// The current folder (both names serve different callers).
+QString GetCurrentFolder();
+QString GetWorkingFolder();
+
+// Entries of `folder` that can be collections or years: folders and files
+// whose name holds no '.' and is not "old", sorted by name, at most
+// `capacity` of them.
+QStringList CollectionEntries(const QString& folder, int capacity);
+// "*.txt" files of `folder`, sorted by name, at most `capacity`.
+QStringList MeasurementFileEntries(const QString& folder, int capacity);
+
+// Copies `names` into fixed rows (each row cleared first); returns how
+// many were stored (never more than `rows`).
+int StoreNames(char (*table)[260], int rows, const QStringList& names);
+
+// Lists the current folder (the year folder) into UserFolderList and
+// CollectionFolderCount, then returns to the work folder. An empty listing
+// gives a count of 0.
+void ListCollectionFolders();
+// Lists the "*.txt" files of the current folder (Historique) into
+// HistoryFileList and HistoryFileCount, then returns to the work folder.
+void ListMeasurementFiles();
+
+// Replaces every `from` by `to` in `text`.
+QString ReplaceChar(QChar from, QChar to, const QString& text);
+
+}  // namespace talven
