@@ -136,6 +136,7 @@ ScriptedMessageService::~ScriptedMessageService() {
 void ScriptedMessageService::clear() {
   answers_.clear();
   files_.clear();
+  nextFile_ = 0;
   shown_.clear();
   fileRequests_.clear();
   modals_.clear();
@@ -154,10 +155,8 @@ Answer ScriptedMessageService::show(const MessageRequest& request) {
 
 std::optional<QString> ScriptedMessageService::chooseFile(const FileRequest& request) {
   fileRequests_.push_back(request);
-  if (files_.empty()) return std::nullopt;
-  std::optional<QString> path = files_.front();
-  files_.erase(files_.begin());
-  return path;
+  if (nextFile_ >= files_.size()) return std::nullopt;
+  return files_[nextFile_++];
 }
 
 int ScriptedMessageService::runModal(QDialog& dialog) {

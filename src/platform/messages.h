@@ -111,6 +111,7 @@ class ScriptedMessageService : public MessageService {
   std::vector<Answer> answers_;
   Answer defaultAnswer_ = Answer::No;
   std::vector<std::optional<QString>> files_;
+  std::size_t nextFile_ = 0;  // first unused entry of files_
   std::function<int(QDialog&)> modalHandler_;
   std::vector<MessageRequest> shown_;
   std::vector<FileRequest> fileRequests_;
