@@ -1,0 +1,109 @@
+#include "libs/zip/zipnames.h"
+
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+
+#include <QStringDecoder>
+#include <zlib.h>
+
+namespace zipio {
+
+namespace {
+
+bool isControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F); }
+
+quint16 le16(const char* p) {
+  return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+}
+
+quint32 le32(const char* p) {
+  return static_cast<quint32>(le16(p)) | (static_cast<quint32>(le16(p + 2)) << 16);
+}
+
+}  // namespace
+
+bool isValidUtf8(const QByteArray& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decoder.decode(bytes);
+  return !decoder.hasError();
+}
+
+QString decodeEntryName(const QByteArray& raw, bool utf8Flag) {
+  if (utf8Flag || isValidUtf8(raw)) return QString::fromUtf8(raw);
+  return plat::fromCp1252(raw);
+}
+
+QString unicodePathExtra(const QByteArray& extra, const QByteArray& raw) {
+  qsizetype pos = 0;
+  while (pos + 4 <= extra.size()) {
+    const quint16 tag = le16(extra.constData() + pos);
+    const quint16 size = le16(extra.constData() + pos + 2);
+    const qsizetype body = pos + 4;
+    if (body + size > extra.size()) break;
+    if (tag == 0x7075 && size >= 5 && extra.at(body) == 1) {
+      const quint32 stored = le32(extra.constData() + body + 1);
+      const quint32 actual = static_cast<quint32>(
+          crc32(0L, reinterpret_cast<const Bytef*>(raw.constData()), static_cast<uInt>(raw.size())));
+      const QByteArray utf8 = extra.mid(body + 5, size - 5);
+      if (stored == actual && isValidUtf8(utf8)) return QString::fromUtf8(utf8);
+    }
+    pos = body + size;
+  }
+  return {};
+}
+
+NameFault splitEntryName(const QString& name, QStringList* parts, bool* isFolder) {
+  if (isFolder) *isFolder = false;
+  if (name.isEmpty()) return NameFault::Empty;
+  const QChar first = name.at(0);
+  if (first == u'/' || first == u'\\') return NameFault::Absolute;
+  if (name.size() >= 2 && name.at(1) == u':' &&
+      ((first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z')))
+    return NameFault::DrivePrefix;
+  QString body = name;
+  bool folder = false;
+  if (body.endsWith(u'/') || body.endsWith(u'\\')) {
+    body.chop(1);
+    folder = true;
+  }
+  QStringList out;
+  QString current;
+  auto flush = [&]() -> NameFault {
+    if (current.isEmpty()) return NameFault::EmptyComponent;
+    if (current == QLatin1String(".") || current == QLatin1String("..")) return NameFault::DotComponent;
+    out.append(current);
+    current.clear();
+    return NameFault::None;
+  };
+  for (QChar c : body) {
+    if (c == u'/' || c == u'\\') {
+      if (const NameFault f = flush(); f != NameFault::None) return f;
+      continue;
+    }
+    if (isControl(c.unicode())) return NameFault::BadCharacter;
+    current.append(c);
+  }
+  if (const NameFault f = flush(); f != NameFault::None) return f;
+  // The generic rule of the platform layer, applied to each part as well.
+  for (const QString& p : out)
+    if (!plat::isSafeName(p)) return NameFault::BadCharacter;
+  if (parts) *parts = out;
+  if (isFolder) *isFolder = folder;
+  return NameFault::None;
+}
+
+ArchiveNameFault checkArchiveName(const QString& name, const QString& suffix, std::size_t fieldSize) {
+  if (name.isEmpty()) return ArchiveNameFault::Empty;
+  if (name == QLatin1String(".") || name == QLatin1String("..")) return ArchiveNameFault::DotName;
+  for (QChar c : name) {
+    if (c == u'/' || c == u'\\') return ArchiveNameFault::Separator;
+    if (isControl(c.unicode())) return ArchiveNameFault::BadCharacter;
+  }
+  if (!plat::isSafeName(name)) return ArchiveNameFault::BadCharacter;
+  const QString full = name + suffix;
+  if (!plat::isCp1252(full)) return ArchiveNameFault::NotAnsi;
+  if (fieldSize == 0 || plat::cp1252Length(full) > fieldSize - 1) return ArchiveNameFault::TooLong;
+  return ArchiveNameFault::None;
+}
+
+}  // namespace zipio

@@ -1,0 +1,64 @@
+// Names inside and around ZIP archives: decoding stored entry names, turning
+// them into safe relative paths, and checking the names users give archives.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+
+namespace zipio {
+
+// General-purpose flag bits of a ZIP entry.
+inline constexpr unsigned kFlagEncrypted = 0x0001;
+inline constexpr unsigned kFlagStrongEncryption = 0x0040;
+inline constexpr unsigned kFlagUtf8 = 0x0800;
+
+// True when the bytes are well-formed UTF-8.
+bool isValidUtf8(const QByteArray& bytes);
+
+// The stored name as text: UTF-8 when `utf8Flag` is set, else UTF-8 when the
+// bytes are well-formed UTF-8, else Windows-1252.
+QString decodeEntryName(const QByteArray& raw, bool utf8Flag);
+
+// The Unicode path extra field (0x7075) of an entry, when present and made
+// for `raw` (its CRC-32 matches); an empty string otherwise.
+QString unicodePathExtra(const QByteArray& extra, const QByteArray& raw);
+
+// Why an entry name cannot become a path below the target folder.
+enum class NameFault {
+  None,
+  Empty,          // no name at all
+  Absolute,       // starts with a separator
+  DrivePrefix,    // "X:" at its start
+  DotComponent,   // a "." or ".." part
+  EmptyComponent, // two separators in a row
+  BadCharacter,   // a control character
+};
+
+// Splits an entry name on "/" and "\" into its parts. A single trailing
+// separator marks a folder entry (`isFolder`). Returns the fault that makes
+// the name unusable; `parts` is filled only when there is none.
+NameFault splitEntryName(const QString& name, QStringList* parts, bool* isFolder = nullptr);
+
+// Why a name typed for an archive cannot be used as one file name.
+enum class ArchiveNameFault {
+  None,
+  Empty,
+  Separator,      // holds "/" or "\"
+  BadCharacter,   // holds a control character
+  DotName,        // "." or ".."
+  NotAnsi,        // a character with no Windows-1252 form
+  TooLong,        // name and suffix do not fit the field with its terminator
+};
+
+// Checks `name` as the name of an archive written as name + suffix and
+// stored in a Windows-1252 field of `fieldSize` bytes (terminator included).
+ArchiveNameFault checkArchiveName(const QString& name, const QString& suffix = QStringLiteral(".zip"),
+                                  std::size_t fieldSize = 260);
+inline bool isSafeArchiveName(const QString& name, const QString& suffix = QStringLiteral(".zip"),
+                              std::size_t fieldSize = 260) {
+  return checkArchiveName(name, suffix, fieldSize) == ArchiveNameFault::None;
+}
+
+}  // namespace zipio

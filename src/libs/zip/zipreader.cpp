@@ -1,0 +1,438 @@
+#include "libs/zip/zipreader.h"
+
+#include "libs/zip/zipnames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <minizip/unzip.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace zipio {
+
+namespace {
+
+constexpr unsigned kInChunk = 1u << 16;
+constexpr unsigned kOutChunk = 1u << 18;
+
+struct UnzCloser {
+  void operator()(void* z) const {
+    if (z) unzClose(z);
+  }
+};
+using UnzHandle = std::unique_ptr<void, UnzCloser>;
+
+UnzHandle openArchive(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  return UnzHandle(unzOpen64(name.constData()));
+}
+
+// Reads the description of the entry under the cursor.
+bool readCurrent(unzFile uf, int index, EntryInfo* e) {
+  unz_file_info64 info{};
+  if (unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  QByteArray raw(static_cast<qsizetype>(info.size_filename), '\0');
+  QByteArray extra(static_cast<qsizetype>(info.size_file_extra), '\0');
+  if (unzGetCurrentFileInfo64(uf, &info, raw.data(), static_cast<uLong>(raw.size()), extra.data(),
+                              static_cast<uLong>(extra.size()), nullptr, 0) != UNZ_OK)
+    return false;
+  e->index = index;
+  e->rawName = raw;
+  e->utf8Flag = (info.flag & kFlagUtf8) != 0;
+  e->name = e->utf8Flag ? QString() : unicodePathExtra(extra, raw);
+  if (e->name.isEmpty()) e->name = decodeEntryName(raw, e->utf8Flag);
+  e->compressedSize = info.compressed_size;
+  e->uncompressedSize = info.uncompressed_size;
+  e->crc = static_cast<quint32>(info.crc);
+  e->method = static_cast<int>(info.compression_method);
+  e->encrypted = (info.flag & (kFlagEncrypted | kFlagStrongEncryption)) != 0;
+  const unsigned mode = static_cast<unsigned>((info.external_fa >> 16) & 0xFFFFu);
+  e->symlink = (mode & S_IFMT) == S_IFLNK;
+  e->folder = !e->symlink && ((mode & S_IFMT) == S_IFDIR || e->name.endsWith(u'/') || e->name.endsWith(u'\\'));
+  const tm_unz& t = info.tmu_date;
+  const QDate d(static_cast<int>(t.tm_year), static_cast<int>(t.tm_mon) + 1, static_cast<int>(t.tm_mday));
+  const QTime tm(static_cast<int>(t.tm_hour), static_cast<int>(t.tm_min), static_cast<int>(t.tm_sec));
+  e->modified = d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+  return true;
+}
+
+// Fills `entries` from the central directory; false on a damaged one.
+bool readDirectory(unzFile uf, std::vector<EntryInfo>* entries, quint64 maxEntries, bool* tooMany) {
+  unz_global_info64 global{};
+  if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return false;
+  if (global.number_entry > maxEntries) {
+    *tooMany = true;
+    return false;
+  }
+  entries->clear();
+  int rc = unzGoToFirstFile(uf);
+  int index = 0;
+  while (rc == UNZ_OK) {
+    if (static_cast<quint64>(index) >= maxEntries) {
+      *tooMany = true;
+      return false;
+    }
+    EntryInfo e;
+    if (!readCurrent(uf, index, &e)) return false;
+    entries->push_back(std::move(e));
+    ++index;
+    rc = unzGoToNextFile(uf);
+  }
+  return rc == UNZ_END_OF_LIST_OF_FILE && static_cast<quint64>(index) == global.number_entry;
+}
+
+// Makes (or walks into) the folders `parts` below `root`; a part that exists
+// as anything but a real folder (a file, a symbolic link) stops the walk.
+bool makeFolders(const QString& root, const QStringList& parts, QString* path) {
+  QString current = root;
+  for (const QString& part : parts) {
+    current += u'/' + part;
+    const QByteArray name = QFile::encodeName(current);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+      continue;
+    }
+    if (errno != ENOENT || ::mkdir(name.constData(), 0755) != 0) return false;
+  }
+  *path = current;
+  return true;
+}
+
+enum class Outcome { Written, Refused, Stopped };
+
+struct Unpacker {
+  unzFile uf;
+  QString root;
+  const ExtractLimits& limits;
+  ExtractResult& result;
+  quint64 totalWritten = 0;
+
+  void refuse(const EntryInfo& e, Refusal why) { result.refused.push_back({e.index, e.name, why}); }
+
+  Outcome stop(const EntryInfo& e, StopReason why) {
+    result.stop = why;
+    result.stoppedAt = e.name;
+    return Outcome::Stopped;
+  }
+
+  // Inflates the entry under the cursor into `out`, checking every limit.
+  Outcome inflateEntry(const EntryInfo& e, QFile& out) {
+    int method = 0;
+    if (unzOpenCurrentFile2(uf, &method, nullptr, 1) != UNZ_OK) {
+      refuse(e, Refusal::Damaged);
+      return Outcome::Refused;
+    }
+    struct Closer {
+      unzFile uf;
+      ~Closer() { unzCloseCurrentFile(uf); }
+    } closer{uf};
+
+    z_stream zs{};
+    const bool deflated = e.method == Z_DEFLATED;
+    if (deflated && inflateInit2(&zs, -MAX_WBITS) != Z_OK) {
+      refuse(e, Refusal::Damaged);
+      return Outcome::Refused;
+    }
+    struct Ender {
+      z_stream* zs;
+      bool on;
+      ~Ender() {
+        if (on) inflateEnd(zs);
+      }
+    } ender{&zs, deflated};
+
+    std::vector<char> in(kInChunk), outBuf(kOutChunk);
+    quint64 written = 0, consumed = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    bool ended = !deflated;
+    bool writeFailed = false;
+
+    // Counts and stores `n` bytes of content; returns false when a limit is
+    // passed (result.stop set) or the disk refused them.
+    auto take = [&](const char* data, quint64 n) -> bool {
+      if (n == 0) return true;
+      written += n;
+      totalWritten += n;
+      if (written > e.uncompressedSize || totalWritten > limits.maxTotalBytes) {
+        stop(e, StopReason::TooLarge);
+        return false;
+      }
+      if (written >= limits.ratioCheckFrom &&
+          static_cast<double>(written) > limits.maxRatio * static_cast<double>(consumed ? consumed : 1)) {
+        stop(e, StopReason::RatioTooHigh);
+        return false;
+      }
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(n));
+      if (!writeFailed && out.write(data, static_cast<qint64>(n)) != static_cast<qint64>(n)) writeFailed = true;
+      return true;
+    };
+
+    bool streamEnded = false;
+    for (;;) {
+      const int n = unzReadCurrentFile(uf, in.data(), kInChunk);
+      if (n < 0) {
+        refuse(e, Refusal::Damaged);
+        return Outcome::Refused;
+      }
+      if (n == 0) break;
+      if (!deflated) {
+        consumed += static_cast<quint64>(n);
+        if (!take(in.data(), static_cast<quint64>(n))) return Outcome::Stopped;
+        continue;
+      }
+      if (streamEnded) continue;  // bytes after the end of the stream are ignored
+      zs.next_in = reinterpret_cast<Bytef*>(in.data());
+      zs.avail_in = static_cast<uInt>(n);
+      do {
+        zs.next_out = reinterpret_cast<Bytef*>(outBuf.data());
+        zs.avail_out = kOutChunk;
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc == Z_STREAM_END) {
+          streamEnded = true;
+        } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
+          refuse(e, Refusal::Damaged);
+          return Outcome::Refused;
+        }
+        consumed = zs.total_in;
+        if (!take(outBuf.data(), kOutChunk - zs.avail_out)) return Outcome::Stopped;
+      } while (zs.avail_out == 0 && !streamEnded);
+    }
+    if (deflated) ended = streamEnded;
+
+    if (writeFailed || !out.flush()) {
+      refuse(e, Refusal::WriteFailed);
+      return Outcome::Refused;
+    }
+    if (!ended) {
+      refuse(e, Refusal::Damaged);
+      return Outcome::Refused;
+    }
+    if (written != e.uncompressedSize) {
+      refuse(e, Refusal::SizeMismatch);
+      return Outcome::Refused;
+    }
+    if (static_cast<quint32>(crc) != e.crc) {
+      refuse(e, Refusal::CrcError);
+      return Outcome::Refused;
+    }
+    return Outcome::Written;
+  }
+
+  Outcome extractFile(const EntryInfo& e, const QStringList& parts) {
+    QString folder;
+    if (!makeFolders(root, parts.mid(0, parts.size() - 1), &folder)) {
+      refuse(e, Refusal::WriteFailed);
+      return Outcome::Refused;
+    }
+    const QString finalPath = folder + u'/' + parts.last();
+    const QByteArray finalName = QFile::encodeName(finalPath);
+    struct stat st {};
+    if (::lstat(finalName.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      refuse(e, Refusal::WriteFailed);
+      return Outcome::Refused;
+    }
+    QTemporaryFile temp(folder + QStringLiteral("/.unpack-XXXXXX"));
+    if (!temp.open()) {
+      refuse(e, Refusal::WriteFailed);
+      return Outcome::Refused;
+    }
+    const Outcome o = inflateEntry(e, temp);
+    if (o != Outcome::Written) return o;  // the temporary file goes with `temp`
+    if (e.modified.isValid()) temp.setFileTime(e.modified, QFileDevice::FileModificationTime);
+    const QByteArray tempName = QFile::encodeName(temp.fileName());
+    if (::fchmod(temp.handle(), 0644) != 0 || std::rename(tempName.constData(), finalName.constData()) != 0) {
+      refuse(e, Refusal::WriteFailed);
+      return Outcome::Refused;
+    }
+    temp.setAutoRemove(false);
+    result.extracted.append(parts.join(u'/'));
+    return Outcome::Written;
+  }
+};
+
+}  // namespace
+
+bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QString* error) {
+  std::vector<EntryInfo> local;
+  std::vector<EntryInfo>& out = entries ? *entries : local;
+  out.clear();
+  UnzHandle uf = openArchive(archivePath);
+  if (!uf) {
+    if (error) *error = QStringLiteral("cannot open the archive");
+    return false;
+  }
+  bool tooMany = false;
+  if (!readDirectory(uf.get(), &out, ExtractLimits{}.maxEntries, &tooMany)) {
+    if (error) *error = tooMany ? QStringLiteral("too many entries") : QStringLiteral("damaged archive");
+    return false;
+  }
+  return true;
+}
+
+ExtractResult extractAll(const QString& archivePath, const QString& targetFolder, const ExtractOptions& options) {
+  ExtractResult result;
+  const ExtractLimits& limits = options.limits;
+  UnzHandle uf = openArchive(archivePath);
+  if (!uf) {
+    result.stop = StopReason::CannotOpen;
+    return result;
+  }
+  std::vector<EntryInfo> entries;
+  bool tooMany = false;
+  if (!readDirectory(uf.get(), &entries, limits.maxEntries, &tooMany)) {
+    result.stop = tooMany ? StopReason::TooManyEntries : StopReason::CannotOpen;
+    return result;
+  }
+  result.opened = true;
+  result.entryCount = static_cast<int>(entries.size());
+
+  // Sort out, from the headers alone, what will be refused and whether the
+  // declared sizes are acceptable; nothing is written before that.
+  struct Plan {
+    Refusal refusal = Refusal::UnsafeName;
+    bool refused = false;
+    QStringList parts;
+    bool folder = false;
+  };
+  std::vector<Plan> plans(entries.size());
+  quint64 declared = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const EntryInfo& e = entries[i];
+    Plan& p = plans[i];
+    bool folderByName = false;
+    if (splitEntryName(e.name, &p.parts, &folderByName) != NameFault::None) {
+      p.refused = true;
+      p.refusal = Refusal::UnsafeName;
+    } else if (e.symlink) {
+      p.refused = true;
+      p.refusal = Refusal::Symlink;
+    } else if (e.encrypted) {
+      p.refused = true;
+      p.refusal = Refusal::Encrypted;
+    } else if (e.folder) {
+      p.folder = true;
+    } else if (e.method != 0 && e.method != Z_DEFLATED) {
+      p.refused = true;
+      p.refusal = Refusal::UnsupportedMethod;
+    }
+    if (p.refused || p.folder) continue;
+    declared += e.uncompressedSize;
+    if (e.uncompressedSize > limits.maxTotalBytes || declared > limits.maxTotalBytes) {
+      result.stop = StopReason::TooLarge;
+      result.stoppedAt = e.name;
+      return result;
+    }
+    if (e.uncompressedSize >= limits.ratioCheckFrom &&
+        static_cast<double>(e.uncompressedSize) >
+            limits.maxRatio * static_cast<double>(e.compressedSize ? e.compressedSize : 1)) {
+      result.stop = StopReason::RatioTooHigh;
+      result.stoppedAt = e.name;
+      return result;
+    }
+  }
+
+  if (!QDir().mkpath(targetFolder)) {
+    result.stop = StopReason::ReadError;
+    return result;
+  }
+  Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result};
+  const int count = result.entryCount;
+  int rc = unzGoToFirstFile(uf.get());
+  for (int i = 0; i < count; ++i) {
+    if (options.progress) options.progress(i, count);
+    if (rc != UNZ_OK) {
+      result.stop = StopReason::ReadError;
+      result.stoppedAt = entries[static_cast<std::size_t>(i)].name;
+      return result;
+    }
+    const EntryInfo& e = entries[static_cast<std::size_t>(i)];
+    const Plan& p = plans[static_cast<std::size_t>(i)];
+    if (p.refused) {
+      unpacker.refuse(e, p.refusal);
+    } else if (p.folder) {
+      QString made;
+      if (makeFolders(unpacker.root, p.parts, &made))
+        result.folders.append(p.parts.join(u'/'));
+      else
+        unpacker.refuse(e, Refusal::WriteFailed);
+    } else if (unpacker.extractFile(e, p.parts) == Outcome::Stopped) {
+      return result;
+    }
+    rc = unzGoToNextFile(uf.get());
+  }
+  if (options.progress) options.progress(count, count);
+  return result;
+}
+
+QString describe(Refusal reason, int language) {
+  struct Texts {
+    const char* fr;
+    const char* en;
+    const char* it;
+  };
+  auto pick = [language](const Texts& t) {
+    return QString::fromUtf8(language == 0 ? t.fr : language == 2 ? t.it : t.en);
+  };
+  switch (reason) {
+    case Refusal::UnsafeName:
+      return pick({"nom de fichier refusé", "file name refused", "nome di file rifiutato"});
+    case Refusal::Symlink:
+      return pick({"lien symbolique ignoré", "symbolic link skipped", "collegamento simbolico ignorato"});
+    case Refusal::Encrypted:
+      return pick({"fichier protégé par un mot de passe", "file protected by a password",
+                   "file protetto da password"});
+    case Refusal::UnsupportedMethod:
+      return pick({"méthode de compression inconnue", "unknown compression method",
+                   "metodo di compressione sconosciuto"});
+    case Refusal::Damaged:
+      return pick({"données endommagées", "damaged data", "dati danneggiati"});
+    case Refusal::CrcError:
+      return pick({"erreur de CRC, fichier supprimé", "CRC error, file deleted", "errore CRC, file eliminato"});
+    case Refusal::SizeMismatch:
+      return pick({"taille incorrecte, fichier supprimé", "wrong size, file deleted",
+                   "dimensione errata, file eliminato"});
+    case Refusal::WriteFailed:
+      return pick({"écriture impossible", "cannot be written", "scrittura impossibile"});
+  }
+  return {};
+}
+
+QString describe(StopReason reason, int language) {
+  struct Texts {
+    const char* fr;
+    const char* en;
+    const char* it;
+  };
+  auto pick = [language](const Texts& t) {
+    return QString::fromUtf8(language == 0 ? t.fr : language == 2 ? t.it : t.en);
+  };
+  switch (reason) {
+    case StopReason::None: return {};
+    case StopReason::CannotOpen:
+      return pick({"archive illisible ou incomplète", "unreadable or incomplete archive",
+                   "archivio illeggibile o incompleto"});
+    case StopReason::TooManyEntries:
+      return pick({"trop de fichiers dans l'archive", "too many files in the archive",
+                   "troppi file nell'archivio"});
+    case StopReason::TooLarge:
+      return pick({"archive trop volumineuse une fois décompressée", "archive too large once unpacked",
+                   "archivio troppo grande una volta estratto"});
+    case StopReason::RatioTooHigh:
+      return pick({"taux de compression anormal", "abnormal compression ratio", "rapporto di compressione anomalo"});
+    case StopReason::ReadError:
+      return pick({"lecture de l'archive interrompue", "reading of the archive interrupted",
+                   "lettura dell'archivio interrotta"});
+  }
+  return {};
+}
+
+}  // namespace zipio
