@@ -26,7 +26,8 @@ bool moveToTrash(const QString& path);
 QString userName();
 
 // Test hook: when set, startProgram/openUrl/openFolder record here instead
-// of starting anything.
+// of starting anything. startProgram records the program as the caller gave
+// it; openUrl records {"openUrl", {url}}, openFolder {"openFolder", {path}}.
 struct ShellCall { QString program; QStringList arguments; QString workingFolder; };
 void setShellRecorder(std::vector<ShellCall>* recorder);
 

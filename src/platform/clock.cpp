@@ -1,0 +1,24 @@
+#include "platform/clock.h"
+
+#include <QMutex>
+
+namespace plat {
+namespace {
+QMutex clockMutex;
+QDateTime fixedNow;  // invalid: the system clock
+}  // namespace
+
+QDateTime now() {
+  {
+    QMutexLocker lock(&clockMutex);
+    if (fixedNow.isValid()) return fixedNow;
+  }
+  return QDateTime::currentDateTime();
+}
+
+void setFixedNow(const QDateTime& when) {
+  QMutexLocker lock(&clockMutex);
+  fixedNow = when;
+}
+
+}  // namespace plat

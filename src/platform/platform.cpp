@@ -1,1 +1,0 @@
-// The platform layer: see docs/architecture.md.

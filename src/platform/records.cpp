@@ -1,0 +1,132 @@
+#include "platform/records.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSaveFile>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+QMutex hookMutex;
+WriteFaultHook faultHook;
+
+bool faultAllows(const QString& path, std::size_t written) {
+  WriteFaultHook hook;
+  {
+    QMutexLocker lock(&hookMutex);
+    hook = faultHook;
+  }
+  return !hook || hook(path, written);
+}
+
+// Records are written in blocks so a fault can be injected part-way.
+constexpr std::size_t kBlock = 4096;
+
+void setError(QString* error, const QString& text) {
+  if (error) *error = text;
+}
+
+}  // namespace
+
+void setWriteFaultHook(WriteFaultHook hook) {
+  QMutexLocker lock(&hookMutex);
+  faultHook = std::move(hook);
+}
+
+ReadStatus readWhole(const QString& path, void* buffer, std::size_t size, std::size_t* bytesRead) {
+  char* out = static_cast<char*>(buffer);
+  if (bytesRead) *bytesRead = 0;
+  if (out && size) std::memset(out, 0, size);
+
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) return ReadStatus::Missing;
+  if (info.isDir()) return ReadStatus::Error;
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return ReadStatus::Error;
+  std::size_t done = 0;
+  while (done < size) {
+    const qint64 n = file.read(out + done, static_cast<qint64>(size - done));
+    if (n < 0) {
+      std::memset(out, 0, size);
+      return ReadStatus::Error;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (bytesRead) *bytesRead = done;
+  return done == size ? ReadStatus::Ok : ReadStatus::Short;
+}
+
+bool writeWhole(const QString& path, const void* buffer, std::size_t size, QString* error) {
+  if (path.isEmpty()) {
+    setError(error, QStringLiteral("no file name"));
+    return false;
+  }
+  if (!buffer && size) {
+    setError(error, QStringLiteral("no data"));
+    return false;
+  }
+  QSaveFile file(path);
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) {
+    setError(error, file.errorString());
+    return false;
+  }
+  const char* data = static_cast<const char*>(buffer);
+  std::size_t written = 0;
+  while (written < size) {
+    if (!faultAllows(path, written)) {
+      file.cancelWriting();
+      setError(error, QStringLiteral("write failed"));
+      return false;  // the destructor removes the temporary file
+    }
+    const std::size_t chunk = std::min(kBlock, size - written);
+    const qint64 n = file.write(data + written, static_cast<qint64>(chunk));
+    if (n != static_cast<qint64>(chunk)) {
+      setError(error, file.errorString());
+      file.cancelWriting();
+      return false;
+    }
+    written += chunk;
+  }
+  if (!faultAllows(path, written)) {
+    file.cancelWriting();
+    setError(error, QStringLiteral("write failed"));
+    return false;
+  }
+  if (!file.commit()) {
+    setError(error, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool copyFileNoOverwrite(const QString& from, const QString& to) {
+  if (from.isEmpty() || to.isEmpty()) return false;
+  QFile source(from);
+  if (!QFileInfo(from).isFile() || !source.open(QIODevice::ReadOnly)) return false;
+  QFile target(to);
+  // NewOnly fails when the target exists, even if it appears meanwhile.
+  if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  char block[64 * 1024];
+  bool ok = true;
+  for (;;) {
+    const qint64 n = source.read(block, sizeof block);
+    if (n < 0) { ok = false; break; }
+    if (n == 0) break;
+    if (target.write(block, n) != n) { ok = false; break; }
+  }
+  ok = ok && target.flush();
+  target.close();
+  if (ok && target.error() == QFileDevice::NoError) {
+    target.setPermissions(source.permissions());
+    return true;
+  }
+  target.remove();  // no half copy left behind
+  return false;
+}
+
+}  // namespace plat
