@@ -43,29 +43,36 @@ bool guard(const std::function<void()>& fn) {
   return false;
 }
 
+namespace {
+
+// Connects `signal` of `sender` to `fn`, guarded; the binding ends with the
+// sender. Signal arguments are dropped.
+template <class Sender, class Signal>
+void bindGuarded(Sender* sender, Signal signal, std::function<void()> fn) {
+  if (!sender) return;
+  QObject::connect(sender, signal, sender, [fn = std::move(fn)] { guard(fn); });
+}
+
+}  // namespace
+
 void onClick(QAbstractButton* button, std::function<void()> fn) {
-  if (!button) return;
-  QObject::connect(button, &QAbstractButton::clicked, button, [fn = std::move(fn)] { guard(fn); });
+  bindGuarded(button, &QAbstractButton::clicked, std::move(fn));
 }
 
 void onTriggered(QAction* action, std::function<void()> fn) {
-  if (!action) return;
-  QObject::connect(action, &QAction::triggered, action, [fn = std::move(fn)] { guard(fn); });
+  bindGuarded(action, &QAction::triggered, std::move(fn));
 }
 
 void onEditChange(QLineEdit* edit, std::function<void()> fn) {
-  if (!edit) return;
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [fn = std::move(fn)] { guard(fn); });
+  bindGuarded(edit, &QLineEdit::textChanged, std::move(fn));
 }
 
 void onComboChange(QComboBox* combo, std::function<void()> fn) {
-  if (!combo) return;
-  QObject::connect(combo, &QComboBox::activated, combo, [fn = std::move(fn)] { guard(fn); });
+  bindGuarded(combo, &QComboBox::activated, std::move(fn));
 }
 
 void onCheckClick(QCheckBox* box, std::function<void()> fn) {
-  if (!box) return;
-  QObject::connect(box, &QCheckBox::toggled, box, [fn = std::move(fn)] { guard(fn); });
+  bindGuarded(box, &QCheckBox::toggled, std::move(fn));
 }
 
 void onRadioClick(QRadioButton* radio, std::function<void()> fn) {
@@ -76,8 +83,7 @@ void onRadioClick(QRadioButton* radio, std::function<void()> fn) {
 }
 
 void onSliderChange(QAbstractSlider* slider, std::function<void()> fn) {
-  if (!slider) return;
-  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [fn = std::move(fn)] { guard(fn); });
+  bindGuarded(slider, &QAbstractSlider::valueChanged, std::move(fn));
 }
 
 }  // namespace plat
