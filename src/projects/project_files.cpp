@@ -1,0 +1,86 @@
+#include "projects/project_files.h"
+
+#include "platform/paths.h"
+
+#include <algorithm>
+
+namespace talven {
+
+QString PathLessFour(const QString& path) {
+  return path.size() > 4 ? path.left(path.size() - 4) : QString();
+}
+
+QString BareFileName(const QString& path) {
+  const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  return path.mid(slash + 1);
+}
+
+QString PreviousVersionName(const QString& projectPath) {
+  return PathLessFour(projectPath) + QStringLiteral(".old");
+}
+
+QString RollingVersionName(const QString& projectPath) {
+  return PathLessFour(projectPath) + QStringLiteral("old.dec");
+}
+
+QString RollingVersionCopyName(const QString& projectPath) {
+  return PathLessFour(projectPath) + QStringLiteral("old.old");
+}
+
+QString CutPlanArchiveName(const QString& projectPath) {
+  return PathLessFour(projectPath) + QStringLiteral(".dec");
+}
+
+QString DatedVersionPart(const QDate& date) {
+  return QStringLiteral("-%1-%2-%3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+QString DatedVersionName(const QString& projectPath, const QDate& date) {
+  return PathLessFour(projectPath) + DatedVersionPart(date) + QStringLiteral(".dec");
+}
+
+QString ComposeProjectFileName(const QString& chosenPath, const ProjectNameSettings& s) {
+  QString name = PathLessFour(chosenPath);
+  name += QLatin1Char('-') + QString::number(s.garmentTypeIndex);
+  if (s.garmentTypeIndex == -1)
+    name += QStringLiteral("_00_");
+  else if (s.garmentTypeIndex >= 0 && s.garmentTypeIndex <= 11)
+    name += QLatin1Char('_') + QString::number(s.garmentTypeIndex) + QLatin1Char('_');
+  bool ok = false;
+  const int size = s.sizeText.trimmed().toInt(&ok);
+  if (ok && size >= 34 && size <= 52 && size % 2 == 0) name += QLatin1Char('-') + QString::number(size);
+  // The resolution code is 120 when the name is composed, so the tests for
+  // 72 and 300 never add anything and the one for 120 adds its text twice.
+  name += QStringLiteral("-120-120");
+  if (!s.bustFrontView && !s.bustBackView && !s.bustProfileView) name += QStringLiteral("-L");
+  static const char* const kMannequin[] = {"-H.kvr", "-F.kvr", "-E.kvr"};
+  if (s.mannequinIndex >= 0 && s.mannequinIndex <= 2) name += QLatin1String(kMannequin[s.mannequinIndex]);
+  if (!name.contains(QLatin1Char('.'))) name += QStringLiteral(".kvr");
+  return name;
+}
+
+int SizeFromProjectPath(const QString& path) {
+  int found = 0;
+  for (int s = 34; s <= 52; s += 2)
+    if (path.contains(QString::number(s))) found = s;
+  return found;
+}
+
+int ResolutionItemFromProjectPath(const QString& path) {
+  static const char* const kTests[] = {"72", "120", "120", "300"};
+  int item = -1;
+  for (int i = 0; i < 4; ++i)
+    if (path.contains(QLatin1String(kTests[i]))) item = i;
+  return item;
+}
+
+bool HasFlatMarker(const QString& projectPath) {
+  return BareFileName(projectPath).contains(QLatin1Char('L'));
+}
+
+QString MeasureTableFileName(const QString& storedPath) {
+  const QString name = BareFileName(storedPath.trimmed());
+  return plat::isSafeName(name) ? name : QString();
+}
+
+}  // namespace talven

@@ -1,0 +1,322 @@
+#include "projects/project_save.h"
+
+#include <QFileInfo>
+
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "main/main_state.h"
+#include "plans/plans_state.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "printing/printing_state.h"
+#include "projects/browser_extra_state.h"
+#include "projects/project_files.h"
+#include "projects/project_record.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+namespace {
+
+PlainProjectSaveControls& plainControls() {
+  static PlainProjectSaveControls controls;
+  return controls;
+}
+ProjectSaveControls* installedControls = nullptr;
+
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// The collection folder chosen in a list, when it can be a folder name.
+QString safeFolderName(const QString& text) {
+  return plat::isSafeName(text) ? text : QString();
+}
+
+QString collectionFolderName() {
+  const ProjectSaveControls& c = projectSaveControls();
+  return c.collectionIndex() > 0 ? safeFolderName(c.collectionText()) : QString();
+}
+
+// Enters the year folder, then the folder of the ListBox3 item when one
+// above the first is selected.
+void enterYearAndUserFolder(bool keepUserFolderName) {
+  plat::setCurrentFolder(YearFolderPath());
+  const ProjectSaveControls& c = projectSaveControls();
+  if (c.userFolderIndex() <= 0) return;
+  const QString name = safeFolderName(c.userFolderText());
+  if (name.isEmpty()) return;
+  if (keepUserFolderName) plat::putField(CurrentUserFolder, name);
+  plat::setCurrentFolder(YearFolderPath() + QLatin1Char('/') + name);
+}
+
+void enterWorkspace() { plat::setCurrentFolder(WorkspaceFolder); }
+
+QString vardelisTitle() {
+  return plat::localText({"Message de Vardelis", "Message from Vardelis"}, LanguageIndex);
+}
+
+// Writes the version files of a confirmed save beside P4 (a full P4) or in
+// the folder P4 below the project's folder (a relative P4): P4 + "old.dec"
+// and its copy P4 + "old.old" from the record just packed, and the dated
+// copy of the day unless it exists. False when a version file could not be
+// written.
+bool writeVersionFiles(QString* error) {
+  const QString p4 = PathLessFour(ProjectFileName);
+  if (p4.isEmpty() || !plat::makeFolder(p4) || !plat::setCurrentFolder(p4)) {
+    if (error) *error = p4;
+    return false;
+  }
+  const QString kept = ProjectFileName;
+  ProjectFileName = RollingVersionName(kept);
+  bool ok = SaveProjectRecord(error);
+  if (ok) {
+    const QString rolling = ProjectFileName;
+    ProjectFileName = PreviousVersionName(rolling);  // P4 + "old.old"
+    ok = SaveProjectRecord(error);
+    ProjectFileName = rolling;
+  }
+  if (ok) {
+    const QString part = DatedVersionPart(plat::today());
+    projectSaveControls().setDatedPartCaption(part);
+    if (fileExists(ProjectFileName))
+      plat::copyFileNoOverwrite(ProjectFileName, p4 + part + QStringLiteral(".dec"));
+  }
+  ProjectFileName = kept;
+  return ok;
+}
+
+void reportNotSaved(const QString& detail) {
+  QString text = plat::localText({"Le projet n'a pas été enregistré.", "The project was not saved.",
+                                  "Il progetto non è stato salvato.",
+                                  "Das Projekt wurde nicht gespeichert.",
+                                  "El proyecto no se ha guardado."},
+                                 LanguageIndex);
+  if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
+  plat::inform(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex), text,
+               plat::Icon::Warning);
+}
+
+}  // namespace
+
+ProjectSaveControls& projectSaveControls() {
+  return installedControls ? *installedControls : plainControls();
+}
+
+void setProjectSaveControls(ProjectSaveControls* controls) { installedControls = controls; }
+
+QString YearFolderPath() {
+  return WorkspaceFolder + QStringLiteral("/Talven/") + plat::getField(YearFolder);
+}
+
+QString ModelFolderPath() { return WorkspaceFolder + QStringLiteral("/Modele_talven"); }
+
+void EnterYearAndCollectionFolder() {
+  plat::setCurrentFolder(YearFolderPath());
+  const QString collection = collectionFolderName();
+  if (!collection.isEmpty()) plat::setCurrentFolder(YearFolderPath() + QLatin1Char('/') + collection);
+}
+
+void EnterProjectFolder() {
+  EnterYearAndCollectionFolder();
+  if (projectSaveControls().modelFolderChecked()) plat::setCurrentFolder(ModelFolderPath());
+}
+
+QString ProjectStatusText(const QString& projectPath) {
+  static const char* const kPrefix[] = {"Fichier-> ", "File-> ", "Schedario-> ", "Akte->", "Archivo ->"};
+  const int language = LanguageIndex >= 0 && LanguageIndex < 5 ? LanguageIndex : 1;
+  return QString::fromUtf8(kPrefix[language]) + BareFileName(projectPath);
+}
+
+void SaveProjectIfModified() {
+  EnterProjectFolder();
+  if (ProjectFileName.isEmpty()) {
+    if (SaveProjectAs() != SaveResult::Saved) plat::abortSilently();
+    return;
+  }
+  if (ProjectModified == 0) {
+    enterWorkspace();
+    return;
+  }
+  const plat::Answer answer = plat::ask(
+      ProjectFileName,
+      plat::localText({"Voulez vous enregistrer la modification du projet ?",
+                       "Want to record you the modification of the project ?"},
+                      LanguageIndex),
+      plat::Buttons::YesNoCancel);
+  if (answer == plat::Answer::Cancel) {
+    enterWorkspace();
+    plat::abortSilently();
+  }
+  if (answer == plat::Answer::No) ProjectModified = 0;
+  if (answer != plat::Answer::Yes) {
+    enterWorkspace();
+    return;
+  }
+
+  ProjectFolderName = PathLessFour(BareFileName(ProjectFileName));
+  EnterYearAndCollectionFolder();
+  SavedCurrentFolder = plat::currentFolder();
+  if (projectSaveControls().modelFolderChecked()) plat::setCurrentFolder(ModelFolderPath());
+
+  bool ok = WriteProject();  // reports its own failure
+  if (ok) {
+    ProjectNameWork = ProjectFileName;
+    QString error;
+    ok = writeVersionFiles(&error);
+    ProjectFileName = ProjectNameWork;
+    if (!ok) reportNotSaved(error);
+  }
+  plat::setCurrentFolder(SavedCurrentFolder);
+  enterWorkspace();
+  if (!ok) plat::abortSilently();
+  ProjectModified = 0;
+}
+
+SaveResult SaveProjectAs() {
+  ProjectSaveControls& c = projectSaveControls();
+  const QString collection = collectionFolderName();
+  plat::FileRequest request;
+  request.kind = plat::FileRequest::Save;
+  request.folder = YearFolderPath();
+  if (!collection.isEmpty()) request.folder += QLatin1Char('/') + collection;
+  request.filter = QStringLiteral("Fichier projet KVR (*.kvr)");
+  request.defaultSuffix = QStringLiteral("kvr");
+  enterYearAndUserFolder(false);
+
+  if (!c.autoSaveAsPattern()) {
+    const plat::Answer model = plat::ask(
+        vardelisTitle(),
+        plat::localText({"Voulez vous sauvegarder ce talven\nen tant que Modèle? \nSi non, il sera "
+                         "sauvagardé en tant que talven.",
+                         "Do you want to save this pattern \n as a model? \nIf not, he will be saved "
+                         "as a pattern."},
+                        LanguageIndex),
+        plat::Buttons::YesNo);
+    if (model == plat::Answer::Yes) {
+      plat::setCurrentFolder(ModelFolderPath());
+      request.folder = ModelFolderPath() + QLatin1Char('/');
+    }
+  } else {
+    EnterYearAndCollectionFolder();
+  }
+
+  const QString previousName = ProjectFileName;
+  const QString projectFolder = plat::currentFolder();
+  SaveResult result = SaveResult::Cancelled;
+  for (;;) {
+    request.fileName.clear();
+    const std::optional<QString> chosen = plat::messages().chooseFile(request);
+    if (!chosen || chosen->isEmpty()) break;
+    ProjectNameSettings settings;
+    settings.garmentTypeIndex = projectRecordControls().garmentTypeIndex();
+    settings.sizeText = ProjectSizeText;
+    settings.bustFrontView = BustFrontView != 0;
+    settings.bustBackView = BustBackView != 0;
+    settings.bustProfileView = BustProfileView != 0;
+    settings.mannequinIndex = c.mannequinIndex();
+    PrintDpi = 120;
+    const QString name = ComposeProjectFileName(*chosen, settings);
+    if (fileExists(name)) {
+      const plat::Answer keep = plat::ask(
+          plat::localText({"Message de Vardelis", "Message of Vardelis", " Messaggio di Vardelis"},
+                          LanguageIndex),
+          plat::localText({"Ce fichier éxiste déjà Voulez vous le conserve !",
+                           "This file exist already   Want to you it preserves !",
+                           "Questo schedario esiste già Vi volete la conserva!"},
+                          LanguageIndex),
+          plat::Buttons::YesNo);
+      if (keep == plat::Answer::Yes) continue;  // keep the existing file: choose again
+    }
+    ProjectFileName = name;
+    c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));
+    plat::setCurrentFolder(projectFolder);
+    if (!WriteProject()) {
+      ProjectFileName = previousName;
+      result = SaveResult::Failed;
+      break;
+    }
+    if (CutPlanArchivePending == 1) c.archiveCuttingPlan();
+    result = SaveResult::Saved;
+    break;
+  }
+  if (result == SaveResult::Saved) ProjectModified = 0;
+  if (result == SaveResult::Failed) c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));
+  enterWorkspace();
+  c.repaintWindow();
+  return result;
+}
+
+void SaveProjectUnderNewName() {
+  ProjectSaveControls& c = projectSaveControls();
+  if (BustFrontView == 0 && c.frontBustButtonEnabled()) c.buildFrontBaseBlock();
+  if (MouldedMode == 1) {
+    const plat::Answer keep = plat::ask(
+        plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
+        plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
+                         "do you want to save the cast version of the base plot?"},
+                        LanguageIndex),
+        plat::Buttons::YesNo);
+    if (keep == plat::Answer::Yes) {
+      MouldedMode = 0;
+      MouldedVersionKept = 1;
+    }
+    if (MouldedMode == 1) c.returnToTraceBeforeMoulding();
+  }
+  c.storeFigureInActiveView();
+
+  ProjectNameWork = ProjectFileName;
+  ProjectFileName.clear();
+  ProjectModified = 1;
+  const QString oldName = ProjectNameWork;
+  const SaveResult result = SaveProjectAs();
+
+  enterYearAndUserFolder(true);
+  if (result == SaveResult::Saved && !oldName.isEmpty()) {
+    const QString oldArchive = CutPlanArchiveName(oldName);
+    if (fileExists(oldArchive)) plat::copyFileNoOverwrite(oldArchive, CutPlanArchiveName(ProjectFileName));
+  }
+}
+
+void RestorePreviousProjectVersion() {
+  const plat::Answer answer = plat::ask(
+      plat::localText({"Message de TALVEN v3", "Message from TALVEN v3"}, LanguageIndex),
+      plat::localText({"Voulez-vous vraiment restaurer la dernière sauvegarde de ce projet?\n Si oui, "
+                       "les données du projet actuel seront remplacées par les anciennes.\n",
+                       "Are you sure you want to restore the last backup of this project?  N If so, "
+                       "the data of the current project will be replaced by the old ones.  N"},
+                      LanguageIndex),
+      plat::Buttons::YesNo);
+  if (answer != plat::Answer::Yes) return;
+
+  // Without a previous version nothing is recalled: an emptied project must
+  // never be marked for saving over the project file.
+  if (ProjectFileName.size() < 4 || !fileExists(PreviousVersionName(ProjectFileName))) {
+    plat::inform(plat::localText({"Message de TALVEN v3", "Message from TALVEN v3"}, LanguageIndex),
+                 plat::localText({"Aucune version précédente de ce projet n'a été trouvée.",
+                                  "No previous version of this project was found."},
+                                 LanguageIndex));
+    return;
+  }
+
+  ProjectSaveControls& c = projectSaveControls();
+  c.prepareVersionRestore();
+  ProjectModified = 0;
+  ProjectPathBeforeRestore = ProjectFileName;
+  ProjectFileName = PreviousVersionName(ProjectPathBeforeRestore);
+  VersionRecallPending = 1;
+  PendingProjectFile = ProjectFileName;
+  MouldedMode = 0;
+  ProjectModified = 0;
+  c.recallProject();
+
+  ProjectFileName = ProjectPathBeforeRestore;
+  c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));
+  c.setFrontBustButtonEnabled(!HasFlatMarker(ProjectFileName));
+  ProjectModified = 1;
+}
+
+}  // namespace talven

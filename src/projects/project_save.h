@@ -1,0 +1,132 @@
+// Saving the project: save-if-modified (asks, writes the project file, its
+// ".old" copy and the version files), save-as (names the file), "Sauver
+// Sous ?" (renames the project through save-as) and the restore of the
+// previous version. The main window's menu handlers call these functions.
+#pragma once
+
+#include <QString>
+
+namespace talven {
+
+// The current folder kept while the version files are written.
+inline QString SavedCurrentFolder;
+// ProjectFileName kept across the restore of the previous version.
+inline QString ProjectPathBeforeRestore;
+
+// What the save commands read from and do on the main window. The main
+// window installs its own; without one, PlainProjectSaveControls keeps the
+// values and records what was asked of it.
+class ProjectSaveControls {
+ public:
+  virtual ~ProjectSaveControls() = default;
+  virtual int collectionIndex() const = 0;      // ComboBox10 (item 0 "Utilisateur")
+  virtual QString collectionText() const = 0;   // its selected item
+  virtual bool modelFolderChecked() const = 0;  // sRadioButton11 "Modèle"
+  virtual bool autoSaveAsPattern() const = 0;   // sCheckBox20
+  virtual int userFolderIndex() const = 0;      // ListBox3
+  virtual QString userFolderText() const = 0;
+  virtual int mannequinIndex() const = 0;       // ComboBox3
+  // The main window's caption and the text of status panel 3.
+  virtual void showProjectName(const QString& caption, const QString& statusText) = 0;
+  virtual void setDatedPartCaption(const QString& text) = 0;  // Label225
+  virtual void repaintWindow() = 0;
+  // Archive of the cutting plan (TForm1::SpeedButton12Click).
+  virtual void archiveCuttingPlan() = 0;
+  // "Sauver Sous ?": the front base-block button sSpeedButton82_cpoie_buste,
+  // the front base block (TForm1::sSpeedButton84_cre_bust_faceClick), the
+  // return to the trace before moulding (TForm1::sSpeedButton93_retour_tracerClick)
+  // and StoreFigureInActiveView.
+  virtual bool frontBustButtonEnabled() const = 0;
+  virtual void setFrontBustButtonEnabled(bool enabled) = 0;
+  virtual void buildFrontBaseBlock() = 0;
+  virtual void returnToTraceBeforeMoulding() = 0;
+  virtual void storeFigureInActiveView() = 0;
+  // Restore of the previous version: show the tab sTabSheet4 of
+  // sPageControl2 and put the zoom track bar at 10; then RecallProject,
+  // which loads PendingProjectFile.
+  virtual void prepareVersionRestore() = 0;
+  virtual void recallProject() = 0;
+};
+
+class PlainProjectSaveControls : public ProjectSaveControls {
+ public:
+  int collection = 0;
+  QString collectionName;
+  bool modelChecked = false;
+  bool autoSave = true;  // checked at start
+  int userFolder = 0;
+  QString userFolderName;
+  int mannequin = -1;
+  QString caption;
+  QString statusText;
+  QString datedPart;
+  bool frontBustEnabled = false;
+  int repaintCount = 0;
+  int archiveCount = 0;
+  int frontBlockCount = 0;
+  int returnCount = 0;
+  int storeCount = 0;
+  int prepareRestoreCount = 0;
+  int recallCount = 0;
+
+  int collectionIndex() const override { return collection; }
+  QString collectionText() const override { return collectionName; }
+  bool modelFolderChecked() const override { return modelChecked; }
+  bool autoSaveAsPattern() const override { return autoSave; }
+  int userFolderIndex() const override { return userFolder; }
+  QString userFolderText() const override { return userFolderName; }
+  int mannequinIndex() const override { return mannequin; }
+  void showProjectName(const QString& c, const QString& s) override { caption = c; statusText = s; }
+  void setDatedPartCaption(const QString& text) override { datedPart = text; }
+  void repaintWindow() override { ++repaintCount; }
+  void archiveCuttingPlan() override { ++archiveCount; }
+  bool frontBustButtonEnabled() const override { return frontBustEnabled; }
+  void setFrontBustButtonEnabled(bool enabled) override { frontBustEnabled = enabled; }
+  void buildFrontBaseBlock() override { ++frontBlockCount; }
+  void returnToTraceBeforeMoulding() override { ++returnCount; }
+  void storeFigureInActiveView() override { ++storeCount; }
+  void prepareVersionRestore() override { ++prepareRestoreCount; }
+  void recallProject() override { ++recallCount; }
+};
+
+// The controls in use; nullptr puts the plain ones back. Not owned.
+ProjectSaveControls& projectSaveControls();
+void setProjectSaveControls(ProjectSaveControls* controls);
+
+// Folders of the project: WorkspaceFolder/Talven/YearFolder, its collection
+// folder (ComboBox10 above item 0, a safe folder name) and the model folder.
+QString YearFolderPath();
+QString ModelFolderPath();
+// Enters the year folder, then the collection folder when one is chosen.
+void EnterYearAndCollectionFolder();
+// The project's folder: the model folder when "Modèle" is checked, else the
+// year and collection folders.
+void EnterProjectFolder();
+
+enum class SaveResult { Saved, Cancelled, Failed };
+
+// Save-if-modified (menu "Sauver" and every command that replaces or leaves
+// the project). A project without a name goes through save-as. A modified
+// project is saved after the question; No marks it unmodified. Cancel, a
+// cancelled save-as dialog and a failed write raise the silent abort
+// (plat::abortSilently), which stops the calling command; a failed write
+// has shown its message and ProjectModified keeps its value.
+void SaveProjectIfModified();
+
+// Save-as: asks for a file, composes the project name, writes the project.
+// ProjectModified becomes 0 only when the project was written.
+SaveResult SaveProjectAs();
+
+// "Sauver Sous ?": renames the project through save-as and carries its
+// cutting-plan archive over to the new name.
+void SaveProjectUnderNewName();
+
+// "Récupérer la version précédente complète du Projet": brings the ".old"
+// copy back under the project's own name. Does nothing (and says so) when
+// there is no ".old" copy.
+void RestorePreviousProjectVersion();
+
+// Prefix of the project's file name in status panel 3, by language.
+QString ProjectStatusText(const QString& projectPath);
+
+}  // namespace talven
