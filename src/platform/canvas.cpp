@@ -155,6 +155,41 @@ Tip makeTip(int width) {
   return t;
 }
 
+// Calls span(y, l, r) for the rows of a wide line from (x0, y0) to (x1, y1):
+// round tips at both ends and, between them, one cross-section per step of
+// the line's major axis, as thick as the pen measured across the line.
+// Sections may overlap the tips.
+template <typename F>
+void wideLine(int x0, int y0, int x1, int y1, int width, F&& span) {
+  const Tip tip = makeTip(width);
+  auto stamp = [&](int x, int y) {
+    for (int k = 0; k < int(tip.rows.size()); ++k) span(y + tip.top + k, x + tip.rows[k].first, x + tip.rows[k].second);
+  };
+  stamp(x0, y0);
+  if (x0 == x1 && y0 == y1) return;
+  stamp(x1, y1);
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  const bool xMajor = dx >= -dy;
+  const int major = xMajor ? dx : -dy;
+  const double len = std::hypot(double(dx), double(dy));
+  const double ht = width / 2.0 * len / major;  // half thickness along the minor axis
+  const double c = ((-(width - 1) / 2) + width / 2) / 2.0;
+  const int lo = int(std::ceil(c - ht + 1e-9));
+  const int hi = int(std::floor(c + ht - 1e-9));
+  int x = x0, y = y0, err = dx + dy;
+  for (int i = 1; i < major; ++i) {
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x += sx; }
+    if (e2 <= dx) { err += dx; y += sy; }
+    if (xMajor) {
+      for (int k = lo; k <= hi; ++k) span(y + k, x, x);
+    } else {
+      span(y, x + lo, x + hi);
+    }
+  }
+}
+
 // Flattens one cubic Bézier into points after p0 (p0 itself not added).
 void flattenCubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3, std::vector<QPoint>& out) {
   const QPointF d1 = p0 - 2 * p1 + p2;
@@ -328,7 +363,7 @@ void Canvas::lineTo(int x, int y) {
 // Thin pens: Bresenham, the end pixel left out unless drawLast; styled pens
 // continue their pattern from the previous segment and paint the gaps with
 // the brush colour when the brush is solid (opaque background).
-// Wide pens: round tip stamped along the line, both ends included, solid.
+// Wide pens: solid, as thick as the pen across the line, round ends included.
 // Mix modes other than copy touch every pixel once per call.
 void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
   if (image_.isNull()) return;
@@ -362,37 +397,20 @@ void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
     return;
   }
 
-  const Tip tip = makeTip(pen_.width);
   const int reach = pen_.width;
   if ((std::max(x0, x1) + reach < 0) || (std::max(y0, y1) + reach < 0) ||
       (std::min(x0, x1) - reach >= r.w) || (std::min(y0, y1) - reach >= r.h))
     return;
-  const int n = std::max(dx, -dy) + 1;
   if (pen_.mode == PenMode::Copy) {
-    int x = x0, y = y0, err = dx + dy;
-    for (int i = 0; i < n; ++i) {
-      for (int k = 0; k < int(tip.rows.size()); ++k)
-        spanMix(r, y + tip.top + k, x + tip.rows[k].first, x + tip.rows[k].second, c, PenMode::Copy);
-      const int e2 = 2 * err;
-      if (e2 >= dy) { err += dy; x += sx; }
-      if (e2 <= dx) { err += dx; y += sy; }
-    }
+    wideLine(x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) { spanMix(r, y, l, rr, c, PenMode::Copy); });
     return;
   }
-  // Collect the covered pixels first so overlapping stamps mix once.
+  // Collect the covered pixels first so overlapping parts mix once.
   std::unordered_set<std::int64_t> hit;
-  int x = x0, y = y0, err = dx + dy;
-  for (int i = 0; i < n; ++i) {
-    for (int k = 0; k < int(tip.rows.size()); ++k) {
-      const int yy = y + tip.top + k;
-      if (yy < 0 || yy >= r.h) continue;
-      for (int xx = std::max(0, x + tip.rows[k].first); xx <= std::min(r.w - 1, x + tip.rows[k].second); ++xx)
-        hit.insert(std::int64_t(yy) * r.w + xx);
-    }
-    const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
-  }
+  wideLine(x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) {
+    if (y < 0 || y >= r.h) return;
+    for (int x = std::max(0, l); x <= std::min(r.w - 1, rr); ++x) hit.insert(std::int64_t(y) * r.w + x);
+  });
   for (std::int64_t k : hit) {
     Px& p = r.row(int(k / r.w))[k % r.w];
     p = mix(p, c, pen_.mode);
@@ -432,6 +450,13 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2 || brush_.style == BrushStyle::Clear) return;
+  // Filling the whole picture with its fill colour gives the unused state
+  // back: a cleared full-size picture costs no memory until drawn on.
+  if (brush_.style == BrushStyle::Solid && brush_.color == fillColor_ && x1 <= 0 && y1 <= 0 && x2 >= width_ &&
+      y2 >= height_) {
+    release();
+    return;
+  }
   ensure();
   Raster r(image_);
   for (int y = std::max(y1, 0); y < std::min(y2, r.h); ++y) brushSpan(r, y, x1, x2 - 1, brush_, PenMode::Copy);
