@@ -37,7 +37,11 @@ endfunction()
 
 # talven_add_dialog_library(<Name> EXPORTS sym... [DEPS ...])
 # A dialog library: build/lib/lib<Name>.so from every source of the current
-# folder, exporting exactly the listed C symbols.
+# folder, exporting exactly the listed C symbols (hidden visibility, a linker
+# version script, no undefined symbols; DEPS such as the dialog kit and the
+# platform layer are static and linked in). The same objects also make the
+# static library <Name>_static, which in-process tests link to reach the
+# library's classes.
 function(talven_add_dialog_library name)
   cmake_parse_arguments(ARG "" "" "EXPORTS;DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -46,10 +50,19 @@ function(talven_add_dialog_library name)
   set(_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
   list(JOIN ARG_EXPORTS ";\n    " _syms)
   file(WRITE ${_script} "{\n  global:\n    ${_syms};\n  local: *;\n};\n")
-  add_library(${name} SHARED ${_srcs})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src
-                             PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  set(_incs ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/include)
+
+  add_library(${name}_objects OBJECT ${_srcs})
+  target_include_directories(${name}_objects PUBLIC ${_incs})
+  target_link_libraries(${name}_objects PUBLIC ${ARG_DEPS})
+
+  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_link_options(${name} PRIVATE "LINKER:--version-script=${_script}" "LINKER:--no-undefined")
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${_script})
+
+  add_library(${name}_static STATIC $<TARGET_OBJECTS:${name}_objects>)
+  target_include_directories(${name}_static PUBLIC ${_incs})
+  target_link_libraries(${name}_static PUBLIC ${ARG_DEPS})
 endfunction()

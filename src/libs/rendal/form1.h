@@ -1,0 +1,149 @@
+// The exchange window: page "Importation" receives archives and pictures
+// into the picture library, page "Exportation" builds archives from it.
+#pragma once
+
+#include <QString>
+
+#include "libs/kit/modal_window.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace dialogkit {
+class PictureBox;
+}
+
+namespace rendal {
+
+struct State;
+
+class TForm1 : public dialogkit::ModalWindow {
+  Q_OBJECT
+ public:
+  // Builds the window over `s`: reads the records of the current folder,
+  // lists the picture library and opens the page of the request.
+  explicit TForm1(State& s, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  State& st;
+
+  // Pages and menus.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "Exportation"
+  QWidget* TabSheet2 = nullptr;  // "Importation"
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* Fichier1 = nullptr;
+  QAction* Sortie1 = nullptr;
+  QMenu* Importation = nullptr;
+  QAction* Rappeldunearchive1 = nullptr;
+  QMenu* Rappel1 = nullptr;
+  QAction* Rappeldunearchive2 = nullptr;
+  QAction* Nouvellearchive1 = nullptr;
+  QAction* SupprimeruneArchiveZIP1 = nullptr;
+  QMenu* Langue1 = nullptr;
+  QAction* Franais1 = nullptr;
+  QAction* Anglais1 = nullptr;
+  QAction* Italien1 = nullptr;
+  QMenu* Aide1 = nullptr;
+  QAction* Accslaideenligne1 = nullptr;
+  QAction* SitedeVardelis1 = nullptr;
+  QAction* Paramtre1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QLineEdit* Edit14 = nullptr;  // hidden: year text
+  QLineEdit* Edit2 = nullptr;   // hidden: item text
+
+  // "Exportation" page.
+  QComboBox* ComboBox2 = nullptr;  // export year
+  QCheckBox* CheckBox7 = nullptr;
+  QComboBox* ComboBox1 = nullptr;  // export collection
+  QLabel* Label25 = nullptr;
+  QLabel* Label26 = nullptr;
+  QLabel* Label20 = nullptr;
+  QRadioButton* RadioButton9 = nullptr;
+  QListWidget* CheckListBox3 = nullptr;  // source list
+  QListWidget* CheckListBox1 = nullptr;  // archive item list
+  QLabel* Label5 = nullptr;
+  QLineEdit* Edit1 = nullptr;  // archive name
+  QLabel* Label7 = nullptr;
+  QLabel* Label4 = nullptr;    // archive
+  QLabel* Label22 = nullptr;
+  QPushButton* SpeedButton19 = nullptr;
+  QPushButton* SpeedButton6 = nullptr;
+  QPushButton* SpeedButton24 = nullptr;
+  QPushButton* SpeedButton111 = nullptr;
+
+  // "Importation" page.
+  QListWidget* CheckListBox2 = nullptr;  // import source list
+  QLabel* Label1 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label16 = nullptr;
+  dialogkit::PictureBox* Image1 = nullptr;
+  QComboBox* ComboBox3 = nullptr;  // import year
+  QCheckBox* CheckBox6 = nullptr;
+  QComboBox* ComboBox5 = nullptr;  // import collection
+  QLabel* Label72 = nullptr;
+  QLabel* Label76 = nullptr;
+  QListWidget* ListBox1 = nullptr;  // destination files
+  QLabel* Label18 = nullptr;
+  QLabel* Label14 = nullptr;
+  dialogkit::PictureBox* Image2 = nullptr;
+  QPushButton* SpeedButton45 = nullptr;
+
+  // Pages becoming visible.
+  void TabSheet1Show();
+  void TabSheet2Show();
+  // Ways out.
+  void Sortie1Click();
+  void SpeedButton111Click();
+
+  // Years and collections.
+  void ComboBox2Change();
+  void ApplyYearChoice();
+  void RefillCollectionCombo();
+  void ComboBox1Change();
+  void ComboBox3Change();
+  void ComboBox5Change();
+  void CheckBox7Click();
+  void CheckBox6Click();
+
+  // Operations of the export, import, history and text parts of the window.
+  void Timer1Timer();
+  void CheckListBox3Click();
+  void ListExportImageSource();
+  void PreloadGivenFile();
+  void SpeedButton6Click();
+  void SaveRecalledArchive();
+  void RecallReceivedArchive(int slot);
+  void ChooseImageDestination();
+  void TranslateToFrench();
+  void TranslateToEnglish();
+  void TranslateToItalian();
+
+ protected:
+  void formClose() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildDesign();
+  void construct();
+  void runPageShow(int index);
+  bool enter(const QString& folder);
+  void resetDestinationAfterRefusal();
+
+  bool shown_ = false;
+};
+
+// Creates the window over the library's state, runs it modally and destroys it.
+void runExchangeWindow();
+
+}  // namespace rendal

@@ -1,0 +1,91 @@
+// The exchange window's process-wide state: zero when the library is
+// loaded, kept from one window to the next while it stays loaded.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+#include "libs/rendal/records.h"
+
+namespace rendal {
+
+// Limits of the name tables.
+constexpr int kMaxFolderNames = 500;
+constexpr int kMaxFileNames = 3999;  // of 4,000 entries, one stays empty
+
+// The first year of the year lists.
+constexpr int kFirstYear = 2005;
+
+struct State {
+  // Record buffers.
+  TArchiveRequestRecord request{};
+  TClientsRecord clients{};
+  TArchiveHistory exportHistory{};
+  TArchiveHistory importHistory{};
+  TLanguageRecord language{};
+  std::array<QString, kHistorySlots> exportHistorySlots;
+  std::array<QString, kHistorySlots> importHistorySlots;
+
+  // Settings taken from "clients.inf".
+  QStringList clientNames;
+  int clientCount = 0;
+  QString viewerCommand = QStringLiteral("drumvelt.exe ");  // the built-in viewer
+  QString quickTimePlayerPath;
+  QString vlcPlayerPath;
+  int playerChoice = 1;
+  int attachmentVolumeIndex = 0;
+
+  // Window state.
+  QString workFolder;
+  int languageIndex = 0;
+  int currentYearIndex = -1;
+  QString exportYear;
+  QString importYear;
+  QString currentArchivePath;
+  QString recallPath;
+  QString itemDisplayName;
+  QImage currentPicture;
+
+  // Listings.
+  QStringList collectionTable;
+  QStringList yearFolderTable;
+  QStringList folderFileTable;
+  QStringList importSourceTable;
+  QStringList bitmapListTable;
+  QString listedFolderPrefix;
+  QString listedFolderPath;
+  QString importSourceFolder;
+  QString importDestinationFolder;
+
+  // Flags.
+  std::int32_t nameAccepted = 0;
+  std::int32_t stagingDisabled = 1;
+  std::uint8_t archiveModified = 0;
+  std::int32_t recalledArchiveOpen = 0;
+  std::int32_t archiveReady = 0;
+};
+
+// The state of this loaded library.
+State& state();
+
+// The year lists: "2005" up to the current year.
+QStringList yearItems(int currentYear);
+// Index of `currentYear` in yearItems(), -1 when it is before the first.
+int yearIndex(int currentYear);
+
+// The name of the archive started from a given file (start mode 4): year,
+// month, day, hour and minute without leading zeros, joined by "_".
+QString archiveNameFromClock(const QDateTime& when);
+
+// The file-name part of a path written with '/' or '\' separators.
+QString fileNamePart(const QString& path);
+
+// The archive-name rule: a safe name, not "Utilisateur", longer than 7
+// characters, without blank or "-".
+bool isValidArchiveName(const QString& name);
+
+}  // namespace rendal
