@@ -1,0 +1,180 @@
+// A test driver loaded into a host process before it calls a dialog
+// library. When the application object is created (or at once when it
+// already exists) it starts a timer that works through a script on the
+// active modal window, finding controls by objectName:
+//
+//   TALVEN_DRIVER_SCRIPT  steps separated by ';':
+//     dump:A,B,...   append "A=<value>" lines ("title" is the window caption)
+//     click:Name     click a button or trigger a menu action
+//     key:Escape     send Esc to the window
+//     close          ask the window to close (as the window manager would)
+//     pick:Name:I    choose item I of a combo as the user does
+//     wait:MS        let MS milliseconds pass
+//     mark:TEXT      append TEXT (needs no window)
+//   TALVEN_DRIVER_OUT         file the dumps are appended to
+//   TALVEN_DRIVER_TIMEOUT_MS  after this long (default 15000) "TIMEOUT" is
+//                             appended and any open modal window is ended
+//
+// Every step but mark and wait waits for a visible modal window. The
+// position in the script survives the application object, so a host that
+// unloads and reloads a library goes on where it stopped.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+struct Script {
+  QStringList steps;
+  int next = 0;
+  QString out;
+  qint64 timeoutMs = 15000;
+  QElapsedTimer clock;
+  qint64 waitUntil = -1;
+  bool timedOut = false;
+  bool loaded = false;
+};
+
+Script& script() {
+  static Script s;
+  return s;
+}
+
+void append(const QString& line) {
+  QFile f(script().out);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(line.toUtf8() + '\n');
+}
+
+QWidget* modalWindow() {
+  QWidget* w = QApplication::activeModalWidget();
+  return w && w->isVisible() ? w : nullptr;
+}
+
+QObject* find(QWidget* window, const QString& name) {
+  if (window->objectName() == name) return window;
+  return window->findChild<QObject*>(name);
+}
+
+QString valueOf(QWidget* window, const QString& name) {
+  if (name == QLatin1String("title")) return window->windowTitle();
+  QObject* o = find(window, name);
+  if (!o) return QStringLiteral("<missing>");
+  if (auto* t = qobject_cast<QTabWidget*>(o)) return t->currentWidget() ? t->currentWidget()->objectName() : QString();
+  if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+  if (auto* c = qobject_cast<QComboBox*>(o)) {
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i) items.append(c->itemText(i));
+    return QString::number(c->currentIndex()) + QLatin1Char('|') + items.join(QLatin1Char(','));
+  }
+  if (auto* l = qobject_cast<QListWidget*>(o)) {
+    QStringList items;
+    for (int i = 0; i < l->count(); ++i) items.append(l->item(i)->text());
+    return items.join(QLatin1Char(','));
+  }
+  if (auto* m = qobject_cast<QMenu*>(o)) {
+    QStringList items;
+    for (QAction* a : m->actions()) items.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return items.join(QLatin1Char('|'));
+  }
+  if (auto* a = qobject_cast<QAction*>(o)) return a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  return QStringLiteral("<unknown>");
+}
+
+// Runs one step; false when it must wait.
+bool runStep(const QString& step) {
+  const QString verb = step.section(QLatin1Char(':'), 0, 0);
+  const QString arg = step.section(QLatin1Char(':'), 1);
+  Script& s = script();
+  if (verb == QLatin1String("mark")) {
+    append(arg);
+    return true;
+  }
+  if (verb == QLatin1String("wait")) {
+    if (s.waitUntil < 0) {
+      s.waitUntil = s.clock.elapsed() + arg.toLongLong();
+      return false;
+    }
+    if (s.clock.elapsed() < s.waitUntil) return false;
+    s.waitUntil = -1;
+    return true;
+  }
+  QWidget* w = modalWindow();
+  if (!w) return false;
+  if (verb == QLatin1String("dump")) {
+    for (const QString& name : arg.split(QLatin1Char(','), Qt::SkipEmptyParts))
+      append(name + QLatin1Char('=') + valueOf(w, name));
+  } else if (verb == QLatin1String("click")) {
+    QObject* o = find(w, arg);
+    if (auto* a = qobject_cast<QAction*>(o)) a->trigger();
+    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
+    else append(QStringLiteral("no control ") + arg);
+  } else if (verb == QLatin1String("key")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+  } else if (verb == QLatin1String("close")) {
+    w->close();
+  } else if (verb == QLatin1String("pick")) {
+    auto* c = qobject_cast<QComboBox*>(find(w, arg.section(QLatin1Char(':'), 0, 0)));
+    const int index = arg.section(QLatin1Char(':'), 1).toInt();
+    if (c) {
+      c->setCurrentIndex(index);
+      emit c->activated(index);
+    }
+  } else {
+    append(QStringLiteral("unknown step ") + step);
+  }
+  return true;
+}
+
+void tick() {
+  Script& s = script();
+  if (s.timedOut) return;
+  if (s.clock.elapsed() > s.timeoutMs) {
+    s.timedOut = true;
+    append(QStringLiteral("TIMEOUT"));
+    while (QWidget* w = modalWindow()) {
+      if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+      else w->hide();
+    }
+    return;
+  }
+  while (s.next < s.steps.size() && runStep(s.steps.at(s.next))) {
+    ++s.next;
+    // Let the window react before the next step.
+    if (modalWindow() || s.next >= s.steps.size()) break;
+  }
+}
+
+void startDriver() {
+  Script& s = script();
+  if (!s.loaded) {
+    s.loaded = true;
+    s.steps = qEnvironmentVariable("TALVEN_DRIVER_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    s.out = qEnvironmentVariable("TALVEN_DRIVER_OUT");
+    bool ok = false;
+    const qint64 t = qEnvironmentVariable("TALVEN_DRIVER_TIMEOUT_MS").toLongLong(&ok);
+    if (ok && t > 0) s.timeoutMs = t;
+    s.clock.start();
+  }
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, timer, &tick);
+  timer->start(20);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDriver)
