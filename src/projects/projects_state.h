@@ -27,6 +27,8 @@ inline QString ProjectFileName;
 inline QString ProjectNameWork;
 inline QString ProjectFolderName;
 inline QString ProjectSizeText;  // base size of the project as text ("34" ... "52")
+// 1 when the new project may go without a measurement table.
+inline int NoMeasureFileAllowed = 0;
 
 // The reserved first entry of the collection lists (files directly in the year folder).
 inline constexpr const char* DefaultCollectionName = "Utilisateur";

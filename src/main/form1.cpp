@@ -1,0 +1,445 @@
+#include "main/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <cstring>
+
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "canvas/figure_render.h"
+#include "canvas/startup_tables.h"
+#include "canvas/trace_state.h"
+#include "elements/elements_state.h"
+#include "main/cursors.h"
+#include "main/folders.h"
+#include "main/main_state.h"
+#include "main/preferences.h"
+#include "measures/measures_state.h"
+#include "platform/clock.h"
+#include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "printing/printing_state.h"
+#include "projects/project_browser.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+namespace {
+TForm1* g_form1 = nullptr;
+
+QString join(const QString& folder, const QString& name) { return folder + QLatin1Char('/') + name; }
+}  // namespace
+
+TForm1* Form1() { return g_form1; }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  g_form1 = this;
+  buildMenus();
+  buildDrawingArea();
+  buildStatusBar();
+  bindHandlers();
+  runStartup();
+}
+
+TForm1::~TForm1() {
+  if (g_form1 == this) g_form1 = nullptr;
+}
+
+int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }
+
+QString TForm1::SizeStatusText(const QString& sizeText) {
+  return QStringLiteral("Taille : ") + sizeText + QStringLiteral("   Print format : ") + QString::number(PrintDpi) +
+         QStringLiteral(" DPI  |  X: ") + QString::number(CanvasWidth) + QStringLiteral(" p  /  Y: ") +
+         QString::number(CanvasHeight) + QStringLiteral(" p  |  (L=84cm / H=120cm)");
+}
+
+// ---- Start-up of the main window -----------------------------------------------
+
+void TForm1::runStartup() {
+  // The records start from their zero state at every construction.
+  Preferences = {};
+  FormatSettings = {};
+
+  StartupFolder = GetCurrentFolder();
+  plat::setCurrentFolder(StartupFolder);
+
+  HomePath = plat::homePath();
+  LoadPreferences();
+
+  // Work folder and the personal bank.
+  WorkspaceFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
+  plat::makeFolder(WorkspaceFolder);
+  plat::setCurrentFolder(WorkspaceFolder);
+  plat::makeFolder(join(WorkspaceFolder, QStringLiteral("Buste_personnel")));
+  plat::setCurrentFolder(join(WorkspaceFolder, QStringLiteral("Buste_personnel")));
+  LoadPersonalBank();
+  plat::setCurrentFolder(WorkspaceFolder);
+
+  // Personal busts: names of more than five characters.
+  sComboBox_liste_memo->clear();
+  int bustsListed = 0;
+  if (PersonalBustCount >= 1) {
+    for (auto& row : PersonalBustName) {
+      const QString name = plat::getField(row);
+      if (name.size() > 5) {
+        sComboBox_liste_memo->addItem(name);
+        ++bustsListed;
+      }
+    }
+  }
+  sLabel80->setText(QString::number(bustsListed));
+
+  for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
+    plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));
+
+  FillDefaultBustMeasurements();
+
+  LanguageIndex = Preferences.LanguageIndex;
+  setWindowState(windowState() | Qt::WindowMaximized);
+  if (LanguageIndex == 0) Francais1Click();
+  else if (LanguageIndex == 1) Anglais1Click();
+
+  plat::setCurrentFolder(WorkspaceFolder);
+  fillRecentProjectMenu();
+  selectYearAtStart();
+
+  // Year folder and its collections.
+  plat::setCurrentFolder(join(WorkspaceFolder, QStringLiteral("Talven")));
+  const QString yearFolder = plat::getField(YearFolder);
+  const QString yearPath = join(join(WorkspaceFolder, QStringLiteral("Talven")), yearFolder);
+  plat::makeFolder(yearPath);
+  plat::setCurrentFolder(yearPath);
+  ListCollectionFolders();
+
+  plat::putField(CurrentUserFolder, ComboBox10->currentIndex() >= 0 ? ComboBox10->currentText() : QString());
+  Edit1->setText(plat::getField(CurrentUserFolder));
+  if (ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
+    plat::setCurrentFolder(join(plat::currentFolder(), plat::getField(CurrentUserFolder)));
+
+  ProjectThumbNames.clear();
+  ProjectThumbList.clear();
+  FreeProjectThumbnails();
+  ListCollectionProjects();
+  BuildProjectThumbnails();
+
+  sPanel3->move(0, 0);
+  fillCollectionLists();
+
+  static const plat::LocalText fileHint{"Information-> ...", "File-> ... ", "Schedario-> ...", " Kartei->...",
+                                        " Schedario ->..."};
+  if (LanguageIndex >= 0 && LanguageIndex <= 4) sStatusBar1->setPanelText(4, plat::localText(fileHint, LanguageIndex));
+
+  CanvasWidth = 4 * PageWidth;
+  CanvasHeight = 6 * PageHeight;
+  RadioButton7->setChecked(true);
+
+  Image1->setCursor(Qt::PointingHandCursor);
+  ToolMode = ToolNone;
+
+  createWorkImages();
+
+  InitFigureAndLineTables();
+
+  fillMeasurementFileList();
+
+  MeasureFileModified = 0;
+  ResetProject();
+  sPageControl2->setCurrentWidget(sTabSheet4);
+  sSpeedButton700Click();
+
+  ProjectSizeText = QStringLiteral("36");
+  sComboBox2->setCurrentIndex(plat::inRange(FormatSettings.SizeIndex, sComboBox2->count()) ? FormatSettings.SizeIndex : 0);
+  sComboBox_pixel_cm->setCurrentIndex(
+      plat::inRange(FormatSettings.PixelsPerCmChoice, sComboBox_pixel_cm->count()) ? FormatSettings.PixelsPerCmChoice
+                                                                                   : 0);
+
+  AppDocumentsFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
+  plat::setCurrentFolder(AppDocumentsFolder);
+  LoadFormatSettings();
+
+  applySize(FormatSettings.SizeIndex);
+
+  ComboBox8->setCurrentIndex(2);
+  sComboBox4->setCurrentIndex(0);
+  if (plat::inRange(FormatSettings.CollectionIndex, ListBox3->count()))
+    ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  ListBox3Click();
+  Label74->setText(plat::getField(FormatSettings.CollectionName));
+
+  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
+  sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
+  sLabel20->setText(QString::number(PrintPageCount));
+
+  sTrackBar1->setValue(10);
+  sTrackBar2->setValue(10);
+  sPanel14->setFixedWidth(20);
+  FillDefaultBustMeasurements();
+  sComboBox_tailleChange();
+
+  {
+    QPalette pal = message_info->palette();
+    pal.setColor(QPalette::WindowText, plat::toQColor(plat::clGray));
+    message_info->setPalette(pal);
+    const QString size = QString::number(CurrentSize);
+    if (LanguageIndex == 0)
+      message_info->setText(QStringLiteral("Action possible : création d'un nouveau projet avec ou sans buste taille ") +
+                            size + QStringLiteral(" ou rappel d'un projet déjà créé. "));
+    else if (LanguageIndex == 1)
+      message_info->setText(QStringLiteral("Possible action: creation of a new project with or without bust size ") +
+                            size + QStringLiteral(" or recall of an already created project. "));
+    message_info->repaint();
+  }
+
+  const bool withBase = FormatSettings.BaseTracingFlag == 1;
+  RadioButton1->setChecked(withBase);
+  sRadioButton30_avec_tracer_base->setChecked(withBase);
+  RadioButton2->setChecked(!withBase);
+  sRadioButton31_sans_tracer->setChecked(!withBase);
+
+  sPanel3->setFixedHeight(sPanel11->height());
+
+  InitBaseMeasuresForStartup();
+
+  if (sListBox2->count() > 0) sListBox2->setCurrentRow(0);
+  for (QLabel* label : {Label228, Label231, Label232, Label93, sLabel31}) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));
+    label->setPalette(pal);
+  }
+
+  plat::setCurrentFolder(WorkspaceFolder);
+  const plat::TColor bustColor = sColorBox2_buste->selectedColor();
+  if (bustColor != plat::clNone) Image2->canvas().pen().color = bustColor;
+  sColorBox2_buste->setSelectedColor(plat::clNone);
+
+  PointMarkersShown = 0;
+  const int penWidth = sComboBox20->currentText().toInt();
+  Image1->canvas().pen().width = penWidth;
+  Image3->canvas().pen().width = penWidth;
+  Image2->canvas().pen().width = sComboBox19->currentText().toInt();
+  PenWidth = penWidth;
+
+  sComboBox17_filtre->setCurrentIndex(sComboBox17_filtre->count() > 13 ? 13 : -1);
+  sComboBox17_filtreChange();
+
+  sTrackBar1->setValue(1);
+  sTrackBar1Change();
+}
+
+void TForm1::fillRecentProjectMenu() {
+  for (QAction* a : recentProjectItems) {
+    Rappel1->removeAction(a);
+    a->deleteLater();
+  }
+  recentProjectItems.clear();
+  for (int slot = 0; slot < RecentProjectSlots; ++slot) {
+    const QString path = plat::fromCp1252(RecentProjectMenu[slot], PathFieldSize);
+    if (path.isEmpty()) continue;
+    QAction* item = Rappel1->addAction(path);
+    item->setObjectName(QStringLiteral("OpenRecentProject%1").arg(slot));
+    item->setData(slot);
+    recentProjectItems.push_back(item);
+  }
+}
+
+void TForm1::selectYearAtStart() {
+  Edit14->clear();
+  TodayDate = plat::today();
+  Edit14->setText(QString::number(TodayDate.year()));
+  FormatSettings.WorkYear = TodayDate.year();
+  if (plat::inRange(FormatSettings.CollectionIndex, ListBox3->count()))
+    ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  const int found = ComboBox7->findText(Edit14->text().left(4));
+  if (found >= 0) ComboBox7->setCurrentIndex(found);
+  YearIndex = ComboBox7->currentIndex();
+  ComboBox6->setCurrentIndex(YearIndex);
+
+  plat::putField(YearFolder, Edit14->text());
+  Label3->setText(Edit14->text());
+}
+
+void TForm1::fillCollectionLists() {
+  ComboBox10->clear();
+  ListBox3->clear();
+  ComboBox10->addItem(QLatin1String(DefaultCollectionName));
+  ListBox3->addItem(QLatin1String(DefaultCollectionName));
+  const int count = std::clamp(CollectionFolderCount, 0, FolderListCapacity);
+  for (int i = 0; i < count; ++i) {
+    const QString name = plat::getField(UserFolderList[i]);
+    ComboBox10->addItem(name);
+    ListBox3->addItem(name);
+  }
+  if (count > 0) {
+    ComboBox10->setCurrentIndex(0);
+    ListBox3->setCurrentRow(0);
+  }
+}
+
+void TForm1::fillMeasurementFileList() {
+  ListView1->clear();
+  plat::setCurrentFolder(WorkspaceFolder);
+  const QString history = join(WorkspaceFolder, QStringLiteral("Historique"));
+  plat::makeFolder(history);
+  plat::setCurrentFolder(history);
+  ListMeasurementFiles();
+  const int rows = int(sizeof(HistoryFileList) / sizeof(HistoryFileList[0]));
+  const int count = std::clamp(HistoryFileCount, 0, rows);
+  int number = 0;
+  for (int i = 0; i < count; ++i) {
+    const QString name = plat::getField(HistoryFileList[i]);
+    if (name.isEmpty()) continue;
+    auto* item = new QTreeWidgetItem(ListView1);
+    item->setText(1, QString::number(++number));
+    item->setText(2, name);
+    item->setData(0, Qt::UserRole, 213);  // image index of a measurement file
+  }
+}
+
+void TForm1::createWorkImages() {
+  ToolStartImage.setSize(CanvasWidth, CanvasHeight);
+  Image2Bitmap.setSize(CanvasWidth, CanvasHeight);
+  sImage_copy_buste->setImageSize(661, 935);
+  sImage_copy_tracer->setImageSize(661, 935);
+  TraceCopyBitmap.setSize(661, 935);
+  sImage_copy_tracer->setTransparent(true);
+  OverlayImage.setSize(CanvasWidth, CanvasHeight);
+  Image_ceapbooking->setImageSize(145, 217);
+  Image4_ajout->setImageSize(300, 410);
+  WorkImage.setSize(CanvasWidth, CanvasHeight);
+  Image1->setImageSize(CanvasWidth, CanvasHeight);
+  Image1->canvas().brush().color = plat::clBlack;
+  HorizontalRulerBitmap.setSize(2000, 20);
+  sImage10_grille_H->setImageSize(2000, 20);
+  VerticalRulerBitmap.setSize(20, 2000);
+  sImage10_grille_V->setImageSize(20, 2000);
+  Image3->setImageSize(CanvasWidth, CanvasHeight);
+  Image3->canvas().brush().color = plat::clBlack;
+}
+
+void TForm1::applySize(int sizeIndex) {
+  if (sizeIndex < 0 || sizeIndex > 9) return;
+  sComboBox2->setCurrentIndex(sizeIndex);
+  sComboBox_taille->setCurrentIndex(sizeIndex);
+  CurrentSize = BaseSize = SizeOfIndex(sizeIndex);
+  ProjectSizeText = QString::number(CurrentSize);
+}
+
+void TForm1::FormCreate() { LoadCustomCursors(); }
+
+void TForm1::FormShow() {
+  QWidget* page = PageControl15->currentWidget();
+  if (!page) return;
+  static const std::pair<const char*, const char*> boxes[] = {
+      {"TabSheet19", "ScrollBox3"}, {"TabSheet18", "ScrollBox1"}, {"TabSheet20", "ScrollBox2"}, {"TabSheet21", "ScrollBox4"}};
+  for (const auto& [sheet, box] : boxes) {
+    if (page->objectName() == QLatin1String(sheet)) {
+      if (auto* w = page->findChild<QWidget*>(QLatin1String(box))) w->setFocus();
+      return;
+    }
+  }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    FormShow();
+  }
+}
+
+// ---- Zoom change ------------------------------------------------------------------
+
+void TForm1::RepaintFigure() {
+  FigureSurfaces s;
+  s.image1 = &Image1->canvas();
+  s.image3 = &Image3->canvas();
+  s.workImage = &WorkImage;
+  s.zoom = zoom();
+  s.lineCatchIndex = sListBox2 ? std::max(0, sListBox2->currentRow()) : 0;
+  DrawFigurePoints(s, MouseX, MouseY);
+  DrawFigureCurves(s, MouseX, MouseY);
+  DrawFigureLines(s, MouseX, MouseY);
+  Image1->update();
+  Image3->update();
+}
+
+void TForm1::sTrackBar1Change() {
+  if (ToolMode == ToolMoveLines && zoom() > 2) {
+    sTrackBar1->setValue(2);  // runs the zoom change at zoom 2
+    QPalette pal = message_info->palette();
+    pal.setColor(QPalette::WindowText, plat::toQColor(plat::clFuchsia));
+    message_info->setPalette(pal);
+    if (LanguageIndex == 0) message_info->setText(QStringLiteral("Mode zoom = 2 maximum pour les déplacements de droites!"));
+    else if (LanguageIndex == 1) message_info->setText(QStringLiteral("Zoom mode = 2 maximum for straight line movements!"));
+    return;
+  }
+  const int z = zoom();
+  sPanel7->hide();
+  if (ZoomResetRedraw == 1) {
+    Image1->canvas().release();
+    Image1->setImageSize(4 * PageWidth, 4 * PageHeight);
+    ZoomResetActive = 0;
+    ZoomResetRedraw = 0;
+  }
+  if (GridStepCm == 0) GridStepCm = 5;
+
+  // Clearing to white over the whole picture drops its pixels: an unused
+  // full-size picture costs no memory.
+  Image2->canvas().release();
+  Label107->setText(QString::number(z));
+  Image1->canvas().release();
+
+  const int w = (CanvasWidth / 10) * z;
+  const int h = (CanvasHeight / 10) * z;
+  Image1->setImageSize(w, h);
+  Image2->setImageSize(w, h);
+  drawingHost->setFixedSize(w, h);
+  Image1->update();
+  Image2->update();
+
+  RepaintFigure();
+
+  sTrackBar2->setValue(z);
+
+  if (ScrollBox5) {
+    sPanel55->setFixedWidth(std::max(0, ScrollBox5->width() - 20));
+    sPanel56->setFixedHeight(std::max(0, ScrollBox5->height() - 40));
+  }
+}
+
+// ---- Exit ---------------------------------------------------------------------------
+
+bool TForm1::WriteExitRecords() {
+  plat::setCurrentFolder(WorkspaceFolder);
+  bool ok = SaveFormatSettings();
+  ok = WriteProgramInfo() && ok;
+  ok = SavePreferences() && ok;
+  exitRecordsWritten_ = true;
+  return ok;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!exitRecordsWritten_) WriteExitRecords();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace talven

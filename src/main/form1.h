@@ -1,0 +1,215 @@
+// The main window. It owns every control of the drawing program; the
+// controls are built by panel builders kept beside the code that uses them
+// (drawing area and status bar, settings, collections, measurements, bust,
+// menus), and each control's objectName is the name the code knows it by.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/widgets.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+namespace talven {
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Builds the window and runs the whole start-up of the main window (the
+  // preference records, the work folders, the lists, the figure tables, the
+  // project reset, the settings, the size and the zoom).
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Loads the custom cursors (run once the window exists).
+  void FormCreate();
+  // Gives the focus to the scroll box of the active browser page.
+  void FormShow();
+
+  // Zoom change: resizes the drawing images for the zoom of sTrackBar1 and
+  // repaints the figure.
+  void sTrackBar1Change();
+  int zoom() const;
+
+  // Language switch.
+  void Francais1Click();
+  void Anglais1Click();
+
+  // Default settings record <-> controls.
+  void LoadFormatSettings();
+  bool SaveFormatSettings();
+
+  // Empties the window for another project.
+  void ResetProject();
+
+  // Collections.
+  void ListBox3Click();
+
+  // Handlers called by the start-up whose work belongs to other parts of the
+  // program.
+  void sSpeedButton700Click();
+  void sComboBox_tailleChange();
+  void sComboBox17_filtreChange();
+  void sSpeedButton36Click();
+
+  // The repaint trio on Image1.
+  void RepaintFigure();
+
+  // The text of status panel 4 for the current size, resolution and canvas.
+  static QString SizeStatusText(const QString& sizeText);
+
+  // Writes the records kept at exit (settings, exchange, preferences).
+  // Returns false when one of them could not be written.
+  bool WriteExitRecords();
+
+  // ---- Controls -------------------------------------------------------------
+  // Drawing area.
+  QScrollArea* ScrollBox5 = nullptr;
+  QWidget* drawingHost = nullptr;  // holds Image2 with Image1 over it
+  plat::ImageView* Image1 = nullptr;
+  plat::ImageView* Image2 = nullptr;
+  plat::ImageView* Image3 = nullptr;
+  QWidget* sPanel55 = nullptr;
+  QWidget* sPanel56 = nullptr;
+  plat::ImageView* sImage10_grille_H = nullptr;
+  plat::ImageView* sImage10_grille_V = nullptr;
+  QSlider* sTrackBar1 = nullptr;
+  QSlider* sTrackBar2 = nullptr;
+  QLabel* Label107 = nullptr;
+  QLabel* message_info = nullptr;
+  QWidget* sPanel7 = nullptr;
+  plat::PanelStatusBar* sStatusBar1 = nullptr;
+  plat::ImageView* sImage_copy_buste = nullptr;
+  plat::ImageView* sImage_copy_tracer = nullptr;
+  plat::ImageView* Image_ceapbooking = nullptr;
+  plat::ImageView* Image4_ajout = nullptr;
+
+  // Panels and pages.
+  QWidget* sPanel3 = nullptr;
+  QWidget* sPanel11 = nullptr;
+  QWidget* sPanel14 = nullptr;
+  QWidget* sPanel25 = nullptr;
+  QWidget* sPanel16 = nullptr;
+  QWidget* sPanel21 = nullptr;
+  QTabWidget* PageControl15 = nullptr;
+  QTabWidget* sPageControl2 = nullptr;
+  QWidget* sTabSheet4 = nullptr;
+
+  // Menus.
+  QMenu* Rappel1 = nullptr;
+  QAction* Francais1 = nullptr;
+  QAction* Anglais1 = nullptr;
+  QAction* ModeMenu1 = nullptr;
+  QAction* ModeMenuImages1 = nullptr;
+  std::vector<QAction*> recentProjectItems;
+
+  // Years and collections.
+  QComboBox* ComboBox7 = nullptr;
+  QComboBox* ComboBox6 = nullptr;
+  QLineEdit* Edit14 = nullptr;
+  QComboBox* ComboBox10 = nullptr;
+  QListWidget* ListBox3 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label54 = nullptr;
+  QLabel* Label74 = nullptr;
+  QLabel* Label76 = nullptr;
+
+  // Settings.
+  QComboBox* sComboBox2 = nullptr;
+  QComboBox* sComboBox_taille = nullptr;
+  QComboBox* sComboBox_pixel_cm = nullptr;
+  QComboBox* ComboBox8 = nullptr;
+  QComboBox* sComboBox4 = nullptr;
+  QCheckBox* CheckBox17 = nullptr;
+  QCheckBox* sCheckBox9 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QRadioButton* RadioButton7 = nullptr;
+  QRadioButton* sRadioButton30_avec_tracer_base = nullptr;
+  QRadioButton* sRadioButton31_sans_tracer = nullptr;
+  QComboBox* sComboBox20 = nullptr;
+  QComboBox* sComboBox19 = nullptr;
+  QComboBox* sComboBox17_filtre = nullptr;
+  plat::ColorCombo* sColorBox2_buste = nullptr;
+  QListWidget* sListBox2 = nullptr;
+  QLabel* sLabel20 = nullptr;
+
+  // Measurements and cutting plans.
+  QTreeWidget* ListView1 = nullptr;
+  QListWidget* CheckListBox6 = nullptr;
+  QLabel* sLabel31 = nullptr;
+  QLabel* Label228 = nullptr;
+  QLabel* Label231 = nullptr;
+  QLabel* Label232 = nullptr;
+  QLabel* Label93 = nullptr;
+
+  // Bust.
+  QComboBox* sComboBox_liste_memo = nullptr;
+  QLabel* sLabel80 = nullptr;
+
+  // Work images that are not on screen: pictures at canvas size, allocated
+  // only when drawn on.
+  plat::Canvas ToolStartImage;
+  plat::Canvas Image2Bitmap;
+  plat::Canvas TraceCopyBitmap;
+  plat::Canvas OverlayImage;
+  plat::Canvas WorkImage;
+  plat::Canvas HorizontalRulerBitmap;
+  plat::Canvas VerticalRulerBitmap;
+
+  // Project browser lists.
+  QStringList ProjectThumbNames;
+  std::vector<QString> ProjectThumbList;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildDrawingArea();
+  void buildStatusBar();
+  void buildSettingsPanel(QWidget* page);
+  void buildCollectionsPanel(QWidget* page);
+  void buildMeasuresPanel(QWidget* page);
+  void buildBustPanel(QWidget* page);
+  void buildBrowserPages(QWidget* page);
+  void bindHandlers();
+
+  void runStartup();
+  void fillRecentProjectMenu();
+  void selectYearAtStart();
+  void fillCollectionLists();
+  void fillMeasurementFileList();
+  void createWorkImages();
+  void applySize(int sizeIndex);
+
+  bool shown_ = false;
+  bool exitRecordsWritten_ = false;
+};
+
+// The main window of the running program (null before it exists).
+TForm1* Form1();
+
+}  // namespace talven

@@ -1,0 +1,211 @@
+// The frame of the main window: menus, tool panel, drawing area with its
+// rulers and zoom bars, information line and status bar.
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "main/form1.h"
+#include "platform/events.h"
+
+namespace talven {
+
+namespace {
+template <class T>
+T* named(T* w, const char* name) {
+  w->setObjectName(QLatin1String(name));
+  return w;
+}
+}  // namespace
+
+void TForm1::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* project = bar->addMenu(QStringLiteral("Fichier"));
+  project->setObjectName(QStringLiteral("Fichier1"));
+  Rappel1 = project->addMenu(QStringLiteral("Rappel"));
+  Rappel1->setObjectName(QStringLiteral("Rappel1"));
+
+  QMenu* display = bar->addMenu(QStringLiteral("Affichage"));
+  display->setObjectName(QStringLiteral("Affichage1"));
+  ModeMenu1 = named(display->addAction(QStringLiteral("Mode Menu")), "ModeMenu1");
+  ModeMenu1->setCheckable(true);
+  ModeMenuImages1 = named(display->addAction(QStringLiteral("Mode Menu/Images")), "ModeMenuImages1");
+  ModeMenuImages1->setCheckable(true);
+
+  QMenu* language = bar->addMenu(QStringLiteral("Langue"));
+  language->setObjectName(QStringLiteral("Langue1"));
+  Francais1 = named(language->addAction(QStringLiteral("Français")), "Francais1");
+  Francais1->setCheckable(true);
+  Anglais1 = named(language->addAction(QStringLiteral("Anglais")), "Anglais1");
+  Anglais1->setCheckable(true);
+}
+
+void TForm1::buildDrawingArea() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralPanel"));
+  setCentralWidget(central);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+
+  // Left: the year and collection panel, the tool pages and the browser.
+  sPanel11 = named(new QWidget(central), "sPanel11");
+  sPanel11->setFixedWidth(210);
+  auto* left = new QVBoxLayout(sPanel11);
+  left->setContentsMargins(2, 2, 2, 2);
+  sPanel3 = named(new QWidget(sPanel11), "sPanel3");
+  sPanel25 = named(new QWidget(sPanel11), "sPanel25");
+  sPanel25->hide();
+  auto* collections = named(new QWidget(sPanel11), "sPanel32");
+  buildCollectionsPanel(collections);
+  left->addWidget(collections);
+  left->addWidget(sPanel3);
+  row->addWidget(sPanel11);
+
+  sPageControl2 = named(new QTabWidget(central), "sPageControl2");
+  sPageControl2->setFixedWidth(330);
+  sTabSheet4 = named(new QWidget, "sTabSheet4");
+  sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
+  buildSettingsPanel(sTabSheet4);
+  auto* measures = named(new QWidget, "sTabSheet5");
+  sPageControl2->addTab(measures, QStringLiteral("Mesures"));
+  buildMeasuresPanel(measures);
+  auto* bust = named(new QWidget, "sTabSheet6");
+  sPageControl2->addTab(bust, QStringLiteral("Buste"));
+  buildBustPanel(bust);
+  row->addWidget(sPageControl2);
+
+  // Middle: information line, rulers and the drawing area.
+  auto* drawing = named(new QWidget(central), "sPanel1");
+  auto* col = new QVBoxLayout(drawing);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(1);
+  message_info = named(new QLabel(drawing), "message_info");
+  message_info->setMinimumHeight(18);
+  col->addWidget(message_info);
+
+  auto* zoomRow = new QHBoxLayout;
+  sTrackBar1 = named(new QSlider(Qt::Horizontal, drawing), "sTrackBar1");
+  sTrackBar1->setRange(1, 10);
+  sTrackBar1->setSingleStep(1);
+  sTrackBar1->setPageStep(1);
+  sTrackBar1->setValue(1);
+  sTrackBar1->setFixedWidth(160);
+  Label107 = named(new QLabel(QStringLiteral("1"), drawing), "Label107");
+  auto* slash = named(new QLabel(QStringLiteral("/10"), drawing), "Label108");
+  zoomRow->addWidget(sTrackBar1);
+  zoomRow->addWidget(Label107);
+  zoomRow->addWidget(slash);
+  zoomRow->addStretch(1);
+  col->addLayout(zoomRow);
+
+  sPanel55 = named(new QWidget(drawing), "sPanel55");
+  sPanel55->setFixedHeight(20);
+  sImage10_grille_H = named(new plat::ImageView(sPanel55), "sImage10_grille_H");
+  col->addWidget(sPanel55);
+
+  auto* area = new QHBoxLayout;
+  sPanel56 = named(new QWidget(drawing), "sPanel56");
+  sPanel56->setFixedWidth(20);
+  sImage10_grille_V = named(new plat::ImageView(sPanel56), "sImage10_grille_V");
+  area->addWidget(sPanel56);
+
+  ScrollBox5 = named(new QScrollArea(drawing), "ScrollBox5");
+  ScrollBox5->setWidgetResizable(false);
+  drawingHost = named(new QWidget, "drawingHost");
+  Image2 = named(new plat::ImageView(drawingHost), "Image2");
+  Image1 = named(new plat::ImageView(drawingHost), "Image1");
+  Image1->move(0, 0);
+  Image2->move(0, 0);
+  Image1->raise();
+  ScrollBox5->setWidget(drawingHost);
+  area->addWidget(ScrollBox5, 1);
+  col->addLayout(area, 1);
+
+  // The live length label floats over the drawing.
+  sPanel7 = named(new QLabel(drawing), "sPanel7");
+  sPanel7->hide();
+  row->addWidget(drawing, 1);
+
+  // Right: cutting plan and the project browser.
+  sPanel14 = named(new QWidget(central), "sPanel14");
+  auto* right = new QVBoxLayout(sPanel14);
+  right->setContentsMargins(0, 0, 0, 0);
+  sPanel16 = named(new QWidget(sPanel14), "sPanel16");
+  auto* planCol = new QVBoxLayout(sPanel16);
+  planCol->setContentsMargins(0, 0, 0, 0);
+  sTrackBar2 = named(new QSlider(Qt::Horizontal, sPanel16), "sTrackBar2");
+  sTrackBar2->setRange(1, 10);
+  sTrackBar2->setValue(1);
+  planCol->addWidget(sTrackBar2);
+  auto* planScroll = named(new QScrollArea(sPanel16), "ScrollBox7");
+  Image3 = named(new plat::ImageView, "Image3");
+  planScroll->setWidget(Image3);
+  planCol->addWidget(planScroll, 1);
+  right->addWidget(sPanel16, 1);
+  sPanel21 = named(new QWidget(sPanel14), "sPanel21");
+  sPanel21->hide();
+  right->addWidget(sPanel21);
+  PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
+  buildBrowserPages(PageControl15);
+  right->addWidget(PageControl15);
+  row->addWidget(sPanel14);
+
+  // Pictures that are not laid out: copies of the bust and of the trace,
+  // the element and booking previews.
+  sImage_copy_buste = named(new plat::ImageView(central), "sImage_copy_buste");
+  sImage_copy_tracer = named(new plat::ImageView(central), "sImage_copy_tracer");
+  Image_ceapbooking = named(new plat::ImageView(central), "Image_ceapbooking");
+  Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
+  for (QWidget* w : {static_cast<QWidget*>(sImage_copy_buste), static_cast<QWidget*>(sImage_copy_tracer),
+                     static_cast<QWidget*>(Image_ceapbooking), static_cast<QWidget*>(Image4_ajout)})
+    w->hide();
+}
+
+void TForm1::buildBrowserPages(QWidget* page) {
+  auto* tabs = static_cast<QTabWidget*>(page);
+  struct Sheet {
+    const char* sheet;
+    const char* box;
+    const char* caption;
+  };
+  static const Sheet sheets[] = {{"TabSheet19", "ScrollBox3", "Talven (F)"},
+                                 {"TabSheet18", "ScrollBox1", "Talven (H)"},
+                                 {"TabSheet20", "ScrollBox2", "Talven (E)"},
+                                 {"TabSheet21", "ScrollBox4", "Les Bases"}};
+  for (const Sheet& s : sheets) {
+    auto* sheet = named(new QWidget, s.sheet);
+    auto* lay = new QVBoxLayout(sheet);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* box = named(new QScrollArea(sheet), s.box);
+    box->setFocusPolicy(Qt::StrongFocus);
+    lay->addWidget(box);
+    tabs->addTab(sheet, QLatin1String(s.caption));
+  }
+}
+
+void TForm1::buildStatusBar() {
+  sStatusBar1 = named(new plat::PanelStatusBar(this), "sStatusBar1");
+  sStatusBar1->setPanelWidths({150, 150, 280, 300, 450});
+  setStatusBar(sStatusBar1);
+  sStatusBar1->setPanelText(2, QStringLiteral("TALVEN v3"));
+}
+
+void TForm1::bindHandlers() {
+  QObject::connect(sTrackBar1, &QSlider::valueChanged, this, [this] { plat::guard([this] { sTrackBar1Change(); }); });
+  plat::onTriggered(Francais1, [this] { Francais1Click(); });
+  plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
+  plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
+  plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
+  QObject::connect(ListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox3Click(); }); });
+}
+
+}  // namespace talven

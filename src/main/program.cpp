@@ -1,0 +1,74 @@
+#include "main/program.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <exception>
+
+#include "editing/editing_dialogs.h"
+#include "main/dialog_shells.h"
+#include "main/form1.h"
+#include "platform/messages.h"
+#include "texts/aux_windows.h"
+
+namespace talven {
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() {
+  // Dialogs before the main window, as they were created after it.
+  Form11.reset();
+  Form10.reset();
+  Form4.reset();
+  Form6.reset();
+  Form5.reset();
+  Form3.reset();
+  Form2.reset();
+  Form7.reset();
+  Form12.reset();
+  Form1.reset();
+}
+
+std::unique_ptr<ProgramWindows> StartProgram() {
+  auto splash = std::make_unique<TForm8>();
+  splash->show();
+  splash->repaint();
+
+  QApplication::setApplicationName(QStringLiteral("TALVEN v3"));
+  QApplication::setApplicationDisplayName(QStringLiteral("TALVEN v3"));
+
+  auto w = std::make_unique<ProgramWindows>();
+  w->Form1 = std::make_unique<TForm1>();
+  w->Form1->FormCreate();
+  w->Form12 = std::make_unique<TForm12>();
+  w->Form7 = std::make_unique<TForm7>();
+  w->Form2 = std::make_unique<TForm2>();
+  w->Form3 = std::make_unique<TForm3>();
+  w->Form5 = std::make_unique<TForm5>();
+  w->Form6 = std::make_unique<TForm6>();
+  w->Form4 = std::make_unique<TForm4>();
+  w->Form10 = std::make_unique<TForm10>();
+  w->Form11 = std::make_unique<TForm11>();
+
+  splash->close();
+  splash.reset();
+  w->Form1->show();
+  return w;
+}
+
+int RunProgram(bool quitWhenIdle) {
+  std::unique_ptr<ProgramWindows> windows;
+  try {
+    windows = StartProgram();
+    if (quitWhenIdle) {
+      // A zero timer fires once every pending event has been handled.
+      TForm1* form = windows->Form1.get();
+      QTimer::singleShot(0, form, [form] { form->close(); });
+    }
+    QApplication::exec();
+  } catch (const std::exception& e) {
+    plat::inform(QStringLiteral("TALVEN v3"), QString::fromLocal8Bit(e.what()), plat::Icon::Error);
+  }
+  windows.reset();
+  return 0;
+}
+
+}  // namespace talven

@@ -1,0 +1,206 @@
+// The settings controls of the drawing page and the default-settings record
+// that stores their choices from one run to the next.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "canvas/figure_model.h"
+#include "main/form1.h"
+#include "main/main_state.h"
+#include "main/preferences.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/records.h"
+
+namespace talven {
+
+namespace {
+template <class T>
+T* named(T* w, const char* name) {
+  w->setObjectName(QLatin1String(name));
+  return w;
+}
+
+QComboBox* sizeCombo(QWidget* parent, const char* name) {
+  auto* c = named(new QComboBox(parent), name);
+  for (int size = 34; size <= 52; size += 2) c->addItem(QString::number(size));
+  return c;
+}
+
+// Selects `index` when the list has it; otherwise the selection stays.
+void selectIfValid(QComboBox* combo, int index) {
+  if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
+}
+}  // namespace
+
+void TForm1::buildSettingsPanel(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  grid->setContentsMargins(4, 4, 4, 4);
+  int row = 0;
+
+  grid->addWidget(new QLabel(QStringLiteral("Taille de base")), row, 0);
+  sComboBox2 = sizeCombo(page, "sComboBox2");
+  sComboBox2->setCurrentIndex(3);  // "40"
+  grid->addWidget(sComboBox2, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Taille par défaut")), row, 0);
+  sComboBox_taille = sizeCombo(page, "sComboBox_taille");
+  sComboBox_taille->setCurrentIndex(1);  // "36"
+  grid->addWidget(sComboBox_taille, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Pixels / cm")), row, 0);
+  sComboBox_pixel_cm = named(new QComboBox(page), "sComboBox_pixel_cm");
+  for (int v = 60; v <= 90; v += 2) sComboBox_pixel_cm->addItem(QString::number(v));
+  sComboBox_pixel_cm->addItem(QString());
+  sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
+  grid->addWidget(sComboBox_pixel_cm, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Résolution")), row, 0);
+  ComboBox8 = named(new QComboBox(page), "ComboBox8");
+  ComboBox8->addItems({QStringLiteral("72 DPI"), QStringLiteral("100 DPI"), QStringLiteral("200 DPI"),
+                       QStringLiteral("300 DPI")});
+  grid->addWidget(ComboBox8, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Format")), row, 0);
+  sComboBox4 = named(new QComboBox(page), "sComboBox4");
+  sComboBox4->addItems({QStringLiteral("Feuille A4"), QStringLiteral("Feuille A3")});
+  grid->addWidget(sComboBox4, row++, 1);
+
+  CheckBox17 = named(new QCheckBox(QStringLiteral("Format en cours (par défaut)"), page), "CheckBox17");
+  grid->addWidget(CheckBox17, row++, 0, 1, 2);
+  sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), page),
+                     "sCheckBox9");
+  grid->addWidget(sCheckBox9, row++, 0, 1, 2);
+
+  // Each group of radio buttons sits in a box of its own.
+  auto* baseGroup = named(new QWidget(page), "GroupBox_base");
+  auto* baseLay = new QVBoxLayout(baseGroup);
+  RadioButton1 = named(new QRadioButton(QStringLiteral("Projet avec accès tracé de base"), baseGroup), "RadioButton1");
+  RadioButton2 = named(new QRadioButton(QStringLiteral("Projet sans accès tracé de base"), baseGroup), "RadioButton2");
+  baseLay->addWidget(RadioButton1);
+  baseLay->addWidget(RadioButton2);
+  grid->addWidget(baseGroup, row++, 0, 1, 2);
+
+  auto* newGroup = named(new QWidget(page), "GroupBox_nouveau");
+  auto* newLay = new QVBoxLayout(newGroup);
+  RadioButton3 = named(new QRadioButton(QStringLiteral("Nouveau talven"), newGroup), "RadioButton3");
+  auto* radio4 = named(new QRadioButton(QStringLiteral("Talven existant"), newGroup), "RadioButton4");
+  newLay->addWidget(RadioButton3);
+  newLay->addWidget(radio4);
+  grid->addWidget(newGroup, row++, 0, 1, 2);
+
+  auto* pageGroup = named(new QWidget(page), "GroupBox_page");
+  auto* pageLay = new QVBoxLayout(pageGroup);
+  RadioButton7 = named(new QRadioButton(QStringLiteral("L = 84 cm , H=120 cm"), pageGroup), "RadioButton7");
+  pageLay->addWidget(RadioButton7);
+  grid->addWidget(pageGroup, row++, 0, 1, 2);
+
+  auto* traceGroup = named(new QWidget(page), "GroupBox_tracer");
+  auto* traceLay = new QVBoxLayout(traceGroup);
+  sRadioButton30_avec_tracer_base =
+      named(new QRadioButton(QStringLiteral("Avec tracé de base"), traceGroup), "sRadioButton30_avec_tracer_base");
+  sRadioButton31_sans_tracer =
+      named(new QRadioButton(QStringLiteral("Sans tracé de base"), traceGroup), "sRadioButton31_sans_tracer");
+  traceLay->addWidget(sRadioButton30_avec_tracer_base);
+  traceLay->addWidget(sRadioButton31_sans_tracer);
+  grid->addWidget(traceGroup, row++, 0, 1, 2);
+
+  grid->addWidget(new QLabel(QStringLiteral("Trait")), row, 0);
+  sComboBox20 = named(new QComboBox(page), "sComboBox20");
+  sComboBox20->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()});
+  sComboBox20->setCurrentIndex(1);
+  grid->addWidget(sComboBox20, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Trait buste")), row, 0);
+  sComboBox19 = named(new QComboBox(page), "sComboBox19");
+  sComboBox19->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()});
+  sComboBox19->setCurrentIndex(1);
+  grid->addWidget(sComboBox19, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Couleur tracé Buste")), row, 0);
+  sColorBox2_buste = named(new plat::ColorCombo(page), "sColorBox2_buste");
+  sColorBox2_buste->addStandardColors();
+  sColorBox2_buste->setSelectedColor(plat::clBlack);
+  grid->addWidget(sColorBox2_buste, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Type de tracé")), row, 0);
+  sComboBox17_filtre = named(new QComboBox(page), "sComboBox17_filtre");
+  sComboBox17_filtre->addItems({QStringLiteral("Chemisier cintré"), QStringLiteral("Robe courte"),
+                                QStringLiteral("Jupe courte"), QStringLiteral("Manteau court"),
+                                QStringLiteral("Pantalon long"), QStringLiteral("T-shirts cintré"),
+                                QStringLiteral("Chemisier droit"), QStringLiteral("Pantalon court (Short)"),
+                                QStringLiteral("Manteau long"), QStringLiteral("T-shirts droit"),
+                                QStringLiteral("Robe longue"), QStringLiteral("Robe cintrée"),
+                                QStringLiteral("Tracé à plat (sans buste)"), QStringLiteral("Tous les types de tracé")});
+  grid->addWidget(sComboBox17_filtre, row++, 1);
+
+  sListBox2 = named(new QListWidget(page), "sListBox2");
+  sListBox2->addItems({QStringLiteral("Face"), QStringLiteral("Derrière"), QStringLiteral("Profile")});
+  sListBox2->setMaximumHeight(60);
+  grid->addWidget(sListBox2, row++, 0, 1, 2);
+
+  grid->addWidget(new QLabel(QStringLiteral("Feuilles")), row, 0);
+  sLabel20 = named(new QLabel(QStringLiteral("0"), page), "sLabel20");
+  grid->addWidget(sLabel20, row++, 1);
+  grid->setRowStretch(row, 1);
+}
+
+void TForm1::LoadFormatSettings() {
+  ReadFormatSettingsRecord();
+  const TFormatSettings& s = FormatSettings;
+  if (s.UseStoredFormat == 1) {
+    CheckBox17->setChecked(true);
+    selectIfValid(sComboBox2, s.SizeIndex);
+    selectIfValid(sComboBox_taille, s.SizeIndex);
+    selectIfValid(sComboBox_pixel_cm, s.PixelsPerCmChoice);
+    selectIfValid(ComboBox8, s.DpiChoice);
+    selectIfValid(sComboBox4, s.SheetChoice);
+    sCheckBox9->setChecked(s.StraightenFlag == 1);
+    StraightenLines = s.StraightenFlag;
+    if (s.BaseTracingFlag == 1) RadioButton1->setChecked(true);
+    else RadioButton2->setChecked(true);
+  } else {
+    CheckBox17->setChecked(true);
+    RadioButton3->setChecked(true);
+  }
+  selectIfValid(sComboBox2, s.SizeIndex);
+  selectIfValid(sComboBox_taille, s.SizeIndex);
+  FormatSettings.PixelsPerCmChoice = sComboBox_pixel_cm->currentIndex();
+  selectIfValid(ComboBox8, s.DpiChoice);
+  selectIfValid(sComboBox4, s.SheetChoice);
+}
+
+bool TForm1::SaveFormatSettings() {
+  TFormatSettings& s = FormatSettings;
+  // The collection stored is always the one whose name is stored with it.
+  if (ListBox3->currentRow() < 0 && ListBox3->count() > 0) ListBox3->setCurrentRow(0);
+  s.CollectionIndex = ListBox3->currentRow();
+  bool yearOk = false;
+  const int year = ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText().toInt(&yearOk) : 0;
+  s.WorkYear = yearOk ? year : plat::currentYear();
+  plat::putField(s.CollectionName, ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+
+  s.MenuModeFlag = 0;
+  s.Reserved2 = 0;
+  s.MenuImagesModeFlag = 0;
+  if (ModeMenuImages1->isChecked()) s.MenuImagesModeFlag = 1;
+  if (ModeMenu1->isChecked()) s.MenuModeFlag = 1;
+
+  s.UseStoredFormat = CheckBox17->isChecked() ? 1 : 0;
+  s.CanvasHeightPx = CanvasHeight;
+  s.CanvasWidthPx = CanvasWidth;
+
+  s.SizeIndex = sComboBox_taille->currentIndex();
+  s.PixelsPerCmChoice = sComboBox_pixel_cm->currentIndex();
+  s.DpiChoice = ComboBox8->currentIndex();
+  s.SheetChoice = sComboBox4->currentIndex();
+  s.StraightenFlag = sCheckBox9->isChecked() ? 1 : 0;
+  s.BaseTracingFlag = RadioButton1->isChecked() ? 1 : 0;
+  return WriteFormatSettingsRecord();
+}
+
+}  // namespace talven
