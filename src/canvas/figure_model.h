@@ -220,6 +220,19 @@ constexpr int ScreenToModelStep(int screen, int zoom) { return ZoomStep(zoom) * 
 // Model from screen, "ten over zoom": screen x 10, then integer division.
 constexpr int ScreenToModel(int screen, int zoom) { return zoom > 0 ? screen * 10 / zoom : screen * 10; }
 
+// ---- Changing the figure ------------------------------------------------------
+
+// Appends line (x0, y0)-(x1, y1) at FigureTop as every drawing tool does:
+// both entries visible and straight, FigureTop advanced by 2, the project
+// marked modified. Refused (false, nothing changed) when the figure has no
+// room for two more entries.
+bool AppendFigureLine(float x0, float y0, float x1, float y1);
+// Turns line k into a curve: curve flags of both entries 1.0, the start
+// point on entry 2k, the control and end points on entry 2k + 1. False when
+// k is not a line of the arrays.
+bool MakeFigureCurve(int k, float startX, float startY, float controlX, float controlY, float endX,
+                     float endY);
+
 // ---- Initialisation -----------------------------------------------------------
 
 // Start values of the figure: every line flag 1.0, every curve flag 0 (the

@@ -176,3 +176,55 @@ TEST(BaseMeasuresStart, ClearsTheNamedSlotsAndKeepsTheReservedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FigureAppend, SixtyLinesFitAndTheSixtyFirstIsRefusedUnchanged) {
+  canvastest::ResetCanvasState();
+  ProjectModified = 0;
+  for (int k = 0; k < 60; ++k) ASSERT_TRUE(AppendFigureLine(100 + k, 200, 300 + k, 400)) << k;
+  EXPECT_EQ(FigureTop, 120);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(FigureX[118], 159.0f);
+  EXPECT_EQ(FigureX[119], 359.0f);
+  const TFigureArrays before = Figure;
+  EXPECT_FALSE(AppendFigureLine(1, 2, 3, 4));
+  EXPECT_EQ(FigureTop, 120);
+  EXPECT_EQ(std::memcmp(&before, &Figure, sizeof Figure), 0);
+  canvastest::ResetCanvasState();
+}
+
+TEST(FigureAppend, MidStrokeAtEntry119HasNoRoomForALine) {
+  canvastest::ResetCanvasState();
+  FigureTop = 119;
+  EXPECT_FALSE(AppendFigureLine(1, 2, 3, 4));
+  EXPECT_EQ(FigureTop, 119);
+  FigureTop = 2;
+  FigureLineFlag[2] = 0.0f;
+  FigureCurveFlag[3] = 1.0f;
+  EXPECT_TRUE(AppendFigureLine(1, 2, 3, 4));
+  EXPECT_EQ(FigureLineFlag[2], 1.0f);
+  EXPECT_EQ(FigureCurveFlag[3], 0.0f);
+  canvastest::ResetCanvasState();
+}
+
+TEST(FigureCurve, PointsGoOnTheStartAndEndEntries) {
+  canvastest::ResetCanvasState();
+  ASSERT_TRUE(AppendFigureLine(10, 20, 30, 40));
+  ASSERT_TRUE(AppendFigureLine(30, 40, 50, 60));
+  ASSERT_TRUE(MakeFigureCurve(1, 1, 2, 3, 4, 5, 6));
+  EXPECT_EQ(FigureCurveFlag[2], 1.0f);
+  EXPECT_EQ(FigureCurveFlag[3], 1.0f);
+  EXPECT_EQ(FigureCurveFlag[1], 0.0f);
+  EXPECT_EQ(FigureCurveStartX[2], 1.0f);
+  EXPECT_EQ(FigureCurveStartY[2], 2.0f);
+  EXPECT_EQ(FigureCurveControlX[3], 3.0f);
+  EXPECT_EQ(FigureCurveControlY[3], 4.0f);
+  EXPECT_EQ(FigureCurveEndX[3], 5.0f);
+  EXPECT_EQ(FigureCurveEndY[3], 6.0f);
+  EXPECT_FALSE(MakeFigureCurve(60, 1, 2, 3, 4, 5, 6));
+  EXPECT_FALSE(MakeFigureCurve(-1, 1, 2, 3, 4, 5, 6));
+  canvastest::ResetCanvasState();
+}
+
+}  // namespace
