@@ -1,0 +1,51 @@
+// The enabled state of the drawing tools, derived from the state of the
+// figure ten times a second by the timer c_point. Nothing here changes data:
+// ToolEnabling maps the state to the states of the named controls, and the
+// timer handler applies them in order (later entries override earlier ones).
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace talven {
+
+struct ToolEnablingInputs {
+  // Figure and project state.
+  int figureTop = 0;
+  int redoLimit = 0;
+  int projectModified = 0;
+  int addedElementCount = 0;
+  int displayedGradeSize = 34;   // size of the graded outline shown
+  int baseSize = 34;
+  int shownStepNumber = 0;       // step of the drawing history shown
+  int bustFrontView = 0;
+  int bustBackView = 0;
+  int bustProfileView = 0;
+  int toolMode = 1;
+  // Controls.
+  int zoom = 1;                  // sTrackBar1
+  int garmentIndex = -1;         // sComboBox13_selection_type
+  bool frontBustChecked = false; // sRadioButton19
+  bool backBustChecked = false;  // sRadioButton20
+  bool profileBustChecked = false;  // sRadioButton21
+  bool speedButton10Enabled = false;
+  int sizeListCount = 0;         // items of CheckListBox6
+  int sizeListSelected = -1;     // its selected item
+};
+
+// The inputs from the process-wide state; the caller fills the controls and
+// the two values no state of its own holds yet (displayed grade size and
+// shown step number).
+ToolEnablingInputs ToolEnablingInputsFromState();
+
+struct ToolEnablingResult {
+  QString label326;                                 // the added-element count
+  std::vector<std::pair<const char*, bool>> enabled;  // objectName -> enabled, in order
+  bool selectFirstSize = false;                     // select item 0 of CheckListBox6
+  bool hideReadoutPanel = false;                    // hide sPanel7
+};
+
+ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in);
+
+}  // namespace talven
