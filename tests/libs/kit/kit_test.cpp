@@ -1,0 +1,149 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "libs/kit/entry.h"
+#include "libs/kit/listing.h"
+#include "libs/kit/modal_window.h"
+#include "libs/kit/records.h"
+#include "platform/clock.h"
+#include "testsupport/testsupport.h"
+
+namespace {
+
+using testsupport::TempHome;
+
+class CountingWindow : public dialogkit::ModalWindow {
+ public:
+  int closes = 0;
+ protected:
+  void formClose() override { ++closes; }
+};
+
+TEST(ModalWindow, EscAndCloseRequestsDoNotLeaveTheWindow) {
+  CountingWindow w;
+  w.show();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&w, &esc);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(w.isVisible());
+  w.reject();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.closes, 0);
+
+  w.closeWindow();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.closes, 1);
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST(ModalWindow, CloseWindowEndsExec) {
+  CountingWindow w;
+  QTimer::singleShot(0, &w, [&] { w.closeWindow(); });
+  w.exec();
+  EXPECT_EQ(w.closes, 1);
+}
+
+TEST(Entry, UsesTheHostApplicationAndRestoresFolderAndQuitSetting) {
+  TempHome home;
+  QDir(home.path()).mkpath("inner");
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(dialogkit::ensureApplication("Test"), app);
+  app->setQuitOnLastWindowClosed(true);
+  bool quitDuring = true;
+  const QString before = QDir::currentPath();
+  EXPECT_TRUE(dialogkit::runEntry("Test", [&] {
+    quitDuring = app->quitOnLastWindowClosed();
+    QDir::setCurrent(home.file("inner"));
+  }));
+  EXPECT_FALSE(quitDuring);
+  EXPECT_TRUE(app->quitOnLastWindowClosed());
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST(Entry, ExceptionsStayInside) {
+  EXPECT_FALSE(dialogkit::runEntry("Test", [] { throw std::runtime_error("boom"); }));
+  EXPECT_FALSE(dialogkit::runEntry("Test", [] { throw 42; }));
+}
+
+TEST(Entry, TestClockFromEnvironment) {
+  qputenv("TALVEN_FIXED_NOW", "2024-03-05T14:07:00");
+  dialogkit::applyClockFromEnvironment();
+  EXPECT_EQ(plat::now(), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+  qputenv("TALVEN_FIXED_NOW", "not a date");
+  dialogkit::applyClockFromEnvironment();  // ignored
+  EXPECT_EQ(plat::now(), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+  qunsetenv("TALVEN_FIXED_NOW");
+  plat::setFixedNow(QDateTime());
+}
+
+TEST(Records, ReadOverKeepsWhatTheFileDoesNotHold) {
+  TempHome home;
+  struct Case {
+    const char* name;
+    int fileBytes;  // -1: no file
+  };
+  for (const Case& c : {Case{"missing", -1}, Case{"empty", 0}, Case{"short", 10}, Case{"whole", 544},
+                        Case{"longer", 600}}) {
+    SCOPED_TRACE(c.name);
+    const QString path = home.file("donnees.inf");
+    QFile::remove(path);
+    QByteArray bytes;
+    for (int i = 0; i < std::max(c.fileBytes, 0); ++i) bytes.append(char(i % 200 + 1));
+    if (c.fileBytes >= 0) testsupport::writeAll(path, bytes);
+
+    dialogkit::TArchiveRequestRecord rec;
+    std::memset(&rec, 0xAB, sizeof rec);
+    dialogkit::readOver(path, rec);
+    const auto* raw = reinterpret_cast<const unsigned char*>(&rec);
+    const int delivered = std::clamp(c.fileBytes, 0, 544);
+    for (int i = 0; i < 544; ++i) {
+      const unsigned char expected = i < delivered ? static_cast<unsigned char>(i % 200 + 1) : 0xAB;
+      ASSERT_EQ(raw[i], expected) << "byte " << i;
+    }
+    EXPECT_EQ(QFile::exists(path), c.fileBytes >= 0) << "a reader never creates the file";
+    if (c.fileBytes >= 0) EXPECT_EQ(QFileInfo(path).size(), c.fileBytes) << "nor appends to it";
+  }
+}
+
+TEST(Records, LanguageFileReadsOnlyItsLeadingBytes) {
+  TempHome home;
+  dialogkit::TLanguageRecord rec{};
+  rec.LanguageIndex = 2;
+  EXPECT_EQ(dialogkit::readLanguageFile(home.path(), rec, 28), 2) << "no file: the previous language";
+  QByteArray bytes(40, '\x7F');
+  bytes[0] = 1; bytes[1] = 0; bytes[2] = 0; bytes[3] = 0;
+  testsupport::writeAll(home.file("pstat7.000"), bytes);
+  std::memset(rec.Unused, 0, sizeof rec.Unused);
+  EXPECT_EQ(dialogkit::readLanguageFile(home.path(), rec, 28), 1);
+  EXPECT_EQ(rec.Unused[23], '\x7F');
+  EXPECT_EQ(rec.Unused[24], 0) << "bytes past the 28th are not read";
+  EXPECT_EQ(QFileInfo(home.file("pstat7.000")).size(), 40);
+}
+
+TEST(Listing, NamesWithoutDotAndFileMasks) {
+  TempHome home;
+  QDir root(home.path());
+  for (const char* d : {"old", "Old", "2024.bak", "Robes", "ete"}) root.mkpath(d);
+  for (const char* f : {"README", "a.JPG", "b.jpg", "c.jpeg", "skip.jpg"}) testsupport::writeAll(home.file(f), "x");
+  EXPECT_EQ(dialogkit::listNamesWithoutDot(home.path(), 500),
+            QStringList({"ete", "Old", "README", "Robes"}));
+  EXPECT_EQ(dialogkit::listNamesWithoutDot(home.path(), 2), QStringList({"ete", "Old"}));
+  EXPECT_EQ(dialogkit::listFileNames(home.path(), "*.jpg", {"skip.jpg"}, 100), QStringList({"a.JPG", "b.jpg"}));
+  EXPECT_EQ(dialogkit::listFileNames(home.path(), "*.*", {}, 100,
+                                     [](const QString& n) { return n.startsWith('c'); }),
+            QStringList({"c.jpeg"}));
+  EXPECT_TRUE(dialogkit::listNamesWithoutDot(home.file("nowhere"), 500).isEmpty());
+  EXPECT_TRUE(dialogkit::listFileNames(home.file("nowhere"), "*.*", {}, 100).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Helpers of the exchange-window tests: a work folder with a picture
+// library made of listed entries, the record files, a fixed clock and
+// scripted messages.
+#pragma once
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+#include "libs/rendal/form1.h"
+#include "libs/rendal/state.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "testsupport/testsupport.h"
+
+namespace rendal_test {
+
+// Creates entries below `root`: a name ending in '/' is a folder, any other
+// a small file.
+inline void makeTree(const QString& root, const QStringList& entries) {
+  for (const QString& e : entries) {
+    if (e.endsWith('/')) {
+      QDir(root).mkpath(e);
+    } else {
+      QDir(root).mkpath(QFileInfo(e).path());
+      testsupport::writeAll(root + '/' + e, "x");
+    }
+  }
+}
+
+inline QByteArray int32Bytes(int v) {
+  return QByteArray(reinterpret_cast<const char*>(&v), 4);
+}
+
+class WorkFolder : public ::testing::Test {
+ protected:
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  rendal::State s;
+
+  void SetUp() override { setClock(2024, 3, 5, 14, 7); }
+  void TearDown() override { plat::setFixedNow(QDateTime()); }
+
+  static void setClock(int y, int mo, int d, int h, int mi) {
+    plat::setFixedNow(QDateTime(QDate(y, mo, d), QTime(h, mi)));
+  }
+  QString path(const QString& rel) const { return home.file(rel); }
+  void tree(const QStringList& entries) { makeTree(home.path(), entries); }
+
+  void writeRequest(int mode, const QString& filePath = QString()) {
+    rendal::TArchiveRequestRecord r{};
+    r.StartMode = mode;
+    plat::putField(r.FilePath, filePath);
+    testsupport::writeAll(path("donnees.inf"), QByteArray(reinterpret_cast<const char*>(&r), sizeof r));
+  }
+  void writeLanguage(int language) {
+    testsupport::writeAll(path("pstat7.000"), int32Bytes(language) + QByteArray(36, '\0'));
+  }
+  void writeHistory(const char* file, int language, const std::map<int, QString>& entries) {
+    rendal::TArchiveHistory h{};
+    h.LanguageIndex = language;
+    for (const auto& [slot, p] : entries) plat::putField(h.ArchivePaths[slot], p);
+    testsupport::writeAll(path(file), QByteArray(reinterpret_cast<const char*>(&h), sizeof h));
+  }
+
+  // The window over `s`, built in the work folder.
+  std::unique_ptr<rendal::TForm1> open() {
+    QDir::setCurrent(home.path());
+    return std::make_unique<rendal::TForm1>(s);
+  }
+
+  QStringList shownTexts() const {
+    QStringList out;
+    for (const auto& m : messages.shown()) out.append(m.text);
+    return out;
+  }
+};
+
+inline QStringList itemsOf(const QComboBox* c) {
+  QStringList out;
+  for (int i = 0; i < c->count(); ++i) out.append(c->itemText(i));
+  return out;
+}
+
+inline QStringList itemsOf(const QListWidget* l) {
+  QStringList out;
+  for (int i = 0; i < l->count(); ++i) out.append(l->item(i)->text());
+  return out;
+}
+
+}  // namespace rendal_test

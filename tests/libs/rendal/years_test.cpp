@@ -1,0 +1,238 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "fixture.h"
+#include "libs/kit/picture_box.h"
+
+namespace {
+
+using rendal_test::itemsOf;
+using rendal_test::WorkFolder;
+
+class Years : public WorkFolder {
+ protected:
+  // Chooses item `index` of `combo` as the user does.
+  static void choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+  static int indexOfYear(int year) { return year - 2005; }
+};
+
+TEST_F(Years, ImportYearChoices) {
+  struct Case {
+    const char* name;
+    QStringList tree;
+    int year;
+    QString importYear;         // after the choice
+    QStringList collections;    // ComboBox5 items
+    int selected;               // ComboBox5 index
+    QString message;            // shown, or empty
+  };
+  const Case cases[] = {
+      {"a year with collections", {"Images/2020/Robes/", "Images/2020/a.jpg"}, 2020, "2020",
+       {"Utilisateur", "Robes"}, 0, ""},
+      // Chosen, but Images/2014 itself holds no collection.
+      {"a folder starting with the year", {"Images/2014abc/Robes/"}, 2014, "2014", {"Utilisateur"}, -1, ""},
+      {"no folder for the year", {"Images/2020/Robes/"}, 2010, "2024", {"Utilisateur"}, -1,
+       "Year selected non found !"},
+      {"a year without collections", {"Images/2020/a.jpg"}, 2020, "2020", {"Utilisateur"}, -1, ""},
+      {"no year folder at all", {}, 2020, "2024", {"Utilisateur"}, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path("Images")).removeRecursively();
+    tree(c.tree);
+    writeLanguage(1);
+    s = rendal::State();
+    auto w = open();
+    messages.clear();
+    choose(w->ComboBox3, indexOfYear(c.year));
+    EXPECT_EQ(s.importYear, c.importYear);
+    EXPECT_EQ(itemsOf(w->ComboBox5), c.collections);
+    EXPECT_EQ(w->ComboBox5->currentIndex(), c.selected);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(messages.shown().empty());
+    } else {
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_EQ(messages.shown()[0].text, c.message);
+      EXPECT_EQ(messages.shown()[0].title, "Information de VARDELIS");
+      EXPECT_EQ(w->ComboBox3->currentIndex(), s.currentYearIndex);
+    }
+  }
+}
+
+TEST_F(Years, CurrentYearWithoutCollectionsLeavesTheDestinationList) {
+  tree({"Images/2024/a.jpg", "Images/2020/Robes/x.jpg", "Images/2020/y.jpg"});
+  auto w = open();
+  choose(w->ComboBox3, indexOfYear(2020));
+  ASSERT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
+  choose(w->ComboBox3, indexOfYear(2024));
+  EXPECT_EQ(s.importYear, "2024");
+  EXPECT_EQ(itemsOf(w->ComboBox5), QStringList({"Utilisateur"}));
+  EXPECT_EQ(w->ComboBox5->currentIndex(), -1);
+  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
+}
+
+TEST_F(Years, ExportYearChoices) {
+  struct Case {
+    const char* name;
+    QStringList tree;
+    int year;
+    QString exportYear;
+    QStringList collections;  // ComboBox1 items
+    QString edit1;
+    QString message;
+  };
+  const Case cases[] = {
+      {"accepted", {"Images/2020/Robes/", "Images/2020/Ete/"}, 2020, "2020", {"Utilisateur", "Ete", "Robes"},
+       "Utilisateur", ""},
+      {"accepted without collections", {"Images/2020/a.jpg", "Images/2024/Hiver/"}, 2020, "2020",
+       {"Utilisateur"}, "Utilisateur", ""},
+      {"not found: today's year again", {"Images/2020/", "Images/2024/Hiver/"}, 2012, "2024",
+       {"Utilisateur", "Hiver"}, "Utilisateur", "Année sélectionnée non trouvée !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path("Images")).removeRecursively();
+    tree(c.tree);
+    writeLanguage(0);
+    s = rendal::State();
+    auto w = open();
+    messages.clear();
+    choose(w->ComboBox2, indexOfYear(c.year));
+    EXPECT_EQ(s.exportYear, c.exportYear);
+    EXPECT_EQ(itemsOf(w->ComboBox1), c.collections);
+    EXPECT_EQ(w->Edit1->text(), c.edit1);
+    EXPECT_EQ(w->Label26->text(), "Utilisateur");
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(messages.shown().empty());
+    } else {
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_EQ(messages.shown()[0].text, c.message);
+      EXPECT_EQ(w->ComboBox2->currentIndex(), s.currentYearIndex);
+    }
+  }
+}
+
+TEST_F(Years, LaterYearsAreRefused) {
+  tree({"Images/2020/Robes/", "Images/2023/"});
+  writeLanguage(2);
+  auto w = open();
+  // The window stays open across a year end: its lists hold a year beyond
+  // the one it was opened in.
+  s.currentYearIndex = indexOfYear(2022);
+  for (QComboBox* combo : {w->ComboBox2, w->ComboBox3}) {
+    messages.clear();
+    choose(combo, indexOfYear(2023));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Anno posteriore all'anno in corso (non accessibile),\nselezionare l'anno in corso o anteriore.");
+    EXPECT_EQ(messages.shown()[0].title, "Notizia di VARDELIS");
+    EXPECT_EQ(combo->currentIndex(), indexOfYear(2022));
+  }
+  EXPECT_EQ(s.exportYear, "2024");
+  EXPECT_EQ(s.importYear, "2024");
+}
+
+TEST_F(Years, MessagesFallBackToEnglishForOtherLanguages) {
+  tree({"Images/2020/"});
+  writeLanguage(4);
+  auto w = open();
+  messages.clear();
+  choose(w->ComboBox3, indexOfYear(2011));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "Year selected non found !");
+}
+
+TEST_F(Years, CheckBoxesToggleTheYearCombos) {
+  auto w = open();
+  for (auto [box, combo] : {std::pair{w->CheckBox7, w->ComboBox2}, std::pair{w->CheckBox6, w->ComboBox3}}) {
+    EXPECT_FALSE(combo->isEnabled());
+    box->click();
+    EXPECT_TRUE(combo->isEnabled());
+    box->setChecked(false);  // from code: no click
+    EXPECT_TRUE(combo->isEnabled());
+    box->click();
+    EXPECT_FALSE(combo->isEnabled()) << "every click toggles, whatever the check state";
+  }
+}
+
+TEST_F(Years, DestinationListingOfACollection) {
+  tree({"Images/2024/Robes/", "Images/2024/a.jpg"});
+  QImage picture(64, 48, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(path("Images/2024/Robes/a_first.jpg")));
+  tree({"Images/2024/Robes/b.mov", "Images/2024/Robes/prog.inf"});
+  auto w = open();
+  choose(w->ComboBox5, 1);
+  EXPECT_EQ(w->Label76->text(), "Robes");
+  EXPECT_EQ(s.importDestinationFolder, path("Images/2024/Robes"));
+  EXPECT_EQ(s.listedFolderPrefix, path("Images/2024/Robes") + "/");
+  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"a_first.jpg", "b.mov"}));
+  EXPECT_EQ(w->Label18->text(), "2");
+  EXPECT_EQ(w->ListBox1->currentRow(), 0);
+  EXPECT_EQ(w->Label14->text(), "a_first.jpg");
+  EXPECT_EQ(w->Image2->picture().size(), QSize(64, 48));
+  EXPECT_EQ(s.currentPicture.size(), QSize(64, 48));
+  EXPECT_EQ(QFileInfo(QDir::currentPath()).absoluteFilePath(), path("Images/2024/Robes"));
+}
+
+TEST_F(Years, LongFirstNamesAreRightAligned) {
+  for (int length : {25, 26}) {
+    SCOPED_TRACE(length);
+    QDir(path("Images")).removeRecursively();
+    const QString name = QString(length - 4, 'n') + ".mov";
+    tree({"Images/2024/C/" + name});
+    s = rendal::State();
+    auto w = open();
+    choose(w->ComboBox5, 1);
+    EXPECT_EQ(w->Label14->text(), name);
+    EXPECT_EQ(bool(w->Label14->alignment() & Qt::AlignRight), length > 25);
+  }
+}
+
+TEST_F(Years, LargeDestinationShowsTheListingLimit) {
+  tree({"Images/2024/Big/"});
+  for (int i = 0; i < 4005; ++i)
+    QFile(path(QString("Images/2024/Big/f%1.mov").arg(i, 4, 10, QChar('0')))).open(QIODevice::WriteOnly);
+  auto w = open();
+  choose(w->ComboBox5, 1);
+  EXPECT_EQ(w->ListBox1->count(), 3999);
+  EXPECT_EQ(w->Label18->text(), "3999");
+}
+
+TEST_F(Years, DestinationMayNotBeTheImportSource) {
+  tree({"Images/2024/Robes/r.jpg", "Images/2024/y.jpg"});
+  writeLanguage(1);
+  auto w = open();
+
+  s.importSourceFolder = path("Images/2024/Robes");
+  messages.clear();
+  choose(w->ComboBox5, 1);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, " Message of Ormisca");
+  EXPECT_EQ(w->ComboBox5->currentIndex(), 0);
+  EXPECT_EQ(s.importDestinationFolder, path("Images/2024"));
+  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
+
+  // The year folder itself is the source: one message, no endless reset,
+  // and nothing to import into.
+  s.importSourceFolder = path("Images/2024");
+  messages.clear();
+  choose(w->ComboBox5, 0);
+  EXPECT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(w->ComboBox5->currentIndex(), 0);
+  EXPECT_TRUE(s.importDestinationFolder.isEmpty());
+  EXPECT_EQ(w->ListBox1->count(), 0);
+  EXPECT_EQ(w->Label18->text(), "0");
+
+  messages.clear();
+  choose(w->ComboBox5, 1);
+  EXPECT_TRUE(messages.shown().empty()) << "a collection of that year is fine";
+  EXPECT_EQ(s.importDestinationFolder, path("Images/2024/Robes"));
+}
+
+}  // namespace
