@@ -95,6 +95,15 @@ bool NearPoint(float mx, float my, int x, int y, int zoom, Conv conv) {
   return sx - 3 < x && x < sx + 3 && sy - 3 < y && y < sy + 3;
 }
 
+// The point hit test of the point renderers: remembers (x, y) when it lies
+// on the point (mx, my).
+void TestPointHit(float mx, float my, int x, int y, int zoom, Conv conv) {
+  if (NearPoint(mx, my, x, y, zoom, conv)) {
+    PointScreenX = x;
+    PointScreenY = y;
+  }
+}
+
 // The last line of the figure (entries FigureTop - 2, FigureTop - 1).
 bool HasLastLine() { return FigureTop >= 2 && FigureTop <= FigureCapacity; }
 
@@ -155,16 +164,10 @@ void DrawFigurePoints(const FigureSurfaces& s, int x, int y) {
         RedDiscAtEntry(img1, 0, z, Conv::Tenth);
         RedDiscAtEntry(img3, 0, z, Conv::Tenth);
       }
-      if (NearPoint(FigureX[c], FigureY[c], x, y, z, Conv::Tenth)) {
-        PointScreenX = x;
-        PointScreenY = y;
-      }
+      TestPointHit(FigureX[c], FigureY[c], x, y, z, Conv::Tenth);
       if (PointMarkersShown == 1) RedDiscAtEntry(img1, c, z, Conv::Tenth);
       SetPenWidth(img3, PenWidth);
-      if (NearPoint(FigureX[c], FigureY[c], x, y, z, Conv::Tenth)) {
-        PointScreenX = x;
-        PointScreenY = y;
-      }
+      TestPointHit(FigureX[c], FigureY[c], x, y, z, Conv::Tenth);
       if (PointMarkersShown == 1) RedDiscAtEntry(img3, c, z, Conv::Tenth);
 
       TColor lineColour = s.baseColour;
@@ -284,10 +287,7 @@ void DrawFigurePointsOnWorkImage(const FigureSurfaces& s, int x, int y) {
     const int c = DrawCursor;
     if (FigureX[c] > 10) {
       RedDiscAtEntry(work, 0, z, Conv::Step);
-      if (NearPoint(FigureX[c], FigureY[c], x, y, z, Conv::Step)) {
-        PointScreenX = x;
-        PointScreenY = y;
-      }
+      TestPointHit(FigureX[c], FigureY[c], x, y, z, Conv::Step);
       RedDiscAtEntry(work, c, z, Conv::Step);
       if (FigureLineFlag[c - 1] == 1.0f) SetColour(work, s.baseColour);
       else if (FigureLineFlag[c - 1] == 0.0f) SetColour(work, plat::clWhite);
@@ -346,10 +346,7 @@ void DrawSecondFigurePoints(const FigureSurfaces& s, int x, int y) {
     const int c = DrawCursor;
     disc(img1, 0);
     disc(img3, 0);
-    if (NearPoint(f.X[c], f.Y[c], x, y, z, Conv::Step)) {
-      PointScreenX = x;
-      PointScreenY = y;
-    }
+    TestPointHit(f.X[c], f.Y[c], x, y, z, Conv::Step);
     disc(img1, c);
     disc(img3, c);
     if (f.LineFlag[c - 1] == 1.0f) lineColour = plat::clBlack;

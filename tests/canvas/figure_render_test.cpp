@@ -174,13 +174,7 @@ TEST_F(CanvasTest, CurveFollowsItsBezierAtTwoZooms) {
   // Line 0 is a curve (its chord hidden), line 1 a straight line after it.
   SetLine(0, 1000, 1000, 3000, 1000);
   FigureLineFlag[0] = FigureLineFlag[1] = 0.0f;
-  FigureCurveFlag[0] = FigureCurveFlag[1] = 1.0f;
-  FigureCurveStartX[0] = 1000;
-  FigureCurveStartY[0] = 1000;
-  FigureCurveControlX[1] = 2000;
-  FigureCurveControlY[1] = 2000;
-  FigureCurveEndX[1] = 3000;
-  FigureCurveEndY[1] = 1000;
+  MakeFigureCurve(0, 1000, 1000, 2000, 2000, 3000, 1000);
   SetLine(1, 3000, 1000, 3000, 300);
   FigureTop = 4;
 
@@ -202,12 +196,8 @@ TEST_F(CanvasTest, CurveFollowsItsBezierAtTwoZooms) {
 TEST_F(CanvasTest, StraightLinesBezierIsPaintedWhite) {
   // Leftover curve points on a straight line: its Bézier erases.
   SetLine(0, 1000, 1000, 3000, 1000);
-  FigureCurveStartX[0] = 1000;
-  FigureCurveStartY[0] = 1000;
-  FigureCurveControlX[1] = 2000;
-  FigureCurveControlY[1] = 2000;
-  FigureCurveEndX[1] = 3000;
-  FigureCurveEndY[1] = 1000;
+  MakeFigureCurve(0, 1000, 1000, 2000, 2000, 3000, 1000);
+  FigureCurveFlag[0] = FigureCurveFlag[1] = 0.0f;  // straight, curve points left over
   FigureTop = 2;
   surfaces.zoom = 2;
   SharedIndex = 5;  // no last-line step
@@ -400,13 +390,7 @@ TEST_F(CanvasTest, WorkImageCurvesAreBlackAtTheStepConversion) {
   work.setSize(1000, 1000);
   surfaces.zoom = 3;
   SetLine(0, 900, 900, 2700, 900);
-  FigureCurveFlag[0] = FigureCurveFlag[1] = 1.0f;
-  FigureCurveStartX[0] = 900;
-  FigureCurveStartY[0] = 900;
-  FigureCurveControlX[1] = 1800;
-  FigureCurveControlY[1] = 1800;
-  FigureCurveEndX[1] = 2700;
-  FigureCurveEndY[1] = 900;
+  MakeFigureCurve(0, 900, 900, 1800, 1800, 2700, 900);
   FigureTop = 2;
   SharedIndex = 5;
   DrawFigureCurvesOnWorkImage(surfaces, 0, 0);
@@ -472,13 +456,7 @@ TEST_F(CanvasTest, SelectedLinesPreviewShiftsOnlyTheSelection) {
 
 TEST_F(CanvasTest, CurveHoverDrawsTheCurveUnderTheMouseInRed) {
   SetLine(0, 1000, 1000, 3000, 2000);
-  FigureCurveFlag[0] = FigureCurveFlag[1] = 1.0f;
-  FigureCurveStartX[0] = 1000;
-  FigureCurveStartY[0] = 1000;
-  FigureCurveControlX[1] = 2000;
-  FigureCurveControlY[1] = 1500;
-  FigureCurveEndX[1] = 3000;
-  FigureCurveEndY[1] = 2000;
+  MakeFigureCurve(0, 1000, 1000, 2000, 1500, 3000, 2000);
   FigureTop = 2;
   MouseX = 200;
   MouseY = 150;
