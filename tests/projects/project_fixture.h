@@ -1,0 +1,141 @@
+// A clean project state in a fresh home folder for the project tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <cstring>
+#include <memory>
+
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "canvas/history_extra_state.h"
+#include "canvas/trace_state.h"
+#include "editing/memos_extra_state.h"
+#include "editing/snapshot_extra_state.h"
+#include "elements/elements_state.h"
+#include "main/main_state.h"
+#include "measures/measures_state.h"
+#include "outlines/outlines_state.h"
+#include "plans/plans_state.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "printing/printing_state.h"
+#include "projects/browser_extra_state.h"
+#include "projects/project_record.h"
+#include "projects/project_save.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+#include "qstring_print.h"
+
+namespace projtest {
+
+using namespace talven;
+
+template <class T>
+void zero(T& v) {
+  std::memset(static_cast<void*>(&v), 0, sizeof v);
+}
+
+// Every array and value the project record holds, emptied.
+inline void ClearProjectState() {
+  zero(Figure);
+  zero(FigureUndo);
+  zero(FigureRedo);
+  FigureTop = 0;
+  zero(SavedTrace);
+  zero(ViewFigures);
+  zero(CutPlanX); zero(CutPlanY); zero(CutPlanControlX); zero(CutPlanControlY);
+  zero(CutPlanCurveStartX); zero(CutPlanCurveStartY); zero(CutPlanCurveEndX); zero(CutPlanCurveEndY);
+  zero(CutPlanLineKind); zero(CutPlanLineAngle); zero(CutPlanLineLength);
+  zero(PlanLineNames); zero(PlanLineCount); CutPlanPointCount = 0;
+  zero(ArchiveMeasureNames); zero(BaseSizeValues); zero(ProjectMeasureTablePath);
+  zero(SizeSlotDifferences); zero(SizeSlotNames);
+  zero(SizeSlotLinkFlags); zero(SizeSlotInvertPnNextFlags); zero(SizeSlotInvertPnFlags);
+  zero(SizeLinkCorrections); zero(MarginLinkCorrections);
+  zero(LineHFlags); zero(LineVFlags);
+  zero(MarginWidths); MarginActive = 0;
+  zero(BustKeyPoints); zero(KeyPointShifts);
+  zero(BaseMeasures);
+  zero(PreMouldTrace); MouldedVersionKept = 0; MouldedVersionAux = 0; MouldedMode = 0;
+  zero(TraceHistory); zero(TraceHistoryTop);
+  zero(MemoFigures); zero(MemoTop); zero(MemoCopyBuffer); zero(MemoCopyBufferTop);
+  zero(AddedElements); AddedElementCount = 0;
+  SkirtHeightDefaulted = 0;
+  BaseSize = 34;
+  MeasureTableAttached = 1;
+  CutPlanRecallActive = 0;
+  CutPlanArchivePending = 0;
+  BustFrontView = BustBackView = BustProfileView = 0;
+  ProjectModified = 0;
+  LanguageIndex = 1;
+  PrintDpi = 200;
+}
+
+// A figure of two lines, the second a curve.
+inline void DrawSmallFigure() {
+  const float pts[4][2] = {{1000, 1000}, {3000, 1000}, {3000, 1000}, {3000, 2500}};
+  for (int e = 0; e < 4; ++e) {
+    FigureX[e] = pts[e][0];
+    FigureY[e] = pts[e][1];
+    FigureLineFlag[e] = 1.0f;
+  }
+  FigureCurveFlag[2] = FigureCurveFlag[3] = 1.0f;
+  FigureCurveStartX[2] = 3000; FigureCurveStartY[2] = 1000;
+  FigureCurveControlX[3] = 3400; FigureCurveControlY[3] = 1700;
+  FigureCurveEndX[3] = 3000; FigureCurveEndY[3] = 2500;
+  FigureLineLength[1] = 25.64f;
+  FigureLineLength[3] = 19.23f;
+  FigureLineAngle[3] = 90.0f;
+  FigureTop = 4;
+}
+
+// A fresh home with the work folders, plain controls and scripted messages.
+class ProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::make_unique<testsupport::TempHome>();
+    WorkspaceFolder = home_->path() + "/Documents/Vardelis";
+    plat::putField(YearFolder, QStringLiteral("2026"));
+    plat::makeFolder(WorkspaceFolder + "/Talven/2026/Robes");
+    plat::makeFolder(WorkspaceFolder + "/Modele_talven");
+    plat::setCurrentFolder(WorkspaceFolder);
+    messages_ = std::make_unique<plat::ScriptedMessageService>();
+    plat::setFixedNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
+    ClearProjectState();
+    zero(ProjectRecord);
+    ProjectFileName.clear();
+    ProjectSizeText = QStringLiteral("40");
+    recordControls_ = std::make_unique<PlainProjectControls>();
+    saveControls_ = std::make_unique<PlainProjectSaveControls>();
+    setProjectRecordControls(recordControls_.get());
+    setProjectSaveControls(saveControls_.get());
+  }
+  void TearDown() override {
+    plat::setWriteFaultHook({});
+    setProjectRecordControls(nullptr);
+    setProjectSaveControls(nullptr);
+    plat::setFixedNow(QDateTime());
+    messages_.reset();
+    ClearProjectState();
+    home_.reset();
+  }
+
+  QString yearFolder() const { return WorkspaceFolder + "/Talven/2026"; }
+  QString collectionFolder() const { return yearFolder() + "/Robes"; }
+  PlainProjectControls& recordControls() { return *recordControls_; }
+  PlainProjectSaveControls& saveControls() { return *saveControls_; }
+  plat::ScriptedMessageService& messages() { return *messages_; }
+
+  std::unique_ptr<testsupport::TempHome> home_;
+  std::unique_ptr<plat::ScriptedMessageService> messages_;
+  std::unique_ptr<PlainProjectControls> recordControls_;
+  std::unique_ptr<PlainProjectSaveControls> saveControls_;
+};
+
+}  // namespace projtest
