@@ -450,13 +450,13 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2 || brush_.style == BrushStyle::Clear) return;
-  // Filling the whole picture with its fill colour gives the unused state
-  // back: a cleared full-size picture costs no memory until drawn on.
-  if (brush_.style == BrushStyle::Solid && brush_.color == fillColor_ && x1 <= 0 && y1 <= 0 && x2 >= width_ &&
-      y2 >= height_) {
-    release();
+  // Clearing a never-drawn picture to its fill colour changes nothing: it
+  // stays without storage. A drawn picture keeps its storage and is filled
+  // in place, since giving it back would make every clear-and-redraw pay for
+  // a fresh allocation.
+  if (!isAllocated() && brush_.style == BrushStyle::Solid && resolveColor(brush_.color) == resolveColor(fillColor_) &&
+      x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_)
     return;
-  }
   ensure();
   Raster r(image_);
   for (int y = std::max(y1, 0); y < std::min(y2, r.h); ++y) brushSpan(r, y, x1, x2 - 1, brush_, PenMode::Copy);
@@ -613,8 +613,17 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
     return (seen[size_t(k >> 6)] >> (k & 63)) & 1;
   };
   auto markSpan = [&](int py, int l, int rr) {
-    for (qsizetype k = qsizetype(py) * r.w + l, e = qsizetype(py) * r.w + rr; k <= e; ++k)
-      seen[size_t(k >> 6)] |= std::uint64_t(1) << (k & 63);
+    const qsizetype a = qsizetype(py) * r.w + l, b = qsizetype(py) * r.w + rr;
+    const qsizetype wa = a >> 6, wb = b >> 6;
+    const std::uint64_t head = ~std::uint64_t(0) << (a & 63);
+    const std::uint64_t tail = ~std::uint64_t(0) >> (63 - (b & 63));
+    if (wa == wb) {
+      seen[size_t(wa)] |= head & tail;
+      return;
+    }
+    seen[size_t(wa)] |= head;
+    for (qsizetype k = wa + 1; k < wb; ++k) seen[size_t(k)] = ~std::uint64_t(0);
+    seen[size_t(wb)] |= tail;
   };
 
   struct Span { int y, l, r; };
@@ -626,17 +635,21 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
     const int sy = s.y();
     const Px* row = r.row(sy);
     if (isSeen(s.x(), sy) || !fillable(row[s.x()])) continue;
+    // Spans are whole runs of fillable pixels, so the run around an unseen
+    // seed is unseen too.
     int l = s.x(), rr = s.x();
-    while (l > 0 && fillable(row[l - 1]) && !isSeen(l - 1, sy)) --l;
-    while (rr < r.w - 1 && fillable(row[rr + 1]) && !isSeen(rr + 1, sy)) ++rr;
+    while (l > 0 && fillable(row[l - 1])) --l;
+    while (rr < r.w - 1 && fillable(row[rr + 1])) ++rr;
     markSpan(sy, l, rr);
     spans.push_back({sy, l, rr});
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= r.h) continue;
       const Px* nrow = r.row(ny);
+      const qsizetype base = qsizetype(ny) * r.w;
       bool inRun = false;
       for (int i = l; i <= rr; ++i) {
-        const bool ok = fillable(nrow[i]) && !isSeen(i, ny);
+        const qsizetype k = base + i;
+        const bool ok = fillable(nrow[i]) && !((seen[size_t(k >> 6)] >> (k & 63)) & 1);
         if (ok && !inRun) stack.emplace_back(i, ny);
         inRun = ok;
       }

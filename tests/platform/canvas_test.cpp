@@ -72,6 +72,32 @@ TEST(CanvasStorage, DrawingAllocatesAndReleaseDrops) {
   }
 }
 
+TEST(CanvasStorage, ClearingToTheFillColour) {
+  struct Case {
+    const char* name;
+    bool drawnBefore;
+    TColor brush;
+    bool allocatedAfter;
+    TColor after;
+  };
+  const Case cases[] = {
+      {"never drawn, fill colour", false, clWhite, false, clWhite},
+      {"never drawn, other colour", false, clRed, true, clRed},
+      {"drawn, fill colour", true, clWhite, true, clWhite},
+      {"drawn, other colour", true, clRed, true, clRed},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Canvas cv(6616, 14028);
+    if (k.drawnBefore) cv.setPixel(100, 100, clBlue);
+    cv.brush().color = k.brush;
+    cv.fillRect(0, 0, cv.width(), cv.height());
+    EXPECT_EQ(cv.isAllocated(), k.allocatedAfter);
+    EXPECT_EQ(cv.pixel(100, 100), k.after);
+    EXPECT_EQ(cv.pixel(6615, 14027), k.after);
+  }
+}
+
 TEST(CanvasStorage, ResizeKeepsOverlapAndFillsNewArea) {
   Canvas cv(10, 10);
   cv.setPixel(2, 3, clRed);
