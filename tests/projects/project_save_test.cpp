@@ -1,0 +1,353 @@
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+#include "platform/events.h"
+#include "project_fixture.h"
+#include "projects/project_files.h"
+
+using namespace talven;
+using namespace projtest;
+
+namespace {
+
+constexpr qint64 kRecordSize = 16394680;
+const char* const kEssai = "Essai-3_3_-40-120-120-F";
+
+template <class T>
+T ReadAt(const QByteArray& bytes, std::size_t offset) {
+  T v;
+  std::memcpy(&v, bytes.constData() + offset, sizeof v);
+  return v;
+}
+
+bool SameFolder(const QString& a, const QString& b) {
+  return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+class ProjectSaveTest : public ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    saveControls().collection = 1;
+    saveControls().collectionName = "Robes";
+    saveControls().mannequin = 1;  // "Femme"
+    recordControls().garmentType = 3;
+    BustFrontView = 1;
+    DrawSmallFigure();
+  }
+  QString inCollection(const QString& name) const { return collectionFolder() + "/" + name; }
+  QString essai(const char* suffix) const { return inCollection(QString(kEssai) + suffix); }
+
+  // A new project saved as "Essai" in the current collection.
+  void saveNewProjectAsEssai() {
+    ProjectModified = 1;
+    messages().queueFile(inCollection("Essai.kvr"));
+    SaveProjectIfModified();
+  }
+  // A confirmed "Sauver" of a modified project.
+  void saveModified(float newX) {
+    FigureX[1] = newX;
+    ProjectModified = 1;
+    messages().queueAnswer(plat::Answer::Yes);
+    SaveProjectIfModified();
+  }
+  // Runs save-if-modified and tells whether it raised the silent abort.
+  bool aborted() {
+    try {
+      SaveProjectIfModified();
+    } catch (const plat::SilentAbort&) {
+      return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(ProjectSaveTest, NewProjectSavedAsEssaiHoldsTheFigureWithItsCompanions) {
+  saveNewProjectAsEssai();
+  EXPECT_TRUE(messages().shown().empty()) << "a project without a name is saved as without a question";
+  ASSERT_EQ(messages().fileRequests().size(), 1u);
+  const plat::FileRequest& request = messages().fileRequests()[0];
+  EXPECT_EQ(request.kind, plat::FileRequest::Save);
+  EXPECT_EQ(request.folder, collectionFolder());
+  EXPECT_EQ(request.defaultSuffix, "kvr");
+
+  EXPECT_EQ(ProjectFileName, essai(".kvr"));
+  const QByteArray bytes = testsupport::readAll(essai(".kvr"));
+  ASSERT_EQ(bytes.size(), kRecordSize);
+  for (int e = 0; e < 4; ++e) {
+    EXPECT_EQ(ReadAt<float>(bytes, 4 * e), FigureX[e]);
+    EXPECT_EQ(ReadAt<float>(bytes, 960 + 4 * e), FigureY[e]);
+    EXPECT_EQ(ReadAt<float>(bytes, 90800 + 4 * e), FigureLineLength[e]);
+  }
+  EXPECT_EQ(ReadAt<std::int32_t>(bytes, 92248), 4);
+  EXPECT_TRUE(testsupport::readAll(essai(".old")) == bytes);
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(PrintDpi, 120);
+  EXPECT_EQ(saveControls().caption, essai(".kvr"));
+  EXPECT_EQ(saveControls().statusText, QString("File-> ") + kEssai + ".kvr");
+  EXPECT_TRUE(SameFolder(plat::currentFolder(), WorkspaceFolder));
+
+  // The first confirmed save of the day adds the version files beside it.
+  saveModified(3100.0f);
+  const QByteArray saved = testsupport::readAll(essai(".kvr"));
+  EXPECT_EQ(ReadAt<float>(saved, 4), 3100.0f);
+  EXPECT_TRUE(testsupport::readAll(essai(".old")) == saved);
+  EXPECT_TRUE(testsupport::readAll(essai("old.dec")) == saved);
+  EXPECT_TRUE(testsupport::readAll(essai("old.old")) == saved);
+  EXPECT_TRUE(testsupport::readAll(essai("-7-3-2026.dec")) == saved);
+  EXPECT_TRUE(QFileInfo(essai("")).isDir()) << "the project's folder is made";
+  EXPECT_TRUE(QDir(essai("")).isEmpty()) << "a full path puts the versions beside the file";
+  EXPECT_EQ(saveControls().datedPart, "-7-3-2026");
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(ProjectFileName, essai(".kvr"));
+  EXPECT_TRUE(SameFolder(plat::currentFolder(), WorkspaceFolder));
+
+  // A second save that day rewrites everything but the dated version.
+  saveModified(3200.0f);
+  const QByteArray second = testsupport::readAll(essai(".kvr"));
+  EXPECT_EQ(ReadAt<float>(second, 4), 3200.0f);
+  EXPECT_TRUE(testsupport::readAll(essai("old.dec")) == second);
+  EXPECT_TRUE(testsupport::readAll(essai("old.old")) == second);
+  EXPECT_TRUE(testsupport::readAll(essai("-7-3-2026.dec")) == saved);
+}
+
+TEST_F(ProjectSaveTest, QuestionIsAskedInEveryLanguage) {
+  saveNewProjectAsEssai();
+  for (int language = 0; language < 5; ++language) {
+    LanguageIndex = language;
+    messages().clear();
+    saveModified(2000.0f + float(language));
+    ASSERT_EQ(messages().shown().size(), 1u) << "language " << language;
+    const plat::MessageRequest& q = messages().shown()[0];
+    EXPECT_EQ(q.title, essai(".kvr"));
+    EXPECT_EQ(q.buttons, plat::Buttons::YesNoCancel);
+    EXPECT_FALSE(q.text.isEmpty());
+    EXPECT_EQ(ProjectModified, 0);
+    EXPECT_EQ(ReadAt<float>(testsupport::readAll(essai(".kvr")), 4), 2000.0f + float(language));
+  }
+  LanguageIndex = 0;
+  messages().clear();
+  saveModified(1.0f);
+  EXPECT_EQ(messages().shown()[0].text, "Voulez vous enregistrer la modification du projet ?");
+}
+
+TEST_F(ProjectSaveTest, AnswersToTheQuestion) {
+  saveNewProjectAsEssai();
+  const QByteArray saved = testsupport::readAll(essai(".kvr"));
+
+  // Not modified: nothing is asked or written.
+  messages().clear();
+  EXPECT_FALSE(aborted());
+  EXPECT_TRUE(messages().shown().empty());
+  EXPECT_FALSE(QFileInfo::exists(essai("old.dec")));
+
+  // No: marked unmodified, nothing written; the next save asks nothing.
+  FigureX[1] = 777.0f;
+  ProjectModified = 1;
+  messages().queueAnswer(plat::Answer::No);
+  EXPECT_FALSE(aborted());
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_TRUE(testsupport::readAll(essai(".kvr")) == saved);
+  messages().clear();
+  EXPECT_FALSE(aborted());
+  EXPECT_TRUE(messages().shown().empty());
+
+  // Cancel: the calling command stops, nothing is written, still modified.
+  ProjectModified = 1;
+  messages().queueAnswer(plat::Answer::Cancel);
+  EXPECT_TRUE(aborted());
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_TRUE(testsupport::readAll(essai(".kvr")) == saved);
+  EXPECT_FALSE(QFileInfo::exists(essai("old.dec")));
+  EXPECT_TRUE(SameFolder(plat::currentFolder(), WorkspaceFolder));
+}
+
+TEST_F(ProjectSaveTest, FailedWriteKeepsThePreviousFileAndStopsTheCaller) {
+  saveNewProjectAsEssai();
+  const QByteArray saved = testsupport::readAll(essai(".kvr"));
+  const struct { const char* failing; } cases[] = {{".kvr"}, {".old"}, {"old.dec"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const QString failing = c.failing;
+    plat::setWriteFaultHook([failing](const QString& path, std::size_t written) {
+      return !(path.endsWith(failing) && written > 8000000);
+    });
+    FigureX[1] = 555.0f;
+    ProjectModified = 1;
+    messages().clear();
+    messages().queueAnswer(plat::Answer::Yes);
+    EXPECT_TRUE(aborted());
+    EXPECT_EQ(ProjectModified, 1);
+    EXPECT_EQ(ProjectFileName, essai(".kvr"));
+    ASSERT_EQ(messages().shown().size(), 2u);
+    EXPECT_TRUE(messages().shown()[1].text.contains("not saved"));
+    if (failing == ".kvr") EXPECT_TRUE(testsupport::readAll(essai(".kvr")) == saved);
+    EXPECT_TRUE(SameFolder(plat::currentFolder(), WorkspaceFolder));
+  }
+  plat::setWriteFaultHook({});
+}
+
+TEST_F(ProjectSaveTest, BrowserOpenedProjectKeepsItsVersionsInItsFolder) {
+  saveNewProjectAsEssai();
+  ProjectFileName = QString(kEssai) + ".kvr";  // relative to the collection folder
+  saveModified(4000.0f);
+  const QString folder = essai("");
+  const QByteArray saved = testsupport::readAll(essai(".kvr"));
+  EXPECT_EQ(ReadAt<float>(saved, 4), 4000.0f);
+  EXPECT_TRUE(testsupport::readAll(essai(".old")) == saved);
+  EXPECT_TRUE(testsupport::readAll(folder + "/" + kEssai + "old.dec") == saved);
+  EXPECT_TRUE(testsupport::readAll(folder + "/" + kEssai + "old.old") == saved);
+  EXPECT_TRUE(testsupport::readAll(folder + "/" + kEssai + "-7-3-2026.dec") == saved);
+  EXPECT_FALSE(QFileInfo::exists(essai("old.dec")));
+  EXPECT_EQ(ProjectFileName, QString(kEssai) + ".kvr");
+}
+
+TEST_F(ProjectSaveTest, ModelFolderProjectIsSavedThere) {
+  saveControls().modelChecked = true;
+  ProjectFileName = "modele-3_3_-40-120-120-F.kvr";
+  saveModified(10.0f);
+  EXPECT_TRUE(QFileInfo::exists(ModelFolderPath() + "/modele-3_3_-40-120-120-F.kvr"));
+  EXPECT_TRUE(QFileInfo::exists(ModelFolderPath() + "/modele-3_3_-40-120-120-F/modele-3_3_-40-120-120-Fold.dec"));
+}
+
+TEST_F(ProjectSaveTest, CancelledSaveAsDialogDoesNotMarkTheProjectSaved) {
+  ProjectModified = 1;
+  EXPECT_TRUE(aborted()) << "a caller that needed the save stops";
+  EXPECT_EQ(messages().fileRequests().size(), 1u);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+
+  ProjectFileName = essai(".kvr");
+  EXPECT_EQ(SaveProjectAs(), SaveResult::Cancelled);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(ProjectFileName, essai(".kvr"));
+  EXPECT_FALSE(QFileInfo::exists(essai(".kvr")));
+}
+
+TEST_F(ProjectSaveTest, ExistingFileIsKeptOnYesAndReplacedOnNo) {
+  testsupport::writeAll(essai(".kvr"), "ancien");
+  // Yes keeps the existing file and shows the dialog again.
+  messages().queueFile(inCollection("Essai.kvr"));
+  messages().queueAnswer(plat::Answer::Yes);
+  messages().queueFile(inCollection("Autre.kvr"));
+  EXPECT_EQ(SaveProjectAs(), SaveResult::Saved);
+  EXPECT_EQ(messages().fileRequests().size(), 2u);
+  EXPECT_EQ(testsupport::readAll(essai(".kvr")), QByteArray("ancien"));
+  EXPECT_EQ(ProjectFileName, inCollection("Autre-3_3_-40-120-120-F.kvr"));
+  ASSERT_EQ(messages().shown().size(), 1u);
+  EXPECT_EQ(messages().shown()[0].text, "This file exist already   Want to you it preserves !");
+  EXPECT_EQ(messages().shown()[0].title, "Message of Vardelis");
+
+  // No replaces it; the question is asked in German too.
+  LanguageIndex = 3;
+  messages().clear();
+  messages().queueFile(inCollection("Essai.kvr"));
+  messages().queueAnswer(plat::Answer::No);
+  EXPECT_EQ(SaveProjectAs(), SaveResult::Saved);
+  EXPECT_EQ(messages().shown().size(), 1u);
+  EXPECT_EQ(testsupport::readAll(essai(".kvr")).size(), kRecordSize);
+}
+
+TEST_F(ProjectSaveTest, SaveAsFolders) {
+  struct Case {
+    const char* collection;
+    bool autoSave;
+    plat::Answer modelAnswer;
+    const char* expectedFolder;  // below the workspace
+  };
+  const Case cases[] = {
+      {"Robes", true, plat::Answer::No, "/Talven/2026/Robes"},
+      {"../../Ailleurs", true, plat::Answer::No, "/Talven/2026"},  // not a folder name
+      {"Robes", false, plat::Answer::Yes, "/Modele_talven/"},
+      {"Robes", false, plat::Answer::No, "/Talven/2026/Robes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expectedFolder);
+    messages().clear();
+    saveControls().collectionName = c.collection;
+    saveControls().autoSave = c.autoSave;
+    if (!c.autoSave) messages().queueAnswer(c.modelAnswer);
+    EXPECT_EQ(SaveProjectAs(), SaveResult::Cancelled);
+    ASSERT_EQ(messages().fileRequests().size(), 1u);
+    EXPECT_EQ(messages().fileRequests()[0].folder, WorkspaceFolder + c.expectedFolder);
+    EXPECT_EQ(messages().shown().size(), c.autoSave ? 0u : 1u);
+  }
+}
+
+TEST_F(ProjectSaveTest, SaveAsArchivesAPendingCuttingPlan) {
+  CutPlanArchivePending = 1;
+  messages().queueFile(inCollection("Essai.kvr"));
+  EXPECT_EQ(SaveProjectAs(), SaveResult::Saved);
+  EXPECT_EQ(saveControls().archiveCount, 1);
+  EXPECT_EQ(saveControls().repaintCount, 1);
+}
+
+TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
+  saveNewProjectAsEssai();
+  testsupport::writeAll(essai(".dec"), "plans");
+  BustFrontView = 0;
+  saveControls().frontBustEnabled = true;
+  MouldedMode = 1;
+  messages().queueAnswer(plat::Answer::Yes);  // keep the moulded version
+  messages().queueFile(inCollection("Suite.kvr"));
+  SaveProjectUnderNewName();
+  const QString suite = inCollection("Suite-3_3_-40-120-120-L-F");
+  EXPECT_EQ(ProjectFileName, suite + ".kvr");
+  EXPECT_EQ(testsupport::readAll(suite + ".dec"), QByteArray("plans"));
+  EXPECT_EQ(saveControls().frontBlockCount, 1);
+  EXPECT_EQ(saveControls().storeCount, 1);
+  EXPECT_EQ(saveControls().returnCount, 0);
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(MouldedVersionKept, 1);
+  EXPECT_EQ(ProjectModified, 0);
+
+  // An existing archive of the new name is never replaced.
+  testsupport::writeAll(inCollection("Trois-3_3_-40-120-120-L-F.dec"), "mien");
+  messages().queueFile(inCollection("Trois.kvr"));
+  SaveProjectUnderNewName();
+  EXPECT_EQ(testsupport::readAll(inCollection("Trois-3_3_-40-120-120-L-F.dec")), QByteArray("mien"));
+}
+
+TEST_F(ProjectSaveTest, CancelledNewNameLeavesTheProjectUnnamedAndModified) {
+  saveNewProjectAsEssai();
+  MouldedMode = 1;
+  messages().queueAnswer(plat::Answer::No);  // do not keep the moulded version
+  SaveProjectUnderNewName();
+  EXPECT_EQ(saveControls().returnCount, 1);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(ProjectNameWork, essai(".kvr"));
+}
+
+TEST_F(ProjectSaveTest, RestoreOfThePreviousVersion) {
+  saveNewProjectAsEssai();
+  const QString project = essai(".kvr");
+
+  // No: nothing happens.
+  messages().queueAnswer(plat::Answer::No);
+  RestorePreviousProjectVersion();
+  EXPECT_EQ(saveControls().recallCount, 0);
+
+  // Yes: the ".old" copy is recalled under the project's own name.
+  messages().queueAnswer(plat::Answer::Yes);
+  RestorePreviousProjectVersion();
+  EXPECT_EQ(saveControls().recallCount, 1);
+  EXPECT_EQ(PendingProjectFile, essai(".old"));
+  EXPECT_EQ(VersionRecallPending, 1);
+  EXPECT_EQ(ProjectFileName, project);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_TRUE(saveControls().frontBustEnabled) << "no upper-case L in the name";
+
+  // Without a ".old" copy nothing is recalled and nothing is marked for saving.
+  QFile::remove(essai(".old"));
+  ProjectModified = 0;
+  messages().clear();
+  messages().queueAnswer(plat::Answer::Yes);
+  RestorePreviousProjectVersion();
+  EXPECT_EQ(saveControls().recallCount, 1);
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(messages().shown().size(), 2u);
+}
+
+}  // namespace
