@@ -49,6 +49,9 @@ void ClearWhite(Canvas* cv, int width, int height) {
   if (!cv) return;
   cv->brush().color = plat::clWhite;
   cv->brush().style = plat::BrushStyle::Solid;
+  // A canvas never drawn on already reads white everywhere: filling it would
+  // only allocate its (full-size) pixel storage.
+  if (!cv->isAllocated() && cv->fillColor() == plat::clWhite) return;
   cv->fillRect(0, 0, width, height);
 }
 

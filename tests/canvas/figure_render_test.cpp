@@ -485,3 +485,18 @@ TEST_F(CanvasTest, PointNumbersAreWrittenBesideEachPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasTest, ClearingANeverDrawnImageAllocatesNothing) {
+  image1.setSize(6610, 14020);
+  image3.setSize(6610, 14020);
+  surfaces.zoom = 10;
+  SecondFigureCount = 0;
+  DrawSecondFigurePoints(surfaces, 0, 0);
+  EXPECT_FALSE(image1.isAllocated());
+  EXPECT_FALSE(image3.isAllocated());
+  EXPECT_EQ(image1.pixel(100, 100), clWhite);
+}
+
+}  // namespace
