@@ -209,6 +209,13 @@ void flattenCubic(QPointF p0, QPointF p1, QPointF p2, QPointF p3, std::vector<QP
   }
 }
 
+// Puts the corners of a box in order; false when the box is empty.
+bool normalizeBox(int& x1, int& y1, int& x2, int& y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  return x1 != x2 && y1 != y2;
+}
+
 // Row spans of the ellipse inscribed in [x1, x2) x [y1, y2): the pixels whose
 // centres lie inside it. Rows without pixels get l > r.
 struct EllipseSpans {
@@ -447,9 +454,7 @@ void Canvas::polyBezier(const QPoint* points, int count) {
 // ---- filled shapes ---------------------------------------------------------
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2 || brush_.style == BrushStyle::Clear) return;
+  if (!normalizeBox(x1, y1, x2, y2) || brush_.style == BrushStyle::Clear) return;
   // Clearing a never-drawn picture to its fill colour changes nothing: it
   // stays without storage. A drawn picture keeps its storage and is filled
   // in place, since giving it back would make every clear-and-redraw pay for
@@ -463,9 +468,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) return;
+  if (!normalizeBox(x1, y1, x2, y2)) return;
   ensure();
   if (image_.isNull()) return;
   Raster r(image_);
@@ -491,9 +494,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) return;
+  if (!normalizeBox(x1, y1, x2, y2)) return;
   ensure();
   if (image_.isNull()) return;
   Raster r(image_);
@@ -518,9 +519,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!penVisible()) return;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) return;
+  if (!normalizeBox(x1, y1, x2, y2)) return;
   ensure();
   if (image_.isNull()) return;
   Raster r(image_);
