@@ -1,0 +1,149 @@
+// The library as outside programs use it: loaded by path into a fresh
+// process (a plain C host or a Qt host), its window operated by the
+// scripted driver.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "fixture.h"
+
+namespace {
+
+QString libraryPath() {
+  const QString dir = qEnvironmentVariable("TALVEN_LIB_DIR");
+  return dir.isEmpty() ? QStringLiteral(TALVEN_RENDAL_LIB) : dir + QStringLiteral("/libRendal.so");
+}
+
+struct HostRun {
+  int exitCode = -1;
+  bool finished = false;
+  QString out;     // the host's standard output
+  QStringList log; // the driver's lines
+  QString value(const QString& name) const {
+    for (const QString& line : log)
+      if (line.startsWith(name + '=')) return line.mid(name.size() + 1);
+    return QStringLiteral("<none>");
+  }
+};
+
+class Hosts : public ::testing::Test {
+ protected:
+  QTemporaryDir work;
+  QTemporaryDir scratch;
+
+  HostRun run(const QString& program, const QStringList& args, const QString& script,
+          const QString& fixedNow = QString()) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TALVEN_DRIVER_SCRIPT", script);
+    env.insert("TALVEN_DRIVER_OUT", scratch.filePath("driver.log"));
+    env.insert("TALVEN_DRIVER_TIMEOUT_MS", "15000");
+    if (fixedNow.isEmpty()) env.remove("TALVEN_FIXED_NOW");
+    else env.insert("TALVEN_FIXED_NOW", fixedNow);
+    p.setProcessEnvironment(env);
+    QFile::remove(scratch.filePath("driver.log"));
+    p.start(program, args);
+    HostRun r;
+    r.finished = p.waitForFinished(40000);
+    if (!r.finished) p.kill();
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.log = QString::fromUtf8(testsupport::readAll(scratch.filePath("driver.log"))).split('\n', Qt::SkipEmptyParts);
+    return r;
+  }
+
+  HostRun runC(const QStringList& options, const QString& script, const QString& fixedNow = QString()) {
+    return run(TALVEN_CHOST,
+               QStringList{"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER} + options,
+               script, fixedNow);
+  }
+};
+
+TEST_F(Hosts, ExportsOnlyTheThreeEntryPoints) {
+  QProcess nm;
+  nm.start("nm", {"-D", "--defined-only", libraryPath()});
+  ASSERT_TRUE(nm.waitForFinished(20000));
+  ASSERT_EQ(nm.exitCode(), 0);
+  QStringList symbols;
+  for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    symbols.append(line.section(' ', -1));
+  symbols.sort();
+  EXPECT_EQ(symbols, QStringList({"Rendal", "afficher_image", "enregistrer_image"}));
+}
+
+TEST_F(Hosts, ImportRequestInEnglishLeftThroughTheMenu) {
+  const HostRun r = runC({"--lang", "1", "--mode", "1"}, "dump:title,PageControl1;click:Sortie1");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("called 1\n"));
+  EXPECT_FALSE(r.log.contains("TIMEOUT"));
+  EXPECT_EQ(r.value("title"),
+            "Shutter Import: Receipt of an Archive (ZIP), file (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW,)");
+  EXPECT_EQ(r.value("PageControl1"), "TabSheet2");
+
+  // What the host wrote comes back untouched.
+  QByteArray expected(544, '\0');
+  for (int i = 0; i < 544; ++i) expected[i] = char(i * 7 + 3);
+  expected.replace(4, 4, rendal_test::int32Bytes(1));
+  expected.replace(20, 260, QByteArray(260, '\0'));
+  EXPECT_EQ(testsupport::readAll(work.filePath("donnees.inf")), expected);
+  EXPECT_EQ(QFileInfo(work.filePath("rendal.inf")).size(), 4196);
+  EXPECT_EQ(QFileInfo(work.filePath("rendal1.inf")).size(), 4196);
+  EXPECT_TRUE(QFileInfo(work.filePath("Archives_E")).isDir());
+  EXPECT_TRUE(QFileInfo(work.filePath("Archives_R")).isDir());
+  EXPECT_EQ(QFileInfo(work.filePath("pstat7.000")).size(), 40);
+}
+
+TEST_F(Hosts, GivenFileStartsANewArchiveNamedFromTheClock) {
+  const HostRun r = runC({"--lang", "0", "--mode", "4", "--file", "photo1.jpg"},
+                     "dump:title,PageControl1,Edit1,Label4;click:SpeedButton111", "2024-03-05T14:07:00");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.value("PageControl1"), "TabSheet1");
+  EXPECT_EQ(r.value("title"), "Volet Exportation : Création d'une Archive (ZIP)");
+  EXPECT_EQ(r.value("Edit1"), "2024_3_5_14_7");
+  EXPECT_EQ(r.value("Label4"), "2024_3_5_14_7");
+  EXPECT_TRUE(r.out.contains("filepath=photo1.jpg\n")) << "the request is not rewritten";
+}
+
+TEST_F(Hosts, EscAndCloseRequestsLeaveTheWindowOpen) {
+  const HostRun r = runC({"--lang", "2", "--mode", "2"},
+                     "key:Escape;wait:150;close;wait:150;mark:still-open;dump:PageControl1;click:SpeedButton111");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.log, QStringList({"still-open", "PageControl1=TabSheet1"}));
+  EXPECT_EQ(r.exitCode, 0);
+}
+
+TEST_F(Hosts, LoadCallUnloadLoadAgain) {
+  const HostRun r = runC({"--lang", "1", "--mode", "1", "--calls", "3", "--reload"},
+                     "dump:PageControl1;click:Sortie1;dump:PageControl1;click:SpeedButton45;"
+                     "dump:PageControl1;click:Sortie1");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("called 3\n"));
+  EXPECT_EQ(r.log, QStringList({"PageControl1=TabSheet2", "PageControl1=TabSheet2", "PageControl1=TabSheet2"}));
+}
+
+TEST_F(Hosts, TwoCallsWhileLoaded) {
+  const HostRun r = runC({"--lang", "0", "--mode", "2", "--calls", "2"},
+                     "dump:Importation;click:Sortie1;dump:Importation;click:Sortie1");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.out.contains("called 2\n"));
+  EXPECT_EQ(r.log.size(), 2);
+}
+
+TEST_F(Hosts, QtHostKeepsItsApplicationAndEventLoop) {
+  testsupport::writeAll(work.filePath("pstat7.000"), rendal_test::int32Bytes(1) + QByteArray(36, '\0'));
+  const HostRun r = run(TALVEN_QTHOST, {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER},
+                    "dump:PageControl1;click:SpeedButton111");
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+  EXPECT_EQ(r.out, "returned\nsame-app=1\nquit-on-last=1\nloop-alive\nexit=0\n");
+  EXPECT_EQ(r.log, QStringList({"PageControl1=TabSheet1"}));
+  EXPECT_EQ(QFileInfo(work.filePath("rendal.inf")).size(), 4196);
+}
+
+}  // namespace

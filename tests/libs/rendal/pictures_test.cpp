@@ -1,0 +1,72 @@
+#include <QLabel>
+#include <QPixmap>
+
+#include "fixture.h"
+#include "rendal.h"
+
+namespace {
+
+QImage readBack(const QString& path, const char* format) {
+  QImage img;
+  img.load(path, format);
+  return img;
+}
+
+TEST(PictureFunctions, FormatFollowsTheLowerCaseFileName) {
+  testsupport::TempHome home;
+  QDir(home.path()).mkpath("jpg");
+  QImage source(40, 30, QImage::Format_RGB32);
+  source.fill(Qt::blue);
+  QLabel control;
+  control.setPixmap(QPixmap::fromImage(source));
+
+  struct Case {
+    const char* file;
+    const char* format;  // what the file holds afterwards, or nullptr for no file
+  };
+  const Case cases[] = {
+      {"Robe.JPG", "JPG"},
+      {"jpg_scan.bmp", "JPG"},
+      {"dress.bmp", "BMP"},
+      {"jpg/dress.bmp", "BMP"},
+      {"photo.jpeg", nullptr},
+      {"photo.png", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = home.file(c.file);
+    enregistrer_image(path.toUtf8().constData(), &control);
+    if (!c.format) {
+      EXPECT_FALSE(QFile::exists(path));
+      continue;
+    }
+    const QImage written = readBack(path, c.format);
+    EXPECT_EQ(written.size(), QSize(40, 30)) << "written as " << c.format;
+
+    QLabel shown;
+    afficher_image(path.toUtf8().constData(), &shown, 0);
+    EXPECT_EQ(shown.pixmap().size(), QSize(40, 30));
+  }
+}
+
+TEST(PictureFunctions, LoadingKeepsThePictureSizeAndIgnoresBadInput) {
+  testsupport::TempHome home;
+  QImage big(640, 480, QImage::Format_RGB32);
+  big.fill(Qt::green);
+  ASSERT_TRUE(big.save(home.file("big.jpg"), "JPG"));
+  QLabel control;
+  afficher_image(home.file("big.jpg").toUtf8().constData(), &control, 7);
+  EXPECT_EQ(control.pixmap().size(), QSize(640, 480));
+
+  testsupport::writeAll(home.file("broken.jpg"), "not a picture");
+  afficher_image(home.file("broken.jpg").toUtf8().constData(), &control, 0);
+  EXPECT_EQ(control.pixmap().size(), QSize(640, 480)) << "an unreadable file leaves the control unchanged";
+  afficher_image(home.file("missing.bmp").toUtf8().constData(), &control, 0);
+  EXPECT_EQ(control.pixmap().size(), QSize(640, 480));
+  afficher_image(nullptr, &control, 0);
+  afficher_image(home.file("big.jpg").toUtf8().constData(), nullptr, 0);
+  enregistrer_image(home.file("x.jpg").toUtf8().constData(), nullptr);
+  EXPECT_FALSE(QFile::exists(home.file("x.jpg")));
+}
+
+}  // namespace
