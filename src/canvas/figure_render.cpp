@@ -55,6 +55,14 @@ void ClearWhite(Canvas* cv, int width, int height) {
   cv->fillRect(0, 0, width, height);
 }
 
+// Image1 and Image3 filled white over Image1's size.
+void ClearBothImages(const FigureSurfaces& s) {
+  const int w = s.image1 ? s.image1->width() : 0;
+  const int h = s.image1 ? s.image1->height() : 0;
+  ClearWhite(s.image1, w, h);
+  ClearWhite(s.image3, w, h);
+}
+
 // A red disc of radius 5 around the screen position of (mx, my), the offset
 // added before truncation, shifted by (dx, dy).
 void RedDiscAt(Canvas* cv, float mx, float my, int zoom, Conv conv, int dx = 0, int dy = 0) {
@@ -152,10 +160,7 @@ void DrawFigurePoints(const FigureSurfaces& s, int x, int y) {
   Canvas* img1 = s.image1;
   Canvas* img3 = s.image3;
   const int z = s.zoom;
-  const int w = img1 ? img1->width() : 0;
-  const int h = img1 ? img1->height() : 0;
-  ClearWhite(img1, w, h);
-  ClearWhite(img3, w, h);
+  ClearBothImages(s);
   SetColour(img1, s.baseColour);
   SetColour(img3, s.baseColour);
 
@@ -332,10 +337,7 @@ void DrawSecondFigurePoints(const FigureSurfaces& s, int x, int y) {
   Canvas* img1 = s.image1;
   Canvas* img3 = s.image3;
   const int z = s.zoom;
-  const int w = img1 ? img1->width() : 0;
-  const int h = img1 ? img1->height() : 0;
-  ClearWhite(img1, w, h);
-  ClearWhite(img3, w, h);
+  ClearBothImages(s);
   if (SecondFigureCount <= 1) return;
   SetColour(img1, s.baseColour);
   SetColour(img3, s.baseColour);
