@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
     const auto fig = makeFigure(cv.width(), cv.height());
     std::printf("lazy canvas 6616x14028 allocated before drawing: %s, peak RSS %ld MB\n",
                 cv.isAllocated() ? "yes" : "no", peakRssKb() / 1024);
-    cv.image();  // allocation is a one-off, not part of a redraw
+    // Allocation is a one-off on the first drawing, not part of a redraw.
+    const double ta = medianMs(1, nullptr, [&] { cv.image(); });
+    std::printf("first drawing allocates the storage: %.1f ms (once)\n", ta);
     for (int width : {1, 3}) {
       cv.pen().width = width;
       cv.pen().color = plat::clBlack;
