@@ -1,0 +1,134 @@
+// Starting the drawing tools. A tool button does not draw: its starter checks
+// that the figure has room, writes the hint into the information line,
+// takes the one-level undo copy, resets the interaction state and sets the
+// tool code, the cursor and the picture of the drawing at the start. The
+// canvas mouse handlers then do the tool's work according to ToolMode.
+//
+// StartTool works on the process-wide state; what belongs to the window
+// (message_info, the zoom track bar, the nested handlers of other panels,
+// Image1's cursor and pen, ToolStartImage, the undo button) goes through a
+// StarterWindow that the main window implements.
+#pragma once
+
+#include <QString>
+
+#include "platform/colors.h"
+
+namespace talven {
+
+// ---- State written by the starters ----------------------------------------
+// The name given to the next drawn line (36 characters with the terminator).
+inline char PendingMeasureName[36] = {};
+// The cursor of Image1 kept while a tool runs or a guide is hovered.
+inline int SavedCursor = 0;
+// 1: the point drag moves the coincident points of both lines.
+inline int LinkPointEditMode = 0;
+
+#pragma pack(push, 1)
+// Direction of the line being drawn (two-point tools and line dialogs).
+struct TLineDirectionWork {
+  double DeltaX;
+  double DeltaY;
+  double DirectionDeg;
+};
+#pragma pack(pop)
+static_assert(sizeof(TLineDirectionWork) == 24);
+inline TLineDirectionWork LineDirectionWork{};
+
+// Cursors the starters give Image1: the program's cursor 10 ("CURSEUR1") and
+// the window library's standard cursors by their numbers.
+enum StarterCursor : int {
+  CursorCurseur1 = 10,
+  CursorArrow = -2,
+  CursorSizeNESW = -6,
+  CursorDrag = -12,
+  CursorHandPoint = -21,
+  CursorSizeAll = -22,
+};
+
+enum class ToolStarter {
+  PointByPoint,       // sSpeedButton15
+  ContinuousLines,    // sSpeedButton56_continu
+  LineLengthAngle,    // sSpeedButton19
+  SelectLines,        // sSpeedButton110
+  PointAtDistance,    // sSpeedButton40 (handler sSpeedButton43Click)
+  PointOnAxis,        // sSpeedButton17
+  MovePoint,          // sSpeedButton18
+  MoveLinkPoint,      // sSpeedButton91_sup_droit
+  ToggleLine,         // sSpeedButton23
+  CutLine,            // sSpeedButton22
+  CurveOnLine,        // sSpeedButton28
+  RestoreLine,        // sSpeedButton30, sSpeedButton99
+  MoveLines,          // sSpeedButton111, sSpeedButton24_dep
+  RepositionDrawing,  // sSpeedButton45
+  ShowPoints,         // sSpeedButton34, sSpeedButton76
+};
+
+// Controls the starters read.
+struct StarterControls {
+  int zoom = 1;                       // sTrackBar1
+  bool elementPanelVisible = false;   // sPanel20
+  bool withBaseTraceAccess = false;   // sRadioButton30_avec_tracer_base
+  bool withArm = false;               // sRadioButton25
+};
+
+// The window's side of a tool start.
+class StarterWindow {
+ public:
+  virtual ~StarterWindow() = default;
+  // message_info: text and font colour.
+  virtual void setInfo(const QString& text, plat::TColor colour) = 0;
+  // The moulded-trace question (its answer does not stop the starter).
+  virtual void confirmReturnToUnmouldedFigure() {}
+  // Runs the creation handler of a bust view (FrontViewIndex, BackViewIndex,
+  // ProfileViewIndex).
+  virtual void createBaseView(int view) { (void)view; }
+  // Sets sTrackBar1 and runs the zoom change.
+  virtual void setZoom(int zoom) { (void)zoom; }
+  // The full save of the trace (sSpeedButton32Click).
+  virtual void fullTraceSave() {}
+  // Enables Timer3 (blinking of the selected lines).
+  virtual void startBlinkTimer() {}
+  // Repaints points, curves and lines at the mouse position.
+  virtual void redrawFigure() {}
+  // Computes and shows the line lengths (ComputeFigureLineLengths).
+  virtual void showLineLengths() {}
+  // Image1's pen width becomes PenWidth; with `black`, brush and pen black.
+  virtual void setDrawingPen(bool black) { (void)black; }
+  // ToolStartImage takes Image1's picture, Image1 takes `cursor`, and the
+  // undo button sSpeedButton26 is enabled.
+  virtual void toolStarted(int cursor) { (void)cursor; }
+};
+
+struct StarterResult {
+  bool started = false;   // false: refused at the figure's limit
+  int cursor = 0;         // the cursor Image1 was given
+};
+
+// Runs the starter of a tool. A starter with a limit refuses, with the
+// limit message and before changing anything, when FigureTop is above its
+// limit (118 for the line tools, 94 for the point and select tools).
+StarterResult StartTool(ToolStarter tool, const StarterControls& controls, StarterWindow& window);
+
+// The highest FigureTop at which a tool still starts; -1 for no limit.
+int StarterLimit(ToolStarter tool);
+
+// Point markers (sSpeedButton43_masque): PointMarkersShown switches between
+// 1 and 0; the window then redraws and runs the zoom change.
+void TogglePointMarkers();
+
+// Straightens the end point of every nearly horizontal line (Y within 20 of
+// its start) or, failing that, nearly vertical line (X within 20).
+void StraightenNearAxisLines();
+
+// Length in cm of the line from (FirstPointX, FirstPointY) to (SecondPointX,
+// SecondPointY), Image1 pixels at `zoom`: dx and dy count both end pixels.
+// Keeps the deltas and the direction in LineDirectionWork and the length in
+// CurrentLineLength; returns it truncated. 0 when a point is unset (X < 1).
+int ComputeLineAngleAndLength(int zoom);
+
+// Texts of the starters.
+QString FigureLimitTitle();
+QString FigureLimitText();
+
+}  // namespace talven
