@@ -27,7 +27,7 @@ class CountingWindow : public dialogkit::ModalWindow {
   void formClose() override { ++closes; }
 };
 
-TEST(ModalWindow, EscAndCloseRequestsDoNotLeaveTheWindow) {
+TEST(KitModalWindow, EscAndCloseRequestsDoNotLeaveTheWindow) {
   CountingWindow w;
   w.show();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -45,14 +45,14 @@ TEST(ModalWindow, EscAndCloseRequestsDoNotLeaveTheWindow) {
   EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
-TEST(ModalWindow, CloseWindowEndsExec) {
+TEST(KitModalWindow, CloseWindowEndsExec) {
   CountingWindow w;
   QTimer::singleShot(0, &w, [&] { w.closeWindow(); });
   w.exec();
   EXPECT_EQ(w.closes, 1);
 }
 
-TEST(Entry, UsesTheHostApplicationAndRestoresFolderAndQuitSetting) {
+TEST(KitEntry, UsesTheHostApplicationAndRestoresFolderAndQuitSetting) {
   TempHome home;
   QDir(home.path()).mkpath("inner");
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -70,12 +70,12 @@ TEST(Entry, UsesTheHostApplicationAndRestoresFolderAndQuitSetting) {
   EXPECT_EQ(QDir::currentPath(), before);
 }
 
-TEST(Entry, ExceptionsStayInside) {
+TEST(KitEntry, ExceptionsStayInside) {
   EXPECT_FALSE(dialogkit::runEntry("Test", [] { throw std::runtime_error("boom"); }));
   EXPECT_FALSE(dialogkit::runEntry("Test", [] { throw 42; }));
 }
 
-TEST(Entry, TestClockFromEnvironment) {
+TEST(KitEntry, TestClockFromEnvironment) {
   qputenv("TALVEN_FIXED_NOW", "2024-03-05T14:07:00");
   dialogkit::applyClockFromEnvironment();
   EXPECT_EQ(plat::now(), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
@@ -86,7 +86,7 @@ TEST(Entry, TestClockFromEnvironment) {
   plat::setFixedNow(QDateTime());
 }
 
-TEST(Records, ReadOverKeepsWhatTheFileDoesNotHold) {
+TEST(KitRecords, ReadOverKeepsWhatTheFileDoesNotHold) {
   TempHome home;
   struct Case {
     const char* name;
@@ -115,7 +115,7 @@ TEST(Records, ReadOverKeepsWhatTheFileDoesNotHold) {
   }
 }
 
-TEST(Records, LanguageFileReadsOnlyItsLeadingBytes) {
+TEST(KitRecords, LanguageFileReadsOnlyItsLeadingBytes) {
   TempHome home;
   dialogkit::TLanguageRecord rec{};
   rec.LanguageIndex = 2;
@@ -130,7 +130,7 @@ TEST(Records, LanguageFileReadsOnlyItsLeadingBytes) {
   EXPECT_EQ(QFileInfo(home.file("pstat7.000")).size(), 40);
 }
 
-TEST(Listing, NamesWithoutDotAndFileMasks) {
+TEST(KitListing, NamesWithoutDotAndFileMasks) {
   TempHome home;
   QDir root(home.path());
   for (const char* d : {"old", "Old", "2024.bak", "Robes", "ete"}) root.mkpath(d);

@@ -27,7 +27,7 @@ struct HostRun {
   }
 };
 
-class Hosts : public ::testing::Test {
+class RendalHosts : public ::testing::Test {
  protected:
   QTemporaryDir work;
   QTemporaryDir scratch;
@@ -61,7 +61,7 @@ class Hosts : public ::testing::Test {
   }
 };
 
-TEST_F(Hosts, ExportsOnlyTheThreeEntryPoints) {
+TEST_F(RendalHosts, ExportsOnlyTheThreeEntryPoints) {
   QProcess nm;
   nm.start("nm", {"-D", "--defined-only", libraryPath()});
   ASSERT_TRUE(nm.waitForFinished(20000));
@@ -73,7 +73,7 @@ TEST_F(Hosts, ExportsOnlyTheThreeEntryPoints) {
   EXPECT_EQ(symbols, QStringList({"Rendal", "afficher_image", "enregistrer_image"}));
 }
 
-TEST_F(Hosts, ImportRequestInEnglishLeftThroughTheMenu) {
+TEST_F(RendalHosts, ImportRequestInEnglishLeftThroughTheMenu) {
   const HostRun r = runC({"--lang", "1", "--mode", "1"}, "dump:title,PageControl1;click:Sortie1");
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
@@ -96,7 +96,7 @@ TEST_F(Hosts, ImportRequestInEnglishLeftThroughTheMenu) {
   EXPECT_EQ(QFileInfo(work.filePath("pstat7.000")).size(), 40);
 }
 
-TEST_F(Hosts, GivenFileStartsANewArchiveNamedFromTheClock) {
+TEST_F(RendalHosts, GivenFileStartsANewArchiveNamedFromTheClock) {
   const HostRun r = runC({"--lang", "0", "--mode", "4", "--file", "photo1.jpg"},
                      "dump:title,PageControl1,Edit1,Label4;click:SpeedButton111", "2024-03-05T14:07:00");
   ASSERT_TRUE(r.finished);
@@ -108,7 +108,7 @@ TEST_F(Hosts, GivenFileStartsANewArchiveNamedFromTheClock) {
   EXPECT_TRUE(r.out.contains("filepath=photo1.jpg\n")) << "the request is not rewritten";
 }
 
-TEST_F(Hosts, EscAndCloseRequestsLeaveTheWindowOpen) {
+TEST_F(RendalHosts, EscAndCloseRequestsLeaveTheWindowOpen) {
   const HostRun r = runC({"--lang", "2", "--mode", "2"},
                      "key:Escape;wait:150;close;wait:150;mark:still-open;dump:PageControl1;click:SpeedButton111");
   ASSERT_TRUE(r.finished);
@@ -116,7 +116,7 @@ TEST_F(Hosts, EscAndCloseRequestsLeaveTheWindowOpen) {
   EXPECT_EQ(r.exitCode, 0);
 }
 
-TEST_F(Hosts, LoadCallUnloadLoadAgain) {
+TEST_F(RendalHosts, LoadCallUnloadLoadAgain) {
   const HostRun r = runC({"--lang", "1", "--mode", "1", "--calls", "3", "--reload"},
                      "dump:PageControl1;click:Sortie1;dump:PageControl1;click:SpeedButton45;"
                      "dump:PageControl1;click:Sortie1");
@@ -126,7 +126,7 @@ TEST_F(Hosts, LoadCallUnloadLoadAgain) {
   EXPECT_EQ(r.log, QStringList({"PageControl1=TabSheet2", "PageControl1=TabSheet2", "PageControl1=TabSheet2"}));
 }
 
-TEST_F(Hosts, TwoCallsWhileLoaded) {
+TEST_F(RendalHosts, TwoCallsWhileLoaded) {
   const HostRun r = runC({"--lang", "0", "--mode", "2", "--calls", "2"},
                      "dump:Importation;click:Sortie1;dump:Importation;click:Sortie1");
   ASSERT_TRUE(r.finished);
@@ -135,7 +135,7 @@ TEST_F(Hosts, TwoCallsWhileLoaded) {
   EXPECT_EQ(r.log.size(), 2);
 }
 
-TEST_F(Hosts, QtHostKeepsItsApplicationAndEventLoop) {
+TEST_F(RendalHosts, QtHostKeepsItsApplicationAndEventLoop) {
   testsupport::writeAll(work.filePath("pstat7.000"), rendal_test::int32Bytes(1) + QByteArray(36, '\0'));
   const HostRun r = run(TALVEN_QTHOST, {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER},
                     "dump:PageControl1;click:SpeedButton111");

@@ -7,7 +7,7 @@ namespace {
 
 using rendal_test::WorkFolder;
 
-class Listings : public WorkFolder {
+class RendalListings : public WorkFolder {
  protected:
   void SetUp() override {
     WorkFolder::SetUp();
@@ -23,7 +23,7 @@ struct ListingCase {
   QStringList expected;
 };
 
-TEST_F(Listings, TablesOfFolderFixtures) {
+TEST_F(RendalListings, TablesOfFolderFixtures) {
   using rendal::State;
   const QStringList mixed{"a.jpg", "prov.bmp", "Prov.bmp", "pstat7.000", "prog.inf", "sub/", "clip.avi"};
   const ListingCase cases[] = {
@@ -63,7 +63,7 @@ TEST_F(Listings, TablesOfFolderFixtures) {
   }
 }
 
-TEST_F(Listings, YearFoldersComeFromImagesOnly) {
+TEST_F(RendalListings, YearFoldersComeFromImagesOnly) {
   tree({"Images/2023/", "Images/2024/", "Images/2014abc/", "Images/2020.old/", "Images/old/", "Robes/"});
   rendal::listYearFolders(s);
   EXPECT_EQ(s.yearFolderTable, QStringList({"2014abc", "2023", "2024"}));
@@ -73,7 +73,7 @@ TEST_F(Listings, YearFoldersComeFromImagesOnly) {
   EXPECT_TRUE(s.yearFolderTable.isEmpty()) << "never the work folder in place of Images";
 }
 
-TEST_F(Listings, Limits) {
+TEST_F(RendalListings, Limits) {
   const QString files = path("many");
   QDir().mkpath(files);
   for (int i = 0; i < 4500; ++i) QFile(QString("%1/f%2.jpg").arg(files).arg(i, 4, 10, QChar('0'))).open(QIODevice::WriteOnly);
@@ -94,7 +94,7 @@ struct ScratchCase {
   bool cleared;
 };
 
-TEST_F(Listings, ClearScratchFolderClearsOnlyScratchFolders) {
+TEST_F(RendalListings, ClearScratchFolderClearsOnlyScratchFolders) {
   const ScratchCase cases[] = {
       {"Archives_R/2024/temp", true},
       {"Archives_R/2019/temp", true},
@@ -123,7 +123,7 @@ TEST_F(Listings, ClearScratchFolderClearsOnlyScratchFolders) {
   }
 }
 
-TEST_F(Listings, ClearScratchFolderRefusesRelativeOutsideAndLinkedFolders) {
+TEST_F(RendalListings, ClearScratchFolderRefusesRelativeOutsideAndLinkedFolders) {
   rendal_test::makeTree(path("Archives_R/2024/temp"), {"a.jpg"});
   QDir::setCurrent(home.path());
   EXPECT_FALSE(rendal::clearScratchFolder(s, "Archives_R/2024/temp"));

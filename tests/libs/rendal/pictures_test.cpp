@@ -12,7 +12,7 @@ QImage readBack(const QString& path, const char* format) {
   return img;
 }
 
-TEST(PictureFunctions, FormatFollowsTheLowerCaseFileName) {
+TEST(RendalPictures, FormatFollowsTheLowerCaseFileName) {
   testsupport::TempHome home;
   QDir(home.path()).mkpath("jpg");
   QImage source(40, 30, QImage::Format_RGB32);
@@ -49,7 +49,7 @@ TEST(PictureFunctions, FormatFollowsTheLowerCaseFileName) {
   }
 }
 
-TEST(PictureFunctions, LoadingKeepsThePictureSizeAndIgnoresBadInput) {
+TEST(RendalPictures, LoadingKeepsThePictureSizeAndIgnoresBadInput) {
   testsupport::TempHome home;
   QImage big(640, 480, QImage::Format_RGB32);
   big.fill(Qt::green);

@@ -7,7 +7,7 @@ namespace {
 
 using rendal_test::WorkFolder;
 
-class Records : public WorkFolder {
+class RendalRecords : public WorkFolder {
  protected:
   void SetUp() override {
     WorkFolder::SetUp();
@@ -15,7 +15,7 @@ class Records : public WorkFolder {
   }
 };
 
-TEST_F(Records, ReadersNeverCreateFiles) {
+TEST_F(RendalRecords, ReadersNeverCreateFiles) {
   rendal::readExchangeRecord(s);
   EXPECT_FALSE(rendal::readClientsFile(s));
   rendal::loadExportHistory(s);
@@ -24,7 +24,7 @@ TEST_F(Records, ReadersNeverCreateFiles) {
   EXPECT_TRUE(QDir(home.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Records, HistoryLoadsFifteenSlotsAndSavesThemBackUnchanged) {
+TEST_F(RendalRecords, HistoryLoadsFifteenSlotsAndSavesThemBackUnchanged) {
   rendal::TArchiveHistory h{};
   h.LanguageIndex = 2;
   h.HistoryCounter = 14;
@@ -50,7 +50,7 @@ TEST_F(Records, HistoryLoadsFifteenSlotsAndSavesThemBackUnchanged) {
   EXPECT_EQ(testsupport::readAll(path("rendal1.inf")), original);
 }
 
-TEST_F(Records, SavedHistoryTakesTheWindowLanguageAndSlots) {
+TEST_F(RendalRecords, SavedHistoryTakesTheWindowLanguageAndSlots) {
   s.languageIndex = 1;
   s.importHistorySlots[3] = "Archives_R/2024/été.zip";
   ASSERT_TRUE(rendal::saveImportHistory(s));
@@ -64,7 +64,7 @@ TEST_F(Records, SavedHistoryTakesTheWindowLanguageAndSlots) {
   EXPECT_EQ(plat::getField(h.ArchivePaths[2]), "");
 }
 
-TEST_F(Records, ShortFileLeavesTheRestOfTheBufferAsTheLastWindowLeftIt) {
+TEST_F(RendalRecords, ShortFileLeavesTheRestOfTheBufferAsTheLastWindowLeftIt) {
   s.request.StartMode = 4;
   plat::putField(s.request.FilePath, "photo1.jpg");
   testsupport::writeAll(path("donnees.inf"), rendal_test::int32Bytes(9) + rendal_test::int32Bytes(2));
@@ -75,7 +75,7 @@ TEST_F(Records, ShortFileLeavesTheRestOfTheBufferAsTheLastWindowLeftIt) {
   EXPECT_EQ(QFileInfo(path("donnees.inf")).size(), 8);
 }
 
-TEST_F(Records, ExchangeRecordIsWrittenBackWithItsUnusedBytes) {
+TEST_F(RendalRecords, ExchangeRecordIsWrittenBackWithItsUnusedBytes) {
   QByteArray bytes(544, '\0');
   for (int i = 0; i < 544; ++i) bytes[i] = char(i * 7 + 3);
   testsupport::writeAll(path("donnees.inf"), bytes);
@@ -89,7 +89,7 @@ TEST_F(Records, ExchangeRecordIsWrittenBackWithItsUnusedBytes) {
   EXPECT_EQ(back.mid(20, 18), QByteArray("5_3_2024_14_7.zip\0", 18));
 }
 
-TEST_F(Records, ClientsFileSettings) {
+TEST_F(RendalRecords, ClientsFileSettings) {
   struct Case {
     const char* name;
     int clientCount, playerChoice, volume;
@@ -126,7 +126,7 @@ TEST_F(Records, ClientsFileSettings) {
   }
 }
 
-TEST_F(Records, ClientNameFieldsAreReadWithinTheirWidth) {
+TEST_F(RendalRecords, ClientNameFieldsAreReadWithinTheirWidth) {
   rendal::TClientsRecord r{};
   std::memset(r.ClientNames[0], 'A', 30);  // no terminator
   plat::putField(r.ClientNames[1], "Bob");
@@ -136,7 +136,7 @@ TEST_F(Records, ClientNameFieldsAreReadWithinTheirWidth) {
   EXPECT_EQ(s.clientNames, QStringList({QString(30, 'A'), "Bob"}));
 }
 
-TEST_F(Records, MissingClientsFileKeepsThePreviousSettings) {
+TEST_F(RendalRecords, MissingClientsFileKeepsThePreviousSettings) {
   s.playerChoice = 3;
   s.vlcPlayerPath = "/usr/bin/vlc";
   EXPECT_FALSE(rendal::readClientsFile(s));
@@ -144,7 +144,7 @@ TEST_F(Records, MissingClientsFileKeepsThePreviousSettings) {
   EXPECT_EQ(s.vlcPlayerPath, "/usr/bin/vlc");
 }
 
-TEST_F(Records, LanguageComesFromTheFirstInt) {
+TEST_F(RendalRecords, LanguageComesFromTheFirstInt) {
   for (int language : {0, 1, 2, 7}) {
     rendal_test::WorkFolder::writeLanguage(language);
     rendal::readLanguageFile(s);

@@ -16,9 +16,9 @@ namespace {
 using rendal_test::itemsOf;
 using rendal_test::WorkFolder;
 
-class Window : public WorkFolder {};
+class RendalWindow : public WorkFolder {};
 
-TEST_F(Window, StartModesChooseThePageAndModeFourNamesANewArchive) {
+TEST_F(RendalWindow, StartModesChooseThePageAndModeFourNamesANewArchive) {
   struct Case {
     const char* name;
     int mode;
@@ -48,7 +48,7 @@ TEST_F(Window, StartModesChooseThePageAndModeFourNamesANewArchive) {
   }
 }
 
-TEST_F(Window, ConstructionReadsFilesMakesFoldersAndEmptiesTheReceivedFolder) {
+TEST_F(RendalWindow, ConstructionReadsFilesMakesFoldersAndEmptiesTheReceivedFolder) {
   writeRequest(1);
   writeHistory("rendal.inf", 2, {});
   writeLanguage(1);
@@ -72,7 +72,7 @@ TEST_F(Window, ConstructionReadsFilesMakesFoldersAndEmptiesTheReceivedFolder) {
   EXPECT_EQ(w->size(), QSize(1024, 735));
 }
 
-TEST_F(Window, YearListsRunToTodayWhichIsSelected) {
+TEST_F(RendalWindow, YearListsRunToTodayWhichIsSelected) {
   struct Case {
     int year;
     int count, index;
@@ -98,7 +98,7 @@ TEST_F(Window, YearListsRunToTodayWhichIsSelected) {
   }
 }
 
-TEST_F(Window, ImportHistoryItemsFollowTheMenuSeparator) {
+TEST_F(RendalWindow, ImportHistoryItemsFollowTheMenuSeparator) {
   writeHistory("rendal1.inf", 0, {{0, "Archives_R/2024/first.zip"}, {3, "Archives_R/2024/fourth.zip"}});
   auto w = open();
   const QList<QAction*> items = w->Importation->actions();
@@ -109,7 +109,7 @@ TEST_F(Window, ImportHistoryItemsFollowTheMenuSeparator) {
   EXPECT_EQ(items[3]->text(), "Archives_R/2024/fourth.zip");
 }
 
-TEST_F(Window, CollectionsAndDestinationOfTheImportYear) {
+TEST_F(RendalWindow, CollectionsAndDestinationOfTheImportYear) {
   tree({"Images/2024/Robes/r.jpg", "Images/2024/ete/", "Images/2024/old/", "Images/2024/a.jpg",
         "Images/2024/b.bmp", "Images/2024/prov.bmp", "Images/2023/Autre/"});
   auto w = open();
@@ -128,7 +128,7 @@ TEST_F(Window, CollectionsAndDestinationOfTheImportYear) {
   EXPECT_EQ(itemsOf(w->CheckListBox3), s.bitmapListTable);
 }
 
-TEST_F(Window, EmptyLibraryStillOpens) {
+TEST_F(RendalWindow, EmptyLibraryStillOpens) {
   auto w = open();
   EXPECT_EQ(itemsOf(w->ComboBox5), QStringList({"Utilisateur"}));
   EXPECT_EQ(w->ComboBox5->currentIndex(), -1);
@@ -137,7 +137,7 @@ TEST_F(Window, EmptyLibraryStillOpens) {
   EXPECT_EQ(w->Label20->text(), "0");
 }
 
-TEST_F(Window, PageCaptionsFollowTheLanguage) {
+TEST_F(RendalWindow, PageCaptionsFollowTheLanguage) {
   struct Case {
     int language;
     const char* exportCaption;
@@ -167,7 +167,7 @@ TEST_F(Window, PageCaptionsFollowTheLanguage) {
   }
 }
 
-TEST_F(Window, ShowingTheImportPageResetsItsLabels) {
+TEST_F(RendalWindow, ShowingTheImportPageResetsItsLabels) {
   writeRequest(1);
   auto w = open();
   w->CheckListBox2->addItem("x.jpg");
@@ -181,7 +181,7 @@ TEST_F(Window, ShowingTheImportPageResetsItsLabels) {
   w->closeWindow();
 }
 
-TEST_F(Window, OnlyItsOwnExitsLeaveTheWindow) {
+TEST_F(RendalWindow, OnlyItsOwnExitsLeaveTheWindow) {
   auto w = open();
   w->show();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -193,7 +193,7 @@ TEST_F(Window, OnlyItsOwnExitsLeaveTheWindow) {
   EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(Window, EveryExitSavesBothHistoriesAndLeavesTheRequestAlone) {
+TEST_F(RendalWindow, EveryExitSavesBothHistoriesAndLeavesTheRequestAlone) {
   struct Case {
     const char* name;
     std::function<void(rendal::TForm1&)> leave;
@@ -225,7 +225,7 @@ TEST_F(Window, EveryExitSavesBothHistoriesAndLeavesTheRequestAlone) {
   }
 }
 
-TEST_F(Window, CreationQuestionOnlyThroughTheExitButtonsWhenTheArchiveChanged) {
+TEST_F(RendalWindow, CreationQuestionOnlyThroughTheExitButtonsWhenTheArchiveChanged) {
   struct Case {
     const char* name;
     bool button;  // exit button, else menu
@@ -265,7 +265,7 @@ TEST_F(Window, CreationQuestionOnlyThroughTheExitButtonsWhenTheArchiveChanged) {
   }
 }
 
-TEST_F(Window, FlagsCarryOverToTheNextWindow) {
+TEST_F(RendalWindow, FlagsCarryOverToTheNextWindow) {
   writeRequest(2);
   {
     auto w = open();
@@ -287,7 +287,7 @@ TEST_F(Window, FlagsCarryOverToTheNextWindow) {
   EXPECT_EQ(s.stagingDisabled, 0);
 }
 
-TEST_F(Window, RunsModallyThroughTheMessageService) {
+TEST_F(RendalWindow, RunsModallyThroughTheMessageService) {
   writeRequest(1);
   QString openedPage;
   messages.setModalHandler([&](QDialog& d) {

@@ -12,7 +12,7 @@ namespace {
 using rendal_test::itemsOf;
 using rendal_test::WorkFolder;
 
-class Years : public WorkFolder {
+class RendalYears : public WorkFolder {
  protected:
   // Chooses item `index` of `combo` as the user does.
   static void choose(QComboBox* combo, int index) {
@@ -22,7 +22,7 @@ class Years : public WorkFolder {
   static int indexOfYear(int year) { return year - 2005; }
 };
 
-TEST_F(Years, ImportYearChoices) {
+TEST_F(RendalYears, ImportYearChoices) {
   struct Case {
     const char* name;
     QStringList tree;
@@ -65,7 +65,7 @@ TEST_F(Years, ImportYearChoices) {
   }
 }
 
-TEST_F(Years, CurrentYearWithoutCollectionsLeavesTheDestinationList) {
+TEST_F(RendalYears, CurrentYearWithoutCollectionsLeavesTheDestinationList) {
   tree({"Images/2024/a.jpg", "Images/2020/Robes/x.jpg", "Images/2020/y.jpg"});
   auto w = open();
   choose(w->ComboBox3, indexOfYear(2020));
@@ -77,7 +77,7 @@ TEST_F(Years, CurrentYearWithoutCollectionsLeavesTheDestinationList) {
   EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
 }
 
-TEST_F(Years, ExportYearChoices) {
+TEST_F(RendalYears, ExportYearChoices) {
   struct Case {
     const char* name;
     QStringList tree;
@@ -118,7 +118,7 @@ TEST_F(Years, ExportYearChoices) {
   }
 }
 
-TEST_F(Years, LaterYearsAreRefused) {
+TEST_F(RendalYears, LaterYearsAreRefused) {
   tree({"Images/2020/Robes/", "Images/2023/"});
   writeLanguage(2);
   auto w = open();
@@ -137,7 +137,7 @@ TEST_F(Years, LaterYearsAreRefused) {
   EXPECT_EQ(s.importYear, "2024");
 }
 
-TEST_F(Years, MessagesFallBackToEnglishForOtherLanguages) {
+TEST_F(RendalYears, MessagesFallBackToEnglishForOtherLanguages) {
   tree({"Images/2020/"});
   writeLanguage(4);
   auto w = open();
@@ -147,7 +147,7 @@ TEST_F(Years, MessagesFallBackToEnglishForOtherLanguages) {
   EXPECT_EQ(messages.shown()[0].text, "Year selected non found !");
 }
 
-TEST_F(Years, CheckBoxesToggleTheYearCombos) {
+TEST_F(RendalYears, CheckBoxesToggleTheYearCombos) {
   auto w = open();
   for (auto [box, combo] : {std::pair{w->CheckBox7, w->ComboBox2}, std::pair{w->CheckBox6, w->ComboBox3}}) {
     EXPECT_FALSE(combo->isEnabled());
@@ -160,7 +160,7 @@ TEST_F(Years, CheckBoxesToggleTheYearCombos) {
   }
 }
 
-TEST_F(Years, DestinationListingOfACollection) {
+TEST_F(RendalYears, DestinationListingOfACollection) {
   tree({"Images/2024/Robes/", "Images/2024/a.jpg"});
   QImage picture(64, 48, QImage::Format_RGB32);
   picture.fill(Qt::red);
@@ -180,7 +180,7 @@ TEST_F(Years, DestinationListingOfACollection) {
   EXPECT_EQ(QFileInfo(QDir::currentPath()).absoluteFilePath(), path("Images/2024/Robes"));
 }
 
-TEST_F(Years, LongFirstNamesAreRightAligned) {
+TEST_F(RendalYears, LongFirstNamesAreRightAligned) {
   for (int length : {25, 26}) {
     SCOPED_TRACE(length);
     QDir(path("Images")).removeRecursively();
@@ -194,7 +194,7 @@ TEST_F(Years, LongFirstNamesAreRightAligned) {
   }
 }
 
-TEST_F(Years, LargeDestinationShowsTheListingLimit) {
+TEST_F(RendalYears, LargeDestinationShowsTheListingLimit) {
   tree({"Images/2024/Big/"});
   for (int i = 0; i < 4005; ++i)
     QFile(path(QString("Images/2024/Big/f%1.mov").arg(i, 4, 10, QChar('0')))).open(QIODevice::WriteOnly);
@@ -204,7 +204,7 @@ TEST_F(Years, LargeDestinationShowsTheListingLimit) {
   EXPECT_EQ(w->Label18->text(), "3999");
 }
 
-TEST_F(Years, DestinationMayNotBeTheImportSource) {
+TEST_F(RendalYears, DestinationMayNotBeTheImportSource) {
   tree({"Images/2024/Robes/r.jpg", "Images/2024/y.jpg"});
   writeLanguage(1);
   auto w = open();

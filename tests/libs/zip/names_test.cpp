@@ -1,0 +1,123 @@
+#include "libs/zip/zipnames.h"
+
+#include "rawzip.h"
+
+#include <gtest/gtest.h>
+
+using zipio::ArchiveNameFault;
+using zipio::NameFault;
+
+TEST(EntryNameDecoding, FlagValidityAndAnsiFallback) {
+  struct Case {
+    QByteArray raw;
+    bool flag;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"plain.jpg", false, "plain.jpg"},
+      {"\xC3\xA9t\xC3\xA9.jpg", true, QString::fromUtf8("été.jpg")},
+      // UTF-8 without the flag, as Info-ZIP on Unix writes it.
+      {"No\xC3\xABl.jpg", false, QString::fromUtf8("Noël.jpg")},
+      // Not UTF-8: read as Windows-1252, including its 0x80..0x9F range.
+      {"\xE9t\xE9.jpg", false, QString::fromUtf8("été.jpg")},
+      {"\x80uro\x9C.bmp", false, QString::fromUtf8("€uroœ.bmp")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zipio::decodeEntryName(c.raw, c.flag), c.expected) << c.raw.toHex().constData();
+}
+
+TEST(EntryNameDecoding, UnicodePathExtraFieldNeedsMatchingCrc) {
+  const QByteArray raw = "caf\x82.jpg";  // a DOS code page byte
+  const QByteArray utf8 = QString::fromUtf8("café.jpg").toUtf8();
+  auto field = [&](quint32 crc) {
+    QByteArray extra;
+    rawzip::put16(extra, 0x5455);  // an unrelated field first
+    rawzip::put16(extra, 1);
+    extra.append('\0');
+    rawzip::put16(extra, 0x7075);
+    rawzip::put16(extra, static_cast<quint32>(5 + utf8.size()));
+    extra.append('\1');
+    rawzip::put32(extra, crc);
+    extra.append(utf8);
+    return extra;
+  };
+  EXPECT_EQ(zipio::unicodePathExtra(field(rawzip::crcOf(raw)), raw), QString::fromUtf8("café.jpg"));
+  EXPECT_TRUE(zipio::unicodePathExtra(field(rawzip::crcOf(raw) ^ 1), raw).isEmpty());
+  EXPECT_TRUE(zipio::unicodePathExtra(field(rawzip::crcOf(raw)).left(12), raw).isEmpty());
+}
+
+TEST(EntryNameSplitting, SafeAndUnsafeNames) {
+  struct Case {
+    QString name;
+    NameFault fault;
+    QStringList parts;
+    bool folder;
+  };
+  const Case cases[] = {
+      {"a.jpg", NameFault::None, {"a.jpg"}, false},
+      {QString::fromUtf8("Été 2024/sub/a b.jpg"), NameFault::None, {QString::fromUtf8("Été 2024"), "sub", "a b.jpg"}, false},
+      {"dir\\a.jpg", NameFault::None, {"dir", "a.jpg"}, false},
+      {"dir/", NameFault::None, {"dir"}, true},
+      {"dir\\sub\\", NameFault::None, {"dir", "sub"}, true},
+      {"..a.jpg", NameFault::None, {"..a.jpg"}, false},
+      {"", NameFault::Empty, {}, false},
+      {"../evil.jpg", NameFault::DotComponent, {}, false},
+      {"..\\evil.jpg", NameFault::DotComponent, {}, false},
+      {"a/../../evil.jpg", NameFault::DotComponent, {}, false},
+      {"./a.jpg", NameFault::DotComponent, {}, false},
+      {"a/..", NameFault::DotComponent, {}, false},
+      {"/abs/evil.jpg", NameFault::Absolute, {}, false},
+      {"\\\\server\\share\\evil.jpg", NameFault::Absolute, {}, false},
+      {"C:evil.jpg", NameFault::DrivePrefix, {}, false},
+      {"c:\\evil.jpg", NameFault::DrivePrefix, {}, false},
+      {"a//b.jpg", NameFault::EmptyComponent, {}, false},
+      {"a/\\b.jpg", NameFault::EmptyComponent, {}, false},
+      {"dir//", NameFault::EmptyComponent, {}, false},
+      {QString("a") + QChar(1) + "b.jpg", NameFault::BadCharacter, {}, false},
+      {QString("a") + QChar(0) + "/../evil", NameFault::BadCharacter, {}, false},
+      {QString("a") + QChar(0x85) + ".jpg", NameFault::BadCharacter, {}, false},
+  };
+  for (const Case& c : cases) {
+    QStringList parts{"untouched"};
+    bool folder = !c.folder;
+    EXPECT_EQ(zipio::splitEntryName(c.name, &parts, &folder), c.fault) << c.name.toStdString();
+    if (c.fault == NameFault::None) {
+      EXPECT_EQ(parts, c.parts) << c.name.toStdString();
+      EXPECT_EQ(folder, c.folder) << c.name.toStdString();
+    } else {
+      EXPECT_EQ(parts, QStringList{"untouched"}) << c.name.toStdString();
+    }
+  }
+}
+
+TEST(ArchiveNameCheck, RefusesWhatCannotBeOneFileNameInTheField) {
+  const QString longest(255, u'a');  // 255 + ".zip" = 259 bytes + terminator = 260
+  const QString longestAccented(255, QChar(0xE9));
+  struct Case {
+    QString name;
+    ArchiveNameFault fault;
+  };
+  const Case cases[] = {
+      {"Summer_2024", ArchiveNameFault::None},
+      {"5_3_2024_14_7", ArchiveNameFault::None},
+      {QString::fromUtf8("Noël à Paris"), ArchiveNameFault::None},
+      {longest, ArchiveNameFault::None},
+      {longestAccented, ArchiveNameFault::None},
+      {longest + "a", ArchiveNameFault::TooLong},
+      {"", ArchiveNameFault::Empty},
+      {".", ArchiveNameFault::DotName},
+      {"..", ArchiveNameFault::DotName},
+      {"../escape", ArchiveNameFault::Separator},
+      {"a\\b", ArchiveNameFault::Separator},
+      {QString("tab") + QChar(9) + "name", ArchiveNameFault::BadCharacter},
+      {QString("del") + QChar(0x7F), ArchiveNameFault::BadCharacter},
+      {QString::fromUtf8("日本の写真"), ArchiveNameFault::NotAnsi},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zipio::checkArchiveName(c.name), c.fault) << c.name.toStdString();
+    EXPECT_EQ(zipio::isSafeArchiveName(c.name), c.fault == ArchiveNameFault::None);
+  }
+  // The suffix counts against the field too.
+  EXPECT_EQ(zipio::checkArchiveName(longest, ".zipx"), ArchiveNameFault::TooLong);
+  EXPECT_EQ(zipio::checkArchiveName("12345678", ".zip", 13), ArchiveNameFault::None);
+  EXPECT_EQ(zipio::checkArchiveName("123456789", ".zip", 13), ArchiveNameFault::TooLong);
+}

@@ -1,0 +1,239 @@
+#include "libs/zip/zipreader.h"
+#include "libs/zip/zipwriter.h"
+
+#include "rawzip.h"
+#include "ziptest_support.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace ziptest;
+using zipio::WriteError;
+using zipio::WriteItem;
+
+namespace {
+
+quint16 le16(const QByteArray& b, qsizetype at) {
+  return static_cast<quint16>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+quint32 le32(const QByteArray& b, qsizetype at) { return le16(b, at) | (static_cast<quint32>(le16(b, at + 2)) << 16); }
+
+// Walks the local headers from the start of the archive; returns their
+// general-purpose flags, or fewer than `count` when the chain breaks.
+std::vector<quint16> localFlags(const QByteArray& zip, int count) {
+  std::vector<quint16> flags;
+  qsizetype at = 0;
+  for (int i = 0; i < count; ++i) {
+    if (at + 30 > zip.size() || le32(zip, at) != 0x04034b50) break;
+    flags.push_back(le16(zip, at + 6));
+    at += 30 + le16(zip, at + 26) + le16(zip, at + 28) + le32(zip, at + 18);
+  }
+  return flags;
+}
+
+class ZipWriting : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString src() const { return dir.path() + "/src"; }
+  QString out() const { return dir.path() + "/out"; }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QDir().mkpath(src());
+    QDir().mkpath(out());
+  }
+};
+
+}  // namespace
+
+TEST_F(ZipWriting, RoundTripKeepsNamesBytesAndTimes) {
+  writePicture(src() + QString::fromUtf8("/été.jpg"), "jpg", 1);
+  writePicture(src() + QString::fromUtf8("/Noël à Paris.bmp"), "bmp", 2);
+  QByteArray video;
+  for (int i = 0; i < 300000; ++i) video.append(static_cast<char>((i * 7919) >> 5));
+  writeFile(src() + "/clip.avi", video);
+  writeFile(src() + "/vide.txt", QByteArray());
+
+  const std::vector<WriteItem> items = {
+      {src() + QString::fromUtf8("/été.jpg"), QString::fromUtf8("été.jpg")},
+      {src() + QString::fromUtf8("/Noël à Paris.bmp"), QString::fromUtf8("Images/Été 2024/Noël à Paris.bmp")},
+      {src() + "/clip.avi", "Videos\\clip.avi"},
+      {src() + "/vide.txt", "vide.txt"},
+  };
+  const QStringList names = {QString::fromUtf8("été.jpg"), QString::fromUtf8("Images/Été 2024/Noël à Paris.bmp"),
+                             "Videos/clip.avi", "vide.txt"};
+  std::vector<int> progress;
+  zipio::WriteOptions options;
+  options.progress = [&](int index, int count) {
+    EXPECT_EQ(count, 4);
+    progress.push_back(index);
+  };
+  const QString archive = out() + "/Summer_2024.zip";
+  const zipio::WriteResult r = zipio::writeArchive(archive, items, options);
+  ASSERT_TRUE(r.ok) << zipio::describe(r.error).toStdString() << " " << r.detail.toStdString();
+  EXPECT_EQ(r.archiveSize, QFileInfo(archive).size());
+  EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(rawzip::tree(out()), QStringList{"Summer_2024.zip"});  // no temporary left
+
+  // Flag bit 11 in every local header and every central record.
+  const QByteArray bytes = readFile(archive);
+  const std::vector<quint16> flags = localFlags(bytes, 4);
+  ASSERT_EQ(flags.size(), 4u);
+  for (quint16 f : flags) EXPECT_TRUE(f & 0x0800) << f;
+  std::vector<zipio::EntryInfo> entries;
+  ASSERT_TRUE(zipio::listArchive(archive, &entries));
+  ASSERT_EQ(entries.size(), 4u);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const zipio::EntryInfo& e = entries[i];
+    EXPECT_EQ(e.name, names[static_cast<int>(i)]);
+    EXPECT_EQ(e.rawName, names[static_cast<int>(i)].toUtf8());
+    EXPECT_TRUE(e.utf8Flag);
+    EXPECT_EQ(e.method, 8);
+    EXPECT_FALSE(e.encrypted || e.symlink || e.folder);
+    EXPECT_EQ(e.uncompressedSize, static_cast<quint64>(QFileInfo(items[i].sourcePath).size()));
+    // DOS times have a two-second step.
+    EXPECT_LE(std::abs(e.modified.secsTo(QFileInfo(items[i].sourcePath).lastModified())), 2) << i;
+  }
+
+  const QString target = dir.path() + "/back";
+  const zipio::ExtractResult x = zipio::extractAll(archive, target);
+  EXPECT_TRUE(x.complete());
+  EXPECT_EQ(x.extracted, names);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_EQ(readFile(target + "/" + names[static_cast<int>(i)]), readFile(items[i].sourcePath)) << i;
+}
+
+TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
+  const QString unzip = tool("unzip"), python = tool("python3");
+  if (unzip.isEmpty() && python.isEmpty()) GTEST_SKIP() << "neither unzip nor python3 installed";
+  writePicture(src() + QString::fromUtf8("/été.jpg"), "jpg");
+  writeFile(src() + "/notes.txt", QByteArray(50000, 'x'));
+  const QString archive = out() + "/a.zip";
+  ASSERT_TRUE(zipio::writeArchive(archive, {{src() + QString::fromUtf8("/été.jpg"), QString::fromUtf8("dossier/été.jpg")},
+                                            {src() + "/notes.txt", "notes.txt"}})
+                  .ok);
+  QByteArray log;
+  if (!unzip.isEmpty()) EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+  if (!python.isEmpty()) {
+    EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
+    // Python decodes the names as UTF-8 only when bit 11 is set.
+    EXPECT_EQ(run(python,
+                  {"-c",
+                   "import sys, zipfile\n"
+                   "names = zipfile.ZipFile(sys.argv[1]).namelist()\n"
+                   "sys.exit(0 if names == ['dossier/\\u00e9t\\u00e9.jpg', 'notes.txt'] else 1)",
+                   archive},
+                  QString(), &log),
+              0)
+        << log.constData();
+  }
+}
+
+TEST_F(ZipWriting, JpegItemsAreReencodedInAPrivateFile) {
+  writePicture(src() + "/beach.jpg", "jpg", 3);
+  writePicture(src() + "/map.bmp", "bmp", 4);
+  const QStringList before = rawzip::tree(src());
+  const QString archive = out() + "/pics.zip";
+  const zipio::WriteResult r =
+      zipio::writeArchive(archive, {{src() + "/beach.jpg", "beach.jpg", 65}, {src() + "/map.bmp", "map.bmp"}});
+  ASSERT_TRUE(r.ok) << r.detail.toStdString();
+  EXPECT_EQ(rawzip::tree(src()), before);  // no scratch file beside the pictures
+
+  const QString back = dir.path() + "/back";
+  ASSERT_TRUE(zipio::extractAll(archive, back).complete());
+  const QByteArray reencoded = readFile(back + "/beach.jpg");
+  EXPECT_NE(reencoded, readFile(src() + "/beach.jpg"));
+  QImageReader reader(back + "/beach.jpg");
+  EXPECT_EQ(reader.format(), "jpeg");
+  EXPECT_EQ(reader.read().size(), QSize(64, 48));
+  EXPECT_EQ(readFile(back + "/map.bmp"), readFile(src() + "/map.bmp"));
+
+  // A lower quality gives a smaller picture.
+  ASSERT_TRUE(zipio::writeArchive(out() + "/low.zip", {{src() + "/beach.jpg", "beach.jpg", 25}}).ok);
+  ASSERT_TRUE(zipio::extractAll(out() + "/low.zip", dir.path() + "/low").complete());
+  EXPECT_LT(QFileInfo(dir.path() + "/low/beach.jpg").size(), reencoded.size());
+}
+
+TEST_F(ZipWriting, FailureNamesTheItemAndKeepsThePreviousArchive) {
+  writePicture(src() + "/a.jpg", "jpg");
+  writeFile(src() + "/b.txt", "bee");
+  writeFile(src() + "/not-a-picture.jpg", "this is text");
+  QDir().mkpath(src() + "/folder.jpg");
+  const QString archive = out() + "/keep.zip";
+  ASSERT_TRUE(zipio::writeArchive(archive, {{src() + "/b.txt", "b.txt"}}).ok);
+  const QByteArray previous = readFile(archive);
+
+  struct Case {
+    const char* what;
+    std::vector<WriteItem> items;
+    WriteError error;
+    int index;
+  };
+  const std::vector<Case> cases = {
+      {"missing source", {{src() + "/a.jpg", "a.jpg"}, {src() + "/gone.jpg", "gone.jpg"}, {src() + "/b.txt", "b.txt"}},
+       WriteError::ItemUnreadable, 1},
+      {"folder as source", {{src() + "/folder.jpg", "folder.jpg"}}, WriteError::ItemUnreadable, 0},
+      {"missing picture to re-encode", {{src() + "/b.txt", "b.txt"}, {src() + "/gone.jpg", "gone.jpg", 75}},
+       WriteError::ItemUnreadable, 1},
+      {"undecodable picture", {{src() + "/a.jpg", "a.jpg", 75}, {src() + "/not-a-picture.jpg", "n.jpg", 75}},
+       WriteError::PictureUnreadable, 1},
+      {"climbing entry name", {{src() + "/b.txt", "b.txt"}, {src() + "/a.jpg", "../a.jpg"}}, WriteError::BadEntryName, 1},
+      {"absolute entry name", {{src() + "/a.jpg", "/tmp/a.jpg"}}, WriteError::BadEntryName, 0},
+      {"folder entry name", {{src() + "/a.jpg", "dir/"}}, WriteError::BadEntryName, 0},
+      {"same entry twice", {{src() + "/a.jpg", "dir/a.jpg"}, {src() + "/b.txt", "dir\\a.jpg"}},
+       WriteError::DuplicateEntry, 1},
+  };
+  for (const Case& c : cases) {
+    const zipio::WriteResult r = zipio::writeArchive(archive, c.items);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_EQ(r.error, c.error) << c.what;
+    EXPECT_EQ(r.failedIndex, c.index) << c.what;
+    EXPECT_EQ(r.failedItem, c.items[static_cast<std::size_t>(c.index)].sourcePath) << c.what;
+    EXPECT_EQ(readFile(archive), previous) << c.what;
+    EXPECT_EQ(rawzip::tree(out()), QStringList{"keep.zip"}) << c.what;
+  }
+
+  if (::geteuid() != 0) {  // root reads whatever the mode says
+    writeFile(src() + "/locked.txt", "secret");
+    QFile::setPermissions(src() + "/locked.txt", QFileDevice::WriteOwner);
+    const zipio::WriteResult r = zipio::writeArchive(archive, {{src() + "/locked.txt", "locked.txt"}});
+    EXPECT_EQ(r.error, WriteError::ItemUnreadable);
+    EXPECT_EQ(readFile(archive), previous);
+  }
+}
+
+TEST_F(ZipWriting, ArchiveThatCannotBePutInPlace) {
+  writeFile(src() + "/b.txt", "bee");
+  // The folder is missing: nothing can be created there.
+  zipio::WriteResult r = zipio::writeArchive(dir.path() + "/nowhere/x.zip", {{src() + "/b.txt", "b.txt"}});
+  EXPECT_EQ(r.error, WriteError::CannotCreate);
+  EXPECT_EQ(r.failedIndex, -1);
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "/nowhere"));
+
+  // A folder holds the archive's name: the rename fails and the folder stays.
+  QDir().mkpath(out() + "/taken.zip/inside");
+  r = zipio::writeArchive(out() + "/taken.zip", {{src() + "/b.txt", "b.txt"}});
+  EXPECT_EQ(r.error, WriteError::WriteFailed);
+  EXPECT_EQ(rawzip::tree(out()), (QStringList{"taken.zip", "taken.zip/inside"}));
+
+  if (::geteuid() != 0) {
+    QDir().mkpath(dir.path() + "/ro");
+    writeFile(dir.path() + "/ro/old.zip", "old bytes");
+    QFile::setPermissions(dir.path() + "/ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    r = zipio::writeArchive(dir.path() + "/ro/old.zip", {{src() + "/b.txt", "b.txt"}});
+    EXPECT_EQ(r.error, WriteError::CannotCreate);
+    EXPECT_EQ(readFile(dir.path() + "/ro/old.zip"), "old bytes");
+    QFile::setPermissions(dir.path() + "/ro", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+}
+
+TEST_F(ZipWriting, EmptyListGivesAnEmptyValidArchive) {
+  const QString archive = out() + "/empty.zip";
+  ASSERT_TRUE(zipio::writeArchive(archive, {}).ok);
+  std::vector<zipio::EntryInfo> entries{zipio::EntryInfo{}};
+  EXPECT_TRUE(zipio::listArchive(archive, &entries));
+  EXPECT_TRUE(entries.empty());
+}

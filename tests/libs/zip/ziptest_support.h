@@ -1,0 +1,50 @@
+// Shared helpers of the ZIP tests.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+namespace ziptest {
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A small picture with some detail, saved in `format` ("jpg", "bmp").
+inline void writePicture(const QString& path, const char* format, int seed = 1) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QImage image(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, qRgb((x * 4 + seed * 31) & 0xFF, (y * 5 + seed * 17) & 0xFF, ((x ^ y) * 3) & 0xFF));
+  image.save(path, format, 95);
+}
+
+// Runs a tool by argument list; returns its exit code, -1 when it did not run.
+inline int run(const QString& program, const QStringList& args, const QString& folder = QString(),
+               QByteArray* output = nullptr) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+  p.start(program, args);
+  if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) return -1;
+  if (output) *output = p.readAll();
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+inline QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+}  // namespace ziptest
