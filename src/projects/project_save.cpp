@@ -1,10 +1,13 @@
 #include "projects/project_save.h"
 
 #include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
 
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 #include "main/main_state.h"
 #include "plans/plans_state.h"
 #include "platform/clock.h"
@@ -317,6 +320,77 @@ void RestorePreviousProjectVersion() {
   c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));
   c.setFrontBustButtonEnabled(!HasFlatMarker(ProjectFileName));
   ProjectModified = 1;
+}
+
+bool TallFigurePrintShift(int* shift) {
+  const int top = std::clamp(FigureTop, 0, FigureCapacity);
+  const float limit = 110.0f * float(PixelsPerCm);
+  bool tall = false;
+  for (int e = 0; e < top && !tall; ++e) tall = FigureY[e] > limit;
+  if (!tall) return false;
+  ToolMode = ToolNone;
+  int s = 0;
+  for (int e = 0; e < top; ++e) {
+    if (FigureY[e] > 100.0f) {
+      s = static_cast<int>(FigureY[e] - 400.0f);
+      break;
+    }
+  }
+  if (shift) *shift = s;
+  return true;
+}
+
+void ShiftTallFigureForPrint() {
+  ProjectSaveControls& c = projectSaveControls();
+  c.takeFullTraceSnapshot();
+  int shift = 0;
+  if (!TallFigurePrintShift(&shift)) return;
+  const int top = std::clamp(FigureTop, 0, FigureCapacity);
+  for (int e = 0; e < top; ++e) {
+    FigureY[e] -= float(shift);
+    FigureCurveStartY[e] -= float(shift);
+    FigureCurveEndY[e] -= float(shift);
+    FigureCurveControlY[e] -= float(shift);
+  }
+  c.applyZoom();
+}
+
+namespace {
+
+void setPrintPage() {
+  PageWidth = 1654;
+  PageHeight = 2339;
+}
+
+}  // namespace
+
+bool CropFigureImageForPrint(const QImage& image3, QImage* page) {
+  projectSaveControls().takeCutPlanSnapshot();
+  int shift = 0;
+  if (!TallFigurePrintShift(&shift)) return false;
+  setPrintPage();
+  QImage out(std::max(CanvasWidth, 1), std::max(CanvasHeight, 1), QImage::Format_RGB32);
+  out.fill(Qt::white);
+  {
+    QPainter p(&out);
+    p.drawImage(QPoint(0, 0), image3, QRect(0, shift, CanvasWidth, CanvasHeight));
+  }
+  if (page) *page = out;
+  return true;
+}
+
+bool CropCuttingPlanImageForPrint(const QImage& image3, QImage* page) {
+  projectSaveControls().takeCutPlanSnapshot();
+  if (!TallFigurePrintShift(nullptr)) return false;
+  setPrintPage();
+  QImage out(661, 1404, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  {
+    QPainter p(&out);
+    p.drawImage(QRect(0, 0, 661, 1402), image3, QRect(0, 400, 661, 1002));
+  }
+  if (page) *page = out;
+  return true;
 }
 
 }  // namespace talven

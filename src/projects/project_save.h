@@ -4,6 +4,7 @@
 // previous version. The main window's menu handlers call these functions.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace talven {
@@ -46,6 +47,12 @@ class ProjectSaveControls {
   // which loads PendingProjectFile.
   virtual void prepareVersionRestore() = 0;
   virtual void recallProject() = 0;
+  // Print preparation: the full save of the trace (TForm1::sSpeedButton32Click),
+  // the full save of the cutting plans and sizes (TForm1::sSpeedButton058Click)
+  // and the zoom refresh (TForm1::sTrackBar1Change).
+  virtual void takeFullTraceSnapshot() = 0;
+  virtual void takeCutPlanSnapshot() = 0;
+  virtual void applyZoom() = 0;
 };
 
 class PlainProjectSaveControls : public ProjectSaveControls {
@@ -68,6 +75,9 @@ class PlainProjectSaveControls : public ProjectSaveControls {
   int storeCount = 0;
   int prepareRestoreCount = 0;
   int recallCount = 0;
+  int traceSnapshotCount = 0;
+  int planSnapshotCount = 0;
+  int zoomCount = 0;
 
   int collectionIndex() const override { return collection; }
   QString collectionText() const override { return collectionName; }
@@ -87,6 +97,9 @@ class PlainProjectSaveControls : public ProjectSaveControls {
   void storeFigureInActiveView() override { ++storeCount; }
   void prepareVersionRestore() override { ++prepareRestoreCount; }
   void recallProject() override { ++recallCount; }
+  void takeFullTraceSnapshot() override { ++traceSnapshotCount; }
+  void takeCutPlanSnapshot() override { ++planSnapshotCount; }
+  void applyZoom() override { ++zoomCount; }
 };
 
 // The controls in use; nullptr puts the plain ones back. Not owned.
@@ -125,6 +138,26 @@ void SaveProjectUnderNewName();
 // copy back under the project's own name. Does nothing (and says so) when
 // there is no ".old" copy.
 void RestorePreviousProjectVersion();
+
+// ---- Print preparation (called by the print commands) ------------------------
+//
+// Each takes its snapshot first, then acts only when the figure reaches
+// below 110 cm (an entry below FigureTop with FigureY > 110 x PixelsPerCm).
+// The shift brings the first entry with FigureY > 100 to 400 pixels.
+
+// The shift of a figure that reaches below 110 cm (ToolMode becomes
+// ToolNone); false when the figure does not reach that far.
+bool TallFigurePrintShift(int* shift);
+// Moves every point of the figure up by the shift and refreshes the zoom.
+void ShiftTallFigureForPrint();
+// The page image of the drawing: `image3` (the picture of Image3) from row
+// `shift` on, CanvasWidth x CanvasHeight, opaque. Sets the page to
+// 1,654 x 2,339. Returns false (and leaves `page` alone) when the figure does
+// not reach below 110 cm.
+bool CropFigureImageForPrint(const QImage& image3, QImage* page);
+// The page image of the cutting plan: rows 400 to 1,402 of `image3` stretched
+// onto a 661 x 1,404 image (1,402 rows drawn). Same test and page size.
+bool CropCuttingPlanImageForPrint(const QImage& image3, QImage* page);
 
 // Prefix of the project's file name in status panel 3, by language.
 QString ProjectStatusText(const QString& projectPath);

@@ -351,3 +351,96 @@ TEST_F(ProjectSaveTest, RestoreOfThePreviousVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+class PrintPreparationTest : public ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    DrawSmallFigure();  // lowest point at 2,500 px, well above 110 cm
+    canvasW_ = CanvasWidth;
+    canvasH_ = CanvasHeight;
+    pageH_ = PageHeight;
+  }
+  void TearDown() override {
+    CanvasWidth = canvasW_;
+    CanvasHeight = canvasH_;
+    PageHeight = pageH_;
+    ToolMode = ToolNone;
+    ProjectTest::TearDown();
+  }
+  // A figure reaching below 110 cm (8,580 px at 78 px/cm).
+  void makeTall() {
+    FigureY[0] = 90.0f;    // not above 100: skipped when looking for the shift
+    FigureY[1] = 650.7f;   // first above 100: shift trunc(650.7 - 400) = 250
+    FigureY[3] = 8600.0f;
+    FigureCurveStartY[2] = 650.7f;
+    FigureCurveEndY[3] = 8600.0f;
+    FigureCurveControlY[3] = 5000.0f;
+    FigureY[10] = 9999.0f;  // beyond FigureTop: neither tested nor moved
+  }
+  int canvasW_ = 0, canvasH_ = 0, pageH_ = 0;
+};
+
+TEST_F(PrintPreparationTest, FigureAbove110CmIsLeftAlone) {
+  FigureY[10] = 9999.0f;  // beyond FigureTop
+  ToolMode = ToolContinuousLines;
+  const TFigureArrays before = Figure;
+  QImage image3(10, 10, QImage::Format_RGB32), page;
+  ShiftTallFigureForPrint();
+  EXPECT_FALSE(CropFigureImageForPrint(image3, &page));
+  EXPECT_FALSE(CropCuttingPlanImageForPrint(image3, &page));
+  EXPECT_EQ(0, std::memcmp(&before, &Figure, sizeof Figure));
+  EXPECT_TRUE(page.isNull());
+  EXPECT_EQ(PageHeight, pageH_);
+  EXPECT_EQ(ToolMode, ToolContinuousLines);
+  EXPECT_EQ(saveControls().traceSnapshotCount, 1) << "the snapshot comes first";
+  EXPECT_EQ(saveControls().planSnapshotCount, 2);
+  EXPECT_EQ(saveControls().zoomCount, 0);
+}
+
+TEST_F(PrintPreparationTest, TallFigureIsMovedUpByItsShift) {
+  makeTall();
+  int shift = 0;
+  ASSERT_TRUE(TallFigurePrintShift(&shift));
+  EXPECT_EQ(shift, 250);
+  ShiftTallFigureForPrint();
+  EXPECT_FLOAT_EQ(FigureY[0], 90.0f - 250.0f);
+  EXPECT_FLOAT_EQ(FigureY[1], 400.7f);
+  EXPECT_FLOAT_EQ(FigureY[3], 8350.0f);
+  EXPECT_FLOAT_EQ(FigureCurveStartY[2], 400.7f);
+  EXPECT_FLOAT_EQ(FigureCurveEndY[3], 8350.0f);
+  EXPECT_FLOAT_EQ(FigureCurveControlY[3], 4750.0f);
+  EXPECT_FLOAT_EQ(FigureX[3], 3000.0f);
+  EXPECT_FLOAT_EQ(FigureY[10], 9999.0f);
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(saveControls().zoomCount, 1);
+}
+
+TEST_F(PrintPreparationTest, PageImagesAreCutFromTheSecondDrawing) {
+  makeTall();
+  CanvasWidth = 40;
+  CanvasHeight = 60;
+  QImage image3(700, 1500, QImage::Format_RGB32);
+  image3.fill(Qt::white);
+  for (int x = 0; x < 700; ++x) {
+    image3.setPixel(x, 260, qRgb(255, 0, 0));   // 10 rows below the shift
+    image3.setPixel(x, 400, qRgb(0, 0, 255));   // first row of the plan crop
+  }
+  QImage page;
+  ASSERT_TRUE(CropFigureImageForPrint(image3, &page));
+  EXPECT_EQ(page.size(), QSize(40, 60));
+  EXPECT_FALSE(page.hasAlphaChannel());
+  EXPECT_EQ(page.pixel(5, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(page.pixel(5, 9), qRgb(255, 255, 255));
+  EXPECT_EQ(PageWidth, 1654);
+  EXPECT_EQ(PageHeight, 2339);
+
+  ASSERT_TRUE(CropCuttingPlanImageForPrint(image3, &page));
+  EXPECT_EQ(page.size(), QSize(661, 1404));
+  EXPECT_EQ(page.pixel(100, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(page.pixel(100, 1403), qRgb(255, 255, 255)) << "the last two rows stay blank";
+}
+
+}  // namespace
