@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "libs/kit/modal_window.h"
 
@@ -139,6 +140,10 @@ class TForm1 : public dialogkit::ModalWindow {
   void runPageShow(int index);
   bool enter(const QString& folder);
   void resetDestinationAfterRefusal();
+  // The year chosen in `combo` when it may be looked for: refuses a year
+  // after the current one (message, back to the current year); nothing
+  // when no year folder exists at all.
+  std::optional<QString> checkYearChoice(QComboBox* combo);
 
   bool shown_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <optional>
 
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/form1.h"
@@ -51,20 +52,25 @@ void TForm1::CheckBox7Click() { ComboBox2->setEnabled(!ComboBox2->isEnabled()); 
 
 void TForm1::CheckBox6Click() { ComboBox3->setEnabled(!ComboBox3->isEnabled()); }
 
-void TForm1::ComboBox2Change() {
-  const int chosen = ComboBox2->currentIndex();
-  enter(yearFolder(st, st.exportYear));
-  if (chosen < 0) return;
+std::optional<QString> TForm1::checkYearChoice(QComboBox* combo) {
+  const int chosen = combo->currentIndex();
+  if (chosen < 0) return std::nullopt;
   if (chosen > st.currentYearIndex) {
     informFutureYear(st.languageIndex);
-    ComboBox2->setCurrentIndex(st.currentYearIndex);
-    return;
+    combo->setCurrentIndex(st.currentYearIndex);
+    return std::nullopt;
   }
   listYearFolders(st);
-  Edit14->setText(ComboBox2->currentText());
-  const QString year = Edit14->text().left(9);
-  if (st.yearFolderTable.isEmpty()) return;
-  if (yearUsable(st, year)) {
+  Edit14->setText(combo->currentText());
+  if (st.yearFolderTable.isEmpty()) return std::nullopt;
+  return Edit14->text().left(9);
+}
+
+void TForm1::ComboBox2Change() {
+  enter(yearFolder(st, st.exportYear));
+  const std::optional<QString> year = checkYearChoice(ComboBox2);
+  if (!year) return;
+  if (yearUsable(st, *year)) {
     ApplyYearChoice();
     return;
   }
@@ -108,23 +114,14 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::ComboBox3Change() {
-  const int chosen = ComboBox3->currentIndex();
-  if (chosen < 0) return;
-  if (chosen > st.currentYearIndex) {
-    informFutureYear(st.languageIndex);
-    ComboBox3->setCurrentIndex(st.currentYearIndex);
-    return;
-  }
-  listYearFolders(st);
-  Edit14->setText(ComboBox3->currentText());
-  const QString year = Edit14->text().left(9);
-  if (st.yearFolderTable.isEmpty()) return;
-  if (!yearUsable(st, year)) {
+  const std::optional<QString> year = checkYearChoice(ComboBox3);
+  if (!year) return;
+  if (!yearUsable(st, *year)) {
     informYearNotFound(st.languageIndex);
     ComboBox3->setCurrentIndex(st.currentYearIndex);
     return;
   }
-  st.importYear = year;
+  st.importYear = *year;
   const QString yearPath = yearFolder(st, st.importYear);
   enter(yearPath);
   listCollectionSubfolders(st, yearPath);

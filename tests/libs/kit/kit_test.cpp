@@ -111,7 +111,9 @@ TEST(KitRecords, ReadOverKeepsWhatTheFileDoesNotHold) {
       ASSERT_EQ(raw[i], expected) << "byte " << i;
     }
     EXPECT_EQ(QFile::exists(path), c.fileBytes >= 0) << "a reader never creates the file";
-    if (c.fileBytes >= 0) EXPECT_EQ(QFileInfo(path).size(), c.fileBytes) << "nor appends to it";
+    if (c.fileBytes >= 0) {
+      EXPECT_EQ(QFileInfo(path).size(), c.fileBytes) << "nor appends to it";
+    }
   }
 }
 

@@ -117,7 +117,9 @@ TEST_F(RendalRecords, ClientsFileSettings) {
     ASSERT_TRUE(rendal::readClientsFile(s));
     EXPECT_EQ(s.clientCount, c.expectCount);
     EXPECT_EQ(s.clientNames.size(), c.expectCount);
-    if (c.expectCount > 0) EXPECT_EQ(s.clientNames.last(), QString("client%1").arg(c.expectCount - 1));
+    if (c.expectCount > 0) {
+      EXPECT_EQ(s.clientNames.last(), QString("client%1").arg(c.expectCount - 1));
+    }
     EXPECT_EQ(s.playerChoice, c.expectPlayer);
     EXPECT_EQ(s.attachmentVolumeIndex, c.expectVolume);
     EXPECT_EQ(s.quickTimePlayerPath, "/opt/qt/player");

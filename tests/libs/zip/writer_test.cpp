@@ -53,7 +53,7 @@ TEST_F(ZipWriting, RoundTripKeepsNamesBytesAndTimes) {
   writePicture(src() + QString::fromUtf8("/été.jpg"), "jpg", 1);
   writePicture(src() + QString::fromUtf8("/Noël à Paris.bmp"), "bmp", 2);
   QByteArray video;
-  for (int i = 0; i < 300000; ++i) video.append(static_cast<char>((i * 7919) >> 5));
+  for (unsigned i = 0; i < 300000; ++i) video.append(static_cast<char>((i * 7919u) >> 5));
   writeFile(src() + "/clip.avi", video);
   writeFile(src() + "/vide.txt", QByteArray());
 
@@ -116,7 +116,9 @@ TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
                                             {src() + "/notes.txt", "notes.txt"}})
                   .ok);
   QByteArray log;
-  if (!unzip.isEmpty()) EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+  if (!unzip.isEmpty()) {
+    EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+  }
   if (!python.isEmpty()) {
     EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
     // Python decodes the names as UTF-8 only when bit 11 is set.
