@@ -35,6 +35,19 @@ UnzHandle openArchive(const QString& path) {
   return UnzHandle(unzOpen64(name.constData()));
 }
 
+// An archive without entries is only its end record at offset 0, which the
+// ZIP reader takes for a missing one.
+bool isEmptyArchive(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 22 || f.size() > 22 + 0xFFFF) return false;
+  const QByteArray b = f.read(22);
+  if (b.size() != 22 || !b.startsWith(QByteArrayLiteral("PK\x05\x06"))) return false;
+  for (int i = 4; i < 20; ++i)
+    if (b.at(i) != 0) return false;
+  const qint64 comment = static_cast<unsigned char>(b.at(20)) | (static_cast<unsigned char>(b.at(21)) << 8);
+  return f.size() == 22 + comment;
+}
+
 // Reads the description of the entry under the cursor.
 bool readCurrent(unzFile uf, int index, EntryInfo* e) {
   unz_file_info64 info{};
@@ -73,6 +86,7 @@ bool readDirectory(unzFile uf, std::vector<EntryInfo>* entries, quint64 maxEntri
     return false;
   }
   entries->clear();
+  if (global.number_entry == 0) return true;  // there is no first entry to go to
   int rc = unzGoToFirstFile(uf);
   int index = 0;
   while (rc == UNZ_OK) {
@@ -267,6 +281,7 @@ bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QS
   out.clear();
   UnzHandle uf = openArchive(archivePath);
   if (!uf) {
+    if (isEmptyArchive(archivePath)) return true;
     if (error) *error = QStringLiteral("cannot open the archive");
     return false;
   }
@@ -283,7 +298,12 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
   const ExtractLimits& limits = options.limits;
   UnzHandle uf = openArchive(archivePath);
   if (!uf) {
-    result.stop = StopReason::CannotOpen;
+    if (isEmptyArchive(archivePath) && QDir().mkpath(targetFolder)) {
+      result.opened = true;
+      if (options.progress) options.progress(0, 0);
+    } else {
+      result.stop = StopReason::CannotOpen;
+    }
     return result;
   }
   std::vector<EntryInfo> entries;
@@ -346,7 +366,7 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
   }
   Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result};
   const int count = result.entryCount;
-  int rc = unzGoToFirstFile(uf.get());
+  int rc = count > 0 ? unzGoToFirstFile(uf.get()) : UNZ_OK;
   for (int i = 0; i < count; ++i) {
     if (options.progress) options.progress(i, count);
     if (rc != UNZ_OK) {

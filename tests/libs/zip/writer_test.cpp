@@ -238,4 +238,8 @@ TEST_F(ZipWriting, EmptyListGivesAnEmptyValidArchive) {
   std::vector<zipio::EntryInfo> entries{zipio::EntryInfo{}};
   EXPECT_TRUE(zipio::listArchive(archive, &entries));
   EXPECT_TRUE(entries.empty());
+  const zipio::ExtractResult x = zipio::extractAll(archive, dir.path() + "/back");
+  EXPECT_TRUE(x.complete());
+  EXPECT_EQ(x.entryCount, 0);
+  EXPECT_TRUE(QFileInfo(dir.path() + "/back").isDir());
 }
