@@ -20,7 +20,7 @@
 namespace rendal {
 namespace {
 
-// The first year folder whose name starts with `year`.
+// True when a year folder's name starts with `year`.
 bool hasYearFolder(const QStringList& folders, const QString& year) {
   for (const QString& name : folders)
     if (name.left(4) == year) return true;

@@ -11,6 +11,7 @@
 //     pick:Name:I    choose item I of a combo as the user does
 //     wait:MS        let MS milliseconds pass
 //     mark:TEXT      append TEXT (needs no window)
+//     shot:FILE      save a picture of the window (PNG)
 //   TALVEN_DRIVER_OUT         file the dumps are appended to
 //   TALVEN_DRIVER_TIMEOUT_MS  after this long (default 15000) "TIMEOUT" is
 //                             appended and any open modal window is ended
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -125,6 +127,8 @@ bool runStep(const QString& step) {
   } else if (verb == QLatin1String("key")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
+  } else if (verb == QLatin1String("shot")) {
+    w->grab().save(arg, "PNG");
   } else if (verb == QLatin1String("close")) {
     w->close();
   } else if (verb == QLatin1String("pick")) {
