@@ -31,6 +31,14 @@ PictureFormat formatOf(const QString& path) {
 }  // namespace
 
 void runExchangeWindow() {
+  // One window at a time: a call made while the window is open (from a
+  // host timer, say) returns at once instead of sharing its state.
+  static bool running = false;
+  if (running) return;
+  running = true;
+  struct Done {
+    ~Done() { running = false; }
+  } done;
   auto window = std::make_unique<TForm1>(state());
   Form1 = window.get();
   plat::messages().runModal(*window);

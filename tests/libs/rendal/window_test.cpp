@@ -299,6 +299,16 @@ TEST_F(RendalWindow, RunsModallyThroughTheMessageService) {
   QDir::setCurrent(home.path());
   rendal::runExchangeWindow();
   EXPECT_EQ(messages.modalsRun(), std::vector<QString>{"TForm1"});
+
+  // A call while the window is open does not open a second one.
+  int nested = 0;
+  messages.setModalHandler([&](QDialog& d) {
+    if (++nested == 1) rendal::runExchangeWindow();
+    static_cast<rendal::TForm1&>(d).Sortie1->trigger();
+    return int(QDialog::Rejected);
+  });
+  rendal::runExchangeWindow();
+  EXPECT_EQ(nested, 1);
   EXPECT_EQ(openedPage, "TabSheet2");
   EXPECT_EQ(QFileInfo(path("rendal.inf")).size(), 4196);
 }

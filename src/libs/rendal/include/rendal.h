@@ -39,7 +39,8 @@ extern "C" {
 typedef struct QLabel QLabel;
 #endif
 
-/* Shows the exchange window; returns when it has been closed. */
+/* Shows the exchange window; returns when it has been closed. A call made
+ * while the window is already open returns at once. */
 void Rendal(void);
 
 /*
