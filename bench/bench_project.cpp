@@ -53,7 +53,9 @@ template <class T>
 void fillFloats(T& a, std::mt19937& rng) {
   std::uniform_real_distribution<float> d(0.0f, 6000.0f);
   float* p = reinterpret_cast<float*>(&a);
-  for (std::size_t i = 0; i < sizeof a / sizeof(float); ++i) p[i] = d(rng);
+  const std::size_t bytes = sizeof a;
+  const std::size_t count = bytes / sizeof(float);
+  for (std::size_t i = 0; i < count; ++i) p[i] = d(rng);
 }
 
 // A project with every array in use: a full figure, three views, all plans,

@@ -393,7 +393,9 @@ TEST_F(ProjectRecordTest, WriteFailingHalfWayLeavesThePreviousFileIntact) {
     EXPECT_EQ(ProjectFileName, path("essai.kvr"));
     EXPECT_EQ(messages().shown().size(), 1u);
     EXPECT_TRUE(testsupport::readAll(path("essai.old")) == previousOld) << c.failing;
-    if (c.projectKept) EXPECT_TRUE(testsupport::readAll(path("essai.kvr")) == previous);
+    if (c.projectKept) {
+      EXPECT_TRUE(testsupport::readAll(path("essai.kvr")) == previous);
+    }
   }
   plat::setWriteFaultHook({});
   // no temporary file is left behind

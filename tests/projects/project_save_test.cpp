@@ -182,7 +182,9 @@ TEST_F(ProjectSaveTest, FailedWriteKeepsThePreviousFileAndStopsTheCaller) {
     EXPECT_EQ(ProjectFileName, essai(".kvr"));
     ASSERT_EQ(messages().shown().size(), 2u);
     EXPECT_TRUE(messages().shown()[1].text.contains("not saved"));
-    if (failing == ".kvr") EXPECT_TRUE(testsupport::readAll(essai(".kvr")) == saved);
+    if (failing == ".kvr") {
+      EXPECT_TRUE(testsupport::readAll(essai(".kvr")) == saved);
+    }
     EXPECT_TRUE(SameFolder(plat::currentFolder(), WorkspaceFolder));
   }
   plat::setWriteFaultHook({});
