@@ -1,6 +1,8 @@
 #include "projects/project_files.h"
 
+#include "canvas/figure_model.h"
 #include "platform/paths.h"
+#include "projects/projects_state.h"
 
 #include <algorithm>
 
@@ -64,6 +66,14 @@ int SizeFromProjectPath(const QString& path) {
   for (int s = 34; s <= 52; s += 2)
     if (path.contains(QString::number(s))) found = s;
   return found;
+}
+
+int ApplyProjectSizeRule(const QString& path) {
+  const int size = SizeFromProjectPath(path);
+  if (size == 0) return -1;
+  ProjectSizeText = QString::number(size);
+  CurrentSize = size;
+  return (size - 34) / 2;
 }
 
 int ResolutionItemFromProjectPath(const QString& path) {

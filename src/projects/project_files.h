@@ -46,6 +46,11 @@ QString ComposeProjectFileName(const QString& chosenPath, const ProjectNameSetti
 // The size rule: for 34, 36, ... 52 in this order, a size whose two digits
 // occur anywhere in the path wins over the previous hits. 0 when none.
 int SizeFromProjectPath(const QString& path);
+// Applies the size rule to the open project: ProjectSizeText and
+// CurrentSize take the size found in the path. Returns the item index for the
+// size list sComboBox2 (items "34".."52"), or -1 (nothing changed) when no
+// size occurs.
+int ApplyProjectSizeRule(const QString& path);
 // Item of the resolution list ("72 DPI", "100 DPI", "200 DPI", "300 DPI")
 // chosen by the resolution rule: the last hit of "72", "120", "120", "300"
 // tested in this order (a composed name always holds "120", so it gives 2).

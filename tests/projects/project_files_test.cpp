@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "canvas/figure_model.h"
 #include "projects/project_files.h"
+#include "projects/projects_state.h"
 #include "qstring_print.h"
 
 using namespace talven;
@@ -57,6 +59,18 @@ TEST(ProjectFileNames, SizeRuleTakesTheLargestSizeWhoseDigitsOccur) {
       {"4", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(SizeFromProjectPath(QString::fromUtf8(c.path)), c.size) << c.path;
+}
+
+TEST(ProjectFileNames, SizeRuleSetsTheProjectSize) {
+  ProjectSizeText = "34";
+  CurrentSize = 34;
+  EXPECT_EQ(ApplyProjectSizeRule("/w/Talven/2026/Robe42/a-3_3_-46-120-120-F.kvr"), 6);
+  EXPECT_EQ(ProjectSizeText, "46");
+  EXPECT_EQ(CurrentSize, 46);
+  EXPECT_EQ(ApplyProjectSizeRule("/w/plain.kvr"), -1);
+  EXPECT_EQ(CurrentSize, 46) << "no size in the path leaves the size as it was";
+  CurrentSize = 34;
+  ProjectSizeText.clear();
 }
 
 TEST(ProjectFileNames, ResolutionRuleKeepsTheLastHit) {
