@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <ostream>
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ziptest {
 

@@ -1,0 +1,353 @@
+#include "libs/zip/zipreader.h"
+#include "libs/zip/zipwriter.h"
+
+#include "rawzip.h"
+#include "ziptest_support.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ziptest;
+using zipio::Refusal;
+using zipio::StopReason;
+
+namespace {
+
+// A deflate stream of `blocks` MiB of zeros, made by repeating one
+// self-contained block, with its CRC-32: about 1 KB per MiB.
+struct ZeroStream {
+  QByteArray data;
+  quint32 crc = 0;
+  quint64 size = 0;
+};
+
+ZeroStream zeros(int blocks) {
+  const QByteArray block(1 << 20, '\0');
+  z_stream zs{};
+  deflateInit2(&zs, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  QByteArray chunk(1 << 16, '\0'), tail(64, '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData()));
+  zs.avail_in = static_cast<uInt>(block.size());
+  zs.next_out = reinterpret_cast<Bytef*>(chunk.data());
+  zs.avail_out = static_cast<uInt>(chunk.size());
+  deflate(&zs, Z_FULL_FLUSH);  // history dropped: the chunk stands alone
+  chunk.resize(chunk.size() - static_cast<qsizetype>(zs.avail_out));
+  zs.next_out = reinterpret_cast<Bytef*>(tail.data());
+  zs.avail_out = static_cast<uInt>(tail.size());
+  deflate(&zs, Z_FINISH);
+  tail.resize(tail.size() - static_cast<qsizetype>(zs.avail_out));
+  deflateEnd(&zs);
+
+  ZeroStream z;
+  const quint32 blockCrc = rawzip::crcOf(block);
+  z.crc = rawzip::crcOf(QByteArray());
+  for (int i = 0; i < blocks; ++i) {
+    z.data.append(chunk);
+    z.crc = static_cast<quint32>(crc32_combine(z.crc, blockCrc, block.size()));
+  }
+  z.data.append(tail);
+  z.size = static_cast<quint64>(blocks) << 20;
+  return z;
+}
+
+rawzip::Entry zeroEntry(const QByteArray& name, const ZeroStream& z) {
+  rawzip::Entry e;
+  e.name = name;
+  e.method = 8;
+  e.data = z.data;
+  e.crc = z.crc;
+  e.compressedSize = static_cast<quint64>(z.data.size());
+  e.uncompressedSize = z.size;
+  e.external = rawzip::kRegular;
+  return e;
+}
+
+// A work folder with a received folder deep inside it and files around it
+// that no archive may touch.
+class HostileArchives : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString root() const { return dir.path(); }
+  QString target() const { return root() + "/work/Archives_R/2026/temp"; }
+  QString archive() const { return root() + "/in/received.zip"; }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    writeFile(root() + "/outside/keep.txt", "keep");
+    writeFile(root() + "/work/Archives_R/2026/mail.zip", "not touched");
+    QDir().mkpath(target());
+    QDir().mkpath(root() + "/in");
+  }
+
+  void make(const std::vector<rawzip::Entry>& entries) { writeFile(archive(), rawzip::build(entries)); }
+
+  // Everything outside the received folder.
+  QStringList outside() const {
+    QStringList all = rawzip::tree(root());
+    QStringList out;
+    for (const QString& p : all)
+      if (p != "work/Archives_R/2026/temp" && !p.startsWith("work/Archives_R/2026/temp/")) out.append(p);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(HostileArchives, RefusedEntriesAreReportedAndNothingLeavesTheTarget) {
+  const QByteArray absolute = QFile::encodeName(root() + "/outside/evil.jpg");
+  rawzip::Entry link = rawzip::stored("link.jpg", "../../../../outside/keep.txt");
+  link.external = rawzip::kSymlink;
+  rawzip::Entry folderLink = rawzip::stored("up", "../../../..");
+  folderLink.external = rawzip::kSymlink;
+  rawzip::Entry encrypted = rawzip::stored("secret.jpg", QByteArray(40, '\x5A'));
+  encrypted.flags = 0x0001;
+  rawzip::Entry badCrc = rawzip::deflated("crc.jpg", QByteArray(5000, 'c'));
+  badCrc.crc ^= 0x1;
+  rawzip::Entry badCrcStored = rawzip::stored("crc.txt", "stored with a wrong checksum");
+  badCrcStored.crc ^= 0x80000000u;
+  rawzip::Entry bzip2 = rawzip::stored("packed.jpg", "BZh91AY&SY");
+  bzip2.method = 12;
+  rawzip::Entry garbage = rawzip::deflated("garbage.jpg", QByteArray(3000, 'g'));
+  garbage.data.fill('\xFF');
+  rawzip::Entry shortData = rawzip::stored("short.jpg", QByteArray(100, 's'));
+  shortData.uncompressedSize = 200;
+
+  struct Case {
+    const char* what;
+    rawzip::Entry entry;
+    Refusal reason;
+  };
+  const std::vector<Case> cases = {
+      {"parent", rawzip::stored("../evil.jpg", "x"), Refusal::UnsafeName},
+      {"deep parent", rawzip::stored("../../../../outside/evil.jpg", "x"), Refusal::UnsafeName},
+      {"absolute", rawzip::stored("/abs/evil.jpg", "x"), Refusal::UnsafeName},
+      {"absolute into the tree", rawzip::stored(absolute, "x"), Refusal::UnsafeName},
+      {"backslash parent", rawzip::stored("..\\evil.jpg", "x"), Refusal::UnsafeName},
+      {"mixed separators", rawzip::stored("sub/..\\..\\evil.jpg", "x"), Refusal::UnsafeName},
+      {"drive", rawzip::stored("C:evil.jpg", "x"), Refusal::UnsafeName},
+      {"drive root", rawzip::stored("C:\\evil.jpg", "x"), Refusal::UnsafeName},
+      {"nul inside", rawzip::stored(QByteArray("a\0/../../evil.jpg", 17), "x"), Refusal::UnsafeName},
+      {"empty name", rawzip::stored("", "x"), Refusal::UnsafeName},
+      {"symlink to a file", link, Refusal::Symlink},
+      {"symlink to a folder", folderLink, Refusal::Symlink},
+      {"encrypted", encrypted, Refusal::Encrypted},
+      {"crc deflated", badCrc, Refusal::CrcError},
+      {"crc stored", badCrcStored, Refusal::CrcError},
+      {"unknown method", bzip2, Refusal::UnsupportedMethod},
+      {"undecodable data", garbage, Refusal::Damaged},
+      {"shorter than declared", shortData, Refusal::SizeMismatch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(target()).removeRecursively();
+    make({rawzip::stored("good.jpg", "good"), c.entry, rawzip::deflated("after.txt", QByteArray(2000, 'a'))});
+    const QStringList before = outside();
+    const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(r.stop, StopReason::None);
+    EXPECT_EQ(r.entryCount, 3);
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_EQ(r.refused[0].index, 1);
+    EXPECT_EQ(r.refused[0].reason, c.reason);
+    EXPECT_FALSE(r.complete());
+    EXPECT_EQ(r.extracted, (QStringList{"good.jpg", "after.txt"}));
+    EXPECT_EQ(readFile(target() + "/after.txt"), QByteArray(2000, 'a'));
+    // Nothing else in the target (no half-written or temporary file) and
+    // nothing new or changed outside it.
+    EXPECT_EQ(rawzip::tree(target()), (QStringList{"after.txt", "good.jpg"}));
+    EXPECT_EQ(outside(), before);
+    EXPECT_EQ(readFile(root() + "/outside/keep.txt"), "keep");
+    EXPECT_FALSE(QFileInfo::exists(root() + "/outside/evil.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(root() + "/work/Archives_R/evil.jpg"));
+  }
+}
+
+TEST_F(HostileArchives, LinksAlreadyInTheTargetAreNotFollowed) {
+  QDir().mkpath(root() + "/outside/dir");
+  QFile::link(root() + "/outside/dir", target() + "/sub");
+  QFile::link(root() + "/outside/keep.txt", target() + "/keep.jpg");
+  rawzip::Entry link = rawzip::stored("up", "../../../..");
+  link.external = rawzip::kSymlink;
+  make({link, rawzip::stored("up/evil.jpg", "real folder"), rawzip::stored("sub/evil.jpg", "through a link"),
+        rawzip::stored("keep.jpg", "replaces the link")});
+  const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+  ASSERT_EQ(r.refused.size(), 2u);
+  EXPECT_EQ(r.refused[0].reason, Refusal::Symlink);
+  EXPECT_EQ(r.refused[1].index, 2);
+  EXPECT_EQ(r.refused[1].reason, Refusal::WriteFailed);
+  // The refused link was never made, so "up" is an ordinary folder.
+  EXPECT_EQ(r.extracted, (QStringList{"up/evil.jpg", "keep.jpg"}));
+  EXPECT_TRUE(QFileInfo(target() + "/up").isDir());
+  EXPECT_FALSE(QFileInfo(target() + "/up").isSymLink());
+  EXPECT_EQ(readFile(target() + "/up/evil.jpg"), "real folder");
+  EXPECT_TRUE(QDir(root() + "/outside/dir").isEmpty());
+  EXPECT_FALSE(QFileInfo(target() + "/keep.jpg").isSymLink());
+  EXPECT_EQ(readFile(target() + "/keep.jpg"), "replaces the link");
+  EXPECT_EQ(readFile(root() + "/outside/keep.txt"), "keep");
+}
+
+TEST_F(HostileArchives, TruncatedArchivesFailCleanly) {
+  QByteArray noise;
+  for (quint32 x = 1; noise.size() < 20000;) {
+    x = x * 1103515245u + 12345u;
+    noise.append(static_cast<char>(x >> 24));
+  }
+  writeFile(root() + "/src/a.txt", noise);
+  writeFile(root() + "/src/b.txt", QByteArray(30000, 'b'));
+  const QString whole = root() + "/in/whole.zip";
+  ASSERT_TRUE(zipio::writeArchive(whole, {{root() + "/src/a.txt", "a.txt"}, {root() + "/src/b.txt", "b.txt"}}).ok);
+  const QByteArray bytes = readFile(whole);
+  QFile::remove(whole);
+  for (qsizetype keep : {qsizetype(0), qsizetype(4), qsizetype(30), bytes.size() / 2, bytes.size() - 23,
+                         bytes.size() - 10}) {
+    SCOPED_TRACE(keep);
+    QDir(target()).removeRecursively();
+    writeFile(archive(), bytes.left(keep));
+    const QStringList before = outside();
+    const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+    EXPECT_FALSE(r.complete());
+    EXPECT_EQ(r.stop, StopReason::CannotOpen);
+    EXPECT_TRUE(r.extracted.isEmpty());
+    EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+    EXPECT_EQ(outside(), before);
+    std::vector<zipio::EntryInfo> entries;
+    EXPECT_FALSE(zipio::listArchive(archive(), &entries));
+  }
+  // Data cut short below an intact directory: the entry is refused, the
+  // next one, whose bytes are whole, still comes out.
+  QByteArray holed = bytes;
+  const qsizetype firstData = 30 + 5;  // header and name of "a.txt"
+  holed.replace(firstData + 10, 40, QByteArray(40, '\xFF'));
+  QDir(target()).removeRecursively();
+  writeFile(archive(), holed);
+  const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+  ASSERT_EQ(r.refused.size(), 1u);
+  EXPECT_TRUE(r.refused[0].reason == Refusal::Damaged || r.refused[0].reason == Refusal::CrcError ||
+              r.refused[0].reason == Refusal::SizeMismatch);
+  EXPECT_EQ(r.extracted, QStringList{"b.txt"});
+  EXPECT_EQ(rawzip::tree(target()), QStringList{"b.txt"});
+}
+
+TEST_F(HostileArchives, ArchiveInflatingBeyondOneGigabyteStops) {
+  const ZeroStream bomb = zeros(1100);  // 1.1 GiB of zeros in about 1 MB
+  ASSERT_LT(bomb.data.size(), 2 << 20);
+
+  // Honest headers: refused before anything is written.
+  make({rawzip::stored("first.jpg", "first"), zeroEntry("bomb.bin", bomb)});
+  zipio::ExtractResult r = zipio::extractAll(archive(), target());
+  EXPECT_EQ(r.stop, StopReason::TooLarge);
+  EXPECT_EQ(r.stoppedAt, "bomb.bin");
+  EXPECT_TRUE(r.extracted.isEmpty());
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+
+  // Headers that claim a small file: stopped while inflating, as soon as the
+  // output passes the claimed size; the partial file is gone.
+  rawzip::Entry liar = zeroEntry("liar.bin", bomb);
+  liar.uncompressedSize = 1000;
+  liar.crc = rawzip::crcOf(QByteArray(1000, '\0'));
+  make({rawzip::stored("first.jpg", "first"), liar, rawzip::stored("last.jpg", "last")});
+  r = zipio::extractAll(archive(), target());
+  EXPECT_EQ(r.stop, StopReason::TooLarge);
+  EXPECT_EQ(r.stoppedAt, "liar.bin");
+  EXPECT_EQ(r.extracted, QStringList{"first.jpg"});
+  EXPECT_EQ(rawzip::tree(target()), QStringList{"first.jpg"});
+}
+
+TEST_F(HostileArchives, RatioIsMeasuredWhileInflating) {
+  zipio::ExtractOptions options;
+  options.limits.ratioCheckFrom = 1 << 20;
+  const ZeroStream z = zeros(8);
+
+  // Declared 1:1000, refused from the headers.
+  make({zeroEntry("plain.bin", z)});
+  zipio::ExtractResult r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::RatioTooHigh);
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+
+  // A compressed size padded to look like 1:80: the inflated output gives it
+  // away after the first mebibyte.
+  rawzip::Entry padded = zeroEntry("padded.bin", z);
+  padded.data.append(QByteArray(100000, '\x55'));
+  padded.compressedSize = static_cast<quint64>(padded.data.size());
+  make({padded});
+  r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::RatioTooHigh);
+  EXPECT_EQ(r.stoppedAt, "padded.bin");
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+
+  // The same entry below the size at which the ratio counts comes out whole.
+  options.limits.ratioCheckFrom = 64 << 20;
+  r = zipio::extractAll(archive(), target(), options);
+  EXPECT_TRUE(r.complete());
+  EXPECT_EQ(QFileInfo(target() + "/padded.bin").size(), 8 << 20);
+}
+
+TEST_F(HostileArchives, EntryCountAndTotalLimits) {
+  std::vector<rawzip::Entry> many;
+  for (int i = 0; i < 5; ++i) many.push_back(rawzip::stored(QByteArray("f") + QByteArray::number(i), "x"));
+  make(many);
+  zipio::ExtractOptions options;
+  options.limits.maxEntries = 4;
+  zipio::ExtractResult r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::TooManyEntries);
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+
+  make({rawzip::stored("a", QByteArray(600, 'a')), rawzip::stored("b", QByteArray(600, 'b'))});
+  options = {};
+  options.limits.maxTotalBytes = 1000;
+  r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::TooLarge);
+  EXPECT_EQ(r.stoppedAt, "b");
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+}
+
+TEST_F(HostileArchives, NamesFoldersAndProgress) {
+  rawzip::Entry flagged = rawzip::stored(QString::fromUtf8("Noël/été.jpg").toUtf8(), "utf8");
+  flagged.flags = 0x0800;
+  rawzip::Entry folder = rawzip::stored("empty dir/", "");
+  folder.external = 040755u << 16;
+  make({flagged, rawzip::stored("caf\xE9.jpg", "ansi"), rawzip::stored("No\xC3\xABl 2.jpg", "utf8 unflagged"), folder,
+        rawzip::stored("a\\b\\c.txt", "backslashes")});
+  std::vector<std::pair<int, int>> progress;
+  zipio::ExtractOptions options;
+  options.progress = [&](int i, int n) { progress.emplace_back(i, n); };
+  const zipio::ExtractResult r = zipio::extractAll(archive(), target(), options);
+  EXPECT_TRUE(r.complete());
+  EXPECT_EQ(r.extracted, (QStringList{QString::fromUtf8("Noël/été.jpg"), QString::fromUtf8("café.jpg"),
+                                      QString::fromUtf8("Noël 2.jpg"), "a/b/c.txt"}));
+  EXPECT_EQ(r.folders, QStringList{"empty dir"});
+  EXPECT_EQ(readFile(target() + QString::fromUtf8("/café.jpg")), "ansi");
+  EXPECT_EQ(readFile(target() + "/a/b/c.txt"), "backslashes");
+  EXPECT_TRUE(QFileInfo(target() + "/empty dir").isDir());
+  EXPECT_EQ(progress.size(), 6u);
+  EXPECT_EQ(progress.back(), std::make_pair(5, 5));
+
+  std::vector<zipio::EntryInfo> entries;
+  ASSERT_TRUE(zipio::listArchive(archive(), &entries));
+  ASSERT_EQ(entries.size(), 5u);
+  EXPECT_TRUE(entries[0].utf8Flag);
+  EXPECT_FALSE(entries[1].utf8Flag);
+  EXPECT_TRUE(entries[3].folder);
+  EXPECT_EQ(entries[1].modified, QDateTime(QDate(2024, 3, 5), QTime(12, 30)));
+}
+
+TEST_F(HostileArchives, ArchiveMadeByInfoZip) {
+  const QString zip = tool("zip");
+  if (zip.isEmpty()) GTEST_SKIP() << "Info-ZIP zip not installed";
+  const QString src = root() + "/sent";
+  const QStringList names = {QString::fromUtf8("Noël vidéo.avi"), QString::fromUtf8("sous dossier/ça été.bmp"),
+                             QString::fromUtf8("été.jpg")};
+  writePicture(src + "/" + names[2], "jpg");
+  writePicture(src + "/" + names[1], "bmp");
+  writeFile(src + "/" + names[0], QByteArray(70000, 'v'));
+  QByteArray log;
+  ASSERT_EQ(run(zip, {"-r", "-q", root() + "/in/sent.zip", "."}, src, &log), 0) << log.constData();
+  const zipio::ExtractResult r = zipio::extractAll(root() + "/in/sent.zip", target());
+  EXPECT_TRUE(r.complete());
+  QStringList got = r.extracted;
+  got.sort();
+  EXPECT_EQ(got, names);
+  EXPECT_EQ(r.folders, QStringList{QString::fromUtf8("sous dossier")});
+  for (const QString& n : names) EXPECT_EQ(readFile(target() + "/" + n), readFile(src + "/" + n)) << n.toStdString();
+}
