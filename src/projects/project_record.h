@@ -342,7 +342,7 @@ void setProjectRecordControls(ProjectRecordControls* controls);
 
 // The one process-wide record: the buffer of every project read and write.
 // Zero at start (static storage, never on the stack).
-inline TProjectRecord ProjectRecord{};
+alignas(64) inline TProjectRecord ProjectRecord{};
 
 // ---- Operations on ProjectRecord, ProjectFileName and the working arrays ----
 
