@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -24,6 +25,7 @@
 #include "canvas/figure_render.h"
 #include "canvas/startup_tables.h"
 #include "canvas/trace_state.h"
+#include "canvas/zoom.h"
 #include "elements/elements_state.h"
 #include "main/cursors.h"
 #include "main/folders.h"
@@ -383,47 +385,43 @@ void TForm1::RepaintFigure() {
 }
 
 void TForm1::sTrackBar1Change() {
-  if (ToolMode == ToolMoveLines && zoom() > 2) {
-    sTrackBar1->setValue(2);  // runs the zoom change at zoom 2
+  ZoomTargets t;
+  t.figure.image1 = &Image1->canvas();
+  t.figure.image3 = &Image3->canvas();
+  t.figure.workImage = &WorkImage;
+  t.figure.lineCatchIndex = sListBox2 ? std::max(0, sListBox2->currentRow()) : 0;
+  t.image2 = &Image2->canvas();
+  t.rulerH = &sImage10_grille_H->canvas();
+  t.rulerV = &sImage10_grille_V->canvas();
+  t.overlayImage = &OverlayImage;
+  const ZoomChangeResult r = RunZoomChange(t, zoom());
+  if (r.capped) {
+    // Held at 2 for the move-lines tool: the bar shows it without running
+    // the change again.
+    const QSignalBlocker block(sTrackBar1);
+    sTrackBar1->setValue(r.zoom);
     QPalette pal = message_info->palette();
-    pal.setColor(QPalette::WindowText, plat::toQColor(plat::clFuchsia));
+    pal.setColor(QPalette::WindowText, plat::toQColor(r.infoColour));
     message_info->setPalette(pal);
-    if (LanguageIndex == 0) message_info->setText(QStringLiteral("Mode zoom = 2 maximum pour les déplacements de droites!"));
-    else if (LanguageIndex == 1) message_info->setText(QStringLiteral("Zoom mode = 2 maximum for straight line movements!"));
-    return;
+    if (LanguageIndex == 0 || LanguageIndex == 1) message_info->setText(r.info);
   }
-  const int z = zoom();
   sPanel7->hide();
-  if (ZoomResetRedraw == 1) {
-    Image1->canvas().release();
-    Image1->setImageSize(4 * PageWidth, 4 * PageHeight);
-    ZoomResetActive = 0;
-    ZoomResetRedraw = 0;
-  }
-  if (GridStepCm == 0) GridStepCm = 5;
-
-  // Clearing to white over the whole picture drops its pixels: an unused
-  // full-size picture costs no memory.
-  Image2->canvas().release();
-  Label107->setText(QString::number(z));
-  Image1->canvas().release();
-
-  const int w = (CanvasWidth / 10) * z;
-  const int h = (CanvasHeight / 10) * z;
-  Image1->setImageSize(w, h);
-  Image2->setImageSize(w, h);
-  drawingHost->setFixedSize(w, h);
+  Label107->setText(r.label107);
+  Image1->setImageSize(r.image1Size.width(), r.image1Size.height());
+  Image2->setImageSize(r.image2Size.width(), r.image2Size.height());
+  drawingHost->setFixedSize(r.image1Size.expandedTo(r.image2Size));
   Image1->update();
   Image2->update();
+  Image3->update();
 
-  RepaintFigure();
-
-  sTrackBar2->setValue(z);
+  sTrackBar2->setValue(r.zoom);
 
   if (ScrollBox5) {
     sPanel55->setFixedWidth(std::max(0, ScrollBox5->width() - 20));
     sPanel56->setFixedHeight(std::max(0, ScrollBox5->height() - 40));
   }
+  sImage10_grille_H->update();
+  sImage10_grille_V->update();
 }
 
 // ---- Exit ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "canvas/zoom.h"
 #include "editing/editing_state.h"
 #include "editing/snapshot_extra_state.h"
 #include "main/form1.h"
@@ -113,6 +114,7 @@ void TForm1::ResetProject() {
   RedrawFromEntry = FigureTop;
   ToolMode = ToolNone;
   Image1->setTransparent(false);
+  GridShown = 0;
   NoMeasureFileAllowed = 0;
   Image1->setCursor(Qt::PointingHandCursor);
   clearTraceStateMembers();

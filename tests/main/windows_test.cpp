@@ -1,0 +1,210 @@
+// Cursors, the splash window, the program's windows and the project reset.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+#include <cstring>
+
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
+#include "canvas/zoom.h"
+#include "editing/snapshot_extra_state.h"
+#include "main/cursors.h"
+#include "main/form1.h"
+#include "main/main_state.h"
+#include "main/preference_records.h"
+#include "main/program.h"
+#include "measures/measures_state.h"
+#include "outlines/outlines_state.h"
+#include "plans/plans_state.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+#include "texts/aux_windows.h"
+
+using namespace talven;
+
+TEST(Cursors, NumbersNamesAndPictures) {
+  struct Case {
+    int number;
+    const char* name;
+    bool loaded;
+  };
+  const Case cases[] = {{5, "FILL", false},     {9, "RIEN", false},     {10, "CURSEUR1", true},
+                        {28, "CURSEUR19", true}, {29, "", false},        {30, "GOUT_G", true},
+                        {38, "GOUT_MO", true},   {39, "AER1", true},     {48, "AER10", true},
+                        {49, "CURSEUR20", true}, {51, "CURSEUR22", true}, {52, "", false}};
+  LoadCustomCursors();
+  for (const Case& c : cases) {
+    EXPECT_EQ(CursorResourceName(c.number), QLatin1String(c.name)) << c.number;
+    EXPECT_EQ(IsCustomCursorLoaded(c.number), c.loaded) << c.number;
+    if (!c.loaded) EXPECT_EQ(ScreenCursor(c.number).shape(), Qt::ArrowCursor) << c.number;
+    else EXPECT_EQ(ScreenCursor(c.number).shape(), Qt::BitmapCursor) << c.number;
+  }
+  int named = 0, loaded = 0;
+  for (int n = 0; n < 60; ++n) {
+    named += !CursorResourceName(n).isEmpty();
+    loaded += IsCustomCursorLoaded(n);
+  }
+  EXPECT_EQ(named, 46);
+  EXPECT_EQ(loaded, 41);
+  // Each picture is its own.
+  EXPECT_NE(ScreenCursor(10).pixmap().toImage(), ScreenCursor(11).pixmap().toImage());
+  EXPECT_NE(ScreenCursor(39).pixmap().toImage(), ScreenCursor(40).pixmap().toImage());
+}
+
+TEST(Splash, CollectionTextNeedsSixCharacters) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {{"", "(Aucune collection)"},
+                        {"Robes", "(Aucune collection)"},
+                        {"Robes2", "Robes2"},
+                        {"Collection été", "Collection été"}};
+  for (const Case& c : cases) EXPECT_EQ(SplashCollectionText(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown));
+}
+
+TEST(Splash, ReadsTheStoredCollectionAndLeavesTheFolder) {
+  testsupport::TempHome home;
+  QDir(home.path()).mkpath("Documents/Vardelis");
+  QDir(home.path()).mkpath("ailleurs");
+  TFormatSettings s{};
+  plat::putField(s.CollectionName, QStringLiteral("Hiver été"));
+  testsupport::writeAll(home.file("Documents/Vardelis/stat7.fig"), QByteArray(reinterpret_cast<const char*>(&s), 460));
+  QDir::setCurrent(home.file("ailleurs"));
+  LanguageIndex = 0;
+  TForm8 splash;
+  EXPECT_EQ(splash.findChild<QLabel*>("Label400")->text(), QStringLiteral("Hiver été"));
+  EXPECT_EQ(splash.findChild<QLabel*>("Label3")->text(), "Loading of ");
+  EXPECT_EQ(splash.findChild<QLabel*>("Label4")->text(), "Wait ...");
+  EXPECT_EQ(LanguageIndex, 1);
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(home.file("ailleurs")).absolutePath());
+  EXPECT_EQ(splash.size(), QSize(503, 310));
+}
+
+TEST(Splash, FreshHomeGetsTheWorkFolderAndNoSettingsFile) {
+  testsupport::TempHome home;
+  TForm8 splash;
+  EXPECT_TRUE(QDir(home.file("Documents/Vardelis")).exists());
+  EXPECT_FALSE(QFile::exists(home.file("Documents/Vardelis/stat7.fig")));
+  EXPECT_EQ(splash.findChild<QLabel*>("Label400")->text(), "(Aucune collection)");
+}
+
+TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
+  testsupport::TempHome home;
+  auto windows = StartProgram();
+  ASSERT_TRUE(windows->Form1);
+  EXPECT_TRUE(windows->Form1->isVisible());
+  const std::pair<QDialog*, const char*> dialogs[] = {
+      {windows->Form12.get(), "Form12"}, {windows->Form7.get(), "Form7"}, {windows->Form2.get(), "Form2"},
+      {windows->Form3.get(), "Form3"},   {windows->Form5.get(), "Form5"}, {windows->Form6.get(), "Form6"},
+      {windows->Form4.get(), "Form4"},   {windows->Form10.get(), "Form10"}, {windows->Form11.get(), "Form11"}};
+  for (const auto& [dialog, name] : dialogs) {
+    ASSERT_NE(dialog, nullptr) << name;
+    EXPECT_EQ(dialog->objectName(), QLatin1String(name));
+    EXPECT_FALSE(dialog->isVisible()) << name;
+  }
+  EXPECT_EQ(QApplication::applicationDisplayName(), "TALVEN v3");
+  EXPECT_TRUE(IsCustomCursorLoaded(10));
+  // The pattern browser leaves the year root current.
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(home.file("Documents/Vardelis/Talven")).absolutePath());
+  windows->Form1->close();
+  EXPECT_EQ(QFile(home.file("Documents/Vardelis/stat7.fig")).size(), 484);
+}
+
+namespace {
+
+class ResetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    // A drawn, modified project with a cutting plan and a size.
+    FigureX[0] = 100;
+    FigureX[1] = 300;
+    FigureLineFlag[3] = 0;
+    FigureCurveFlag[1] = 1;
+    FigureLineLength[1] = 2.5f;
+    FigureTop = 2;
+    UndoTop = 2;
+    ProjectModified = 1;
+    ToolMode = ToolMoveLines;
+    StrokeStarted = 1;
+    LineHitFlag = 1.0f;
+    CutPlanX[0][1][5] = 12;
+    CutPlanLineKind[1][0][0] = 1;
+    CutPlanPointCount = 4;
+    plat::putField(PlanLineNames[0][0][0], QStringLiteral("Encolure"));
+    plat::putField(SavedPlanLineNames[0][0][0], QStringLiteral("Encolure"));
+    SizeSlotDifferences[0][0][1][2] = 1.5f;
+    plat::putField(SizeSlotNames[0][0][1], QStringLiteral("Taille créée : 38"));
+    MarginWidths[7] = 2.0f;
+    MarginActive = 1;
+    SizeLinkCorrections.CornerDx[0][0][0] = 3;
+    ProjectFileName = QStringLiteral("robe.kvr");
+    SavedTrace.LineLength[3] = 4;
+    form->findChild<QListWidget*>("CheckListBox6")->addItem("Taille créée : 38");
+    form->findChild<QComboBox*>("sComboBox2")->setCurrentIndex(4);  // "42"
+    form->findChild<QSlider*>("sTrackBar1")->setValue(3);
+  }
+  void TearDown() override { form.reset(); }
+
+  testsupport::TempHome home;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace
+
+TEST_F(ResetTest, EmptiesTheProjectAndKeepsTheNewProjectSize) {
+  form->ResetProject();
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(UndoTop, 0);
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(StrokeStarted, 0);
+  EXPECT_EQ(LineHitFlag, 0.0f);
+  for (int i = 0; i < 120; ++i) {
+    ASSERT_EQ(FigureX[i], 0.0f);
+    ASSERT_EQ(FigureLineFlag[i], 1.0f);
+    ASSERT_EQ(FigureCurveFlag[i], 0.0f);
+    ASSERT_EQ(FigureLineLength[i], 0.0f);
+    ASSERT_EQ(MarginWidths[i], 1.0f);
+  }
+  EXPECT_EQ(CutPlanX[0][1][5], 0.0f);
+  EXPECT_EQ(CutPlanLineKind[1][0][0], 0);
+  EXPECT_EQ(CutPlanPointCount, 0);
+  EXPECT_EQ(plat::getField(PlanLineNames[0][0][0]), "Non identifié!");
+  EXPECT_EQ(plat::getField(SavedPlanLineNames[0][0][0]), "");
+  EXPECT_EQ(SizeSlotDifferences[0][0][1][2], 0.0f);
+  EXPECT_EQ(plat::getField(SizeSlotNames[0][0][1]), "");
+  EXPECT_EQ(SizeLinkCorrections.CornerDx[0][0][0], 0);
+  EXPECT_EQ(MarginActive, 0);
+  EXPECT_EQ(SavedTrace.LineLength[3], 0.0f);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_EQ(form->findChild<QListWidget*>("CheckListBox6")->count(), 0);
+
+  EXPECT_EQ(ProjectSizeText, "42");
+  EXPECT_EQ(CurrentSize, 42);
+  EXPECT_EQ(BaseSize, 42);
+  EXPECT_TRUE(form->findChild<plat::PanelStatusBar*>("sStatusBar1")->panelText(4).startsWith("Taille : 42   "));
+  EXPECT_EQ(form->findChild<QSlider*>("sTrackBar1")->value(), 10);
+  EXPECT_EQ(form->findChild<QSlider*>("sTrackBar2")->value(), 10);
+  EXPECT_FALSE(form->findChild<QWidget*>("sSpeedButton52")->isEnabled());
+  EXPECT_TRUE(form->findChild<QWidget*>("sSpeedButton26")->isEnabled());
+}
+
+TEST_F(ResetTest, TwoResetsGiveTheSameStateAsOne) {
+  form->ResetProject();
+  const QByteArray figure(reinterpret_cast<const char*>(&Figure), sizeof Figure);
+  const QByteArray names(reinterpret_cast<const char*>(PlanLineNames), sizeof PlanLineNames);
+  form->ResetProject();
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&Figure), sizeof Figure), figure);
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(PlanLineNames), sizeof PlanLineNames), names);
+  EXPECT_EQ(CurrentSize, 42);
+}
