@@ -1,0 +1,43 @@
+// State the canvas mouse handlers share with the rulers and guides and with
+// the line dialog: the guide list with its drag state, the pending snap
+// point, and the values the line dialog hands back after its modal run.
+#pragma once
+
+namespace talven {
+
+// ---- Guides ------------------------------------------------------------------
+// 25 guides, two entries each: guide g runs from (GuideX[2g], GuideY[2g]) to
+// (GuideX[2g + 1], GuideY[2g + 1]), in pixels at zoom 1.
+constexpr int GuideEntries = 50;
+inline int GuideX[GuideEntries] = {};
+inline int GuideY[GuideEntries] = {};
+inline int GuideCount = 0;      // entries in use (even)
+inline int GuideEnd = 0;        // entries drawn by the move handler
+inline int PrevGuideCount = 0;  // GuideCount before a guide was picked up
+inline int GuideHover = 0;      // 1 while the mouse is over an existing guide
+inline int HoveredGuide = 0;    // first entry of that guide
+inline int GuideDragging = 0;   // 1 while a guide follows the mouse
+inline int GuideFlag = 0;
+// 1 from the press that picked up an existing guide to its release.
+inline int GuidePickedUp = 0;
+
+// Y of the third point of the bisector tool (ThirdPoint holds its X).
+inline int ThirdPointY = 0;
+
+// ---- Snapping ----------------------------------------------------------------
+inline int RulersShown = 0;
+inline int SnapPoint[2] = {0, 0};  // Image1 pixels
+inline int SnapPending = 0;
+
+// ---- Line dialog exchange (read after its modal run) ----------------------------
+inline int LineDialogFromClick = 0;
+inline int LineDialogFromCanvas = 0;
+inline int LineDialogContinue = 0;
+inline int DialogCancelled = 0;
+inline double DialogLength = 0.0;  // cm, with its decimals
+inline double LineAngle = 0.0;     // degrees
+inline int LineDialogTestMode = 0;
+inline int LineContinuity = 0;
+inline int CumulativeAngles = 0;
+
+}  // namespace talven
