@@ -109,6 +109,26 @@ TEST_F(ZoomTest, ZoomChangeRepaintsTheFigureAtTheNewZoom) {
   EXPECT_FALSE(Near(image1, 400, 200, canvastest::Base, 0)) << "the old zoom's drawing is cleared";
 }
 
+TEST_F(ZoomTest, PicturesKeptAcrossZoomsComeBackWhite) {
+  SetLine(0, 1000, 1000, 3000, 1000);
+  FigureTop = 2;
+  ZoomTargets t = SmallTargets();
+  RunZoomChange(t, 2);
+  RunZoomChange(t, 1);
+  RunZoomChange(t, 3);
+  EXPECT_TRUE(Near(image1, 300, 300, canvastest::Base));
+  EXPECT_FALSE(Near(image1, 200, 100, canvastest::Base, 0)) << "nothing left of zoom 1";
+  EXPECT_FALSE(Near(image1, 400, 200, canvastest::Base, 0)) << "nothing left of zoom 2";
+
+  // Without lines the repaint draws nothing: the zoom change itself clears.
+  FigureTop = 0;
+  for (int zoom : {2, 3, 3, 1}) {
+    RunZoomChange(t, zoom);
+    for (int y = 0; y < image1.height(); y += 7)
+      for (int x = 0; x < image1.width(); x += 7) ASSERT_EQ(image1.pixel(x, y), plat::clWhite) << zoom;
+  }
+}
+
 struct ResetCase {
   int zoom, active, scrollW, scrollH;
   int expectZoom, expectActive;

@@ -1,0 +1,95 @@
+// One zoom change at zoom 10 with a full figure (60 lines, every other one a
+// curve) and the rulers on, drawn on pictures of the sizes the main window
+// uses. Reports the time of a change from zoom 9 to 10 and of a repeated
+// change at zoom 10, and whether the repeated change reallocated Image1.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "canvas/figure_model.h"
+#include "canvas/zoom.h"
+#include "platform/canvas.h"
+
+using namespace talven;
+
+namespace {
+
+void FullFigure() {
+  ClearFigure();
+  for (int k = 0; k < FigureCapacity / 2; ++k) {
+    const float x0 = 300.0f + (k % 10) * 600.0f;
+    const float y0 = 400.0f + (k / 10) * 2000.0f;
+    const int a = 2 * k, b = 2 * k + 1;
+    FigureX[a] = x0;
+    FigureY[a] = y0;
+    FigureX[b] = x0 + 450.0f;
+    FigureY[b] = y0 + 1500.0f;
+    FigureLineFlag[a] = FigureLineFlag[b] = 1.0f;
+    if (k % 2 == 1) {
+      FigureCurveFlag[a] = FigureCurveFlag[b] = 1.0f;
+      FigureCurveStartX[a] = FigureX[a];
+      FigureCurveStartY[a] = FigureY[a];
+      FigureCurveControlX[b] = x0 + 500.0f;
+      FigureCurveControlY[b] = y0 + 300.0f;
+      FigureCurveEndX[b] = FigureX[b];
+      FigureCurveEndY[b] = FigureY[b];
+    }
+  }
+  FigureTop = FigureCapacity;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  FullFigure();
+  PenWidth = 2;
+
+  plat::Canvas image1, image2, image3(CanvasWidth, CanvasHeight), work;
+  const QSize at10 = ImageSizeForZoom(CanvasWidth, CanvasHeight, 10);
+  plat::Canvas rulerH(at10.width() - 20, 30), rulerV(30, at10.height() - 20);
+  ZoomTargets t;
+  t.figure.image1 = &image1;
+  t.figure.image3 = &image3;
+  t.figure.workImage = &work;
+  t.figure.baseColour = plat::clBlue;
+  t.figure.elementColour = plat::clGreen;
+  t.image2 = &image2;
+  t.rulerH = &rulerH;
+  t.rulerV = &rulerV;
+
+  RunZoomChange(t, 10);  // first drawing at full size
+  const int runs = 7;
+  std::vector<double> change, repeat;
+  int reallocations = 0;
+  for (int i = 0; i < runs; ++i) {
+    RunZoomChange(t, 9);
+    QElapsedTimer timer;
+    timer.start();
+    RunZoomChange(t, 10);
+    change.push_back(timer.nsecsElapsed() / 1e6);
+
+    const uchar* before = image1.image().constBits();
+    timer.restart();
+    RunZoomChange(t, 10);
+    repeat.push_back(timer.nsecsElapsed() / 1e6);
+    if (image1.image().constBits() != before) ++reallocations;
+  }
+  std::printf("Image1 %d x %d, Image3 %d x %d, %d entries, rulers on\n", image1.width(), image1.height(),
+              image3.width(), image3.height(), FigureTop);
+  std::printf("zoom change 9 -> 10: median %.1f ms (min %.1f, max %.1f)\n", Median(change),
+              *std::min_element(change.begin(), change.end()), *std::max_element(change.begin(), change.end()));
+  std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", Median(repeat),
+              *std::min_element(repeat.begin(), repeat.end()), *std::max_element(repeat.begin(), repeat.end()));
+  std::printf("Image1 reallocated by a change at the same size: %d of %d\n", reallocations, runs);
+  std::printf("target: < 100 ms\n");
+  return 0;
+}
