@@ -52,6 +52,16 @@ QString join(const QString& folder, const QString& name) { return folder + QLati
 
 TForm1* Form1() { return g_form1; }
 
+QStringList PersonalBustListEntries() {
+  QStringList names;
+  if (PersonalBustCount < 1) return names;
+  for (auto& row : PersonalBustName) {
+    const QString name = plat::getField(row);
+    if (name.size() > 5) names << name;
+  }
+  return names;
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   g_form1 = this;
@@ -98,17 +108,9 @@ void TForm1::runStartup() {
 
   // Personal busts: names of more than five characters.
   sComboBox_liste_memo->clear();
-  int bustsListed = 0;
-  if (PersonalBustCount >= 1) {
-    for (auto& row : PersonalBustName) {
-      const QString name = plat::getField(row);
-      if (name.size() > 5) {
-        sComboBox_liste_memo->addItem(name);
-        ++bustsListed;
-      }
-    }
-  }
-  sLabel80->setText(QString::number(bustsListed));
+  const QStringList busts = PersonalBustListEntries();
+  sComboBox_liste_memo->addItems(busts);
+  sLabel80->setText(QString::number(busts.size()));
 
   for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
     plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));

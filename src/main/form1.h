@@ -212,4 +212,8 @@ class TForm1 : public QMainWindow {
 // The main window of the running program (null before it exists).
 TForm1* Form1();
 
+// Names offered in the personal-bust list: every stored name longer than
+// five characters, in row order (none while the bank holds no bust).
+QStringList PersonalBustListEntries();
+
 }  // namespace talven

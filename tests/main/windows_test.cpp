@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
+#include <QTabWidget>
 #include <cstring>
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "bust/bust_state.h"
 #include "canvas/zoom.h"
 #include "editing/snapshot_extra_state.h"
 #include "main/cursors.h"
@@ -207,4 +209,40 @@ TEST_F(ResetTest, TwoResetsGiveTheSameStateAsOne) {
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&Figure), sizeof Figure), figure);
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(PlanLineNames), sizeof PlanLineNames), names);
   EXPECT_EQ(CurrentSize, 42);
+}
+
+TEST(PersonalBusts, NamesOfMoreThanFiveCharactersAreListed) {
+  std::memset(PersonalBustName, 0, sizeof PersonalBustName);
+  plat::putField(PersonalBustName[0], QStringLiteral("Marie"));     // 5: not listed
+  plat::putField(PersonalBustName[3], QStringLiteral("Sophie"));    // 6: listed
+  plat::putField(PersonalBustName[119], QStringLiteral("Hélène D"));
+  PersonalBustCount = 0;
+  EXPECT_TRUE(PersonalBustListEntries().isEmpty());
+  PersonalBustCount = 2;
+  EXPECT_EQ(PersonalBustListEntries(), QStringList({"Sophie", QStringLiteral("Hélène D")}));
+
+  testsupport::TempHome home;
+  {
+    TForm1 form;
+    EXPECT_EQ(form.findChild<QLabel*>("sLabel80")->text(), "2");
+    EXPECT_EQ(form.findChild<QComboBox*>("sComboBox_liste_memo")->count(), 2);
+  }
+  std::memset(PersonalBustName, 0, sizeof PersonalBustName);
+  PersonalBustCount = 0;
+}
+
+TEST(MainWindowShow, FocusGoesToTheScrollBoxOfTheActivePage) {
+  testsupport::TempHome home;
+  TForm1 form;
+  auto* pages = form.findChild<QTabWidget*>("PageControl15");
+  const std::pair<const char*, const char*> cases[] = {
+      {"TabSheet19", "ScrollBox3"}, {"TabSheet18", "ScrollBox1"}, {"TabSheet20", "ScrollBox2"}, {"TabSheet21", "ScrollBox4"}};
+  form.show();
+  QApplication::processEvents();
+  for (const auto& [sheet, box] : cases) {
+    pages->setCurrentWidget(pages->findChild<QWidget*>(QLatin1String(sheet)));
+    form.FormShow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), pages->findChild<QWidget*>(QLatin1String(box))) << sheet;
+  }
 }
