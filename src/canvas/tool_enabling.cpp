@@ -1,5 +1,10 @@
 #include "canvas/tool_enabling.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QWidget>
+
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -91,6 +96,20 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
   r.hideReadoutPanel = in.toolMode == ToolNone;
   if (bustView) set("sSpeedButton7800", false);
   return r;
+}
+
+void ApplyToolEnabling(QObject& window, const ToolEnablingResult& r) {
+  for (const auto& [name, on] : r.enabled) {
+    const QString n = QString::fromLatin1(name);
+    if (auto* w = window.findChild<QWidget*>(n)) w->setEnabled(on);
+    else if (auto* a = window.findChild<QAction*>(n)) a->setEnabled(on);
+  }
+  if (auto* label = window.findChild<QLabel*>(QStringLiteral("Label326"))) label->setText(r.label326);
+  if (r.selectFirstSize)
+    if (auto* list = window.findChild<QListWidget*>(QStringLiteral("CheckListBox6")); list && list->count() > 0)
+      list->setCurrentRow(0);
+  if (r.hideReadoutPanel)
+    if (auto* panel = window.findChild<QWidget*>(QStringLiteral("sPanel7"))) panel->hide();
 }
 
 }  // namespace talven

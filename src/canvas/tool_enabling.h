@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+
+class QObject;
 #include <utility>
 #include <vector>
 
@@ -47,5 +49,11 @@ struct ToolEnablingResult {
 };
 
 ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in);
+
+// Applies a result to the controls under `window`, found by objectName
+// (widgets and menu actions alike): the enabled states in order, the text of
+// Label326, the first item of CheckListBox6 and the hiding of sPanel7.
+// Names with no control are skipped.
+void ApplyToolEnabling(QObject& window, const ToolEnablingResult& result);
 
 }  // namespace talven

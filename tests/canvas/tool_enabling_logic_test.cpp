@@ -1,6 +1,11 @@
 // The enabled state of the tools, derived from the figure and the view.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
 #include <map>
 #include <string>
 
@@ -127,6 +132,42 @@ TEST(ToolEnablingTest, ProjectCollectionAndSizeControls) {
   EXPECT_EQ(s.count("Dim_34"), 0u);
   EXPECT_FALSE(r.selectFirstSize);
   EXPECT_FALSE(r.hideReadoutPanel);
+}
+
+TEST(ToolEnablingTest, ResultIsAppliedToControlsAndMenuItemsByName) {
+  QWidget window;
+  auto* undo = new QPushButton(&window);
+  undo->setObjectName("sSpeedButton18");
+  auto* rename = new QAction(&window);
+  rename->setObjectName("Renommerlacollection10");
+  auto* label = new QLabel(&window);
+  label->setObjectName("Label326");
+  auto* sizes = new QListWidget(&window);
+  sizes->setObjectName("CheckListBox6");
+  sizes->addItems({"38", "40"});
+  auto* panel = new QWidget(&window);
+  panel->setObjectName("sPanel7");
+  window.show();
+
+  ToolEnablingInputs in;
+  in.figureTop = 2;
+  in.speedButton10Enabled = false;
+  in.addedElementCount = 4;
+  in.sizeListCount = sizes->count();
+  in.sizeListSelected = sizes->currentRow();
+  in.toolMode = 1;
+  undo->setEnabled(false);
+  rename->setEnabled(true);
+  ApplyToolEnabling(window, ToolEnabling(in));
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(rename->isEnabled());
+  EXPECT_EQ(label->text(), "4");
+  EXPECT_EQ(sizes->currentRow(), 0);
+  EXPECT_FALSE(panel->isVisible());
+
+  in.figureTop = 0;
+  ApplyToolEnabling(window, ToolEnabling(in));
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 }  // namespace
