@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -96,11 +98,27 @@ WriteError reencodeJpeg(const QString& source, int quality, QTemporaryFile& out,
   return WriteError::None;
 }
 
-// Stores the whole content of `in` as the current entry.
-bool copyInto(zipFile zip, QIODevice& in, QString* detail, bool* readFailed) {
-  std::vector<char> buffer(static_cast<std::size_t>(kChunk));
-  for (;;) {
-    const qint64 n = in.read(buffer.data(), kChunk);
+// True when the bytes look already compressed (JPEG, video, ZIP): their
+// order-0 entropy is close to 8 bits a byte. Long-distance matching finds
+// next to nothing in such data, so the entry is deflated with run-length
+// matching only, which gives the same size several times faster.
+bool looksCompressed(const char* data, qint64 size) {
+  if (size < 4096) return false;
+  std::array<quint32, 256> counts{};
+  for (qint64 i = 0; i < size; ++i) ++counts[static_cast<unsigned char>(data[i])];
+  double bits = 0;
+  for (quint32 c : counts) {
+    if (c == 0) continue;
+    const double p = static_cast<double>(c) / static_cast<double>(size);
+    bits -= p * std::log2(p);
+  }
+  return bits >= 7.85;
+}
+
+// Stores `first` (already read) and the rest of `in` as the current entry.
+bool copyInto(zipFile zip, QIODevice& in, std::vector<char>& buffer, qint64 first, QString* detail,
+              bool* readFailed) {
+  for (qint64 n = first;; n = in.read(buffer.data(), kChunk)) {
     if (n < 0) {
       *readFailed = true;
       *detail = in.errorString();
@@ -160,6 +178,7 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
   if (!zip) return failure(WriteError::CannotCreate, -1, archivePath, QStringLiteral("cannot open"));
 
   const int level = qBound(1, options.level, 9);
+  std::vector<char> buffer(static_cast<std::size_t>(kChunk));
   for (int i = 0; i < count; ++i) {
     const WriteItem& item = items[static_cast<std::size_t>(i)];
     if (options.progress) options.progress(i, count);
@@ -178,17 +197,22 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
                      source.isFile() ? plain.errorString() : QStringLiteral("not a file"));
     }
 
+    // The first chunk decides how the entry is deflated.
+    const qint64 first = in->read(buffer.data(), kChunk);
+    if (first < 0) return failure(WriteError::ItemUnreadable, i, item.sourcePath, in->errorString());
+    const int strategy = looksCompressed(buffer.data(), first) ? Z_RLE : Z_DEFAULT_STRATEGY;
+
     zip_fileinfo info{};
     info.tmz_date = dosTime(source.lastModified());
     info.external_fa = kRegularFileMode << 16;
     const int zip64 = in->size() >= kZip64Threshold ? 1 : 0;
     const int opened = zipOpenNewFileInZip4_64(
         zip.get(), names[static_cast<std::size_t>(i)].constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-        Z_DEFLATED, level, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeBy, kFlagUtf8, zip64);
+        Z_DEFLATED, level, 0, -MAX_WBITS, 8, strategy, nullptr, 0, kMadeBy, kFlagUtf8, zip64);
     if (opened != ZIP_OK)
       return failure(WriteError::WriteFailed, i, item.sourcePath, QStringLiteral("cannot start the entry"));
     bool readFailed = false;
-    const bool copied = copyInto(zip.get(), *in, &detail, &readFailed);
+    const bool copied = copyInto(zip.get(), *in, buffer, first, &detail, &readFailed);
     if (zipCloseFileInZip(zip.get()) != ZIP_OK && copied)
       return failure(WriteError::WriteFailed, i, item.sourcePath, QStringLiteral("cannot end the entry"));
     if (!copied)

@@ -56,36 +56,46 @@ TEST_F(ZipWriting, RoundTripKeepsNamesBytesAndTimes) {
   for (unsigned i = 0; i < 300000; ++i) video.append(static_cast<char>((i * 7919u) >> 5));
   writeFile(src() + "/clip.avi", video);
   writeFile(src() + "/vide.txt", QByteArray());
+  QByteArray noise;  // already-compressed data takes another deflate strategy
+  for (quint32 x = 7; noise.size() < 200000;) {
+    x = x * 1103515245u + 12345u;
+    noise.append(static_cast<char>(x >> 24));
+  }
+  noise.append(QByteArray(100000, 'z'));
+  writeFile(src() + "/noise.mov", noise);
+  writeFile(src() + "/notes.txt", QByteArray("a line of notes\n").repeated(5000));
 
   const std::vector<WriteItem> items = {
       {src() + QString::fromUtf8("/été.jpg"), QString::fromUtf8("été.jpg")},
       {src() + QString::fromUtf8("/Noël à Paris.bmp"), QString::fromUtf8("Images/Été 2024/Noël à Paris.bmp")},
       {src() + "/clip.avi", "Videos\\clip.avi"},
       {src() + "/vide.txt", "vide.txt"},
+      {src() + "/noise.mov", "noise.mov"},
+      {src() + "/notes.txt", "notes.txt"},
   };
   const QStringList names = {QString::fromUtf8("été.jpg"), QString::fromUtf8("Images/Été 2024/Noël à Paris.bmp"),
-                             "Videos/clip.avi", "vide.txt"};
+                             "Videos/clip.avi", "vide.txt", "noise.mov", "notes.txt"};
   std::vector<int> progress;
   zipio::WriteOptions options;
   options.progress = [&](int index, int count) {
-    EXPECT_EQ(count, 4);
+    EXPECT_EQ(count, 6);
     progress.push_back(index);
   };
   const QString archive = out() + "/Summer_2024.zip";
   const zipio::WriteResult r = zipio::writeArchive(archive, items, options);
   ASSERT_TRUE(r.ok) << zipio::describe(r.error).toStdString() << " " << r.detail.toStdString();
   EXPECT_EQ(r.archiveSize, QFileInfo(archive).size());
-  EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(rawzip::tree(out()), QStringList{"Summer_2024.zip"});  // no temporary left
 
   // Flag bit 11 in every local header and every central record.
   const QByteArray bytes = readFile(archive);
-  const std::vector<quint16> flags = localFlags(bytes, 4);
-  ASSERT_EQ(flags.size(), 4u);
+  const std::vector<quint16> flags = localFlags(bytes, 6);
+  ASSERT_EQ(flags.size(), 6u);
   for (quint16 f : flags) EXPECT_TRUE(f & 0x0800) << f;
   std::vector<zipio::EntryInfo> entries;
   ASSERT_TRUE(zipio::listArchive(archive, &entries));
-  ASSERT_EQ(entries.size(), 4u);
+  ASSERT_EQ(entries.size(), 6u);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const zipio::EntryInfo& e = entries[i];
     EXPECT_EQ(e.name, names[static_cast<int>(i)]);
@@ -97,6 +107,10 @@ TEST_F(ZipWriting, RoundTripKeepsNamesBytesAndTimes) {
     // DOS times have a two-second step.
     EXPECT_LE(std::abs(e.modified.secsTo(QFileInfo(items[i].sourcePath).lastModified())), 2) << i;
   }
+
+  // Noise hardly grows, its compressible tail still shrinks; text shrinks.
+  EXPECT_LT(entries[4].compressedSize, 200000u + 2000u);
+  EXPECT_LT(entries[5].compressedSize, 1000u);
 
   const QString target = dir.path() + "/back";
   const zipio::ExtractResult x = zipio::extractAll(archive, target);
@@ -111,9 +125,16 @@ TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
   if (unzip.isEmpty() && python.isEmpty()) GTEST_SKIP() << "neither unzip nor python3 installed";
   writePicture(src() + QString::fromUtf8("/été.jpg"), "jpg");
   writeFile(src() + "/notes.txt", QByteArray(50000, 'x'));
+  QByteArray noise;
+  for (quint32 x = 3; noise.size() < 100000;) {
+    x = x * 1103515245u + 12345u;
+    noise.append(static_cast<char>(x >> 24));
+  }
+  writeFile(src() + "/clip.mov", noise);
   const QString archive = out() + "/a.zip";
   ASSERT_TRUE(zipio::writeArchive(archive, {{src() + QString::fromUtf8("/été.jpg"), QString::fromUtf8("dossier/été.jpg")},
-                                            {src() + "/notes.txt", "notes.txt"}})
+                                            {src() + "/notes.txt", "notes.txt"},
+                                            {src() + "/clip.mov", "clip.mov"}})
                   .ok);
   QByteArray log;
   if (!unzip.isEmpty()) {
@@ -126,7 +147,7 @@ TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
                   {"-c",
                    "import sys, zipfile\n"
                    "names = zipfile.ZipFile(sys.argv[1]).namelist()\n"
-                   "sys.exit(0 if names == ['dossier/\\u00e9t\\u00e9.jpg', 'notes.txt'] else 1)",
+                   "sys.exit(0 if names == ['dossier/\\u00e9t\\u00e9.jpg', 'notes.txt', 'clip.mov'] else 1)",
                    archive},
                   QString(), &log),
               0)
