@@ -34,6 +34,7 @@
 #include "measures/measures_state.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
+#include "platform/events.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -261,6 +262,7 @@ void TForm1::fillRecentProjectMenu() {
     QAction* item = Rappel1->addAction(path);
     item->setObjectName(QStringLiteral("OpenRecentProject%1").arg(slot));
     item->setData(slot);
+    plat::onTriggered(item, [this, slot] { OpenRecentProject(slot); });
     recentProjectItems.push_back(item);
   }
 }
@@ -325,6 +327,8 @@ void TForm1::createWorkImages() {
   sImage_copy_tracer->setImageSize(661, 935);
   TraceCopyBitmap.setSize(661, 935);
   sImage_copy_tracer->setTransparent(true);
+  PrintCanvasImage.release();
+  PrintCanvasImage.setSize(CanvasWidth, CanvasHeight);
   OverlayImage.setSize(CanvasWidth, CanvasHeight);
   Image_ceapbooking->setImageSize(145, 217);
   Image4_ajout->setImageSize(300, 410);
@@ -430,10 +434,17 @@ void TForm1::sTrackBar1Change() {
 
 bool TForm1::WriteExitRecords() {
   plat::setCurrentFolder(WorkspaceFolder);
-  bool ok = SaveFormatSettings();
-  ok = WriteProgramInfo() && ok;
+  bool ok = WriteProgramInfo();
+  ok = SaveFormatSettings() && ok;
   ok = SavePreferences() && ok;
   exitRecordsWritten_ = true;
+  if (!ok) {
+    static const plat::LocalText failed{
+        "Les préférences du programme n'ont pas pu être enregistrées.",
+        "The program preferences could not be saved."};
+    static const plat::LocalText title{"Message de Talven", "Message from Talven"};
+    plat::inform(plat::localText(title, LanguageIndex), plat::localText(failed, LanguageIndex), plat::Icon::Warning);
+  }
   return ok;
 }
 

@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow {
   void sComboBox_tailleChange();
   void sComboBox17_filtreChange();
   void sSpeedButton36Click();
+  // The items of the recent-project menu (OpenRecentProject0 ... 14).
+  void OpenRecentProject(int slot);
 
   // The repaint trio on Image1.
   void RepaintFigure();

@@ -33,6 +33,8 @@ bool LoadPreferences() {
 bool SavePreferences() {
   Preferences.LanguageIndex = LanguageIndex;
   Preferences.CarriedValue = CarriedValue;
+  Preferences.PrintDeltaXChoice = PrintDeltaXChoice;
+  Preferences.PrintDeltaYChoice = PrintDeltaYChoice;
   for (int i = 0; i < RecentProjectSlots; ++i)
     std::memcpy(Preferences.RecentProjectPaths[i], RecentProjectMenu[i], PathFieldSize);
   const float* table = &StandardBustTable[0][0];

@@ -25,6 +25,8 @@
 #include "plans/plans_state.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/records.h"
 #include "projects/projects_state.h"
 #include "testsupport/testsupport.h"
 
@@ -324,4 +326,39 @@ TEST_F(StartupTest, ExitKeepsTheChosenSizeAndCollectionForTheNextStart) {
   EXPECT_EQ(child<QComboBox>("sComboBox_taille")->currentText(), "42");
   EXPECT_EQ(child<QListWidget>("ListBox3")->currentRow(), 1);
   EXPECT_EQ(child<QLabel>("Label74")->text(), "Robes");
+}
+
+TEST_F(StartupTest, FailedExitWriteIsReportedAndLeavesTheOldFile) {
+  start();
+  TFormatSettings old{};
+  old.SizeIndex = 7;
+  writeSettings(old);
+  plat::ScriptedMessageService messages;
+  plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("stat7.fig"); });
+  form->close();
+  plat::setWriteFaultHook(nullptr);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, "Message de Talven");
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Les préférences du programme n'ont pas pu être enregistrées."));
+  // The earlier settings survive; the other records are written.
+  EXPECT_EQ(testsupport::readAll(vardelis("stat7.fig")), QByteArray(reinterpret_cast<const char*>(&old), sizeof old));
+  EXPECT_EQ(QFile(vardelis("prog.inf")).size(), 2872);
+}
+
+TEST_F(StartupTest, ExitWritesPrintOffsetsAndRecentProjectsBack) {
+  TPreferences p{};
+  plat::putField(p.RecentProjectPaths[0], "/u/robe.kvr");
+  p.CarriedValue = 9;
+  writePreferences(p);
+  start();
+  form->close();
+  TPreferences out{};
+  const QByteArray bytes = testsupport::readAll(home.file("Documents/para_windows_1.bin"));
+  ASSERT_EQ(bytes.size(), int(sizeof out));
+  std::memcpy(&out, bytes.constData(), sizeof out);
+  EXPECT_EQ(plat::getField(out.RecentProjectPaths[0]), "/u/robe.kvr");
+  EXPECT_EQ(out.CarriedValue, 9);
+  EXPECT_EQ(out.PrintDeltaXChoice, 11);
+  EXPECT_EQ(out.PrintDeltaYChoice, 11);
+  EXPECT_EQ(out.LanguageIndex, 0);
 }
