@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "canvas/canvas_fixture.h"
 #include "canvas/tool_starters.h"
 #include "editing/trace_snapshot.h"
 #include "project_fixture.h"
@@ -14,14 +15,7 @@ namespace {
 using namespace talven;
 using projtest::ProjectTest;
 
-void SetLine(int k, float x0, float y0, float x1, float y1) {
-  FigureX[2 * k] = x0;
-  FigureY[2 * k] = y0;
-  FigureX[2 * k + 1] = x1;
-  FigureY[2 * k + 1] = y1;
-  FigureLineFlag[2 * k] = FigureLineFlag[2 * k + 1] = 1.0f;
-  FigureCurveFlag[2 * k] = FigureCurveFlag[2 * k + 1] = 0.0f;
-}
+using canvastest::SetLine;
 
 // The members of the figure the undo set covers.
 struct Covered {
