@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <minizip/unzip.h>
@@ -129,6 +130,7 @@ struct Unpacker {
   const ExtractLimits& limits;
   ExtractResult& result;
   quint64 totalWritten = 0;
+  QSet<QString> written;  // relative paths of the files made so far
 
   void refuse(const EntryInfo& e, Refusal why) { result.refused.push_back({e.index, e.name, why}); }
 
@@ -247,6 +249,11 @@ struct Unpacker {
       refuse(e, Refusal::WriteFailed);
       return Outcome::Refused;
     }
+    const QString relative = parts.join(u'/');
+    if (written.contains(relative)) {
+      refuse(e, Refusal::Duplicate);
+      return Outcome::Refused;
+    }
     const QString finalPath = folder + u'/' + parts.last();
     const QByteArray finalName = QFile::encodeName(finalPath);
     struct stat st {};
@@ -268,7 +275,8 @@ struct Unpacker {
       return Outcome::Refused;
     }
     temp.setAutoRemove(false);
-    result.extracted.append(parts.join(u'/'));
+    written.insert(relative);
+    result.extracted.append(relative);
     return Outcome::Written;
   }
 };
@@ -361,10 +369,10 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
   }
 
   if (!QDir().mkpath(targetFolder)) {
-    result.stop = StopReason::ReadError;
+    result.stop = StopReason::TargetUnwritable;
     return result;
   }
-  Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result};
+  Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result, 0, {}};
   const int count = result.entryCount;
   int rc = count > 0 ? unzGoToFirstFile(uf.get()) : UNZ_OK;
   for (int i = 0; i < count; ++i) {
@@ -422,6 +430,8 @@ QString describe(Refusal reason, int language) {
                    "dimensione errata, file eliminato"});
     case Refusal::WriteFailed:
       return pick({"écriture impossible", "cannot be written", "scrittura impossibile"});
+    case Refusal::Duplicate:
+      return pick({"nom déjà présent dans l'archive", "name already in the archive", "nome già presente nell'archivio"});
   }
   return {};
 }
@@ -448,6 +458,9 @@ QString describe(StopReason reason, int language) {
                    "archivio troppo grande una volta estratto"});
     case StopReason::RatioTooHigh:
       return pick({"taux de compression anormal", "abnormal compression ratio", "rapporto di compressione anomalo"});
+    case StopReason::TargetUnwritable:
+      return pick({"dossier de réception impossible à créer", "receiving folder cannot be created",
+                   "cartella di ricezione impossibile da creare"});
     case StopReason::ReadError:
       return pick({"lecture de l'archive interrompue", "reading of the archive interrupted",
                    "lettura dell'archivio interrotta"});

@@ -40,6 +40,7 @@ enum class Refusal {
   CrcError,          // the content does not match its CRC-32 (the file is deleted)
   SizeMismatch,      // the content is not of its declared size (the file is deleted)
   WriteFailed,       // the file or one of its folders cannot be written
+  Duplicate,         // an earlier entry already gave this path its file
 };
 
 // Why the unpacking stopped before the last entry.
@@ -50,6 +51,7 @@ enum class StopReason {
   TooLarge,      // declared or inflated size beyond the limits
   RatioTooHigh,  // an entry inflates far beyond its compressed size
   ReadError,     // the archive could not be read on
+  TargetUnwritable, // the target folder cannot be made
 };
 
 struct RefusedEntry {

@@ -187,6 +187,27 @@ TEST_F(HostileArchives, LinksAlreadyInTheTargetAreNotFollowed) {
   EXPECT_EQ(readFile(root() + "/outside/keep.txt"), "keep");
 }
 
+TEST_F(HostileArchives, SecondEntryOfTheSamePathDoesNotReplaceTheFirst) {
+  make({rawzip::stored("dir/a.jpg", "first"), rawzip::stored("dir\\a.jpg", "second"),
+        rawzip::stored("dir/a.jpg/b.jpg", "under a file")});
+  const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+  EXPECT_EQ(r.extracted, QStringList{"dir/a.jpg"});
+  ASSERT_EQ(r.refused.size(), 2u);
+  EXPECT_EQ(r.refused[0].reason, Refusal::Duplicate);
+  EXPECT_EQ(r.refused[1].reason, Refusal::WriteFailed);
+  EXPECT_EQ(readFile(target() + "/dir/a.jpg"), "first");
+  EXPECT_EQ(rawzip::tree(target()), (QStringList{"dir", "dir/a.jpg"}));
+}
+
+TEST_F(HostileArchives, TargetThatCannotBeMade) {
+  make({rawzip::stored("a.jpg", "a")});
+  writeFile(root() + "/work/blocked", "a file where a folder should be");
+  const zipio::ExtractResult r = zipio::extractAll(archive(), root() + "/work/blocked/temp");
+  EXPECT_EQ(r.stop, StopReason::TargetUnwritable);
+  EXPECT_TRUE(r.extracted.isEmpty());
+  EXPECT_EQ(readFile(root() + "/work/blocked"), "a file where a folder should be");
+}
+
 TEST_F(HostileArchives, TruncatedArchivesFailCleanly) {
   QByteArray noise;
   for (quint32 x = 1; noise.size() < 20000;) {
