@@ -372,3 +372,22 @@ TEST_F(HostileArchives, ArchiveMadeByInfoZip) {
   EXPECT_EQ(r.folders, QStringList{QString::fromUtf8("sous dossier")});
   for (const QString& n : names) EXPECT_EQ(readFile(target() + "/" + n), readFile(src + "/" + n)) << n.toStdString();
 }
+
+TEST(UnpackTexts, EveryReasonHasATextInEachLanguage) {
+  const Refusal refusals[] = {Refusal::UnsafeName, Refusal::Symlink,      Refusal::Encrypted,
+                              Refusal::UnsupportedMethod, Refusal::Damaged, Refusal::CrcError,
+                              Refusal::SizeMismatch, Refusal::WriteFailed, Refusal::Duplicate};
+  const StopReason stops[] = {StopReason::CannotOpen, StopReason::TooManyEntries, StopReason::TooLarge,
+                              StopReason::RatioTooHigh, StopReason::ReadError, StopReason::TargetUnwritable};
+  for (int language : {0, 1, 2}) {
+    QStringList seen;
+    for (Refusal r : refusals) seen << zipio::describe(r, language);
+    for (StopReason s : stops) seen << zipio::describe(s, language);
+    for (const QString& t : seen) EXPECT_FALSE(t.isEmpty()) << language;
+    seen.removeDuplicates();
+    EXPECT_EQ(seen.size(), int(std::size(refusals) + std::size(stops))) << language;
+  }
+  EXPECT_EQ(zipio::describe(Refusal::Symlink, 7), zipio::describe(Refusal::Symlink, 1));
+  EXPECT_NE(zipio::describe(Refusal::Symlink, 0), zipio::describe(Refusal::Symlink, 1));
+  EXPECT_TRUE(zipio::describe(StopReason::None).isEmpty());
+}
