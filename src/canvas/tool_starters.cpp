@@ -268,7 +268,7 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
       w.fullTraceSave();
       break;
     case ToolStarter::RepositionDrawing:
-      if (c.zoom != 1) w.setZoom(1);
+      w.setZoom(1);  // applied even when the zoom is already 1
       break;
     default:
       break;

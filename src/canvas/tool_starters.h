@@ -83,7 +83,8 @@ class StarterWindow {
   // Runs the creation handler of a bust view (FrontViewIndex, BackViewIndex,
   // ProfileViewIndex).
   virtual void createBaseView(int view) { (void)view; }
-  // Sets sTrackBar1 and runs the zoom change.
+  // Sets sTrackBar1 and runs the zoom change (also when the position does
+  // not change).
   virtual void setZoom(int zoom) { (void)zoom; }
   // The full save of the trace (sSpeedButton32Click).
   virtual void fullTraceSave() {}

@@ -236,6 +236,9 @@ TEST_F(StartersTest, RepositionGoesToZoomOne) {
   Start(ToolStarter::RepositionDrawing, 4);
   EXPECT_EQ(window.zooms, std::vector<int>{1});
   EXPECT_EQ(ToolMode, ToolRepositionDrawing);
+  window = FakeWindow();
+  Start(ToolStarter::RepositionDrawing, 1);
+  EXPECT_EQ(window.zooms, std::vector<int>{1}) << "the zoom change runs at zoom 1 too";
 }
 
 TEST_F(StartersTest, ShowPointsToggles) {
