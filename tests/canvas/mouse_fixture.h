@@ -1,0 +1,207 @@
+// Shared fixture of the canvas mouse tests: a host over plain canvases that
+// records what the handlers show, and the process-wide state put back to its
+// start values around every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "bust/bust_state.h"
+#include "canvas/canvas_host.h"
+#include "canvas/draw_history.h"
+#include "canvas/figure_model.h"
+#include "canvas/line_lengths.h"
+#include "canvas/mouse_down.h"
+#include "canvas/mouse_move.h"
+#include "canvas/mouse_state.h"
+#include "canvas/mouse_up.h"
+#include "canvas/trace_state.h"
+#include "canvas/zoom.h"
+#include "elements/elements_state.h"
+#include "measures/measures_state.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+
+namespace mousetest {
+
+class FakeStarterWindow : public talven::StarterWindow {
+ public:
+  void setInfo(const QString& text, plat::TColor colour) override {
+    info = text;
+    infoColour = colour;
+  }
+  QString info;
+  plat::TColor infoColour = plat::clNone;
+};
+
+class FakeHost : public talven::CanvasHost {
+ public:
+  FakeHost() { canvas.setSize(800, 600); }
+  plat::Canvas& image1() override { return canvas; }
+  plat::Canvas* toolStartImage() override { return startImage.width() > 0 ? &startImage : nullptr; }
+  int zoom() const override { return zoomValue; }
+  plat::TColor baseColour() const override { return plat::clBlue; }
+  plat::TColor elementColour() const override { return plat::clGreen; }
+  bool straightenChecked() const override { return straighten; }
+  bool verticalMeasureChecked() const override { return vertical; }
+  bool horizontalMeasureChecked() const override { return horizontal; }
+  int shownElement() const override { return element; }
+  talven::StarterWindow& starterWindow() override { return starter; }
+
+  void setInfo(const QString& text, plat::TColor colour) override {
+    info = text;
+    infoColour = colour;
+  }
+  void showReadout(int left, int top, const QString* length, const QString* angle) override {
+    readoutShown = true;
+    readoutLeft = left;
+    readoutTop = top;
+    if (length) readoutLength = *length;
+    if (angle) readoutAngle = *angle;
+  }
+  void showGuideReadout(int, int, const QString& caption, const QString& position, const QString&,
+                        const QString& delta) override {
+    guideCaption = caption;
+    guidePosition = position;
+    guideDelta = delta;
+  }
+  void setMeasureText(const QString& text) override { measureText = text; }
+  void setLastStepLabel(const QString& text) override { lastStepLabel = text; }
+  void setShownStepLabel(const QString& text) override { shownStepLabel = text; }
+  void setStepButtons(bool back, bool forward) override {
+    backEnabled = back;
+    forwardEnabled = forward;
+  }
+  void setCursor(int c) override { cursor = c; }
+  void runLineDialog() override {
+    ++lineDialogRuns;
+    if (lineDialog) lineDialog();
+  }
+  bool movePointDialog(int x, int y) override { return placePoint(x, y); }
+  bool axisPointDialog(int x, int y) override { return placePoint(x, y); }
+  void undoLastChange() override { ++undoCalls; }
+  void storeFigureInActiveView() override { ++storeCalls; }
+
+  // The point dialogs place the press in model units at FigureTop.
+  bool placePoint(int x, int y) {
+    using namespace talven;
+    if (!pointDialogAccepts) return false;
+    FigureX[FigureTop] = static_cast<float>(ScreenToModel(x, zoomValue));
+    FigureY[FigureTop] = static_cast<float>(ScreenToModel(y, zoomValue));
+    return true;
+  }
+
+  plat::Canvas canvas;
+  plat::Canvas startImage;
+  int zoomValue = 10;
+  bool straighten = false, vertical = false, horizontal = false;
+  bool pointDialogAccepts = true;
+  int element = 0;
+  FakeStarterWindow starter;
+  std::function<void()> lineDialog;
+  QString info, readoutLength, readoutAngle, guideCaption, guidePosition, guideDelta, measureText;
+  QString lastStepLabel, shownStepLabel;
+  plat::TColor infoColour = plat::clNone;
+  bool readoutShown = false, backEnabled = true, forwardEnabled = true;
+  int readoutLeft = 0, readoutTop = 0, cursor = 0, lineDialogRuns = 0, undoCalls = 0, storeCalls = 0;
+};
+
+inline void ResetMouseState() {
+  using namespace talven;
+  ClearFigure();
+  std::memset(&SecondFigure, 0, sizeof SecondFigure);
+  std::memset(&LineSelection, 0, sizeof LineSelection);
+  std::memset(&FigureUndo, 0, sizeof FigureUndo);
+  std::memset(&TraceHistory, 0, sizeof TraceHistory);
+  std::memset(TraceHistoryTop, 0, sizeof TraceHistoryTop);
+  std::memset(&AddedElements, 0, sizeof AddedElements);
+  std::memset(GuideX, 0, sizeof GuideX);
+  std::memset(GuideY, 0, sizeof GuideY);
+  SecondFigureCount = 0;
+  ToolMode = ToolNone;
+  GuideDragMode = 0;
+  ElementColouring = BaseTraceTop = 0;
+  PointMarkersShown = 0;
+  SelectionArmed = LineHitFlag = 0.0f;
+  MouseX = MouseY = LastClickX = LastClickY = ClickX = ClickY = 0;
+  AnchorPoint[0] = AnchorPoint[1] = 0;
+  ClickCount = StrokeStarted = PointHit = HoverPoint = HoverHitReady = 0;
+  LineChosen = FirstChosenLine = ChosenLine = 0;
+  TwoPointState = TwoPointFirstSet = FirstPointX = FirstPointY = SecondPointX = SecondPointY = 0;
+  ThirdPoint = ThirdPointY = 0;
+  PointOnLineState = PointOnLineEntry = DragInProgress = 0;
+  MeasureP1Pending = MeasureP2Pending = 0;
+  LineCount = RedoLimit = RedrawFromEntry = 0;
+  MouseButtonDown = 0;
+  SharedIndex = 0;
+  PenWidth = 1;
+  DrawCursor = SelectedPoint = 0;
+  PixelsPerCm = 78;
+  LanguageIndex = 0;
+  ProjectModified = 0;
+  GuideCount = GuideEnd = PrevGuideCount = GuideHover = HoveredGuide = GuideDragging = GuidePickedUp = 0;
+  RulersShown = GridShown = SnapPending = 0;
+  SnapPoint[0] = SnapPoint[1] = 0;
+  DialogCancelled = LineDialogTestMode = LineContinuity = CumulativeAngles = 0;
+  DialogLength = LineAngle = 0.0;
+  CurrentLineLength = 0.0;
+  LastStepNumber = ShownStepNumber = 0;
+  BustFrontView = BustBackView = BustProfileView = 0;
+  ModelTraceActive = 0;
+  LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
+  PreviewDamage = QRect();
+}
+
+// Line k of the figure from (x0, y0) to (x1, y1), straight and visible.
+inline void SetLine(int k, float x0, float y0, float x1, float y1) {
+  using namespace talven;
+  FigureX[2 * k] = x0;
+  FigureY[2 * k] = y0;
+  FigureX[2 * k + 1] = x1;
+  FigureY[2 * k + 1] = y1;
+  FigureLineFlag[2 * k] = FigureLineFlag[2 * k + 1] = 1.0f;
+  FigureCurveFlag[2 * k] = FigureCurveFlag[2 * k + 1] = 0.0f;
+}
+
+class MouseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetMouseState(); }
+  void TearDown() override { ResetMouseState(); }
+
+  void Press(int x, int y) { talven::Image1MouseDown(host, Qt::LeftButton, x, y); }
+  void Release(int x, int y) { talven::Image1MouseUp(host, Qt::LeftButton, x, y); }
+  void Move(int x, int y) { talven::Image1MouseMove(host, x, y); }
+  // A click as the window delivers it: press then release.
+  void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+  }
+  // A double click as the window delivers it: a click, then the double-click
+  // handler followed by the press handler, then the release.
+  void DoubleClick(int x, int y) {
+    Click(x, y);
+    talven::Image1DblClick(host);
+    Press(x, y);
+    Release(x, y);
+  }
+  void Start(talven::ToolStarter tool) {
+    talven::StarterControls c;
+    c.zoom = host.zoomValue;
+    ASSERT_TRUE(talven::StartTool(tool, c, host.starter).started);
+  }
+  // One point-by-point line from a to b (pixels).
+  void PointByPointLine(int ax, int ay, int bx, int by) {
+    Start(talven::ToolStarter::PointByPoint);
+    Click(ax, ay);
+    Click(bx, by);
+  }
+
+  FakeHost host;
+  plat::ScriptedMessageService messages;
+};
+
+}  // namespace mousetest
