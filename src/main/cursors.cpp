@@ -14,6 +14,10 @@ std::map<int, QCursor>& cursorTable() {
   return table;
 }
 
+// Drop cursors, numbers 30 to 38.
+constexpr const char* kDrops[] = {"GOUT_G", "GOUT_P", "GOUT_CAR", "GOUT_LD", "GOUT_LG",
+                                  "GOUT_DD", "GOUT_DG", "GOUT_CR", "GOUT_MO"};
+
 // The pictures are drawn here, 32 x 32, hot spot in the middle unless said.
 enum class Glyph { Cross, Drop, Spray };
 
@@ -30,10 +34,8 @@ bool pictureFor(const QString& name, CursorPicture& out) {
     out = {Glyph::Cross, n};
     return true;
   }
-  static const char* drops[] = {"GOUT_G", "GOUT_P", "GOUT_CAR", "GOUT_LD", "GOUT_LG",
-                                "GOUT_DD", "GOUT_DG", "GOUT_CR", "GOUT_MO"};
   for (int i = 0; i < 9; ++i)
-    if (name == QLatin1String(drops[i])) {
+    if (name == QLatin1String(kDrops[i])) {
       out = {Glyph::Drop, i};
       return true;
     }
@@ -104,11 +106,9 @@ QCursor drawCursor(const CursorPicture& pic) {
 
 QString CursorResourceName(int number) {
   static const char* fixed[] = {"FILL", "PLUS", "DRAW", "ERASE", "RIEN"};
-  static const char* drops[] = {"GOUT_G", "GOUT_P", "GOUT_CAR", "GOUT_LD", "GOUT_LG",
-                                "GOUT_DD", "GOUT_DG", "GOUT_CR", "GOUT_MO"};
   if (number >= 5 && number <= 9) return QLatin1String(fixed[number - 5]);
   if (number >= 10 && number <= 28) return QStringLiteral("CURSEUR%1").arg(number - 9);
-  if (number >= 30 && number <= 38) return QLatin1String(drops[number - 30]);
+  if (number >= 30 && number <= 38) return QLatin1String(kDrops[number - 30]);
   if (number >= 39 && number <= 48) return QStringLiteral("AER%1").arg(number - 38);
   if (number >= 49 && number <= 51) return QStringLiteral("CURSEUR%1").arg(number - 29);
   return QString();

@@ -13,17 +13,10 @@
 #include <QVBoxLayout>
 
 #include "main/form1.h"
+#include "main/ui_names.h"
 #include "platform/events.h"
 
 namespace talven {
-
-namespace {
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-}  // namespace
 
 void TForm1::buildMenus() {
   QMenuBar* bar = menuBar();

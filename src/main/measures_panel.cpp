@@ -11,15 +11,11 @@
 #include <QVBoxLayout>
 
 #include "main/form1.h"
+#include "main/ui_names.h"
 
 namespace talven {
 
 namespace {
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
 
 struct ButtonDesign {
   const char* name;

@@ -10,6 +10,7 @@
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "main/ui_names.h"
 #include "main/main_state.h"
 #include "main/preferences.h"
 #include "platform/clock.h"
@@ -19,11 +20,6 @@
 namespace talven {
 
 namespace {
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
 
 QComboBox* sizeCombo(QWidget* parent, const char* name) {
   auto* c = named(new QComboBox(parent), name);

@@ -10,6 +10,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
+#include "main/ui_names.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/records.h"
@@ -17,14 +18,6 @@
 #include "projects/projects_state.h"
 
 namespace talven {
-
-namespace {
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-}  // namespace
 
 // Years offered by the year lists: 2005 to the current year.
 QStringList WorkYearItems() {

@@ -1,5 +1,7 @@
 #include "texts/aux_windows.h"
 
+#include "main/ui_names.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QGuiApplication>
@@ -17,11 +19,6 @@
 namespace talven {
 
 namespace {
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
 
 // The splash picture: a few pattern lines on white.
 void drawSplashPicture(plat::Canvas& c) {
