@@ -281,6 +281,14 @@ struct Unpacker {
   }
 };
 
+// One short text in the three window languages.
+struct Texts {
+  const char* fr;
+  const char* en;
+  const char* it;
+  QString in(int language) const { return QString::fromUtf8(language == 0 ? fr : language == 2 ? it : en); }
+};
+
 }  // namespace
 
 bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QString* error) {
@@ -402,14 +410,7 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
 }
 
 QString describe(Refusal reason, int language) {
-  struct Texts {
-    const char* fr;
-    const char* en;
-    const char* it;
-  };
-  auto pick = [language](const Texts& t) {
-    return QString::fromUtf8(language == 0 ? t.fr : language == 2 ? t.it : t.en);
-  };
+  const auto pick = [language](const Texts& t) { return t.in(language); };
   switch (reason) {
     case Refusal::UnsafeName:
       return pick({"nom de fichier refusé", "file name refused", "nome di file rifiutato"});
@@ -437,14 +438,7 @@ QString describe(Refusal reason, int language) {
 }
 
 QString describe(StopReason reason, int language) {
-  struct Texts {
-    const char* fr;
-    const char* en;
-    const char* it;
-  };
-  auto pick = [language](const Texts& t) {
-    return QString::fromUtf8(language == 0 ? t.fr : language == 2 ? t.it : t.en);
-  };
+  const auto pick = [language](const Texts& t) { return t.in(language); };
   switch (reason) {
     case StopReason::None: return {};
     case StopReason::CannotOpen:

@@ -81,33 +81,28 @@ inline QByteArray build(const std::vector<Entry>& entries) {
   const quint32 dosDate = ((2024u - 1980u) << 9) | (3u << 5) | 5u;
   for (const Entry& e : entries) {
     const quint32 offset = static_cast<quint32>(out.size());
+    // The fields both headers share, from "version needed" to the extra length.
+    auto common = [&](QByteArray& b) {
+      put16(b, 20);
+      put16(b, e.flags);
+      put16(b, e.method);
+      put16(b, dosTime);
+      put16(b, dosDate);
+      put32(b, e.crc);
+      put32(b, static_cast<quint32>(e.compressedSize));
+      put32(b, static_cast<quint32>(e.uncompressedSize));
+      put16(b, static_cast<quint32>(e.name.size()));
+      put16(b, static_cast<quint32>(e.extra.size()));
+    };
     put32(out, 0x04034b50);
-    put16(out, 20);
-    put16(out, e.flags);
-    put16(out, e.method);
-    put16(out, dosTime);
-    put16(out, dosDate);
-    put32(out, e.crc);
-    put32(out, static_cast<quint32>(e.compressedSize));
-    put32(out, static_cast<quint32>(e.uncompressedSize));
-    put16(out, static_cast<quint32>(e.name.size()));
-    put16(out, static_cast<quint32>(e.extra.size()));
+    common(out);
     out.append(e.name);
     out.append(e.extra);
     out.append(e.data);
 
     put32(central, 0x02014b50);
     put16(central, e.madeBy);
-    put16(central, 20);
-    put16(central, e.flags);
-    put16(central, e.method);
-    put16(central, dosTime);
-    put16(central, dosDate);
-    put32(central, e.crc);
-    put32(central, static_cast<quint32>(e.compressedSize));
-    put32(central, static_cast<quint32>(e.uncompressedSize));
-    put16(central, static_cast<quint32>(e.name.size()));
-    put16(central, static_cast<quint32>(e.extra.size()));
+    common(central);
     put16(central, 0);  // comment
     put16(central, 0);  // disk
     put16(central, 0);  // internal attributes
