@@ -129,6 +129,22 @@ TEST_F(ZoomTest, PicturesKeptAcrossZoomsComeBackWhite) {
   }
 }
 
+TEST_F(ZoomTest, ModelPictureIsStretchedOverTheBustImage) {
+  plat::Canvas overlay(1000, 2000);
+  overlay.brush().color = plat::clRed;
+  overlay.fillRect(0, 0, 1000, 2000);
+  ZoomTargets t = SmallTargets();
+  t.overlayImage = &overlay;
+  ZoomChangeResult r = RunZoomChange(t, 5);
+  EXPECT_EQ(r.image2Size, r.image1Size) << "no model: the bust image follows Image1";
+  ModelTraceActive = 1;
+  r = RunZoomChange(t, 5);
+  EXPECT_EQ(r.image2Size, QSize(500, 1000));
+  EXPECT_EQ(QSize(image2.width(), image2.height()), QSize(500, 1000));
+  EXPECT_EQ(image2.pixel(250, 900), plat::clRed);
+  EXPECT_EQ(r.image1Size, QSize(3305, 7010));
+}
+
 struct ResetCase {
   int zoom, active, scrollW, scrollH;
   int expectZoom, expectActive;
