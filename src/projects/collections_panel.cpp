@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/records.h"
 #include "projects/project_browser.h"
+#include "projects/project_save.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -73,10 +74,16 @@ void TForm1::ListBox3Click() {
   sPanel14->setFixedWidth(317);
   if (CollectionClickBusy == 1) return;
   CollectionClickBusy = 1;
+  // Cancel in the save question ends the click; the next one must run.
+  struct Busy {
+    ~Busy() { CollectionClickBusy = 0; }
+  } busy;
   if (auto* women = PageControl15->findChild<QWidget*>(QStringLiteral("TabSheet19")))
     PageControl15->setCurrentWidget(women);
 
   if (ListBox3->currentRow() < 0 && ListBox3->count() > 0) ListBox3->setCurrentRow(0);
+  // A modified project is saved (or given up) before the figure is emptied.
+  if (ProjectModified == 1) SaveProjectIfModified();
   const int index = ListBox3->currentRow();
   if (plat::inRange(index, ComboBox10->count())) ComboBox10->setCurrentIndex(index);
   const QString text = ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString();

@@ -246,3 +246,36 @@ TEST(MainWindowShow, FocusGoesToTheScrollBoxOfTheActivePage) {
     EXPECT_EQ(QApplication::focusWidget(), pages->findChild<QWidget*>(QLatin1String(box))) << sheet;
   }
 }
+
+TEST(CollectionClick, EmptiesTheFigureAndFollowsTheList) {
+  testsupport::TempHome home;
+  plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+  QDir(home.path()).mkpath("Documents/Vardelis/Talven/2024/Robes");
+  TForm1 form;
+  auto* list = form.findChild<QListWidget*>("ListBox3");
+  auto* hidden = form.findChild<QComboBox*>("ComboBox10");
+  FigureX[0] = 500;
+  FigureTop = 2;
+  ProjectFileName = "robe.kvr";
+
+  // The collection already chosen: nothing happens.
+  form.ListBox3Click();
+  EXPECT_EQ(FigureTop, 2);
+
+  list->setCurrentRow(1);
+  form.ListBox3Click();
+  EXPECT_EQ(hidden->currentIndex(), 1);
+  EXPECT_EQ(form.findChild<QLabel*>("Label54")->text(), "Robes");
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(FigureX[0], 0.0f);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_TRUE(form.findChild<QWidget*>("SpeedButton9")->isEnabled());
+  EXPECT_TRUE(form.findChild<QWidget*>("SpeedButton10")->isEnabled());
+  EXPECT_EQ(CollectionClickBusy, 0);
+
+  list->setCurrentRow(0);
+  form.ListBox3Click();
+  EXPECT_EQ(hidden->currentIndex(), 0);
+  EXPECT_FALSE(form.findChild<QWidget*>("SpeedButton9")->isEnabled());
+  plat::setFixedNow(QDateTime());
+}
