@@ -99,8 +99,10 @@ void ToggleLineSelection(CanvasHost& host, int x, int y) {
 }
 
 int FindCutSegment(int mx, int my, int zoom) {
-  const int top = std::clamp(FigureTop, 0, FigureCapacity - 1);
-  for (int i = 0; i < top; ++i) {
+  // Segments between entries of the figure only: the entry past the last one
+  // is no point of the drawing.
+  const int top = std::clamp(FigureTop, 0, FigureCapacity);
+  for (int i = 0; i + 1 < top; ++i) {
     const int x0 = ModelToScreen(FigureX[i], zoom), y0 = ModelToScreen(FigureY[i], zoom);
     const int x1 = ModelToScreen(FigureX[i + 1], zoom), y1 = ModelToScreen(FigureY[i + 1], zoom);
     if (x1 < mx && mx < x0 && y1 < my && my < y0) return i;

@@ -22,7 +22,7 @@ void ToggleLineSelection(CanvasHost& host, int x, int y);
 void CutChosenLine(CanvasHost& host, int x, int y);
 
 // The first segment (i, i + 1) whose box strictly holds (mx, my) on the
-// screen at `zoom`; -1 when none.
+// screen at `zoom`, both entries below FigureTop; -1 when none.
 int FindCutSegment(int mx, int my, int zoom);
 
 // Texts of the actions.
