@@ -103,6 +103,8 @@ ArchiveNameFault checkArchiveName(const QString& name, const QString& suffix, st
   const QString full = name + suffix;
   if (!plat::isCp1252(full)) return ArchiveNameFault::NotAnsi;
   if (fieldSize == 0 || plat::cp1252Length(full) > fieldSize - 1) return ArchiveNameFault::TooLong;
+  // It is also one file name of this system.
+  if (full.toUtf8().size() > kMaxFileNameBytes) return ArchiveNameFault::TooLong;
   return ArchiveNameFault::None;
 }
 

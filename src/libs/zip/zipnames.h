@@ -41,6 +41,9 @@ enum class NameFault {
 // the name unusable; `parts` is filled only when there is none.
 NameFault splitEntryName(const QString& name, QStringList* parts, bool* isFolder = nullptr);
 
+// The longest file name of this system, in UTF-8 bytes.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+
 // Why a name typed for an archive cannot be used as one file name.
 enum class ArchiveNameFault {
   None,
@@ -49,7 +52,8 @@ enum class ArchiveNameFault {
   BadCharacter,   // holds a control character
   DotName,        // "." or ".."
   NotAnsi,        // a character with no Windows-1252 form
-  TooLong,        // name and suffix do not fit the field with its terminator
+  TooLong,        // name and suffix do not fit the field with its terminator,
+                  // or are too long for one file name
 };
 
 // Checks `name` as the name of an archive written as name + suffix and

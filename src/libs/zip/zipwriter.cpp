@@ -169,8 +169,7 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
   }
 
   const QFileInfo target(archivePath);
-  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                      QStringLiteral(".XXXXXX"));
+  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.zip-XXXXXX"));
   if (!temp.open()) return failure(WriteError::CannotCreate, -1, archivePath, temp.errorString());
   const QByteArray tempName = QFile::encodeName(temp.fileName());
 

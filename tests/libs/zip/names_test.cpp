@@ -90,8 +90,10 @@ TEST(EntryNameSplitting, SafeAndUnsafeNames) {
 }
 
 TEST(ArchiveNameCheck, RefusesWhatCannotBeOneFileNameInTheField) {
-  const QString longest(255, u'a');  // 255 + ".zip" = 259 bytes + terminator = 260
-  const QString longestAccented(255, QChar(0xE9));
+  // 251 + ".zip" = 255 bytes, the longest file name; in the field, 255 bytes
+  // and the terminator fit.
+  const QString longest(251, u'a');
+  const QString longestAccented(125, QChar(0xE9));  // two bytes each in a file name
   struct Case {
     QString name;
     ArchiveNameFault fault;
@@ -103,6 +105,7 @@ TEST(ArchiveNameCheck, RefusesWhatCannotBeOneFileNameInTheField) {
       {longest, ArchiveNameFault::None},
       {longestAccented, ArchiveNameFault::None},
       {longest + "a", ArchiveNameFault::TooLong},
+      {longestAccented + QChar(0xE9), ArchiveNameFault::TooLong},
       {"", ArchiveNameFault::Empty},
       {".", ArchiveNameFault::DotName},
       {"..", ArchiveNameFault::DotName},
@@ -118,6 +121,8 @@ TEST(ArchiveNameCheck, RefusesWhatCannotBeOneFileNameInTheField) {
   }
   // The suffix counts against the field too.
   EXPECT_EQ(zipio::checkArchiveName(longest, ".zipx"), ArchiveNameFault::TooLong);
+  EXPECT_EQ(zipio::checkArchiveName(QString(200, u'a'), ".zip", 200), ArchiveNameFault::TooLong);
+  EXPECT_EQ(zipio::checkArchiveName(QString(195, u'a'), ".zip", 200), ArchiveNameFault::None);
   EXPECT_EQ(zipio::checkArchiveName("12345678", ".zip", 13), ArchiveNameFault::None);
   EXPECT_EQ(zipio::checkArchiveName("123456789", ".zip", 13), ArchiveNameFault::TooLong);
 }

@@ -1,3 +1,4 @@
+#include "libs/zip/zipnames.h"
 #include "libs/zip/zipreader.h"
 #include "libs/zip/zipwriter.h"
 
@@ -263,4 +264,14 @@ TEST_F(ZipWriting, EmptyListGivesAnEmptyValidArchive) {
   EXPECT_TRUE(x.complete());
   EXPECT_EQ(x.entryCount, 0);
   EXPECT_TRUE(QFileInfo(dir.path() + "/back").isDir());
+}
+
+TEST_F(ZipWriting, LongestAcceptedNameCanBeWritten) {
+  writeFile(src() + "/b.txt", "bee");
+  for (const QString& name : {QString(251, u'n'), QString(125, QChar(0xE9))}) {
+    ASSERT_TRUE(zipio::isSafeArchiveName(name));
+    const zipio::WriteResult r = zipio::writeArchive(out() + "/" + name + ".zip", {{src() + "/b.txt", "b.txt"}});
+    EXPECT_TRUE(r.ok) << zipio::describe(r.error).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(out() + "/" + name + ".zip"));
+  }
 }
