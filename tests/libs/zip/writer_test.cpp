@@ -10,7 +10,10 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 using namespace ziptest;
 using zipio::WriteError;
@@ -274,4 +277,64 @@ TEST_F(ZipWriting, LongestAcceptedNameCanBeWritten) {
     EXPECT_TRUE(r.ok) << zipio::describe(r.error).toStdString();
     EXPECT_TRUE(QFileInfo::exists(out() + "/" + name + ".zip"));
   }
+}
+
+namespace {
+
+// Makes every write past `bytes` into any file fail (EFBIG) while alive.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    ok_ = setrlimit(RLIMIT_FSIZE, &lower) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+  bool ok_ = false;
+};
+
+}  // namespace
+
+TEST_F(ZipWriting, WriteErrorsLeaveNoPartialFile) {
+  QByteArray noise;
+  for (quint32 x = 5; noise.size() < 300000;) {
+    x = x * 1103515245u + 12345u;
+    noise.append(static_cast<char>(x >> 24));
+  }
+  writeFile(src() + "/small.txt", "small");
+  writeFile(src() + "/big.mov", noise);
+  const QString archive = out() + "/keep.zip";
+  ASSERT_TRUE(zipio::writeArchive(archive, {{src() + "/small.txt", "small.txt"}}).ok);
+  const QByteArray previous = readFile(archive);
+  ASSERT_TRUE(zipio::writeArchive(out() + "/full.zip", {{src() + "/small.txt", "small.txt"},
+                                                        {src() + "/big.mov", "big.mov"}})
+                  .ok);
+
+  zipio::WriteResult written;
+  zipio::ExtractResult unpacked;
+  {
+    FileSizeLimit limit(100000);
+    ASSERT_TRUE(limit.ok());
+    written = zipio::writeArchive(archive, {{src() + "/small.txt", "small.txt"}, {src() + "/big.mov", "big.mov"}});
+    unpacked = zipio::extractAll(out() + "/full.zip", dir.path() + "/back");
+  }
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.error, WriteError::WriteFailed);
+  EXPECT_EQ(readFile(archive), previous);
+  EXPECT_EQ(rawzip::tree(out()), (QStringList{"full.zip", "keep.zip"}));
+
+  EXPECT_EQ(unpacked.extracted, QStringList{"small.txt"});
+  ASSERT_EQ(unpacked.refused.size(), 1u);
+  EXPECT_EQ(unpacked.refused[0].reason, zipio::Refusal::WriteFailed);
+  EXPECT_EQ(rawzip::tree(dir.path() + "/back"), QStringList{"small.txt"});
 }
