@@ -1,5 +1,6 @@
 #include "canvas/line_lengths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,8 +29,9 @@ void WhitePen(plat::Canvas& cv) {
   cv.brush().color = plat::clWhite;
 }
 
-// The last entry a length loop may read (c <= FigureTop, never past 119).
-int LastEndEntry() { return std::min(FigureTop, FigureCapacity - 1); }
+// The count a length loop runs to: FigureTop held to the figure's capacity,
+// so a damaged count never reads past entry 119 nor loops for long.
+int LoopTop() { return std::clamp(FigureTop, 0, FigureCapacity); }
 
 }  // namespace
 
@@ -55,9 +57,8 @@ LineLengthsResult ComputeFigureLineLengths(plat::Canvas* image1) {
   LineLengthsResult r;
   if (FigureTop <= 0) return r;
   if (image1) WhitePen(*image1);
-  const int last = LastEndEntry();
-  for (DrawCursor = 1; DrawCursor <= FigureTop; DrawCursor += 2) {
-    if (DrawCursor > last) continue;  // keeps the cursor's final value
+  const int top = LoopTop();
+  for (DrawCursor = 1; DrawCursor <= top; DrawCursor += 2) {
     const double l = LineLengthCm(DrawCursor - 1, DrawCursor);
     CurrentLineLength = l;
     const double rounded = plat::round2(l);
@@ -70,9 +71,8 @@ LineLengthsResult ComputeFigureLineLengths(plat::Canvas* image1) {
 void ComputeFigureLineLengthsUnrounded(plat::Canvas* image1) {
   if (FigureTop <= 0) return;
   if (image1) WhitePen(*image1);
-  const int last = LastEndEntry();
-  for (DrawCursor = 1; DrawCursor < FigureTop; DrawCursor += 2) {
-    if (DrawCursor > last) continue;
+  const int top = LoopTop();
+  for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const double l = LineLengthCm(DrawCursor - 1, DrawCursor);
     CurrentLineLength = l;
     FigureLineLength[DrawCursor] = static_cast<float>(l);
@@ -81,12 +81,12 @@ void ComputeFigureLineLengthsUnrounded(plat::Canvas* image1) {
 
 LengthLabels DrawAllLengthLabels(plat::Canvas& cv, int zoom, int bustImageWidth) {
   LengthLabels out;
-  const int last = LastEndEntry();
+  const int top = LoopTop();
   const double axis = 10.0 * (bustImageWidth / 2);
-  for (DrawCursor = 1; DrawCursor <= FigureTop; DrawCursor += 2) {
+  for (DrawCursor = 1; DrawCursor <= top; DrawCursor += 2) {
     const int b = DrawCursor;
     const int a = b - 1;
-    if (b > last || !(FigureX[b] > 20.0f)) continue;
+    if (!(FigureX[b] > 20.0f)) continue;
     const double xa = FigureX[a], ya = FigureY[a], xb = FigureX[b], yb = FigureY[b];
     if (xa == xb && ya == yb) continue;
     const double mx = (FigureX[a] + FigureX[b]) / 2.0f;

@@ -69,6 +69,12 @@ void ClearAndSize(plat::Canvas& cv, QSize size, bool clearedLater = false) {
       st.backing = QImage(full, QImage::Format_RGB32);  // pages are touched only when drawn
     }
   }
+  if (st.backing.isNull() || st.backing.sizeInBytes() < needed) {  // no memory: a picture of its own
+    st.backing = QImage();
+    cv.release();
+    cv.setSize(w, h);
+    return;
+  }
   QImage view(const_cast<uchar*>(st.backing.constBits()), w, h, static_cast<qsizetype>(w) * 4,
               QImage::Format_RGB32);
   if (!clearedLater) view.fill(white);

@@ -86,6 +86,20 @@ TEST_F(LineLengthsTest, EachLineGetsItsOwnLengthAndTheCursorEndsPastTheTop) {
   EXPECT_DOUBLE_EQ(CurrentLineLength, 0.0);
 }
 
+TEST_F(LineLengthsTest, ADamagedCountNeverReadsPastTheFigure) {
+  SetLine(59, 0, 0, 78, 0);
+  FigureTop = 1000000;
+  ComputeFigureLineLengths(&image1);
+  EXPECT_FLOAT_EQ(FigureLineLength[119], 1.0f);
+  EXPECT_EQ(DrawCursor, 121);
+  EXPECT_TRUE(DrawAllLengthLabels(image1, 1, 400).label179 == "1");
+  FigureTop = -5;
+  DrawCursor = 0;
+  ComputeFigureLineLengthsUnrounded(&image1);
+  EXPECT_EQ(DrawCursor, 0);
+  FigureTop = 0;
+}
+
 TEST_F(LineLengthsTest, EmptyFigureChangesNothing) {
   image1.pen().color = plat::clRed;
   image1.pen().width = 7;
