@@ -83,6 +83,8 @@ void TForm1::buildDrawingArea() {
   col->setSpacing(1);
   message_info = named(new QLabel(drawing), "message_info");
   message_info->setMinimumHeight(18);
+  // Long hints must not widen the window: the line shows what fits.
+  message_info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   col->addWidget(message_info);
 
   auto* zoomRow = new QHBoxLayout;
