@@ -193,6 +193,8 @@ void TForm1::buildDesign() {
     g->addWidget(SpeedButton45, 4, 4);
   }
 
+  buildExportPage();
+
   Timer1 = named(new QTimer(this), "Timer1");
   Timer1->setInterval(500);
 

@@ -15,6 +15,8 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -22,6 +24,10 @@ class QTimer;
 
 namespace dialogkit {
 class PictureBox;
+}
+
+namespace plat {
+class UpDown;
 }
 
 namespace rendal {
@@ -129,6 +135,45 @@ class TForm1 : public dialogkit::ModalWindow {
   void TranslateToFrench();
   void TranslateToEnglish();
   void TranslateToItalian();
+
+  // Export page
+  dialogkit::PictureBox* Image3 = nullptr;  // source preview
+  QLabel* Label28 = nullptr;                // source file name
+  QLabel* Label30 = nullptr;                // picture size
+  QLabel* Label31 = nullptr;                // picture type
+  plat::UpDown* UpDown2 = nullptr;
+  QPushButton* SpeedButton46 = nullptr;     // "other file", never enabled
+  QPushButton* SpeedButton4 = nullptr;      // add the selected item
+  QPushButton* SpeedButton5 = nullptr;      // add every item
+  QPushButton* SpeedButton21 = nullptr;     // remove the selected archive item
+  QPushButton* SpeedButton7 = nullptr;      // remove every archive item
+  QCheckBox* CheckBox2 = nullptr;           // "Tout"
+  QProgressBar* ProgressBar4 = nullptr;
+  QPushButton* SpeedButton22 = nullptr;     // large preview
+  QTabWidget* PageControl2 = nullptr;       // "Visuel de l'image"
+  dialogkit::PictureBox* Image5 = nullptr;
+  QPushButton* BitBtnFermer = nullptr;      // "Fermer"
+  QLabel* Label56 = nullptr;                // "Wait"
+  QProgressBar* CGauge1 = nullptr;
+  QCheckBox* CheckBox8 = nullptr;           // JPEG compression
+  QComboBox* ComboBox4 = nullptr;
+  QLabel* Label39 = nullptr;
+  void buildExportPage();
+  void RadioButton9Click();
+  void UpDown2Click();
+  void ShowPictureType();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton21Click();
+  void SpeedButton7Click();
+  void CheckBox2Click();
+  void CheckListBox3ClickCheck(QListWidgetItem* item);
+  void SpeedButton22Click();
+  bool ValidateArchiveName();
+  void SpeedButton19Click();
+  void SpeedButton24Click();
+  void CheckBox8Click();
+  void ComboBox4Change();
 
  protected:
   void formClose() override;

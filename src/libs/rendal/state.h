@@ -67,6 +67,12 @@ struct State {
   std::uint8_t archiveModified = 0;
   std::int32_t recalledArchiveOpen = 0;
   std::int32_t archiveReady = 0;
+
+  // Export page
+  std::int32_t exportSourceCount = 0;
+  QString archiveName;      // the accepted name: staging and creation use it
+  QString archiveFileName;  // archiveName + ".zip" of the last creation
+  std::int32_t archiveSizeKB = 0;
 };
 
 // The state of this loaded library.

@@ -123,9 +123,11 @@ TEST_F(RendalWindow, CollectionsAndDestinationOfTheImportYear) {
   EXPECT_EQ(w->Label18->text(), "2");
   EXPECT_EQ(s.importDestinationFolder, path("Images/2024"));
   EXPECT_EQ(s.listedFolderPrefix, path("Images/2024") + "/");
-  EXPECT_EQ(w->Label20->text(), "1") << "the year folder's bitmaps";
+  // The provisional list of the year's bitmaps is replaced by the export
+  // source of the current year.
   EXPECT_EQ(s.bitmapListTable, QStringList({"Images/2024/b.bmp"}));
-  EXPECT_EQ(itemsOf(w->CheckListBox3), s.bitmapListTable);
+  EXPECT_EQ(w->Label20->text(), "2");
+  EXPECT_EQ(itemsOf(w->CheckListBox3), QStringList({"a.jpg", "b.bmp"}));
 }
 
 TEST_F(RendalWindow, EmptyLibraryStillOpens) {

@@ -1,0 +1,187 @@
+#include "libs/rendal/export_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
+
+#include "libs/rendal/export_texts.h"
+#include "libs/rendal/records.h"
+#include "libs/rendal/state.h"
+#include "libs/zip/zipnames.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "platform/shell.h"
+
+namespace rendal {
+namespace {
+
+// The folder of this library's own file.
+QString ownFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&ownFolder), &info) == 0 || !info.dli_fname) return {};
+  const QString file = QFile::decodeName(info.dli_fname);
+  // Linked into a program started by a relative path, the name is relative
+  // to a folder that may have changed since.
+  if (QFileInfo(file).isRelative()) return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+  return QFileInfo(file).absolutePath();
+}
+
+// A file name as a program argument: "./name" when it could pass for an option.
+QString asFileArgument(const QString& name) {
+  return name.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + name : name;
+}
+
+}  // namespace
+
+QString exportYearFolder(const State& s) {
+  return s.workFolder + QStringLiteral("/Archives_E/") + QString::number(plat::currentYear());
+}
+
+bool nameIsAccepted(const State& s) {
+  return s.nameAccepted == 1 && zipio::isSafeArchiveName(s.archiveName);
+}
+
+QString stagingFolder(const State& s) {
+  return nameIsAccepted(s) ? exportYearFolder(s) + QLatin1Char('/') + s.archiveName : QString();
+}
+
+QString exportArchivePath(const State& s) {
+  return nameIsAccepted(s) ? stagingFolder(s) + QStringLiteral(".zip") : QString();
+}
+
+QString newArchiveName(const QDateTime& when) {
+  const QDate d = when.date();
+  const QTime t = when.time();
+  return QStringLiteral("%1_%2_%3_%4_%5").arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute());
+}
+
+QString withoutBlanks(const QString& typed) { return plat::replaceChar(typed, QLatin1Char(' '), QLatin1Char('_')); }
+
+ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder) {
+  if (name.isEmpty()) return ArchiveNameCheck::Empty;
+  if (name == QLatin1String("Utilisateur")) return ArchiveNameCheck::Reserved;
+  if (name.size() <= 7) return ArchiveNameCheck::TooShort;
+  if (name.contains(QLatin1Char('-'))) return ArchiveNameCheck::Dash;
+  // The name becomes a folder, a file and the request's 260-byte field.
+  if (!zipio::isSafeArchiveName(name) || !isValidArchiveName(name)) return ArchiveNameCheck::Unsafe;
+  if (QFileInfo::exists(yearFolder + QLatin1Char('/') + name)) return ArchiveNameCheck::InUse;
+  return ArchiveNameCheck::Accepted;
+}
+
+plat::MessageRequest refusalMessage(ArchiveNameCheck check, const QString& name, int language) {
+  using plat::localText;
+  switch (check) {
+    case ArchiveNameCheck::Empty:
+    case ArchiveNameCheck::Unsafe:
+      return {localText(texts::kEmptyNameTitle, language), localText(texts::kEmptyName, language)};
+    case ArchiveNameCheck::Reserved:
+      return {localText(texts::kReservedNameTitle, language), localText(texts::kReservedName, language)};
+    case ArchiveNameCheck::TooShort:
+      return {localText(texts::kEmptyNameTitle, language), localText(texts::kShortName, language)};
+    case ArchiveNameCheck::Dash:
+      return {localText(texts::kOrmiscaMessageTitle, language), localText(texts::kDashInName, language)};
+    case ArchiveNameCheck::InUse:
+      return {QString::fromUtf8(texts::kNameInUseTitle) + name, localText(texts::kNameInUse, language)};
+    case ArchiveNameCheck::Accepted:
+      break;
+  }
+  return {};
+}
+
+QStringList compressionItems() {
+  QStringList items;
+  for (const char* item : texts::kCompressionItems) items.append(QString::fromUtf8(item));
+  return items;
+}
+
+int jpegQualityOfItem(int item) { return 95 - 10 * std::clamp(item, 0, kCompressionChoices - 1); }
+
+QString qualityLabel(int item, int language) {
+  const int i = std::clamp(item, 0, kCompressionChoices - 1);
+  if (i <= 1) return plat::localText(texts::kQualityHigh, language);
+  if (i <= 5) return plat::localText(texts::kQualityAverage, language);
+  return plat::localText(texts::kQualityLow, language);
+}
+
+int sizeInKB(qint64 bytes) { return static_cast<int>(std::min<qint64>(bytes / 1000, INT32_MAX)); }
+
+QString archiveSizeText(const QString& fileName, int sizeKB) {
+  if (sizeKB < 10000) return fileName + QStringLiteral(" [ ") + QString::number(sizeKB) + QStringLiteral(" KB]");
+  return fileName + QStringLiteral(" [ ") + QString::number(sizeKB / 1000) + QStringLiteral(" MB]");
+}
+
+bool stageCopy(const State& s, const QString& sourceFolder, const QString& name) {
+  const QString staging = stagingFolder(s);
+  const QString file = fileNamePart(name);
+  if (staging.isEmpty() || !plat::isSafeName(file)) return false;
+  const QString target = staging + QLatin1Char('/') + file;
+  if (QFileInfo::exists(target)) return false;
+  return QFile::copy(sourceFolder + QLatin1Char('/') + name, target);
+}
+
+bool removeStagedCopy(const State& s, const QString& name) {
+  const QString staging = stagingFolder(s);
+  const QString file = fileNamePart(name);
+  if (staging.isEmpty() || !plat::isSafeName(file)) return false;
+  return QFile::remove(staging + QLatin1Char('/') + file);
+}
+
+std::vector<zipio::WriteItem> archiveEntries(const QString& staging, const std::vector<ArchiveListItem>& items,
+                                             int jpegQuality) {
+  std::vector<zipio::WriteItem> entries;
+  for (const ArchiveListItem& item : items) {
+    if (!item.checked) continue;
+    const QString entry = fileNamePart(item.text);
+    zipio::WriteItem w;
+    w.sourcePath = staging + QLatin1Char('/') + entry;
+    w.entryName = entry;
+    if (jpegQuality >= 0 && jpegQuality <= 100 && entry.toLower().contains(QLatin1String("jpg")))
+      w.jpegQuality = jpegQuality;
+    entries.push_back(w);
+  }
+  return entries;
+}
+
+zipio::WriteResult writeExportArchive(const State& s, const std::vector<ArchiveListItem>& items, int jpegQuality,
+                                      const std::function<void(int, int)>& progress) {
+  const QString path = exportArchivePath(s);
+  if (path.isEmpty()) {
+    zipio::WriteResult r;
+    r.error = zipio::WriteError::CannotCreate;
+    r.failedItem = s.archiveName + QStringLiteral(".zip");
+    return r;
+  }
+  plat::makeFolder(exportYearFolder(s));
+  zipio::WriteOptions options;
+  options.progress = progress;
+  return zipio::writeArchive(path, archiveEntries(stagingFolder(s), items, jpegQuality), options);
+}
+
+plat::MessageRequest creationFailureMessage(const zipio::WriteResult& result, int language) {
+  QString reason = zipio::describe(result.error);
+  if (!result.detail.isEmpty()) reason += QStringLiteral(" (") + result.detail + QLatin1Char(')');
+  const QString text =
+      plat::localText(texts::kArchiveNotCreated, language).arg(fileNamePart(result.failedItem), reason);
+  return {plat::localText(texts::kOrmiscaMessageTitle, language), text, plat::Buttons::Ok, plat::Icon::Warning};
+}
+
+QStringList programSearchFolders(const State& s) { return {s.workFolder, ownFolder()}; }
+
+bool startSendingProgram(const State& s, const QString& archiveFileName) {
+  return plat::startProgram(QStringLiteral("tarvosk.exe"), {asFileArgument(archiveFileName)}, s.workFolder,
+                            programSearchFolders(s));
+}
+
+bool startViewer(const State& s, const QString& fileName, const QString& folder) {
+  return plat::startProgram(QStringLiteral("drumvelt.exe"), {asFileArgument(fileName)}, folder,
+                            programSearchFolders(s));
+}
+
+bool writeSentArchive(State& s, const QString& archiveFileName) {
+  if (!plat::putField(s.request.FilePath, archiveFileName)) return false;
+  return writeExchangeRecord(s);
+}
+
+}  // namespace rendal

@@ -1,0 +1,688 @@
+// The "Exportation" page: the source list with its previews, the archive
+// item list with its staging copies, the archive name, the creation of the
+// archive and its sending; and the button states of both pages.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "libs/kit/picture_box.h"
+#include "libs/rendal/export_archive.h"
+#include "libs/rendal/export_texts.h"
+#include "libs/rendal/form1.h"
+#include "libs/rendal/listings.h"
+#include "libs/rendal/state.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/widgets.h"
+
+namespace rendal {
+namespace {
+
+constexpr int kSourcePreviewWidth = 282;
+constexpr int kSourcePreviewHeight = 390;
+constexpr int kLargePreviewWidth = 352;
+constexpr int kLargePreviewHeight = 487;
+constexpr int kMaxPreloadNames = 498;
+
+template <class W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+bool containsAny(const QString& lower, std::initializer_list<const char*> kinds) {
+  for (const char* kind : kinds)
+    if (lower.contains(QLatin1String(kind))) return true;
+  return false;
+}
+
+bool isPicture(const QString& name) { return containsAny(fileNamePart(name).toLower(), {"jpg", "bmp"}); }
+
+// A file name shown right-aligned when it is longer than `limit`.
+void showName(QLabel* label, const QString& text, int limit) {
+  label->setText(text);
+  label->setAlignment((text.size() > limit ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+// Check marks set by the program: the list's own change signal stays for
+// the user's clicks.
+void setChecked(QListWidgetItem* item, bool checked) {
+  if (!item) return;
+  const QSignalBlocker block(item->listWidget());
+  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void setAllChecked(QListWidget* list, bool checked) {
+  for (int i = 0; i < list->count(); ++i) setChecked(list->item(i), checked);
+}
+
+int checkedCount(const QListWidget* list) {
+  int n = 0;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->checkState() == Qt::Checked) ++n;
+  return n;
+}
+
+QListWidgetItem* addCheckable(QListWidget* list, const QString& text, bool checked) {
+  const QSignalBlocker block(list);
+  auto* item = new QListWidgetItem(text, list);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  return item;
+}
+
+void tell(const plat::MessageRequest& request) { plat::messages().show(request); }
+
+// Moves the large preview panel with the mouse; a click without a move
+// hides it.
+class PanelDrag : public QObject {
+ public:
+  explicit PanelDrag(QWidget* panel) : QObject(panel), panel_(panel) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        last_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        moved_ = false;
+        break;
+      case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!(e->buttons() & Qt::LeftButton)) break;
+        const QPoint at = e->globalPosition().toPoint();
+        panel_->move(panel_->pos() + (at - last_));
+        last_ = at;
+        moved_ = true;
+        break;
+      }
+      case QEvent::MouseButtonRelease:
+        if (!moved_) panel_->hide();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* panel_;
+  QPoint last_;
+  bool moved_ = false;
+};
+
+}  // namespace
+
+void TForm1::buildExportPage() {
+  auto* g = qobject_cast<QGridLayout*>(TabSheet1->layout());
+  Image3 = named(new dialogkit::PictureBox, "Image3");
+  Image3->setStretch(true);
+  Image3->setFixedSize(kSourcePreviewWidth, kSourcePreviewHeight);
+  Label28 = named(new QLabel(QStringLiteral("...")), "Label28");
+  Label30 = named(new QLabel(QStringLiteral("...")), "Label30");
+  Label31 = named(new QLabel(QStringLiteral("...")), "Label31");
+  UpDown2 = named(new plat::UpDown, "UpDown2");
+  // One step below 0 stands for "before the first item" (see UpDown2Click).
+  UpDown2->setRange(-1, 4000);
+  UpDown2->setPosition(0);
+  SpeedButton46 = named(new QPushButton(QStringLiteral("...")), "SpeedButton46");
+  SpeedButton46->setEnabled(false);
+  SpeedButton4 = named(new QPushButton(QStringLiteral(">")), "SpeedButton4");
+  SpeedButton5 = named(new QPushButton(QStringLiteral(">>")), "SpeedButton5");
+  SpeedButton21 = named(new QPushButton(QStringLiteral("<")), "SpeedButton21");
+  SpeedButton7 = named(new QPushButton(QStringLiteral("<<")), "SpeedButton7");
+  for (QPushButton* b : {SpeedButton4, SpeedButton5, SpeedButton21, SpeedButton7}) b->setEnabled(false);
+  CheckBox2 = named(new QCheckBox(QStringLiteral("Tout")), "CheckBox2");
+  ProgressBar4 = named(new QProgressBar, "ProgressBar4");
+  ProgressBar4->setRange(0, 100);
+  ProgressBar4->setValue(0);
+  ProgressBar4->setEnabled(false);
+  SpeedButton22 = named(new QPushButton(QStringLiteral("Visuel")), "SpeedButton22");
+  Label56 = named(new QLabel(QStringLiteral("Wait")), "Label56");
+  Label56->hide();
+  CGauge1 = named(new QProgressBar, "CGauge1");
+  CGauge1->setRange(0, 250);
+  CGauge1->setValue(0);
+  CGauge1->hide();
+  CheckBox8 = named(new QCheckBox(QStringLiteral("Compression")), "CheckBox8");
+  ComboBox4 = named(new QComboBox, "ComboBox4");
+  ComboBox4->addItems(compressionItems());
+  ComboBox4->setCurrentIndex(0);
+  ComboBox4->setEnabled(false);
+  Label39 = named(new QLabel(QStringLiteral("...")), "Label39");
+
+  if (g) {
+    g->addWidget(SpeedButton46, 1, 2);
+    g->addWidget(Label28, 1, 3, 1, 2);
+    g->addWidget(Image3, 5, 0, 3, 2);
+    g->addWidget(Label30, 5, 2);
+    g->addWidget(Label31, 5, 3, 1, 2);
+    g->addWidget(UpDown2, 6, 2);
+    g->addWidget(CheckBox2, 6, 3);
+    g->addWidget(ProgressBar4, 6, 4);
+    g->addWidget(SpeedButton4, 7, 2);
+    g->addWidget(SpeedButton5, 7, 3);
+    g->addWidget(SpeedButton21, 8, 2);
+    g->addWidget(SpeedButton7, 8, 3);
+    g->addWidget(SpeedButton22, 8, 4);
+    g->addWidget(CheckBox8, 9, 0);
+    g->addWidget(ComboBox4, 9, 1);
+    g->addWidget(Label39, 9, 2);
+    g->addWidget(Label56, 9, 3);
+    g->addWidget(CGauge1, 9, 4);
+  }
+
+  // The large preview panel floats over the page.
+  PageControl2 = named(new QTabWidget(TabSheet1), "PageControl2");
+  auto* sheet = named(new QWidget, "TabSheet3");
+  auto* box = new QVBoxLayout(sheet);
+  Image5 = named(new dialogkit::PictureBox, "Image5");
+  Image5->setStretch(true);
+  Image5->setFixedSize(kLargePreviewWidth, kLargePreviewHeight);
+  BitBtnFermer = named(new QPushButton(QStringLiteral("Fermer")), "BitBtnFermer");
+  box->addWidget(Image5);
+  box->addWidget(BitBtnFermer);
+  PageControl2->addTab(sheet, QStringLiteral("Visuel de l'image"));
+  PageControl2->setGeometry(128, 5, 385, 588);
+  PageControl2->hide();
+  PageControl2->installEventFilter(new PanelDrag(PageControl2));
+
+  plat::onRadioClick(RadioButton9, [this] { RadioButton9Click(); });
+  connect(CheckListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox3Click(); }); });
+  connect(CheckListBox3, &QListWidget::itemChanged, this,
+          [this](QListWidgetItem* item) { plat::guard([this, item] { CheckListBox3ClickCheck(item); }); });
+  connect(UpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown2Click(); }); });
+  plat::onClick(SpeedButton4, [this] { SpeedButton4Click(); });
+  plat::onClick(SpeedButton5, [this] { SpeedButton5Click(); });
+  plat::onClick(SpeedButton21, [this] { SpeedButton21Click(); });
+  plat::onClick(SpeedButton7, [this] { SpeedButton7Click(); });
+  plat::onCheckClick(CheckBox2, [this] { CheckBox2Click(); });
+  plat::onClick(SpeedButton22, [this] { SpeedButton22Click(); });
+  plat::onClick(BitBtnFermer, [this] { PageControl2->hide(); });
+  plat::onClick(SpeedButton19, [this] { SpeedButton19Click(); });
+  plat::onTriggered(Nouvellearchive1, [this] { SpeedButton19Click(); });
+  plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
+  plat::onClick(SpeedButton24, [this] { SpeedButton24Click(); });
+  plat::onCheckClick(CheckBox8, [this] { CheckBox8Click(); });
+  plat::onComboChange(ComboBox4, [this] { ComboBox4Change(); });
+}
+
+// ---------------------------------------------------------------------------
+// Source list.
+
+void TForm1::RadioButton9Click() { ListExportImageSource(); }
+
+void TForm1::ListExportImageSource() {
+  SpeedButton46->setEnabled(false);
+  QString folder = yearFolder(st, st.exportYear);
+  st.listedFolderPrefix = QStringLiteral("Images/") + st.exportYear + QLatin1Char('/');
+  if (ComboBox1->currentIndex() > 0) {
+    const QString collection = ComboBox1->currentText();
+    // A collection that is gone leaves the year folder listed.
+    if (plat::isSafeName(collection) && QFileInfo(folder + QLatin1Char('/') + collection).isDir()) {
+      st.listedFolderPrefix += collection + QLatin1Char('/');
+      folder += QLatin1Char('/') + collection;
+    }
+  }
+  enter(folder);
+  st.listedFolderPath = folder;
+  listFolderFiles(st, folder);
+
+  Label20->setText(QString::number(st.folderFileTable.size()));
+  CheckListBox3->clear();
+  if (st.folderFileTable.isEmpty()) return;
+  CheckListBox3->setCurrentRow(-1);
+  UpDown2->setPosition(0);
+  for (const QString& name : st.folderFileTable) addCheckable(CheckListBox3, name, false);
+  st.exportSourceCount = static_cast<std::int32_t>(st.folderFileTable.size());
+
+  const QString first = st.folderFileTable.first();
+  const QString path = folder + QLatin1Char('/') + first;
+  if (isPicture(first) && QFileInfo::exists(path)) Image3->loadFile(path);
+  showName(Label28, first, 35);
+}
+
+// The file behind a source item: a listed name lies in the folder listed
+// last; a name carrying its folder (the start-up list of bitmaps) lies
+// below the work folder.
+static QString sourcePathOf(const State& s, const QString& name) {
+  QString relative = name;
+  relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (relative.contains(QLatin1Char('/'))) {
+    const QString path = QDir::cleanPath(s.workFolder + QLatin1Char('/') + relative);
+    return path.startsWith(s.workFolder + QLatin1Char('/')) ? path : QString();
+  }
+  return s.listedFolderPath + QLatin1Char('/') + relative;
+}
+
+void TForm1::CheckListBox3Click() {
+  enter(st.workFolder);
+  const int row = CheckListBox3->currentRow();
+  if (CheckListBox3->count() == 0 || row < 0) return;
+  const QString name = CheckListBox3->item(row)->text();
+  const QString part = fileNamePart(name);
+  const QString lower = part.toLower();
+
+  if (containsAny(lower, {"mov", "raw", "tif", "png", "gif"})) {
+    tell({plat::localText(texts::kPlayerOnlyFormatTitle, st.languageIndex),
+          plat::localText(texts::kPlayerOnlyFormat, st.languageIndex)});
+    return;
+  }
+  if (containsAny(lower, {"avi", "mpg", "wmv"})) {
+    showName(Label28, part, 27);
+    const QString path = sourcePathOf(st, name);
+    if (path.isEmpty()) return;
+    const QString folder = QFileInfo(path).absolutePath();
+    enter(folder);
+    startViewer(st, part, folder);
+    return;
+  }
+  if (containsAny(lower, {"jpg", "bmp"})) {
+    const QString path = sourcePathOf(st, name);
+    if (!path.isEmpty()) enter(QFileInfo(path).absolutePath());
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+      Image3->loadFile(path);
+      Image5->setPicture(Image3->picture());
+      st.currentPicture = QImage();
+      st.currentPicture.load(path);
+      ShowPictureType();
+    }
+  }
+  UpDown2->setPosition(row);
+  showName(Label28, part, 30);
+}
+
+void TForm1::UpDown2Click() {
+  const int count = static_cast<int>(st.folderFileTable.size());
+  if (count == 0) return;
+  enter(st.workFolder);
+  if (CheckListBox3->currentRow() < 0 && CheckListBox3->count() > 0) CheckListBox3->setCurrentRow(0);
+
+  int position = UpDown2->position();
+  if (position == count + 1) position = 0;
+  if (position < 0) position = count;
+  UpDown2->setPosition(position);
+  CheckListBox3->setCurrentRow(position < CheckListBox3->count() ? position : -1);
+
+  // Positions past the last item select nothing and show no name.
+  const QString name = position < count ? st.folderFileTable[position] : QString();
+  if (!name.isEmpty() && isPicture(name)) {
+    const QString path = sourcePathOf(st, name);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+      enter(QFileInfo(path).absolutePath());
+      Image3->loadFile(path);
+      Image5->setPicture(Image3->picture());
+      st.currentPicture = QImage();
+      st.currentPicture.load(path);
+      ShowPictureType();
+    }
+  }
+  showName(Label28, name, 27);
+}
+
+void TForm1::ShowPictureType() {
+  const int w = st.currentPicture.width();
+  const int h = st.currentPicture.height();
+  Label30->setText(QStringLiteral("X=%1 / Y=%2").arg(w).arg(h));
+  if (st.languageIndex != 0) return;
+  const char* type = nullptr;
+  if (w == 470 && h == 650) type = "Type : Vêtement | Mannequin | Habillage";
+  else if (w == 458 && h == 430) type = "Type : Canevas";
+  else if (w == 480 && h == 417) type = "Type : Accessoire";
+  else if (w == 80 && h == 80) type = "Type : Tissus";
+  else if (w >= 10 && w <= 90 && h <= 90) type = "Type : Motif";
+  if (type) Label31->setText(QString::fromUtf8(type));
+}
+
+void TForm1::CheckBox2Click() {
+  const bool all = CheckBox2->isChecked();
+  setAllChecked(CheckListBox3, all);
+  st.exportSourceCount = all ? CheckListBox3->count() : 0;
+  Label20->setText(QString::number(st.exportSourceCount));
+}
+
+void TForm1::CheckListBox3ClickCheck(QListWidgetItem* item) {
+  // Only the user's clicks arrive here; a check mark the user sets is taken
+  // back, one the user clears stays cleared.
+  if (!item || item->listWidget() != CheckListBox3) return;
+  CheckListBox3->setCurrentItem(item);
+  st.exportSourceCount = checkedCount(CheckListBox3);
+  Label20->setText(QString::number(st.exportSourceCount));
+  if (item->checkState() == Qt::Checked) setChecked(item, false);
+}
+
+// ---------------------------------------------------------------------------
+// Archive item list.
+
+void TForm1::SpeedButton4Click() {
+  CheckListBox1->setProperty("scrollExtent", 400);
+  enter(exportArchivesFolder(st));
+  if (!nameIsAccepted(st)) ValidateArchiveName();
+  if (nameIsAccepted(st) && CheckListBox3->count() > 0) {
+    if (CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
+    QListWidgetItem* source = CheckListBox3->currentItem();
+    const bool listed = !CheckListBox1->findItems(source->text(), Qt::MatchExactly).isEmpty();
+    if (source->checkState() == Qt::Checked || listed) {
+      tell({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
+            plat::localText(texts::kAlreadyInArchive, st.languageIndex)});
+      return;
+    }
+    addCheckable(CheckListBox1, source->text(), true);
+    setChecked(source, true);
+    CheckListBox1->setCurrentRow(-1);
+    if (st.stagingDisabled == 0) stageCopy(st, st.listedFolderPath, source->text());
+  }
+  st.archiveModified = 1;
+}
+
+void TForm1::SpeedButton5Click() {
+  CheckListBox1->setProperty("scrollExtent", 400);
+  enter(exportArchivesFolder(st));
+  if (!nameIsAccepted(st)) ValidateArchiveName();
+  if (nameIsAccepted(st)) {
+    if (CheckListBox3->currentRow() < 0 && CheckListBox3->count() > 0) CheckListBox3->setCurrentRow(0);
+    if (CheckListBox1->count() == CheckListBox3->count()) return;
+    SpeedButton7Click();
+    const int count = CheckListBox3->count();
+    ProgressBar4->setValue(0);
+    ProgressBar4->setMaximum(std::max(count, 1));
+    ProgressBar4->setEnabled(true);
+    for (int i = 0; i < count; ++i) {
+      ProgressBar4->setValue(i + 1);
+      QListWidgetItem* source = CheckListBox3->item(i);
+      if (source->checkState() == Qt::Checked) continue;
+      addCheckable(CheckListBox1, source->text(), true);
+      setChecked(source, true);
+      if (st.stagingDisabled == 0) stageCopy(st, st.listedFolderPath, source->text());
+    }
+    ProgressBar4->setValue(0);
+    ProgressBar4->setEnabled(false);
+  }
+  st.archiveModified = 1;
+}
+
+void TForm1::SpeedButton21Click() {
+  if (!nameIsAccepted(st) && !ValidateArchiveName()) return;
+  const int row = CheckListBox1->currentRow();
+  if (row < 0 || row >= CheckListBox1->count()) return;
+  const QString text = CheckListBox1->item(row)->text();
+  for (int i = 0; i < CheckListBox3->count(); ++i)
+    if (CheckListBox3->item(i)->text() == text) setChecked(CheckListBox3->item(i), false);
+  delete CheckListBox1->takeItem(row);
+  Label22->setText(QString::number(CheckListBox1->count()));
+  // The staging copy goes only when no other item still needs it.
+  if (st.stagingDisabled == 0 && CheckListBox1->findItems(text, Qt::MatchExactly).isEmpty())
+    removeStagedCopy(st, text);
+  st.archiveModified = 1;
+}
+
+void TForm1::SpeedButton7Click() {
+  if (!nameIsAccepted(st) && !ValidateArchiveName()) return;
+  CheckListBox1->clear();
+  Label22->setText(QStringLiteral("0"));
+  setAllChecked(CheckListBox3, false);
+  if (st.stagingDisabled == 0) {
+    plat::makeFolder(exportYearFolder(st));
+    const QString staging = stagingFolder(st);
+    if (enter(staging)) clearScratchFolder(st, staging);
+  }
+  enter(exportArchivesFolder(st));
+  st.archiveModified = 1;
+}
+
+void TForm1::SpeedButton22Click() {
+  PageControl2->setGeometry(128, 5, 385, 588);
+  if (PageControl2->isHidden() && CheckListBox1->count() > 0) {
+    PageControl2->show();
+    PageControl2->raise();
+  } else {
+    PageControl2->hide();
+  }
+}
+
+void TForm1::PreloadGivenFile() {
+  const QString folder = imagesFolder(st);
+  st.listedFolderPrefix = folder + QLatin1Char('/');
+  st.listedFolderPath = folder;
+  enter(folder);
+  listFolderFiles(st, folder);
+  if (st.folderFileTable.size() > kMaxPreloadNames)
+    tell({plat::localText(texts::kTooManyNamesTitle, st.languageIndex),
+          plat::localText(texts::kTooManyNames, st.languageIndex)});
+
+  Label20->setText(QString::number(st.folderFileTable.size()));
+  CheckListBox3->clear();
+  if (st.folderFileTable.isEmpty()) return;
+  UpDown2->setPosition(0);
+  int match = -1;
+  for (int i = 0; i < st.folderFileTable.size(); ++i) {
+    const QString& name = st.folderFileTable[i];
+    addCheckable(CheckListBox3, name, false);
+    if (match < 0 && fileNamePart(name) == st.currentArchivePath) {
+      match = i;
+      setChecked(CheckListBox3->item(i), true);
+      st.stagingDisabled = 1;
+    }
+  }
+  const int chosen = match < 0 ? 0 : match;
+  CheckListBox3->setCurrentRow(chosen);
+  setChecked(CheckListBox3->item(chosen), true);
+  CheckListBox3Click();
+
+  CheckListBox1->setProperty("scrollExtent", 400);
+  addCheckable(CheckListBox1, st.currentArchivePath, true);
+  enter(exportArchivesFolder(st));
+  st.archiveModified = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Archive name, creation and sending.
+
+bool TForm1::ValidateArchiveName() {
+  QString name = Edit1->text();
+  if (!name.isEmpty() && name != QLatin1String("Utilisateur") && name.size() > 7 &&
+      name.contains(QLatin1Char(' '))) {
+    name = withoutBlanks(name);
+    Edit1->setText(name);
+  }
+  const QString year = exportYearFolder(st);
+  ArchiveNameCheck check = checkArchiveName(name, year);
+  if (check == ArchiveNameCheck::Accepted) {
+    // The year folder is made only for a name that may be used.
+    plat::makeFolder(year);
+    enter(year);
+    check = checkArchiveName(name, year);
+    if (check == ArchiveNameCheck::Accepted && !QDir(year).mkdir(name)) {
+      zipio::WriteResult failed;
+      failed.error = zipio::WriteError::CannotCreate;
+      failed.failedItem = name;
+      tell(creationFailureMessage(failed, st.languageIndex));
+      return false;
+    }
+  }
+  if (check != ArchiveNameCheck::Accepted) {
+    tell(refusalMessage(check, name, st.languageIndex));
+    return false;
+  }
+  st.archiveName = name;
+  Edit1->setEnabled(false);
+  st.nameAccepted = 1;
+  st.stagingDisabled = 0;
+  return true;
+}
+
+void TForm1::SpeedButton19Click() {
+  PageControl1->setCurrentWidget(TabSheet1);
+  if (st.archiveModified) {
+    const plat::Answer a =
+        plat::messages().show({plat::localText(texts::kArchiveModifiedTitle, st.languageIndex),
+                               plat::localText(texts::kArchiveModified, st.languageIndex), plat::Buttons::YesNo,
+                               plat::Icon::Information});
+    if (a == plat::Answer::Yes) {
+      if (st.recalledArchiveOpen == 1) SaveRecalledArchive();
+      else SpeedButton6Click();
+    }
+  }
+  Edit1->setText(newArchiveName(plat::now()));
+  Edit1->setEnabled(true);
+  Label22->setText(QStringLiteral("0"));
+  Label4->setText(QStringLiteral("..."));
+  st.nameAccepted = 0;
+  st.archiveName.clear();
+  st.recalledArchiveOpen = 0;
+  CheckListBox1->clear();
+  setAllChecked(CheckListBox3, false);
+  st.stagingDisabled = 1;
+  PageControl2->hide();
+  st.archiveReady = 0;
+  st.archiveModified = 0;
+}
+
+void TForm1::SpeedButton6Click() {
+  if (!nameIsAccepted(st)) return;
+  plat::makeFolder(exportYearFolder(st));
+  enter(exportYearFolder(st));
+  Label56->show();
+  Label56->repaint();
+
+  const int count = CheckListBox1->count();
+  std::vector<ArchiveListItem> items;
+  std::vector<int> rows;  // list row of each entry
+  for (int r = 0; r < count; ++r) {
+    const QListWidgetItem* item = CheckListBox1->item(r);
+    items.push_back({item->text(), item->checkState() == Qt::Checked});
+    if (items.back().checked) rows.push_back(r);
+  }
+  CGauge1->setMaximum(std::max(count, 1));
+  CGauge1->setValue(0);
+  CGauge1->show();
+
+  const int quality = CheckBox8->isChecked() ? jpegQualityOfItem(ComboBox4->currentIndex()) : -1;
+  const zipio::WriteResult result =
+      writeExportArchive(st, items, quality, [this, &rows](int index, int total) {
+        if (index < total) {
+          CheckListBox1->setCurrentRow(rows[static_cast<std::size_t>(index)]);
+          CheckListBox1->repaint();
+          CGauge1->setValue(rows[static_cast<std::size_t>(index)]);
+        } else {
+          CGauge1->setValue(CGauge1->maximum());
+        }
+      });
+  plat::makeFolder(st.workFolder + QStringLiteral("/provisoire"));
+
+  CGauge1->setMaximum(250);
+  CGauge1->hide();
+  Label56->hide();
+  enter(st.workFolder);
+  if (!result.ok) {
+    // The previous archive, if any, is still in place; it is not offered
+    // for sending as if it held the current list.
+    st.archiveReady = 0;
+    tell(creationFailureMessage(result, st.languageIndex));
+    return;
+  }
+  st.archiveFileName = st.archiveName + QStringLiteral(".zip");
+  st.archiveReady = 1;
+  st.archiveModified = 0;
+  st.archiveSizeKB = sizeInKB(result.archiveSize);
+  Label4->setText(archiveSizeText(st.archiveFileName, st.archiveSizeKB));
+}
+
+void TForm1::SpeedButton24Click() {
+  if (st.archiveReady != 1 || st.archiveFileName.isEmpty()) return;
+  if (st.archiveSizeKB > 5000) {
+    const plat::Answer a =
+        plat::messages().show({plat::localText(texts::kLargeAttachmentTitle, st.languageIndex),
+                               plat::localText(texts::kLargeAttachment, st.languageIndex), plat::Buttons::YesNo,
+                               plat::Icon::Question});
+    if (a != plat::Answer::Yes) return;
+  }
+  enter(st.workFolder);
+  if (!writeSentArchive(st, st.archiveFileName)) {
+    tell({plat::localText(texts::kOrmiscaMessageTitle, st.languageIndex),
+          plat::localText(texts::kRequestNotWritten, st.languageIndex).arg(QStringLiteral("donnees.inf")),
+          plat::Buttons::Ok, plat::Icon::Warning});
+    return;
+  }
+  startSendingProgram(st, st.archiveFileName);
+}
+
+void TForm1::CheckBox8Click() {
+  const bool on = CheckBox8->isChecked();
+  ComboBox4->setEnabled(on);
+  ComboBox4->setCurrentIndex(on ? 4 : 0);
+  ComboBox4Change();
+}
+
+void TForm1::ComboBox4Change() {
+  Label39->setText(qualityLabel(ComboBox4->currentIndex(), st.languageIndex));
+}
+
+// ---------------------------------------------------------------------------
+// Button states of both pages.
+
+void TForm1::Timer1Timer() {
+  const auto setEnabledByName = [this](const char* name, bool on) {
+    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
+  };
+
+  const bool destinationChosen = ListBox1->count() > 0 && ListBox1->currentRow() >= 0;
+  bool rotatable = false;
+  if (destinationChosen)
+    rotatable = !containsAny(fileNamePart(ListBox1->currentItem()->text()).toLower(),
+                             {"avi", "mpg", "wmv", "mov", "raw", "gif", "tif"});
+  setEnabledByName("SpeedButton51", rotatable);
+  setEnabledByName("SpeedButton52", rotatable);
+  setEnabledByName("SpeedButton20", destinationChosen);
+  SpeedButton24->setEnabled(st.archiveReady == 1);
+  if (CheckListBox3->count() > 0 && CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
+
+  const bool archiveHasItems = CheckListBox1->count() > 0;
+  SpeedButton6->setEnabled(archiveHasItems && st.stagingDisabled == 0 && nameIsAccepted(st));
+  if (archiveHasItems && st.stagingDisabled == 0) {
+    if (CheckListBox1->currentRow() < 0) CheckListBox1->setCurrentRow(0);
+    Label22->setText(QString::number(CheckListBox1->count()));
+  }
+  const bool archiveSelection = CheckListBox1->currentRow() >= 0;
+  SpeedButton21->setEnabled(archiveSelection);
+  SpeedButton7->setEnabled(archiveSelection);
+  setEnabledByName("SpeedButton27", ListBox1->currentRow() >= 0);
+
+  // Import source buttons: the checked items of the import source list.
+  const int importChecked = checkedCount(CheckListBox2);
+  const bool importSelection = CheckListBox2->currentRow() >= 0;
+  setEnabledByName("SpeedButton2", importSelection);
+  if (importSelection && importChecked != 0) {
+    setEnabledByName("SpeedButton2", true);
+    if (importChecked > 1) setEnabledByName("SpeedButton1", true);
+  } else {
+    setEnabledByName("SpeedButton1", false);
+  }
+
+  const bool sourceSelection = CheckListBox3->currentRow() >= 0;
+  SpeedButton4->setEnabled(sourceSelection);
+  if (sourceSelection && st.exportSourceCount != 0) {
+    SpeedButton4->setEnabled(true);
+    if (st.exportSourceCount > 1) SpeedButton5->setEnabled(true);
+  } else {
+    SpeedButton5->setEnabled(false);
+  }
+  if (CheckListBox2->count() > 0 && !importSelection) CheckListBox2->setCurrentRow(0);
+
+  // The accepted name cannot be retyped until "Nouveau".
+  Edit1->setEnabled(!nameIsAccepted(st));
+}
+
+}  // namespace rendal

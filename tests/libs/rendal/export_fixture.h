@@ -1,0 +1,73 @@
+// Helpers of the export-page tests: pictures in the library, outside tools
+// run by argument list, and the window opened on a prepared work folder.
+#pragma once
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "fixture.h"
+#include "libs/rendal/export_archive.h"
+
+namespace rendal_test {
+
+// A picture with some detail, saved in `format` ("jpg", "bmp").
+inline void writePicture(const QString& path, const char* format, int width = 64, int height = 48, int seed = 1) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgb((x * 4 + seed * 31) & 0xFF, (y * 5 + seed * 17) & 0xFF, ((x ^ y) * 3) & 0xFF));
+  image.save(path, format, 95);
+}
+
+// Runs a tool by argument list; its exit code, -1 when it did not run.
+inline int runTool(const QString& program, const QStringList& args, QByteArray* output = nullptr,
+                   const QString& folder = QString()) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+  p.start(program, args);
+  if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) return -1;
+  if (output) *output = p.readAll();
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+inline QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+class ExportPage : public WorkFolder {
+ protected:
+  // The export page on a work folder whose year 2024 holds the collection
+  // "Robes" with three JPEG pictures and one bitmap.
+  std::unique_ptr<rendal::TForm1> openOnCollection() {
+    for (int i = 1; i <= 3; ++i)
+      writePicture(path(QStringLiteral("Images/2024/Robes/robe%1.jpg").arg(i)), "jpg", 64, 48, i);
+    writePicture(path("Images/2024/Robes/patron.bmp"), "bmp", 40, 30, 7);
+    writeRequest(2);
+    auto w = open();
+    chooseCollection(*w, "Robes");
+    return w;
+  }
+  static void chooseCollection(rendal::TForm1& w, const QString& name) {
+    w.ComboBox1->setCurrentIndex(w.ComboBox1->findText(name));
+    w.ComboBox1Change();
+  }
+  // Names the archive and puts every source item into it.
+  static void addEverything(rendal::TForm1& w, const QString& name) {
+    w.Edit1->setText(name);
+    w.CheckBox2->setChecked(true);
+    w.SpeedButton5Click();
+  }
+  static void chooseQuality(rendal::TForm1& w, int item) {
+    w.CheckBox8->setChecked(true);
+    w.ComboBox4->setCurrentIndex(item);
+    w.ComboBox4Change();
+  }
+  QString archive(const QString& name) const { return path("Archives_E/2024/" + name + ".zip"); }
+};
+
+}  // namespace rendal_test

@@ -1,0 +1,569 @@
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QThread>
+#include <sys/resource.h>
+#include <csignal>
+#include <unistd.h>
+
+#include "export_fixture.h"
+#include "libs/kit/picture_box.h"
+#include "libs/zip/zipreader.h"
+#include "platform/shell.h"
+#include "platform/widgets.h"
+
+namespace {
+
+using rendal_test::ExportPage;
+using rendal_test::itemsOf;
+using rendal_test::runTool;
+using rendal_test::tool;
+using rendal_test::writePicture;
+
+QStringList entryNames(const QString& zip) {
+  std::vector<zipio::EntryInfo> entries;
+  QStringList names;
+  if (!zipio::listArchive(zip, &entries)) return {"<unreadable>"};
+  for (const auto& e : entries) names.append(e.name);
+  return names;
+}
+
+QStringList checkedRows(const QListWidget* l) {
+  QStringList out;
+  for (int i = 0; i < l->count(); ++i)
+    if (l->item(i)->checkState() == Qt::Checked) out.append(l->item(i)->text());
+  return out;
+}
+
+TEST_F(ExportPage, EveryItemOfACollectionMakesAnArchiveWithReencodedPictures) {
+  auto w = openOnCollection();
+  ASSERT_EQ(itemsOf(w->CheckListBox3).size(), 4);
+  addEverything(*w, "Robes_ete_2024");
+  chooseQuality(*w, 2);
+  EXPECT_EQ(w->Label39->text(), "(Moyenne)");
+  w->Timer1Timer();
+  ASSERT_TRUE(w->SpeedButton6->isEnabled());
+  w->SpeedButton6Click();
+
+  const QString zip = archive("Robes_ete_2024");
+  ASSERT_TRUE(QFileInfo(zip).isFile()) << shownTexts().join('|').toStdString();
+  QStringList names = entryNames(zip);
+  names.sort();
+  EXPECT_EQ(names, QStringList({"patron.bmp", "robe1.jpg", "robe2.jpg", "robe3.jpg"}));
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(s.archiveReady, 1);
+  EXPECT_EQ(s.archiveModified, 0);
+  EXPECT_EQ(s.archiveFileName, "Robes_ete_2024.zip");
+  EXPECT_EQ(w->Label4->text(), QStringLiteral("Robes_ete_2024.zip [ %1 KB]").arg(QFileInfo(zip).size() / 1000));
+
+  // Other tools read it; pictures are re-encoded, the bitmap is stored as is.
+  if (!tool("unzip").isEmpty()) {
+    QByteArray out;
+    EXPECT_EQ(runTool(tool("unzip"), {"-t", zip}, &out), 0) << out.toStdString();
+    const QString unpacked = path("unpacked");
+    QDir().mkpath(unpacked);
+    ASSERT_EQ(runTool(tool("unzip"), {"-q", zip, "-d", unpacked}), 0);
+    for (int i = 1; i <= 3; ++i) {
+      const QString name = QStringLiteral("robe%1.jpg").arg(i);
+      const QByteArray stored = testsupport::readAll(unpacked + '/' + name);
+      EXPECT_NE(stored, testsupport::readAll(path("Images/2024/Robes/" + name))) << name.toStdString();
+      QImage decoded;
+      EXPECT_TRUE(decoded.loadFromData(stored, "JPG")) << name.toStdString();
+      EXPECT_EQ(decoded.size(), QSize(64, 48));
+    }
+    EXPECT_EQ(testsupport::readAll(unpacked + "/patron.bmp"), testsupport::readAll(path("Images/2024/Robes/patron.bmp")));
+  }
+  if (!tool("python3").isEmpty()) {
+    QByteArray out;
+    const QString script = QStringLiteral(
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "assert z.testzip() is None\n"
+        "assert all(i.flag_bits & 0x800 for i in z.infolist())\n"
+        "assert all(i.compress_type == zipfile.ZIP_DEFLATED for i in z.infolist())\n");
+    EXPECT_EQ(runTool(tool("python3"), {"-c", script, zip}, &out), 0) << out.toStdString();
+  }
+}
+
+TEST_F(ExportPage, CompressionChoicesGiveQualitiesAndLabels) {
+  auto w = openOnCollection();
+  EXPECT_FALSE(w->ComboBox4->isEnabled());
+  EXPECT_EQ(w->ComboBox4->count(), 8);
+  EXPECT_EQ(w->ComboBox4->itemText(3), "Compression JPG (70%)");
+  w->CheckBox8->setChecked(true);
+  EXPECT_TRUE(w->ComboBox4->isEnabled());
+  EXPECT_EQ(w->ComboBox4->currentIndex(), 4);
+  EXPECT_EQ(w->Label39->text(), "(Moyenne)");
+  w->CheckBox8->setChecked(false);
+  EXPECT_FALSE(w->ComboBox4->isEnabled());
+  EXPECT_EQ(w->ComboBox4->currentIndex(), 0);
+  EXPECT_EQ(w->Label39->text(), "(Haute)");
+
+  // Without compression the pictures are stored as they are.
+  addEverything(*w, "Sans_compression");
+  w->SpeedButton6Click();
+  ASSERT_TRUE(QFileInfo(archive("Sans_compression")).isFile());
+  if (!tool("unzip").isEmpty()) {
+    QByteArray stored;
+    ASSERT_EQ(runTool(tool("unzip"), {"-p", archive("Sans_compression"), "robe2.jpg"}, &stored), 0);
+    EXPECT_EQ(stored, testsupport::readAll(path("Images/2024/Robes/robe2.jpg")));
+  }
+}
+
+TEST_F(ExportPage, SendingWritesTheArchiveNameAndStartsTheSendingProgram) {
+  auto w = openOnCollection();
+  addEverything(*w, "Envoi_du_jour");
+  w->SpeedButton6Click();
+  ASSERT_EQ(s.archiveReady, 1);
+  w->Timer1Timer();
+  EXPECT_TRUE(w->SpeedButton24->isEnabled());
+
+  // A stand-in sending program in the work folder notes its arguments and
+  // the folder it runs in.
+  const QString stub = path("tarvosk");
+  testsupport::writeAll(stub, "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.tmp\npwd >> args.tmp\nmv args.tmp args.txt\n");
+  QFile::setPermissions(stub, QFile::permissions(stub) | QFileDevice::ExeOwner);
+  const QByteArray before = testsupport::readAll(path("donnees.inf"));
+
+  w->SpeedButton24Click();
+  const QByteArray after = testsupport::readAll(path("donnees.inf"));
+  ASSERT_EQ(after.size(), before.size());
+  rendal::TArchiveRequestRecord r{};
+  memcpy(&r, after.constData(), sizeof r);
+  EXPECT_EQ(plat::getField(r.FilePath), "Envoi_du_jour.zip");
+  EXPECT_EQ(after.left(20), before.left(20));
+  EXPECT_EQ(after.mid(280), before.mid(280));
+
+  QElapsedTimer clock;
+  clock.start();
+  while (!QFile::exists(path("args.txt")) && clock.elapsed() < 10000) QThread::msleep(20);
+  EXPECT_EQ(QString::fromUtf8(testsupport::readAll(path("args.txt"))).split('\n', Qt::SkipEmptyParts),
+            QStringList({"Envoi_du_jour.zip", QFileInfo(home.path()).canonicalFilePath()}));
+}
+
+TEST_F(ExportPage, LargeArchivesAskBeforeSending) {
+  struct Case {
+    int sizeKB;
+    plat::Answer answer;
+    bool asked, sent;
+  };
+  auto w = openOnCollection();
+  std::vector<plat::ShellCall> calls;
+  plat::setShellRecorder(&calls);
+  for (const Case& c : {Case{5000, plat::Answer::No, false, true}, Case{5001, plat::Answer::No, true, false},
+                        Case{5001, plat::Answer::Yes, true, true}}) {
+    SCOPED_TRACE(c.sizeKB);
+    calls.clear();
+    messages.clear();
+    s.archiveReady = 1;
+    s.archiveFileName = "Grosse_archive.zip";
+    s.archiveSizeKB = c.sizeKB;
+    messages.queueAnswer(c.answer);
+    w->SpeedButton24Click();
+    EXPECT_EQ(messages.shown().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Question);
+    }
+    ASSERT_EQ(calls.size(), c.sent ? 1u : 0u);
+    if (c.sent) {
+      EXPECT_EQ(calls[0].program, "tarvosk.exe");
+      EXPECT_EQ(calls[0].arguments, QStringList{"Grosse_archive.zip"});
+      EXPECT_EQ(calls[0].workingFolder, home.path());
+    }
+  }
+  plat::setShellRecorder(nullptr);
+}
+
+TEST_F(ExportPage, RefusedNamesMakeNothingAndAreReported) {
+  struct Case {
+    QString typed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"", "Veuillez saisir un Nom valide pour cette Collection.\n"},
+      {"Utilisateur", "Nom réservé par Ormisca (collection par défaut).\n"},
+      {"Robe_1", "Veuillez saisir 8 caractères minimum pour un Nom de collection.\n"},
+      {"Photo-2024", "Le caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n"},
+      {"Robes/../../x", "Veuillez saisir un Nom valide pour cette Collection.\n"},
+      {"Robes\\ete_2024", "Veuillez saisir un Nom valide pour cette Collection.\n"},
+      {"Robes\tete_2024", "Veuillez saisir un Nom valide pour cette Collection.\n"},
+      {QString(257, 'a'), "Veuillez saisir un Nom valide pour cette Collection.\n"},
+  };
+  auto w = openOnCollection();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.left(20).toStdString());
+    messages.clear();
+    w->Edit1->setText(c.typed);
+    w->CheckListBox3->setCurrentRow(0);
+    w->SpeedButton4Click();
+    EXPECT_EQ(shownTexts(), QStringList{QString::fromUtf8(c.text)});
+    EXPECT_EQ(s.nameAccepted, 0);
+    EXPECT_TRUE(w->Edit1->isEnabled());
+    EXPECT_EQ(w->CheckListBox1->count(), 0);
+    EXPECT_TRUE(QDir(path("Archives_E")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  }
+  // The longest name: with ".zip" it is one file name of 255 bytes.
+  messages.clear();
+  w->Edit1->setText(QString(251, 'a'));
+  w->SpeedButton4Click();
+  EXPECT_TRUE(messages.shown().empty()) << shownTexts().join('|').toStdString();
+  EXPECT_EQ(s.nameAccepted, 1);
+}
+
+TEST_F(ExportPage, NamesWithBlanksAreAcceptedWithUnderscoresAndANameInUseIsRefused) {
+  tree({"Archives_E/2024/Deja_pris_2024/"});
+  auto w = openOnCollection();
+  w->Edit1->setText("Deja pris 2024");
+  w->SpeedButton4Click();
+  EXPECT_EQ(w->Edit1->text(), "Deja_pris_2024");
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, "Archive-> Deja_pris_2024");
+  EXPECT_EQ(s.nameAccepted, 0);
+
+  messages.clear();
+  w->Edit1->setText("Summer 2024");
+  w->SpeedButton4Click();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(w->Edit1->text(), "Summer_2024");
+  EXPECT_FALSE(w->Edit1->isEnabled());
+  EXPECT_EQ(s.archiveName, "Summer_2024");
+  EXPECT_TRUE(QFileInfo(path("Archives_E/2024/Summer_2024")).isDir());
+  EXPECT_EQ(itemsOf(w->CheckListBox1), QStringList{w->CheckListBox3->item(0)->text()});
+}
+
+TEST_F(ExportPage, TheAcceptedNameIsKeptWhateverEdit1Shows) {
+  auto w = openOnCollection();
+  addEverything(*w, "Nom_accepte");
+  // A year change writes into the name field; the archive keeps its name.
+  w->ApplyYearChoice();
+  chooseCollection(*w, "Robes");
+  w->Edit1->setText("Autre_nom_tape");
+  w->Timer1Timer();
+  EXPECT_FALSE(w->Edit1->isEnabled());
+  w->SpeedButton6Click();
+  EXPECT_TRUE(QFileInfo(archive("Nom_accepte")).isFile());
+  EXPECT_FALSE(QFileInfo(archive("Autre_nom_tape")).exists());
+  EXPECT_FALSE(QFileInfo(path("Archives_E/2024/Autre_nom_tape")).exists());
+  EXPECT_EQ(entryNames(archive("Nom_accepte")).size(), 4);
+
+  // A state with the flag but no kept name does not count as accepted.
+  s.archiveName.clear();
+  w->Timer1Timer();
+  EXPECT_TRUE(w->Edit1->isEnabled());
+  EXPECT_FALSE(w->SpeedButton6->isEnabled());
+}
+
+TEST_F(ExportPage, AFailedCreationKeepsThePreviousArchiveAndDisablesSending) {
+  auto w = openOnCollection();
+  addEverything(*w, "Archive_sure");
+  w->SpeedButton6Click();
+  const QString zip = archive("Archive_sure");
+  const QByteArray first = testsupport::readAll(zip);
+  ASSERT_FALSE(first.isEmpty());
+
+  struct Case {
+    const char* name;
+    std::function<bool()> breakIt;  // false: the fault cannot be made here
+    std::function<void()> mend;
+  };
+  const QString staging = path("Archives_E/2024/Archive_sure");
+  const QString year = path("Archives_E/2024");
+  const QByteArray robe1 = testsupport::readAll(staging + "/robe1.jpg");
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const Case cases[] = {
+      {"a staging copy is missing", [&] { return QFile::remove(staging + "/robe1.jpg"); },
+       [&] { testsupport::writeAll(staging + "/robe1.jpg", robe1); }},
+      {"a picture cannot be decoded", [&] { testsupport::writeAll(staging + "/robe2.jpg", "not a picture"); return true; },
+       [&] { QFile::remove(staging + "/robe2.jpg"); QFile::copy(path("Images/2024/Robes/robe2.jpg"), staging + "/robe2.jpg"); }},
+      {"the folder cannot be written",
+       [&] {
+         QFile::setPermissions(year, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         QFile probe(year + "/probe");
+         if (!probe.open(QIODevice::WriteOnly)) return true;
+         probe.remove();  // the superuser writes anyway
+         return false;
+       },
+       [&] { QFile::setPermissions(year, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
+      {"the disk takes no more bytes",
+       [&] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit small = saved;
+         small.rlim_cur = 1000;
+         return setrlimit(RLIMIT_FSIZE, &small) == 0;
+       },
+       [&] { setrlimit(RLIMIT_FSIZE, &saved); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    s.archiveReady = 1;
+    if (!c.breakIt()) {
+      c.mend();
+      continue;
+    }
+    chooseQuality(*w, 2);
+    w->SpeedButton6Click();
+    c.mend();
+    EXPECT_EQ(testsupport::readAll(zip), first);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(s.archiveReady, 0);
+    w->Timer1Timer();
+    EXPECT_FALSE(w->SpeedButton24->isEnabled());
+    EXPECT_FALSE(w->Label56->isVisibleTo(w.get()));
+    EXPECT_TRUE(QDir(year).entryList(QDir::Files | QDir::Hidden).filter(".Archive_sure").isEmpty())
+        << "no temporary file is left";
+  }
+  // Mended, the archive is made again.
+  messages.clear();
+  w->SpeedButton6Click();
+  EXPECT_TRUE(messages.shown().empty()) << shownTexts().join('|').toStdString();
+  EXPECT_EQ(s.archiveReady, 1);
+}
+
+TEST_F(ExportPage, UncheckedItemsAreLeftOutAndAMissingCopyIsNamed) {
+  auto w = openOnCollection();
+  addEverything(*w, "Partielle_2024");
+  w->CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+  const QString left = w->CheckListBox1->item(1)->text();
+  w->SpeedButton6Click();
+  QStringList names = entryNames(archive("Partielle_2024"));
+  EXPECT_EQ(names.size(), 3);
+  EXPECT_FALSE(names.contains(left));
+
+  QFile::remove(path("Archives_E/2024/Partielle_2024/") + w->CheckListBox1->item(0)->text());
+  w->SpeedButton6Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(w->CheckListBox1->item(0)->text()));
+}
+
+TEST_F(ExportPage, AddingAndRemovingKeepListsChecksAndStagingTogether) {
+  tree({"Images/2024/Robes/a1.jpg", "Images/2024/Robes/a2.jpg"});
+  auto w = openOnCollection();
+  const QStringList source = itemsOf(w->CheckListBox3);
+  ASSERT_EQ(source.size(), 6);
+  w->Edit1->setText("Melange_2024");
+  const QString staging = path("Archives_E/2024/Melange_2024/");
+
+  // Two single adds, then the same one again.
+  for (int row : {3, 1}) {
+    w->CheckListBox3->setCurrentRow(row);
+    w->SpeedButton4Click();
+  }
+  EXPECT_EQ(itemsOf(w->CheckListBox1), QStringList({source[3], source[1]}));
+  EXPECT_EQ(checkedRows(w->CheckListBox3), QStringList({source[1], source[3]}));
+  EXPECT_TRUE(QFile::exists(staging + source[3]));
+  w->CheckListBox3->setCurrentRow(3);
+  w->SpeedButton4Click();
+  EXPECT_EQ(shownTexts(), QStringList{"Ce fichier a déjà été chargé dans l'archive !\n "});
+  EXPECT_EQ(w->CheckListBox1->count(), 2);
+
+  // Every item: the list is rebuilt in source order.
+  w->SpeedButton5Click();
+  EXPECT_EQ(itemsOf(w->CheckListBox1), source);
+  EXPECT_EQ(checkedRows(w->CheckListBox1), source);
+  EXPECT_EQ(checkedRows(w->CheckListBox3), source);
+  for (const QString& name : source) EXPECT_TRUE(QFile::exists(staging + name)) << name.toStdString();
+
+  // Remove one: its source check and staging copy go.
+  w->CheckListBox1->setCurrentRow(2);
+  w->SpeedButton21Click();
+  EXPECT_EQ(w->CheckListBox1->count(), 5);
+  EXPECT_EQ(w->Label22->text(), "5");
+  EXPECT_EQ(w->CheckListBox3->item(2)->checkState(), Qt::Unchecked);
+  EXPECT_FALSE(QFile::exists(staging + source[2]));
+
+  // Remove all: lists, checks and staging folder are emptied.
+  s.archiveModified = 0;
+  w->SpeedButton7Click();
+  EXPECT_EQ(w->CheckListBox1->count(), 0);
+  EXPECT_TRUE(checkedRows(w->CheckListBox3).isEmpty());
+  EXPECT_TRUE(QDir(staging).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(s.archiveModified, 1);
+}
+
+TEST_F(ExportPage, RemovingAnItemListedTwiceUnchecksBothAndKeepsTheSharedCopy) {
+  auto w = openOnCollection();
+  w->Edit1->setText("Deux_fois_2024");
+  w->CheckListBox3->setCurrentRow(0);
+  w->SpeedButton4Click();
+  // The same name from another folder, appended as a second source item.
+  {
+    const QSignalBlocker quiet(w->CheckListBox3);
+    w->CheckListBox3->addItem(w->CheckListBox3->item(0)->text());
+    w->CheckListBox3->item(4)->setFlags(w->CheckListBox3->item(4)->flags() | Qt::ItemIsUserCheckable);
+    w->CheckListBox3->item(4)->setCheckState(Qt::Checked);
+  }
+  w->CheckListBox1->addItem(w->CheckListBox3->item(0)->text());
+  w->CheckListBox1->setCurrentRow(1);
+  w->SpeedButton21Click();
+  EXPECT_EQ(w->CheckListBox3->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(w->CheckListBox3->item(4)->checkState(), Qt::Unchecked);
+  EXPECT_TRUE(QFile::exists(path("Archives_E/2024/Deux_fois_2024/") + w->CheckListBox3->item(0)->text()));
+}
+
+TEST_F(ExportPage, ToutAndCheckClicksCountTheItemsOffered) {
+  auto w = openOnCollection();
+  w->Timer1Timer();
+  EXPECT_EQ(s.exportSourceCount, 4);
+  w->CheckBox2->setChecked(true);
+  EXPECT_EQ(s.exportSourceCount, 4);
+  EXPECT_EQ(w->Label20->text(), "4");
+  EXPECT_EQ(checkedRows(w->CheckListBox3).size(), 4);
+  w->Timer1Timer();
+  EXPECT_TRUE(w->SpeedButton4->isEnabled());
+  EXPECT_TRUE(w->SpeedButton5->isEnabled());
+  w->CheckBox2->setChecked(false);
+  EXPECT_EQ(s.exportSourceCount, 0);
+  EXPECT_EQ(w->Label20->text(), "0");
+  w->Timer1Timer();
+  EXPECT_FALSE(w->SpeedButton5->isEnabled());
+
+  // A user's check mark is counted, then taken back.
+  QListWidgetItem* item = w->CheckListBox3->item(2);
+  item->setCheckState(Qt::Checked);
+  EXPECT_EQ(item->checkState(), Qt::Unchecked);
+  EXPECT_EQ(w->CheckListBox3->currentRow(), 2);
+  EXPECT_EQ(s.exportSourceCount, 1);
+}
+
+TEST_F(ExportPage, PagingStepsThroughTheSourceList) {
+  tree({"Images/2024/Page/a.txt", "Images/2024/Page/b.txt", "Images/2024/Page/c.txt"});
+  writeRequest(2);
+  auto w = open();
+  chooseCollection(*w, "Page");
+  ASSERT_EQ(w->CheckListBox3->count(), 3);
+  struct Step {
+    bool up;
+    int position, row;
+    const char* label;
+  };
+  const Step steps[] = {{true, 1, 1, "b.txt"}, {true, 2, 2, "c.txt"}, {true, 3, -1, ""}, {true, 0, 0, "a.txt"},
+                        {false, 3, -1, ""},    {false, 2, 2, "c.txt"}};
+  for (const Step& st : steps) {
+    w->UpDown2->click(st.up);
+    SCOPED_TRACE(st.position);
+    EXPECT_EQ(w->UpDown2->position(), st.position);
+    EXPECT_EQ(w->CheckListBox3->currentRow(), st.row);
+    EXPECT_EQ(w->Label28->text(), st.label);
+  }
+}
+
+TEST_F(ExportPage, PreviewsShowSizeAndTypeOfPictures) {
+  struct Case {
+    int width, height, language;
+    QString type;
+  };
+  const Case cases[] = {
+      {470, 650, 0, "Type : Vêtement | Mannequin | Habillage"},
+      {458, 430, 0, "Type : Canevas"},
+      {480, 417, 0, "Type : Accessoire"},
+      {80, 80, 0, "Type : Tissus"},
+      {10, 1, 0, "Type : Motif"},
+      {90, 91, 0, "..."},
+      {470, 650, 1, "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 language %3").arg(c.width).arg(c.height).arg(c.language).toStdString());
+    s = rendal::State();
+    QDir(path("Images")).removeRecursively();
+    writePicture(path("Images/2024/Types/p.bmp"), "bmp", c.width, c.height);
+    writeRequest(2);
+    writeLanguage(c.language);
+    auto w = open();
+    chooseCollection(*w, "Types");
+    w->CheckListBox3->setCurrentRow(0);
+    w->CheckListBox3Click();
+    EXPECT_EQ(w->Label30->text(), QStringLiteral("X=%1 / Y=%2").arg(c.width).arg(c.height));
+    EXPECT_EQ(w->Label31->text(), c.type);
+    EXPECT_EQ(w->Image3->picture().size(), QSize(c.width, c.height));
+    EXPECT_EQ(w->Image5->picture().size(), QSize(c.width, c.height));
+  }
+}
+
+TEST_F(ExportPage, VideosGoToTheViewerAndPlayerFormatsAreRefused) {
+  tree({"Images/2024/Films/-plage.avi", "Images/2024/Films/mer.mov"});
+  writeRequest(2);
+  auto w = open();
+  chooseCollection(*w, "Films");
+  std::vector<plat::ShellCall> calls;
+  plat::setShellRecorder(&calls);
+  ASSERT_EQ(itemsOf(w->CheckListBox3), QStringList({"-plage.avi", "mer.mov"}));
+
+  w->CheckListBox3->setCurrentRow(0);
+  w->CheckListBox3Click();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].program, "drumvelt.exe");
+  EXPECT_EQ(calls[0].arguments, QStringList{"./-plage.avi"});
+  EXPECT_EQ(calls[0].workingFolder, path("Images/2024/Films"));
+  EXPECT_EQ(w->Label28->text(), "-plage.avi");
+
+  w->CheckListBox3->setCurrentRow(1);
+  w->CheckListBox3Click();
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(shownTexts(), QStringList{"Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n"});
+  EXPECT_EQ(w->Label28->text(), "-plage.avi");
+  plat::setShellRecorder(nullptr);
+}
+
+TEST_F(ExportPage, NewArchiveAsksToSaveAndStartsFromAGeneratedName) {
+  auto w = openOnCollection();
+  addEverything(*w, "Avant_nouveau");
+  ASSERT_EQ(s.archiveModified, 1);
+  messages.queueAnswer(plat::Answer::Yes);
+  w->PageControl2->show();
+  w->SpeedButton19Click();
+  EXPECT_EQ(shownTexts(), QStringList{"Cette archive a été modifiée, voulez-vous sauvegarder la modification ?\n "});
+  EXPECT_TRUE(QFileInfo(archive("Avant_nouveau")).isFile()) << "Yes creates the archive first";
+  EXPECT_EQ(w->Edit1->text(), "5_3_2024_14_7");
+  EXPECT_TRUE(w->Edit1->isEnabled());
+  EXPECT_EQ(w->CheckListBox1->count(), 0);
+  EXPECT_TRUE(checkedRows(w->CheckListBox3).isEmpty());
+  EXPECT_EQ(w->Label4->text(), "...");
+  EXPECT_EQ(s.nameAccepted, 0);
+  EXPECT_EQ(s.stagingDisabled, 1);
+  EXPECT_EQ(s.archiveReady, 0);
+  EXPECT_EQ(s.archiveModified, 0);
+  EXPECT_TRUE(w->PageControl2->isHidden());
+  EXPECT_TRUE(QFileInfo(path("Archives_E/2024/Avant_nouveau")).isDir()) << "the staging folder stays";
+
+  // The generated name is accepted by the next add.
+  messages.clear();
+  w->CheckListBox3->setCurrentRow(0);
+  w->SpeedButton4Click();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(s.archiveName, "5_3_2024_14_7");
+  EXPECT_EQ(s.stagingDisabled, 0);
+}
+
+TEST_F(ExportPage, AGivenFileIsPreloadedWithoutStaging) {
+  writePicture(path("Images/photo_01.jpg"), "jpg");
+  tree({"Images/autre.txt"});
+  writeRequest(4, "photo_01.jpg");
+  auto w = open();
+  EXPECT_EQ(w->CheckListBox3->currentItem()->text(), "photo_01.jpg");
+  EXPECT_EQ(checkedRows(w->CheckListBox3), QStringList{"photo_01.jpg"});
+  EXPECT_EQ(itemsOf(w->CheckListBox1), QStringList{"photo_01.jpg"});
+  EXPECT_EQ(s.stagingDisabled, 1);
+  EXPECT_EQ(s.archiveModified, 1);
+  EXPECT_EQ(w->Image3->picture().size(), QSize(64, 48));
+  w->Timer1Timer();
+  EXPECT_FALSE(w->SpeedButton6->isEnabled());
+}
+
+TEST_F(ExportPage, ThePreviewPanelOpensOnlyOverAFilledArchive) {
+  auto w = openOnCollection();
+  w->SpeedButton22Click();
+  EXPECT_TRUE(w->PageControl2->isHidden());
+  addEverything(*w, "Apercu_2024");
+  w->SpeedButton22Click();
+  EXPECT_FALSE(w->PageControl2->isHidden());
+  EXPECT_EQ(w->PageControl2->geometry(), QRect(128, 5, 385, 588));
+  w->SpeedButton22Click();
+  EXPECT_TRUE(w->PageControl2->isHidden());
+}
+
+}  // namespace
