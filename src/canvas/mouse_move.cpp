@@ -204,23 +204,25 @@ void DamageBox(int x1, int y1, int x2, int y2, int penWidth) {
 
 void DamageLine(int x0, int y0, int x1, int y1, int penWidth) { DamageBox(x0, y0, x1, y1, penWidth); }
 
-void RestorePreviewDamage(CanvasHost& host, bool fromToolStart) {
+bool RestorePreviewDamage(CanvasHost& host, bool fromToolStart) {
   Canvas& cv = host.image1();
   const QRect r = PreviewDamage.intersected(QRect(0, 0, cv.width(), cv.height()));
   PreviewDamage = QRect();
-  if (r.isEmpty()) return;
+  if (r.isEmpty()) return false;
+  RestoredThisMove = RestoredThisMove.isNull() ? r : RestoredThisMove.united(r);
   // A canvas never drawn on has nothing to put back.
-  if (!cv.isAllocated() && cv.fillColor() == plat::clWhite) return;
+  if (!cv.isAllocated() && cv.fillColor() == plat::clWhite) return false;
   Canvas* start = fromToolStart ? host.toolStartImage() : nullptr;
   if (start && start->width() == cv.width() && start->height() == cv.height()) {
     cv.stretchDraw(r, *start, r);
-    return;
+    return true;
   }
   const plat::Brush saved = cv.brush();
   cv.brush().color = plat::clWhite;
   cv.brush().style = plat::BrushStyle::Solid;
   cv.fillRect(r);
   cv.brush() = saved;
+  return false;
 }
 
 void RepaintFigureLines(CanvasHost& host) {
@@ -266,8 +268,17 @@ int PointReadoutUnderMouse(CanvasHost& host, int x, int y) {
   return SelectedPoint;
 }
 
+// The band shows the tool-start picture: what this move has already put back
+// is put back again from that picture.
+void RestoreToolStartPicture(CanvasHost& host) {
+  if (!RestoredThisMove.isNull()) PreviewDamage = PreviewDamage.isNull() ? RestoredThisMove : PreviewDamage.united(RestoredThisMove);
+  const bool fromPicture = RestorePreviewDamage(host, true);
+  // Without a picture of the tool start the figure is repainted instead.
+  if (!fromPicture) RepaintFigureLines(host);
+}
+
 void RubberBandPreview(CanvasHost& host, int x, int y) {
-  RestorePreviewDamage(host, true);
+  RestoreToolStartPicture(host);
   if (FigureTop < 1) return;
   Canvas& cv = host.image1();
   const int z = ZoomOf(host);
@@ -291,7 +302,7 @@ void RubberBandPreview(CanvasHost& host, int x, int y) {
 }
 
 void PreviewLineToPoint(CanvasHost& host, int x, int y) {
-  RestorePreviewDamage(host, true);
+  RestoreToolStartPicture(host);
   if (SecondFigureCount < 1) return;
   Canvas& cv = host.image1();
   const int z = ZoomOf(host);
@@ -369,6 +380,7 @@ void DragPoint(CanvasHost& host, int x, int y) {
 
 void Image1MouseMove(CanvasHost& host, int x, int y) {
   host.movePrologue(ToolMode == ToolPointByPoint);
+  RestoredThisMove = QRect();
   MouseX = x;
   MouseY = y;
   Canvas& cv = host.image1();

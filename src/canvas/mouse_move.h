@@ -16,6 +16,8 @@ class CanvasHost;
 
 // Area of Image1 covered by previews since it was last put back.
 inline QRect PreviewDamage;
+// Area put back since the current move began.
+inline QRect RestoredThisMove;
 
 // Adds the box of a stroke from (x0, y0) to (x1, y1), or of an ellipse box,
 // with room for the pen width.
@@ -24,8 +26,8 @@ void DamageBox(int x1, int y1, int x2, int y2, int penWidth);
 
 // Puts back the damaged area of Image1: from ToolStartImage when
 // `fromToolStart` and the host has a picture of Image1's size, else white;
-// the area is then empty.
-void RestorePreviewDamage(CanvasHost& host, bool fromToolStart);
+// the area is then empty. True when the tool-start picture was used.
+bool RestorePreviewDamage(CanvasHost& host, bool fromToolStart);
 
 // Repaint of the figure over what is on Image1, without clearing it: the
 // curves and the lines (with the line under the mouse hit-tested), on Image1

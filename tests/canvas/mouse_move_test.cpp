@@ -1,0 +1,201 @@
+// The canvas move: rubber band and its readout, repaint of only what the
+// previews covered, guide drags, point drags; and the handlers driven by
+// real Qt mouse events on an image control.
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "canvas/curve_preview.h"
+#include "mouse_fixture.h"
+#include "platform/numbers.h"
+#include "platform/widgets.h"
+
+namespace mousetest {
+namespace {
+
+using namespace talven;
+
+TEST_F(MouseTest, RubberBandFollowsTheMouseAndLeavesNoTrail) {
+  SetLine(0, 400, 400, 600, 400);
+  FigureTop = 2;
+  DrawFigureLines(SurfacesOf(host), 0, 0);
+  Start(ToolStarter::PointByPoint);
+  Click(100, 100);
+  host.canvas.setPixel(790, 590, plat::clRed);  // outside anything a move draws
+  Move(300, 100);
+  EXPECT_EQ(host.canvas.pixel(200, 100), plat::clBlue);
+  Move(100, 300);
+  EXPECT_EQ(host.canvas.pixel(200, 100), plat::clWhite);
+  EXPECT_EQ(host.canvas.pixel(100, 200), plat::clBlue);
+  EXPECT_EQ(host.canvas.pixel(500, 400), plat::clBlue);  // the figure stays
+  EXPECT_EQ(host.canvas.pixel(790, 590), plat::clRed);   // the rest of the picture is not cleared
+  EXPECT_FALSE(PreviewDamage.isEmpty());
+  EXPECT_FALSE(PreviewDamage.contains(790, 590));
+}
+
+TEST_F(MouseTest, RubberBandRestoresTheToolStartPicture) {
+  host.startImage.setSize(800, 600);
+  host.startImage.setPixel(200, 100, plat::clGreen);
+  Start(ToolStarter::PointByPoint);
+  Click(100, 100);
+  Move(300, 100);
+  Move(100, 300);
+  EXPECT_EQ(host.canvas.pixel(200, 100), plat::clGreen);
+}
+
+TEST_F(MouseTest, ArcReadoutShowsTheStrokeDirectionAndLength) {
+  struct Case {
+    int x, y;
+    QString length, angle;
+    double current;
+  } cases[] = {{178, 100, "1", "0,73", 1.0}, {100, 100, "0", "45", 0.0}, {100, 256, "2", "89,64", 2.0}};
+  for (const Case& c : cases) {
+    ResetMouseState();
+    Start(ToolStarter::PointByPoint);
+    Click(100, 100);
+    host.readoutShown = false;
+    Move(c.x, c.y);
+    EXPECT_TRUE(host.readoutShown);
+    EXPECT_EQ(host.readoutLength, c.length) << c.x << "," << c.y;
+    EXPECT_EQ(host.readoutAngle.replace('.', ','), c.angle) << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(CurrentLineLength, c.current);
+  }
+}
+
+TEST_F(MouseTest, ArcPreviewOfAnEmptyFigureDrawsNothing) {
+  ArcPreviewAtLastPoint(host, 100, 100);
+  EXPECT_FALSE(host.readoutShown);
+  EXPECT_TRUE(PreviewDamage.isNull());
+}
+
+TEST_F(MouseTest, DraggedGuideShowsItsPosition) {
+  host.canvas.setSize(4000, 1000);
+  struct Case {
+    int mode, x, y;
+    QString caption, position;
+  } cases[] = {{3, 100, 780, "Pos Y:", "10"}, {2, 3276, 100, "Pos X:", "0"}};
+  for (const Case& c : cases) {
+    ResetMouseState();
+    GuideDragMode = c.mode;
+    GuideDragging = 1;
+    GuideCount = 4;
+    Move(c.x, c.y);
+    EXPECT_EQ(host.guideCaption, c.caption);
+    EXPECT_EQ(host.guidePosition, c.position);
+    if (c.mode == 3) EXPECT_EQ(GuideY[4], 78);
+    else EXPECT_EQ(GuideX[4], 327);
+  }
+}
+
+TEST_F(MouseTest, DraggedGuideWritesNothingPastAFullList) {
+  GuideDragMode = 3;
+  GuideDragging = 1;
+  for (int count : {49, 50, 60}) {
+    GuideCount = count;
+    Move(100, 500);
+  }
+  for (int i = 0; i < GuideEntries; ++i) EXPECT_EQ(GuideY[i], 0) << i;
+  EXPECT_EQ(host.guidePosition, plat::floatToStr(plat::round2(500 * 10.0 / (10 * 78))));
+}
+
+TEST_F(MouseTest, DraggedPointPullsLinkedEndsWithin30Units) {
+  struct Case {
+    float otherEndX;
+    bool joins;
+  } cases[] = {{320, true}, {330, false}};
+  for (const Case& c : cases) {
+    ResetMouseState();
+    SetLine(0, 100, 100, 250, 100);
+    SetLine(1, 500, 500, c.otherEndX, 100);
+    FigureTop = 4;
+    LinkPointEditMode = 1;
+    ToolMode = ToolMovePoint;
+    Press(250, 100);
+    ASSERT_EQ(SelectedPoint, 1);
+    Move(300, 100);
+    EXPECT_EQ(FigureX[1], 300.0f);
+    EXPECT_EQ(FigureX[3] == 300.0f, c.joins) << c.otherEndX;
+    EXPECT_EQ(FigureLineLength[0], 2.0f);  // 201 / 78 cm, whole
+    Release(300, 100);
+    LinkPointEditMode = 0;
+  }
+}
+
+// ---- Real mouse events on an image control ---------------------------------------
+
+class ViewHost : public FakeHost {
+ public:
+  explicit ViewHost(plat::ImageView& v) : view(v) {}
+  plat::Canvas& image1() override { return view.canvas(); }
+  plat::ImageView& view;
+};
+
+void Send(QWidget& w, QEvent::Type type, int x, int y, Qt::MouseButton button) {
+  const QPointF local(x, y);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button;
+  QMouseEvent e(type, local, w.mapToGlobal(local), button, held, Qt::NoModifier);
+  QApplication::sendEvent(&w, &e);
+}
+
+void QtClick(QWidget& w, int x, int y) {
+  Send(w, QEvent::MouseMove, x, y, Qt::NoButton);
+  Send(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+  Send(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton);
+}
+
+TEST_F(MouseTest, RealMouseEventsDrawContinuousLines) {
+  plat::ImageView view;
+  view.setImageSize(800, 600);
+  ViewHost vhost(view);
+  QObject::connect(&view, &plat::ImageView::mouseDown,
+                   [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseDown(vhost, b, x, y); });
+  QObject::connect(&view, &plat::ImageView::mouseMove,
+                   [&](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { Image1MouseMove(vhost, x, y); });
+  QObject::connect(&view, &plat::ImageView::mouseUp,
+                   [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseUp(vhost, b, x, y); });
+  QObject::connect(&view, &plat::ImageView::doubleClick, [&] { Image1DblClick(vhost); });
+
+  StarterControls controls;
+  controls.zoom = 10;
+  ASSERT_TRUE(StartTool(ToolStarter::ContinuousLines, controls, vhost.starter).started);
+  QtClick(view, 100, 100);
+  QtClick(view, 300, 100);
+  Send(view, QEvent::MouseMove, 300, 200, Qt::NoButton);
+  EXPECT_EQ(view.canvas().pixel(300, 150), plat::clBlue);  // the rubber band
+  QtClick(view, 300, 300);
+  Send(view, QEvent::MouseButtonDblClick, 300, 300, Qt::LeftButton);
+  Send(view, QEvent::MouseButtonRelease, 300, 300, Qt::LeftButton);
+
+  const float expected[][2] = {{100, 100}, {300, 100}, {300, 100}, {300, 300}, {300, 300}};
+  ASSERT_EQ(FigureTop, 5);
+  for (int e = 0; e < 5; ++e) {
+    EXPECT_EQ(FigureX[e], expected[e][0]) << "entry " << e;
+    EXPECT_EQ(FigureY[e], expected[e][1]) << "entry " << e;
+  }
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(MouseButtonDown, 0);
+  EXPECT_EQ(vhost.lastStepLabel, "2");
+  EXPECT_EQ(TraceHistoryTop[1][2], 4);
+}
+
+TEST_F(MouseTest, RealMouseEventsDrawAPointByPointLine) {
+  plat::ImageView view;
+  view.setImageSize(800, 600);
+  ViewHost vhost(view);
+  vhost.zoomValue = 3;
+  QObject::connect(&view, &plat::ImageView::mouseDown,
+                   [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseDown(vhost, b, x, y); });
+  QObject::connect(&view, &plat::ImageView::mouseUp,
+                   [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseUp(vhost, b, x, y); });
+  StarterControls controls;
+  controls.zoom = 3;
+  ASSERT_TRUE(StartTool(ToolStarter::PointByPoint, controls, vhost.starter).started);
+  QtClick(view, 100, 50);
+  EXPECT_EQ(FigureX[0], 333.0f);
+  EXPECT_EQ(FigureY[0], 166.0f);
+  QtClick(view, 200, 50);
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(vhost.lastStepLabel, "1");
+}
+
+}  // namespace
+}  // namespace mousetest
