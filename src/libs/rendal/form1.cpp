@@ -195,6 +195,8 @@ void TForm1::buildDesign() {
 
   buildExportPage();
 
+  buildImportPage();
+
   Timer1 = named(new QTimer(this), "Timer1");
   Timer1->setInterval(500);
 

@@ -10,6 +10,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -175,11 +176,96 @@ class TForm1 : public dialogkit::ModalWindow {
   void CheckBox8Click();
   void ComboBox4Change();
 
+  // Import page
+  QGroupBox* RadioGroup2 = nullptr;       // kind of source
+  QRadioButton* RadioButton4 = nullptr;   // archive (ZIP)
+  QRadioButton* RadioButton19 = nullptr;  // image
+  QRadioButton* RadioButton20 = nullptr;  // video
+  QRadioButton* RadioButton21 = nullptr;  // all files
+  QPushButton* SpeedButton8 = nullptr;    // "Fichier"
+  QProgressBar* ProgressBar2 = nullptr;   // unpacking
+  QLabel* Label35 = nullptr;              // "Wait"
+  QLabel* Label36 = nullptr;              // entry index
+  QLabel* Label37 = nullptr;              // "/"
+  QLabel* Label38 = nullptr;              // entry count
+  QCheckBox* CheckBox1 = nullptr;         // "Tout"
+  QLabel* Label34 = nullptr;              // "Wait" while a video starts
+  plat::UpDown* UpDown1 = nullptr;        // steps through the source list
+  plat::UpDown* UpDown4 = nullptr;        // steps through the library list
+  QPushButton* SpeedButton43 = nullptr;   // enlarged view of the source preview
+  QPushButton* SpeedButton42 = nullptr;   // enlarged view of the library preview
+  QWidget* PageControl3 = nullptr;        // enlarged view
+  QWidget* TabSheet4 = nullptr;
+  dialogkit::PictureBox* Image8 = nullptr;
+  QPushButton* SpeedButton44 = nullptr;   // "Fermer"
+  QPushButton* SpeedButton2 = nullptr;    // import the selected item
+  QPushButton* SpeedButton1 = nullptr;    // import every ticked item
+  QPushButton* SpeedButton27 = nullptr;   // delete the selected library file
+  QPushButton* SpeedButton20 = nullptr;   // empty the destination folder
+  QProgressBar* ProgressBar3 = nullptr;
+  QCheckBox* CheckBox4 = nullptr;         // JPEG compression on import
+  QComboBox* ComboBox9 = nullptr;
+  QLabel* Label41 = nullptr;
+  QCheckBox* CheckBox5 = nullptr;         // never enabled
+  QRadioButton* RadioButton22 = nullptr;  // "Importer"
+  QRadioButton* RadioButton23 = nullptr;  // "Déplacer", disabled
+  QRadioButton* RadioButton5 = nullptr;   // never shown: lists the destination
+  QPushButton* SpeedButton29 = nullptr;   // "Accéder aux archives" (export page)
+  QPushButton* SpeedButton28 = nullptr;   // empties the archive name (export page)
+  void SpeedButton8Click();
+  void UnpackAndListReceivedArchive();
+  void UnpackReceivedArchive();
+  void ListReceivedItems();
+  void AddReceivedBitmap();
+  void AddReceivedJpeg();
+  void AddReceivedRaw();
+  void AddReceivedVideo();
+  void AddReceivedAnyFile();
+  void CheckListBox2ClickCheck();
+  void CheckBox1Click();
+  void CheckBox4Click();
+  void ComboBox9Change();
+  void SpeedButton29Click();
+  void SpeedButton28Click();
+  void SpeedButton2Click();
+  void SpeedButton1Click();
+  void SpeedButton27Click();
+  void SpeedButton20Click();
+  void CheckListBox2Click();
+  void UpDown1Click();
+  void CheckListBox2DblClick();
+  void PlaySourceVideo();
+  void ListBox1Click();
+  void UpDown4Click();
+  void ShowLibraryPicture(const QString& fileName);
+  void UpdateRemoveButtonState();
+  void SpeedButton43Click();
+  void SpeedButton42Click();
+  void SpeedButton44Click();
+  void PageControl3MouseDown(QPoint at);
+  void PageControl3MouseMove(QPoint at, bool leftButton);
+  void PageControl3MouseUp();
+
  protected:
   void formClose() override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Import page
+  enum class ImportStep { Copied, Declined, Cancelled, Skipped, Failed };
+  void buildImportPage();
+  void addReceivedFile(int kind);
+  void fillSourceList(bool ticked);
+  QString importDestination() const;
+  ImportStep ImportCheckedItem();
+  ImportStep CopyIntoLibrary();
+  void reportFailedImports(const QStringList& names);
+  void UncheckMatchingSourceItems(const QString& name);
+  QString PrepareExternalPlayerCopy(const QString& name);
+  void toggleEnlargedView();
+  QPoint viewPressedAt_;
+  bool viewMoved_ = false;
+
   void buildDesign();
   void construct();
   void runPageShow(int index);

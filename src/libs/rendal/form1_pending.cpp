@@ -6,7 +6,6 @@ namespace rendal {
 
 void TForm1::SaveRecalledArchive() {}
 void TForm1::RecallReceivedArchive(int) {}
-void TForm1::ChooseImageDestination() {}
 void TForm1::TranslateToFrench() {}
 void TForm1::TranslateToEnglish() {}
 void TForm1::TranslateToItalian() {}

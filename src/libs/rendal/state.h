@@ -73,6 +73,11 @@ struct State {
   QString archiveName;      // the accepted name: staging and creation use it
   QString archiveFileName;  // archiveName + ".zip" of the last creation
   std::int32_t archiveSizeKB = 0;
+
+  // Import page
+  bool sourcePreviewEnabled = true;  // clear while a source opens or an import runs
+  std::int32_t checkedSourceCount = 0;
+  QString lastItemPath;               // the source item clicked last
 };
 
 // The state of this loaded library.
