@@ -194,7 +194,6 @@ void TForm1::buildDesign() {
   }
 
   buildExportPage();
-
   buildImportPage();
 
   Timer1 = named(new QTimer(this), "Timer1");
