@@ -391,3 +391,41 @@ TEST(UnpackTexts, EveryReasonHasATextInEachLanguage) {
   EXPECT_NE(zipio::describe(Refusal::Symlink, 0), zipio::describe(Refusal::Symlink, 1));
   EXPECT_TRUE(zipio::describe(StopReason::None).isEmpty());
 }
+
+TEST_F(HostileArchives, RandomlyDamagedArchivesNeverEscapeNorLeaveTemporaries) {
+  QByteArray noise;
+  for (quint32 x = 9; noise.size() < 3000;) {
+    x = x * 1103515245u + 12345u;
+    noise.append(static_cast<char>(x >> 24));
+  }
+  const QByteArray good = rawzip::build({rawzip::deflated("a/one.txt", QByteArray("some text ").repeated(300)),
+                                         rawzip::stored("two.bin", noise),
+                                         rawzip::deflated("three.jpg", noise + noise)});
+  quint32 seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(round);
+    QByteArray bytes = good;
+    const int flips = 1 + static_cast<int>(next() % 6);
+    for (int f = 0; f < flips; ++f) {
+      const qsizetype at = static_cast<qsizetype>(next() % static_cast<quint32>(bytes.size()));
+      bytes[at] = static_cast<char>(next() & 0xFF);
+    }
+    // Some rounds aim at the directory and the names, where flips do most harm.
+    if (round % 3 == 0) bytes[bytes.size() - 22 - static_cast<qsizetype>(next() % 150)] = '/';
+    QDir(target()).removeRecursively();
+    writeFile(archive(), bytes);
+    const QStringList before = outside();
+    const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+    EXPECT_EQ(outside(), before);
+    QStringList files;
+    for (const QString& p : rawzip::tree(target()))
+      if (QFileInfo(target() + "/" + p).isFile()) files << p;
+    QStringList expected = r.extracted;
+    expected.sort();
+    EXPECT_EQ(files, expected);  // no temporary file left behind
+  }
+}
