@@ -78,8 +78,6 @@ QString libraryName(const QString& sourceName) {
   return name;
 }
 
-int jpegQuality(int index) { return 95 - 10 * index; }
-
 int enterIntoArchiveHistory(TArchiveHistory& history, std::array<QString, kHistorySlots>& paths,
                             const QString& path) {
   // A path the history file cannot hold whole would recall another file.

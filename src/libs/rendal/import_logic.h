@@ -36,9 +36,6 @@ bool isLibraryVideo(const QString& name);            // avi, mpg or wmv
 // The name an item takes in the library: every blank becomes "_".
 QString libraryName(const QString& sourceName);
 
-// The JPEG quality of compression choice `index` (0 gives 95, 7 gives 25).
-int jpegQuality(int index);
-
 // Enters `path` into the history unless one of the slots 0 to the counter
 // already holds it: the counter moves on (back to 0 after 14), the slot
 // takes the path. The slot written, or -1 when nothing changed.

@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "libs/kit/picture_box.h"
+#include "libs/rendal/export_archive.h"
 #include "libs/rendal/form1.h"
 #include "libs/rendal/import_logic.h"
 #include "libs/rendal/import_texts.h"
@@ -136,8 +137,7 @@ void TForm1::buildImportPage() {
   ProgressBar3->setEnabled(false);
   CheckBox4 = named(new QCheckBox(QStringLiteral("Compression")), "CheckBox4");
   ComboBox9 = named(new QComboBox, "ComboBox9");
-  for (int percent = 100; percent >= 30; percent -= 10)
-    ComboBox9->addItem(QStringLiteral("Compression JPG (%1%)").arg(percent));
+  ComboBox9->addItems(compressionItems());
   ComboBox9->setCurrentIndex(0);
   ComboBox9->setEnabled(false);
   Label41 = label("Label41", QString());
@@ -477,9 +477,7 @@ void TForm1::CheckBox4Click() {
 }
 
 void TForm1::ComboBox9Change() {
-  const int i = ComboBox9->currentIndex();
-  const plat::LocalText& quality = i <= 1 ? texts::kQualityHigh : i <= 5 ? texts::kQualityAverage : texts::kQualityLow;
-  Label41->setText(plat::localText(quality, st.languageIndex));
+  Label41->setText(qualityLabel(ComboBox9->currentIndex(), st.languageIndex));
 }
 
 void TForm1::SpeedButton29Click() {
@@ -600,7 +598,7 @@ TForm1::ImportStep TForm1::CopyIntoLibrary() {
   }
   const bool reencode = CheckBox4->isChecked() && fileNamePart(source).toLower().contains(QLatin1String("jpg"));
   const CopyOutcome outcome =
-      copyIntoLibraryFile(source, target, reencode ? jpegQuality(std::max(0, ComboBox9->currentIndex())) : 0);
+      copyIntoLibraryFile(source, target, reencode ? jpegQualityOfItem(ComboBox9->currentIndex()) : 0);
   repaintNow(ListBox1);
   return outcome == CopyOutcome::Copied || outcome == CopyOutcome::SameFile ? ImportStep::Copied
                                                                              : ImportStep::Failed;
@@ -706,17 +704,16 @@ void TForm1::PlaySourceVideo() {
                  plat::localText(texts::kMovNeedsPlayer, st.languageIndex));
     return;
   }
-  PlayerLaunch launch;
   if (st.playerChoice == 1 && isLibraryVideo(lower)) {
-    launch = viewerLaunch(st, shown, st.listedFolderPath);
-  } else {
-    const QString copy = PrepareExternalPlayerCopy(shown);
-    if (copy.isEmpty()) return;
-    launch = externalPlayerLaunch(st, copy);
+    enter(st.listedFolderPath);
+    startViewer(st, shown, st.listedFolderPath);
+    return;
   }
+  const QString copy = PrepareExternalPlayerCopy(shown);
+  if (copy.isEmpty()) return;
   enter(st.workFolder);
   enter(st.listedFolderPath);
-  startPlayer(launch);
+  startPlayer(externalPlayerLaunch(st, copy));
 }
 
 QString TForm1::PrepareExternalPlayerCopy(const QString& name) {
@@ -749,7 +746,7 @@ void TForm1::ListBox1Click() {
   if (isLibraryVideo(name)) {
     enter(folder);
     showName(Label14, name, 37);
-    startPlayer(viewerLaunch(st, name, folder));
+    startViewer(st, name, folder);
     st.sourcePreviewEnabled = true;
     return;
   }

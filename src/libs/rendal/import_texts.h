@@ -72,10 +72,6 @@ inline constexpr plat::LocalText kLibraryFormatRefused{
 inline constexpr plat::LocalText kLibraryFormatTitle{
     "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
 
-inline constexpr plat::LocalText kQualityHigh{"(Haute)", "(High)", "(Alta)"};
-inline constexpr plat::LocalText kQualityAverage{"(Moyenne)", "(Average)", "(Media)"};
-inline constexpr plat::LocalText kQualityLow{"(Basse)", "(Bass)", "(Basso)"};
-
 // Received archives that could not be unpacked whole.
 inline constexpr plat::LocalText kEntriesRefused{
     "Des fichiers de l'archive n'ont pas été extraits :\n",

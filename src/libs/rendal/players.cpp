@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,31 +14,6 @@
 #include "platform/shell.h"
 
 namespace rendal {
-namespace {
-
-// A file name as an argument: "./name" when it starts with "-", so that no
-// program reads it as an option.
-QString asFileArgument(const QString& name) {
-  return name.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + name : name;
-}
-
-// The folder of this library's file, where its helper programs may lie.
-QString ownFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<const void*>(&ownFolder), &info) == 0 || !info.dli_fname) return {};
-  return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-}
-
-}  // namespace
-
-PlayerLaunch viewerLaunch(const State& s, const QString& fileName, const QString& folder) {
-  PlayerLaunch l;
-  l.program = s.viewerCommand.trimmed();
-  l.arguments = {asFileArgument(fileName)};
-  l.workingFolder = folder;
-  l.searchFolders = {s.workFolder, ownFolder()};
-  return l;
-}
 
 QString playerCopyFolder() {
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);

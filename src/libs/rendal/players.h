@@ -1,5 +1,7 @@
-// Video players of the import page: the built-in viewer, QuickTime and VLC.
-// Every player is started with an argument list, never a command line.
+// The outside video players of the import page, QuickTime and VLC, and the
+// private folder their copy of a video goes to. Like the built-in viewer
+// (startViewer), every player starts with an argument list, never a
+// command line.
 #pragma once
 
 #include <QString>
@@ -17,10 +19,6 @@ struct PlayerLaunch {
   QString workingFolder;
   QStringList searchFolders;
 };
-
-// The built-in viewer playing `fileName`, which lies in `folder`: looked up
-// in the work folder, then beside the library, then on PATH.
-PlayerLaunch viewerLaunch(const State& s, const QString& fileName, const QString& folder);
 
 // The private per-user folder where a video is copied for QuickTime or VLC
 // (mode 0700). It is the only folder the player step ever empties.

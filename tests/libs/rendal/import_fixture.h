@@ -1,0 +1,67 @@
+// Helpers of the import-page tests: sources opened through the scripted
+// file dialog, player settings in "clients.inf", and a picture of the whole
+// work folder to compare before and after.
+#pragma once
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "export_fixture.h"
+#include "libs/rendal/import_logic.h"
+#include "libs/rendal/records.h"
+
+namespace rendal_test {
+
+// Every file and folder below `root`, relative, sorted (hidden ones too).
+inline QStringList treeOf(const QString& root) {
+  QStringList out;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) out.append(QDir(root).relativeFilePath(it.next()));
+  out.sort();
+  return out;
+}
+
+inline QStringList checkedItems(const QListWidget* l) {
+  QStringList out;
+  for (int i = 0; i < l->count(); ++i)
+    if (l->item(i)->checkState() == Qt::Checked) out.append(l->item(i)->text());
+  return out;
+}
+
+class ImportPage : public WorkFolder {
+ protected:
+  // Opens `file` as a source of `kind` through "Fichier".
+  void openSource(rendal::TForm1& w, rendal::SourceKind kind, const QString& file) {
+    QRadioButton* radio = kind == rendal::SourceKind::Archive    ? w.RadioButton4
+                          : kind == rendal::SourceKind::Video    ? w.RadioButton20
+                          : kind == rendal::SourceKind::AllFiles ? w.RadioButton21
+                                                                 : w.RadioButton19;
+    radio->setChecked(true);
+    messages.queueFile(file);
+    w.SpeedButton8->click();
+  }
+  // "clients.inf" with a player choice and the QuickTime and VLC paths.
+  void writeClients(int choice, const QString& quickTime = QString(), const QString& vlc = QString()) {
+    rendal::TClientsRecord c{};
+    c.PlayerChoice = choice;
+    plat::putField(c.QuickTimePlayerPath, quickTime);
+    plat::putField(c.VlcPlayerPath, vlc);
+    testsupport::writeAll(path("clients.inf"), QByteArray(reinterpret_cast<const char*>(&c), sizeof c));
+  }
+  static void chooseDestination(rendal::TForm1& w, const QString& collection) {
+    w.ComboBox5->setCurrentIndex(w.ComboBox5->findText(collection));
+    w.ComboBox5Change();
+  }
+  // Selects row `row` of a list and runs its click handler, as a user click does.
+  static void clickRow(QListWidget* l, int row) {
+    l->setCurrentRow(row);
+    emit l->itemClicked(l->item(row));
+  }
+};
+
+}  // namespace rendal_test
