@@ -208,7 +208,36 @@ ZoomChangeResult RunZoomChange(ZoomTargets& t, int requestedZoom) {
   DrawFigurePoints(t.figure, MouseX, MouseY);
   DrawFigureCurves(t.figure, MouseX, MouseY);
   DrawFigureLines(t.figure, MouseX, MouseY);
+
+  // Overlays that were on, drawn again at the new zoom.
+  if (LineMaskShown == 1) r.sLabel16 = ComputeFigureLineLengths(t.figure.image1).sLabel16;
+  if (AllLengthsShown == 1) {
+    AllLengthsShown = 0;
+    const AllLengthsToggleResult all = ToggleAllLengths(t.figure, t.image2 ? t.image2->width() : 0);
+    r.info = all.info;
+    r.infoColour = all.infoColour;
+    if (all.sLabel16) r.sLabel16 = all.sLabel16;
+    r.label179 = all.label179;
+  }
+  if (LengthsShown == 1) {
+    LengthsShown = 0;
+    r.rerunLengths = true;
+  }
+  if (DimensionsShown == 1) {
+    DimensionsShown = 0;
+    r.rerunDimensions = true;
+  }
+  r.rerunLineBrowse = t.lineBrowseActive;
   return r;
+}
+
+int ProfileBustRepaints(const ProfileBustInputs& in) {
+  int n = 0;
+  if (ModelTraceActive == 0 && BustLoaded == 1 && in.bustViewShown &&
+      ((in.profileChecked && !in.creationPanelVisible) || BustProfileView == 1))
+    ++n;
+  if (in.creationPanelVisible && in.creationProfileChecked) ++n;
+  return n;
 }
 
 ZoomResetOutcome ComputeZoomReset(int zoom, int resetActive, int scrollWidth, int scrollHeight) {

@@ -10,6 +10,7 @@
 
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "canvas/figure_render.h"
 #include "platform/canvas.h"
@@ -60,25 +61,51 @@ struct ZoomTargets {
   // The model picture of a full-pattern model (ModelTraceActive), stretched
   // over Image2 at the zoom; null when none.
   const plat::Canvas* overlayImage = nullptr;
+  // The line browser is showing a line (LineBrowseActive).
+  bool lineBrowseActive = false;
 };
 
 struct ZoomChangeResult {
   int zoom = 1;             // the zoom in force (the track bar's new position)
   bool capped = false;      // the move-lines tool held the zoom at 2
-  QString info;             // message_info text when capped
+  QString info;             // message_info text (the cap, or the length mode)
   plat::TColor infoColour = plat::clFuchsia;
   QString label107;         // the zoom as shown beside "/10"
   QSize image1Size;         // sizes given to the images' bitmaps and controls
   QSize image2Size;
+  // Overlays that were on, redrawn here: the line lengths of the measure
+  // panels and the all-lengths display, with their label texts.
+  std::optional<QString> sLabel16;
+  std::optional<QString> label179;
+  // Overlays the window redraws by running their handlers (their flags are
+  // cleared here, as those handlers expect): sSpeedButton74Click (lengths),
+  // sSpeedButton83_hauteurClick (dimensions), sUpDown8Click with the next
+  // arrow (the browsed line).
+  bool rerunLengths = false;
+  bool rerunDimensions = false;
+  bool rerunLineBrowse = false;
 };
 
 // The zoom change at `requestedZoom` (the track bar's position): the cap of
 // the move-lines tool, the return from the reset zoom, the fallback ruler
 // step, clearing and sizing Image1 and Image2 (in place when the size does
-// not change), the model picture, the rulers and the figure. The window then
-// hides sPanel7, repaints the profile bust where it shows, sets sTrackBar2,
-// refreshes the overlays that are on and fits the ruler strips.
+// not change), the model picture, the rulers, the figure and the length
+// overlays that are on. The window hides sPanel7 and repaints the profile
+// bust (ProfileBustRepaints) around it, then sets sTrackBar2, runs the
+// overlay handlers the result names and fits the ruler strips.
 ZoomChangeResult RunZoomChange(ZoomTargets& t, int requestedZoom);
+
+// How often the zoom change repaints the profile bust on Image2 (0, 1 or 2):
+// once when a bust is loaded and shown with its profile choice (or the
+// profile view is the trace), once more while the bust-creation panel shows
+// with its profile choice.
+struct ProfileBustInputs {
+  bool bustViewShown = false;           // sCheckBox_visuel
+  bool profileChecked = false;          // sRadioButton21
+  bool creationPanelVisible = false;    // sPanel39
+  bool creationProfileChecked = false;  // sRadioButton28
+};
+int ProfileBustRepaints(const ProfileBustInputs& in);
 
 // ---- Zoom reset (sSpeedButton21) ---------------------------------------------
 

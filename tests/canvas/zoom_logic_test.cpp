@@ -145,6 +145,61 @@ TEST_F(ZoomTest, ModelPictureIsStretchedOverTheBustImage) {
   EXPECT_EQ(r.image1Size, QSize(3305, 7010));
 }
 
+TEST_F(ZoomTest, LengthOverlaysThatWereOnComeBackAtTheNewZoom) {
+  SetLine(0, 1000, 1000, 1780, 1000);  // 10 cm
+  FigureTop = 2;
+  ZoomTargets t = SmallTargets();
+  ZoomChangeResult r = RunZoomChange(t, 1);
+  EXPECT_FALSE(r.sLabel16 || r.label179 || r.rerunLengths || r.rerunDimensions || r.rerunLineBrowse);
+
+  AllLengthsShown = 1;
+  LengthsShown = 1;
+  DimensionsShown = 1;
+  t.lineBrowseActive = true;
+  r = RunZoomChange(t, 2);
+  EXPECT_EQ(AllLengthsShown, 1) << "the display is drawn again and stays on";
+  ASSERT_TRUE(r.label179.has_value());
+  EXPECT_EQ(*r.label179, "10");
+  EXPECT_EQ(r.infoColour, plat::clFuchsia);
+  EXPECT_TRUE(Near(image1, 278, 180, plat::clSilver)) << "dimension line 20 px above the line at zoom 2";
+  EXPECT_FALSE(r.rerunLengths || r.rerunDimensions) << "the all-lengths display replaces the other two";
+  EXPECT_TRUE(r.rerunLineBrowse);
+  AllLengthsShown = 0;
+
+  LengthsShown = 1;
+  DimensionsShown = 1;
+  r = RunZoomChange(t, 2);
+  EXPECT_TRUE(r.rerunLengths);
+  EXPECT_TRUE(r.rerunDimensions);
+  EXPECT_FALSE(r.label179.has_value());
+  EXPECT_EQ(LengthsShown + DimensionsShown, 0) << "cleared for their handlers to draw again";
+
+  LineMaskShown = 1;
+  FigureLineLength[1] = 0;
+  r = RunZoomChange(t, 3);
+  EXPECT_EQ(r.sLabel16.value_or(""), "10");
+  EXPECT_FLOAT_EQ(FigureLineLength[1], 10.0f);
+  LineMaskShown = 0;
+}
+
+TEST_F(ZoomTest, ProfileBustRepaints) {
+  ProfileBustInputs in;
+  in.bustViewShown = true;
+  in.profileChecked = true;
+  EXPECT_EQ(ProfileBustRepaints(in), 0) << "no bust loaded";
+  BustLoaded = 1;
+  EXPECT_EQ(ProfileBustRepaints(in), 1);
+  in.creationPanelVisible = true;
+  EXPECT_EQ(ProfileBustRepaints(in), 0);
+  in.creationProfileChecked = true;
+  EXPECT_EQ(ProfileBustRepaints(in), 1);
+  BustProfileView = 1;
+  EXPECT_EQ(ProfileBustRepaints(in), 2);
+  ModelTraceActive = 1;
+  EXPECT_EQ(ProfileBustRepaints(in), 1);
+  BustLoaded = 0;
+}
+
 struct ResetCase {
   int zoom, active, scrollW, scrollH;
   int expectZoom, expectActive;
