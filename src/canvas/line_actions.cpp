@@ -37,13 +37,6 @@ bool ChosenLineEnd(int& i) {
   return i >= 1 && i < FigureTop && i < FigureCapacity;
 }
 
-void RedrawPointsAndCurves(CanvasHost& host, int x, int y) {
-  const FigureSurfaces s = SurfacesOf(host);
-  DrawFigurePoints(s, x, y);
-  DrawFigureCurves(s, x, y);
-  PreviewDamage = QRect();
-}
-
 void CopyIntoSelection(int e) {
   LineSelection.X[e] = FigureX[e];
   LineSelection.Y[e] = FigureY[e];

@@ -30,19 +30,20 @@ int ZoomOf(CanvasHost& host) { return host.zoom() > 0 ? host.zoom() : 1; }
 int Top() { return std::clamp(FigureTop, 0, FigureCapacity); }
 bool ValidEntry(int e) { return e >= 0 && e < FigureCapacity; }
 
-// Points, curves and lines at the hover position; the picture is whole again.
-void Redraw(CanvasHost& host) {
-  const FigureSurfaces s = SurfacesOf(host);
-  DrawFigurePoints(s, MouseX, MouseY);
-  DrawFigureCurves(s, MouseX, MouseY);
-  DrawFigureLines(s, MouseX, MouseY);
-  PreviewDamage = QRect();
+void Redraw(CanvasHost& host) { RedrawFigure(host); }
+
+// The first and the second point of the rectangle and bisector tools.
+void TakeFirstPoint(int x, int y, int nextState) {
+  FirstPointX = x;
+  FirstPointY = y;
+  TwoPointFirstSet = 1;
+  TwoPointState = nextState;
 }
 
-void RedrawPointsAndCurves(CanvasHost& host, int x, int y) {
-  const FigureSurfaces s = SurfacesOf(host);
-  DrawFigurePoints(s, x, y);
-  DrawFigureCurves(s, x, y);
+void TakeSecondPoint(int x, int y, int nextState) {
+  TwoPointState = nextState;
+  SecondPointX = x;
+  SecondPointY = y;
 }
 
 // The line hit test with the selection armed: DrawCursor stops on the end
@@ -164,7 +165,6 @@ bool LineChoice(CanvasHost& host, int x, int y) {
       FigureCurveEndX[p] = FigureCurveEndY[p] = 0.0f;
       FigureCurveControlX[p] = FigureCurveControlY[p] = 0.0f;
       RedrawPointsAndCurves(host, x, y);
-      PreviewDamage = QRect();
       ToolMode = ToolNone;
       return true;
     default:
@@ -243,7 +243,6 @@ void DeletePointPress(CanvasHost& host, int x, int y) {
     FigureLineFlag[p] = FigureCurveFlag[p] = 0.0f;
     RedrawFromEntry = FigureTop;
     RedrawPointsAndCurves(host, x, y);
-    PreviewDamage = QRect();
   }
 }
 
@@ -436,7 +435,6 @@ void LengthAnglePress(CanvasHost& host, int x, int y) {
     RedoLimit = FigureTop;
     StrokeStarted = 0;
     RedrawPointsAndCurves(host, MouseX, MouseY);
-    PreviewDamage = QRect();
     if (host.panel55Visible()) {
       RedrawPointsAndCurves(host, MouseX, MouseY);
       plat::Canvas& cv = host.image1();
@@ -557,14 +555,9 @@ void Image1MouseDown(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     case ToolPointAtDistance: PointOnLine(host, x, y, false); break;
     case ToolBisectorPoint:
       if (TwoPointState == 1) {
-        FirstPointX = x;
-        FirstPointY = y;
-        TwoPointFirstSet = 1;
-        TwoPointState = 2;
+        TakeFirstPoint(x, y, 2);
       } else if (TwoPointState == 2) {
-        TwoPointState = 3;
-        SecondPointX = x;
-        SecondPointY = y;
+        TakeSecondPoint(x, y, 3);
       } else if (TwoPointState == 3) {
         TwoPointState = 4;
         ThirdPoint = x;
@@ -575,16 +568,8 @@ void Image1MouseDown(CanvasHost& host, Qt::MouseButton button, int x, int y) {
   }
   SelectionArmed = 0.0f;
   if (ToolMode == ToolRectangle) {
-    if (TwoPointState == 1) {
-      FirstPointX = x;
-      FirstPointY = y;
-      TwoPointFirstSet = 1;
-      TwoPointState = 0;
-    } else if (TwoPointState == 0) {
-      TwoPointState = 2;
-      SecondPointX = x;
-      SecondPointY = y;
-    }
+    if (TwoPointState == 1) TakeFirstPoint(x, y, 0);
+    else if (TwoPointState == 0) TakeSecondPoint(x, y, 2);
   }
   if (ToolMode == ToolToggleLine || ToolMode == ToolRestoreLine || ToolMode == ToolSelectLines) {
     if (LineChoice(host, x, y)) return;

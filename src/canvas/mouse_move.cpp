@@ -143,6 +143,15 @@ void HoverMarks(CanvasHost& host, int x, int y) {
   }
 }
 
+// While the button is down over the points, no line stays chosen.
+void DropLineChoice() {
+  LineChosen = 0;
+  SelectionArmed = 0.0f;
+  LineHitFlag = 0.0f;
+  TraceStateReserved = 0;
+  ToolStartedFlag = 1;
+}
+
 // Point markers of the move-point and delete-point tools.
 void PointMarkers(CanvasHost& host, int x, int y) {
   Canvas& cv = host.image1();
@@ -157,11 +166,7 @@ void PointMarkers(CanvasHost& host, int x, int y) {
     EntryCircle(cv, p, z);
   }
   if (MouseButtonDown == 1) {
-    LineChosen = 0;
-    SelectionArmed = 0.0f;
-    LineHitFlag = 0.0f;
-    TraceStateReserved = 0;
-    ToolStartedFlag = 1;
+    DropLineChoice();
     // The figure is repainted over the markers once per move.
     Repaint(host);
   }
@@ -225,6 +230,21 @@ bool RestorePreviewDamage(CanvasHost& host, bool fromToolStart) {
   return false;
 }
 
+void RedrawFigure(CanvasHost& host) {
+  const FigureSurfaces s = SurfacesOf(host);
+  DrawFigurePoints(s, MouseX, MouseY);
+  DrawFigureCurves(s, MouseX, MouseY);
+  DrawFigureLines(s, MouseX, MouseY);
+  PreviewDamage = QRect();
+}
+
+void RedrawPointsAndCurves(CanvasHost& host, int x, int y) {
+  const FigureSurfaces s = SurfacesOf(host);
+  DrawFigurePoints(s, x, y);
+  DrawFigureCurves(s, x, y);
+  PreviewDamage = QRect();
+}
+
 void RepaintFigureLines(CanvasHost& host) {
   FigureSurfaces s = SurfacesOf(host);
   s.image3 = nullptr;
@@ -257,13 +277,7 @@ int PointReadoutUnderMouse(CanvasHost& host, int x, int y) {
       SetColour(cv, plat::clRed);
       EntryCircle(cv, i, z);
     }
-    if (MouseButtonDown == 1) {
-      LineChosen = 0;
-      SelectionArmed = 0.0f;
-      LineHitFlag = 0.0f;
-      TraceStateReserved = 0;
-      ToolStartedFlag = 1;
-    }
+    if (MouseButtonDown == 1) DropLineChoice();
   }
   return SelectedPoint;
 }

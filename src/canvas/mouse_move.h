@@ -34,6 +34,12 @@ bool RestorePreviewDamage(CanvasHost& host, bool fromToolStart);
 // only.
 void RepaintFigureLines(CanvasHost& host);
 
+// The full repaint: points, curves and lines at (MouseX, MouseY); the
+// picture is whole again, so nothing is left to put back.
+void RedrawFigure(CanvasHost& host);
+// Points and curves at (x, y), likewise.
+void RedrawPointsAndCurves(CanvasHost& host, int x, int y);
+
 // TForm1::Image1MouseMove for Image1 and Image2 (pixels of Image1).
 void Image1MouseMove(CanvasHost& host, int x, int y);
 

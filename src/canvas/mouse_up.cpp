@@ -32,13 +32,7 @@ constexpr int kLastElementRow = 29;
 int ZoomOf(CanvasHost& host) { return host.zoom() > 0 ? host.zoom() : 1; }
 int Top() { return std::clamp(FigureTop, 0, FigureCapacity); }
 
-void Redraw(CanvasHost& host) {
-  const FigureSurfaces s = SurfacesOf(host);
-  DrawFigurePoints(s, MouseX, MouseY);
-  DrawFigureCurves(s, MouseX, MouseY);
-  DrawFigureLines(s, MouseX, MouseY);
-  PreviewDamage = QRect();
-}
+void Redraw(CanvasHost& host) { RedrawFigure(host); }
 
 bool Selected(int i) { return LineSelection.X[i] > 10 && LineSelection.Y[i] > 10; }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bust/bust_state.h"
+#include "canvas_fixture.h"
 #include "canvas/canvas_host.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -156,16 +157,7 @@ inline void ResetMouseState() {
   PreviewDamage = QRect();
 }
 
-// Line k of the figure from (x0, y0) to (x1, y1), straight and visible.
-inline void SetLine(int k, float x0, float y0, float x1, float y1) {
-  using namespace talven;
-  FigureX[2 * k] = x0;
-  FigureY[2 * k] = y0;
-  FigureX[2 * k + 1] = x1;
-  FigureY[2 * k + 1] = y1;
-  FigureLineFlag[2 * k] = FigureLineFlag[2 * k + 1] = 1.0f;
-  FigureCurveFlag[2 * k] = FigureCurveFlag[2 * k + 1] = 0.0f;
-}
+using canvastest::SetLine;
 
 class MouseTest : public ::testing::Test {
  protected:
