@@ -1,7 +1,7 @@
 // One zoom change at zoom 10 with a full figure (60 lines, every other one a
 // curve) and the rulers on, drawn on pictures of the sizes the main window
 // uses. Reports the time of a change from zoom 9 to 10 and of a repeated
-// change at zoom 10, and whether the repeated change reallocated Image1.
+// change at zoom 10, and whether either change gave Image1 new storage.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -70,12 +70,16 @@ int main(int argc, char** argv) {
   const int runs = 7;
   std::vector<double> change, repeat;
   int reallocations = 0;
+  int changeReallocations = 0;
+  const uchar* storage = nullptr;
   for (int i = 0; i < runs; ++i) {
     RunZoomChange(t, 9);
     QElapsedTimer timer;
     timer.start();
     RunZoomChange(t, 10);
     change.push_back(timer.nsecsElapsed() / 1e6);
+    if (storage && image1.image().constBits() != storage) ++changeReallocations;
+    storage = image1.image().constBits();
 
     const uchar* before = image1.image().constBits();
     timer.restart();
@@ -89,7 +93,8 @@ int main(int argc, char** argv) {
               *std::min_element(change.begin(), change.end()), *std::max_element(change.begin(), change.end()));
   std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", Median(repeat),
               *std::min_element(repeat.begin(), repeat.end()), *std::max_element(repeat.begin(), repeat.end()));
-  std::printf("Image1 reallocated by a change at the same size: %d of %d\n", reallocations, runs);
+  std::printf("Image1 storage moved by a change 9 -> 10: %d of %d\n", changeReallocations, runs - 1);
+  std::printf("Image1 storage moved by a change at the same size: %d of %d\n", reallocations, runs);
   std::printf("target: < 100 ms\n");
   return 0;
 }
