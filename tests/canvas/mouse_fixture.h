@@ -71,6 +71,7 @@ class FakeHost : public talven::CanvasHost {
     guideDelta = delta;
   }
   void setMeasureText(const QString& text) override { measureText = text; }
+  void movePrologue(bool keep) override { readoutKept = keep; }
   void setLastStepLabel(const QString& text) override { lastStepLabel = text; }
   void setShownStepLabel(const QString& text) override { shownStepLabel = text; }
   void setStepButtons(bool back, bool forward) override {
@@ -107,7 +108,7 @@ class FakeHost : public talven::CanvasHost {
   QString info, readoutLength, readoutAngle, guideCaption, guidePosition, guideDelta, measureText;
   QString lastStepLabel, shownStepLabel;
   plat::TColor infoColour = plat::clNone;
-  bool readoutShown = false, backEnabled = true, forwardEnabled = true;
+  bool readoutShown = false, readoutKept = false, backEnabled = true, forwardEnabled = true;
   int readoutLeft = 0, readoutTop = 0, cursor = 0, lineDialogRuns = 0, undoCalls = 0, storeCalls = 0;
 };
 

@@ -67,6 +67,24 @@ TEST_F(MouseTest, ArcPreviewOfAnEmptyFigureDrawsNothing) {
   EXPECT_TRUE(PreviewDamage.isNull());
 }
 
+TEST_F(MouseTest, ArcIsCentredWithTheStepFactor) {
+  host.zoomValue = 3;
+  SetLine(0, 300, 600, 900, 600);
+  FigureTop = 2;
+  ArcPreviewAtLastPoint(host, 400, 250);
+  // 900 / 3 = 300 (not 900 x 0.3 = 270), 600 / 3 = 200, box of +-30.
+  EXPECT_EQ(PreviewDamage.center(), QPoint(300, 200));
+  EXPECT_EQ(host.readoutLeft, 430);
+}
+
+TEST_F(MouseTest, PointReadoutStaysOnlyForPointByPoint) {
+  for (std::uint8_t code : {ToolPointByPoint, ToolContinuousLines, ToolNone, ToolMovePoint}) {
+    ToolMode = code;
+    Move(10, 10);
+    EXPECT_EQ(host.readoutKept, code == ToolPointByPoint) << int(code);
+  }
+}
+
 TEST_F(MouseTest, DraggedGuideShowsItsPosition) {
   host.canvas.setSize(4000, 1000);
   struct Case {
