@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <zlib.h>
 
+#include "../zip/ziptest_support.h"
 #include "import_fixture.h"
 #include "libs/zip/rawzip.h"
 
@@ -65,7 +66,7 @@ rawzip::Entry bomb(const QByteArray& name, quint64 declaredSize) {
 }
 
 TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
-  const QString zipTool = rendal_test::tool("zip");
+  const QString zipTool = ziptest::tool("zip");
   if (zipTool.isEmpty()) GTEST_SKIP() << "Info-ZIP zip is not installed";
   const QString sent = path("sent");
   const QStringList names{QString::fromUtf8("Robe d'été.jpg"), "patron.bmp", QString::fromUtf8("défilé vidéo.avi")};
@@ -74,7 +75,7 @@ TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
   testsupport::writeAll(sent + '/' + names[2], QByteArray(5000, 'v'));
   tree({"Images/2024/Soirées/", "Archives_R/2024/"});
   const QString archive = path("Archives_R/2024/envoi du 5 mars.zip");
-  ASSERT_EQ(rendal_test::runTool(zipTool, QStringList{"-q", "-X", archive} + names, nullptr, sent), 0);
+  ASSERT_EQ(ziptest::run(zipTool, QStringList{"-q", "-X", archive} + names, sent), 0);
 
   writeRequest(1);
   auto w = open();
