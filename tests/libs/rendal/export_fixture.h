@@ -6,10 +6,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 
+#include "../zip/ziptest_support.h"
 #include "fixture.h"
 #include "libs/rendal/export_archive.h"
 
@@ -25,19 +24,14 @@ inline void writePicture(const QString& path, const char* format, int width = 64
   image.save(path, format, 95);
 }
 
-// Runs a tool by argument list; its exit code, -1 when it did not run.
+using ziptest::run;
+using ziptest::tool;
+
+// run() with the output first and the folder last.
 inline int runTool(const QString& program, const QStringList& args, QByteArray* output = nullptr,
                    const QString& folder = QString()) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-  p.start(program, args);
-  if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) return -1;
-  if (output) *output = p.readAll();
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return ziptest::run(program, args, folder, output);
 }
-
-inline QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
 
 class ExportPage : public WorkFolder {
  protected:

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QProgressBar>
@@ -19,7 +21,7 @@ namespace {
 
 using rendal_test::ExportPage;
 using rendal_test::itemsOf;
-using rendal_test::runTool;
+using rendal_test::run;
 using rendal_test::tool;
 using rendal_test::writePicture;
 
@@ -62,10 +64,10 @@ TEST_F(ExportPage, EveryItemOfACollectionMakesAnArchiveWithReencodedPictures) {
   // Other tools read it; pictures are re-encoded, the bitmap is stored as is.
   if (!tool("unzip").isEmpty()) {
     QByteArray out;
-    EXPECT_EQ(runTool(tool("unzip"), {"-t", zip}, &out), 0) << out.toStdString();
+    EXPECT_EQ(run(tool("unzip"), {"-t", zip}, QString(), &out), 0) << out.toStdString();
     const QString unpacked = path("unpacked");
     QDir().mkpath(unpacked);
-    ASSERT_EQ(runTool(tool("unzip"), {"-q", zip, "-d", unpacked}), 0);
+    ASSERT_EQ(run(tool("unzip"), {"-q", zip, "-d", unpacked}), 0);
     for (int i = 1; i <= 3; ++i) {
       const QString name = QStringLiteral("robe%1.jpg").arg(i);
       const QByteArray stored = testsupport::readAll(unpacked + '/' + name);
@@ -84,7 +86,7 @@ TEST_F(ExportPage, EveryItemOfACollectionMakesAnArchiveWithReencodedPictures) {
         "assert z.testzip() is None\n"
         "assert all(i.flag_bits & 0x800 for i in z.infolist())\n"
         "assert all(i.compress_type == zipfile.ZIP_DEFLATED for i in z.infolist())\n");
-    EXPECT_EQ(runTool(tool("python3"), {"-c", script, zip}, &out), 0) << out.toStdString();
+    EXPECT_EQ(run(tool("python3"), {"-c", script, zip}, QString(), &out), 0) << out.toStdString();
   }
 }
 
@@ -108,7 +110,7 @@ TEST_F(ExportPage, CompressionChoicesGiveQualitiesAndLabels) {
   ASSERT_TRUE(QFileInfo(archive("Sans_compression")).isFile());
   if (!tool("unzip").isEmpty()) {
     QByteArray stored;
-    ASSERT_EQ(runTool(tool("unzip"), {"-p", archive("Sans_compression"), "robe2.jpg"}, &stored), 0);
+    ASSERT_EQ(run(tool("unzip"), {"-p", archive("Sans_compression"), "robe2.jpg"}, QString(), &stored), 0);
     EXPECT_EQ(stored, testsupport::readAll(path("Images/2024/Robes/robe2.jpg")));
   }
 }
@@ -563,6 +565,23 @@ TEST_F(ExportPage, ThePreviewPanelOpensOnlyOverAFilledArchive) {
   EXPECT_FALSE(w->PageControl2->isHidden());
   EXPECT_EQ(w->PageControl2->geometry(), QRect(128, 5, 385, 588));
   w->SpeedButton22Click();
+  EXPECT_TRUE(w->PageControl2->isHidden());
+
+  // Dragged with the left button it moves; a click without a move hides it.
+  const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const QPointF global = w->PageControl2->mapToGlobal(QPointF(at));
+    QMouseEvent e(type, QPointF(at), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w->PageControl2, &e);
+  };
+  w->SpeedButton22Click();
+  mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+  mouse(QEvent::MouseMove, {30, 25}, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, {30, 25}, Qt::NoButton);
+  EXPECT_EQ(w->PageControl2->pos(), QPoint(148, 20));
+  EXPECT_FALSE(w->PageControl2->isHidden());
+  mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
   EXPECT_TRUE(w->PageControl2->isHidden());
 }
 
