@@ -287,6 +287,7 @@ void TForm1::CheckListBox3Click() {
     const QString folder = QFileInfo(path).absolutePath();
     enter(folder);
     startViewer(st, part, folder);
+    st.sourcePreviewEnabled = true;
     return;
   }
   if (containsAny(lower, {"jpg", "bmp"})) {
@@ -634,8 +635,10 @@ void TForm1::ComboBox4Change() {
 // Button states of both pages.
 
 void TForm1::Timer1Timer() {
-  const auto setEnabledByName = [this](const char* name, bool on) {
-    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
+  // The rotation buttons of the import page, when the window has them.
+  const auto setRotationEnabled = [this](bool on) {
+    for (const char* name : {"SpeedButton51", "SpeedButton52"})
+      if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
   };
 
   const bool destinationChosen = ListBox1->count() > 0 && ListBox1->currentRow() >= 0;
@@ -643,9 +646,8 @@ void TForm1::Timer1Timer() {
   if (destinationChosen)
     rotatable = !containsAny(fileNamePart(ListBox1->currentItem()->text()).toLower(),
                              {"avi", "mpg", "wmv", "mov", "raw", "gif", "tif"});
-  setEnabledByName("SpeedButton51", rotatable);
-  setEnabledByName("SpeedButton52", rotatable);
-  setEnabledByName("SpeedButton20", destinationChosen);
+  setRotationEnabled(rotatable);
+  if (SpeedButton20) SpeedButton20->setEnabled(destinationChosen);
   SpeedButton24->setEnabled(st.archiveReady == 1);
   if (CheckListBox3->count() > 0 && CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
 
@@ -658,17 +660,17 @@ void TForm1::Timer1Timer() {
   const bool archiveSelection = CheckListBox1->currentRow() >= 0;
   SpeedButton21->setEnabled(archiveSelection);
   SpeedButton7->setEnabled(archiveSelection);
-  setEnabledByName("SpeedButton27", ListBox1->currentRow() >= 0);
+  if (SpeedButton27) SpeedButton27->setEnabled(ListBox1->currentRow() >= 0);
 
-  // Import source buttons: the checked items of the import source list.
-  const int importChecked = checkedCount(CheckListBox2);
   const bool importSelection = CheckListBox2->currentRow() >= 0;
-  setEnabledByName("SpeedButton2", importSelection);
-  if (importSelection && importChecked != 0) {
-    setEnabledByName("SpeedButton2", true);
-    if (importChecked > 1) setEnabledByName("SpeedButton1", true);
-  } else {
-    setEnabledByName("SpeedButton1", false);
+  if (SpeedButton2 && SpeedButton1) {
+    SpeedButton2->setEnabled(importSelection);
+    if (importSelection && st.checkedSourceCount != 0) {
+      SpeedButton2->setEnabled(true);
+      if (st.checkedSourceCount > 1) SpeedButton1->setEnabled(true);
+    } else {
+      SpeedButton1->setEnabled(false);
+    }
   }
 
   const bool sourceSelection = CheckListBox3->currentRow() >= 0;

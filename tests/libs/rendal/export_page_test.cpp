@@ -586,3 +586,47 @@ TEST_F(ExportPage, ThePreviewPanelOpensOnlyOverAFilledArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+using rendal_test::ExportPage;
+
+TEST_F(ExportPage, TheTimerSetsTheImportButtonsFromSelectionAndTickedCount) {
+  tree({"Images/2024/a.jpg", "Images/2024/film.avi"});
+  auto w = openOnCollection();
+  struct Case {
+    bool selection;
+    int ticked;
+    bool button1Before;
+    bool button2, button1;
+  };
+  const Case cases[] = {
+      {false, 3, true, false, false}, {true, 0, true, true, false}, {true, 1, true, true, true},
+      {true, 1, false, true, false},  {true, 2, false, true, true},
+  };
+  w->CheckListBox2->addItems({"x.jpg", "y.jpg"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("selection %1 ticked %2").arg(c.selection).arg(c.ticked).toStdString());
+    w->CheckListBox2->setCurrentRow(c.selection ? 1 : -1);
+    if (!c.selection) w->CheckListBox2->clearSelection();
+    s.checkedSourceCount = c.ticked;
+    w->SpeedButton1->setEnabled(c.button1Before);
+    w->Timer1Timer();
+    EXPECT_EQ(w->SpeedButton2->isEnabled(), c.button2);
+    EXPECT_EQ(w->SpeedButton1->isEnabled(), c.button1);
+    EXPECT_GE(w->CheckListBox2->currentRow(), 0) << "the timer selects the first item";
+  }
+
+  // Destination buttons follow the library list's selection.
+  w->ListBox1->setCurrentRow(-1);
+  w->Timer1Timer();
+  EXPECT_FALSE(w->SpeedButton20->isEnabled());
+  EXPECT_FALSE(w->SpeedButton27->isEnabled());
+  ASSERT_GT(w->ListBox1->count(), 0);
+  w->ListBox1->setCurrentRow(0);
+  w->Timer1Timer();
+  EXPECT_TRUE(w->SpeedButton20->isEnabled());
+  EXPECT_TRUE(w->SpeedButton27->isEnabled());
+}
+
+}  // namespace
