@@ -97,6 +97,8 @@ class CanvasHost {
   virtual void movePointer(int x, int y) { (void)x; (void)y; }
 
   // ---- Operations of other parts of the window ------------------------------------
+  // UpdateRulerHover: the guide under the mouse while a guide is placed.
+  virtual void updateRulerHover() {}
   // The base-view regeneration of the press prologue.
   virtual void regenerateBaseViews() {}
   // The line dialog TForm2, created, shown modally and destroyed; it leaves

@@ -397,6 +397,7 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
   RestoredThisMove = QRect();
   MouseX = x;
   MouseY = y;
+  if (GuideDragMode == 2 || GuideDragMode == 3) host.updateRulerHover();
   Canvas& cv = host.image1();
 
   if (GuideDragMode == 3 && GuideDragging == 1) DragGuide(host, x, y, true);
