@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -332,6 +333,14 @@ void TForm1::UnpackReceivedArchive() {
                  plat::localText(texts::kReceivedFolderUnusable, st.languageIndex) + temp, plat::Icon::Warning);
     return;
   }
+  // An archive chosen inside the received folder goes with its emptying:
+  // it is unpacked from a copy kept aside until the end.
+  QString archive = st.currentArchivePath;
+  const QTemporaryDir aside(QFileInfo(temp).absolutePath() + QStringLiteral("/.aside-XXXXXX"));
+  if (QFileInfo(archive).absolutePath() == tempInfo.absoluteFilePath() && aside.isValid()) {
+    const QString copy = aside.filePath(QStringLiteral("received.zip"));
+    if (copyIntoLibraryFile(archive, copy) == CopyOutcome::Copied) archive = copy;
+  }
   clearScratchFolder(st, temp);
   enter(st.workFolder);
   Label1->setText(fileNamePart(st.currentArchivePath));
@@ -354,7 +363,7 @@ void TForm1::UnpackReceivedArchive() {
     Label36->setText(QString::number(index));
     repaintNow(Label36);
   };
-  const zipio::ExtractResult result = zipio::extractAll(st.currentArchivePath, temp, options);
+  const zipio::ExtractResult result = zipio::extractAll(archive, temp, options);
   ProgressBar2->setMaximum(250);
   ProgressBar2->hide();
   for (QLabel* l : {Label35, Label36, Label37, Label38}) l->hide();

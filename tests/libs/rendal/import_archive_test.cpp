@@ -200,6 +200,17 @@ TEST_F(ReceivedArchive, UnpackingEmptiesTheReceivedFolderOfTheLastArchive) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(ReceivedArchive, AnArchiveChosenInsideTheReceivedFolderIsStillUnpacked) {
+  auto w = open();
+  const QString archive = path("Archives_R/2024/temp/again.zip");
+  QDir().mkpath(path("Archives_R/2024/temp"));
+  testsupport::writeAll(archive, rawzip::build({rawzip::stored("inside.jpg", "i")}));
+  openSource(*w, SourceKind::Archive, archive);
+  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"inside.jpg"}));
+  EXPECT_EQ(treeOf(path("Archives_R/2024")), QStringList({"temp", "temp/inside.jpg"})) << "no copy is left";
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(ReceivedArchive, EmptyOrMissingArchivesListNothing) {
   struct Case {
     const char* name;
