@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "libs/kit/picture_box.h"
+#include "libs/rendal/design.h"
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
 #include "libs/rendal/texts.h"
@@ -30,15 +31,9 @@ namespace {
 constexpr int kPreviewWidth = 282;
 constexpr int kPreviewHeight = 390;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-QLabel* label(const char* name, const QString& text) { return named(new QLabel(text), name); }
-
-QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
+using design::button;
+using design::label;
+using design::named;
 
 QListWidget* list(const char* name) { return named(new QListWidget, name); }
 

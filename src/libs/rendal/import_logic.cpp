@@ -158,12 +158,14 @@ CopyOutcome copyIntoLibraryFile(const QString& source, const QString& target, in
 bool emptyLibraryFolder(const QString& folder) {
   const QFileInfo info(folder);
   if (!info.isDir() || info.isSymLink()) return false;
-  const QDir dir(folder);
-  for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (file == QLatin1String("prov.bmp")) continue;
-    QFile::remove(dir.filePath(file));
-  }
+  deleteFilesButProv(folder);
   return true;
+}
+
+void deleteFilesButProv(const QString& folder) {
+  const QDir dir(folder);
+  for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (file != QLatin1String("prov.bmp")) QFile::remove(dir.filePath(file));
 }
 
 }  // namespace rendal

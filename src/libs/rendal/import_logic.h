@@ -62,4 +62,7 @@ CopyOutcome copyIntoLibraryFile(const QString& source, const QString& target, in
 // below it stay. False when the folder is missing or is a symbolic link.
 bool emptyLibraryFolder(const QString& folder);
 
+// Deletes the plain files of `folder` except "prov.bmp".
+void deleteFilesButProv(const QString& folder);
+
 }  // namespace rendal

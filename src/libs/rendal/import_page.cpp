@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "libs/kit/picture_box.h"
+#include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
 #include "libs/rendal/form1.h"
 #include "libs/rendal/import_logic.h"
@@ -47,15 +48,9 @@ constexpr int kPreviewWidth = 282;
 constexpr int kPreviewHeight = 390;
 constexpr int kMaxLibraryNames = 3998;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
-
-QLabel* label(const char* name, const QString& text) { return named(new QLabel(text), name); }
+using design::button;
+using design::label;
+using design::named;
 
 // Right-aligned when the name is longer than `limit` characters.
 void showName(QLabel* l, const QString& name, int limit) {

@@ -28,11 +28,7 @@ bool preparePlayerCopyFolder(const QString& folder) {
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
   if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0) return false;
-  const QDir dir(folder);
-  for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (file == QLatin1String("prov.bmp")) continue;
-    QFile::remove(dir.filePath(file));
-  }
+  deleteFilesButProv(folder);
   return true;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,18 +12,11 @@
 #include "export_fixture.h"
 #include "libs/rendal/import_logic.h"
 #include "libs/rendal/records.h"
+#include "libs/zip/rawzip.h"
 
 namespace rendal_test {
 
-// Every file and folder below `root`, relative, sorted (hidden ones too).
-inline QStringList treeOf(const QString& root) {
-  QStringList out;
-  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) out.append(QDir(root).relativeFilePath(it.next()));
-  out.sort();
-  return out;
-}
+inline QStringList treeOf(const QString& root) { return rawzip::tree(root); }
 
 inline QStringList checkedItems(const QListWidget* l) {
   QStringList out;

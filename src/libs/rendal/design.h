@@ -1,0 +1,22 @@
+// Controls of the exchange window's design, each named as the design names
+// it (the name tests and the test driver find them by).
+#pragma once
+
+#include <QLabel>
+#include <QLatin1String>
+#include <QPushButton>
+#include <QString>
+
+namespace rendal::design {
+
+template <class W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+inline QLabel* label(const char* name, const QString& text) { return named(new QLabel(text), name); }
+
+inline QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
+
+}  // namespace rendal::design
