@@ -126,6 +126,10 @@ class PanelDrag : public QObject {
 }  // namespace
 
 void TForm1::buildExportPage() {
+  // Every window starts without an accepted name, whatever the flags kept
+  // from the previous one say: its name field starts empty.
+  st.archiveName.clear();
+
   auto* g = qobject_cast<QGridLayout*>(TabSheet1->layout());
   Image3 = named(new dialogkit::PictureBox, "Image3");
   Image3->setStretch(true);

@@ -60,6 +60,10 @@ TEST_F(ExportPage, EveryItemOfACollectionMakesAnArchiveWithReencodedPictures) {
   EXPECT_EQ(s.archiveModified, 0);
   EXPECT_EQ(s.archiveFileName, "Robes_ete_2024.zip");
   EXPECT_EQ(w->Label4->text(), QStringLiteral("Robes_ete_2024.zip [ %1 KB]").arg(QFileInfo(zip).size() / 1000));
+  // Re-encoding leaves no scratch picture beside the user's files.
+  for (const char* folder : {"Images/2024/Robes", "Archives_E/2024/Robes_ete_2024", "Archives_E/2024"})
+    EXPECT_FALSE(QFile::exists(path(folder) + "/prov.jpg")) << folder;
+  EXPECT_EQ(QDir(path("Images/2024/Robes")).entryList(QDir::Files).size(), 4);
 
   // Other tools read it; pictures are re-encoded, the bitmap is stored as is.
   if (!tool("unzip").isEmpty()) {
@@ -256,6 +260,27 @@ TEST_F(ExportPage, TheAcceptedNameIsKeptWhateverEdit1Shows) {
   w->Timer1Timer();
   EXPECT_TRUE(w->Edit1->isEnabled());
   EXPECT_FALSE(w->SpeedButton6->isEnabled());
+}
+
+TEST_F(ExportPage, ANewWindowDoesNotTakeOverTheLastAcceptedName) {
+  {
+    auto w = openOnCollection();
+    addEverything(*w, "Premier_nom");
+    ASSERT_EQ(s.nameAccepted, 1);
+  }
+  auto w = open();
+  chooseCollection(*w, "Robes");
+  EXPECT_EQ(s.nameAccepted, 1) << "the flag itself is kept";
+  w->Timer1Timer();
+  EXPECT_TRUE(w->Edit1->isEnabled());
+  w->CheckListBox3->setCurrentRow(0);
+  w->SpeedButton4Click();
+  EXPECT_EQ(shownTexts(), QStringList{"Veuillez saisir un Nom valide pour cette Collection.\n"});
+  EXPECT_EQ(w->CheckListBox1->count(), 0);
+  EXPECT_EQ(QDir(path("Archives_E/2024")).entryList(QDir::Files).size(), 0) << "nothing staged in the year folder";
+  w->SpeedButton6Click();
+  EXPECT_FALSE(QFile::exists(archive("Premier_nom"))) << "no creation without an accepted name";
+  EXPECT_EQ(QDir(path("Archives_E/2024/Premier_nom")).entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(ExportPage, AFailedCreationKeepsThePreviousArchiveAndDisablesSending) {
