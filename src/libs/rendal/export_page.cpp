@@ -188,6 +188,11 @@ void TForm1::buildExportPage() {
     g->addWidget(CGauge1, 9, 4);
   }
 
+  // The import page's library preview can be seen at its own size.
+  SpeedButton50 = named(new QPushButton(QStringLiteral("1:1")), "SpeedButton50");
+  if (auto* imports = qobject_cast<QGridLayout*>(TabSheet2->layout()))
+    imports->addWidget(SpeedButton50, imports->rowCount(), 3);
+
   // The large preview panel floats over the page.
   PageControl2 = named(new QTabWidget(TabSheet1), "PageControl2");
   auto* sheet = named(new QWidget, "TabSheet3");
@@ -221,6 +226,7 @@ void TForm1::buildExportPage() {
   plat::onClick(SpeedButton24, [this] { SpeedButton24Click(); });
   plat::onCheckClick(CheckBox8, [this] { CheckBox8Click(); });
   plat::onComboChange(ComboBox4, [this] { ComboBox4Change(); });
+  plat::onClick(SpeedButton50, [this] { SpeedButton50Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -456,6 +462,8 @@ void TForm1::SpeedButton22Click() {
     PageControl2->hide();
   }
 }
+
+void TForm1::SpeedButton50Click() { Image2->setStretch(!Image2->stretch()); }
 
 void TForm1::PreloadGivenFile() {
   const QString folder = imagesFolder(st);

@@ -159,6 +159,7 @@ class TForm1 : public dialogkit::ModalWindow {
   QCheckBox* CheckBox8 = nullptr;           // JPEG compression
   QComboBox* ComboBox4 = nullptr;
   QLabel* Label39 = nullptr;
+  QPushButton* SpeedButton50 = nullptr;     // stretching of the import page's library preview
   void buildExportPage();
   void RadioButton9Click();
   void UpDown2Click();
@@ -175,6 +176,7 @@ class TForm1 : public dialogkit::ModalWindow {
   void SpeedButton24Click();
   void CheckBox8Click();
   void ComboBox4Change();
+  void SpeedButton50Click();
 
   // Import page
   QGroupBox* RadioGroup2 = nullptr;       // kind of source

@@ -581,6 +581,37 @@ TEST_F(ExportPage, AGivenFileIsPreloadedWithoutStaging) {
   EXPECT_FALSE(w->SpeedButton6->isEnabled());
 }
 
+TEST_F(ExportPage, TooManyNamesForAGivenFileAreReportedButAllListed) {
+  struct Case {
+    int files;
+    bool reported;
+  };
+  for (const Case& c : {Case{498, false}, Case{499, true}}) {
+    SCOPED_TRACE(c.files);
+    s = rendal::State();
+    messages.clear();
+    QDir(path("Images")).removeRecursively();
+    QDir().mkpath(path("Images"));
+    for (int i = 0; i < c.files; ++i) testsupport::writeAll(path(QStringLiteral("Images/f%1.txt").arg(i, 3, 10, QChar('0'))), "x");
+    writeRequest(4, "f010.txt");
+    auto w = open();
+    EXPECT_EQ(w->CheckListBox3->count(), c.files);
+    EXPECT_EQ(w->Label20->text(), QString::number(c.files));
+    EXPECT_EQ(shownTexts().contains("Ce dossier contient plus de 499 dessins, cette version\n Rendal ne peut en afficher que 499"),
+              c.reported);
+    EXPECT_EQ(w->CheckListBox3->currentRow(), 10);
+  }
+}
+
+TEST_F(ExportPage, TheLibraryPreviewStretchIsSwitched) {
+  auto w = openOnCollection();
+  const bool before = w->Image2->stretch();
+  w->SpeedButton50->click();
+  EXPECT_NE(w->Image2->stretch(), before);
+  w->SpeedButton50->click();
+  EXPECT_EQ(w->Image2->stretch(), before);
+}
+
 TEST_F(ExportPage, ThePreviewPanelOpensOnlyOverAFilledArchive) {
   auto w = openOnCollection();
   w->SpeedButton22Click();
