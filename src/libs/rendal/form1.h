@@ -214,6 +214,7 @@ class TForm1 : public dialogkit::ModalWindow {
   QRadioButton* RadioButton5 = nullptr;   // never shown: lists the destination
   QPushButton* SpeedButton29 = nullptr;   // "Accéder aux archives" (export page)
   QPushButton* SpeedButton28 = nullptr;   // empties the archive name (export page)
+  QPushButton* SpeedButton41 = nullptr;   // enlarged view of the export preview
   void SpeedButton8Click();
   void UnpackAndListReceivedArchive();
   void UnpackReceivedArchive();
@@ -244,6 +245,7 @@ class TForm1 : public dialogkit::ModalWindow {
   void SpeedButton43Click();
   void SpeedButton42Click();
   void SpeedButton44Click();
+  void SpeedButton41Click();
   void PageControl3MouseDown(QPoint at);
   void PageControl3MouseMove(QPoint at, bool leftButton);
   void PageControl3MouseUp();

@@ -207,11 +207,14 @@ void TForm1::buildImportPage() {
     SpeedButton29 = button("SpeedButton29", QStringLiteral("Accéder aux archives"));
     SpeedButton28 = button("SpeedButton28", QStringLiteral("X"));
     SpeedButton28->setToolTip(QStringLiteral("Sortie sans sélection "));
+    SpeedButton41 = button("SpeedButton41", QStringLiteral("+"));
     const int r = e->rowCount();
     e->addWidget(SpeedButton29, r, 0);
     e->addWidget(SpeedButton28, r, 1);
+    e->addWidget(SpeedButton41, r, 2);
     plat::onClick(SpeedButton29, [this] { SpeedButton29Click(); });
     plat::onClick(SpeedButton28, [this] { SpeedButton28Click(); });
+    plat::onClick(SpeedButton41, [this] { SpeedButton41Click(); });
   }
 
   plat::onClick(SpeedButton8, [this] { SpeedButton8Click(); });
@@ -819,6 +822,14 @@ void TForm1::SpeedButton43Click() {
 void TForm1::SpeedButton42Click() { toggleEnlargedView(); }
 
 void TForm1::SpeedButton44Click() { PageControl3->hide(); }
+
+void TForm1::SpeedButton41Click() {
+  if (!PageControl2 || !Image5 || !Image3) return;
+  PageControl2->setGeometry(152, 5, 385, 588);
+  Image5->setPicture(Image3->picture());
+  PageControl2->setVisible(PageControl2->isHidden());
+  if (!PageControl2->isHidden()) PageControl2->raise();
+}
 
 void TForm1::PageControl3MouseDown(QPoint at) {
   viewPressedAt_ = at;

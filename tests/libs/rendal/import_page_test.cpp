@@ -429,6 +429,19 @@ TEST_F(ImportWindow, EnlargedViewShowsClosesAndDrags) {
   w->closeWindow();
 }
 
+TEST_F(ImportWindow, EnlargedViewOfTheExportPreview) {
+  auto w = open();
+  w->Image3->setBlank(33, 22);
+  w->SpeedButton41->click();
+  EXPECT_FALSE(w->PageControl2->isHidden());
+  EXPECT_EQ(w->PageControl2->geometry(), QRect(152, 5, 385, 588));
+  EXPECT_EQ(w->Image5->picture().size(), QSize(33, 22));
+  w->PageControl2->move(200, 50);
+  w->SpeedButton41->click();
+  EXPECT_TRUE(w->PageControl2->isHidden());
+  EXPECT_EQ(w->PageControl2->pos(), QPoint(152, 5)) << "placed back also when it hides";
+}
+
 TEST_F(ImportWindow, ExportPageButtonsOnTheArchiveFolders) {
   std::vector<plat::ShellCall> calls;
   plat::setShellRecorder(&calls);
