@@ -115,6 +115,35 @@ TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
   EXPECT_EQ(s.importHistory.HistoryCounter, 1);
   EXPECT_EQ(s.importHistorySlots[1], archive);
   EXPECT_EQ(w->Importation->actions().last()->text(), archive);
+  w->Sortie1->trigger();
+  const QByteArray history = testsupport::readAll(path("rendal1.inf"));
+  ASSERT_EQ(history.size(), 4196);
+  EXPECT_EQ(history.mid(284, 4), rendal_test::int32Bytes(1));
+  EXPECT_EQ(history.mid(292 + 260, archive.size() + 1), archive.toLatin1() + '\0');
+}
+
+TEST_F(ReceivedArchive, EntryNamesAreDecodedAsTheirSenderWroteThem) {
+  struct Case {
+    const char* name;
+    QByteArray raw;
+    quint16 flags;
+  };
+  const Case cases[] = {
+      {"UTF-8 flag", "caf\xc3\xa9.jpg", 0x0800},
+      {"valid UTF-8 without the flag", "caf\xc3\xa9.jpg", 0},
+      {"Windows-1252", "caf\xe9.jpg", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rawzip::Entry e = rawzip::stored(c.raw, "picture");
+    e.flags = c.flags;
+    const QString archive = path("Archives_R/2024/names.zip");
+    QDir().mkpath(path("Archives_R/2024"));
+    testsupport::writeAll(archive, rawzip::build({e}));
+    auto w = open();
+    openSource(*w, SourceKind::Archive, archive);
+    EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({QString::fromUtf8("café.jpg")}));
+  }
 }
 
 TEST_F(ReceivedArchive, HostileArchivesWriteNothingOutsideTheReceivedFolder) {
