@@ -112,13 +112,13 @@ QString archiveSizeText(const QString& fileName, int sizeKB) {
   return fileName + QStringLiteral(" [ ") + QString::number(sizeKB / 1000) + QStringLiteral(" MB]");
 }
 
-bool stageCopy(const State& s, const QString& sourceFolder, const QString& name) {
+bool stageCopy(const State& s, const QString& sourcePath) {
   const QString staging = stagingFolder(s);
-  const QString file = fileNamePart(name);
+  const QString file = fileNamePart(sourcePath);
   if (staging.isEmpty() || !plat::isSafeName(file)) return false;
   const QString target = staging + QLatin1Char('/') + file;
   if (QFileInfo::exists(target)) return false;
-  return QFile::copy(sourceFolder + QLatin1Char('/') + name, target);
+  return QFile::copy(sourcePath, target);
 }
 
 bool removeStagedCopy(const State& s, const QString& name) {

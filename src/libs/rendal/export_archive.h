@@ -49,9 +49,9 @@ QString qualityLabel(int item, int language);
 int sizeInKB(qint64 bytes);
 QString archiveSizeText(const QString& fileName, int sizeKB);
 
-// Staging copies: `name` (a listed file name) copied from `sourceFolder`
-// into the staging folder, never over an existing file; removed again.
-bool stageCopy(const State& s, const QString& sourceFolder, const QString& name);
+// Staging copies: the file at `sourcePath` copied into the staging folder
+// under its file name, never over an existing file; removed again by name.
+bool stageCopy(const State& s, const QString& sourcePath);
 bool removeStagedCopy(const State& s, const QString& name);
 
 // One line of the archive item list.

@@ -123,6 +123,19 @@ class PanelDrag : public QObject {
   bool moved_ = false;
 };
 
+// The file behind a source item: a listed name lies in the folder listed
+// last; a name carrying its folder (the start-up list of bitmaps) lies
+// below the work folder.
+QString sourcePathOf(const State& s, const QString& name) {
+  QString relative = name;
+  relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (relative.contains(QLatin1Char('/'))) {
+    const QString path = QDir::cleanPath(s.workFolder + QLatin1Char('/') + relative);
+    return path.startsWith(s.workFolder + QLatin1Char('/')) ? path : QString();
+  }
+  return s.listedFolderPath + QLatin1Char('/') + relative;
+}
+
 }  // namespace
 
 void TForm1::buildExportPage() {
@@ -264,19 +277,6 @@ void TForm1::ListExportImageSource() {
   showName(Label28, first, 35);
 }
 
-// The file behind a source item: a listed name lies in the folder listed
-// last; a name carrying its folder (the start-up list of bitmaps) lies
-// below the work folder.
-static QString sourcePathOf(const State& s, const QString& name) {
-  QString relative = name;
-  relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (relative.contains(QLatin1Char('/'))) {
-    const QString path = QDir::cleanPath(s.workFolder + QLatin1Char('/') + relative);
-    return path.startsWith(s.workFolder + QLatin1Char('/')) ? path : QString();
-  }
-  return s.listedFolderPath + QLatin1Char('/') + relative;
-}
-
 void TForm1::CheckListBox3Click() {
   enter(st.workFolder);
   const int row = CheckListBox3->currentRow();
@@ -393,7 +393,7 @@ void TForm1::SpeedButton4Click() {
     addCheckable(CheckListBox1, source->text(), true);
     setChecked(source, true);
     CheckListBox1->setCurrentRow(-1);
-    if (st.stagingDisabled == 0) stageCopy(st, st.listedFolderPath, source->text());
+    if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(st, source->text()));
   }
   st.archiveModified = 1;
 }
@@ -416,7 +416,7 @@ void TForm1::SpeedButton5Click() {
       if (source->checkState() == Qt::Checked) continue;
       addCheckable(CheckListBox1, source->text(), true);
       setChecked(source, true);
-      if (st.stagingDisabled == 0) stageCopy(st, st.listedFolderPath, source->text());
+      if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(st, source->text()));
     }
     ProgressBar4->setValue(0);
     ProgressBar4->setEnabled(false);

@@ -412,6 +412,25 @@ TEST_F(ExportPage, AddingAndRemovingKeepListsChecksAndStagingTogether) {
   EXPECT_EQ(s.archiveModified, 1);
 }
 
+TEST_F(ExportPage, ItemsNamedWithTheirFolderAreStagedFromTheWorkFolderOnly) {
+  testsupport::writeAll(home.file("../outside_the_work_folder.jpg"), "secret");
+  auto w = openOnCollection();
+  w->Edit1->setText("Dossiers_2024");
+  const QString staging = path("Archives_E/2024/Dossiers_2024/");
+  for (const QString& item : {QStringLiteral("Images\\2024\\Robes\\robe1.jpg"), QStringLiteral("Images/../../outside_the_work_folder.jpg")}) {
+    {
+      const QSignalBlocker quiet(w->CheckListBox3);
+      w->CheckListBox3->addItem(item);
+      w->CheckListBox3->item(w->CheckListBox3->count() - 1)->setCheckState(Qt::Unchecked);
+    }
+    w->CheckListBox3->setCurrentRow(w->CheckListBox3->count() - 1);
+    w->SpeedButton4Click();
+  }
+  EXPECT_EQ(testsupport::readAll(staging + "robe1.jpg"), testsupport::readAll(path("Images/2024/Robes/robe1.jpg")));
+  EXPECT_FALSE(QFile::exists(staging + "outside_the_work_folder.jpg"));
+  QFile::remove(home.file("../outside_the_work_folder.jpg"));
+}
+
 TEST_F(ExportPage, RemovingAnItemListedTwiceUnchecksBothAndKeepsTheSharedCopy) {
   auto w = openOnCollection();
   w->Edit1->setText("Deux_fois_2024");
