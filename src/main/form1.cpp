@@ -70,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildDrawingArea();
   buildStatusBar();
   bindHandlers();
+  buildLifecycle();
   runStartup();
 }
 
@@ -449,7 +450,11 @@ bool TForm1::WriteExitRecords() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!exitRecordsWritten_) WriteExitRecords();
+  // The shutdown runs once; Cancel in its save question keeps the window.
+  if (!exitRecordsWritten_ && !FormClose()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
 }
 

@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSlider;
+class QTimer;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -82,6 +83,52 @@ class TForm1 : public QMainWindow {
   // Writes the records kept at exit (settings, exchange, preferences).
   // Returns false when one of them could not be written.
   bool WriteExitRecords();
+
+  // Project lifecycle: open, recent projects, save commands, new project,
+  // exit and shutdown, the status timer (form1_lifecycle.cpp, shutdown.cpp,
+  // project_adapters.cpp).
+  void Ouvrir1Click();
+  void OpenProjectByDialog();
+  void OpenProjectByName();
+  void OpenProject();
+  void Sauver1Click();
+  void SauverSous1Click();
+  void DernireTacheffectue1Click();
+  void SpeedButton101Click();
+  void SpeedButton23Click();
+  void CreateNewProject();
+  void SpeedButton1370Click();
+  void SpeedButton13Click();
+  void SpeedButton111Click();
+  void SortiedeTAlvenClick();
+  // The shutdown; false when the close is cancelled (Cancel in the save
+  // question), the window then stays open.
+  bool FormClose();
+  void Timer1Timer();
+  // Loads PendingProjectFile in place of the project (restore of a version).
+  void RecallPendingProject();
+  // Records `path` in the recent list and its menu item; see
+  // RecordRecentProject.
+  void recordRecentProject(const QString& path, bool skipWhenListed);
+  // Save-if-modified, and a project that got a new name enters the recent
+  // list. Raises the silent abort as SaveProjectIfModified does.
+  void saveProjectIfModifiedAndRecord();
+  // Commands of other parts that the lifecycle calls; until they come they
+  // change nothing visible.
+  void SpeedButton12Click();
+  void sSpeedButton84_cre_bust_faceClick();
+  void sSpeedButton93_retour_tracerClick();
+  void sSpeedButton46001Click();
+  void sSpeedButton16Click();
+  void sSpeedButton44Click();
+  void sComboBox13_selection_typeChange();
+  void ComboBox8Change();
+  void StoreFigureInActiveView();
+  QTimer* Timer1 = nullptr;
+  QTimer* c_point = nullptr;
+  QTimer* Timer6 = nullptr;
+  QTabWidget* PageControl3 = nullptr;
+  QAction* DernireTacheffectue1 = nullptr;
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
@@ -206,6 +253,10 @@ class TForm1 : public QMainWindow {
   void fillMeasurementFileList();
   void createWorkImages();
   void applySize(int sizeIndex);
+  // Project lifecycle: its controls, timers and the project adapters.
+  void buildLifecycle();
+  void installProjectAdapters();
+  void setRecentProjectItem(int slot);
 
   bool shown_ = false;
   bool exitRecordsWritten_ = false;

@@ -35,7 +35,4 @@ void TForm1::sComboBox17_filtreChange() {}
 // "Enregistrer le fichier de mesure en cours".
 void TForm1::sSpeedButton36Click() {}
 
-// Opens the project of a recent-project slot.
-void TForm1::OpenRecentProject(int) {}
-
 }  // namespace talven

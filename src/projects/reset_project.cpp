@@ -63,7 +63,13 @@ void TForm1::ResetProject() {
   // Figure, its undo and redo copies, the second figure.
   RetouchValidatedFront = RetouchValidatedBack = RetouchValidatedProfile = 0;
   const auto undoRest = FigureUndo;
+  // The four reserved per-entry values and the spare value stay as they
+  // are; the project that is loaded next brings its own.
+  const TFigureArrays kept = Figure;
   ClearFigure();
+  for (auto member : {&TFigureArrays::FigureAux1, &TFigureArrays::FigureAux2, &TFigureArrays::FigureAux3,
+                      &TFigureArrays::FigureAux4, &TFigureArrays::FigureSpareValue})
+    std::copy(std::begin(kept.*member), std::end(kept.*member), std::begin(Figure.*member));
   std::fill(std::begin(FigureUndo.X), std::end(FigureUndo.X), 0.0f);
   std::fill(std::begin(FigureUndo.Y), std::end(FigureUndo.Y), 0.0f);
   FigureUndo.Count = undoRest.Count;

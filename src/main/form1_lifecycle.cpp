@@ -1,0 +1,507 @@
+// The project lifecycle of the main window: the open commands and the
+// recent-project items, the save commands, the new-project tab, the exit
+// commands and the timers of the main window.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
+#include "main/form1.h"
+#include "main/main_state.h"
+#include "main/ui_names.h"
+#include "measures/measures_state.h"
+#include "outlines/outlines_state.h"
+#include "plans/plans_state.h"
+#include "platform/colors.h"
+#include "platform/cp1252.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "projects/browser_extra_state.h"
+#include "projects/new_project.h"
+#include "projects/project_files.h"
+#include "projects/project_open.h"
+#include "projects/project_record.h"
+#include "projects/project_save.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+namespace {
+
+// The project a recent item asked for, kept aside while the open project
+// is secured: the file to open never receives the open project's data.
+QString RequestedProjectPath;
+
+void setEnabledNamed(const TForm1* form, const char* name, bool on) {
+  if (auto* w = form->findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
+  else if (auto* a = form->findChild<QAction*>(QLatin1String(name))) a->setEnabled(on);
+}
+
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// The isolation and cutting-plan buttons an opened project starts without.
+constexpr const char* kPlanButtons[] = {"sSpeedButton52", "sSpeedButton50", "sSpeedButton57",
+                                        "sSpeedButton53", "sSpeedButton10", "sSpeedButton463",
+                                        "SpeedButton14",  "SpeedButton12",  "SpeedButton15"};
+
+void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
+  if (text.isEmpty()) return;
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, plat::toQColor(colour));
+  label->setPalette(pal);
+  label->setText(text);
+}
+
+}  // namespace
+
+// ---- Controls and timers ---------------------------------------------------------
+
+void TForm1::buildLifecycle() {
+  auto* file = findChild<QMenu*>(QStringLiteral("Fichier1"));
+  QAction* before = Rappel1->menuAction();
+  auto item = [&](const char* caption, const char* name, std::function<void()> fn) {
+    auto* a = named(new QAction(QString::fromUtf8(caption), file), name);
+    file->insertAction(before, a);
+    plat::onTriggered(a, std::move(fn));
+    return a;
+  };
+  item("Ouvrir", "Ouvrir1", [this] { Ouvrir1Click(); });
+  item("Sauver", "Sauver1", [this] { Sauver1Click(); });
+  item("Sauver Sous ?", "SauverSous1", [this] { SauverSous1Click(); });
+  item("Nouveau", "Nouveau1", [this] { SpeedButton101Click(); });
+  DernireTacheffectue1 = item("Récupérer la version précédente complète du Projet", "DernireTacheffectue1",
+                              [this] { DernireTacheffectue1Click(); });
+  DernireTacheffectue1->setEnabled(false);
+  file->insertSeparator(before);
+  file->addSeparator();
+  auto* quit = named(new QAction(QStringLiteral("Sortie de VARDELIS"), file), "SortiedeTAlven");
+  file->addAction(quit);
+  plat::onTriggered(quit, [this] { SortiedeTAlvenClick(); });
+
+  // The project buttons of the left panel.
+  auto* buttons = named(new QWidget(sPanel11), "sPanel_projet");
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* create = named(new QPushButton(QStringLiteral("Nouveau"), buttons), "SpeedButton101");
+  create->setToolTip(QStringLiteral("Création d'une Nouvelle Image"));
+  auto* exit = named(new QPushButton(QStringLiteral("Sortie"), buttons), "SpeedButton111");
+  exit->setToolTip(QStringLiteral("Sortie de VARDELIS"));
+  row->addWidget(create);
+  row->addWidget(exit);
+  if (auto* lay = qobject_cast<QVBoxLayout*>(sPanel11->layout())) lay->insertWidget(0, buttons);
+  plat::onClick(create, [this] { SpeedButton101Click(); });
+  plat::onClick(exit, [this] { SpeedButton111Click(); });
+
+  // The new-project tab, a floating page hidden until it is asked for.
+  PageControl3 = named(new QTabWidget(centralWidget()), "PageControl3");
+  auto* sheet = named(new QWidget, "TabSheet2");
+  PageControl3->addTab(sheet, QStringLiteral("Nouveau projet dans la collection  ("));
+  auto* grid = new QGridLayout(sheet);
+  grid->addWidget(new QLabel(QStringLiteral("Mannequin")), 0, 0);
+  auto* mannequin = named(new QComboBox(sheet), "ComboBox3");
+  mannequin->addItems({QStringLiteral("Homme"), QStringLiteral("Femme"), QStringLiteral("Enfant")});
+  mannequin->setCurrentIndex(1);
+  grid->addWidget(mannequin, 0, 1);
+  auto* autoSave = named(new QCheckBox(QStringLiteral("Sauvegarde automatique à ce type"), sheet), "sCheckBox20");
+  autoSave->setChecked(true);
+  grid->addWidget(autoSave, 1, 0, 1, 2);
+  auto* createButton = named(new QPushButton(QStringLiteral("Créer"), sheet), "SpeedButton23");
+  auto* changeButton = named(new QPushButton(QStringLiteral("Modifier"), sheet), "SpeedButton1370");
+  auto* cancelButton = named(new QPushButton(QStringLiteral("Annuler"), sheet), "SpeedButton13");
+  grid->addWidget(createButton, 2, 0);
+  grid->addWidget(changeButton, 2, 1);
+  grid->addWidget(cancelButton, 3, 1);
+  auto* datedPart = named(new QLabel(sheet), "Label225");
+  datedPart->hide();
+  PageControl3->hide();
+  plat::onClick(createButton, [this] { SpeedButton23Click(); });
+  plat::onClick(changeButton, [this] { SpeedButton1370Click(); });
+  plat::onClick(cancelButton, [this] { SpeedButton13Click(); });
+
+  // Timers: the status timer, the tool-enabling timer and the idle one.
+  Timer1 = named(new QTimer(this), "Timer1");
+  Timer1->setInterval(1);
+  QObject::connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
+  c_point = named(new QTimer(this), "c_point");
+  c_point->setInterval(100);
+  Timer6 = named(new QTimer(this), "Timer6");
+  Timer6->setInterval(10);
+  Timer1->start();
+  c_point->start();
+  Timer6->start();
+
+  installProjectAdapters();
+}
+
+// ---- Recent projects ---------------------------------------------------------------
+
+void TForm1::setRecentProjectItem(int slot) {
+  const QString path = RecentProjectPath(slot);
+  for (QAction* a : recentProjectItems) {
+    if (a->data().toInt() == slot) {
+      a->setText(path);
+      return;
+    }
+  }
+  QAction* a = Rappel1->addAction(path);
+  a->setObjectName(QStringLiteral("OpenRecentProject%1").arg(slot));
+  a->setData(slot);
+  plat::onTriggered(a, [this, slot] { OpenRecentProject(slot); });
+  recentProjectItems.push_back(a);
+}
+
+void TForm1::recordRecentProject(const QString& path, bool skipWhenListed) {
+  const int slot = RecordRecentProject(path, skipWhenListed);
+  if (slot >= 0) setRecentProjectItem(slot);
+}
+
+void TForm1::saveProjectIfModifiedAndRecord() {
+  const QString before = ProjectFileName;
+  SaveProjectIfModified();
+  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+}
+
+void TForm1::OpenRecentProject(int slot) {
+  const QString path = RecentProjectPath(slot);
+  if (path.isEmpty()) return;
+  Preferences.RecentSlot = slot;
+  RequestedProjectPath = path;
+  OpenProject();
+}
+
+// ---- Opening ----------------------------------------------------------------------------
+
+void TForm1::Ouvrir1Click() {
+  sPageControl2->setCurrentWidget(sTabSheet4);
+  sTrackBar1->setValue(10);
+  OpenProjectByDialog();
+  sSpeedButton44Click();
+  CheckListBox6->clear();
+  sSpeedButton700Click();
+}
+
+void TForm1::OpenProjectByDialog() {
+  // Secure the open project first; Cancel there ends the open.
+  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  if (CutPlanArchivePending == 1) SpeedButton12Click();
+
+  EnterYearAndCollectionFolder();
+  plat::FileRequest request;
+  request.kind = plat::FileRequest::Open;
+  request.folder = YearFolderPath();
+  if (ComboBox10->currentIndex() > 0 && plat::isSafeName(ComboBox10->currentText()))
+    request.folder += QLatin1Char('/') + ComboBox10->currentText();
+  request.filter = QStringLiteral("Fichier projet KVR (*.kvr);;Fichier projet KVR (*.pps)");
+  request.defaultSuffix = QStringLiteral("kvr");
+  const std::optional<QString> chosen = plat::messages().chooseFile(request);
+  if (!chosen || chosen->isEmpty()) {
+    // A cancelled choice leaves the open project as it was.
+    plat::setCurrentFolder(WorkspaceFolder);
+    plat::abortSilently();
+  }
+
+  ResetProject();
+  ToolMode = ToolNone;
+  Image1->setCursor(Qt::PointingHandCursor);
+  const QString path = *chosen;
+
+  // The resolution rule runs the new-project command for each hit; the
+  // chosen path is kept aside meanwhile.
+  const char* const codes[] = {"72", "120", "120", "300"};
+  for (int i = 0; i < 4; ++i) {
+    if (!path.contains(QLatin1String(codes[i]))) continue;
+    ComboBox8->setCurrentIndex(i);
+    ComboBox8Change();
+    CreateNewProject();
+  }
+  const int sizeItem = ApplyProjectSizeRule(path);
+  if (sizeItem >= 0) sComboBox2->setCurrentIndex(sizeItem);
+  ProjectFileName = path;
+
+  sStatusBar1->setPanelText(4, SizeStatusText(QString::number(ProjectSizeText.toInt())));
+  if (fileExists(ProjectFileName)) UnpackProject();
+  DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
+  sComboBox13_selection_typeChange();
+
+  sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
+  setEnabledNamed(this, "sSpeedButton26", true);
+  for (const char* name : kPlanButtons) setEnabledNamed(this, name, false);
+  setWindowTitle(ProjectFileName);
+  recordRecentProject(ProjectFileName, false);
+  ProjectModified = 0;
+  RepaintFigure();
+  plat::setCurrentFolder(WorkspaceFolder);
+}
+
+void TForm1::OpenProject() {
+  const QString path = RequestedProjectPath;
+  RequestedProjectPath.clear();
+  if (path.isEmpty()) return;
+
+  sPageControl2->setCurrentWidget(sTabSheet4);
+  sSpeedButton16Click();
+  if (BustFrontView != 0 || BustBackView != 0 || BustProfileView != 0) sSpeedButton84_cre_bust_faceClick();
+  // The open project is saved under its own name; Cancel ends the open
+  // with nothing emptied.
+  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  if (CutPlanArchivePending == 1) SpeedButton12Click();
+
+  EnterYearAndCollectionFolder();
+  ResetProject();
+  ToolMode = ToolNone;
+  Image1->setCursor(Qt::PointingHandCursor);
+
+  ComboBox8->setCurrentIndex(RecentOpenResolutionItem);
+  ComboBox8Change();
+  CreateNewProject();
+  const int sizeItem = ApplyProjectSizeRule(path);
+  if (sizeItem >= 0) sComboBox2->setCurrentIndex(sizeItem);
+  ProjectFileName = path;
+  sStatusBar1->setPanelText(4, SizeStatusText(QString::number(ProjectSizeText.toInt())));
+
+  // Every cutting plan of the file is kept as read.
+  if (fileExists(ProjectFileName)) UnpackProject();
+  const bool hasPrevious = fileExists(PreviousVersionName(ProjectFileName));
+  DernireTacheffectue1->setEnabled(hasPrevious);
+  if (hasPrevious) setEnabledNamed(this, "Recuper_tracer", true);
+
+  sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
+  setEnabledNamed(this, "sSpeedButton26", true);
+  for (const char* name : kPlanButtons) setEnabledNamed(this, name, false);
+  setEnabledNamed(this, "SpeedButton9", false);
+  setWindowTitle(ProjectFileName);
+  ProjectModified = 0;
+  sSpeedButton44Click();
+  IsolationMode = 0;
+  MarginActive = 0;
+  CheckListBox6->clear();
+  sSpeedButton700Click();
+  GradedOutlineShown = 0;
+  RepaintFigure();
+  plat::setCurrentFolder(WorkspaceFolder);
+}
+
+void TForm1::OpenProjectByName() {
+  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  EnterProjectFolder();
+  const bool model = projectSaveControls().modelFolderChecked();
+  const QString folder =
+      BrowserProjectFolder(model, ComboBox10->currentIndex() > 0 ? ComboBox10->currentText() : QString());
+  ToolMode = ToolNone;
+  Image1->setCursor(Qt::PointingHandCursor);
+
+  if (fileExists(ProjectFileName)) UnpackProject();
+  setEnabledNamed(this, "sSpeedButton82_cpoie_buste", ViewFigures[0].Current.Count > 0);
+  DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
+  sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
+  setWindowTitle(ProjectFileName);
+  recordRecentProject(folder + ProjectFileName, true);
+  ProjectModified = 0;
+  plat::setCurrentFolder(WorkspaceFolder);
+  RepaintFigure();
+}
+
+void TForm1::RecallPendingProject() {
+  const QString file = PendingProjectFile;
+  ResetProject();
+  ProjectFileName = file;
+  if (fileExists(file)) UnpackProject();
+  VersionRecallPending = 0;
+  RepaintFigure();
+}
+
+// ---- Save commands ---------------------------------------------------------------------
+
+void TForm1::Sauver1Click() { saveProjectIfModifiedAndRecord(); }
+
+void TForm1::SauverSous1Click() {
+  const QString before = ProjectFileName;
+  SaveProjectUnderNewName();
+  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+}
+
+void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
+
+// ---- New project --------------------------------------------------------------------------
+
+void TForm1::SpeedButton101Click() {
+  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  sRadioButton30_avec_tracer_base->setChecked(false);
+  RadioButton7->setChecked(true);
+  PageControl3->setGeometry(544, 344, 425, 289);
+  PageControl3->show();
+  PageControl3->raise();
+}
+
+void TForm1::SpeedButton23Click() { CreateNewProject(); }
+
+void TForm1::CreateNewProject() {
+  // Keep the old project; Cancel in the save question changes nothing.
+  StoreFigureInActiveView();
+  if (CutPlanArchivePending == 1) SpeedButton12Click();
+  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+
+  // A modified measurement table is saved before the project goes.
+  if (MeasureFileModified == 1) sSpeedButton36Click();
+  ClearProjectForNewProject(sComboBox2->currentText());
+
+  for (const char* name :
+       {"sSpeedButton93_retour_tracer", "sSpeedButton84_cre_bust_face", "sSpeedButton43_retouche",
+        "sSpeedButton4_correction3", "sSpeedButton94_memo", "sSpeedButton85_cre_vur_derriere",
+        "sSpeedButton85_cre_bras_profil", "sSpeedButton83_correction_point", "sSpeedButton82_moulage",
+        "sSpeedButton88_affiche_profille", "sSpeedButton_annule", "sSpeedButton93", "sSpeedButton91",
+        "sSpeedButton95", "sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere",
+        "sSpeedButton84_profil", "sSpeedButton84_modif_bust", "sSpeedButton85_correction_complete",
+        "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57", "sSpeedButton52", "sSpeedButton50",
+        "sSpeedButton53", "sSpeedButton10", "SpeedButton14", "SpeedButton12", "Recuper_tracer",
+        "SpeedButton9", "SpeedButton15", "sSpeedButton66", "sSpeedButtonefface_buste", "SpeedButton25"})
+    setEnabledNamed(this, name, false);
+  DernireTacheffectue1->setEnabled(false);
+  for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
+    setEnabledNamed(this, name, true);
+  Label93->setText(QStringLiteral("(0)"));
+  if (auto* sizes = findChild<QLabel*>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
+  for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
+  for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38"})
+    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->hide();
+
+  if (auto* typeLabel = findChild<QLabel*>(QStringLiteral("Label25"))) {
+    const bool model = !RadioButton3->isChecked();
+    if (LanguageIndex == 0) typeLabel->setText(model ? QStringLiteral("Modèle de talven") : QStringLiteral("Talven"));
+    if (LanguageIndex == 1) typeLabel->setText(model ? QStringLiteral("Modèle of Pattern") : QStringLiteral("Pattern"));
+  }
+  Image1->setCursor(Qt::PointingHandCursor);
+  Image1->setTransparent(false);
+
+  CheckListBox6->clear();
+  sSpeedButton700Click();
+  if (auto* bustSizes = findChild<QComboBox*>(QStringLiteral("sComboBox12")))
+    bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
+  for (const char* name : {"sComboBox3", "sComboBox14", "sComboBox15"})
+    if (auto* list = findChild<QComboBox*>(QLatin1String(name))) list->clear();
+  sComboBox13_selection_typeChange();
+
+  // The canvas: a white picture of the new canvas size at full zoom.
+  Image1->canvas().release();
+  Image3->canvas().release();
+  PageControl3->hide();
+  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
+  sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
+  setWindowTitle(QString());
+  sTrackBar1->setValue(10);
+  sTrackBar1Change();
+  showInfo(message_info, NewProjectInfoText(LanguageIndex, CurrentSize), plat::clMaroon);
+  if (sPanel3->isHidden()) sSpeedButton16Click();
+}
+
+void TForm1::SpeedButton1370Click() {
+  ProjectSizeText = sComboBox2->currentText();
+  CurrentSize = ProjectSizeText.toInt();
+  BaseSize = CurrentSize;
+  Image1->canvas().release();
+  PageControl3->hide();
+  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
+  sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
+  sSpeedButton44Click();
+  RepaintFigure();
+  ProjectModified = 1;
+}
+
+void TForm1::SpeedButton13Click() { PageControl3->hide(); }
+
+// ---- Exit ---------------------------------------------------------------------------------
+
+void TForm1::SortiedeTAlvenClick() { SpeedButton111Click(); }
+
+void TForm1::SpeedButton111Click() {
+  c_point->stop();
+  Timer6->stop();
+  const auto frontBlockButtons = [this] {
+    for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"}) {
+      auto* w = findChild<QWidget*>(QLatin1String(name));
+      if (w && w->isEnabled()) return true;
+    }
+    return false;
+  };
+  if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) sSpeedButton84_cre_bust_faceClick();
+  if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
+    sSpeedButton93_retour_tracerClick();
+    sSpeedButton84_cre_bust_faceClick();
+    showInfo(message_info,
+            plat::localText({"Seul le moulage de la vue de face peut être sauvegardé sur cette version de TALVEN.",
+                             "Only the cast of the front view can be saved on this version of TALVEN."},
+                            LanguageIndex),
+            plat::clMaroon);
+  }
+  if (BustFrontView == 0 && frontBlockButtons()) {
+    auto* copy = findChild<QWidget*>(QStringLiteral("sSpeedButton82_cpoie_buste"));
+    if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
+    sSpeedButton84_cre_bust_faceClick();
+  }
+  if (MouldedMode == 1) {
+    const plat::Answer keep =
+        plat::ask(plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
+                  plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
+                                   "do you want to save the cast version of the base plot?"},
+                                  LanguageIndex),
+                  plat::Buttons::YesNo);
+    if (keep == plat::Answer::Yes) {
+      MouldedMode = 0;
+      MouldedVersionKept = 1;
+    }
+  }
+  if (MouldedMode == 1) sSpeedButton93_retour_tracerClick();
+  StoreFigureInActiveView();
+  StoreFigureInActiveView();
+  if (ProjectModified == 1) {
+    try {
+      saveProjectIfModifiedAndRecord();
+    } catch (const plat::SilentAbort&) {
+      // The program goes on as before the exit was asked.
+      c_point->start();
+      Timer6->start();
+      throw;
+    }
+  }
+  close();
+}
+
+// ---- Commands of other parts --------------------------------------------------------------
+
+// Cutting-plan archive.
+void TForm1::SpeedButton12Click() {}
+// Front base block of the bust.
+void TForm1::sSpeedButton84_cre_bust_faceClick() {}
+// Back to the trace before moulding.
+void TForm1::sSpeedButton93_retour_tracerClick() {}
+// Writes the changed measurement table back to its file (asks first).
+void TForm1::sSpeedButton46001Click() {}
+// Shows the figure-creation tools.
+void TForm1::sSpeedButton16Click() { sPanel3->show(); }
+// Recentres the drawing.
+void TForm1::sSpeedButton44Click() {}
+// Applies the garment type's defaults.
+void TForm1::sComboBox13_selection_typeChange() {}
+// Applies the print resolution of ComboBox8.
+void TForm1::ComboBox8Change() {}
+// Stores the figure in the active view.
+void TForm1::StoreFigureInActiveView() {}
+
+}  // namespace talven

@@ -1,0 +1,137 @@
+// The main window behind the project file and save commands: the controls
+// they read and write and the window commands they run. Installed when the
+// window is built, removed when it goes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include "main/form1.h"
+#include "projects/project_record.h"
+#include "projects/project_save.h"
+
+namespace talven {
+
+namespace {
+
+template <class T>
+T* named(const TForm1* form, const char* name) {
+  return form->findChild<T*>(QLatin1String(name));
+}
+
+class WindowSaveControls final : public QObject, public ProjectSaveControls {
+ public:
+  explicit WindowSaveControls(TForm1* form) : QObject(form), form_(form) { setProjectSaveControls(this); }
+  ~WindowSaveControls() override {
+    if (&projectSaveControls() == this) setProjectSaveControls(nullptr);
+  }
+
+  int collectionIndex() const override { return form_->ComboBox10 ? form_->ComboBox10->currentIndex() : -1; }
+  QString collectionText() const override { return form_->ComboBox10 ? form_->ComboBox10->currentText() : QString(); }
+  bool modelFolderChecked() const override {
+    auto* model = named<QRadioButton>(form_, "sRadioButton11");
+    return model && model->isChecked();
+  }
+  bool autoSaveAsPattern() const override {
+    auto* box = named<QCheckBox>(form_, "sCheckBox20");
+    return !box || box->isChecked();
+  }
+  int userFolderIndex() const override { return form_->ListBox3 ? form_->ListBox3->currentRow() : -1; }
+  QString userFolderText() const override {
+    const QListWidgetItem* item = form_->ListBox3 ? form_->ListBox3->currentItem() : nullptr;
+    return item ? item->text() : QString();
+  }
+  int mannequinIndex() const override {
+    auto* list = named<QComboBox>(form_, "ComboBox3");
+    return list ? list->currentIndex() : -1;
+  }
+  void showProjectName(const QString& caption, const QString& statusText) override {
+    form_->setWindowTitle(caption);
+    form_->sStatusBar1->setPanelText(3, statusText);
+  }
+  void setDatedPartCaption(const QString& text) override {
+    if (auto* label = named<QLabel>(form_, "Label225")) label->setText(text);
+  }
+  void repaintWindow() override { form_->update(); }
+  void archiveCuttingPlan() override { form_->SpeedButton12Click(); }
+  bool frontBustButtonEnabled() const override {
+    auto* button = named<QWidget>(form_, "sSpeedButton82_cpoie_buste");
+    return button && button->isEnabled();
+  }
+  void setFrontBustButtonEnabled(bool enabled) override {
+    if (auto* button = named<QWidget>(form_, "sSpeedButton82_cpoie_buste")) button->setEnabled(enabled);
+  }
+  void buildFrontBaseBlock() override { form_->sSpeedButton84_cre_bust_faceClick(); }
+  void returnToTraceBeforeMoulding() override { form_->sSpeedButton93_retour_tracerClick(); }
+  void storeFigureInActiveView() override { form_->StoreFigureInActiveView(); }
+  void prepareVersionRestore() override {
+    form_->sPageControl2->setCurrentWidget(form_->sTabSheet4);
+    form_->sTrackBar1->setValue(10);
+  }
+  void recallProject() override { form_->RecallPendingProject(); }
+  void takeFullTraceSnapshot() override {}
+  void takeCutPlanSnapshot() override {}
+  void applyZoom() override { form_->sTrackBar1Change(); }
+
+ private:
+  TForm1* form_;
+};
+
+class WindowRecordControls final : public QObject, public PlainProjectControls {
+ public:
+  explicit WindowRecordControls(TForm1* form) : QObject(form), form_(form) { setProjectRecordControls(this); }
+  ~WindowRecordControls() override {
+    if (&projectRecordControls() == this) setProjectRecordControls(nullptr);
+  }
+
+  void setFrontNeckHeightText(const QString& text) override {
+    PlainProjectControls::setFrontNeckHeightText(text);
+    if (auto* edit = named<QLineEdit>(form_, "sEdit12_hauteur_colle")) edit->setText(text);
+  }
+  int trousersEaseIndex() const override {
+    auto* list = named<QComboBox>(form_, "sComboBox17");
+    return list ? list->currentIndex() : PlainProjectControls::trousersEaseIndex();
+  }
+  void setTrousersEaseIndex(int index) override {
+    PlainProjectControls::setTrousersEaseIndex(index);
+    if (auto* list = named<QComboBox>(form_, "sComboBox17"))
+      list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
+  }
+  int garmentTypeIndex() const override {
+    auto* list = named<QComboBox>(form_, "sComboBox13_selection_type");
+    return list ? list->currentIndex() : PlainProjectControls::garmentTypeIndex();
+  }
+  void setGarmentTypeIndex(int index) override {
+    PlainProjectControls::setGarmentTypeIndex(index);
+    if (auto* list = named<QComboBox>(form_, "sComboBox13_selection_type"))
+      list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
+  }
+  void projectUnpacked() override {
+    PlainProjectControls::projectUnpacked();
+    form_->Image1->setCursor(Qt::PointingHandCursor);
+    if (auto* undo = named<QWidget>(form_, "sSpeedButton26")) undo->setEnabled(true);
+    form_->RepaintFigure();
+  }
+  void thumbnailLoaded() override {
+    PlainProjectControls::thumbnailLoaded();
+    form_->Image1->setCursor(Qt::PointingHandCursor);
+    if (auto* undo = named<QWidget>(form_, "sSpeedButton26")) undo->setEnabled(true);
+    form_->sTrackBar1->setValue(1);
+  }
+
+ private:
+  TForm1* form_;
+};
+
+}  // namespace
+
+void TForm1::installProjectAdapters() {
+  new WindowSaveControls(this);
+  new WindowRecordControls(this);
+}
+
+}  // namespace talven

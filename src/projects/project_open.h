@@ -1,0 +1,35 @@
+// The recent-project list and the plain parts of opening a project: which
+// slot an opened path takes, the path behind a slot, and the folder a
+// project of the browser lives in.
+#pragma once
+
+#include <QString>
+
+namespace talven {
+
+// The path behind recent slot `slot` (empty for an empty or invalid slot).
+QString RecentProjectPath(int slot);
+// The slot holding exactly `path` (byte for byte as stored), or -1.
+int FindRecentProject(const QString& path);
+// Whether `path` fits a slot: not empty, at most 259 bytes in the stored
+// code page, and every character representable there. A path that does not
+// fit is never recorded (a cut path would name another file).
+bool FitsRecentSlot(const QString& path);
+
+// Records an opened path: the counter Preferences.RecentCounter moves on
+// (0 ... 14, then 0 again), Preferences.RecentSlot takes it and the path is
+// copied into that slot of RecentProjectMenu. With `skipWhenListed` a path
+// already held by a slot is not recorded again. Returns the slot written,
+// or -1 when nothing was recorded.
+int RecordRecentProject(const QString& path, bool skipWhenListed);
+
+// The folder of the projects the browser shows, ending with '/': the model
+// folder when `modelFolder`, else the year folder with the collection
+// `collection` (empty: none).
+QString BrowserProjectFolder(bool modelFolder, const QString& collection);
+
+// The resolution item chosen for a project opened from the recent list
+// ("200 DPI").
+constexpr int RecentOpenResolutionItem = 2;
+
+}  // namespace talven

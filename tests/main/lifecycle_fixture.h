@@ -1,0 +1,85 @@
+// The main window on a fresh home for the project lifecycle tests, with the
+// scripted message and file-dialog service.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <memory>
+
+#include "canvas/figure_model.h"
+#include "main/form1.h"
+#include "main/main_state.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/records.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+
+namespace lifecycle {
+
+using namespace talven;
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0))); }
+  void TearDown() override {
+    plat::setWriteFaultHook(nullptr);
+    script();  // a question at the final close must never reach a real box
+    if (form) form->close();
+    form.reset();
+    messages.reset();
+    ProjectModified = 0;
+    ProjectFileName.clear();
+    plat::setFixedNow(QDateTime());
+  }
+
+  TForm1& start() {
+    form.reset();
+    form = std::make_unique<TForm1>();
+    return *form;
+  }
+  plat::ScriptedMessageService& script() {
+    if (!messages) messages = std::make_unique<plat::ScriptedMessageService>();
+    return *messages;
+  }
+  template <class T>
+  T* child(const char* name) {
+    return form->findChild<T*>(QLatin1String(name));
+  }
+  void trigger(const char* action) {
+    QAction* a = child<QAction>(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
+  }
+  QString vardelis(const QString& rel) const { return home.file("Documents/Vardelis/" + rel); }
+  QString yearFolder() const { return vardelis("Talven/2024"); }
+  std::vector<QAction*> recentItems() {
+    std::vector<QAction*> items;
+    for (QAction* a : child<QMenu>("Rappel1")->actions())
+      if (a->objectName().startsWith("OpenRecentProject")) items.push_back(a);
+    return items;
+  }
+  // The figure as two drawn lines leave it; the mouse handlers are wired to
+  // the canvas elsewhere, so the lines are appended directly.
+  static void drawTwoLines() {
+    AppendFigureLine(100, 200, 900, 200);
+    AppendFigureLine(900, 200, 900, 1400);
+  }
+  // Saves the unnamed project through the save dialog as `name` in the year
+  // folder; returns the composed project path.
+  QString saveNewProjectAs(const QString& name) {
+    script().queueFile(yearFolder() + "/" + name);
+    trigger("Sauver1");
+    return ProjectFileName;
+  }
+
+  testsupport::TempHome home;
+  std::unique_ptr<plat::ScriptedMessageService> messages;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace lifecycle

@@ -1,0 +1,365 @@
+// The project lifecycle driven through the main window: new project, save,
+// exit, start again and reopen from the recent list; cancelled opens and
+// closes; the shutdown order.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstring>
+
+#include "lifecycle_fixture.h"
+#include "plans/plans_state.h"
+#include "platform/events.h"
+#include "projects/project_open.h"
+#include "projects/project_record.h"
+
+using namespace lifecycle;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Voulez vous enregistrer la modification du projet ?");
+
+QByteArray recordBytes() {
+  return QByteArray(reinterpret_cast<const char*>(&ProjectRecord), sizeof ProjectRecord);
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, NewProjectDrawnSavedAndReopenedFromTheRecentListAfterARestart) {
+  start();
+  child<QPushButton>("SpeedButton101")->click();
+  EXPECT_TRUE(child<QTabWidget>("PageControl3")->isVisibleTo(form.get()));
+  child<QComboBox>("sComboBox2")->setCurrentIndex(3);  // "40"
+  child<QComboBox>("ComboBox3")->setCurrentIndex(1);   // "Femme"
+  child<QPushButton>("SpeedButton23")->click();
+  EXPECT_FALSE(child<QTabWidget>("PageControl3")->isVisibleTo(form.get()));
+  EXPECT_EQ(CurrentSize, 40);
+  EXPECT_EQ(BaseSize, 40);
+  EXPECT_EQ(child<QLabel>("message_info")->text().left(31), "Nouveau projet: taille 40, vous");
+
+  drawTwoLines();
+  const QString path = saveNewProjectAs("robe.kvr");
+  ASSERT_TRUE(path.startsWith(yearFolder() + "/robe")) << path.toStdString();
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_EQ(ProjectModified, 0);
+  const QByteArray saved = testsupport::readAll(path);
+  ASSERT_EQ(saved.size(), int(sizeof(TProjectRecord)));
+
+  script().clear();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(script().shown().empty());
+  form.reset();
+
+  // Another run of the program: a clean figure, the project in the menu.
+  ClearFigure();
+  ProjectFileName.clear();
+  start();
+  EXPECT_EQ(FigureTop, 0);
+  const auto items = recentItems();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]->text(), path);
+  items[0]->trigger();
+
+  EXPECT_EQ(ProjectFileName, path);
+  EXPECT_EQ(ProjectModified, 0);
+  ASSERT_EQ(FigureTop, 4);
+  const float expected[4][2] = {{100, 200}, {900, 200}, {900, 200}, {900, 1400}};
+  for (int e = 0; e < 4; ++e) {
+    EXPECT_EQ(FigureX[e], expected[e][0]) << e;
+    EXPECT_EQ(FigureY[e], expected[e][1]) << e;
+  }
+  // Packing the reopened project gives back the saved record byte for byte.
+  ASSERT_TRUE(PackProject());
+  EXPECT_TRUE(recordBytes() == saved);
+  EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(3), "Fichier-> " + QFileInfo(path).fileName());
+  EXPECT_EQ(form->windowTitle(), path);
+  // The save left a ".old" copy: the previous version can be brought back.
+  EXPECT_TRUE(child<QAction>("DernireTacheffectue1")->isEnabled());
+}
+
+TEST_F(LifecycleTest, ExitWithNothingModifiedAsksNothingAndWritesTheRecordsInOrder) {
+  start();
+  script();
+  std::vector<QString> written;
+  plat::setWriteFaultHook([&written](const QString& path, std::size_t) {
+    const QString name = QFileInfo(path).fileName();
+    if (written.empty() || written.back() != name) written.push_back(name);
+    return true;
+  });
+  EXPECT_TRUE(form->close());
+  plat::setWriteFaultHook(nullptr);
+  EXPECT_TRUE(script().shown().empty());
+  const std::vector<QString> order = {"prog.inf", "stat7.fig", "para_windows_1.bin"};
+  EXPECT_EQ(written, order);
+  EXPECT_EQ(QFile(vardelis("prog.inf")).size(), 2872);
+  EXPECT_EQ(QFile(vardelis("stat7.fig")).size(), 484);
+  EXPECT_EQ(QFile(home.file("Documents/para_windows_1.bin")).size(), 30136);
+  EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+}
+
+TEST_F(LifecycleTest, CancelInTheCloseQuestionKeepsTheWindowAndWritesNothing) {
+  start();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("jupe.kvr");
+  const QByteArray saved = testsupport::readAll(path);
+  AppendFigureLine(10, 10, 50, 50);
+  ASSERT_EQ(ProjectModified, 1);
+  script().clear();
+
+  script().queueAnswer(plat::Answer::Cancel);
+  EXPECT_FALSE(form->close());
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].text, kQuestion);
+  EXPECT_EQ(script().shown()[0].title, path);
+  EXPECT_FALSE(QFile::exists(vardelis("prog.inf")));
+  EXPECT_FALSE(QFile::exists(vardelis("stat7.fig")));
+  EXPECT_EQ(testsupport::readAll(path), saved);
+  for (const char* timer : {"Timer1", "c_point", "Timer6"}) EXPECT_TRUE(child<QTimer>(timer)->isActive()) << timer;
+  EXPECT_EQ(ProjectModified, 1);
+
+  // The next close asks again; Yes saves and the window closes.
+  script().queueAnswer(plat::Answer::Yes);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(script().shown().size(), 2u);
+  EXPECT_NE(testsupport::readAll(path), saved);
+  EXPECT_TRUE(QFile::exists(vardelis("prog.inf")));
+  EXPECT_TRUE(QFile::exists(vardelis("stat7.fig")));
+}
+
+TEST_F(LifecycleTest, ExitCommandCancelledKeepsTheProgramRunning) {
+  start();
+  drawTwoLines();
+  saveNewProjectAs("manteau.kvr");
+  AppendFigureLine(10, 10, 50, 50);
+  script().clear();
+  script().queueAnswer(plat::Answer::Cancel);
+  child<QPushButton>("SpeedButton111")->click();
+  EXPECT_EQ(script().shown().size(), 1u);
+  EXPECT_FALSE(QFile::exists(vardelis("prog.inf")));
+  EXPECT_TRUE(child<QTimer>("c_point")->isActive());
+  EXPECT_TRUE(child<QTimer>("Timer6")->isActive());
+
+  // No: nothing saved, and the close that follows asks nothing more.
+  script().queueAnswer(plat::Answer::No);
+  trigger("SortiedeTAlven");
+  EXPECT_EQ(script().shown().size(), 2u);
+  EXPECT_TRUE(QFile::exists(vardelis("prog.inf")));
+  EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+}
+
+TEST_F(LifecycleTest, FailingRecordDoesNotStopTheLaterOnes) {
+  start();
+  script();
+  plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("prog.inf"); });
+  EXPECT_TRUE(form->close());
+  plat::setWriteFaultHook(nullptr);
+  EXPECT_FALSE(QFile::exists(vardelis("prog.inf")));
+  EXPECT_EQ(QFile(vardelis("stat7.fig")).size(), 484);
+  EXPECT_EQ(QFile(home.file("Documents/para_windows_1.bin")).size(), 30136);
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].text, QStringLiteral("Les préférences du programme n'ont pas pu être enregistrées."));
+}
+
+TEST_F(LifecycleTest, RecentOpenSavesTheOpenProjectUnderItsOwnName) {
+  start();
+  drawTwoLines();
+  const QString first = saveNewProjectAs("premier.kvr");
+  // A second project with one line.
+  child<QPushButton>("SpeedButton23")->click();
+  AppendFigureLine(300, 300, 600, 300);
+  const QString second = saveNewProjectAs("second.kvr");
+  const QByteArray secondBytes = testsupport::readAll(second);
+  const auto items = recentItems();
+  ASSERT_EQ(items.size(), 2u);
+
+  // The second project changes, then the first is asked for: Yes saves the
+  // change into the second project's file, never into the first's.
+  AppendFigureLine(700, 700, 800, 800);
+  const QByteArray firstBytes = testsupport::readAll(first);
+  script().clear();
+  script().queueAnswer(plat::Answer::Yes);
+  items[0]->trigger();
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, second);
+  EXPECT_EQ(testsupport::readAll(first), firstBytes);
+  const QByteArray secondNow = testsupport::readAll(second);
+  EXPECT_NE(secondNow, secondBytes);
+  std::int32_t top = 0;
+  std::memcpy(&top, secondNow.constData() + offsetof(TProjectRecord, FigureTop), 4);
+  EXPECT_EQ(top, 4);
+  EXPECT_EQ(ProjectFileName, first);
+  EXPECT_EQ(FigureTop, 4);
+  EXPECT_EQ(FigureX[0], 100.0f);
+  EXPECT_EQ(Preferences.RecentSlot, items[0]->data().toInt());
+  EXPECT_EQ(recentItems().size(), 2u);
+}
+
+TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
+  start();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("pantalon.kvr");
+  AppendFigureLine(10, 10, 50, 50);
+  form->CheckListBox6->addItem("38");
+  const auto before = Figure;
+  const int top = FigureTop;
+  script().clear();
+
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"recent item, Cancel in the save question",
+       [&] {
+         script().queueAnswer(plat::Answer::Cancel);
+         recentItems()[0]->trigger();
+       }},
+      {"open dialog, Cancel in the save question",
+       [&] {
+         script().queueAnswer(plat::Answer::Cancel);
+         trigger("Ouvrir1");
+       }},
+      {"open dialog cancelled after No",
+       [&] {
+         script().queueAnswer(plat::Answer::No);
+         script().queueFile(std::nullopt);
+         trigger("Ouvrir1");
+         ProjectModified = 1;
+       }},
+      {"new project, Cancel in the save question",
+       [&] {
+         script().queueAnswer(plat::Answer::Cancel);
+         child<QPushButton>("SpeedButton23")->click();
+       }},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    EXPECT_EQ(FigureTop, top) << c.what;
+    EXPECT_EQ(std::memcmp(&Figure, &before, sizeof Figure), 0) << c.what;
+    EXPECT_EQ(ProjectFileName, path) << c.what;
+    EXPECT_EQ(ProjectModified, 1) << c.what;
+    EXPECT_EQ(form->CheckListBox6->count(), 1) << c.what;
+  }
+}
+
+TEST_F(LifecycleTest, RecentMenuHoldsOneItemPerSlot) {
+  start();
+  Preferences.RecentCounter = 0;
+  // Seventeen projects opened through the dialog: the slots go round.
+  QDir().mkpath(yearFolder());
+  for (int i = 0; i < 17; ++i) {
+    const QString name = yearFolder() + QStringLiteral("/p%1.kvr").arg(i);
+    testsupport::writeAll(name, QByteArray());
+    script().queueFile(name);
+    trigger("Ouvrir1");
+    ASSERT_EQ(ProjectFileName, name);
+  }
+  const auto items = recentItems();
+  EXPECT_EQ(items.size(), 15u);
+  // Slot 1 took p0, then p15; slot 2 took p1, then p16.
+  for (QAction* a : items) {
+    const int slot = a->data().toInt();
+    EXPECT_EQ(a->text(), RecentProjectPath(slot));
+    if (slot == 1) {
+      EXPECT_TRUE(a->text().endsWith("/p15.kvr"));
+    }
+    if (slot == 2) {
+      EXPECT_TRUE(a->text().endsWith("/p16.kvr"));
+    }
+  }
+  EXPECT_EQ(Preferences.RecentCounter, 2);
+}
+
+TEST_F(LifecycleTest, RecentReopenKeepsEveryCuttingPlan) {
+  start();
+  drawTwoLines();
+  for (int plan = 0; plan < 3; ++plan)
+    for (int line = 0; line < 4; ++line) {
+      CutPlanX[0][plan][line] = 100.0f + plan * 10 + line;
+      CutPlanY[0][plan][line] = 200.0f + line;
+      CutPlanLineKind[0][plan][line] = 1;
+    }
+  CutPlanPointCount = 4;
+  const QString path = saveNewProjectAs("plans.kvr");
+  script().queueAnswer(plat::Answer::No);
+  child<QPushButton>("SpeedButton23")->click();
+  EXPECT_EQ(CutPlanX[0][0][0], 0.0f);
+
+  recentItems()[0]->trigger();
+  ASSERT_EQ(ProjectFileName, path);
+  for (int plan = 0; plan < 3; ++plan)
+    for (int line = 0; line < 4; ++line) {
+      EXPECT_EQ(CutPlanX[0][plan][line], 100.0f + plan * 10 + line) << plan << " " << line;
+      EXPECT_EQ(CutPlanLineKind[0][plan][line], 1);
+    }
+  EXPECT_EQ(CutPlanPointCount, 4);
+}
+
+TEST_F(LifecycleTest, NewProjectAsksToSaveFirstAndTheSavedFileHoldsTheOldProject) {
+  start();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("chemise.kvr");
+  AppendFigureLine(10, 10, 50, 50);
+  script().clear();
+  script().queueAnswer(plat::Answer::Yes);
+  child<QPushButton>("SpeedButton23")->click();
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].text, kQuestion);
+  std::int32_t top = 0;
+  std::memcpy(&top, testsupport::readAll(path).constData() + offsetof(TProjectRecord, FigureTop), 4);
+  EXPECT_EQ(top, 6);
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(3), "Fichier : ....");
+}
+
+TEST_F(LifecycleTest, ModifierChangesTheSizeAndKeepsTheFigure) {
+  start();
+  drawTwoLines();
+  ProjectModified = 0;
+  child<QComboBox>("sComboBox2")->setCurrentIndex(9);
+  child<QPushButton>("SpeedButton1370")->click();
+  EXPECT_EQ(CurrentSize, 52);
+  EXPECT_EQ(BaseSize, 52);
+  EXPECT_EQ(FigureTop, 4);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_TRUE(child<plat::PanelStatusBar>("sStatusBar1")->panelText(4).startsWith("Taille : 52   "));
+  ProjectModified = 0;
+}
+
+TEST_F(LifecycleTest, BrowserOpenRecordsTheFullPathOnce) {
+  start();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("veste.kvr");
+  const QString name = QFileInfo(path).fileName();
+  script().queueAnswer(plat::Answer::No);
+  child<QPushButton>("SpeedButton23")->click();
+  std::memset(RecentProjectMenu, 0, sizeof RecentProjectMenu);
+  const int counter = Preferences.RecentCounter;
+
+  for (int round = 0; round < 2; ++round) {
+    ProjectFileName = name;  // the browser gives the name inside the project's folder
+    form->OpenProjectByName();
+    EXPECT_EQ(FigureTop, 4) << round;
+    EXPECT_EQ(FindRecentProject(path), (counter + 1) % RecentProjectSlots) << round;
+    EXPECT_EQ(Preferences.RecentCounter, (counter + 1) % RecentProjectSlots) << round;
+  }
+}
+
+TEST_F(LifecycleTest, ResetKeepsTheReservedEntryValues) {
+  start();
+  drawTwoLines();
+  FigureAux2[3] = 7.0f;
+  FigureSpareValue[1] = 2.0f;
+  form->ResetProject();
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(FigureX[1], 0.0f);
+  EXPECT_EQ(FigureAux2[3], 7.0f);
+  EXPECT_EQ(FigureSpareValue[1], 2.0f);
+  FigureAux2[3] = 0.0f;
+  FigureSpareValue[1] = 0.0f;
+}

@@ -1,0 +1,81 @@
+// The status timer: greeting, clock, side panel and the states it keeps.
+#include <QAction>
+#include <QCheckBox>
+#include <QScrollArea>
+#include <QTimer>
+
+#include "lifecycle_fixture.h"
+#include "main/shutdown.h"
+#include "platform/shell.h"
+
+using namespace lifecycle;
+
+TEST(StatusTexts, GreetingByLanguage) {
+  struct Case {
+    int language;
+    const char* text;
+  };
+  const Case cases[] = {{0, "Bonjour anna"},   {1, "Hello anna"}, {2, "Buongiorno anna"},
+                        {3, "Guten Tag anna"}, {4, "Dígame anna"}, {5, ""},
+                        {-1, ""}};
+  for (const Case& c : cases) EXPECT_EQ(GreetingPanelText(c.language, "anna"), QString::fromUtf8(c.text)) << c.language;
+  EXPECT_EQ(ClockPanelText(QDateTime(QDate(2024, 5, 3), QTime(9, 5, 7))), "Hour : 09:05:07");
+}
+
+TEST(StatusTexts, SidePanelOpensShutsAndStaysPutInTheBand) {
+  // Visible drawing 800 wide, the drawing itself 2000 wide.
+  struct Case {
+    const char* what;
+    int current, mouseX, mouseY, drawingWidth;
+    bool autoOn;
+    int width;
+  };
+  const Case cases[] = {
+      {"near the edge opens", 20, 790, 100, 2000, true, 310},
+      {"near the edge, already open", 310, 790, 100, 2000, true, 310},
+      {"near the edge but at the top", 20, 790, 40, 2000, true, 20},
+      {"far from the edge shuts", 310, 300, 100, 2000, true, 20},
+      {"far, drawing narrower than the view", 310, 300, 100, 700, true, 310},
+      {"band, shut panel stays shut", 20, 720, 100, 2000, true, 20},
+      {"band, open panel stays open", 310, 720, 100, 2000, true, 310},
+      {"band, drawing narrower: opens", 20, 720, 100, 700, true, 310},
+      {"auto off", 20, 790, 100, 2000, false, 20},
+      {"auto off, far", 310, 300, 100, 2000, false, 310},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SidePanelWidth(c.current, c.mouseX, c.mouseY, 800, c.drawingWidth, c.autoOn), c.width) << c.what;
+}
+
+TEST_F(LifecycleTest, TimerWritesGreetingAndClockAndKeepsTheCopyItem) {
+  start();
+  plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(14, 30, 15)));
+  auto* status = child<plat::PanelStatusBar>("sStatusBar1");
+  struct Case {
+    int language;
+    QString panel0;
+  };
+  const QString user = plat::userName();
+  const Case cases[] = {{0, "Bonjour " + user}, {3, "Guten Tag " + user}, {5, "Guten Tag " + user}};
+  for (const Case& c : cases) {
+    LanguageIndex = c.language;
+    form->Timer1Timer();
+    EXPECT_EQ(status->panelText(0), c.panel0) << c.language;
+  }
+  LanguageIndex = 0;
+  EXPECT_EQ(status->panelText(1), "Hour : 14:30:15");
+
+  auto* timer = child<QTimer>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1);
+  EXPECT_EQ(child<QTimer>("c_point")->interval(), 100);
+  EXPECT_EQ(child<QTimer>("Timer6")->interval(), 10);
+}
+
+TEST_F(LifecycleTest, GreetingUsesTheLoginName) {
+  start();
+  form->Timer1Timer();
+  const QString user = plat::userName();
+  ASSERT_FALSE(user.isEmpty());
+  EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(0), "Bonjour " + user);
+}
