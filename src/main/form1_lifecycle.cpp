@@ -61,6 +61,26 @@ constexpr const char* kPlanButtons[] = {"sSpeedButton52", "sSpeedButton50", "sSp
                                         "sSpeedButton53", "sSpeedButton10", "sSpeedButton463",
                                         "SpeedButton14",  "SpeedButton12",  "SpeedButton15"};
 
+// The chosen file becomes the project: the size its name gives, the status
+// line, the file's data when it exists, the previous-version command.
+void loadOpenedProject(TForm1& form, const QString& path) {
+  const int sizeItem = ApplyProjectSizeRule(path);
+  if (sizeItem >= 0) form.sComboBox2->setCurrentIndex(sizeItem);
+  ProjectFileName = path;
+  form.sStatusBar1->setPanelText(4, TForm1::SizeStatusText(QString::number(ProjectSizeText.toInt())));
+  if (fileExists(ProjectFileName)) UnpackProject();
+  form.DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
+}
+
+// The opened project's name in the status bar and the caption; undo on,
+// the isolation and cutting-plan commands off.
+void showOpenedProject(TForm1& form) {
+  form.sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
+  setEnabledNamed(&form, "sSpeedButton26", true);
+  for (const char* name : kPlanButtons) setEnabledNamed(&form, name, false);
+  form.setWindowTitle(ProjectFileName);
+}
+
 void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
   if (text.isEmpty()) return;
   QPalette pal = label->palette();
@@ -231,19 +251,9 @@ void TForm1::OpenProjectByDialog() {
     ComboBox8Change();
     CreateNewProject();
   }
-  const int sizeItem = ApplyProjectSizeRule(path);
-  if (sizeItem >= 0) sComboBox2->setCurrentIndex(sizeItem);
-  ProjectFileName = path;
-
-  sStatusBar1->setPanelText(4, SizeStatusText(QString::number(ProjectSizeText.toInt())));
-  if (fileExists(ProjectFileName)) UnpackProject();
-  DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
+  loadOpenedProject(*this, path);
   sComboBox13_selection_typeChange();
-
-  sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
-  setEnabledNamed(this, "sSpeedButton26", true);
-  for (const char* name : kPlanButtons) setEnabledNamed(this, name, false);
-  setWindowTitle(ProjectFileName);
+  showOpenedProject(*this);
   recordRecentProject(ProjectFileName, false);
   ProjectModified = 0;
   RepaintFigure();
@@ -271,22 +281,11 @@ void TForm1::OpenProject() {
   ComboBox8->setCurrentIndex(RecentOpenResolutionItem);
   ComboBox8Change();
   CreateNewProject();
-  const int sizeItem = ApplyProjectSizeRule(path);
-  if (sizeItem >= 0) sComboBox2->setCurrentIndex(sizeItem);
-  ProjectFileName = path;
-  sStatusBar1->setPanelText(4, SizeStatusText(QString::number(ProjectSizeText.toInt())));
-
   // Every cutting plan of the file is kept as read.
-  if (fileExists(ProjectFileName)) UnpackProject();
-  const bool hasPrevious = fileExists(PreviousVersionName(ProjectFileName));
-  DernireTacheffectue1->setEnabled(hasPrevious);
-  if (hasPrevious) setEnabledNamed(this, "Recuper_tracer", true);
-
-  sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
-  setEnabledNamed(this, "sSpeedButton26", true);
-  for (const char* name : kPlanButtons) setEnabledNamed(this, name, false);
+  loadOpenedProject(*this, path);
+  if (DernireTacheffectue1->isEnabled()) setEnabledNamed(this, "Recuper_tracer", true);
+  showOpenedProject(*this);
   setEnabledNamed(this, "SpeedButton9", false);
-  setWindowTitle(ProjectFileName);
   ProjectModified = 0;
   sSpeedButton44Click();
   IsolationMode = 0;
