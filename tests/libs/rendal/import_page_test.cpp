@@ -65,8 +65,10 @@ TEST_F(ImportWindow, OpeningAPictureListsItsFolderAndKeepsACopy) {
   EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/photo.bmp")), first);
   EXPECT_EQ(w->Importation->actions().size(), menuItems);
 
-  // A JPEG picture lists the JPEG pictures of its folder only.
-  openSource(*w, SourceKind::Image, path("in/PHOTO2.JPG"));
+  // A JPEG picture lists the JPEG pictures of its folder only; the
+  // "Importation" menu opens a source as the button does.
+  messages.queueFile(path("in/PHOTO2.JPG"));
+  w->Rappeldunearchive1->trigger();
   EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"PHOTO2.JPG"}));
   EXPECT_EQ(w->Importation->actions().size(), menuItems + 1);
 
