@@ -62,6 +62,19 @@ void repaintNow(QWidget* w) {
   if (w->isVisible()) w->repaint();
 }
 
+// Clears the source preview for the length of an opening or an import and
+// sets it again however that ends.
+class PreviewPaused {
+ public:
+  explicit PreviewPaused(State& s) : s_(s) { s_.sourcePreviewEnabled = false; }
+  ~PreviewPaused() { s_.sourcePreviewEnabled = true; }
+  PreviewPaused(const PreviewPaused&) = delete;
+  PreviewPaused& operator=(const PreviewPaused&) = delete;
+
+ private:
+  State& s_;
+};
+
 // Drags the enlarged view: presses, moves and releases on it, in its own
 // coordinates, reach the window's mouse handlers.
 class ViewDrag : public QObject {
@@ -249,7 +262,7 @@ QString TForm1::importDestination() const {
 // Opening a source.
 
 void TForm1::SpeedButton8Click() {
-  st.sourcePreviewEnabled = false;
+  const PreviewPaused paused(st);
   Label1->setText(QStringLiteral("..."));
   if (PageControl1->currentWidget() != TabSheet2) PageControl1->setCurrentWidget(TabSheet2);
 
@@ -269,10 +282,7 @@ void TForm1::SpeedButton8Click() {
     request.folder = receivedArchivesFolder(st) + QLatin1Char('/') + year;
     request.filter = sourceFilter(kind);
     const std::optional<QString> chosen = plat::messages().chooseFile(request);
-    if (!chosen || chosen->isEmpty()) {
-      st.sourcePreviewEnabled = true;
-      return;
-    }
+    if (!chosen || chosen->isEmpty()) return;
     CheckBox1->setChecked(true);
     st.checkedSourceCount = 0;
     st.currentArchivePath = *chosen;
@@ -512,7 +522,7 @@ void TForm1::ChooseImageDestination() {
 }
 
 void TForm1::SpeedButton2Click() {
-  st.sourcePreviewEnabled = false;
+  const PreviewPaused paused(st);
   if (ListBox1->count() > kMaxLibraryNames) {
     plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
                  plat::localText(texts::kImportLimit, st.languageIndex));
@@ -523,7 +533,6 @@ void TForm1::SpeedButton2Click() {
     if (step == ImportStep::Failed) reportFailedImports({CheckListBox2->item(row)->text()});
     if (step != ImportStep::Cancelled) ComboBox5Change();
   }
-  st.sourcePreviewEnabled = true;
 }
 
 void TForm1::SpeedButton1Click() {
@@ -531,7 +540,7 @@ void TForm1::SpeedButton1Click() {
     CheckListBox2->setCurrentRow(0);
     CheckListBox2Click();
   }
-  st.sourcePreviewEnabled = false;
+  const PreviewPaused paused(st);
   Label14->setText(QStringLiteral("..."));
   ProgressBar3->setValue(0);
   ProgressBar3->setMaximum(std::clamp(st.checkedSourceCount, 1, 498));
@@ -551,7 +560,6 @@ void TForm1::SpeedButton1Click() {
     CheckListBox2->setCurrentRow(i);
     const ImportStep step = ImportCheckedItem();
     if (step == ImportStep::Cancelled) {
-      st.sourcePreviewEnabled = true;
       reportFailedImports(failed);
       return;
     }
@@ -567,7 +575,6 @@ void TForm1::SpeedButton1Click() {
   ComboBox5Change();
   ProgressBar3->setValue(0);
   ProgressBar3->setEnabled(false);
-  st.sourcePreviewEnabled = true;
   if (ListBox1->count() > kMaxLibraryNames)
     plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
                  plat::localText(texts::kImportLimit, st.languageIndex));
