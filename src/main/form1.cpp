@@ -71,6 +71,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildStatusBar();
   bindHandlers();
   buildLifecycle();
+  bindToolEnablingTimer();
   runStartup();
 }
 
@@ -375,61 +376,7 @@ void TForm1::showEvent(QShowEvent* event) {
   }
 }
 
-// ---- Zoom change ------------------------------------------------------------------
-
-void TForm1::RepaintFigure() {
-  FigureSurfaces s;
-  s.image1 = &Image1->canvas();
-  s.image3 = &Image3->canvas();
-  s.workImage = &WorkImage;
-  s.zoom = zoom();
-  s.lineCatchIndex = sListBox2 ? std::max(0, sListBox2->currentRow()) : 0;
-  DrawFigurePoints(s, MouseX, MouseY);
-  DrawFigureCurves(s, MouseX, MouseY);
-  DrawFigureLines(s, MouseX, MouseY);
-  Image1->update();
-  Image3->update();
-}
-
-void TForm1::sTrackBar1Change() {
-  ZoomTargets t;
-  t.figure.image1 = &Image1->canvas();
-  t.figure.image3 = &Image3->canvas();
-  t.figure.workImage = &WorkImage;
-  t.figure.lineCatchIndex = sListBox2 ? std::max(0, sListBox2->currentRow()) : 0;
-  t.image2 = &Image2->canvas();
-  t.rulerH = &sImage10_grille_H->canvas();
-  t.rulerV = &sImage10_grille_V->canvas();
-  t.overlayImage = &OverlayImage;
-  const ZoomChangeResult r = RunZoomChange(t, zoom());
-  if (r.capped) {
-    // Held at 2 for the move-lines tool: the bar shows it without running
-    // the change again.
-    const QSignalBlocker block(sTrackBar1);
-    sTrackBar1->setValue(r.zoom);
-    QPalette pal = message_info->palette();
-    pal.setColor(QPalette::WindowText, plat::toQColor(r.infoColour));
-    message_info->setPalette(pal);
-    if (LanguageIndex == 0 || LanguageIndex == 1) message_info->setText(r.info);
-  }
-  sPanel7->hide();
-  Label107->setText(r.label107);
-  Image1->setImageSize(r.image1Size.width(), r.image1Size.height());
-  Image2->setImageSize(r.image2Size.width(), r.image2Size.height());
-  drawingHost->setFixedSize(r.image1Size.expandedTo(r.image2Size));
-  Image1->update();
-  Image2->update();
-  Image3->update();
-
-  sTrackBar2->setValue(r.zoom);
-
-  if (ScrollBox5) {
-    sPanel55->setFixedWidth(std::max(0, ScrollBox5->width() - 20));
-    sPanel56->setFixedHeight(std::max(0, ScrollBox5->height() - 40));
-  }
-  sImage10_grille_H->update();
-  sImage10_grille_V->update();
-}
+// The zoom change and the repaint trio are in form1_tools.cpp.
 
 // ---- Exit ---------------------------------------------------------------------------
 

@@ -32,6 +32,8 @@ class QWidget;
 
 namespace talven {
 
+struct ZoomChangeResult;  // canvas/zoom.h
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -129,6 +131,40 @@ class TForm1 : public QMainWindow {
   QTimer* Timer6 = nullptr;
   QTabWidget* PageControl3 = nullptr;
   QAction* DernireTacheffectue1 = nullptr;
+
+  // Drawing tools: the tool panel, zoom reset, recentring and wheel, the
+  // length display, the tool starters, undo and redo, the full save and its
+  // recall, the tool-enabling timer (form1_tools.cpp, tool_panel.cpp).
+  void sSpeedButton21Click();
+  void RecentreDrawing();  // the work of sSpeedButton44Click
+  void ScrollBox5MouseWheel(int wheelDelta);
+  void sSpeedButton4601Click();
+  void sSpeedButton15Click();
+  void sSpeedButton56_continuClick();
+  void sSpeedButton19Click();
+  void sSpeedButton110Click();
+  void sSpeedButton43Click();
+  void sSpeedButton17Click();
+  void sSpeedButton18Click();
+  void sSpeedButton91_sup_droitClick();
+  void sSpeedButton23Click();
+  void sSpeedButton22Click();
+  void sSpeedButton28Click();
+  void sSpeedButton30Click();
+  void sSpeedButton111Click();
+  void sSpeedButton45Click();
+  void sSpeedButton34Click();
+  void sSpeedButton43_masqueClick();
+  void c_pointTimer();
+  void sSpeedButton32Click();
+  void sSpeedButton33Click();
+  void sSpeedButton26Click();
+  void sSpeedButton27Click();
+  void sSpeedButton56_annulerClick();
+  void sComboBox_pixel_cmChange();
+  // message_info: text and font colour.
+  void setInfo(const QString& text, plat::TColor colour);
+  QWidget* toolPanelHost = nullptr;  // holds the tool buttons inside sPanel3
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
@@ -253,6 +289,10 @@ class TForm1 : public QMainWindow {
   void fillMeasurementFileList();
   void createWorkImages();
   void applySize(int sizeIndex);
+  // Drawing tools: the tool panel and its bindings; the zoom results.
+  void buildToolPanel();
+  void bindToolEnablingTimer();
+  void applyZoomResult(const ZoomChangeResult& r);
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();

@@ -201,6 +201,7 @@ void TForm1::bindHandlers() {
   plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
   QObject::connect(ListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox3Click(); }); });
+  buildToolPanel();
 }
 
 }  // namespace talven

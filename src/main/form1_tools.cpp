@@ -1,0 +1,406 @@
+// Handlers of the drawing tools: the zoom change and its reset, recentring
+// and the wheel, the all-lengths display, the tool starters and the point
+// markers, undo and redo, the full save of the trace and its recall, the
+// element cancel, the pixels-per-centimetre choice and the tool-enabling
+// timer. The work is done by the canvas, editing and project routines; the
+// handlers read the controls, call them and show their results.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <algorithm>
+
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "canvas/figure_render.h"
+#include "canvas/line_lengths.h"
+#include "canvas/tool_enabling.h"
+#include "canvas/tool_starters.h"
+#include "canvas/trace_state.h"
+#include "canvas/zoom.h"
+#include "editing/trace_snapshot.h"
+#include "main/cursors.h"
+#include "main/form1.h"
+#include "main/main_state.h"
+#include "measures/measures_state.h"
+#include "platform/colors.h"
+#include "platform/events.h"
+#include "platform/widgets.h"
+#include "projects/projects_state.h"
+#include "projects/undo_redo.h"
+
+namespace talven {
+
+namespace {
+
+template <class T>
+T* Child(QObject* root, const char* name) {
+  return root->findChild<T*>(QLatin1String(name));
+}
+
+// Enables or disables the control or menu item of that name, when it exists.
+void SetEnabled(QObject* root, const char* name, bool on) {
+  if (auto* w = Child<QWidget>(root, name)) w->setEnabled(on);
+  else if (auto* a = Child<QAction>(root, name)) a->setEnabled(on);
+}
+
+bool IsShown(QObject* root, const char* name) {
+  auto* w = Child<QWidget>(root, name);
+  return w && !w->isHidden();
+}
+
+bool IsChecked(QObject* root, const char* name) {
+  if (auto* b = Child<QAbstractButton>(root, name)) return b->isChecked();
+  return false;
+}
+
+void SetCaption(QObject* root, const char* name, const QString& text) {
+  if (auto* l = Child<QLabel>(root, name)) l->setText(text);
+}
+
+// The cursors the starters give Image1.
+QCursor StarterQCursor(int cursor) {
+  switch (cursor) {
+    case CursorCurseur1:
+      return IsCustomCursorLoaded(CursorCurseur1) ? ScreenCursor(CursorCurseur1) : QCursor(Qt::CrossCursor);
+    case CursorArrow: return QCursor(Qt::ArrowCursor);
+    case CursorSizeNESW: return QCursor(Qt::SizeBDiagCursor);
+    case CursorDrag: return QCursor(Qt::DragMoveCursor);
+    case CursorHandPoint: return QCursor(Qt::PointingHandCursor);
+    case CursorSizeAll: return QCursor(Qt::SizeAllCursor);
+    default: return IsCustomCursorLoaded(cursor) ? ScreenCursor(cursor) : QCursor(Qt::ArrowCursor);
+  }
+}
+
+// The window's side of the tool starters.
+class FormStarterWindow : public StarterWindow {
+ public:
+  explicit FormStarterWindow(TForm1& form) : f_(form) {}
+  void setInfo(const QString& text, plat::TColor colour) override { f_.setInfo(text, colour); }
+  // The moulded-trace question and the creation of the bust views come with
+  // the bust panels; until then the starters continue as after a "No".
+  void confirmReturnToUnmouldedFigure() override {}
+  void createBaseView(int) override {}
+  void setZoom(int zoom) override {
+    if (f_.sTrackBar1->value() != zoom) f_.sTrackBar1->setValue(zoom);  // runs the zoom change
+    else f_.sTrackBar1Change();
+  }
+  void fullTraceSave() override { f_.sSpeedButton32Click(); }
+  void startBlinkTimer() override {
+    if (auto* t = Child<QTimer>(&f_, "Timer3")) t->start();
+  }
+  void redrawFigure() override { f_.RepaintFigure(); }
+  void showLineLengths() override {
+    const LineLengthsResult r = ComputeFigureLineLengths(&f_.Image1->canvas());
+    if (r.sLabel16) SetCaption(&f_, "sLabel16", *r.sLabel16);
+    f_.Image1->update();
+  }
+  void setDrawingPen(bool black) override {
+    plat::Canvas& c = f_.Image1->canvas();
+    c.pen().width = PenWidth;
+    if (black) {
+      c.pen().color = plat::clBlack;
+      c.brush().color = plat::clBlack;
+    }
+  }
+  void toolStarted(int cursor) override {
+    // The picture at the start shares Image1's pixels until one of them is
+    // drawn on.
+    const plat::Canvas& src = f_.Image1->canvas();
+    if (src.isAllocated()) {
+      f_.ToolStartImage.assign(src.imageIfAllocated());
+    } else {
+      f_.ToolStartImage.release();
+      f_.ToolStartImage.setFillColor(src.fillColor());
+      f_.ToolStartImage.setSize(src.width(), src.height());
+    }
+    f_.Image1->setCursor(StarterQCursor(cursor));
+    SetEnabled(&f_, "sSpeedButton26", true);
+  }
+
+ private:
+  TForm1& f_;
+};
+
+void Start(TForm1& f, ToolStarter tool) {
+  StarterControls c;
+  c.zoom = f.zoom();
+  c.elementPanelVisible = IsShown(&f, "sPanel20");
+  c.withBaseTraceAccess = f.sRadioButton30_avec_tracer_base && f.sRadioButton30_avec_tracer_base->isChecked();
+  c.withArm = IsChecked(&f, "sRadioButton25");
+  FormStarterWindow w(f);
+  StartTool(tool, c, w);
+}
+
+ZoomTargets Targets(TForm1& f) {
+  ZoomTargets t;
+  t.figure.image1 = &f.Image1->canvas();
+  t.figure.image3 = &f.Image3->canvas();
+  t.figure.workImage = &f.WorkImage;
+  t.figure.lineCatchIndex = f.sListBox2 ? std::max(0, f.sListBox2->currentRow()) : 0;
+  t.image2 = &f.Image2->canvas();
+  if (!f.sPanel55->isHidden()) {
+    t.rulerH = &f.sImage10_grille_H->canvas();
+    t.rulerV = &f.sImage10_grille_V->canvas();
+  }
+  if (ModelTraceActive == 1) t.overlayImage = &f.OverlayImage;
+  return t;
+}
+
+FigureSurfaces Surfaces(TForm1& f) {
+  FigureSurfaces s;
+  s.image1 = &f.Image1->canvas();
+  s.image3 = &f.Image3->canvas();
+  s.workImage = &f.WorkImage;
+  s.zoom = f.zoom();
+  s.lineCatchIndex = f.sListBox2 ? std::max(0, f.sListBox2->currentRow()) : 0;
+  return s;
+}
+
+// The ruler strips follow the drawing: the strips the width and height of
+// the scroll box less the corner, the ruler pictures the size of Image1.
+void FitRulers(TForm1& f, QSize image1) {
+  f.sPanel55->setFixedWidth(std::max(0, f.ScrollBox5->width() - 20));
+  f.sPanel56->setFixedHeight(std::max(0, f.ScrollBox5->height() - 40));
+  const int w = std::max(1, image1.width() - 20);
+  const int h = std::max(1, image1.height() - 20);
+  if (f.sImage10_grille_H->canvas().width() != w) f.sImage10_grille_H->setImageSize(w, 20);
+  if (f.sImage10_grille_V->canvas().height() != h) f.sImage10_grille_V->setImageSize(20, h);
+}
+
+ActiveViewHooks ViewHooks(TForm1& f) {
+  ActiveViewHooks h;
+  h.storeFigureInActiveView = [&f] { f.StoreFigureInActiveView(); };
+  return h;
+}
+
+void WriteEditTexts(TForm1& f, const std::vector<std::pair<QString, QString>>& texts) {
+  for (const auto& [name, text] : texts)
+    if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(text);
+}
+
+void ShowAddedElementCount(TForm1& f, int count) {
+  const QString n = QString::number(count);
+  SetCaption(&f, "sLabel144", n);
+  SetCaption(&f, "sLabel142", n);
+  if (auto* u = Child<plat::UpDown>(&f, "sUpDown13")) u->setPosition(count);
+}
+
+// After a recall: the recall buttons off, the save buttons on.
+void SwitchToSaveButtons(TForm1& f) {
+  for (const char* name : TraceRecallButtons) SetEnabled(&f, name, false);
+  SetEnabled(&f, "sSpeedButton046", false);
+  for (const char* name : TraceSaveButtonsAfterRecall) SetEnabled(&f, name, true);
+}
+
+}  // namespace
+
+// ---- Information line ---------------------------------------------------------------
+
+void TForm1::setInfo(const QString& text, plat::TColor colour) {
+  QPalette pal = message_info->palette();
+  const QColor c = colour == plat::clNone ? QApplication::palette().color(QPalette::WindowText) : plat::toQColor(colour);
+  pal.setColor(QPalette::WindowText, c);
+  message_info->setPalette(pal);
+  message_info->setProperty("fontColour", QVariant::fromValue(static_cast<qint64>(colour)));
+  if (!text.isEmpty()) message_info->setText(text);
+}
+
+// ---- Zoom ---------------------------------------------------------------------------------
+
+void TForm1::RepaintFigure() {
+  const FigureSurfaces s = Surfaces(*this);
+  DrawFigurePoints(s, MouseX, MouseY);
+  DrawFigureCurves(s, MouseX, MouseY);
+  DrawFigureLines(s, MouseX, MouseY);
+  Image1->update();
+  Image3->update();
+}
+
+void TForm1::sTrackBar1Change() {
+  // The rulers are drawn at the new size in one pass.
+  FitRulers(*this, ImageSizeForZoom(CanvasWidth, CanvasHeight, zoom()));
+  ZoomTargets t = Targets(*this);
+  applyZoomResult(RunZoomChange(t, zoom()));
+}
+
+void TForm1::applyZoomResult(const ZoomChangeResult& r) {
+  if (sTrackBar1->value() != r.zoom) {
+    const QSignalBlocker block(sTrackBar1);
+    sTrackBar1->setValue(r.zoom);
+  }
+  Label107->setText(r.label107);
+  if (!r.info.isEmpty()) setInfo(r.info, r.infoColour);
+  if (r.sLabel16) SetCaption(this, "sLabel16", *r.sLabel16);
+  if (r.label179) SetCaption(this, "Label179", *r.label179);
+  Image1->setImageSize(r.image1Size.width(), r.image1Size.height());
+  Image2->setImageSize(r.image2Size.width(), r.image2Size.height());
+  drawingHost->setFixedSize(r.image1Size.expandedTo(r.image2Size));
+  sPanel7->hide();
+
+  ProfileBustInputs bust;
+  bust.bustViewShown = IsChecked(this, "sCheckBox_visuel");
+  bust.profileChecked = IsChecked(this, "sRadioButton21");
+  bust.creationPanelVisible = IsShown(this, "sPanel39");
+  bust.creationProfileChecked = IsChecked(this, "sRadioButton28");
+  for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
+
+  sTrackBar2->setValue(r.zoom);
+  // The length and dimension overlays and the line browser are redrawn by
+  // their own panels' handlers, which come with those panels.
+
+  FitRulers(*this, r.image1Size);
+  Image1->update();
+  Image2->update();
+  Image3->update();
+  sImage10_grille_H->update();
+  sImage10_grille_V->update();
+}
+
+void TForm1::sSpeedButton21Click() {
+  ZoomTargets t = Targets(*this);
+  applyZoomResult(RunZoomReset(t, zoom(), ScrollBox5->width(), ScrollBox5->height()));
+}
+
+void TForm1::RecentreDrawing() {
+  auto* garment = Child<QComboBox>(this, "sComboBox13_selection_type");
+  const RecentreOutcome o = ComputeRecentre(garment ? garment->currentIndex() : -1);
+  if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
+  sTrackBar1->repaint();
+  ScrollBox5->setFocus();
+  ScrollBox5->verticalScrollBar()->setValue(o.verticalScroll);
+  // Clearing the grid comes with the grid button of the ruler panel.
+}
+
+void TForm1::ScrollBox5MouseWheel(int wheelDelta) {
+  QScrollBar* bar = ScrollBox5->verticalScrollBar();
+  bar->setValue(WheelScrollPosition(bar->value(), wheelDelta));
+}
+
+void TForm1::sComboBox_pixel_cmChange() {
+  // The empty last item is not a number: the value stays.
+  const int choice = sComboBox_pixel_cm->currentIndex();
+  if (choice < 0 || choice > (MaxPixelsPerCm - MinPixelsPerCm) / 2) return;
+  PixelsPerCm = UsablePixelsPerCm(PixelsPerCmForChoice(choice));
+}
+
+// ---- Lengths ------------------------------------------------------------------------------
+
+void TForm1::sSpeedButton4601Click() {
+  const AllLengthsToggleResult r = ToggleAllLengths(Surfaces(*this), Image2->canvas().width());
+  setInfo(r.info, r.infoColour);
+  if (r.label179) SetCaption(this, "Label179", *r.label179);
+  if (r.sLabel16) SetCaption(this, "sLabel16", *r.sLabel16);
+  Image1->update();
+  Image3->update();
+}
+
+// ---- Tool starters ------------------------------------------------------------------------
+
+void TForm1::sSpeedButton15Click() { Start(*this, ToolStarter::PointByPoint); }
+void TForm1::sSpeedButton56_continuClick() { Start(*this, ToolStarter::ContinuousLines); }
+void TForm1::sSpeedButton19Click() { Start(*this, ToolStarter::LineLengthAngle); }
+void TForm1::sSpeedButton110Click() { Start(*this, ToolStarter::SelectLines); }
+void TForm1::sSpeedButton43Click() { Start(*this, ToolStarter::PointAtDistance); }
+void TForm1::sSpeedButton17Click() { Start(*this, ToolStarter::PointOnAxis); }
+void TForm1::sSpeedButton18Click() { Start(*this, ToolStarter::MovePoint); }
+void TForm1::sSpeedButton91_sup_droitClick() { Start(*this, ToolStarter::MoveLinkPoint); }
+void TForm1::sSpeedButton23Click() { Start(*this, ToolStarter::ToggleLine); }
+void TForm1::sSpeedButton22Click() { Start(*this, ToolStarter::CutLine); }
+void TForm1::sSpeedButton28Click() { Start(*this, ToolStarter::CurveOnLine); }
+void TForm1::sSpeedButton30Click() { Start(*this, ToolStarter::RestoreLine); }
+void TForm1::sSpeedButton111Click() { Start(*this, ToolStarter::MoveLines); }
+void TForm1::sSpeedButton45Click() { Start(*this, ToolStarter::RepositionDrawing); }
+void TForm1::sSpeedButton34Click() { Start(*this, ToolStarter::ShowPoints); }
+
+void TForm1::sSpeedButton43_masqueClick() {
+  TogglePointMarkers();
+  RepaintFigure();
+  sTrackBar1Change();
+}
+
+// ---- Undo and redo ------------------------------------------------------------------------
+
+void TForm1::sSpeedButton26Click() {
+  UndoLastChange();
+  RepaintFigure();
+  SetEnabled(this, "sSpeedButton26", false);
+  SetEnabled(this, "sSpeedButton31_restituer", true);
+}
+
+void TForm1::sSpeedButton27Click() {
+  RedoLastChange();
+  RepaintFigure();
+  SetEnabled(this, "sSpeedButton26", true);
+}
+
+void TForm1::sSpeedButton56_annulerClick() {
+  const ElementCancelResult r = CancelElementCreation(ViewHooks(*this));
+  WriteEditTexts(*this, r.recall.editTexts);
+  ShowAddedElementCount(*this, r.recall.addedElementCount);
+  SwitchToSaveButtons(*this);
+  if (auto* panel = Child<QWidget>(this, "sPanel20")) panel->hide();
+  SetEnabled(this, "sSpeedButton84_cre_bust_face", r.creBustFaceEnabled);
+  SetEnabled(this, "sSpeedButton85_cre_vur_derriere", r.creVurDerriereEnabled);
+  SetEnabled(this, "sSpeedButton85_cre_bras_profil", r.creBrasProfilEnabled);
+  if (r.copieBusteEnabled) SetEnabled(this, "sSpeedButton82_cpoie_buste", *r.copieBusteEnabled);
+  RepaintFigure();
+}
+
+// ---- Full save of the trace -----------------------------------------------------------------
+
+void TForm1::sSpeedButton32Click() {
+  TraceSaveEdits e;
+  auto text = [this](const char* name) {
+    auto* edit = Child<QLineEdit>(this, name);
+    return edit ? edit->text() : QString();
+  };
+  e.longueur_emmenchure1 = text("longueur_emmenchure1");
+  e.tour_bras1 = text("tour_bras1");
+  e.longueur_bras1 = text("longueur_bras1");
+  e.hauteur_jupe11 = text("hauteur_jupe11");
+  e.contour_bas11 = text("contour_bas11");
+  for (int i = 0; i < BaseMeasureEditCount; ++i) e.baseMeasures[i] = text(BaseMeasureEditNames[i]);
+  e.zoom = zoom();
+  if (FullTraceSave(e, ViewHooks(*this)).complete)
+    for (const char* name : TraceRecallButtons) SetEnabled(this, name, true);
+}
+
+void TForm1::sSpeedButton33Click() {
+  const TraceRecallResult r = RecallFullTraceSave(ViewHooks(*this));
+  WriteEditTexts(*this, r.editTexts);
+  ShowAddedElementCount(*this, r.addedElementCount);
+  SwitchToSaveButtons(*this);
+  RepaintFigure();
+  if (AllLengthsShown == 1) {
+    AllLengthsShown = 0;
+    sSpeedButton4601Click();
+  }
+}
+
+// ---- Tool enabling --------------------------------------------------------------------------
+
+void TForm1::c_pointTimer() {
+  ToolEnablingInputs in = ToolEnablingInputsFromState();
+  in.zoom = zoom();
+  if (auto* garment = Child<QComboBox>(this, "sComboBox13_selection_type")) in.garmentIndex = garment->currentIndex();
+  in.frontBustChecked = IsChecked(this, "sRadioButton19");
+  in.backBustChecked = IsChecked(this, "sRadioButton20");
+  in.profileBustChecked = IsChecked(this, "sRadioButton21");
+  if (auto* b = Child<QWidget>(this, "SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
+  in.sizeListCount = CheckListBox6->count();
+  in.sizeListSelected = CheckListBox6->currentRow();
+  ApplyToolEnabling(*this, ToolEnabling(in));
+}
+
+}  // namespace talven

@@ -1,0 +1,232 @@
+// The drawing-tool panel of the main window (sPanel3): one button per tool
+// and per drawing aid, the undo and redo menu items, and the wheel of the
+// drawing area. Buttons whose commands come with other panels are built here
+// too, so that the tool-enabling timer finds them; they do nothing yet.
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "main/form1.h"
+#include "main/ui_names.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+
+namespace talven {
+
+namespace {
+
+using Handler = void (TForm1::*)();
+
+struct ToolButtonDef {
+  const char* name;
+  const char* caption;  // short face text
+  const char* hint;
+  Handler handler;      // null: the command comes with another panel
+};
+
+// In panel order: drawing, points, line edits, display, view, save and undo.
+const ToolButtonDef kToolButtons[] = {
+    {"sSpeedButton15", "Point", "Dessiner point par point le tracé du talven", &TForm1::sSpeedButton15Click},
+    {"sSpeedButton56_continu", "Suite", "Dessiner droite après droite (double clic pour finir)",
+     &TForm1::sSpeedButton56_continuClick},
+    {"sSpeedButton19", "D/A", "Dessiner une droite à une distance et un angle particulié", &TForm1::sSpeedButton19Click},
+    {"sSpeedButton39", "Rect", "Dessiner le rectangle défini par deux points", nullptr},
+    {"sSpeedButton41", "Bis", "Dessiner un point tout au long d'une bissectrice", nullptr},
+    {"sSpeedButton40", "P-dist", "Point à une certaine distance sur une droite", &TForm1::sSpeedButton43Click},
+    {"sSpeedButton17", "P-axe", "positionner un point sur une droite horizontale ou verticale",
+     &TForm1::sSpeedButton17Click},
+    {"sSpeedButton18", "Point~", "modifier un point", &TForm1::sSpeedButton18Click},
+    {"sSpeedButton91_sup_droit", "Liaison", "Modifier la position d'un point de liaison de deux droite",
+     &TForm1::sSpeedButton91_sup_droitClick},
+    {"sSpeedButton91_sup_gauche", "Couper", "Couper une droite à un point particulier", nullptr},
+    {"sSpeedButton110", "Sélect", "Sélection de droites pour déplassement ou suppression", &TForm1::sSpeedButton110Click},
+    {"sSpeedButton111", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton111Click},
+    {"sSpeedButton24_dep", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton111Click},
+    {"sSpeedButton45", "Page", "repositionner le dessin dans la page", &TForm1::sSpeedButton45Click},
+    {"sSpeedButton23", "Masquer", "Faire disparire ou afficher la droite sélectionnée", &TForm1::sSpeedButton23Click},
+    {"sSpeedButton22", "Coupe", "Couper une droite à un point particulier", &TForm1::sSpeedButton22Click},
+    {"sSpeedButton28", "Courbe", "Dessiner ou modifier une courbe sur la ligne droite sélectionnée",
+     &TForm1::sSpeedButton28Click},
+    {"sSpeedButton30", "Droite", "Restituer la droite de la courbe sélectionnée", &TForm1::sSpeedButton30Click},
+    {"sSpeedButton99", "Courbe<", "Restitution de la précédente courbe", &TForm1::sSpeedButton30Click},
+    {"sSpeedButton85_point_milieux", "Milieu", "Création d'une coube avec les deux points extrème d'une droite",
+     nullptr},
+    {"sSpeedButton34", "Points", "Affichage des points", &TForm1::sSpeedButton34Click},
+    {"sSpeedButton76", "Points", "Affichage des points", &TForm1::sSpeedButton34Click},
+    {"sSpeedButton43_masque", "Repères", "Affichage des repères de points", &TForm1::sSpeedButton43_masqueClick},
+    {"sSpeedButton48", "Long.", "Affichage de toutes les longueurs", &TForm1::sSpeedButton4601Click},
+    {"sSpeedButton83", "Long.", "Affichage des longueurs", &TForm1::sSpeedButton4601Click},
+    {"sSpeedButton83_hauteur", "Dim.", "Dimensions horizontales et verticales du tracé en cours", nullptr},
+    {"sSpeedButton88", "Dim.", "Dimensions horizontales et verticales du tracé en cours", nullptr},
+    {"sSpeedButton51", "Liens", "Liaisons des points allant jusqu'à 20 Pixels d'éloignement d'un point à un autre",
+     nullptr},
+    {"sSpeedButton31_correction_HV", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
+    {"sSpeedButton56_axe", "Axe", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
+    {"sSpeedButton106", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
+    {"sSpeedButton100", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
+    {"sSpeedButton103", "Moulé", "Accès à l'Aide", nullptr},
+    {"sSpeedButton55", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
+    {"sSpeedButton7800", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
+    {"sSpeedButton105", "H/L", "Modification de la hauteur ou largeur entre deux points", nullptr},
+    {"sSpeedButton820001", "Mesure", "Modification d'une ou plusieurs mesures ", nullptr},
+    {"sSpeedButton830001", "Nommer", "Parcourrir et Nommer une ou plusieurs mesures du tracé", nullptr},
+    {"sSpeedButton680", "Prop.", "Modification des proportiond de tracé de (1 à 15)", nullptr},
+    {"sSpeedButton580", "Annul.", "Annuler la dernière modification", nullptr},
+    {"sSpeedButton24", "<", "Retour en arrière d'une droite", nullptr},
+    {"sSpeedButton25", ">", "Avance d'une droite", nullptr},
+    {"sSpeedButton108_implement", "Vider", "Suppression complète du tracé en cours (page vide)  ", nullptr},
+    {"sSpeedButton109_desimplemente", "Vider", "Suppression complète du tracé en cours (page vide)  ", nullptr},
+    {"sSpeedButton21", "Zoom", "Zoom ajusté à la fenêtre ou taille réelle", &TForm1::sSpeedButton21Click},
+    {"sSpeedButton44", "Recadrer", "Recadrer au contour du  tracer ", &TForm1::RecentreDrawing},
+    {"sSpeedButton26", "Effacer", "Suppression de la dernière modification", &TForm1::sSpeedButton26Click},
+    {"sSpeedButton31_restituer", "Restit.", "Restitution de la dernière modification", nullptr},
+    {"sSpeedButton32", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
+    {"sSpeedButton78", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
+    {"sSpeedButton87", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
+    {"sSpeedButton33", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+    {"sSpeedButton77", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+    {"sSpeedButton86", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+};
+
+// Measure edits read by the full save. The measure panels that own them
+// come later; until then they are kept hidden with their design values so
+// that the save finds numbers in them.
+struct MeasureEditDef {
+  const char* name;
+  const char* text;
+};
+const MeasureEditDef kMeasureEdits[] = {
+    {"longueur_emmenchure1", "18"},
+    {"tour_bras1", "26"},
+    {"longueur_bras1", "59"},
+    {"largeur_epaule_epaule11", "100"},
+    {"tour_de_cou11", "35"},
+    {"largeur_epaule11", "12"},
+    {"longueur_emmenchure11", "19"},
+    {"contour_sous_bas11", "85"},
+    {"tour_hanche11", "0"},
+    {"hauteur_dos11", "41"},
+    {"tour_taille11", "65"},
+    {"tour_taille1111", "0"},
+    {"hauteur_jupe11", "50"},
+    {"contour_bas11", "0"},
+    {"tour_bras111", "0"},
+    {"longueur_bras111", "40"},
+    {"tour_bras11111", "0"},
+    {"tour_hanche_pantalon", "0"},
+    {"sEdit16_taille_hanche_pantalon", "0"},
+    {"sEdit14_montant_pantalon", "0"},
+    {"sEdit18_hauteur_genoux_pantalon", "0"},
+    {"sEdit17_taille_chevile_pantalon", "0"},
+    {"sEdit14_contour_cuisse_pantalon", "0"},
+    {"sEdit19_contour_genous_pantalon", "0"},
+    {"sEdit22_contour_cheville_pantalon", "0"},
+    {"tour_taille_pantalon", "0"},
+};
+
+// The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
+class WheelFilter : public QObject {
+ public:
+  explicit WheelFilter(TForm1* form) : QObject(form), form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    plat::guard([this, delta] { form_->ScrollBox5MouseWheel(delta); });
+    return true;
+  }
+
+ private:
+  TForm1* form_;
+};
+
+}  // namespace
+
+void TForm1::buildToolPanel() {
+  toolPanelHost = named(new QWidget(sPanel3), "sPanel3_outils");
+  auto* panelLayout = new QVBoxLayout(sPanel3);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  panelLayout->addWidget(toolPanelHost);
+  panelLayout->addStretch(1);
+  auto* grid = new QGridLayout(toolPanelHost);
+  grid->setContentsMargins(1, 1, 1, 1);
+  grid->setSpacing(1);
+  constexpr int columns = 4;
+  int i = 0;
+  for (const ToolButtonDef& def : kToolButtons) {
+    auto* button = named(new QToolButton(toolPanelHost), def.name);
+    button->setText(QString::fromUtf8(def.caption));
+    button->setToolTip(QString::fromUtf8(def.hint));
+    button->setFixedSize(48, 24);
+    grid->addWidget(button, i / columns, i % columns);
+    ++i;
+    if (def.handler) {
+      const Handler h = def.handler;
+      plat::onClick(button, [this, h] { (this->*h)(); });
+    }
+  }
+
+  // Nothing to undo, restore or recall before a tool has started or a full
+  // save was taken.
+  for (const char* name : {"sSpeedButton26", "sSpeedButton31_restituer", "sSpeedButton33", "sSpeedButton77",
+                           "sSpeedButton86", "sSpeedButton24", "sSpeedButton25"})
+    if (auto* b = findChild<QToolButton*>(QLatin1String(name))) b->setEnabled(false);
+
+  // Undo and redo in the menu.
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edition"));
+  edit->setObjectName(QStringLiteral("Edition1"));
+  plat::onTriggered(named(edit->addAction(QStringLiteral("Effacer la dernier modification")),
+                          "Effacerladerniermodification1"),
+                    [this] { sSpeedButton26Click(); });
+  plat::onTriggered(named(edit->addAction(QStringLiteral("Restitution de l'Effacement")), "RestitutiondelEffacement1"),
+                    [this] { sSpeedButton27Click(); });
+
+  // Measure edits and the element panel's cancel, when no panel made them.
+  auto* holder = named(new QWidget(this), "measureEditHolder");
+  holder->hide();
+  for (const MeasureEditDef& def : kMeasureEdits) {
+    if (findChild<QLineEdit*>(QLatin1String(def.name))) continue;
+    named(new QLineEdit(QString::fromLatin1(def.text), holder), def.name);
+  }
+  // The length readout beside the mouse and the hidden number of the last
+  // length label.
+  auto* readout = new QHBoxLayout(sPanel7);
+  readout->setContentsMargins(2, 1, 2, 1);
+  readout->addWidget(named(new QLabel(sPanel7), "sLabel16"));
+  readout->addWidget(named(new QLabel(sPanel7), "sLabel17"));
+  named(new QLabel(holder), "Label179");
+  if (!findChild<QAbstractButton*>(QStringLiteral("sSpeedButton56_annuler"))) {
+    auto* cancel = named(new QToolButton(holder), "sSpeedButton56_annuler");
+    cancel->setText(QStringLiteral("Annuler"));
+    cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
+    plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
+  }
+
+  // Zoom, pixels per centimetre, the wheel.
+  plat::onComboChange(sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
+  auto* wheel = new WheelFilter(this);
+  ScrollBox5->viewport()->installEventFilter(wheel);
+  if (auto* panels = findChild<QScrollArea*>(QStringLiteral("ScrollBox6"))) panels->viewport()->installEventFilter(wheel);
+}
+
+void TForm1::bindToolEnablingTimer() {
+  // The timer c_point is made with the lifecycle controls; a window without
+  // them gets its own, running from the start.
+  auto* timer = findChild<QTimer*>(QStringLiteral("c_point"));
+  if (!timer) {
+    timer = named(new QTimer(this), "c_point");
+    timer->setInterval(100);
+    timer->start();
+  }
+  QObject::connect(timer, &QTimer::timeout, this, [this] { plat::guard([this] { c_pointTimer(); }); });
+}
+
+}  // namespace talven

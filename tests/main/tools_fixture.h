@@ -1,0 +1,118 @@
+// The main window on a fresh home for the drawing-tool tests: the window,
+// its controls by name, the scripted message service, and the drawing state
+// put back to its start values around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <memory>
+
+#include "canvas/figure_model.h"
+#include "canvas/line_lengths.h"
+#include "canvas/trace_state.h"
+#include "main/form1.h"
+#include "main/main_state.h"
+#include "platform/clock.h"
+#include "platform/colors.h"
+#include "platform/messages.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+
+namespace tools {
+
+using namespace talven;
+
+class ToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+    ResetDrawingState();
+  }
+  void TearDown() override {
+    if (form) {
+      if (auto* timer = form->findChild<QTimer*>(QStringLiteral("c_point"))) timer->stop();
+      messages.reset();
+      plat::ScriptedMessageService quiet;  // the close never reaches a real box
+      form->close();
+      form.reset();
+    }
+    messages.reset();
+    ResetDrawingState();
+    plat::setFixedNow(QDateTime());
+  }
+  static void ResetDrawingState() {
+    ClearFigure();
+    UndoTop = 0;
+    ToolMode = ToolNone;
+    AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
+    PointMarkersShown = 0;
+    ZoomResetActive = ZoomResetRedraw = 0;
+    PixelsPerCm = 78;
+    ProjectModified = 0;
+    LanguageIndex = 0;
+  }
+
+  TForm1& start() {
+    form = std::make_unique<TForm1>();
+    script();
+    return *form;
+  }
+  plat::ScriptedMessageService& script() {
+    if (!messages) messages = std::make_unique<plat::ScriptedMessageService>();
+    return *messages;
+  }
+  template <class T = QWidget>
+  T* child(const char* name) {
+    return form->findChild<T*>(QLatin1String(name));
+  }
+  QAbstractButton* button(const char* name) {
+    auto* b = child<QAbstractButton>(name);
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+  }
+  void click(const char* name) {
+    if (QAbstractButton* b = button(name)) b->click();
+  }
+  bool enabled(const char* name) {
+    QAbstractButton* b = button(name);
+    return b && b->isEnabled();
+  }
+  QString text(const char* label) {
+    auto* l = child<QLabel>(label);
+    EXPECT_NE(l, nullptr) << label;
+    return l ? l->text() : QString();
+  }
+  QString info() { return form->message_info->text(); }
+  QColor infoColour() { return form->message_info->palette().color(QPalette::WindowText); }
+  void setZoom(int z) { form->sTrackBar1->setValue(z); }
+  // Runs the event loop for `ms` milliseconds (the timers fire).
+  static void runEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  // Fills the figure with `entries` entries (whole lines, then one dangling
+  // start point when the count is odd).
+  static void fillFigure(int entries) {
+    for (int i = 0; i + 1 < entries; i += 2) AppendFigureLine(100.0f + i, 100, 200.0f + i, 300);
+    if (entries % 2 == 1) {
+      FigureX[entries - 1] = 500;
+      FigureY[entries - 1] = 500;
+      FigureTop = entries;
+    }
+  }
+
+  testsupport::TempHome home;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<plat::ScriptedMessageService> messages;
+};
+
+}  // namespace tools
