@@ -404,8 +404,9 @@ void TForm1::CreateNewProject() {
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
   setWindowTitle(QString());
-  sTrackBar1->setValue(10);
-  sTrackBar1Change();
+  // Full zoom; the change handler runs once either way.
+  if (sTrackBar1->value() != 10) sTrackBar1->setValue(10);
+  else sTrackBar1Change();
   showInfo(message_info, NewProjectInfoText(LanguageIndex, CurrentSize), plat::clMaroon);
   if (sPanel3->isHidden()) sSpeedButton16Click();
 }
