@@ -12,6 +12,7 @@
 
 #include "lifecycle_fixture.h"
 #include "plans/plans_state.h"
+#include "bust/bust_state.h"
 #include "platform/events.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
@@ -362,4 +363,55 @@ TEST_F(LifecycleTest, ResetKeepsTheReservedEntryValues) {
   EXPECT_EQ(FigureSpareValue[1], 2.0f);
   FigureAux2[3] = 0.0f;
   FigureSpareValue[1] = 0.0f;
+}
+
+TEST_F(LifecycleTest, OpenByDialogTakesResolutionAndSizeFromTheName) {
+  start();
+  QDir().mkpath(yearFolder());
+  struct Case {
+    const char* name;
+    const char* resolution;
+    const char* size;
+  };
+  // "300" is the last resolution tested and 52 the last size: they win
+  // whatever else the path holds.
+  const Case cases[] = {{"robe-3_3_-52-120-120-F.kvr", "200 DPI", "52"},
+                        {"jupe-300-52.kvr", "300 DPI", "52"}};
+  for (const Case& c : cases) {
+    const QString path = yearFolder() + "/" + c.name;
+    testsupport::writeAll(path, QByteArray());
+    child<QComboBox>("ComboBox8")->setCurrentIndex(0);
+    script().queueFile(path);
+    trigger("Ouvrir1");
+    EXPECT_EQ(ProjectFileName, path);
+    EXPECT_EQ(child<QComboBox>("ComboBox8")->currentText(), c.resolution) << c.name;
+    EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), c.size) << c.name;
+    EXPECT_EQ(ProjectSizeText, c.size);
+    EXPECT_TRUE(child<plat::PanelStatusBar>("sStatusBar1")->panelText(4).startsWith(QStringLiteral("Taille : ") + c.size));
+  }
+}
+
+TEST_F(LifecycleTest, ExitAsksToKeepTheMouldedVersion) {
+  struct Case {
+    plat::Answer answer;
+    int moulded, kept;
+  };
+  const Case cases[] = {{plat::Answer::Yes, 0, 1}, {plat::Answer::No, 1, 0}};
+  for (const Case& c : cases) {
+    start();
+    script().clear();
+    MouldedMode = 1;
+    MouldedVersionKept = 0;
+    script().queueAnswer(c.answer);
+    form->SpeedButton111Click();
+    ASSERT_GE(script().shown().size(), 1u);
+    EXPECT_EQ(script().shown()[0].title, " Message de TALVEN ");
+    EXPECT_EQ(script().shown()[0].text, "voulez-vous sauvegarder la version moulée du tracé de base ?");
+    EXPECT_EQ(MouldedMode, c.moulded);
+    EXPECT_EQ(MouldedVersionKept, c.kept);
+    EXPECT_TRUE(QFile::exists(vardelis("prog.inf")));
+    QFile::remove(vardelis("prog.inf"));
+    MouldedMode = 0;
+    MouldedVersionKept = 0;
+  }
 }
