@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -51,32 +52,55 @@ namespace {
 
 QString greetingName;  // the last user name the system gave
 
-QWidget* namedWidget(const TForm1* form, const char* name) { return form->findChild<QWidget*>(QLatin1String(name)); }
+// The controls the status timer reads and sets, found once per window: the
+// timer ticks every millisecond and the window holds many controls.
+enum StatusControl {
+  scRetourTracer, scButton91, scCorrectionPoint, scPanel40, scGarmentType, scBrasProfil, scUpDown13,
+  scAnnuler31, scPanel20, scRestituer31, scAllPlans, scPlanList, scApplyDeviation, scDeviationList,
+  scBustButton, scSizesButton, scSizeList, scCopyItem, scModelPicture, scAutoBox, scStatusControlCount
+};
+constexpr const char* kStatusControlNames[scStatusControlCount] = {
+    "sSpeedButton93_retour_tracer", "sSpeedButton91", "sSpeedButton83_correction_point", "sPanel40",
+    "sComboBox13_selection_type", "sSpeedButton85_cre_bras_profil", "sUpDown13", "sSpeedButton31_annuler",
+    "sPanel20", "sSpeedButton31_restituer", "SpeedButton27_all", "sComboBox14", "sSpeedButton580001",
+    "sComboBox15_ecart", "sSpeedButtonBust", "SpeedButton2", "CheckListBox6", "ctrl_C", "sSpeedButton58005",
+    "sCheckBox1"};
 
-void setEnabledNamed(const TForm1* form, const char* name, bool on) {
-  if (QWidget* w = namedWidget(form, name)) w->setEnabled(on);
+struct StatusControls {
+  QPointer<const TForm1> form;
+  QPointer<QObject> control[scStatusControlCount];
+};
+
+StatusControls& statusControls(const TForm1* form) {
+  static StatusControls cache;
+  if (cache.form != form) {
+    cache.form = form;
+    for (int i = 0; i < scStatusControlCount; ++i)
+      cache.control[i] = form->findChild<QObject*>(QLatin1String(kStatusControlNames[i]));
+  }
+  return cache;
 }
 
-bool enabledNamed(const TForm1* form, const char* name) {
-  const QWidget* w = namedWidget(form, name);
+void setEnabledControl(const StatusControls& c, StatusControl which, bool on) {
+  if (auto* w = qobject_cast<QWidget*>(c.control[which].data())) w->setEnabled(on);
+  else if (auto* a = qobject_cast<QAction*>(c.control[which].data())) a->setEnabled(on);
+}
+
+bool enabledControl(const StatusControls& c, StatusControl which) {
+  const auto* w = qobject_cast<QWidget*>(c.control[which].data());
   return w && w->isEnabled();
 }
 
-bool visibleNamed(const TForm1* form, const char* name) {
-  const QWidget* w = namedWidget(form, name);
+bool visibleControl(const StatusControls& c, StatusControl which) {
+  const auto* w = qobject_cast<QWidget*>(c.control[which].data());
   return w && w->isVisible();
 }
 
-int countNamed(const TForm1* form, const char* name) {
-  QObject* o = form->findChild<QObject*>(QLatin1String(name));
-  if (auto* c = qobject_cast<QComboBox*>(o)) return c->count();
-  if (auto* l = qobject_cast<QListWidget*>(o)) return l->count();
+int itemCount(const StatusControls& c, StatusControl which) {
+  QObject* o = c.control[which].data();
+  if (auto* combo = qobject_cast<QComboBox*>(o)) return combo->count();
+  if (auto* list = qobject_cast<QListWidget*>(o)) return list->count();
   return 0;
-}
-
-int garmentTypeIndex(const TForm1* form) {
-  auto* list = form->findChild<QComboBox*>(QStringLiteral("sComboBox13_selection_type"));
-  return list ? list->currentIndex() : -1;
 }
 
 }  // namespace
@@ -163,12 +187,14 @@ bool TForm1::FormClose() {
 // ---- Status timer -----------------------------------------------------------------
 
 void TForm1::Timer1Timer() {
-  if (enabledNamed(this, "sSpeedButton93_retour_tracer")) {
-    setEnabledNamed(this, "sSpeedButton91", false);
-    setEnabledNamed(this, "sSpeedButton83_correction_point", false);
+  const StatusControls& c = statusControls(this);
+  if (enabledControl(c, scRetourTracer)) {
+    setEnabledControl(c, scButton91, false);
+    setEnabledControl(c, scCorrectionPoint, false);
   }
-  const int garmentType = garmentTypeIndex(this);
-  if (visibleNamed(this, "sPanel40") && garmentType != 4 && garmentType != 7) {
+  const auto* typeList = qobject_cast<QComboBox*>(c.control[scGarmentType].data());
+  const int garmentType = typeList ? typeList->currentIndex() : -1;
+  if (visibleControl(c, scPanel40) && garmentType != 4 && garmentType != 7) {
     for (int e : {4, 5}) {
       FigureX[e] = 0.0f;
       FigureY[e] = 0.0f;
@@ -176,23 +202,23 @@ void TForm1::Timer1Timer() {
       FigureCurveFlag[e] = 0.0f;
     }
   }
-  if (garmentType == 4) setEnabledNamed(this, "sSpeedButton85_cre_bras_profil", false);
+  if (garmentType == 4) setEnabledControl(c, scBrasProfil, false);
   if (BustBackView == 1) {
-    setEnabledNamed(this, "sSpeedButton91", false);
-    setEnabledNamed(this, "sSpeedButton83_correction_point", false);
+    setEnabledControl(c, scButton91, false);
+    setEnabledControl(c, scCorrectionPoint, false);
   }
-  setEnabledNamed(this, "sUpDown13", AddedElementCount > 0);
-  setEnabledNamed(this, "sSpeedButton31_annuler", AddedElementCount > 0);
-  if (visibleNamed(this, "sPanel20")) setEnabledNamed(this, "sSpeedButton31_restituer", false);
-  setEnabledNamed(this, "SpeedButton27_all", countNamed(this, "sComboBox14") >= 2);
+  setEnabledControl(c, scUpDown13, AddedElementCount > 0);
+  setEnabledControl(c, scAnnuler31, AddedElementCount > 0);
+  if (visibleControl(c, scPanel20)) setEnabledControl(c, scRestituer31, false);
+  setEnabledControl(c, scAllPlans, itemCount(c, scPlanList) >= 2);
   const bool measureFile = plat::getField(MeasurementFileName).size() >= 4;
-  setEnabledNamed(this, "sSpeedButton580001", measureFile);
-  setEnabledNamed(this, "sComboBox15_ecart", measureFile);
+  setEnabledControl(c, scApplyDeviation, measureFile);
+  setEnabledControl(c, scDeviationList, measureFile);
   if (ProjectModified == 1 &&
       (BustFrontView == 1 || BustProfileView == 1 || BustBackView == 1 || ModelTraceActive == 1))
-    setEnabledNamed(this, "sSpeedButtonBust", false);
-  setEnabledNamed(this, "SpeedButton2", countNamed(this, "CheckListBox6") >= 2);
-  if (auto* copy = findChild<QAction*>(QStringLiteral("ctrl_C"))) copy->setEnabled(FigureTop > 1);
+    setEnabledControl(c, scBustButton, false);
+  setEnabledControl(c, scSizesButton, itemCount(c, scSizeList) >= 2);
+  setEnabledControl(c, scCopyItem, FigureTop > 1);
 
   const QString name = plat::userName();
   if (!name.isEmpty()) greetingName = name;
@@ -201,9 +227,9 @@ void TForm1::Timer1Timer() {
   const QString clock = ClockPanelText(plat::now());
   if (sStatusBar1->panelText(1) != clock) sStatusBar1->setPanelText(1, clock);
 
-  setEnabledNamed(this, "sSpeedButton58005", ModelTraceActive == 1);
+  setEnabledControl(c, scModelPicture, ModelTraceActive == 1);
 
-  auto* autoBox = findChild<QCheckBox*>(QStringLiteral("sCheckBox1"));
+  const auto* autoBox = qobject_cast<QCheckBox*>(c.control[scAutoBox].data());
   // The panel's width is the fixed width last given to it.
   const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
                                    autoBox && autoBox->isChecked());

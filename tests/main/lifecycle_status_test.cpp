@@ -5,7 +5,9 @@
 #include <QTimer>
 
 #include "lifecycle_fixture.h"
+#include "elements/elements_state.h"
 #include "main/shutdown.h"
+#include "measures/measures_state.h"
 #include "platform/shell.h"
 
 using namespace lifecycle;
@@ -78,4 +80,29 @@ TEST_F(LifecycleTest, GreetingUsesTheLoginName) {
   const QString user = plat::userName();
   ASSERT_FALSE(user.isEmpty());
   EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(0), "Bonjour " + user);
+}
+
+TEST_F(LifecycleTest, TimerFollowsTheFigureAndTheModelTrace) {
+  start();
+  // Controls that the timer keeps, as their panels will provide them.
+  auto* copy = new QAction("Copier le tracé dans le presse papier Ctrl+C", form.get());
+  copy->setObjectName("ctrl_C");
+  auto* upDown = new QWidget(form.get());
+  upDown->setObjectName("sUpDown13");
+  struct Case {
+    int figureTop, modelTrace, elements;
+    bool copyOn, modelOn, upDownOn;
+  };
+  const Case cases[] = {{1, 0, 0, false, false, false}, {2, 1, 3, true, true, true}, {0, 0, 0, false, false, false}};
+  for (const Case& c : cases) {
+    FigureTop = c.figureTop;
+    ModelTraceActive = c.modelTrace;
+    AddedElementCount = c.elements;
+    form->Timer1Timer();
+    EXPECT_EQ(copy->isEnabled(), c.copyOn) << c.figureTop;
+    EXPECT_EQ(child<QWidget>("sSpeedButton58005")->isEnabled(), c.modelOn) << c.modelTrace;
+    EXPECT_EQ(upDown->isEnabled(), c.upDownOn) << c.elements;
+  }
+  ModelTraceActive = 0;
+  AddedElementCount = 0;
 }
