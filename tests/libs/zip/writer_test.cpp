@@ -125,8 +125,9 @@ TEST_F(ZipWriting, RoundTripKeepsNamesBytesAndTimes) {
 }
 
 TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
-  const QString unzip = tool("unzip"), python = tool("python3");
-  if (unzip.isEmpty() && python.isEmpty()) GTEST_SKIP() << "neither unzip nor python3 installed";
+  const QString unzip = tool("unzip"), python = tool("python3"), sevenZip = tool("7z");
+  if (unzip.isEmpty() && python.isEmpty() && sevenZip.isEmpty())
+    GTEST_SKIP() << "none of unzip, python3 and 7z installed";
   writePicture(src() + QString::fromUtf8("/été.jpg"), "jpg");
   writeFile(src() + "/notes.txt", QByteArray(50000, 'x'));
   QByteArray noise;
@@ -143,6 +144,9 @@ TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
   QByteArray log;
   if (!unzip.isEmpty()) {
     EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+  }
+  if (!sevenZip.isEmpty()) {
+    EXPECT_EQ(run(sevenZip, {"t", archive}, QString(), &log), 0) << log.constData();
   }
   if (!python.isEmpty()) {
     EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
