@@ -112,8 +112,10 @@ class TForm1 : public QMainWindow {
   // Records `path` in the recent list and its menu item; see
   // RecordRecentProject.
   void recordRecentProject(const QString& path, bool skipWhenListed);
-  // Save-if-modified, and a project that got a new name enters the recent
-  // list. Raises the silent abort as SaveProjectIfModified does.
+  // Save-if-modified for a command that leaves the project (a project never
+  // saved is asked about first, see AskToSaveUnnamedProject); a project
+  // that got a new name enters the recent list. Raises the silent abort as
+  // SaveProjectIfModified does.
   void saveProjectIfModifiedAndRecord();
   // Commands of other parts that the lifecycle calls; until they come they
   // change nothing visible.
@@ -162,6 +164,12 @@ class TForm1 : public QMainWindow {
   void sSpeedButton27Click();
   void sSpeedButton56_annulerClick();
   void sComboBox_pixel_cmChange();
+  // The canvas mouse handlers of Image1 and Image2 (form1_mouse.cpp);
+  // (x, y) in Image1 pixels.
+  void Image1MouseDown(Qt::MouseButton button, int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(Qt::MouseButton button, int x, int y);
+  void Image1DblClick();
   // message_info: text and font colour.
   void setInfo(const QString& text, plat::TColor colour);
   QWidget* toolPanelHost = nullptr;  // holds the tool buttons inside sPanel3
@@ -292,6 +300,7 @@ class TForm1 : public QMainWindow {
   // Drawing tools: the tool panel and its bindings; the zoom results.
   void buildToolPanel();
   void bindToolEnablingTimer();
+  void bindCanvasMouse();
   void applyZoomResult(const ZoomChangeResult& r);
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();

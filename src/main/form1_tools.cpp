@@ -22,6 +22,7 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "canvas/canvas_host.h"
 #include "canvas/figure_render.h"
 #include "canvas/line_lengths.h"
 #include "canvas/tool_enabling.h"
@@ -31,6 +32,7 @@
 #include "editing/trace_snapshot.h"
 #include "main/cursors.h"
 #include "main/form1.h"
+#include "main/form1_tools.h"
 #include "main/main_state.h"
 #include "measures/measures_state.h"
 #include "platform/colors.h"
@@ -41,46 +43,9 @@
 
 namespace talven {
 
+using namespace formctl;
+
 namespace {
-
-template <class T>
-T* Child(QObject* root, const char* name) {
-  return root->findChild<T*>(QLatin1String(name));
-}
-
-// Enables or disables the control or menu item of that name, when it exists.
-void SetEnabled(QObject* root, const char* name, bool on) {
-  if (auto* w = Child<QWidget>(root, name)) w->setEnabled(on);
-  else if (auto* a = Child<QAction>(root, name)) a->setEnabled(on);
-}
-
-bool IsShown(QObject* root, const char* name) {
-  auto* w = Child<QWidget>(root, name);
-  return w && !w->isHidden();
-}
-
-bool IsChecked(QObject* root, const char* name) {
-  if (auto* b = Child<QAbstractButton>(root, name)) return b->isChecked();
-  return false;
-}
-
-void SetCaption(QObject* root, const char* name, const QString& text) {
-  if (auto* l = Child<QLabel>(root, name)) l->setText(text);
-}
-
-// The cursors the starters give Image1.
-QCursor StarterQCursor(int cursor) {
-  switch (cursor) {
-    case CursorCurseur1:
-      return IsCustomCursorLoaded(CursorCurseur1) ? ScreenCursor(CursorCurseur1) : QCursor(Qt::CrossCursor);
-    case CursorArrow: return QCursor(Qt::ArrowCursor);
-    case CursorSizeNESW: return QCursor(Qt::SizeBDiagCursor);
-    case CursorDrag: return QCursor(Qt::DragMoveCursor);
-    case CursorHandPoint: return QCursor(Qt::PointingHandCursor);
-    case CursorSizeAll: return QCursor(Qt::SizeAllCursor);
-    default: return IsCustomCursorLoaded(cursor) ? ScreenCursor(cursor) : QCursor(Qt::ArrowCursor);
-  }
-}
 
 // The window's side of the tool starters.
 class FormStarterWindow : public StarterWindow {
@@ -124,7 +89,7 @@ class FormStarterWindow : public StarterWindow {
       f_.ToolStartImage.setFillColor(src.fillColor());
       f_.ToolStartImage.setSize(src.width(), src.height());
     }
-    f_.Image1->setCursor(StarterQCursor(cursor));
+    f_.Image1->setCursor(ImageCursor(cursor));
     SetEnabled(&f_, "sSpeedButton26", true);
   }
 
@@ -133,13 +98,8 @@ class FormStarterWindow : public StarterWindow {
 };
 
 void Start(TForm1& f, ToolStarter tool) {
-  StarterControls c;
-  c.zoom = f.zoom();
-  c.elementPanelVisible = IsShown(&f, "sPanel20");
-  c.withBaseTraceAccess = f.sRadioButton30_avec_tracer_base && f.sRadioButton30_avec_tracer_base->isChecked();
-  c.withArm = IsChecked(&f, "sRadioButton25");
   FormStarterWindow w(f);
-  StartTool(tool, c, w);
+  StartTool(tool, StarterControlsOf(f), w);
 }
 
 ZoomTargets Targets(TForm1& f) {
@@ -205,6 +165,33 @@ void SwitchToSaveButtons(TForm1& f) {
 
 }  // namespace
 
+std::unique_ptr<StarterWindow> MakeStarterWindow(TForm1& form) { return std::make_unique<FormStarterWindow>(form); }
+
+StarterControls StarterControlsOf(TForm1& f) {
+  StarterControls c;
+  c.zoom = f.zoom();
+  c.elementPanelVisible = IsShown(&f, "sPanel20");
+  c.withBaseTraceAccess = f.sRadioButton30_avec_tracer_base && f.sRadioButton30_avec_tracer_base->isChecked();
+  c.withArm = IsChecked(&f, "sRadioButton25");
+  return c;
+}
+
+QCursor ImageCursor(int cursor) {
+  switch (cursor) {
+    case CursorCurseur1:
+      return IsCustomCursorLoaded(CursorCurseur1) ? ScreenCursor(CursorCurseur1) : QCursor(Qt::CrossCursor);
+    case CursorArrow: return QCursor(Qt::ArrowCursor);
+    case CursorSizeNESW: return QCursor(Qt::SizeBDiagCursor);
+    case CursorDrag: return QCursor(Qt::DragMoveCursor);
+    case CursorHandPoint: return QCursor(Qt::PointingHandCursor);
+    case CursorSizeAll: return QCursor(Qt::SizeAllCursor);
+    case CanvasCursorNo: return QCursor(Qt::ForbiddenCursor);
+    case CanvasCursorHSplit: return QCursor(Qt::SplitHCursor);
+    case CanvasCursorVSplit: return QCursor(Qt::SplitVCursor);
+    default: return IsCustomCursorLoaded(cursor) ? ScreenCursor(cursor) : QCursor(Qt::ArrowCursor);
+  }
+}
+
 // ---- Information line ---------------------------------------------------------------
 
 void TForm1::setInfo(const QString& text, plat::TColor colour) {
@@ -220,6 +207,15 @@ void TForm1::setInfo(const QString& text, plat::TColor colour) {
 
 void TForm1::RepaintFigure() {
   const FigureSurfaces s = Surfaces(*this);
+  // The renderers leave the images as they are when no line is left (after
+  // an undo or a recall to an empty figure); the drawing is cleared here so
+  // that it never shows lines the figure no longer holds.
+  if (FigureTop <= 1) {
+    for (plat::Canvas* c : {s.image1, s.image3}) {
+      c->release();
+      c->setFillColor(plat::clWhite);
+    }
+  }
   DrawFigurePoints(s, MouseX, MouseY);
   DrawFigureCurves(s, MouseX, MouseY);
   DrawFigureLines(s, MouseX, MouseY);

@@ -215,6 +215,7 @@ void TForm1::buildToolPanel() {
   auto* wheel = new WheelFilter(this);
   ScrollBox5->viewport()->installEventFilter(wheel);
   if (auto* panels = findChild<QScrollArea*>(QStringLiteral("ScrollBox6"))) panels->viewport()->installEventFilter(wheel);
+  bindCanvasMouse();
 }
 
 void TForm1::bindToolEnablingTimer() {

@@ -1,0 +1,164 @@
+// The mouse on the drawing: Image1 (and Image2 below it) pass their presses,
+// moves, releases and double clicks to the canvas mouse logic, which reaches
+// the window through a CanvasHost over TForm1's controls.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+
+#include "canvas/canvas_host.h"
+#include "canvas/mouse_down.h"
+#include "canvas/mouse_move.h"
+#include "canvas/mouse_up.h"
+#include "main/form1.h"
+#include "main/form1_tools.h"
+#include "platform/widgets.h"
+
+namespace talven {
+
+using namespace formctl;
+
+namespace {
+
+class FormCanvasHost : public CanvasHost {
+ public:
+  explicit FormCanvasHost(TForm1& form) : f_(form), starter_(MakeStarterWindow(form)) {}
+
+  // ---- Surfaces ----
+  plat::Canvas& image1() override { return f_.Image1->canvas(); }
+  plat::Canvas* image3() override { return &f_.Image3->canvas(); }
+  plat::Canvas* toolStartImage() override { return &f_.ToolStartImage; }
+  int zoom() const override { return f_.zoom(); }
+  plat::TColor baseColour() const override { return colourOf("sColorBox_couleur_base"); }
+  plat::TColor elementColour() const override { return colourOf("sColorBox_couleur_element"); }
+  int lineCatchIndex() const override { return f_.sListBox2 ? std::max(0, f_.sListBox2->currentRow()) : 0; }
+  int scrollBoxWidth() const override { return f_.ScrollBox5->viewport()->width(); }
+  int scrollBoxHeight() const override { return f_.ScrollBox5->viewport()->height(); }
+  int panel4Width() const override {
+    auto* panel = Child<QWidget>(&f_, "sPanel4");
+    return panel ? panel->width() : f_.ScrollBox5->width();
+  }
+
+  // ---- Controls read ----
+  bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
+  bool verticalMeasureChecked() const override { return IsChecked(&f_, "sRadioButton8"); }
+  bool horizontalMeasureChecked() const override { return IsChecked(&f_, "sRadioButton9"); }
+  int viewItemIndex() const override { return indexOf("sComboBox15"); }
+  int planItemIndex() const override { return indexOf("sComboBox14"); }
+  int shownElement() const override {
+    auto* element = Child<plat::UpDown>(&f_, "sUpDown13");
+    return element ? element->position() : 0;
+  }
+  bool panel55Visible() const override { return !f_.sPanel55->isHidden(); }
+  StarterControls starterControls() const override { return StarterControlsOf(f_); }
+  StarterWindow& starterWindow() override { return *starter_; }
+
+  // ---- Controls written ----
+  void setInfo(const QString& text, plat::TColor colour) override { f_.setInfo(text, colour); }
+  void setCursor(int cursor) override { f_.Image1->setCursor(ImageCursor(cursor)); }
+  void pressPrologue() override {
+    f_.ScrollBox5->setFocus();
+    hide("sPanel60");
+    SetEnabled(&f_, "sSpeedButton83_correction_point", false);
+    SetEnabled(&f_, "sSpeedButton91", false);
+    SetEnabled(&f_, "sSpeedButton32", true);
+    SetEnabled(&f_, "sSpeedButton87", true);
+  }
+  void movePrologue(bool keepReadout) override {
+    for (const char* name : {"sPanel59", "sPanel61", "sPanel60", "sPanel19"}) hide(name);
+    if (!keepReadout) f_.sPanel7->hide();
+  }
+  void showReadout(int left, int top, const QString* length, const QString* angle) override {
+    if (length) SetCaption(&f_, "sLabel16", *length);
+    if (angle) SetCaption(&f_, "sLabel17", *angle);
+    QWidget* panel = f_.sPanel7;
+    panel->adjustSize();
+    panel->move(f_.Image1->mapTo(panel->parentWidget(), QPoint(left, top)));
+    panel->show();
+    panel->raise();
+    panel->repaint();
+  }
+  void hideReadout() override { f_.sPanel7->hide(); }
+  void setMeasureText(const QString& text) override {
+    if (auto* e = Child<QLineEdit>(&f_, "sEdit5")) e->setText(text);
+  }
+  void setLastStepLabel(const QString& text) override { SetCaption(&f_, "sLabel135", text); }
+  void setShownStepLabel(const QString& text) override { SetCaption(&f_, "sLabel133", text); }
+  void setStepButtons(bool backEnabled, bool forwardEnabled) override {
+    SetEnabled(&f_, "sSpeedButton109_desimplemente", backEnabled);
+    SetEnabled(&f_, "sSpeedButton108_implement", forwardEnabled);
+  }
+  void enableSelectionButtons() override {
+    SetEnabled(&f_, "sSpeedButton111", true);
+    SetEnabled(&f_, "sSpeedButton112", true);
+  }
+  void enableModelMeasuresButton() override { SetEnabled(&f_, "sSpeedButton7800", true); }
+  void movePointer(int x, int y) override { QCursor::setPos(f_.Image1->mapToGlobal(QPoint(x, y))); }
+
+  // ---- Operations of other parts ----
+  // The guide readout, the base-view regeneration, the line and point
+  // dialogs, the length and dimension overlays of the measure panels and the
+  // browsed displays come with their panels; until then they do nothing
+  // (the point dialogs place nothing, as after Cancel).
+  void undoLastChange() override { f_.sSpeedButton26Click(); }
+  void storeFigureInActiveView() override { f_.StoreFigureInActiveView(); }
+  void refreshAllLengths() override { f_.sSpeedButton4601Click(); }
+
+ private:
+  plat::TColor colourOf(const char* name) const {
+    auto* box = Child<plat::ColorCombo>(&f_, name);
+    const plat::TColor c = box ? box->selectedColor() : plat::clNone;
+    return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
+  }
+  int indexOf(const char* name) const {
+    auto* combo = Child<QComboBox>(&f_, name);
+    return combo ? combo->currentIndex() : 0;
+  }
+  void hide(const char* name) {
+    if (auto* w = Child<QWidget>(&f_, name)) w->hide();
+  }
+
+  TForm1& f_;
+  std::unique_ptr<StarterWindow> starter_;
+};
+
+}  // namespace
+
+void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) {
+  FormCanvasHost host(*this);
+  talven::Image1MouseDown(host, button, x, y);
+  Image1->update();
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+  FormCanvasHost host(*this);
+  talven::Image1MouseMove(host, x, y);
+  Image1->update();
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton button, int x, int y) {
+  FormCanvasHost host(*this);
+  talven::Image1MouseUp(host, button, x, y);
+  Image1->update();
+}
+
+void TForm1::Image1DblClick() {
+  FormCanvasHost host(*this);
+  talven::Image1DblClick(host);
+  Image1->update();
+}
+
+void TForm1::bindCanvasMouse() {
+  for (plat::ImageView* view : {Image1, Image2}) {
+    QObject::connect(view, &plat::ImageView::mouseDown, this,
+                     [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseDown(b, x, y); });
+    QObject::connect(view, &plat::ImageView::mouseMove, this,
+                     [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) { Image1MouseMove(x, y); });
+    QObject::connect(view, &plat::ImageView::mouseUp, this,
+                     [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseUp(b, x, y); });
+    QObject::connect(view, &plat::ImageView::doubleClick, this, [this] { Image1DblClick(); });
+  }
+}
+
+}  // namespace talven

@@ -1,0 +1,120 @@
+// Drawing on the main window with real mouse events on Image1: the tool
+// buttons start the tools, the canvas handlers draw, and the lengths, the
+// undo and the tool-enabling timer follow.
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "canvas/tool_starters.h"
+#include "tools_fixture.h"
+
+using namespace tools;
+
+namespace {
+
+class ToolsMouseTest : public ToolsTest {
+ protected:
+  void send(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* w = form->Image1;
+    const QPointF local(x, y);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void moveTo(int x, int y) { send(QEvent::MouseMove, x, y); }
+  void clickAt(int x, int y) {
+    moveTo(x, y);
+    send(QEvent::MouseButtonPress, x, y);
+    send(QEvent::MouseButtonRelease, x, y);
+  }
+  void doubleClickAt(int x, int y) {
+    clickAt(x, y);
+    send(QEvent::MouseButtonDblClick, x, y);
+    send(QEvent::MouseButtonRelease, x, y);
+  }
+};
+
+// The one test of this group at zoom 10 (full-size drawing images).
+TEST_F(ToolsMouseTest, LineDrawnAtFullSizeShowsItsLengthEnablesTheToolsAndUndoes) {
+  start();
+  setZoom(10);
+  runEvents(150);
+  EXPECT_FALSE(enabled("sSpeedButton18"));
+  EXPECT_FALSE(enabled("sSpeedButton48"));
+
+  click("sSpeedButton15");
+  ASSERT_EQ(ToolMode, ToolPointByPoint);
+  clickAt(100, 100);
+  // The readout beside the mouse follows the stroke: 78 pixels at full size
+  // are 1 cm.
+  moveTo(178, 100);
+  EXPECT_FALSE(form->sPanel7->isHidden());
+  EXPECT_EQ(text("sLabel16"), "1");
+  EXPECT_EQ(text("sLabel17").replace('.', ','), "0,73");
+  EXPECT_EQ(form->sPanel7->pos(), form->Image1->mapTo(form->sPanel7->parentWidget(), QPoint(208, 100)));
+  clickAt(300, 100);
+  ASSERT_EQ(FigureTop, 2);
+  EXPECT_EQ(FigureX[0], 100.0f);
+  EXPECT_EQ(FigureY[0], 100.0f);
+  EXPECT_EQ(FigureX[1], 300.0f);
+  EXPECT_EQ(FigureY[1], 100.0f);
+  EXPECT_NE(form->Image1->canvas().pixel(200, 100), plat::clWhite);
+
+  // The timer enables the line tools within 150 ms of the first line.
+  runEvents(150);
+  for (const char* name : {"sSpeedButton18", "sSpeedButton28", "sSpeedButton22", "sSpeedButton48", "sSpeedButton110"})
+    EXPECT_TRUE(enabled(name)) << name;
+
+  click("sSpeedButton48");
+  EXPECT_EQ(text("Label179"), "2,56");
+  EXPECT_EQ(text("sLabel16"), "Long = 2,56");
+  EXPECT_EQ(info(), LengthModeWarningText());
+  EXPECT_EQ(infoColour(), plat::toQColor(plat::clFuchsia));
+  click("sSpeedButton48");
+  EXPECT_EQ(info(), "Les fonctions de tracé sont à nouveau accessibles.");
+
+  // Undo gives back the empty page the tool started from, redo the line.
+  click("sSpeedButton26");
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(form->Image1->canvas().pixel(200, 100), plat::clWhite);
+  child<QAction>("RestitutiondelEffacement1")->trigger();
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(FigureX[1], 300.0f);
+  EXPECT_NE(form->Image1->canvas().pixel(200, 100), plat::clWhite);
+}
+
+TEST_F(ToolsMouseTest, ContinuousLinesEndWithADoubleClick) {
+  start();
+  setZoom(1);
+  click("sSpeedButton56_continu");
+  ASSERT_EQ(ToolMode, ToolContinuousLines);
+  clickAt(10, 10);
+  clickAt(30, 10);
+  moveTo(30, 20);
+  clickAt(30, 30);
+  doubleClickAt(30, 30);
+  EXPECT_EQ(ToolMode, ToolNone);
+  ASSERT_GE(FigureTop, 4);
+  EXPECT_EQ(FigureX[0], 100.0f);
+  EXPECT_EQ(FigureY[0], 100.0f);
+  EXPECT_EQ(FigureX[2], 300.0f);
+  EXPECT_EQ(FigureY[3], 300.0f);
+  EXPECT_NE(form->Image1->canvas().pixel(20, 10), plat::clWhite);
+  EXPECT_NE(form->Image1->canvas().pixel(30, 20), plat::clWhite);
+}
+
+TEST_F(ToolsMouseTest, FullFigureRefusesPointByPointBeforeAnyClickDraws) {
+  start();
+  setZoom(1);
+  fillFigure(119);
+  click("sSpeedButton15");
+  EXPECT_EQ(ToolMode, ToolNone);
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Message de Talven");
+  clickAt(50, 50);
+  clickAt(60, 60);
+  EXPECT_EQ(FigureTop, 119);
+}
+
+}  // namespace
