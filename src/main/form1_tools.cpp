@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "bust/bust_state.h"
+#include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
 #include "canvas/canvas_host.h"
 #include "canvas/figure_render.h"
@@ -389,6 +390,7 @@ void TForm1::sSpeedButton33Click() {
 void TForm1::c_pointTimer() {
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
+  in.shownStepNumber = ShownStepNumber;
   if (auto* garment = Child<QComboBox>(this, "sComboBox13_selection_type")) in.garmentIndex = garment->currentIndex();
   in.frontBustChecked = IsChecked(this, "sRadioButton19");
   in.backBustChecked = IsChecked(this, "sRadioButton20");

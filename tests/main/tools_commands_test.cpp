@@ -3,6 +3,7 @@
 // timer.
 #include <QMenu>
 
+#include "canvas/draw_history.h"
 #include "canvas/tool_starters.h"
 #include "editing/trace_snapshot.h"
 #include "tools_fixture.h"
@@ -241,6 +242,24 @@ TEST_F(ToolsCommandTest, TimerEnablesTheLineToolsOnceALineIsDrawn) {
   ClearFigure();
   runEvents(150);
   for (const char* name : lineTools) EXPECT_FALSE(enabled(name)) << "erased: " << name;
+}
+
+TEST_F(ToolsCommandTest, TimerKeepsThePageButtonsWhileADrawingStepIsShown) {
+  start();
+  QAbstractButton* erase = button("sSpeedButton108_implement");
+  ASSERT_NE(erase, nullptr);
+  struct Case {
+    int shownStep;
+    bool enabledAfter;
+  };
+  for (const Case& c : {Case{3, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.shownStep);
+    ShownStepNumber = c.shownStep;
+    erase->setEnabled(true);
+    form->c_pointTimer();
+    EXPECT_EQ(erase->isEnabled(), c.enabledAfter);
+  }
+  ShownStepNumber = 0;
 }
 
 }  // namespace
