@@ -193,9 +193,8 @@ void TForm1::recordRecentProject(const QString& path, bool skipWhenListed) {
 }
 
 void TForm1::saveProjectIfModifiedAndRecord() {
-  const QString before = ProjectFileName;
-  SaveProjectIfModified();
-  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+  // Leaving a project that was never saved: save it, drop it, or stay.
+  if (AskToSaveUnnamedProject()) Sauver1Click();
 }
 
 void TForm1::OpenRecentProject(int slot) {
@@ -328,7 +327,11 @@ void TForm1::RecallPendingProject() {
 
 // ---- Save commands ---------------------------------------------------------------------
 
-void TForm1::Sauver1Click() { saveProjectIfModifiedAndRecord(); }
+void TForm1::Sauver1Click() {
+  const QString before = ProjectFileName;
+  SaveProjectIfModified();
+  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+}
 
 void TForm1::SauverSous1Click() {
   const QString before = ProjectFileName;

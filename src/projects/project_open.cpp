@@ -2,8 +2,11 @@
 
 #include <cstring>
 
+#include "canvas/figure_model.h"
 #include "main/main_state.h"
 #include "platform/cp1252.h"
+#include "platform/events.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "projects/projects_state.h"
 
@@ -37,6 +40,20 @@ int RecordRecentProject(const QString& path, bool skipWhenListed) {
   Preferences.RecentSlot = counter;
   plat::putField(RecentProjectMenu[counter], path);
   return counter;
+}
+
+bool AskToSaveUnnamedProject() {
+  if (!ProjectFileName.isEmpty() || ProjectModified != 1) return true;
+  const plat::Answer answer =
+      plat::ask(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex),
+                plat::localText({"Voulez vous enregistrer la modification du projet ?",
+                                 "Want to record you the modification of the project ?"},
+                                LanguageIndex),
+                plat::Buttons::YesNoCancel);
+  if (answer == plat::Answer::Cancel) plat::abortSilently();
+  if (answer == plat::Answer::Yes) return true;
+  ProjectModified = 0;
+  return false;
 }
 
 QString BrowserProjectFolder(bool modelFolder, const QString& collection) {

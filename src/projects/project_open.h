@@ -28,6 +28,13 @@ int RecordRecentProject(const QString& path, bool skipWhenListed);
 // `collection` (empty: none).
 QString BrowserProjectFolder(bool modelFolder, const QString& collection);
 
+// A command that leaves a modified project that was never saved asks first
+// whether to save it (the save-as dialog follows on Yes): No lets the
+// command go on without saving (ProjectModified becomes 0), Cancel raises
+// the silent abort. Returns true when the project is to be saved. Asks
+// nothing (and returns true) for a named or unmodified project.
+bool AskToSaveUnnamedProject();
+
 // The resolution item chosen for a project opened from the recent list
 // ("200 DPI").
 constexpr int RecentOpenResolutionItem = 2;

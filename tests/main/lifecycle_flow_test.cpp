@@ -415,3 +415,33 @@ TEST_F(LifecycleTest, ExitAsksToKeepTheMouldedVersion) {
     MouldedVersionKept = 0;
   }
 }
+
+TEST_F(LifecycleTest, UnnamedProjectAtCloseCanBeSavedDroppedOrKept) {
+  struct Case {
+    const char* what;
+    plat::Answer answer;
+    std::optional<QString> file;  // the save dialog's answer after Yes
+    bool closes, saved;
+  };
+  const Case cases[] = {{"No drops it", plat::Answer::No, std::nullopt, true, false},
+                        {"Cancel keeps the window", plat::Answer::Cancel, std::nullopt, false, false},
+                        {"Yes, dialog cancelled", plat::Answer::Yes, std::nullopt, false, false},
+                        {"Yes, saved", plat::Answer::Yes, QStringLiteral("neuf.kvr"), true, true}};
+  for (const Case& c : cases) {
+    start();
+    QDir(yearFolder()).removeRecursively();
+    QDir().mkpath(yearFolder());
+    drawTwoLines();
+    script().clear();
+    script().queueAnswer(c.answer);
+    if (c.answer == plat::Answer::Yes) script().queueFile(c.file ? std::optional<QString>(yearFolder() + "/" + *c.file) : std::nullopt);
+    EXPECT_EQ(form->close(), c.closes) << c.what;
+    ASSERT_GE(script().shown().size(), 1u) << c.what;
+    EXPECT_EQ(script().shown()[0].text, kQuestion) << c.what;
+    EXPECT_EQ(script().fileRequests().size(), c.answer == plat::Answer::Yes ? 1u : 0u) << c.what;
+    EXPECT_EQ(QDir(yearFolder()).entryList({"*.kvr"}, QDir::Files).size(), c.saved ? 1 : 0) << c.what;
+    EXPECT_EQ(QFile::exists(vardelis("prog.inf")), c.closes) << c.what;
+    QFile::remove(vardelis("prog.inf"));
+    ProjectModified = 0;
+  }
+}
