@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,24 +13,9 @@
 
 namespace rendal_test {
 
-// A picture with some detail, saved in `format` ("jpg", "bmp").
-inline void writePicture(const QString& path, const char* format, int width = 64, int height = 48, int seed = 1) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      image.setPixel(x, y, qRgb((x * 4 + seed * 31) & 0xFF, (y * 5 + seed * 17) & 0xFF, ((x ^ y) * 3) & 0xFF));
-  image.save(path, format, 95);
-}
-
 using ziptest::run;
 using ziptest::tool;
-
-// run() with the output first and the folder last.
-inline int runTool(const QString& program, const QStringList& args, QByteArray* output = nullptr,
-                   const QString& folder = QString()) {
-  return ziptest::run(program, args, folder, output);
-}
+using ziptest::writePicture;
 
 class ExportPage : public WorkFolder {
  protected:
