@@ -3,31 +3,14 @@
 // of an A4-sized drawing (1,654 x 2,338). Prints medians in ms and the peak
 // resident memory.
 #include <QGuiApplication>
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <vector>
 
+#include "bench_util.h"
 #include "platform/canvas.h"
 
 namespace {
-
-double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    if (prepare) prepare();
-    const auto t0 = std::chrono::steady_clock::now();
-    work();
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
 
 struct Entry {
   bool curve;
@@ -63,12 +46,6 @@ void drawFigure(plat::Canvas& cv, const std::vector<Entry>& fig) {
   }
 }
 
-long peakRssKb() {
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  return ru.ru_maxrss;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,24 +57,24 @@ int main(int argc, char** argv) {
     plat::Canvas cv(6616, 14028);
     const auto fig = makeFigure(cv.width(), cv.height());
     std::printf("lazy canvas 6616x14028 allocated before drawing: %s, peak RSS %ld MB\n",
-                cv.isAllocated() ? "yes" : "no", peakRssKb() / 1024);
+                cv.isAllocated() ? "yes" : "no", bench::peakRssKb() / 1024);
     // Allocation is a one-off on the first drawing, not part of a redraw.
-    const double ta = medianMs(1, nullptr, [&] { cv.image(); });
+    const double ta = bench::medianMs(1, nullptr, [&] { cv.image(); });
     std::printf("first drawing allocates the storage: %.1f ms (once)\n", ta);
     for (int width : {1, 3}) {
       cv.pen().width = width;
       cv.pen().color = plat::clBlack;
-      const double t = medianMs(runs, nullptr, [&] { drawFigure(cv, fig); });
+      const double t = bench::medianMs(runs, nullptr, [&] { drawFigure(cv, fig); });
       std::printf("figure of 120 points (30 lines, 30 curves), pen width %d, 6616x14028: median %.2f ms\n",
                   width, t);
     }
     cv.pen().width = 1;
     cv.pen().mode = plat::PenMode::NotXor;
-    const double tx = medianMs(runs, nullptr, [&] { drawFigure(cv, fig); });
+    const double tx = bench::medianMs(runs, nullptr, [&] { drawFigure(cv, fig); });
     std::printf("same figure, pen mode not-xor: median %.2f ms\n", tx);
     cv.pen().mode = plat::PenMode::Copy;
     cv.brush().color = plat::clWhite;
-    const double tr = medianMs(runs, nullptr, [&] {
+    const double tr = bench::medianMs(runs, nullptr, [&] {
       cv.fillRect(0, 0, cv.width(), cv.height());
       drawFigure(cv, fig);
     });
@@ -116,19 +93,19 @@ int main(int argc, char** argv) {
       cv.floodFill(800, 1200, plat::clBlack, plat::FillStyle::Border);
       red = !red;
     };
-    const double ts = medianMs(runs, nullptr, [&] {
+    const double ts = bench::medianMs(runs, nullptr, [&] {
       cv.brush().style = plat::BrushStyle::Solid;
       cv.brush().color = red ? plat::clWhite : plat::clRed;
       cv.floodFill(800, 1200, red ? plat::clRed : plat::clWhite, plat::FillStyle::Surface);
       red = !red;
     });
     std::printf("flood fill, surface, solid brush, 1654x2338 inside a rectangle: median %.2f ms\n", ts);
-    const double tb = medianMs(runs, nullptr, [&] { fill(plat::BrushStyle::Solid); });
+    const double tb = bench::medianMs(runs, nullptr, [&] { fill(plat::BrushStyle::Solid); });
     std::printf("flood fill, border, solid brush: median %.2f ms\n", tb);
-    const double th = medianMs(runs, nullptr, [&] { fill(plat::BrushStyle::DiagCross); });
+    const double th = bench::medianMs(runs, nullptr, [&] { fill(plat::BrushStyle::DiagCross); });
     std::printf("flood fill, border, hatched brush: median %.2f ms\n", th);
   }
 
-  std::printf("peak resident memory: %ld MB\n", peakRssKb() / 1024);
+  std::printf("peak resident memory: %ld MB\n", bench::peakRssKb() / 1024);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_util.h"
 #include "canvas/canvas_host.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_down.h"
@@ -22,7 +23,7 @@
 namespace {
 
 using namespace talven;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 // The window's side of a tool start: ToolStartImage takes Image1's picture,
 // copied into the storage it already has (sharing the picture would make the
@@ -66,8 +67,6 @@ class BenchHost : public CanvasHost {
   BenchStarterWindow window;
 };
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,29 +95,27 @@ int main(int argc, char** argv) {
     auto t0 = Clock::now();
     Image1MouseDown(host, Qt::LeftButton, ax, ay);
     Image1MouseUp(host, Qt::LeftButton, ax, ay);
-    pressAndRelease += Ms(Clock::now() - t0);
+    pressAndRelease += bench::msSince(t0);
     for (int m = 1; m <= kMovesPerLine; ++m) {
       const int x = ax + (bx - ax) * m / kMovesPerLine, y = ay + (by - ay) * m / kMovesPerLine;
       const auto t = Clock::now();
       Image1MouseMove(host, x, y);
-      moves.push_back(Ms(Clock::now() - t));
+      moves.push_back(bench::msSince(t));
       if (host.canvas.imageIfAllocated().constBits() != bits) reallocated = true;
     }
     t0 = Clock::now();
     Image1MouseDown(host, Qt::LeftButton, bx, by);
     Image1MouseUp(host, Qt::LeftButton, bx, by);
-    pressAndRelease += Ms(Clock::now() - t0);
+    pressAndRelease += bench::msSince(t0);
     bits = host.canvas.imageIfAllocated().constBits();
   }
 
-  std::vector<double> sorted = moves;
-  std::sort(sorted.begin(), sorted.end());
   double sum = 0.0;
   for (double v : moves) sum += v;
   const double mean = moves.empty() ? 0.0 : sum / moves.size();
-  const double median = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
-  const double p95 = sorted.empty() ? 0.0 : sorted[sorted.size() * 95 / 100];
-  const double worst = sorted.empty() ? 0.0 : sorted.back();
+  const double median = bench::median(moves);
+  const double p95 = bench::percentile(moves, 95);
+  const double worst = bench::percentile(moves, 100);
   std::printf("surface %d x %d at zoom 10, %d lines drawn (%d entries)\n", host.canvas.width(),
               host.canvas.height(), FigureTop / 2, FigureTop);
   std::printf("mouse moves: %zu, mean %.3f ms, median %.3f ms, p95 %.3f ms, max %.3f ms (target < 5 ms)\n",

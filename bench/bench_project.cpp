@@ -6,14 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <random>
 #include <vector>
 
+#include "bench_util.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -35,19 +33,6 @@
 using namespace talven;
 
 namespace {
-
-double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    if (prepare) prepare();
-    const auto t0 = std::chrono::steady_clock::now();
-    work();
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
 
 template <class T>
 void fillFloats(T& a, std::mt19937& rng) {
@@ -100,7 +85,7 @@ int main(int argc, char** argv) {
   ProjectFileName = project;
 
   const int runs = 15;
-  const double save = medianMs(
+  const double save = bench::medianMs(
       runs,
       [&] {
         QFile::remove(dated);  // the first save of the day also makes the dated copy
@@ -110,7 +95,7 @@ int main(int argc, char** argv) {
   const bool saved = QFile(project).size() == qint64(sizeof(TProjectRecord)) && QFile::exists(dated) &&
                      QFile::exists(PreviousVersionName(project)) && QFile::exists(RollingVersionCopyName(project));
 
-  const double open = medianMs(
+  const double open = bench::medianMs(
       runs, [] { FigureTop = 0; },
       [&] {
         ProjectFileName = project;

@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
+#include "bench_util.h"
 #include "main/form1.h"
 #include "main/program.h"
 
@@ -39,12 +39,6 @@ double startOnce() {
   return idleMs;
 }
 
-long peakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,13 +52,12 @@ int main(int argc, char** argv) {
   const double first = startOnce();
   std::vector<double> runs;
   for (int i = 0; i < repeats; ++i) runs.push_back(startOnce());
-  std::sort(runs.begin(), runs.end());
 
   std::printf("application object:        %8.1f ms\n", appMs);
   std::printf("first start to idle:       %8.1f ms (target 500 ms)\n", first);
   std::printf("first start incl. app:     %8.1f ms\n", first + appMs);
-  std::printf("repeat start to idle:      %8.1f ms median, %.1f ms best (%d runs)\n", runs[runs.size() / 2],
-              runs.front(), repeats);
-  std::printf("peak resident memory:      %8.1f MB (target 200 MB)\n", peakRssKb() / 1024.0);
+  std::printf("repeat start to idle:      %8.1f ms median, %.1f ms best (%d runs)\n", bench::median(runs),
+              bench::percentile(runs, 0), repeats);
+  std::printf("peak resident memory:      %8.1f MB (target 200 MB)\n", bench::peakRssKb() / 1024.0);
   return 0;
 }

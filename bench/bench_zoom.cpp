@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_util.h"
 #include "canvas/figure_model.h"
 #include "canvas/zoom.h"
 #include "platform/canvas.h"
@@ -38,11 +39,6 @@ void FullFigure() {
     }
   }
   FigureTop = FigureCapacity;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -89,9 +85,9 @@ int main(int argc, char** argv) {
   }
   std::printf("Image1 %d x %d, Image3 %d x %d, %d entries, rulers on\n", image1.width(), image1.height(),
               image3.width(), image3.height(), FigureTop);
-  std::printf("zoom change 9 -> 10: median %.1f ms (min %.1f, max %.1f)\n", Median(change),
+  std::printf("zoom change 9 -> 10: median %.1f ms (min %.1f, max %.1f)\n", bench::median(change),
               *std::min_element(change.begin(), change.end()), *std::max_element(change.begin(), change.end()));
-  std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", Median(repeat),
+  std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", bench::median(repeat),
               *std::min_element(repeat.begin(), repeat.end()), *std::max_element(repeat.begin(), repeat.end()));
   std::printf("Image1 storage moved by a change 9 -> 10: %d of %d\n", changeReallocations, runs - 1);
   std::printf("Image1 storage moved by a change at the same size: %d of %d\n", reallocations, runs);
