@@ -200,7 +200,6 @@ void TForm1::setInfo(const QString& text, plat::TColor colour) {
   const QColor c = colour == plat::clNone ? QApplication::palette().color(QPalette::WindowText) : plat::toQColor(colour);
   pal.setColor(QPalette::WindowText, c);
   message_info->setPalette(pal);
-  message_info->setProperty("fontColour", QVariant::fromValue(static_cast<qint64>(colour)));
   if (!text.isEmpty()) message_info->setText(text);
 }
 
