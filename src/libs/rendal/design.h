@@ -19,4 +19,14 @@ inline QLabel* label(const char* name, const QString& text) { return named(new Q
 
 inline QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
 
+// The size of the source and archive previews.
+constexpr int kPreviewWidth = 282;
+constexpr int kPreviewHeight = 390;
+
+// A file name shown right-aligned when it is longer than `limit` characters.
+inline void showName(QLabel* label, const QString& text, int limit) {
+  label->setText(text);
+  label->setAlignment((text.size() > limit ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 }  // namespace rendal::design

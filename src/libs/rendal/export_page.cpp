@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "libs/kit/picture_box.h"
+#include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
 #include "libs/rendal/export_texts.h"
 #include "libs/rendal/form1.h"
@@ -32,17 +33,14 @@
 namespace rendal {
 namespace {
 
-constexpr int kSourcePreviewWidth = 282;
-constexpr int kSourcePreviewHeight = 390;
+constexpr int kSourcePreviewWidth = design::kPreviewWidth;
+constexpr int kSourcePreviewHeight = design::kPreviewHeight;
 constexpr int kLargePreviewWidth = 352;
 constexpr int kLargePreviewHeight = 487;
 constexpr int kMaxPreloadNames = 498;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
+using design::named;
+using design::showName;
 
 bool containsAny(const QString& lower, std::initializer_list<const char*> kinds) {
   for (const char* kind : kinds)
@@ -52,10 +50,17 @@ bool containsAny(const QString& lower, std::initializer_list<const char*> kinds)
 
 bool isPicture(const QString& name) { return containsAny(fileNamePart(name).toLower(), {"jpg", "bmp"}); }
 
-// A file name shown right-aligned when it is longer than `limit`.
-void showName(QLabel* label, const QString& text, int limit) {
-  label->setText(text);
-  label->setAlignment((text.size() > limit ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+// The buttons of a list acting on its selected item (`one`) and on all its
+// items (`all`): `one` follows the selection, `all` is turned on once more
+// than one item is counted and off when nothing is selected or counted.
+void enableItemButtons(QPushButton* one, QPushButton* all, bool selected, int count) {
+  one->setEnabled(selected);
+  if (selected && count != 0) {
+    one->setEnabled(true);
+    if (count > 1) all->setEnabled(true);
+  } else {
+    all->setEnabled(false);
+  }
 }
 
 // Check marks set by the program: the list's own change signal stays for
@@ -676,23 +681,11 @@ void TForm1::Timer1Timer() {
 
   const bool importSelection = CheckListBox2->currentRow() >= 0;
   if (SpeedButton2 && SpeedButton1) {
-    SpeedButton2->setEnabled(importSelection);
-    if (importSelection && st.checkedSourceCount != 0) {
-      SpeedButton2->setEnabled(true);
-      if (st.checkedSourceCount > 1) SpeedButton1->setEnabled(true);
-    } else {
-      SpeedButton1->setEnabled(false);
-    }
+    enableItemButtons(SpeedButton2, SpeedButton1, importSelection, st.checkedSourceCount);
   }
 
   const bool sourceSelection = CheckListBox3->currentRow() >= 0;
-  SpeedButton4->setEnabled(sourceSelection);
-  if (sourceSelection && st.exportSourceCount != 0) {
-    SpeedButton4->setEnabled(true);
-    if (st.exportSourceCount > 1) SpeedButton5->setEnabled(true);
-  } else {
-    SpeedButton5->setEnabled(false);
-  }
+  enableItemButtons(SpeedButton4, SpeedButton5, sourceSelection, st.exportSourceCount);
   if (CheckListBox2->count() > 0 && !importSelection) CheckListBox2->setCurrentRow(0);
 
   // The accepted name cannot be retyped until "Nouveau".

@@ -28,10 +28,9 @@
 namespace rendal {
 namespace {
 
-constexpr int kPreviewWidth = 282;
-constexpr int kPreviewHeight = 390;
-
 using design::button;
+using design::kPreviewHeight;
+using design::kPreviewWidth;
 using design::label;
 using design::named;
 

@@ -44,19 +44,14 @@
 namespace rendal {
 namespace {
 
-constexpr int kPreviewWidth = 282;
-constexpr int kPreviewHeight = 390;
 constexpr int kMaxLibraryNames = 3998;
 
 using design::button;
+using design::kPreviewHeight;
+using design::kPreviewWidth;
 using design::label;
 using design::named;
-
-// Right-aligned when the name is longer than `limit` characters.
-void showName(QLabel* l, const QString& name, int limit) {
-  l->setText(name);
-  l->setAlignment((name.size() > limit ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-}
+using design::showName;
 
 void repaintNow(QWidget* w) {
   if (w->isVisible()) w->repaint();
