@@ -2,12 +2,11 @@
 // program, its window operated by the scripted driver, the archive built,
 // created and handed to a stand-in sending program.
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include "export_fixture.h"
+#include "hosts_fixture.h"
 #include "libs/zip/zipreader.h"
 
 namespace {
@@ -21,24 +20,18 @@ TEST(ExportHosts, AGivenFileBecomesAnArchiveThatIsSent) {
   testsupport::writeAll(stub, "#!/bin/sh\nprintf '%s\\n' \"$@\" > sent.tmp\nmv sent.tmp sent.txt\n");
   QFile::setPermissions(stub, QFile::permissions(stub) | QFileDevice::ExeOwner);
 
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("TALVEN_FIXED_NOW", "2024-03-05T14:07:00");
-  env.insert("TALVEN_DRIVER_OUT", scratch.filePath("driver.log"));
-  env.insert("TALVEN_DRIVER_TIMEOUT_MS", "20000");
   // "Tout" and every item under the generated name, each button once the
   // timer has enabled it; then creation, sending and the way out.
-  env.insert("TALVEN_DRIVER_SCRIPT",
-             "dump:Edit1;click:CheckBox2;wait:700;click:SpeedButton5;wait:700;click:SpeedButton6;wait:700;dump:Label4;"
-             "click:SpeedButton24;click:Sortie1");
-  p.setProcessEnvironment(env);
-  p.start(TALVEN_CHOST, {"--lib", TALVEN_RENDAL_LIB, "--work", work.path(), "--driver", TALVEN_TEST_DRIVER,
-                         "--lang", "0", "--mode", "4", "--file", "photo_01.jpg"});
-  ASSERT_TRUE(p.waitForFinished(40000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  const QStringList log =
-      QString::fromUtf8(testsupport::readAll(scratch.filePath("driver.log"))).split('\n', Qt::SkipEmptyParts);
+  const rendal_test::HostRun host = rendal_test::runHost(
+      TALVEN_CHOST,
+      {"--lib", TALVEN_RENDAL_LIB, "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "4",
+       "--file", "photo_01.jpg"},
+      "dump:Edit1;click:CheckBox2;wait:700;click:SpeedButton5;wait:700;click:SpeedButton6;wait:700;dump:Label4;"
+      "click:SpeedButton24;click:Sortie1",
+      scratch.filePath("driver.log"), "2024-03-05T14:07:00", 20000);
+  ASSERT_TRUE(host.finished);
+  EXPECT_EQ(host.exitCode, 0) << host.err.toStdString();
+  const QStringList& log = host.log;
   ASSERT_GE(log.size(), 2);
   EXPECT_EQ(log[0], "Edit1=2024_3_5_14_7");
   EXPECT_TRUE(log[1].startsWith("Label4=2024_3_5_14_7.zip [ ")) << log[1].toStdString();

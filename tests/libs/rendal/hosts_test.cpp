@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "fixture.h"
+#include "hosts_fixture.h"
 
 namespace {
 
@@ -15,17 +16,7 @@ QString libraryPath() {
   return dir.isEmpty() ? QStringLiteral(TALVEN_RENDAL_LIB) : dir + QStringLiteral("/libRendal.so");
 }
 
-struct HostRun {
-  int exitCode = -1;
-  bool finished = false;
-  QString out;     // the host's standard output
-  QStringList log; // the driver's lines
-  QString value(const QString& name) const {
-    for (const QString& line : log)
-      if (line.startsWith(name + '=')) return line.mid(name.size() + 1);
-    return QStringLiteral("<none>");
-  }
-};
+using rendal_test::HostRun;
 
 class RendalHosts : public ::testing::Test {
  protected:
@@ -34,24 +25,7 @@ class RendalHosts : public ::testing::Test {
 
   HostRun run(const QString& program, const QStringList& args, const QString& script,
           const QString& fixedNow = QString()) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TALVEN_DRIVER_SCRIPT", script);
-    env.insert("TALVEN_DRIVER_OUT", scratch.filePath("driver.log"));
-    env.insert("TALVEN_DRIVER_TIMEOUT_MS", "15000");
-    if (fixedNow.isEmpty()) env.remove("TALVEN_FIXED_NOW");
-    else env.insert("TALVEN_FIXED_NOW", fixedNow);
-    p.setProcessEnvironment(env);
-    QFile::remove(scratch.filePath("driver.log"));
-    p.start(program, args);
-    HostRun r;
-    r.finished = p.waitForFinished(40000);
-    if (!r.finished) p.kill();
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.log = QString::fromUtf8(testsupport::readAll(scratch.filePath("driver.log"))).split('\n', Qt::SkipEmptyParts);
-    return r;
+    return rendal_test::runHost(program, args, script, scratch.filePath("driver.log"), fixedNow);
   }
 
   HostRun runC(const QStringList& options, const QString& script, const QString& fixedNow = QString()) {
