@@ -51,6 +51,10 @@ constexpr plat::TColor Element = plat::clGreen;
 
 class CanvasTest : public ::testing::Test {
  protected:
+  // State a suite puts back besides the common state: last on set-up,
+  // first on tear-down.
+  virtual void Restore() {}
+
   void SetUp() override {
     ResetCanvasState();
     image1.setSize(800, 600);
@@ -63,8 +67,12 @@ class CanvasTest : public ::testing::Test {
     surfaces.baseColour = Base;
     surfaces.elementColour = Element;
     surfaces.lineCatchIndex = 0;
+    Restore();
   }
-  void TearDown() override { ResetCanvasState(); }
+  void TearDown() override {
+    Restore();
+    ResetCanvasState();
+  }
 
   void Repaint() {
     using namespace talven;

@@ -50,15 +50,7 @@ class FakeWindow : public StarterWindow {
 
 class StartersTest : public canvastest::CanvasTest {
  protected:
-  void SetUp() override {
-    CanvasTest::SetUp();
-    Restore();
-  }
-  void TearDown() override {
-    Restore();
-    CanvasTest::TearDown();
-  }
-  static void Restore() {
+  void Restore() override {
     LanguageIndex = 0;
     MouldedMode = 0;
     BustFrontView = BustBackView = BustProfileView = 0;

@@ -14,15 +14,7 @@ using canvastest::SetLine;
 
 class ZoomTest : public canvastest::CanvasTest {
  protected:
-  void SetUp() override {
-    CanvasTest::SetUp();
-    Restore();
-  }
-  void TearDown() override {
-    Restore();
-    CanvasTest::TearDown();
-  }
-  static void Restore() {
+  void Restore() override {
     PageWidth = 1654;
     PageHeight = 2338;
     CanvasWidth = 6616;
