@@ -112,24 +112,18 @@ class FakeHost : public talven::CanvasHost {
   int readoutLeft = 0, readoutTop = 0, cursor = 0, lineDialogRuns = 0, undoCalls = 0, storeCalls = 0;
 };
 
+// The canvas tests' reset, and the state of the mouse handlers.
 inline void ResetMouseState() {
   using namespace talven;
-  ClearFigure();
-  std::memset(&SecondFigure, 0, sizeof SecondFigure);
-  std::memset(&LineSelection, 0, sizeof LineSelection);
+  canvastest::ResetCanvasState();
   std::memset(&FigureUndo, 0, sizeof FigureUndo);
   std::memset(&TraceHistory, 0, sizeof TraceHistory);
   std::memset(TraceHistoryTop, 0, sizeof TraceHistoryTop);
   std::memset(&AddedElements, 0, sizeof AddedElements);
   std::memset(GuideX, 0, sizeof GuideX);
   std::memset(GuideY, 0, sizeof GuideY);
-  SecondFigureCount = 0;
-  ToolMode = ToolNone;
   GuideDragMode = 0;
-  ElementColouring = BaseTraceTop = 0;
-  PointMarkersShown = 0;
-  SelectionArmed = LineHitFlag = 0.0f;
-  MouseX = MouseY = LastClickX = LastClickY = ClickX = ClickY = 0;
+  ClickX = ClickY = 0;
   AnchorPoint[0] = AnchorPoint[1] = 0;
   ClickCount = StrokeStarted = PointHit = HoverPoint = HoverHitReady = 0;
   LineChosen = FirstChosenLine = ChosenLine = 0;
@@ -139,9 +133,6 @@ inline void ResetMouseState() {
   MeasureP1Pending = MeasureP2Pending = 0;
   LineCount = RedoLimit = RedrawFromEntry = 0;
   MouseButtonDown = 0;
-  SharedIndex = 0;
-  PenWidth = 1;
-  DrawCursor = SelectedPoint = 0;
   PixelsPerCm = 78;
   LanguageIndex = 0;
   ProjectModified = 0;
