@@ -458,18 +458,7 @@ void TForm1::SpeedButton111Click() {
     if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
     sSpeedButton84_cre_bust_faceClick();
   }
-  if (MouldedMode == 1) {
-    const plat::Answer keep =
-        plat::ask(plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
-                  plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
-                                   "do you want to save the cast version of the base plot?"},
-                                  LanguageIndex),
-                  plat::Buttons::YesNo);
-    if (keep == plat::Answer::Yes) {
-      MouldedMode = 0;
-      MouldedVersionKept = 1;
-    }
-  }
+  AskToKeepMouldedVersion();
   if (MouldedMode == 1) sSpeedButton93_retour_tracerClick();
   StoreFigureInActiveView();
   StoreFigureInActiveView();

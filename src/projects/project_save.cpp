@@ -253,22 +253,25 @@ SaveResult SaveProjectAs() {
   return result;
 }
 
+void AskToKeepMouldedVersion() {
+  if (MouldedMode != 1) return;
+  const plat::Answer keep = plat::ask(
+      plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
+      plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
+                       "do you want to save the cast version of the base plot?"},
+                      LanguageIndex),
+      plat::Buttons::YesNo);
+  if (keep == plat::Answer::Yes) {
+    MouldedMode = 0;
+    MouldedVersionKept = 1;
+  }
+}
+
 void SaveProjectUnderNewName() {
   ProjectSaveControls& c = projectSaveControls();
   if (BustFrontView == 0 && c.frontBustButtonEnabled()) c.buildFrontBaseBlock();
-  if (MouldedMode == 1) {
-    const plat::Answer keep = plat::ask(
-        plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
-        plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
-                         "do you want to save the cast version of the base plot?"},
-                        LanguageIndex),
-        plat::Buttons::YesNo);
-    if (keep == plat::Answer::Yes) {
-      MouldedMode = 0;
-      MouldedVersionKept = 1;
-    }
-    if (MouldedMode == 1) c.returnToTraceBeforeMoulding();
-  }
+  AskToKeepMouldedVersion();
+  if (MouldedMode == 1) c.returnToTraceBeforeMoulding();
   c.storeFigureInActiveView();
 
   ProjectNameWork = ProjectFileName;

@@ -130,6 +130,10 @@ void SaveProjectIfModified();
 // ProjectModified becomes 0 only when the project was written.
 SaveResult SaveProjectAs();
 
+// With the trace shown moulded, asks whether to keep the moulded version;
+// Yes leaves the moulded mode and marks the version kept.
+void AskToKeepMouldedVersion();
+
 // "Sauver Sous ?": renames the project through save-as and carries its
 // cutting-plan archive over to the new name.
 void SaveProjectUnderNewName();
