@@ -128,12 +128,15 @@ class CanvasHost {
   virtual void refreshBrowsedDisplays() {}
 };
 
+// The host's zoom; 1 when it reports none.
+inline int ZoomOf(const CanvasHost& host) { return host.zoom() > 0 ? host.zoom() : 1; }
+
 // The renderers' view of the host's surfaces.
 inline FigureSurfaces SurfacesOf(CanvasHost& host) {
   FigureSurfaces s;
   s.image1 = &host.image1();
   s.image3 = host.image3();
-  s.zoom = host.zoom() > 0 ? host.zoom() : 1;
+  s.zoom = ZoomOf(host);
   s.baseColour = host.baseColour();
   s.elementColour = host.elementColour();
   s.lineCatchIndex = host.lineCatchIndex();

@@ -123,6 +123,9 @@ inline float (&FigureLineAngle)[FigureCapacity] = Figure.FigureLineAngle;
 
 // Number of entries in use; entry FigureTop is the next free one.
 inline int FigureTop = 0;
+// FigureTop held to the arrays: the entries a scan may look at, whatever
+// FigureTop holds.
+inline int FigureScanTop() { return FigureTop < 0 ? 0 : FigureTop > FigureCapacity ? FigureCapacity : FigureTop; }
 
 // Undo copy taken when a tool starts, and what an undo replaced.
 inline TFigureUndoSet FigureUndo{};

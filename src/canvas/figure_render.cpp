@@ -16,7 +16,7 @@ namespace {
 using plat::Canvas;
 using plat::TColor;
 
-// Entries a scan may look at: never beyond the arrays, whatever FigureTop holds.
+// Entries of a count a scan may look at: never beyond the arrays.
 int ScanTop(int top) { return std::clamp(top, 0, FigureCapacity); }
 
 // Unrounded screen values of the two conversions; truncation happens where a
@@ -164,7 +164,7 @@ void DrawFigurePoints(const FigureSurfaces& s, int x, int y) {
   SetColour(img1, s.baseColour);
   SetColour(img3, s.baseColour);
 
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const int c = DrawCursor;
     if (FigureX[c] > 20) {
@@ -253,7 +253,7 @@ void DrawFigureCurves(const FigureSurfaces& s, int, int) {
   Canvas* img1 = s.image1;
   Canvas* img3 = s.image3;
   const int z = s.zoom;
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const int c = DrawCursor;
     TColor colour = s.baseColour;
@@ -290,7 +290,7 @@ void DrawFigurePointsOnWorkImage(const FigureSurfaces& s, int x, int y) {
   const int z = s.zoom;
   ClearWhite(work, work->width(), work->height());
   SetColour(work, s.baseColour);
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const int c = DrawCursor;
     if (FigureX[c] > 10) {
@@ -317,7 +317,7 @@ void DrawFigureCurvesOnWorkImage(const FigureSurfaces& s, int, int) {
   Canvas* work = s.workImage;
   if (!work) return;
   const int z = s.zoom;
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const int c = DrawCursor;
     SetColour(work, FigureCurveFlag[c - 1] == 1.0f ? plat::clBlack : plat::clWhite);
@@ -401,7 +401,7 @@ void DrawPointNumbers(const FigureSurfaces& s) {
   const int z = s.zoom;
   SetPenWidth(img1, PenWidth);
   SetColour(img1, s.baseColour);
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (int i = 0; i < top; ++i) {
     const int dx = (i % 2 == 0) ? 10 : -20;
     img1->textOut(S(FigureX[i], z) + dx, S(FigureY[i], z), QStringLiteral("P") + QString::number(i));
@@ -413,7 +413,7 @@ void DrawCurvesWithHover(const FigureSurfaces& s, int, int) {
   Canvas* img1 = s.image1;
   const int z = s.zoom;
   SetPenWidth(img1, 1);
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const int c = DrawCursor;
     if (!(FigureCurveStartX[c - 1] > 10)) continue;
@@ -458,7 +458,7 @@ void Preview(const FigureSurfaces& s, bool selectedOnly) {
   SetPenWidth(img1, 1);
   const int dx = MouseX - LastClickX;
   const int dy = MouseY - LastClickY;
-  const int top = ScanTop(FigureTop);
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const int c = DrawCursor;
     if (!selectedOnly) {

@@ -94,7 +94,7 @@ void ToggleLineSelection(CanvasHost& host, int x, int y) {
 int FindCutSegment(int mx, int my, int zoom) {
   // Segments between entries of the figure only: the entry past the last one
   // is no point of the drawing.
-  const int top = std::clamp(FigureTop, 0, FigureCapacity);
+  const int top = FigureScanTop();
   for (int i = 0; i + 1 < top; ++i) {
     const int x0 = ModelToScreen(FigureX[i], zoom), y0 = ModelToScreen(FigureY[i], zoom);
     const int x1 = ModelToScreen(FigureX[i + 1], zoom), y1 = ModelToScreen(FigureY[i + 1], zoom);

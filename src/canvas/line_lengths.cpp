@@ -29,10 +29,6 @@ void WhitePen(plat::Canvas& cv) {
   cv.brush().color = plat::clWhite;
 }
 
-// The count a length loop runs to: FigureTop held to the figure's capacity,
-// so a damaged count never reads past entry 119 nor loops for long.
-int LoopTop() { return std::clamp(FigureTop, 0, FigureCapacity); }
-
 }  // namespace
 
 int UsablePixelsPerCm(int value) {
@@ -57,7 +53,7 @@ LineLengthsResult ComputeFigureLineLengths(plat::Canvas* image1) {
   LineLengthsResult r;
   if (FigureTop <= 0) return r;
   if (image1) WhitePen(*image1);
-  const int top = LoopTop();
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor <= top; DrawCursor += 2) {
     const double l = LineLengthCm(DrawCursor - 1, DrawCursor);
     CurrentLineLength = l;
@@ -71,7 +67,7 @@ LineLengthsResult ComputeFigureLineLengths(plat::Canvas* image1) {
 void ComputeFigureLineLengthsUnrounded(plat::Canvas* image1) {
   if (FigureTop <= 0) return;
   if (image1) WhitePen(*image1);
-  const int top = LoopTop();
+  const int top = FigureScanTop();
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {
     const double l = LineLengthCm(DrawCursor - 1, DrawCursor);
     CurrentLineLength = l;
@@ -81,7 +77,7 @@ void ComputeFigureLineLengthsUnrounded(plat::Canvas* image1) {
 
 LengthLabels DrawAllLengthLabels(plat::Canvas& cv, int zoom, int bustImageWidth) {
   LengthLabels out;
-  const int top = LoopTop();
+  const int top = FigureScanTop();
   const double axis = 10.0 * (bustImageWidth / 2);
   for (DrawCursor = 1; DrawCursor <= top; DrawCursor += 2) {
     const int b = DrawCursor;

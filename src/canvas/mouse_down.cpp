@@ -26,8 +26,6 @@ namespace talven {
 
 namespace {
 
-int ZoomOf(CanvasHost& host) { return host.zoom() > 0 ? host.zoom() : 1; }
-int Top() { return std::clamp(FigureTop, 0, FigureCapacity); }
 bool ValidEntry(int e) { return e >= 0 && e < FigureCapacity; }
 
 void Redraw(CanvasHost& host) { RedrawFigure(host); }
@@ -87,7 +85,7 @@ void SetPlanLineName(CanvasHost& host, int entry) {
 void PointOnLine(CanvasHost& host, int x, int y, bool axis) {
   const int z = ZoomOf(host);
   const int d = ZoomStep(z);
-  for (int p = 0; p < Top(); ++p) {
+  for (int p = 0; p < FigureScanTop(); ++p) {
     bool hit;
     if (axis) {
       hit = NearEntryTenth(p, x, y, z, 3);
@@ -217,7 +215,7 @@ bool CurveOnLine(CanvasHost& host, int x, int y) {
 
 void MovePointPress(CanvasHost& host, int x, int y) {
   const int z = ZoomOf(host);
-  for (int p = 0; p < Top(); ++p) {
+  for (int p = 0; p < FigureScanTop(); ++p) {
     if (!NearEntryTenth(p, x, y, z, 3)) continue;
     PointHit = 1;
     SelectedPoint = p;
@@ -231,7 +229,7 @@ void MovePointPress(CanvasHost& host, int x, int y) {
 
 void DeletePointPress(CanvasHost& host, int x, int y) {
   const int z = ZoomOf(host);
-  for (int p = 0; p < Top(); ++p) {
+  for (int p = 0; p < FigureScanTop(); ++p) {
     if (!NearEntryTenth(p, x, y, z, 3)) continue;
     FigureX[p] = FigureY[p] = 0.0f;
     if (p >= 1) {

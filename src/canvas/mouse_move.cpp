@@ -22,8 +22,6 @@ namespace {
 using plat::Canvas;
 using plat::TColor;
 
-int ZoomOf(CanvasHost& host) { return host.zoom() > 0 ? host.zoom() : 1; }
-
 void SetColour(Canvas& cv, TColor c) {
   cv.pen().color = c;
   cv.brush().color = c;
@@ -55,7 +53,6 @@ int Sx(int e, int z) { return ModelToScreen(FigureX[e], z); }
 int Sy(int e, int z) { return ModelToScreen(FigureY[e], z); }
 
 // Entries a loop may look at.
-int Top() { return std::clamp(FigureTop, 0, FigureCapacity); }
 
 // The colour of a band segment ending at entry p.
 TColor BandColour(CanvasHost& host, int p, TColor current) {
@@ -133,7 +130,7 @@ void DragGuide(CanvasHost& host, int x, int y, bool horizontal) {
 void HoverMarks(CanvasHost& host, int x, int y) {
   Canvas& cv = host.image1();
   const int z = ZoomOf(host);
-  for (int p = 0; p < Top(); ++p) {
+  for (int p = 0; p < FigureScanTop(); ++p) {
     if (!PointUnderPosition(p, x, y, z)) continue;
     if (FigureX[p] > 10 && FigureY[p] > 10)
       SetColour(cv, ElementColouring == 1 && p > BaseTraceTop ? host.elementColour() : plat::clNone);
@@ -156,7 +153,7 @@ void DropLineChoice() {
 void PointMarkers(CanvasHost& host, int x, int y) {
   Canvas& cv = host.image1();
   const int z = ZoomOf(host);
-  for (int p = 0; p < Top(); ++p) {
+  for (int p = 0; p < FigureScanTop(); ++p) {
     if (PointUnderPosition(p, x, y, z)) {
       SetColour(cv, plat::clNone);
       SelectedPoint = p;
@@ -257,7 +254,7 @@ int PointReadoutUnderMouse(CanvasHost& host, int x, int y) {
   Canvas& cv = host.image1();
   const int z = ZoomOf(host);
   const int d = ZoomStep(z);
-  for (DrawCursor = 0; DrawCursor < Top(); ++DrawCursor) {
+  for (DrawCursor = 0; DrawCursor < FigureScanTop(); ++DrawCursor) {
     const int i = DrawCursor;
     const double px = static_cast<double>(FigureX[i]) / d;
     const double py = static_cast<double>(FigureY[i]) / d;
@@ -297,7 +294,7 @@ void RubberBandPreview(CanvasHost& host, int x, int y) {
   Canvas& cv = host.image1();
   const int z = ZoomOf(host);
   cv.pen().width = PenWidth;
-  const int top = Top();
+  const int top = FigureScanTop();
   TColor colour = host.baseColour();
   for (int p = std::max(RedrawFromEntry, 0); p < top; ++p) {
     colour = BandColour(host, p, colour);
@@ -350,7 +347,7 @@ void DragPoint(CanvasHost& host, int x, int y) {
 
   FigureX[s] = static_cast<float>(ScreenToModel(x, z));
   FigureY[s] = static_cast<float>(ScreenToModel(y, z));
-  const int top = Top();
+  const int top = FigureScanTop();
   if (top > 0 && LinkPointEditMode == 1) {
     const float px = FigureX[s], py = FigureY[s];
     auto near = [&](float ax, float ay) { return px - 30 < ax && ax < px + 30 && py - 30 < ay && ay < py + 30; };

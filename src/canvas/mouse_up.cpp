@@ -29,8 +29,6 @@ constexpr int kLastRecordedTop = 98;
 constexpr int kFirstElementRow = 1;
 constexpr int kLastElementRow = 29;
 
-int ZoomOf(CanvasHost& host) { return host.zoom() > 0 ? host.zoom() : 1; }
-int Top() { return std::clamp(FigureTop, 0, FigureCapacity); }
 
 void Redraw(CanvasHost& host) { RedrawFigure(host); }
 
@@ -128,7 +126,7 @@ void Rectangle(CanvasHost& host) {
 // repaints the whole stroke with its points.
 void CloseStroke(CanvasHost& host) {
   const int z = ZoomOf(host);
-  const int last = Top() - 1;
+  const int last = FigureScanTop() - 1;
   if (last < 0) return;
   const int sx = ModelToScreen(FigureX[0], z), sy = ModelToScreen(FigureY[0], z);
   const int lx = ModelToScreen(FigureX[last], z), ly = ModelToScreen(FigureY[last], z);
@@ -223,7 +221,7 @@ void Image1MouseUp(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     DragInProgress = 0;
     const float dx = static_cast<float>(d * (MouseX - LastClickX));
     const float dy = static_cast<float>(d * (MouseY - LastClickY));
-    for (int i = 0; i < Top(); ++i)
+    for (int i = 0; i < FigureScanTop(); ++i)
       if (Selected(i)) MoveEntry(i, dx, dy);
     Image1DblClick(host);
     host.storeFigureInActiveView();
@@ -234,7 +232,7 @@ void Image1MouseUp(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     DragInProgress = 0;
     const float dx = static_cast<float>(d * (MouseX - LastClickX));
     const float dy = static_cast<float>(d * (MouseY - LastClickY));
-    for (int i = 0; i < Top(); ++i) {
+    for (int i = 0; i < FigureScanTop(); ++i) {
       FigureX[i] += dx;
       FigureY[i] += dy;
       FigureCurveStartX[i] += dx;
