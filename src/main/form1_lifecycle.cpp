@@ -488,7 +488,7 @@ void TForm1::sSpeedButton46001Click() {}
 // Shows the figure-creation tools.
 void TForm1::sSpeedButton16Click() { sPanel3->show(); }
 // Recentres the drawing.
-void TForm1::sSpeedButton44Click() {}
+void TForm1::sSpeedButton44Click() { RecentreDrawing(); }
 // Applies the garment type's defaults.
 void TForm1::sComboBox13_selection_typeChange() {}
 // Applies the print resolution of ComboBox8.
