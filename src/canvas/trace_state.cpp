@@ -46,4 +46,17 @@ void GiveBackTraceState(const TTraceState& s) {
   LineHitFlag = static_cast<float>(s.LineHitFlag);
 }
 
+void ClearTraceInteraction() {
+  StrokeStarted = 0;
+  TraceStateReserved = 0;
+  PointHit = 0;
+  ToolStartedFlag = 0;
+  SelectionArmed = 0.0f;
+  HoverHitReady = 0;
+  LineHitFlag = 0.0f;
+  FirstChosenLine = 0;
+  LineChosen = 0;
+  ChosenLine = 0;
+}
+
 }  // namespace talven

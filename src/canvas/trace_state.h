@@ -120,5 +120,7 @@ inline int SharedIndex = 0;
 void TakeTraceState(TTraceState& state);
 // Copies them back; SelectionArmed and LineHitFlag become floats again.
 void GiveBackTraceState(const TTraceState& state);
+// Sets them to 0, all but FigureTop.
+void ClearTraceInteraction();
 
 }  // namespace talven

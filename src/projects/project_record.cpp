@@ -313,19 +313,6 @@ void restoreTops(const TProjectRecord& r, int positiveX) {
   if (FigureTop == 0 && positiveX > 0) UndoTop = FigureTop = RedoTop = positiveX;
 }
 
-void clearTraceInteraction() {
-  StrokeStarted = 0;
-  TraceStateReserved = 0;
-  PointHit = 0;
-  ToolStartedFlag = 0;
-  SelectionArmed = 0.0f;
-  HoverHitReady = 0;
-  LineHitFlag = 0.0f;
-  FirstChosenLine = 0;
-  LineChosen = 0;
-  ChosenLine = 0;
-}
-
 void restoreCutPlanGeometry(const TProjectRecord& r) {
   restoreArray(CutPlanX, r.CutPlanGeometry.CutPlanX);
   restoreArray(CutPlanY, r.CutPlanGeometry.CutPlanY);
@@ -441,7 +428,7 @@ int restoreFromRead(const TProjectRecord& r) {
   MarginActive = r.MarginActive;
   CutPlanPointCount = clampCount(r.CutPlanPointCount, PlanLines);
   restoreTops(r, positiveX);
-  clearTraceInteraction();
+  ClearTraceInteraction();
   return positiveX;
 }
 
@@ -567,7 +554,7 @@ bool UnpackProject() {
   restoreTops(r, positiveX);
 
   ToolMode = ToolNone;
-  clearTraceInteraction();
+  ClearTraceInteraction();
   projectRecordControls().projectUnpacked();
   return true;
 }
@@ -583,7 +570,7 @@ bool LoadProjectForThumbnail() {
   std::memset(AddedElements.EntryOwner, 0, sizeof AddedElements.EntryOwner);
   restoreBaseMeasures(r);
   ToolMode = ToolNone;
-  clearTraceInteraction();
+  ClearTraceInteraction();
   projectRecordControls().thumbnailLoaded();
   return true;
 }

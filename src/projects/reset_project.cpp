@@ -46,13 +46,6 @@ void clearSizes() {
   GradedOutlineShown = 0;
 }
 
-void clearTraceStateMembers() {
-  StrokeStarted = TraceStateReserved = PointHit = ToolStartedFlag = 0;
-  HoverHitReady = FirstChosenLine = LineChosen = ChosenLine = 0;
-  SelectionArmed = 0.0f;
-  LineHitFlag = 0.0f;
-}
-
 void enableNamed(QWidget* form, const char* name, bool on) {
   if (auto* w = form->findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
 }
@@ -123,7 +116,7 @@ void TForm1::ResetProject() {
   GridShown = 0;
   NoMeasureFileAllowed = 0;
   Image1->setCursor(Qt::PointingHandCursor);
-  clearTraceStateMembers();
+  ClearTraceInteraction();
 
   enableNamed(this, "sSpeedButton26", true);
   for (const char* name : {"sSpeedButton52", "sSpeedButton50", "sSpeedButton57", "sSpeedButton53", "sSpeedButton10",
