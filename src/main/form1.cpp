@@ -222,7 +222,7 @@ void TForm1::runStartup() {
   RadioButton2->setChecked(!withBase);
   sRadioButton31_sans_tracer->setChecked(!withBase);
 
-  sPanel3->setFixedHeight(sPanel11->height());
+  sPanel3->resize(sPanel3->width(), sPanel11->height());
 
   InitBaseMeasuresForStartup();
 

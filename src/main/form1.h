@@ -123,11 +123,11 @@ class TForm1 : public QMainWindow {
   void sSpeedButton84_cre_bust_faceClick();
   void sSpeedButton93_retour_tracerClick();
   void sSpeedButton46001Click();
-  void sSpeedButton16Click();
   void sSpeedButton44Click();
   void sComboBox13_selection_typeChange();
   void ComboBox8Change();
   void StoreFigureInActiveView();
+  void LoadMeasurementTable();
   QTimer* Timer1 = nullptr;
   QTimer* c_point = nullptr;
   QTimer* Timer6 = nullptr;
@@ -173,6 +173,21 @@ class TForm1 : public QMainWindow {
   // message_info: text and font colour.
   void setInfo(const QString& text, plat::TColor colour);
   QWidget* toolPanelHost = nullptr;  // holds the tool buttons inside sPanel3
+
+  // The side bar sPanel11 (form1_ui.cpp): its panels sPanel3 (drawing
+  // tools), sPanel25 (years and collections), sPanel32 (shaping tools) and
+  // sPanel40 (base patterns), one shown at a time at the bar's top left.
+  // The access buttons slide the drawing tools (sSpeedButton16) or the
+  // years (sSpeedButton460) in.
+  static constexpr int SideBarWidth = 210;
+  static constexpr int SidePanelSlideSteps = 21;
+  static constexpr int SidePanelSlideStep = 10;
+  void sSpeedButton16Click();
+  void sSpeedButton460Click();
+  std::vector<QWidget*> sidePanels() const;
+  // Opens the side bar when it is closed, hides its panels and slides
+  // `panel` in from the left until it stands at the bar's left edge.
+  void slideSidePanelIn(QWidget* panel);
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.

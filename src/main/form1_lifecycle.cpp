@@ -15,10 +15,13 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
+#include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
@@ -45,6 +48,9 @@ namespace talven {
 
 namespace {
 
+// Sub-items of a row of the measurement list.
+constexpr int MeasureListSubItems = 9;
+
 // The project a recent item asked for, kept aside while the open project
 // is secured: the file to open never receives the open project's data.
 QString RequestedProjectPath;
@@ -55,6 +61,19 @@ void setEnabledNamed(const TForm1* form, const char* name, bool on) {
 }
 
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+void setTextNamed(const TForm1* form, const char* name, const QString& text) {
+  if (auto* label = form->findChild<QLabel*>(QLatin1String(name))) label->setText(text);
+}
+
+// The table a project names is offered for loading; the dialog title
+// carries the table's name as the caller gives it.
+void offerProjectMeasureTable(TForm1& form, bool bareNameInTitle) {
+  const QString table = plat::getField(ProjectMeasureTablePath);
+  if (table.size() <= 5) return;
+  if (AskToOpenProjectMeasureTable(QStringLiteral("File : ") + (bareNameInTitle ? BareFileName(table) : table)))
+    form.LoadMeasurementTable();
+}
 
 // The isolation and cutting-plan buttons an opened project starts without.
 constexpr const char* kPlanButtons[] = {"sSpeedButton52", "sSpeedButton50", "sSpeedButton57",
@@ -116,7 +135,8 @@ void TForm1::buildLifecycle() {
   plat::onTriggered(quit, [this] { SortiedeTAlvenClick(); });
 
   // The project buttons of the left panel.
-  auto* buttons = named(new QWidget(sPanel11), "sPanel_projet");
+  auto* access = findChild<QWidget*>(QStringLiteral("sPanel_acces"));
+  auto* buttons = named(new QWidget(access), "sPanel_projet");
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
   auto* create = named(new QPushButton(QStringLiteral("Nouveau"), buttons), "SpeedButton101");
@@ -125,9 +145,17 @@ void TForm1::buildLifecycle() {
   exit->setToolTip(QStringLiteral("Sortie de VARDELIS"));
   row->addWidget(create);
   row->addWidget(exit);
-  if (auto* lay = qobject_cast<QVBoxLayout*>(sPanel11->layout())) lay->insertWidget(0, buttons);
+  if (auto* lay = qobject_cast<QHBoxLayout*>(access->layout())) lay->insertWidget(lay->count() - 1, buttons);
   plat::onClick(create, [this] { SpeedButton101Click(); });
   plat::onClick(exit, [this] { SpeedButton111Click(); });
+
+  // The measurement list of the project, on the measurement page.
+  if (auto* page = findChild<QWidget*>(QStringLiteral("sTabSheet5"))) {
+    auto* list = named(new QTreeWidget(page), "Mesure_enregistrer");
+    list->setColumnCount(MeasureListSubItems + 1);
+    list->setRootIsDecorated(false);
+    if (auto* lay = page->layout()) lay->addWidget(list);
+  }
 
   // The new-project tab, a floating page hidden until it is asked for.
   PageControl3 = named(new QTabWidget(centralWidget()), "PageControl3");
@@ -283,10 +311,16 @@ void TForm1::OpenProject() {
   // Every cutting plan of the file is kept as read.
   loadOpenedProject(*this, path);
   if (DernireTacheffectue1->isEnabled()) setEnabledNamed(this, "Recuper_tracer", true);
+  offerProjectMeasureTable(*this, false);
+  OfferLoadedMeasureTable();
+  const int assignedMark = ProjectModified;
   showOpenedProject(*this);
   setEnabledNamed(this, "SpeedButton9", false);
   ProjectModified = 0;
   sSpeedButton44Click();
+  // A table given to the project by the question above still has to be
+  // saved with it.
+  ProjectModified = assignedMark;
   IsolationMode = 0;
   MarginActive = 0;
   CheckListBox6->clear();
@@ -298,20 +332,45 @@ void TForm1::OpenProject() {
 
 void TForm1::OpenProjectByName() {
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
-  EnterProjectFolder();
+  // The project's folder: the collection, the folder of a backup being
+  // restored, or the model folder.
+  EnterYearAndCollectionFolder();
+  const QString restoreFolder = plat::getField(ProjectFolderPath);
+  if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
+    plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
   const bool model = projectSaveControls().modelFolderChecked();
+  if (model) plat::setCurrentFolder(ModelFolderPath());
   const QString folder =
       BrowserProjectFolder(model, ComboBox10->currentIndex() > 0 ? ComboBox10->currentText() : QString());
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
 
   if (fileExists(ProjectFileName)) UnpackProject();
-  setEnabledNamed(this, "sSpeedButton82_cpoie_buste", ViewFigures[0].Current.Count > 0);
+
+  // The bust views the project stores set up their controls.
+  const OpenedViewControls views =
+      SetUpOpenedViews(ViewFigures[FrontViewIndex].Current.Count, ViewFigures[BackViewIndex].Current.Count,
+                       ViewFigures[ProfileViewIndex].Current.Count);
+  for (const auto& [name, on] : views.enabled) setEnabledNamed(this, name, on);
+  for (const char* name : views.checked)
+    if (auto* radio = findChild<QRadioButton*>(QLatin1String(name))) radio->setChecked(true);
+  if (views.image1Transparent) Image1->setTransparent(true);
+  auto* frontCopy = findChild<QWidget*>(QStringLiteral("sSpeedButton82_cpoie_buste"));
+  const int step = OpenedStepNumber(FigureTop, frontCopy && frontCopy->isEnabled());
+  LastStepNumber = step;
+  ShownStepNumber = step;
+  setTextNamed(this, "sLabel135", QString::number(step));
+  setTextNamed(this, "sLabel133", QString::number(step));
+  if (sPanel3->isHidden()) sSpeedButton16Click();
+  if (auto* panel = findChild<QWidget*>(QStringLiteral("sPanel38"))) panel->hide();
+
   DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
+  offerProjectMeasureTable(*this, true);
   sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
   setWindowTitle(ProjectFileName);
   recordRecentProject(folder + ProjectFileName, true);
   ProjectModified = 0;
+  OfferLoadedMeasureTable();
   plat::setCurrentFolder(WorkspaceFolder);
   RepaintFigure();
 }
@@ -398,7 +457,34 @@ void TForm1::CreateNewProject() {
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
   for (const char* name : {"sComboBox3", "sComboBox14", "sComboBox15"})
     if (auto* list = findChild<QComboBox*>(QLatin1String(name))) list->clear();
+
+  // The skirt height for the garment type, then the type's defaults.
+  auto* skirt = findChild<QLineEdit*>(QStringLiteral("hauteur_jupe11"));
+  auto* skirtExtra = findChild<QLineEdit*>(QStringLiteral("hauteur_jupe111"));
+  auto* garmentType = findChild<QComboBox*>(QStringLiteral("sComboBox13_selection_type"));
+  const QString skirtDefault = NewProjectSkirtEditText(garmentType ? garmentType->currentIndex() : -1);
+  if (skirt && !skirtDefault.isEmpty()) skirt->setText(skirtDefault);
+  SkirtHeight = NewProjectSkirtHeight(skirt ? skirt->text() : QString(), skirtExtra ? skirtExtra->text() : QString(),
+                                      PixelsPerCm, sTrackBar1->value());
   sComboBox13_selection_typeChange();
+
+  // The measurement list: one empty row per named measure of the working
+  // table, no measurement file.
+  if (auto* list = findChild<QTreeWidget*>(QStringLiteral("Mesure_enregistrer"))) {
+    list->clear();
+    MeasurementRowCount = 0;
+    const auto namedRows = NamedMeasureRows().size();
+    for (std::size_t i = 0; i < namedRows; ++i) {
+      new QTreeWidgetItem(list, QStringList(QString()) << QStringList(MeasureListSubItems, QString()));
+      ++MeasurementRowCount;
+    }
+  }
+  MeasurementFileName[0] = '\0';
+  setTextNamed(this, "Label61", QString());
+  setTextNamed(this, "Label10", QString());
+  setTextNamed(this, "Label125", QStringLiteral("..."));
+  MeasureFileChosen = 0;
+  MeasureFileModified = 0;
 
   // The canvas: a white picture of the new canvas size at full zoom.
   Image1->canvas().release();
@@ -485,8 +571,6 @@ void TForm1::sSpeedButton84_cre_bust_faceClick() {}
 void TForm1::sSpeedButton93_retour_tracerClick() {}
 // Writes the changed measurement table back to its file (asks first).
 void TForm1::sSpeedButton46001Click() {}
-// Shows the figure-creation tools.
-void TForm1::sSpeedButton16Click() { sPanel3->show(); }
 // Recentres the drawing.
 void TForm1::sSpeedButton44Click() { RecentreDrawing(); }
 // Applies the garment type's defaults.
@@ -495,5 +579,7 @@ void TForm1::sComboBox13_selection_typeChange() {}
 void TForm1::ComboBox8Change() {}
 // Stores the figure in the active view.
 void TForm1::StoreFigureInActiveView() {}
+// Loads the measurement table the project names.
+void TForm1::LoadMeasurementTable() {}
 
 }  // namespace talven

@@ -1,6 +1,7 @@
 // The frame of the main window: menus, tool panel, drawing area with its
 // rulers and zoom bars, information line and status bar.
 #include <QAction>
+#include <QEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "main/form1.h"
@@ -17,6 +19,60 @@
 #include "platform/events.h"
 
 namespace talven {
+
+namespace {
+
+// The panels of the side bar keep the side bar's height when the window is
+// resized.
+class SidePanelHeightFilter : public QObject {
+ public:
+  explicit SidePanelHeightFilter(TForm1* form) : QObject(form), form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == form_->sPanel11)
+      for (QWidget* panel : form_->sidePanels()) panel->resize(panel->width(), form_->sPanel11->height());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1* form_;
+};
+
+}  // namespace
+
+std::vector<QWidget*> TForm1::sidePanels() const {
+  std::vector<QWidget*> panels;
+  for (const char* name : {"sPanel3", "sPanel25", "sPanel32", "sPanel40"})
+    if (auto* panel = sPanel11 ? sPanel11->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
+                               : nullptr)
+      panels.push_back(panel);
+  return panels;
+}
+
+void TForm1::slideSidePanelIn(QWidget* panel) {
+  // An empty side bar opens at its full width; the panels it holds are
+  // put back at the corner and hidden, then the chosen one slides in from
+  // the left, ten pixels a step.
+  if (sPanel11->width() == 0) {
+    sPanel11->setFixedWidth(SideBarWidth);
+    sPanel11->resize(SideBarWidth, sPanel11->height());
+  }
+  for (QWidget* p : sidePanels()) {
+    p->move(0, 0);
+    p->hide();
+  }
+  sPanel11->repaint();
+  sPanel11->show();
+  panel->setGeometry(-SideBarWidth, 0, SideBarWidth, sPanel11->height());
+  for (int step = 0; step < SidePanelSlideSteps; ++step) {
+    panel->move(panel->x() + SidePanelSlideStep, 0);
+    panel->show();
+    panel->repaint();
+  }
+}
+
+void TForm1::sSpeedButton16Click() { slideSidePanelIn(sPanel3); }
+
+void TForm1::sSpeedButton460Click() { slideSidePanelIn(sPanel25); }
 
 void TForm1::buildMenus() {
   QMenuBar* bar = menuBar();
@@ -49,19 +105,43 @@ void TForm1::buildDrawingArea() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
 
-  // Left: the year and collection panel, the tool pages and the browser.
-  sPanel11 = named(new QWidget(central), "sPanel11");
-  sPanel11->setFixedWidth(210);
-  auto* left = new QVBoxLayout(sPanel11);
-  left->setContentsMargins(2, 2, 2, 2);
+  // Left: the access bar above the side bar sPanel11. The side bar holds
+  // one panel at a time, each placed by hand at its top left corner: the
+  // drawing tools sPanel3, the years and collections sPanel25, the shaping
+  // tools sPanel32 and the base patterns sPanel40.
+  auto* leftColumn = named(new QWidget(central), "sPanel_gauche");
+  auto* left = new QVBoxLayout(leftColumn);
+  left->setContentsMargins(0, 0, 0, 0);
+  left->setSpacing(1);
+  auto* access = named(new QWidget(leftColumn), "sPanel_acces");
+  auto* accessRow = new QHBoxLayout(access);
+  accessRow->setContentsMargins(2, 2, 2, 0);
+  auto* toolsAccess = named(new QToolButton(access), "sSpeedButton16");
+  toolsAccess->setText(QStringLiteral("Outils"));
+  toolsAccess->setToolTip(QStringLiteral("Accès au outil de création de tracé"));
+  auto* yearsAccess = named(new QToolButton(access), "sSpeedButton460");
+  yearsAccess->setText(QStringLiteral("Années"));
+  yearsAccess->setToolTip(QStringLiteral("Sélectionner une année "));
+  accessRow->addWidget(toolsAccess);
+  accessRow->addWidget(yearsAccess);
+  accessRow->addStretch(1);
+  left->addWidget(access);
+  sPanel11 = named(new QWidget(leftColumn), "sPanel11");
+  sPanel11->setFixedWidth(SideBarWidth);
+  left->addWidget(sPanel11, 1);
   sPanel3 = named(new QWidget(sPanel11), "sPanel3");
   sPanel25 = named(new QWidget(sPanel11), "sPanel25");
-  sPanel25->hide();
-  auto* collections = named(new QWidget(sPanel11), "sPanel32");
-  buildCollectionsPanel(collections);
-  left->addWidget(collections);
-  left->addWidget(sPanel3);
-  row->addWidget(sPanel11);
+  buildCollectionsPanel(sPanel25);
+  named(new QWidget(sPanel11), "sPanel32");
+  named(new QWidget(sPanel11), "sPanel40");
+  for (QWidget* panel : sidePanels()) {
+    panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
+    if (panel != sPanel3) panel->hide();
+  }
+  sPanel11->installEventFilter(new SidePanelHeightFilter(this));
+  plat::onClick(toolsAccess, [this] { sSpeedButton16Click(); });
+  plat::onClick(yearsAccess, [this] { sSpeedButton460Click(); });
+  row->addWidget(leftColumn);
 
   sPageControl2 = named(new QTabWidget(central), "sPageControl2");
   sPageControl2->setFixedWidth(330);

@@ -118,6 +118,7 @@ const MeasureEditDef kMeasureEdits[] = {
     {"tour_taille11", "65"},
     {"tour_taille1111", "0"},
     {"hauteur_jupe11", "50"},
+    {"hauteur_jupe111", "0"},
     {"contour_bas11", "0"},
     {"tour_bras111", "0"},
     {"longueur_bras111", "40"},

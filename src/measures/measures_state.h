@@ -43,6 +43,9 @@ inline char ProjectMeasureTablePath[260] = {};
 // The packer stores ProjectMeasureTablePath only while this is 1.
 inline int MeasureTableAttached = 1;
 inline int MeasureFileModified = 0;   // the measurement table changed
+// Rows listed in the measurement list view (one per named row of the table).
+inline int MeasurementRowCount = 0;
+inline int MeasureFileChosen = 0;     // a measurement file was picked in the list
 inline int MeasureTableChanged = 0;   // the size deviations were applied
 inline int SizeTableChanged = 0;      // a size was created or deviations applied
 inline int MeasureFileLoaded = 0;     // a table is loaded or created for the project

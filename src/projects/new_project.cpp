@@ -1,6 +1,7 @@
 #include "projects/new_project.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -19,6 +20,7 @@
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
+#include "platform/numbers.h"
 #include "printing/printing_state.h"
 #include "projects/browser_extra_state.h"
 #include "projects/projects_state.h"
@@ -183,6 +185,24 @@ QString NewProjectInfoText(int language, int size) {
 int BustSizeItemForSize(int size) {
   if (size < 34 || size > 52 || size % 2 != 0) return -1;
   return (size - 34) / 2;
+}
+
+QString NewProjectSkirtEditText(int garmentTypeIndex) {
+  if (garmentTypeIndex == 2) return QStringLiteral("20");
+  if (garmentTypeIndex == 11) return QStringLiteral("50");
+  return QString();
+}
+
+int NewProjectSkirtHeight(const QString& skirt, const QString& skirtExtra, int pixelsPerCm, int zoom) {
+  const double cm = std::floor(plat::strToFloat(skirt).value_or(0.0)) + std::floor(plat::strToFloat(skirtExtra).value_or(0.0));
+  return static_cast<int>(cm * pixelsPerCm * 0.1 * zoom);
+}
+
+std::vector<int> NamedMeasureRows() {
+  std::vector<int> rows;
+  for (int r = 0; r < MeasureRows; ++r)
+    if (MeasurementTable.Name[r][0] != '\0') rows.push_back(r);
+  return rows;
 }
 
 }  // namespace talven

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace talven {
 
@@ -25,6 +26,19 @@ void SetNewProjectCanvas();
 // The information line after "Créer", by language (French and English;
 // empty for the others, which leave the line as it is).
 QString NewProjectInfoText(int language, int size);
+
+// The text the skirt-length edit takes for the garment type of a new
+// project (item index of the type list): "20" for the third type, "50" for
+// the twelfth; empty for the others, which keep the edit as it is.
+QString NewProjectSkirtEditText(int garmentTypeIndex);
+// The skirt height in pixels of the zoomed canvas from the two skirt
+// edits: the sum of their whole centimetres (a text that is no number
+// counts 0) times pixelsPerCm, times 0.1 and the zoom position, truncated.
+int NewProjectSkirtHeight(const QString& skirt, const QString& skirtExtra, int pixelsPerCm, int zoom);
+
+// The rows of the working measurement table that carry a name, in table
+// order: the rows of the measurement list of a new project.
+std::vector<int> NamedMeasureRows();
 
 // The item of the bust size list for a size 34 ... 52: (size - 34) / 2;
 // -1 for any other size.

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "measures/measures_state.h"
 #include "main/main_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -61,6 +64,84 @@ QString BrowserProjectFolder(bool modelFolder, const QString& collection) {
   QString folder = WorkspaceFolder + QStringLiteral("/Talven/") + plat::getField(YearFolder) + QLatin1Char('/');
   if (!collection.isEmpty() && plat::isSafeName(collection)) folder += collection + QLatin1Char('/');
   return folder;
+}
+
+OpenedViewControls SetUpOpenedViews(int frontCount, int backCount, int profileCount) {
+  OpenedViewControls c;
+  auto enable = [&c](const char* name, bool on) { c.enabled.emplace_back(name, on); };
+  if (frontCount > 0) {
+    enable("sSpeedButton82_cpoie_buste", true);
+    c.checked.push_back("sRadioButton19");
+    c.image1Transparent = true;
+    enable("sSpeedButton69", false);
+    enable("sSpeedButton58005", false);
+    BustLoaded = 1;
+    ModelTraceActive = 0;
+    for (const char* name :
+         {"sSpeedButton_annule", "sSpeedButton_rappel", "sSpeedButtonefface_buste", "SpeedButton27_reconstruit"})
+      enable(name, true);
+    BaseTraceValidated = 1;
+  } else {
+    enable("sSpeedButton82_cpoie_buste", false);
+  }
+  if (backCount > 0) {
+    BaseTraceValidated = 1;
+    enable("sSpeedButton_rappel", true);
+    enable("sComboBox13_selection_type", false);
+    enable("sUpDown4", false);
+    BustProfileView = 0;
+    BustBackView = 0;
+  } else {
+    enable("sSpeedButton84_copie_bust_derriere", false);
+  }
+  if (profileCount > 0) {
+    enable("sSpeedButton84_profil", true);
+    c.checked.push_back("sRadioButton25");
+    enable("sSpeedButton_rappel", true);
+    BaseTraceValidated = 1;
+    enable("sComboBox13_selection_type", false);
+    enable("sUpDown4", false);
+    BustProfileView = 0;
+    BustBackView = 0;
+  } else {
+    enable("sSpeedButton84_profil", false);
+  }
+  return c;
+}
+
+int OpenedStepNumber(int figureTop, bool frontBlockCopyEnabled) {
+  return figureTop / 2 - (frontBlockCopyEnabled ? 13 : 0);
+}
+
+namespace {
+
+bool askYesNo(const QString& title, const plat::LocalText& text) {
+  plat::MessageRequest request;
+  request.title = title;
+  request.text = plat::localText(text, LanguageIndex);
+  request.buttons = plat::Buttons::YesNo;
+  request.icon = plat::Icon::Question;
+  return plat::messages().show(request) == plat::Answer::Yes;
+}
+
+}  // namespace
+
+bool AskToOpenProjectMeasureTable(const QString& title) {
+  return askYesNo(title, {"Voulez vous ouvrir le tableau de mesure\nassocié à ce projet ?",
+                          "Do you want to open the measurement table \n associated with this project ?"});
+}
+
+bool OfferLoadedMeasureTable() {
+  const QString loaded = plat::getField(MeasurementFileName);
+  if (ProjectMeasureTablePath[0] != '\0' || loaded.size() <= 5) return false;
+  if (!askYesNo(QStringLiteral("File : ") + loaded,
+                {"Voulez vous attribuer le tableau de mesure\nen cours à ce projet ? \n",
+                 "Do you want to assign the measurement table \n in progress at this project ? \n"}))
+    return false;
+  plat::putField(ProjectMeasureTablePath, loaded);
+  MeasureTableAttached = 1;
+  ProjectModified = 1;
+  return true;
 }
 
 }  // namespace talven

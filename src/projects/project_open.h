@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace talven {
 
@@ -34,6 +36,37 @@ QString BrowserProjectFolder(bool modelFolder, const QString& collection);
 // the silent abort. Returns true when the project is to be saved. Asks
 // nothing (and returns true) for a named or unmodified project.
 bool AskToSaveUnnamedProject();
+
+// The controls of the bust views after a project was opened from the
+// browser, from the entry counts stored for its front, back and profile
+// views: the buttons enabled or disabled (in order; a later entry for the
+// same name wins), the radios checked and whether Image1 becomes
+// transparent over the bust picture.
+struct OpenedViewControls {
+  std::vector<std::pair<const char*, bool>> enabled;
+  std::vector<const char*> checked;
+  bool image1Transparent = false;
+};
+// Builds the controls for the counts and sets the view flags that go with
+// them: a front view loads the bust (BustLoaded 1, ModelTraceActive 0);
+// any stored view validates the base trace (BaseTraceValidated 1); a back
+// or profile view leaves no back or profile bust view current.
+OpenedViewControls SetUpOpenedViews(int frontCount, int backCount, int profileCount);
+// The step number shown after an open: half the figure entries, less the
+// 13 lines of the front base block when its copy button is enabled.
+int OpenedStepNumber(int figureTop, bool frontBlockCopyEnabled);
+
+// The questions about the measurement table of an opened project, by
+// language (French, English; other languages use the English text).
+// `title` is "File : " followed by the table's name as the caller shows it.
+// Whether to load the table the project names (asked when that name is
+// longer than 5 characters).
+bool AskToOpenProjectMeasureTable(const QString& title);
+// When the project names no table and a table longer than 5 characters is
+// loaded: whether to give the loaded table to the project. Yes copies
+// MeasurementFileName into ProjectMeasureTablePath, sets
+// MeasureTableAttached and ProjectModified. Returns whether it was given.
+bool OfferLoadedMeasureTable();
 
 // The resolution item chosen for a project opened from the recent list
 // ("200 DPI").

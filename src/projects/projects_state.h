@@ -27,6 +27,11 @@ inline QString ProjectFileName;
 inline QString ProjectNameWork;
 inline QString ProjectFolderName;
 inline QString ProjectSizeText;  // base size of the project as text ("34" ... "52")
+// The folder of the project whose backup is being restored, relative to
+// its collection folder; the browser open enters it while
+// RestoreProjectPending is 1.
+inline char ProjectFolderPath[260]{};
+inline int RestoreProjectPending = 0;
 // 1 when the new project may go without a measurement table.
 inline int NoMeasureFileAllowed = 0;
 
