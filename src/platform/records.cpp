@@ -22,7 +22,7 @@ bool faultAllows(const QString& path, std::size_t written) {
 }
 
 // Records are written in blocks so a fault can be injected part-way.
-constexpr std::size_t kBlock = 4096;
+constexpr std::size_t kBlock = std::size_t{1} << 20;  // large blocks: one system call per MiB
 
 void setError(QString* error, const QString& text) {
   if (error) *error = text;

@@ -52,7 +52,7 @@ constexpr T clampTo(T v, T lo, T hi) { return std::clamp(v, lo, hi); }
 // True when 0 <= index < size.
 constexpr bool inRange(long long index, long long size) { return index >= 0 && index < size; }
 
-// Test hook: called before each block written by writeWhole (blocks of 4 KiB)
+// Test hook: called before each block written by writeWhole (blocks of 1 MiB)
 // and once more before the file is committed, with the path and the bytes
 // written so far; returning false makes the write fail there.
 using WriteFaultHook = std::function<bool(const QString& path, std::size_t written)>;
