@@ -355,8 +355,9 @@ void TForm1::OpenProjectByName() {
   for (const char* name : views.checked)
     if (auto* radio = findChild<QRadioButton*>(QLatin1String(name))) radio->setChecked(true);
   if (views.image1Transparent) Image1->setTransparent(true);
-  auto* frontCopy = findChild<QWidget*>(QStringLiteral("sSpeedButton82_cpoie_buste"));
-  const int step = OpenedStepNumber(FigureTop, frontCopy && frontCopy->isEnabled());
+  // The front base block's copy button is enabled exactly when the front
+  // view holds a figure.
+  const int step = OpenedStepNumber(FigureTop, ViewFigures[FrontViewIndex].Current.Count > 0);
   LastStepNumber = step;
   ShownStepNumber = step;
   setTextNamed(this, "sLabel135", QString::number(step));
