@@ -84,25 +84,22 @@ OpenedViewControls SetUpOpenedViews(int frontCount, int backCount, int profileCo
   } else {
     enable("sSpeedButton82_cpoie_buste", false);
   }
-  if (backCount > 0) {
+  // A stored back or profile view validates the base trace, fixes the
+  // garment type and leaves no back or profile bust view current.
+  auto sideView = [&] {
     BaseTraceValidated = 1;
     enable("sSpeedButton_rappel", true);
     enable("sComboBox13_selection_type", false);
     enable("sUpDown4", false);
     BustProfileView = 0;
     BustBackView = 0;
-  } else {
-    enable("sSpeedButton84_copie_bust_derriere", false);
-  }
+  };
+  if (backCount > 0) sideView();
+  else enable("sSpeedButton84_copie_bust_derriere", false);
   if (profileCount > 0) {
     enable("sSpeedButton84_profil", true);
     c.checked.push_back("sRadioButton25");
-    enable("sSpeedButton_rappel", true);
-    BaseTraceValidated = 1;
-    enable("sComboBox13_selection_type", false);
-    enable("sUpDown4", false);
-    BustProfileView = 0;
-    BustBackView = 0;
+    sideView();
   } else {
     enable("sSpeedButton84_profil", false);
   }
