@@ -4,6 +4,8 @@
 // the measurement list and the skirt height of a new project.
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,6 +227,31 @@ TEST_F(SideBarTest, NewProjectListsTheNamedMeasuresAndSetsTheSkirtHeight) {
     EXPECT_EQ(SkirtHeight, 34 * 78 / 2) << round;
     EXPECT_EQ(form->sTrackBar1->value(), 10);
   }
+}
+
+TEST_F(SideBarTest, BrowserOpenOfARestoredBackupLooksInTheProjectFolder) {
+  start();
+  const QString name = savedProject("gilet.kvr", 0);
+  // The backup lies in the folder named like the project, not beside it.
+  ASSERT_TRUE(QDir(yearFolder()).mkdir("gilet"));
+  ASSERT_TRUE(QFile::rename(yearFolder() + "/" + name, yearFolder() + "/gilet/" + name));
+  struct Case {
+    int pending;
+    const char* folder;
+    int figureTop;
+  };
+  const Case cases[] = {{1, "gilet", 32}, {0, "gilet", 0}, {1, "..", 0}, {1, "", 0}};
+  for (const Case& c : cases) {
+    ProjectModified = 0;
+    child<QPushButton>("SpeedButton23")->click();
+    RestoreProjectPending = c.pending;
+    plat::putField(ProjectFolderPath, c.folder);
+    ProjectFileName = name;
+    form->OpenProjectByName();
+    EXPECT_EQ(FigureTop, c.figureTop) << c.pending << " " << c.folder;
+  }
+  RestoreProjectPending = 0;
+  std::memset(ProjectFolderPath, 0, sizeof ProjectFolderPath);
 }
 
 }  // namespace lifecycle
