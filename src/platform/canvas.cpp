@@ -328,6 +328,23 @@ void Canvas::assign(const QImage& img) {
   height_ = img.height();
 }
 
+void Canvas::copyFrom(const Canvas& src) {
+  if (&src == this) return;
+  fillColor_ = src.fillColor_;
+  width_ = src.width_;
+  height_ = src.height_;
+  const QImage& from = src.image_;
+  if (from.isNull()) {
+    image_ = QImage();
+    return;
+  }
+  if (image_.size() != from.size() || image_.format() != from.format() || !image_.isDetached())
+    image_ = QImage(from.size(), from.format());
+  if (image_.isNull()) return;  // no memory: the canvas reads as its fill colour
+  const size_t rowBytes = (size_t(from.width()) * size_t(from.depth()) + 7) / 8;
+  for (int y = 0; y < from.height(); ++y) std::memcpy(image_.scanLine(y), from.constScanLine(y), rowBytes);
+}
+
 QImage Canvas::toImage() const {
   if (!image_.isNull()) return image_;
   if (width_ <= 0 || height_ <= 0) return QImage();

@@ -66,8 +66,13 @@ class Canvas {
   QImage& image();
   // The picture for display or copying: a null image when never drawn.
   const QImage& imageIfAllocated() const { return image_; }
-  // Replaces the picture (size becomes the image's size).
+  // Replaces the picture (size becomes the image's size). The canvas shares
+  // `img`'s storage, so the first drawing on either one copies it.
   void assign(const QImage& img);
+  // Makes this canvas a copy of `src`: size, fill colour and pixels. The
+  // pixels are copied into this canvas's own storage, which is kept and
+  // reused when it already has the size; the two never share storage.
+  void copyFrom(const Canvas& src);
   // Returns the whole picture, materialised (fill colour where never drawn).
   QImage toImage() const;
   // Drops the pixel storage: the canvas reads as its fill colour again.

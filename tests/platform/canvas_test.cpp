@@ -134,6 +134,45 @@ TEST(CanvasStorage, AssignTakesSizeAndPixels) {
   EXPECT_EQ(cv.pixel(6, 4), clBlue);
 }
 
+TEST(CanvasStorage, CopyFromTakesSizeFillAndPixelsWithoutSharing) {
+  Canvas src(6, 4);
+  src.setPixel(2, 3, clRed);
+  Canvas dst(9, 9);
+  dst.copyFrom(src);
+  EXPECT_EQ(dst.width(), 6);
+  EXPECT_EQ(dst.height(), 4);
+  EXPECT_EQ(dst.pixel(2, 3), clRed);
+  EXPECT_NE(dst.imageIfAllocated().constBits(), src.imageIfAllocated().constBits());
+  const uchar* srcBits = src.imageIfAllocated().constBits();
+  src.setPixel(2, 3, clBlue);  // drawing on the source copies nothing
+  EXPECT_EQ(src.imageIfAllocated().constBits(), srcBits);
+  EXPECT_EQ(dst.pixel(2, 3), clRed);
+}
+
+TEST(CanvasStorage, CopyFromReusesStorageOfTheSameSize) {
+  Canvas src(6, 4);
+  src.setPixel(0, 0, clRed);
+  Canvas dst;
+  dst.copyFrom(src);
+  const uchar* bits = dst.imageIfAllocated().constBits();
+  src.setPixel(0, 0, clGreen);
+  dst.copyFrom(src);
+  EXPECT_EQ(dst.imageIfAllocated().constBits(), bits);
+  EXPECT_EQ(dst.pixel(0, 0), clGreen);
+}
+
+TEST(CanvasStorage, CopyFromAnUndrawnCanvasDropsTheStorage) {
+  Canvas src(30, 20);
+  src.setFillColor(clYellow);
+  Canvas dst(5, 5);
+  dst.setPixel(1, 1, clRed);
+  dst.copyFrom(src);
+  EXPECT_FALSE(dst.isAllocated());
+  EXPECT_EQ(dst.width(), 30);
+  EXPECT_EQ(dst.height(), 20);
+  EXPECT_EQ(dst.pixel(1, 1), clYellow);
+}
+
 TEST(CanvasStorage, CopiesDoNotShareDrawing) {
   Canvas a(5, 5);
   a.setPixel(1, 1, clRed);
