@@ -139,9 +139,7 @@ TraceSaveResult FullTraceSave(const TraceSaveEdits& edits, const ActiveViewHooks
   SavedAddedElements = AddedElements;
   SavedAddedElementCount = AddedElementCount;
   Run(hooks.storeFigureInActiveView);
-  SavedTraceState.ToolStartedFlag = ToolStartedFlag;
-  SavedTraceState.SelectionArmed = static_cast<std::int32_t>(SelectionArmed);
-  SavedTraceState.LineHitFlag = static_cast<std::int32_t>(LineHitFlag);
+  TakeTraceState(SavedTraceState);
   std::memcpy(&SavedTrace.Arrays, &Figure, sizeof(TFigureSnapshot));
   CopyNames(SavedPlanLineNames, PlanLineNames);
   std::memcpy(SavedTrace.LineLength, FigureLineLength, sizeof(SavedTrace.LineLength));
@@ -151,14 +149,6 @@ TraceSaveResult FullTraceSave(const TraceSaveEdits& edits, const ActiveViewHooks
   SavedMarginLinkCorrections = MarginLinkCorrections;
   CopyNames(SavedSizeSlotNames, SizeSlotNames);
   std::memcpy(SavedPlanLineCount, PlanLineCount, sizeof(SavedPlanLineCount));
-  SavedTraceState.ChosenLine = ChosenLine;
-  SavedTraceState.HoverHitReady = HoverHitReady;
-  SavedTraceState.FirstChosenLine = FirstChosenLine;
-  SavedTraceState.LineChosen = LineChosen;
-  SavedTraceState.FigureTop = FigureTop;
-  SavedTraceState.StrokeStarted = StrokeStarted;
-  SavedTraceState.TraceStateReserved = TraceStateReserved;
-  SavedTraceState.PointHit = PointHit;
 
   TraceSaveResult r;
   Converter cv;
