@@ -30,7 +30,7 @@ ArcReadout ComputeArcReadout(int x, int y, int zoom) {
 void ArcPreviewAtLastPoint(CanvasHost& host, int x, int y) {
   if (FigureTop < 1) return;
   plat::Canvas& cv = host.image1();
-  const int z = host.zoom() > 0 ? host.zoom() : 1;
+  const int z = ZoomOf(host);
   const int d = ZoomStep(z);
   const int last = std::min(FigureTop, FigureCapacity) - 1;
   cv.setArcDirection(plat::ArcDirection::Clockwise);
@@ -55,7 +55,7 @@ void CurvePreview(CanvasHost& host, int x, int y) {
   const int i = ChosenLine;
   if (i < 1 || i >= FigureCapacity) return;
   plat::Canvas& cv = host.image1();
-  const int z = host.zoom() > 0 ? host.zoom() : 1;
+  const int z = ZoomOf(host);
   cv.brush().color = plat::clWhite;
   cv.brush().style = plat::BrushStyle::Solid;
   const int fx1 = ModelToScreen(FigureCurveStartX[i - 1], z);

@@ -109,7 +109,7 @@ int FindCutSegment(int mx, int my, int zoom) {
 void CutChosenLine(CanvasHost& host, int x, int y) {
   (void)x;
   (void)y;
-  const int z = host.zoom() > 0 ? host.zoom() : 1;
+  const int z = ZoomOf(host);
   const int i = FindCutSegment(MouseX, MouseY, z);
   if (i < 0) return;
   if (FigureCapacity - FigureTop < kCutFreeEntries) {
