@@ -15,19 +15,12 @@ constexpr float kDefaults[7][10] = {
 };
 }  // namespace
 
-float DefaultBustMeasurement(int row, int column) {
-  if (row < 0 || row >= 7 || column < 0 || column >= 10) return 0.0f;
-  return kDefaults[row][column];
-}
-
 void FillDefaultBustMeasurements() {
   for (int r = 0; r < 7; ++r)
     for (int c = 0; c < 10; ++c)
       if (StandardBustTable[r][c] == 0.0f) StandardBustTable[r][c] = kDefaults[r][c];
 }
 
-void DrawBustFrontView() {}
-void DrawBustBackView() {}
 void DrawBustProfileView() {}
 
 }  // namespace talven

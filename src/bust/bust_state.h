@@ -15,6 +15,8 @@ namespace talven {
 inline int BustFrontView = 0;
 inline int BustBackView = 0;
 inline int BustProfileView = 0;
+// True when a bust view flag is set.
+inline bool BustViewActive() { return BustFrontView == 1 || BustBackView == 1 || BustProfileView == 1; }
 inline int BustLoaded = 0;          // a bust view is loaded for the project
 inline int DressingBustShown = 0;   // the bust picture is shown behind the figure
 inline int MouldProfileShown = 0;
@@ -125,8 +127,6 @@ static_assert(sizeof(StandardBustTable) == 1600);
 // Fills every zero value of the used part of StandardBustTable with its
 // built-in default; non-zero values stay.
 void FillDefaultBustMeasurements();
-// The built-in default of a cell (0 outside the used part).
-float DefaultBustMeasurement(int row, int column);
 
 // Key points of the drawn bust and their companions.
 inline TKeyPoints BustKeyPoints{};
@@ -154,10 +154,8 @@ inline int PersonalBustCount = 0;
 inline char PersonalBustName[120][30] = {};
 inline float PersonalBustValue[21][120] = {};
 
-// Bust drawings on the bust view; the bust drawings are not built yet: they
-// draw nothing.
-void DrawBustFrontView();
-void DrawBustBackView();
+// The profile bust drawing on the bust view; it is not built yet: it draws
+// nothing.
 void DrawBustProfileView();
 
 }  // namespace talven

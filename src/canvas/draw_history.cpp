@@ -39,8 +39,6 @@ void ShowStep(CanvasHost& host, int slot, int step) {
 
 QString HistoryLimitText() { return plat::localText(kHistoryLimit, LanguageIndex); }
 
-bool BustViewActive() { return BustFrontView == 1 || BustBackView == 1 || BustProfileView == 1; }
-
 int HistorySlot() {
   if (BustBackView == 1) return 3;
   if (BustProfileView == 1) return 2;

@@ -18,8 +18,6 @@ inline int ShownStepNumber = 0;
 
 // Slot of the active view: 3 back, 2 profile, 1 front or no view.
 int HistorySlot();
-// True when a bust view flag is set (the bust's 13 lines are not steps).
-bool BustViewActive();
 // Step of the current figure: FigureTop div 2, minus 13 on a bust view.
 int CurrentStepNumber();
 // A step counts as recorded when the X of its first point is above 10.

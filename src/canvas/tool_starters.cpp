@@ -114,14 +114,12 @@ Row RowOf(ToolStarter t) {
 
 QString Local(const plat::LocalText& t) { return plat::localText(t, LanguageIndex); }
 
-bool BustViewCurrent() { return BustFrontView == 1 || BustBackView == 1 || BustProfileView == 1; }
-
 void SetPendingName() { plat::putField(PendingMeasureName, plat::fromCp1252(UnnamedLineText, sizeof UnnamedLineText)); }
 
 // Rebuilds the stored bust views that hold no base block yet, then returns
 // to the view that was shown.
 void RegenerateBaseViews(const StarterControls& c, StarterWindow& w) {
-  if (!BustViewCurrent() || !c.withBaseTraceAccess || BaseTraceValidated != 0) return;
+  if (!BustViewActive() || !c.withBaseTraceAccess || BaseTraceValidated != 0) return;
   const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
   if (ViewFigures[FrontViewIndex].Current.Count < BaseBlockMinEntries) w.createBaseView(FrontViewIndex);
   if (ViewFigures[BackViewIndex].Current.Count < BaseBlockMinEntries) w.createBaseView(BackViewIndex);
@@ -159,8 +157,6 @@ void ZoomCap(const StarterControls& c, StarterWindow& w) {
 
 QString FigureLimitTitle() { return Local(kLimitTitle); }
 QString FigureLimitText() { return Local(kLimitText); }
-
-int StarterLimit(ToolStarter tool) { return RowOf(tool).limit; }
 
 StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindow& w) {
   const Row row = RowOf(tool);
@@ -274,7 +270,7 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
       break;
   }
 
-  if (row.protection != 0 && (BustViewCurrent() || ModelTraceActive == 1)) {
+  if (row.protection != 0 && (BustViewActive() || ModelTraceActive == 1)) {
     if (row.protection == 'A') w.setInfo(Local(kProtectionA), plat::clRed);
     if (row.protection == 'B') w.setInfo(Local(kProtectionB), plat::clRed);
     if (row.protection == 'C') w.setInfo(Local(kProtectionC), plat::clHighlight);

@@ -111,9 +111,6 @@ struct StarterResult {
 // limit (118 for the line tools, 94 for the point and select tools).
 StarterResult StartTool(ToolStarter tool, const StarterControls& controls, StarterWindow& window);
 
-// The highest FigureTop at which a tool still starts; -1 for no limit.
-int StarterLimit(ToolStarter tool);
-
 // Point markers (sSpeedButton43_masque): PointMarkersShown switches between
 // 1 and 0; the window then redraws and runs the zoom change.
 void TogglePointMarkers();

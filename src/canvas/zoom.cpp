@@ -267,7 +267,7 @@ ZoomChangeResult RunZoomReset(ZoomTargets& t, int zoom, int scrollWidth, int scr
 RecentreOutcome ComputeRecentre(int garmentIndex) {
   RecentreOutcome r;
   r.switchGridOff = GridShown == 1;
-  if ((BustFrontView == 1 || BustProfileView == 1 || BustBackView == 1) && garmentIndex >= 0 && garmentIndex < 12)
+  if (BustViewActive() && garmentIndex >= 0 && garmentIndex < 12)
     r.verticalScroll = kGarmentScroll[garmentIndex];
   if (ModelTraceActive == 1) r.zoom = 6;
   return r;

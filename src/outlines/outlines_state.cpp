@@ -10,6 +10,4 @@ void InitMarginTables() {
   MarginActive = 0;
 }
 
-void DrawBaseMarginOutline(int, int) {}
-
 }  // namespace talven

@@ -13,9 +13,4 @@ inline int SavedMarginActive = 0;
 // Start values: every margin 1.0 cm, margins inactive.
 void InitMarginTables();
 
-// Draws on the cutting-plan image the seam-allowance outline of the base-size
-// piece of the current plan. The outline drawing is not built yet: nothing
-// is drawn.
-void DrawBaseMarginOutline(int x, int y);
-
 }  // namespace talven

@@ -13,6 +13,4 @@ void InitPlanLineNames() {
       }
 }
 
-void DrawCuttingPlanBase(int, int) {}
-
 }  // namespace talven

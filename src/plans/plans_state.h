@@ -92,8 +92,4 @@ inline int CutPlanRecalled = 0;
 // Start value of the line names: every name "Non identifié!".
 void InitPlanLineNames();
 
-// Clears the cutting-plan image and draws the current plan at base size.
-// The plan drawing is not built yet: nothing is drawn.
-void DrawCuttingPlanBase(int x, int y);
-
 }  // namespace talven
