@@ -380,22 +380,6 @@ void TForm1::showEvent(QShowEvent* event) {
 
 // ---- Exit ---------------------------------------------------------------------------
 
-bool TForm1::WriteExitRecords() {
-  plat::setCurrentFolder(WorkspaceFolder);
-  bool ok = WriteProgramInfo();
-  ok = SaveFormatSettings() && ok;
-  ok = SavePreferences() && ok;
-  exitRecordsWritten_ = true;
-  if (!ok) {
-    static const plat::LocalText failed{
-        "Les préférences du programme n'ont pas pu être enregistrées.",
-        "The program preferences could not be saved."};
-    static const plat::LocalText title{"Message de Talven", "Message from Talven"};
-    plat::inform(plat::localText(title, LanguageIndex), plat::localText(failed, LanguageIndex), plat::Icon::Warning);
-  }
-  return ok;
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
   // The shutdown runs once; Cancel in its save question keeps the window.
   if (!exitRecordsWritten_ && !FormClose()) {

@@ -82,10 +82,6 @@ class TForm1 : public QMainWindow {
   // The text of status panel 4 for the current size, resolution and canvas.
   static QString SizeStatusText(const QString& sizeText);
 
-  // Writes the records kept at exit (settings, exchange, preferences).
-  // Returns false when one of them could not be written.
-  bool WriteExitRecords();
-
   // Project lifecycle: open, recent projects, save commands, new project,
   // exit and shutdown, the status timer (form1_lifecycle.cpp, shutdown.cpp,
   // project_adapters.cpp).
