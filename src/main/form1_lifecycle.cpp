@@ -25,6 +25,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
+#include "main/form1_tools.h"
 #include "main/main_state.h"
 #include "main/ui_names.h"
 #include "measures/measures_state.h"
@@ -55,16 +56,7 @@ constexpr int MeasureListSubItems = 9;
 // is secured: the file to open never receives the open project's data.
 QString RequestedProjectPath;
 
-void setEnabledNamed(const TForm1* form, const char* name, bool on) {
-  if (auto* w = form->findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
-  else if (auto* a = form->findChild<QAction*>(QLatin1String(name))) a->setEnabled(on);
-}
-
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
-
-void setTextNamed(const TForm1* form, const char* name, const QString& text) {
-  if (auto* label = form->findChild<QLabel*>(QLatin1String(name))) label->setText(text);
-}
 
 // The table a project names is offered for loading; the dialog title
 // carries the table's name as the caller gives it.
@@ -95,8 +87,8 @@ void loadOpenedProject(TForm1& form, const QString& path) {
 // the isolation and cutting-plan commands off.
 void showOpenedProject(TForm1& form) {
   form.sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
-  setEnabledNamed(&form, "sSpeedButton26", true);
-  for (const char* name : kPlanButtons) setEnabledNamed(&form, name, false);
+  formctl::SetEnabled(&form, "sSpeedButton26", true);
+  for (const char* name : kPlanButtons) formctl::SetEnabled(&form, name, false);
   form.setWindowTitle(ProjectFileName);
 }
 
@@ -310,12 +302,12 @@ void TForm1::OpenProject() {
   CreateNewProject();
   // Every cutting plan of the file is kept as read.
   loadOpenedProject(*this, path);
-  if (DernireTacheffectue1->isEnabled()) setEnabledNamed(this, "Recuper_tracer", true);
+  if (DernireTacheffectue1->isEnabled()) formctl::SetEnabled(this, "Recuper_tracer", true);
   offerProjectMeasureTable(*this, false);
   OfferLoadedMeasureTable();
   const int assignedMark = ProjectModified;
   showOpenedProject(*this);
-  setEnabledNamed(this, "SpeedButton9", false);
+  formctl::SetEnabled(this, "SpeedButton9", false);
   ProjectModified = 0;
   sSpeedButton44Click();
   // A table given to the project by the question above still has to be
@@ -351,7 +343,7 @@ void TForm1::OpenProjectByName() {
   const OpenedViewControls views =
       SetUpOpenedViews(ViewFigures[FrontViewIndex].Current.Count, ViewFigures[BackViewIndex].Current.Count,
                        ViewFigures[ProfileViewIndex].Current.Count);
-  for (const auto& [name, on] : views.enabled) setEnabledNamed(this, name, on);
+  for (const auto& [name, on] : views.enabled) formctl::SetEnabled(this, name, on);
   for (const char* name : views.checked)
     if (auto* radio = findChild<QRadioButton*>(QLatin1String(name))) radio->setChecked(true);
   if (views.image1Transparent) Image1->setTransparent(true);
@@ -360,8 +352,8 @@ void TForm1::OpenProjectByName() {
   const int step = OpenedStepNumber(FigureTop, ViewFigures[FrontViewIndex].Current.Count > 0);
   LastStepNumber = step;
   ShownStepNumber = step;
-  setTextNamed(this, "sLabel135", QString::number(step));
-  setTextNamed(this, "sLabel133", QString::number(step));
+  formctl::SetCaption(this, "sLabel135", QString::number(step));
+  formctl::SetCaption(this, "sLabel133", QString::number(step));
   if (sPanel3->isHidden()) sSpeedButton16Click();
   if (auto* panel = findChild<QWidget*>(QStringLiteral("sPanel38"))) panel->hide();
 
@@ -434,10 +426,10 @@ void TForm1::CreateNewProject() {
         "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57", "sSpeedButton52", "sSpeedButton50",
         "sSpeedButton53", "sSpeedButton10", "SpeedButton14", "SpeedButton12", "Recuper_tracer",
         "SpeedButton9", "SpeedButton15", "sSpeedButton66", "sSpeedButtonefface_buste", "SpeedButton25"})
-    setEnabledNamed(this, name, false);
+    formctl::SetEnabled(this, name, false);
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
-    setEnabledNamed(this, name, true);
+    formctl::SetEnabled(this, name, true);
   Label93->setText(QStringLiteral("(0)"));
   if (auto* sizes = findChild<QLabel*>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
   for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
@@ -481,9 +473,9 @@ void TForm1::CreateNewProject() {
     }
   }
   MeasurementFileName[0] = '\0';
-  setTextNamed(this, "Label61", QString());
-  setTextNamed(this, "Label10", QString());
-  setTextNamed(this, "Label125", QStringLiteral("..."));
+  formctl::SetCaption(this, "Label61", QString());
+  formctl::SetCaption(this, "Label10", QString());
+  formctl::SetCaption(this, "Label125", QStringLiteral("..."));
   MeasureFileChosen = 0;
   MeasureFileModified = 0;
 
