@@ -12,9 +12,6 @@
 
 namespace talven {
 
-QString GetCurrentFolder() { return plat::currentFolder(); }
-QString GetWorkingFolder() { return plat::currentFolder(); }
-
 QStringList CollectionEntries(const QString& folder, int capacity) {
   QStringList names = plat::listFolders(folder) + plat::listFiles(folder, QStringLiteral("*"));
   names.erase(std::remove_if(names.begin(), names.end(),
@@ -54,7 +51,5 @@ void ListMeasurementFiles() {
   HistoryFileCount = StoreNames(HistoryFileList, rows, MeasurementFileEntries(plat::currentFolder(), rows));
   plat::setCurrentFolder(WorkspaceFolder);
 }
-
-QString ReplaceChar(QChar from, QChar to, const QString& text) { return plat::replaceChar(text, from, to); }
 
 }  // namespace talven

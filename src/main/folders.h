@@ -7,10 +7,6 @@
 
 namespace talven {
 
-// The current folder (both names serve different callers).
-QString GetCurrentFolder();
-QString GetWorkingFolder();
-
 // Entries of `folder` that can be collections or years: folders and files
 // whose name holds no '.' and is not "old", sorted by name, at most
 // `capacity` of them.
@@ -29,8 +25,5 @@ void ListCollectionFolders();
 // Lists the "*.txt" files of the current folder (Historique) into
 // HistoryFileList and HistoryFileCount, then returns to the work folder.
 void ListMeasurementFiles();
-
-// Replaces every `from` by `to` in `text`.
-QString ReplaceChar(QChar from, QChar to, const QString& text);
 
 }  // namespace talven

@@ -94,7 +94,7 @@ void TForm1::runStartup() {
   Preferences = {};
   FormatSettings = {};
 
-  StartupFolder = GetCurrentFolder();
+  StartupFolder = plat::currentFolder();
   plat::setCurrentFolder(StartupFolder);
 
   HomePath = plat::homePath();

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "canvas/figure_model.h"
-#include "main/folders.h"
 #include "main/main_state.h"
 #include "main/preference_records.h"
 #include "platform/cp1252.h"
@@ -66,7 +65,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::Framele
   label4->setGeometry(200, 260, 120, 20);
 
   // The settings record of the work folder names the collection to load.
-  const QString start = GetWorkingFolder();
+  const QString start = plat::currentFolder();
   const QString workspace = plat::documentsPath() + QLatin1Char('/') + QLatin1String(WorkspaceName);
   plat::makeFolder(workspace);
   char head[SplashSettingsBytes] = {};

@@ -85,7 +85,7 @@ TEST(StoreNames, ClearsEveryRowAndCuts) {
 }
 
 TEST(ReplaceCharTest, ReplacesEveryOccurrence) {
-  EXPECT_EQ(ReplaceChar('\\', '/', "Talven\\2024\\Robe"), "Talven/2024/Robe");
-  EXPECT_EQ(ReplaceChar(',', '.', "12,5"), "12.5");
-  EXPECT_EQ(ReplaceChar('x', 'y', ""), "");
+  EXPECT_EQ(plat::replaceChar("Talven\\2024\\Robe", '\\', '/'), "Talven/2024/Robe");
+  EXPECT_EQ(plat::replaceChar("12,5", ',', '.'), "12.5");
+  EXPECT_EQ(plat::replaceChar("", 'x', 'y'), "");
 }
