@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "blocks/blocks_state.h"
+#include "canvas/canvas_host.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"

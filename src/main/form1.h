@@ -34,6 +34,8 @@ namespace talven {
 
 struct ZoomChangeResult;  // canvas/zoom.h
 
+class CanvasHost;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -312,6 +314,7 @@ class TForm1 : public QMainWindow {
   void buildToolPanel();
   void bindToolEnablingTimer();
   void bindCanvasMouse();
+  CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
@@ -320,6 +323,8 @@ class TForm1 : public QMainWindow {
 
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
+  // The canvas mouse logic's view of this window, made at the first mouse event.
+  std::unique_ptr<CanvasHost> canvasHost_;
 };
 
 // The main window of the running program (null before it exists).

@@ -125,27 +125,29 @@ class FormCanvasHost : public CanvasHost {
 
 }  // namespace
 
+// One host per window: the mouse handlers run on every move.
+CanvasHost& TForm1::canvasHost() {
+  if (!canvasHost_) canvasHost_ = std::make_unique<FormCanvasHost>(*this);
+  return *canvasHost_;
+}
+
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y) {
-  FormCanvasHost host(*this);
-  talven::Image1MouseDown(host, button, x, y);
+  talven::Image1MouseDown(canvasHost(), button, x, y);
   Image1->update();
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
-  FormCanvasHost host(*this);
-  talven::Image1MouseMove(host, x, y);
+  talven::Image1MouseMove(canvasHost(), x, y);
   Image1->update();
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton button, int x, int y) {
-  FormCanvasHost host(*this);
-  talven::Image1MouseUp(host, button, x, y);
+  talven::Image1MouseUp(canvasHost(), button, x, y);
   Image1->update();
 }
 
 void TForm1::Image1DblClick() {
-  FormCanvasHost host(*this);
-  talven::Image1DblClick(host);
+  talven::Image1DblClick(canvasHost());
   Image1->update();
 }
 
