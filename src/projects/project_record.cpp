@@ -119,20 +119,6 @@ constexpr bool preMouldRowWritten(int row) {
   return !(row == 1 || row == 3 || row == 5 || row == 7 || row == 8 || row == 10);
 }
 
-QString notSavedText(const QString& detail) {
-  static const plat::LocalText kText{
-      "Le projet n'a pas été enregistré.", "The project was not saved.",
-      "Il progetto non è stato salvato.", "Das Projekt wurde nicht gespeichert.",
-      "El proyecto no se ha guardado."};
-  QString text = plat::localText(kText, LanguageIndex);
-  if (!detail.isEmpty()) text += QStringLiteral("\n") + detail;
-  return text;
-}
-
-QString talvenTitle() {
-  return plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex);
-}
-
 // ---- Packing -------------------------------------------------------------------
 
 // BaseMeasures from the base-block edits; false when an edit is not a number.
@@ -498,22 +484,28 @@ bool PackProject(QString* error) {
   return true;
 }
 
-bool SaveProjectRecord(QString* error) {
-  return plat::writeRecord(ProjectFileName, ProjectRecord, error);
+bool SaveProjectRecord(const QString& path, QString* error) {
+  return plat::writeRecord(path, ProjectRecord, error);
 }
 
 bool WriteProject() {
   QString error;
   bool ok = PackProject(&error);
-  if (ok) ok = SaveProjectRecord(&error);
-  if (ok) {
-    const QString kept = ProjectFileName;
-    ProjectFileName = PreviousVersionName(kept);
-    ok = SaveProjectRecord(&error);
-    ProjectFileName = kept;
-  }
-  if (!ok) plat::inform(talvenTitle(), notSavedText(error), plat::Icon::Warning);
+  if (ok) ok = SaveProjectRecord(ProjectFileName, &error);
+  if (ok) ok = SaveProjectRecord(PreviousVersionName(ProjectFileName), &error);
+  if (!ok) ReportProjectNotSaved(error);
   return ok;
+}
+
+void ReportProjectNotSaved(const QString& detail) {
+  QString text = plat::localText({"Le projet n'a pas été enregistré.", "The project was not saved.",
+                                  "Il progetto non è stato salvato.",
+                                  "Das Projekt wurde nicht gespeichert.",
+                                  "El proyecto no se ha guardado."},
+                                 LanguageIndex);
+  if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
+  plat::inform(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex), text,
+               plat::Icon::Warning);
 }
 
 plat::ReadStatus ReadProjectFile() {

@@ -350,13 +350,15 @@ alignas(64) inline TProjectRecord ProjectRecord{};
 // controls; reserved bytes become zero. False (nothing changed in the
 // working state, `error` set) when a base-block edit does not hold a number.
 bool PackProject(QString* error = nullptr);
-// Writes ProjectRecord whole to ProjectFileName (temporary file, then
-// rename). False when anything failed; the previous file is then intact.
-bool SaveProjectRecord(QString* error = nullptr);
+// Writes ProjectRecord whole to `path` (temporary file, then rename). False
+// when anything failed; the previous file is then intact.
+bool SaveProjectRecord(const QString& path, QString* error = nullptr);
 // Packs, writes the project file, then its ".old" copy. On failure shows
 // that the project was not saved and returns false; ProjectFileName is
 // unchanged either way.
 bool WriteProject();
+// Shows that the project was not saved, with `detail` below when not empty.
+void ReportProjectNotSaved(const QString& detail);
 
 // Reads ProjectFileName into ProjectRecord (read-only; never creates a file;
 // what the file does not hold reads as zero) and restores the figure, its

@@ -73,34 +73,13 @@ bool writeVersionFiles(QString* error) {
     if (error) *error = p4;
     return false;
   }
-  const QString kept = ProjectFileName;
-  ProjectFileName = RollingVersionName(kept);
-  bool ok = SaveProjectRecord(error);
-  if (ok) {
-    const QString rolling = ProjectFileName;
-    ProjectFileName = PreviousVersionName(rolling);  // P4 + "old.old"
-    ok = SaveProjectRecord(error);
-    ProjectFileName = rolling;
-  }
-  if (ok) {
-    const QString part = DatedVersionPart(plat::today());
-    projectSaveControls().setDatedPartCaption(part);
-    if (fileExists(ProjectFileName))
-      plat::copyFileNoOverwrite(ProjectFileName, p4 + part + QStringLiteral(".dec"));
-  }
-  ProjectFileName = kept;
-  return ok;
-}
-
-void reportNotSaved(const QString& detail) {
-  QString text = plat::localText({"Le projet n'a pas été enregistré.", "The project was not saved.",
-                                  "Il progetto non è stato salvato.",
-                                  "Das Projekt wurde nicht gespeichert.",
-                                  "El proyecto no se ha guardado."},
-                                 LanguageIndex);
-  if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
-  plat::inform(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex), text,
-               plat::Icon::Warning);
+  const QString rolling = RollingVersionName(ProjectFileName);
+  if (!SaveProjectRecord(rolling, error) || !SaveProjectRecord(RollingVersionCopyName(ProjectFileName), error))
+    return false;
+  const QDate today = plat::today();
+  projectSaveControls().setDatedPartCaption(DatedVersionPart(today));
+  if (fileExists(rolling)) plat::copyFileNoOverwrite(rolling, DatedVersionName(ProjectFileName, today));
+  return true;
 }
 
 }  // namespace
@@ -171,7 +150,7 @@ void SaveProjectIfModified() {
     QString error;
     ok = writeVersionFiles(&error);
     ProjectFileName = ProjectNameWork;
-    if (!ok) reportNotSaved(error);
+    if (!ok) ReportProjectNotSaved(error);
   }
   plat::setCurrentFolder(SavedCurrentFolder);
   enterWorkspace();
