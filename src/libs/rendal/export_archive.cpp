@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
+#include "platform/records.h"
 #include "platform/shell.h"
 
 namespace rendal {
@@ -116,9 +117,7 @@ bool stageCopy(const State& s, const QString& sourcePath) {
   const QString staging = stagingFolder(s);
   const QString file = fileNamePart(sourcePath);
   if (staging.isEmpty() || !plat::isSafeName(file)) return false;
-  const QString target = staging + QLatin1Char('/') + file;
-  if (QFileInfo::exists(target)) return false;
-  return QFile::copy(sourcePath, target);
+  return plat::copyFileNoOverwrite(sourcePath, staging + QLatin1Char('/') + file);
 }
 
 bool removeStagedCopy(const State& s, const QString& name) {

@@ -111,11 +111,6 @@ QString unpackReport(const zipio::ExtractResult& result, int language) {
   return text;
 }
 
-bool copyWithoutReplacing(const QString& source, const QString& target) {
-  if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) return false;
-  return QFile::copy(source, target);
-}
-
 CopyOutcome copyIntoLibraryFile(const QString& source, const QString& target, int quality) {
   const QFileInfo from(source);
   if (!from.isFile()) return CopyOutcome::SourceMissing;

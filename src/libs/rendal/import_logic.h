@@ -46,10 +46,6 @@ int enterIntoArchiveHistory(TArchiveHistory& history, std::array<QString, kHisto
 // when every entry was unpacked.
 QString unpackReport(const zipio::ExtractResult& result, int language);
 
-// Copies `source` to `target` unless `target` exists (the older file stays).
-// False when nothing was copied.
-bool copyWithoutReplacing(const QString& source, const QString& target);
-
 enum class CopyOutcome { Copied, SameFile, SourceMissing, Unreadable, Failed };
 
 // Puts `source` into the library as `target`, replacing a file of that

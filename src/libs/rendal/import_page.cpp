@@ -37,6 +37,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/records.h"
 #include "platform/shell.h"
 #include "platform/widgets.h"
 #include "libs/zip/zipreader.h"
@@ -413,7 +414,7 @@ void TForm1::addReceivedFile(int which) {
   plat::makeFolder(temp);
   const QString name = fileNamePart(st.currentArchivePath);
   if (plat::isSafeName(name) && !QFileInfo(temp).isSymLink())
-    copyWithoutReplacing(st.currentArchivePath, temp + QLatin1Char('/') + name);
+    plat::copyFileNoOverwrite(st.currentArchivePath, temp + QLatin1Char('/') + name);
   st.archiveModified = 1;
 
   const QString folder = st.listedFolderPath;

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "import_fixture.h"
+#include "platform/records.h"
 
 namespace {
 
@@ -140,9 +141,9 @@ TEST_F(ImportCopies, CopiesReplaceOnlyWithCompleteContent) {
   // The received-folder copy never replaces.
   testsupport::writeAll(path("src/c.jpg"), "second");
   testsupport::writeAll(path("lib/c.jpg"), "first");
-  EXPECT_FALSE(rendal::copyWithoutReplacing(path("src/c.jpg"), path("lib/c.jpg")));
+  EXPECT_FALSE(plat::copyFileNoOverwrite(path("src/c.jpg"), path("lib/c.jpg")));
   EXPECT_EQ(testsupport::readAll(path("lib/c.jpg")), "first");
-  EXPECT_TRUE(rendal::copyWithoutReplacing(path("src/c.jpg"), path("lib/d.jpg")));
+  EXPECT_TRUE(plat::copyFileNoOverwrite(path("src/c.jpg"), path("lib/d.jpg")));
   EXPECT_EQ(testsupport::readAll(path("lib/d.jpg")), "second");
 }
 
