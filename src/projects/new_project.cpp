@@ -65,10 +65,7 @@ void clearFigureAndViews() {
 
 void clearTraceAndGuides() {
   ToolMode = ToolNone;
-  StrokeStarted = TraceStateReserved = PointHit = ToolStartedFlag = 0;
-  HoverHitReady = FirstChosenLine = LineChosen = ChosenLine = 0;
-  SelectionArmed = 0.0f;
-  LineHitFlag = 0.0f;
+  ClearTraceInteraction();
   GridShown = 0;
   zero(GuideX);
   zero(GuideY);

@@ -305,7 +305,7 @@ void RestorePreviousProjectVersion() {
 }
 
 bool TallFigurePrintShift(int* shift) {
-  const int top = std::clamp(FigureTop, 0, FigureCapacity);
+  const int top = FigureScanTop();
   const float limit = 110.0f * float(PixelsPerCm);
   bool tall = false;
   for (int e = 0; e < top && !tall; ++e) tall = FigureY[e] > limit;
@@ -327,7 +327,7 @@ void ShiftTallFigureForPrint() {
   c.takeFullTraceSnapshot();
   int shift = 0;
   if (!TallFigurePrintShift(&shift)) return;
-  const int top = std::clamp(FigureTop, 0, FigureCapacity);
+  const int top = FigureScanTop();
   for (int e = 0; e < top; ++e) {
     FigureY[e] -= float(shift);
     FigureCurveStartY[e] -= float(shift);
