@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "bench_util.h"
@@ -25,23 +24,13 @@ namespace {
 using namespace talven;
 using bench::Clock;
 
-// The window's side of a tool start: ToolStartImage takes Image1's picture,
-// copied into the storage it already has (sharing the picture would make the
-// next drawing on Image1 copy the whole surface).
+// The window's side of a tool start: ToolStartImage takes a copy of Image1's
+// picture, as the program's window does.
 class BenchStarterWindow : public StarterWindow {
  public:
   BenchStarterWindow(plat::Canvas& image, plat::Canvas& start) : image_(image), start_(start) {}
   void setInfo(const QString&, plat::TColor) override {}
-  void toolStarted(int) override {
-    if (start_.width() != image_.width() || start_.height() != image_.height())
-      start_.setSize(image_.width(), image_.height());
-    const QImage& src = image_.image();
-    QImage& dst = start_.image();
-    if (dst.size() == src.size() && dst.format() == src.format())
-      std::memcpy(dst.bits(), src.constBits(), static_cast<size_t>(src.sizeInBytes()));
-    else
-      start_.assign(src.copy());
-  }
+  void toolStarted(int) override { start_.copyFrom(image_); }
 
  private:
   plat::Canvas& image_;

@@ -80,16 +80,9 @@ class FormStarterWindow : public StarterWindow {
     }
   }
   void toolStarted(int cursor) override {
-    // The picture at the start shares Image1's pixels until one of them is
-    // drawn on.
-    const plat::Canvas& src = f_.Image1->canvas();
-    if (src.isAllocated()) {
-      f_.ToolStartImage.assign(src.imageIfAllocated());
-    } else {
-      f_.ToolStartImage.release();
-      f_.ToolStartImage.setFillColor(src.fillColor());
-      f_.ToolStartImage.setSize(src.width(), src.height());
-    }
+    // A copy of its own, in the storage it already has: shared pixels would
+    // make the next drawing on Image1 allocate and copy a whole picture.
+    f_.ToolStartImage.copyFrom(f_.Image1->canvas());
     f_.Image1->setCursor(ImageCursor(cursor));
     SetEnabled(&f_, "sSpeedButton26", true);
   }
