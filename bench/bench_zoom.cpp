@@ -3,8 +3,6 @@
 // uses. Reports the time of a change from zoom 9 to 10 and of a repeated
 // change at zoom 10, and whether either change gave Image1 new storage.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -70,25 +68,24 @@ int main(int argc, char** argv) {
   const uchar* storage = nullptr;
   for (int i = 0; i < runs; ++i) {
     RunZoomChange(t, 9);
-    QElapsedTimer timer;
-    timer.start();
+    auto start = bench::Clock::now();
     RunZoomChange(t, 10);
-    change.push_back(timer.nsecsElapsed() / 1e6);
+    change.push_back(bench::msSince(start));
     if (storage && image1.image().constBits() != storage) ++changeReallocations;
     storage = image1.image().constBits();
 
     const uchar* before = image1.image().constBits();
-    timer.restart();
+    start = bench::Clock::now();
     RunZoomChange(t, 10);
-    repeat.push_back(timer.nsecsElapsed() / 1e6);
+    repeat.push_back(bench::msSince(start));
     if (image1.image().constBits() != before) ++reallocations;
   }
   std::printf("Image1 %d x %d, Image3 %d x %d, %d entries, rulers on\n", image1.width(), image1.height(),
               image3.width(), image3.height(), FigureTop);
   std::printf("zoom change 9 -> 10: median %.1f ms (min %.1f, max %.1f)\n", bench::median(change),
-              *std::min_element(change.begin(), change.end()), *std::max_element(change.begin(), change.end()));
+              bench::percentile(change, 0), bench::percentile(change, 100));
   std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", bench::median(repeat),
-              *std::min_element(repeat.begin(), repeat.end()), *std::max_element(repeat.begin(), repeat.end()));
+              bench::percentile(repeat, 0), bench::percentile(repeat, 100));
   std::printf("Image1 storage moved by a change 9 -> 10: %d of %d\n", changeReallocations, runs - 1);
   std::printf("Image1 storage moved by a change at the same size: %d of %d\n", reallocations, runs);
   std::printf("target: < 100 ms\n");
