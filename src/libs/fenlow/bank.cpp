@@ -31,14 +31,16 @@ BankListing listBank(const QString& folder, const QString& mask) {
   return listing;
 }
 
+void reportUnreadablePicture(const QString& path, int language) {
+  reportError({"L'image %1 ne peut pas être lue.", "The picture %1 cannot be read.",
+               "L'immagine %1 non può essere letta."},
+              QFileInfo(path).fileName(), language);
+}
+
 QImage loadPicture(const QString& path, int language) {
   QImageReader reader(path);
   QImage picture = reader.read();
-  if (picture.isNull()) {
-    reportError({"L'image %1 ne peut pas être lue.", "The picture %1 cannot be read.",
-                 "L'immagine %1 non può essere letta."},
-                QFileInfo(path).fileName(), language);
-  }
+  if (picture.isNull()) reportUnreadablePicture(path, language);
   return picture;
 }
 

@@ -31,6 +31,9 @@ BankListing listBank(const QString& folder, const QString& mask);
 // picture cannot be read") and gives a null picture.
 QImage loadPicture(const QString& path, int language);
 
+// Tells the user that the picture `path` cannot be read.
+void reportUnreadablePicture(const QString& path, int language);
+
 // Shows `path` in `box`; false (box unchanged) when it cannot be read, after
 // the message.
 bool showPicture(dialogkit::PictureBox* box, const QString& path, int language);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "libs/fenlow/design.h"
+#include "libs/fenlow/fabric_tile.h"
 #include "libs/fenlow/records.h"
 #include "libs/kit/picture_box.h"
 #include "platform/cp1252.h"
@@ -235,9 +236,13 @@ bool TForm2::ShowFabricTile(int position, SwatchForm form) {
     SpeedButton2->setEnabled(true);
     SpeedButton6->setEnabled(true);
   }
-  const QImage fabric = loadPicture(FabricFolder() + QLatin1Char('/') + name, LanguageIndex);
-  if (fabric.isNull()) return false;
-  Image1->setPicture(makeSwatch(fabric));
+  const QString file = FabricFolder() + QLatin1Char('/') + name;
+  const QImage corner = readCorner(file, kTileSize);
+  if (corner.isNull()) {
+    reportUnreadablePicture(file, LanguageIndex);
+    return false;
+  }
+  Image1->setPicture(makeSwatch(corner));
   if (form == SwatchForm::Creation) return true;
   Label8->setText(QString::number(position));
   Label6->setText(name);
