@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/widgets.h"
+
 namespace fenlow::design {
 
 template <class W>
@@ -32,6 +34,27 @@ inline QPushButton* button(QWidget* parent, const char* name, const QString& tex
     b->setFont(f);
   }
   return b;
+}
+
+// The up-down beside a bank list: positions 0..`maximum`, no wrap.
+inline plat::UpDown* listUpDown(QWidget* parent, int maximum, int x, int y, int w, int h) {
+  auto* u = place(new plat::UpDown, parent, "UpDown1", x, y, w, h);
+  u->setRange(0, maximum);
+  u->setWrap(false);
+  u->setToolTip(QStringLiteral("Up/Down"));
+  return u;
+}
+
+// Sets the texts of `language` (0 French, 1 English, 2 Italian); another
+// language keeps the design's texts.
+template <class Window>
+void translate(Window& w, int language) {
+  switch (language) {
+    case 0: w.TranslateToFrench(); break;
+    case 1: w.TranslateToEnglish(); break;
+    case 2: w.TranslateToItalian(); break;
+    default: break;
+  }
 }
 
 }  // namespace fenlow::design

@@ -134,10 +134,7 @@ void TForm2::buildDesign() {
 
   Label7 = label(this, "Label7", QString(), 10, 128, 150);
   ListBox1 = place(new QListWidget, this, "ListBox1", 10, 146, 150, 136);
-  UpDown1 = place(new plat::UpDown, this, "UpDown1", 10, 286, 150, 22);
-  UpDown1->setRange(0, kMaxBankNames);
-  UpDown1->setWrap(false);
-  UpDown1->setToolTip(QStringLiteral("Up/Down"));
+  UpDown1 = design::listUpDown(this, kMaxBankNames, 10, 286, 150, 22);
 
   Label1 = label(this, "Label1", QString(), 170, 128, 150);
   Label2 = label(this, "Label2", QString(), 170, 146);
@@ -187,12 +184,7 @@ void TForm2::construct() {
   WorkFolder = fabricWorkFolder();
 
   LanguageIndex = readLanguageFile(WorkFolder);
-  switch (LanguageIndex) {
-    case 0: TranslateToFrench(); break;
-    case 1: TranslateToEnglish(); break;
-    case 2: TranslateToItalian(); break;
-    default: break;
-  }
+  design::translate(*this, LanguageIndex);
 
   Image1->setBlank(kSwatchWidth, kSwatchHeight);
   Scan = FabricScan{};

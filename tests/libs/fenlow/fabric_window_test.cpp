@@ -336,6 +336,30 @@ TEST_F(FabricWindow, UnreadableFabricIsReportedAndLeavesThePreviewAsItWas) {
   EXPECT_EQ(w->Label6->text(), "Aucun");
 }
 
+TEST_F(FabricWindow, FabricRemovedSinceTheListingIsReportedAndNothingElseChanges) {
+  fabrics({"a.bmp", "b.bmp"});
+  choice(0);
+  auto w = open();
+  QFile::remove(path(kBank + "/b.bmp"));
+  click(*w, 1);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains("b.bmp"));
+  EXPECT_EQ(w->Label8->text(), "00000");
+  EXPECT_EQ(w->Scan.position, -1);
+  EXPECT_TRUE(QFile::exists(path(kBank + "/a.bmp")));
+}
+
+TEST_F(FabricWindow, MissingWorkFolderIsAnEmptyBankAndTheFailedWriteIsReported) {
+  auto w = open();
+  EXPECT_EQ(w->ListBox1->count(), 0);
+  w->show();
+  w->SpeedButton7->click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains("donnees.inf"));
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(QFile::exists(path(kWork)));
+}
+
 TEST_F(FabricWindow, FailedWriteIsReportedAndKeepsTheOldRecordAndTheWindow) {
   fabrics({"a.bmp"});
   choice(0);

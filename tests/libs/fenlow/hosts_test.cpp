@@ -121,13 +121,19 @@ TEST_F(FenlowHosts, QtHostKeepsItsApplicationAndLoop) {
   const HostRun r = runHost(TALVEN_QTHOST,
                             {"--lib", TALVEN_FENLOW_LIB, "--work", hostFolder.path(), "--driver", TALVEN_TEST_DRIVER,
                              "--export", "Donetissu"},
-                            "click:SpeedButton6;click:SpeedButton7", log());
+                            "click:SpeedButton1;wait:1300;click:SpeedButton9;dump:Label8;click:SpeedButton6", log());
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains("same-app=1"));
   EXPECT_TRUE(r.out.contains("quit-on-last=1"));
   EXPECT_TRUE(r.out.contains("loop-alive"));
-  EXPECT_EQ(textAt(bytes("Documents/Vardelis/donnees.inf"), 20), "nul");
+  // The scan's timer has shown the second fabric (or, on a slow machine,
+  // the third); "Pause" then "Sélection" return the fabric shown.
+  const QString shown = r.value("Label8");
+  ASSERT_TRUE(shown == "1" || shown == "2") << shown.toStdString();
+  const QByteArray back = bytes("Documents/Vardelis/donnees.inf");
+  EXPECT_EQ(int32At(back, 0), shown.toInt());
+  EXPECT_EQ(textAt(back, 20), shown == "1" ? "b.bmp" : "c.bmp");
 }
 
 TEST_F(FenlowHosts, StaticTwinRunsBothWindowsInProcess) {
