@@ -17,15 +17,17 @@ namespace {
 // a host timer, say) returns at once instead of sharing its state.
 bool windowOpen = false;
 
+// False when another window of the library is open.
 template <class Window>
-void runWindow() {
-  if (windowOpen) return;
+bool runWindow() {
+  if (windowOpen) return false;
   windowOpen = true;
   struct Done {
     ~Done() { windowOpen = false; }
   } done;
   auto window = std::make_unique<Window>();
   plat::messages().runModal(*window);
+  return true;
 }
 
 }  // namespace
@@ -34,8 +36,7 @@ void runWindow() {
 extern "C" __attribute__((visibility("default"))) void Donetissu(void) {
   bool ran = false;
   dialogkit::runEntry("Fenlow", [&] {
-    ran = true;
-    fenlow::runWindow<fenlow::TForm2>();
+    ran = fenlow::runWindow<fenlow::TForm2>();
   });
   // The host reads the choice in the work folder, which stays current
   // (unless it does not exist).

@@ -180,7 +180,6 @@ void TForm2::TranslateToEnglish() { applyTexts(*this, kEnglishTexts); }
 void TForm2::TranslateToItalian() { applyTexts(*this, kItalianTexts); }
 
 void TForm2::construct() {
-  StartFolder = plat::currentFolder();
   WorkFolder = fabricWorkFolder();
 
   LanguageIndex = readLanguageFile(WorkFolder);

@@ -87,7 +87,6 @@ class TForm2 : public dialogkit::ModalWindow {
 
   // State of this window.
   QString WorkFolder;
-  QString StartFolder;
   int LanguageIndex = 0;
   BankListing Fabrics;
   FabricScan Scan;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "fixture.h"
 #include "libs/fenlow/fabric_window.h"
@@ -347,6 +348,38 @@ TEST_F(FabricWindow, FabricRemovedSinceTheListingIsReportedAndNothingElseChanges
   EXPECT_EQ(w->Label8->text(), "00000");
   EXPECT_EQ(w->Scan.position, -1);
   EXPECT_TRUE(QFile::exists(path(kBank + "/a.bmp")));
+}
+
+// Messages that let the scan's timer fire while they are open, as a real
+// message box's event loop does.
+class TickingMessages : public plat::MessageService {
+ public:
+  fenlow::TForm2* window = nullptr;
+  int shown = 0;
+  plat::Answer show(const plat::MessageRequest&) override {
+    ++shown;
+    if (window) window->Timer1Timer();
+    return plat::Answer::Ok;
+  }
+  std::optional<QString> chooseFile(const plat::FileRequest&) override { return std::nullopt; }
+  int runModal(QDialog&) override { return 0; }
+};
+
+TEST_F(FabricWindow, ScanTicksWaitWhileAStepReportsAnUnreadableFabric) {
+  fabrics({"a.bmp", "c.bmp"});
+  write(kBank + "/b.bmp", "damaged");
+  choice(-1);
+  auto w = open();
+  TickingMessages ticking;
+  ticking.window = w.get();
+  plat::setMessageService(&ticking);
+  w->SpeedButton1->click();
+  w->Timer1Timer();  // b.bmp: reported; the tick meanwhile does nothing
+  EXPECT_EQ(ticking.shown, 1);
+  EXPECT_EQ(w->Scan.position, 1);
+  w->Timer1Timer();
+  EXPECT_EQ(w->Label8->text(), "2");
+  plat::setMessageService(&messages);
 }
 
 TEST_F(FabricWindow, MissingWorkFolderIsAnEmptyBankAndTheFailedWriteIsReported) {

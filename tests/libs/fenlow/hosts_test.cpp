@@ -144,6 +144,9 @@ TEST_F(FenlowHosts, StaticTwinRunsBothWindowsInProcess) {
   messages.setModalHandler([&](QDialog& d) {
     seen.append(d.objectName());
     if (auto* fabric = qobject_cast<fenlow::TForm2*>(&d)) {
+      // A call made while a window is open returns at once.
+      Donetissu();
+      Doneaccessoires();
       fabric->ListBox1->setCurrentRow(2);
       fabric->ListBox1Click();
       fabric->SpeedButton6->click();
