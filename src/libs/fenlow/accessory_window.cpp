@@ -133,7 +133,7 @@ void TForm1::buildDesign() {
   Label5 = label(this, "Label5", QStringLiteral("00"), 124, 312, 40);
   Label7 = label(this, "Label7", QStringLiteral("Aucun"), 8, 332, 276);
   ListBox1 = place(new QListWidget, this, "ListBox1", 8, 352, 276, 104);
-  UpDown1 = design::listUpDown(this, kMaxBankNames, 8, 462, 120, 22);
+  UpDown1 = design::listUpDown(this, kMaxBankNames, 8, 462, 50, 22);
   SpeedButton1 = button(this, "SpeedButton1", QString(), 250, 462, 34, 22);
   SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
   SpeedButton6 = button(this, "SpeedButton6", QString(), 8, 494, 136, 28, true);

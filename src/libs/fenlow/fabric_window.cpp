@@ -134,7 +134,7 @@ void TForm2::buildDesign() {
 
   Label7 = label(this, "Label7", QString(), 10, 128, 150);
   ListBox1 = place(new QListWidget, this, "ListBox1", 10, 146, 150, 136);
-  UpDown1 = design::listUpDown(this, kMaxBankNames, 10, 286, 150, 22);
+  UpDown1 = design::listUpDown(this, kMaxBankNames, 60, 286, 50, 22);
 
   Label1 = label(this, "Label1", QString(), 170, 128, 150);
   Label2 = label(this, "Label2", QString(), 170, 146);
@@ -154,6 +154,11 @@ void TForm2::buildDesign() {
   Label9 = label(this, "Label9", QStringLiteral("Aucun"), 170, 274, 152);
   SpeedButton6 = button(this, "SpeedButton6", QString(), 170, 290, 74, 22, true);
   SpeedButton7 = button(this, "SpeedButton7", QString(), 248, 290, 74, 22, true);
+  for (QPushButton* b : {SpeedButton1, SpeedButton9, SpeedButton8, SpeedButton2}) {
+    QFont small = b->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    b->setFont(small);
+  }
   SpeedButton2->setEnabled(false);
   SpeedButton6->setEnabled(false);
 
