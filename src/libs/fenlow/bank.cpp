@@ -52,10 +52,10 @@ bool showPicture(dialogkit::PictureBox* box, const QString& path, int language) 
 }
 
 bool checkReturnable(const QString& name, std::size_t fieldSize, int language) {
-  if (plat::isCp1252(name) && plat::cp1252Length(name) < fieldSize) return true;
-  reportError({"Le nom %1 est trop long pour être transmis : renommez le fichier.",
-               "The name %1 is too long to be returned: rename the file.",
-               "Il nome %1 è troppo lungo per essere trasmesso: rinominate il file."},
+  if (plat::isSafeName(name) && plat::isCp1252(name) && plat::cp1252Length(name) < fieldSize) return true;
+  reportError({"Le nom %1 ne peut pas être transmis (trop long ou caractères refusés) : renommez le fichier.",
+               "The name %1 cannot be returned (too long or refused characters): rename the file.",
+               "Il nome %1 non può essere trasmesso (troppo lungo o caratteri rifiutati): rinominate il file."},
               name, language);
   return false;
 }

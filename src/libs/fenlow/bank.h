@@ -39,8 +39,9 @@ void reportUnreadablePicture(const QString& path, int language);
 bool showPicture(dialogkit::PictureBox* box, const QString& path, int language);
 
 // True when `name` can be returned whole in a text field of `fieldSize`
-// bytes (Windows-1252, with its terminator); otherwise tells the user that
-// the name is too long to be returned and gives false.
+// bytes (Windows-1252, with its terminator) and is one plain name (no
+// separator or control character) that the host can use as a path part;
+// otherwise tells the user that the name cannot be returned, gives false.
 bool checkReturnable(const QString& name, std::size_t fieldSize, int language);
 
 // Removes the bank file `name` from `folder`; a name that is not one plain

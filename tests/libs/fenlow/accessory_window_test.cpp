@@ -77,6 +77,31 @@ TEST_F(AccessoryWindow, OpensOnShoesAndSelectionReturnsCategoryAndFile) {
   EXPECT_EQ(r.mid(540, 4), QByteArray(4, '\x22'));
 }
 
+TEST_F(AccessoryWindow, MoreThanFiveHundredAccessoriesAreCountedAndTheFirstFiveHundredListed) {
+  const QByteArray one = bmpBytes(patternPicture(4, 4));
+  for (int total : {500, 501}) {
+    SCOPED_TRACE(total);
+    QDir(path("accessoires")).removeRecursively();
+    QDir().mkpath(path("accessoires/Chaussures"));
+    for (int i = 0; i < total; ++i)
+      testsupport::writeAll(path(QString("accessoires/Chaussures/a%1.bmp").arg(i, 3, 10, QChar('0'))), one);
+    choice(0, 0);
+    messages.clear();
+    auto w = open();
+    EXPECT_EQ(w->ListBox1->count(), 500);
+    EXPECT_EQ(w->Label5->text(), QString::number(total));
+    if (total == 500) {
+      EXPECT_TRUE(messages.shown().empty());
+    } else {
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_EQ(messages.shown()[0].title, "Information");
+      EXPECT_EQ(messages.shown()[0].text,
+                "Vous avez  une banque d'accessoires de plus de 500\n Motifs , et je ne peut en visualiser que 500\n"
+                "  maximum  avec cette version ? \n");
+    }
+  }
+}
+
 TEST_F(AccessoryWindow, EmptyCategoryDisablesTheListAndKeepsItsEntries) {
   accessories("Chaussures", {"s1.bmp", "s2.bmp"});
   accessories("Bottes", {});

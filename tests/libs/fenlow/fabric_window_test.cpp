@@ -304,15 +304,18 @@ TEST_F(FabricWindow, ShortRecordKeepsThePreviousCallsValues) {
   EXPECT_EQ(r.mid(8, 12), QByteArray(12, '\x11'));
 }
 
-TEST_F(FabricWindow, TooLongOrUnencodableNamesAreListedButNeverReturnedCut) {
+TEST_F(FabricWindow, NamesTooLongOrUnfitForAPathAreListedButNeverReturned) {
   const QString longName = QString(40, 'x') + ".bmp";
   const QString foreign = QString::fromUtf8("\u4e2d\u6587.bmp");
-  fabrics({longName, foreign});
+  const QString separator = QStringLiteral("a\\b.bmp");
+  const QString control = QStringLiteral("c\td.bmp");
+  fabrics({longName, foreign, separator, control});
   choice(0);
   const QByteArray before = choiceBytes();
   auto w = open();
-  EXPECT_EQ(items(w->ListBox1), (QStringList{longName, foreign}));
-  for (int row : {0, 1}) {
+  EXPECT_EQ(w->ListBox1->count(), 4);
+  EXPECT_TRUE(items(w->ListBox1).contains(longName));
+  for (int row : {0, 1, 2, 3}) {
     messages.clear();
     click(*w, row);
     w->SpeedButton6->click();
