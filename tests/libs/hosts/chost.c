@@ -11,7 +11,8 @@
  * written). --reload unloads and loads the library again between calls.
  * The unused parts of "donnees.inf" are filled with a byte pattern so that
  * a caller can check they come back untouched.
- * Prints "called K" after each return and "filepath=..." at the end.
+ * Prints "called K" after each return, then "cwd=..." (the current folder
+ * after the calls) and "filepath=..." at the end.
  */
 #include <dlfcn.h>
 #include <stdint.h>
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
       handle = NULL;
     }
   }
+
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd)) printf("cwd=%s\n", cwd);
 
   unsigned char back[544];
   memset(back, 0, sizeof back);
