@@ -237,7 +237,9 @@ PictureRead readBmp(const QString& path, QSize keep) {
 
   h.rowBytes = ((h.width * h.bpp + 31) / 32) * 4;
   if (h.dataOffset < 14 + std::int64_t(dibSize)) return fail(PictureFault::NotABitmap, path, full);
-  if (h.dataOffset + h.rowBytes * h.height > fileSize) return fail(PictureFault::Truncated, path, full);
+  // Divided rather than multiplied: declared sizes may overflow any product.
+  if (h.dataOffset > fileSize || h.height > (fileSize - h.dataOffset) / h.rowBytes)
+    return fail(PictureFault::Truncated, path, full);
 
   const QSize part = keptPart(full, keep);
   if (tooLarge(part)) return fail(PictureFault::TooLarge, path, full);
