@@ -94,18 +94,23 @@ OverlayControl::OverlayControl(CanvasView* canvas, QWidget* parent) : QWidget(pa
   setToolTip(QStringLiteral("Cliquer et glisser pour déplacer l'image"));
 }
 
+QPoint OverlayControl::toCanvas(QPoint p) const {
+  // Both controls lie on the picture area.
+  return p + pos() - canvas_->pos();
+}
+
 void OverlayControl::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = canvas_->mapFrom(this, e->position().toPoint());
+  const QPoint p = toCanvas(e->position().toPoint());
   plat::guard([&] { emit canvas_->mouseDown(e->button(), p.x(), p.y()); });
 }
 
 void OverlayControl::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = canvas_->mapFrom(this, e->position().toPoint());
+  const QPoint p = toCanvas(e->position().toPoint());
   plat::guard([&] { emit canvas_->mouseMove(e->buttons(), p.x(), p.y()); });
 }
 
 void OverlayControl::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = canvas_->mapFrom(this, e->position().toPoint());
+  const QPoint p = toCanvas(e->position().toPoint());
   plat::guard([&] { emit canvas_->mouseUp(e->button(), p.x(), p.y()); });
 }
 

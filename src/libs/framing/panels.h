@@ -59,6 +59,7 @@ class OverlayControl : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
  private:
+  QPoint toCanvas(QPoint p) const;
   CanvasView* canvas_;
 };
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,14 @@ inline bool pixelsMatch(const QImage& img, const QRect& area, const std::functio
         return false;
       }
   return true;
+}
+
+// The pattern moved by `at` over white, in a canvas of `size`.
+inline std::function<QRgb(int, int)> movedPattern(QPoint at, QSize picture) {
+  return [at, picture](int x, int y) {
+    const QPoint src = QPoint(x, y) - at;
+    return QRect(QPoint(0, 0), picture).contains(src) ? qRgb(src.x() % 256, src.y() % 256, 7) : qRgb(255, 255, 255);
+  };
 }
 
 // A raw bitmap file, field by field, so that any header can be written.
