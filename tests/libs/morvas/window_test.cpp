@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "libs/framing/window_fixture.h"
 #include "libs/morvas/variant.h"
 #include "platform/records.h"
+#include "morvas.h"
 
 namespace {
 
@@ -179,6 +182,33 @@ TEST_F(Morvas, ATruncatedCanvasFileIsReportedAndKept) {
   EXPECT_EQ(w->pictures.canvas(), white({470, 650}));
   w->SpeedButton1Click();
   EXPECT_EQ(testsupport::readAll(canvasFile()), bytes);
+}
+
+}  // namespace
+
+// The export itself, called in-process through the static twin: it shows
+// the window modally and returns once "Retour" is clicked, with the host's
+// current folder as it was.
+
+namespace {
+
+TEST(MorvasExport, ReturnsWhenTheWindowIsLeft) {
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  int modalRuns = 0;
+  messages.setModalHandler([&](QDialog& dialog) {
+    ++modalRuns;
+    auto* window = qobject_cast<framing::TForm5*>(&dialog);
+    if (!window) return int(QDialog::Rejected);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fenêtre de Cadrage de l'image de transfert"));
+    QTimer::singleShot(0, window, [window] { window->Panel1->SpeedButton3->click(); });
+    return window->exec();
+  });
+  const QString folder = QDir::currentPath();
+  Donecadrage();
+  EXPECT_EQ(modalRuns, 1);
+  EXPECT_EQ(QDir::currentPath(), folder);
+  EXPECT_FALSE(QFileInfo::exists(home.file("temp.bmp")));
 }
 
 }  // namespace

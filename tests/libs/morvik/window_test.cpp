@@ -2,6 +2,7 @@
 // 800 x 600) screen, the track bars, the drag, "Annul", "Open", "OK" and
 // "Retour", and what bad input does.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "libs/framing/window_fixture.h"
 #include "libs/morvik/variant.h"
 #include "platform/records.h"
+#include "morvik.h"
 
 namespace {
 
@@ -214,6 +216,33 @@ TEST_F(Morvik, RetourAndTheCloseBoxWriteNothing) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(other->isVisible());
   EXPECT_EQ(testsupport::readAll(canvasFile()), original);
+}
+
+}  // namespace
+
+// The export itself, called in-process through the static twin: it shows
+// the window modally and returns once "Retour" is clicked, with the host's
+// current folder as it was.
+
+namespace {
+
+TEST(MorvikExport, ReturnsWhenTheWindowIsLeft) {
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  int modalRuns = 0;
+  messages.setModalHandler([&](QDialog& dialog) {
+    ++modalRuns;
+    auto* window = qobject_cast<framing::TForm5*>(&dialog);
+    if (!window) return int(QDialog::Rejected);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fenêtre de Cadrage de l'image de transfert"));
+    QTimer::singleShot(0, window, [window] { window->Panel1->SpeedButton3->click(); });
+    return window->exec();
+  });
+  const QString folder = QDir::currentPath();
+  Donecadrage();
+  EXPECT_EQ(modalRuns, 1);
+  EXPECT_EQ(QDir::currentPath(), folder);
+  EXPECT_FALSE(QFileInfo::exists(home.file("temp.bmp")));
 }
 
 }  // namespace
