@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -60,5 +64,27 @@ class FramingWindow : public ::testing::Test {
   // What "OK" wrote, read by the picture library.
   QImage written() const { return readBack(canvasFile()); }
 };
+
+// Calls a library's export as a host does: it shows the window modally
+// and returns once "Retour" is clicked, with the host's current folder as
+// it was and nothing written.
+inline void expectExportReturnsWhenLeft(void (*entry)()) {
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  int modalRuns = 0;
+  messages.setModalHandler([&](QDialog& dialog) {
+    ++modalRuns;
+    auto* window = qobject_cast<framing::TForm5*>(&dialog);
+    if (!window) return int(QDialog::Rejected);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fenêtre de Cadrage de l'image de transfert"));
+    QTimer::singleShot(0, window, [window] { window->Panel1->SpeedButton3->click(); });
+    return window->exec();
+  });
+  const QString folder = QDir::currentPath();
+  entry();
+  EXPECT_EQ(modalRuns, 1);
+  EXPECT_EQ(QDir::currentPath(), folder);
+  EXPECT_FALSE(QFileInfo::exists(home.file("temp.bmp")));
+}
 
 }  // namespace framing_test

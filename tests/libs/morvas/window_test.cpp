@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "libs/framing/window_fixture.h"
@@ -61,6 +62,20 @@ TEST_F(Morvas, OkkkWithoutAMoveWritesTheOriginal) {
   auto w = open();
   w->SpeedButton1Click();
   EXPECT_EQ(written(), framing_test::patternPicture(470, 650));
+}
+
+TEST_F(Morvas, OkkkWritesInTheFolderOfTheCallEvenWhenTheCurrentOneChanged) {
+  writePictures();
+  auto w = open();
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  w->Panel1->spinEdits->CSpinEdit2->setValue(10);
+  w->SpeedButton1Click();
+  QDir::setCurrent(home.path());
+  EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("temp.bmp")));
+  QString where;
+  const QImage out = written();
+  EXPECT_TRUE(pixelsMatch(out, out.rect(), movedPattern({10, 0}, {470, 650}), &where)) << where.toStdString();
 }
 
 TEST_F(Morvas, SpinEditsMoveThePictureAndTheOverlayStaysUntouched) {
@@ -186,29 +201,5 @@ TEST_F(Morvas, ATruncatedCanvasFileIsReportedAndKept) {
 
 }  // namespace
 
-// The export itself, called in-process through the static twin: it shows
-// the window modally and returns once "Retour" is clicked, with the host's
-// current folder as it was.
-
-namespace {
-
-TEST(MorvasExport, ReturnsWhenTheWindowIsLeft) {
-  testsupport::TempHome home;
-  plat::ScriptedMessageService messages;
-  int modalRuns = 0;
-  messages.setModalHandler([&](QDialog& dialog) {
-    ++modalRuns;
-    auto* window = qobject_cast<framing::TForm5*>(&dialog);
-    if (!window) return int(QDialog::Rejected);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fenêtre de Cadrage de l'image de transfert"));
-    QTimer::singleShot(0, window, [window] { window->Panel1->SpeedButton3->click(); });
-    return window->exec();
-  });
-  const QString folder = QDir::currentPath();
-  Donecadrage();
-  EXPECT_EQ(modalRuns, 1);
-  EXPECT_EQ(QDir::currentPath(), folder);
-  EXPECT_FALSE(QFileInfo::exists(home.file("temp.bmp")));
-}
-
-}  // namespace
+// The export itself, called in-process through the static twin.
+TEST(MorvasExport, ReturnsWhenTheWindowIsLeft) { framing_test::expectExportReturnsWhenLeft(&Donecadrage); }

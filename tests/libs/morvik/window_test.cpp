@@ -220,29 +220,5 @@ TEST_F(Morvik, RetourAndTheCloseBoxWriteNothing) {
 
 }  // namespace
 
-// The export itself, called in-process through the static twin: it shows
-// the window modally and returns once "Retour" is clicked, with the host's
-// current folder as it was.
-
-namespace {
-
-TEST(MorvikExport, ReturnsWhenTheWindowIsLeft) {
-  testsupport::TempHome home;
-  plat::ScriptedMessageService messages;
-  int modalRuns = 0;
-  messages.setModalHandler([&](QDialog& dialog) {
-    ++modalRuns;
-    auto* window = qobject_cast<framing::TForm5*>(&dialog);
-    if (!window) return int(QDialog::Rejected);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fenêtre de Cadrage de l'image de transfert"));
-    QTimer::singleShot(0, window, [window] { window->Panel1->SpeedButton3->click(); });
-    return window->exec();
-  });
-  const QString folder = QDir::currentPath();
-  Donecadrage();
-  EXPECT_EQ(modalRuns, 1);
-  EXPECT_EQ(QDir::currentPath(), folder);
-  EXPECT_FALSE(QFileInfo::exists(home.file("temp.bmp")));
-}
-
-}  // namespace
+// The export itself, called in-process through the static twin.
+TEST(MorvikExport, ReturnsWhenTheWindowIsLeft) { framing_test::expectExportReturnsWhenLeft(&Donecadrage); }
