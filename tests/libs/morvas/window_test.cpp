@@ -199,6 +199,21 @@ TEST_F(Morvas, ATruncatedCanvasFileIsReportedAndKept) {
   EXPECT_EQ(testsupport::readAll(canvasFile()), bytes);
 }
 
+TEST_F(Morvas, AnUnreadableOverlayIsReportedAndLeftAlone) {
+  framing_test::saveBmp(framing_test::patternPicture(470, 650), canvasFile());
+  const QByteArray hostile = QByteArray("BM") + QByteArray(60, '\x7f');
+  testsupport::writeAll(file("copy.bmp"), hostile);
+  auto w = open();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("copy.bmp")));
+  EXPECT_TRUE(w->pictures.overlay().isNull());
+  w->Timer1Timer();  // painting without an overlay
+  w->grab();
+  w->SpeedButton1Click();
+  EXPECT_EQ(written(), framing_test::patternPicture(470, 650));
+  EXPECT_EQ(testsupport::readAll(file("copy.bmp")), hostile);
+}
+
 }  // namespace
 
 // The export itself, called in-process through the static twin.
