@@ -16,6 +16,7 @@
 #include "libs/kit/picture_box.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 
 namespace framing {
 namespace {
@@ -54,7 +55,7 @@ const char* const TForm5::kOpenPictureFilter =
     "Icônes (*.ico)|*.ico|MétaFichiers améliorés (*.emf)|*.emf|MetaFichiers (*.wmf)|*.wmf";
 
 TForm5::TForm5(const Variant& v, QWidget* parent)
-    : dialogkit::ModalWindow(parent), variant(v), pictures(v, QDir::currentPath()) {
+    : dialogkit::ModalWindow(parent), variant(v), pictures(v, plat::currentFolder()) {
   QStringList problems;
   pictures.open(screenSize(), &problems);
   buildDesign();

@@ -117,7 +117,7 @@ void OverlayControl::mouseReleaseEvent(QMouseEvent* e) {
 // --- Picture area -------------------------------------------------------------
 
 PictureArea::PictureArea(const Variant& v, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("PictureArea"));
+  setObjectName(QStringLiteral("Panel2"));
   Image2 = named(new CanvasView(this), "Image2");
   Image1 = named(new OverlayControl(Image2, this), "Image1");
   Image1->setVisible(v.overlayControlVisible);
