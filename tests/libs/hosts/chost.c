@@ -7,6 +7,8 @@
  *   talven_chost --lib PATH --work DIR [--export NAME] [--driver PATH]
  *                [--lang N] [--mode N] [--file TEXT] [--calls N] [--reload]
  *
+ * --also PATH loads a second library by path (RTLD_LOCAL, beside the first
+ * one) after the calls and calls its export of the same name once.
  * --lang and --mode write the input files (omitted: the file is not
  * written). --reload unloads and loads the library again between calls.
  * The unused parts of "donnees.inf" are filled with a byte pattern so that
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   const char* exportName = "Rendal";
   const char* driver = NULL;
   const char* file = NULL;
+  const char* also = NULL;
   int lang = -1000, mode = -1000, calls = 1, reload = 0;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     else if (!strcmp(a, "--export")) exportName = v;
     else if (!strcmp(a, "--driver")) driver = v;
     else if (!strcmp(a, "--file")) file = v;
+    else if (!strcmp(a, "--also")) also = v;
     else if (!strcmp(a, "--lang")) lang = atoi(v);
     else if (!strcmp(a, "--mode")) mode = atoi(v);
     else if (!strcmp(a, "--calls")) calls = atoi(v);
@@ -100,6 +104,15 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (also) {
+    void* second = dlopen(also, RTLD_NOW | RTLD_LOCAL);
+    if (!second) { fprintf(stderr, "load: %s\n", dlerror()); return 5; }
+    void (*fn)(void) = (void (*)(void))dlsym(second, exportName);
+    if (!fn) { fprintf(stderr, "no export %s\n", exportName); return 6; }
+    fn();
+    printf("called also\n");
+    fflush(stdout);
+  }
   char cwd[4096];
   if (getcwd(cwd, sizeof cwd)) printf("cwd=%s\n", cwd);
 

@@ -4,11 +4,16 @@
 // active modal window, finding controls by objectName:
 //
 //   TALVEN_DRIVER_SCRIPT  steps separated by ';':
-//     dump:A,B,...   append "A=<value>" lines ("title" is the window caption)
+//     dump:A,B,...   append "A=<value>" lines ("title" is the window caption,
+//                    "geometry" its x,y,width,height, "closebox" 1 or 0;
+//                    a slider or spin box gives value/minimum/maximum)
 //     click:Name     click a button or trigger a menu action
 //     key:Escape     send Esc to the window
 //     close          ask the window to close (as the window manager would)
 //     pick:Name:I    choose item I of a combo as the user does
+//     set:Name:V     set a slider's or spin box's value to V
+//     drag:Name:X,Y:X,Y  press the left button at the first point of a
+//                    control, move to the second with it held, release
 //     wait:MS        let MS milliseconds pass
 //     mark:TEXT      append TEXT (needs no window)
 //     shot:FILE      save a picture of the window (PNG)
@@ -32,7 +37,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -71,6 +79,12 @@ QObject* find(QWidget* window, const QString& name) {
 
 QString valueOf(QWidget* window, const QString& name) {
   if (name == QLatin1String("title")) return window->windowTitle();
+  if (name == QLatin1String("geometry")) {
+    const QRect g = window->geometry();
+    return QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+  }
+  if (name == QLatin1String("closebox"))
+    return window->windowFlags().testFlag(Qt::WindowCloseButtonHint) ? QStringLiteral("1") : QStringLiteral("0");
   QObject* o = find(window, name);
   if (!o) return QStringLiteral("<missing>");
   if (auto* t = qobject_cast<QTabWidget*>(o)) return t->currentWidget() ? t->currentWidget()->objectName() : QString();
@@ -93,6 +107,10 @@ QString valueOf(QWidget* window, const QString& name) {
   }
   if (auto* a = qobject_cast<QAction*>(o)) return a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
   if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  if (auto* r = qobject_cast<QAbstractSlider*>(o))
+    return QStringLiteral("%1/%2/%3").arg(r->value()).arg(r->minimum()).arg(r->maximum());
+  if (auto* r = qobject_cast<QSpinBox*>(o))
+    return QStringLiteral("%1/%2/%3").arg(r->value()).arg(r->minimum()).arg(r->maximum());
   return QStringLiteral("<unknown>");
 }
 
@@ -137,6 +155,29 @@ bool runStep(const QString& step) {
     if (c) {
       c->setCurrentIndex(index);
       emit c->activated(index);
+    }
+  } else if (verb == QLatin1String("set")) {
+    QObject* o = find(w, arg.section(QLatin1Char(':'), 0, 0));
+    const int value = arg.section(QLatin1Char(':'), 1).toInt();
+    if (auto* r = qobject_cast<QAbstractSlider*>(o)) r->setValue(value);
+    else if (auto* r = qobject_cast<QSpinBox*>(o)) r->setValue(value);
+    else append(QStringLiteral("no control ") + arg);
+  } else if (verb == QLatin1String("drag")) {
+    auto* target = qobject_cast<QWidget*>(find(w, arg.section(QLatin1Char(':'), 0, 0)));
+    auto point = [&](int i) {
+      const QStringList xy = arg.section(QLatin1Char(':'), i, i).split(QLatin1Char(','));
+      return QPointF(xy.value(0).toInt(), xy.value(1).toInt());
+    };
+    if (!target) {
+      append(QStringLiteral("no control ") + arg);
+    } else {
+      const QPointF from = point(1), to = point(2);
+      QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &press);
+      QCoreApplication::sendEvent(target, &move);
+      QCoreApplication::sendEvent(target, &release);
     }
   } else {
     append(QStringLiteral("unknown step ") + step);
