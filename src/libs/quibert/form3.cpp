@@ -503,9 +503,10 @@ void TForm3::SpeedButton1Click() {
 
 void TForm3::closeEvent(QCloseEvent* event) {
   // The close button leaves without writing anything.
+  // (Not the base classes' handlers: they keep the window open.)
   Timer1->stop();
   event->accept();
-  QDialog::closeEvent(event);
+  QWidget::closeEvent(event);
 }
 
 void TForm3::dragEnterEvent(QDragEnterEvent* event) {

@@ -6,6 +6,8 @@
 //   TALVEN_DRIVER_SCRIPT  steps separated by ';':
 //     dump:A,B,...   append "A=<value>" lines ("title" is the window caption)
 //     click:Name     click a button or trigger a menu action
+//     clickat:Name:X:Y  press and release the left mouse button at (X, Y)
+//                    of a control
 //     key:Escape     send Esc to the window
 //     close          ask the window to close (as the window manager would)
 //     pick:Name:I    choose item I of a combo as the user does
@@ -32,7 +34,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -93,6 +97,7 @@ QString valueOf(QWidget* window, const QString& name) {
   }
   if (auto* a = qobject_cast<QAction*>(o)) return a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
   if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  if (auto* p = qobject_cast<QProgressBar*>(o)) return QString::number(p->value()) + QLatin1Char('/') + QString::number(p->maximum());
   return QStringLiteral("<unknown>");
 }
 
@@ -124,6 +129,19 @@ bool runStep(const QString& step) {
     if (auto* a = qobject_cast<QAction*>(o)) a->trigger();
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
     else append(QStringLiteral("no control ") + arg);
+  } else if (verb == QLatin1String("clickat")) {
+    auto* target = qobject_cast<QWidget*>(find(w, arg.section(QLatin1Char(':'), 0, 0)));
+    const QPointF at(arg.section(QLatin1Char(':'), 1, 1).toDouble(), arg.section(QLatin1Char(':'), 2, 2).toDouble());
+    if (!target) {
+      append(QStringLiteral("no control ") + arg);
+    } else {
+      QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &release);
+    }
   } else if (verb == QLatin1String("key")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
