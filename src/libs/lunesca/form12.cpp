@@ -11,6 +11,7 @@
 #include "libs/lunesca/color_grid.h"
 #include "libs/lunesca/gradient.h"
 #include "libs/lunesca/records.h"
+#include "libs/lunesca/step_bar.h"
 #include "libs/lunesca/texts.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -46,10 +47,9 @@ GradientPage::GradientPage(State& s, QWidget* parent) : QWidget(parent), st(s) {
   Image7 = named(new dialogkit::PictureBox(this), "Image7", 232, 18, kLegendWidth, kLegendHeight);
   Label2 = legendLabel(this, "Label2", QStringLiteral("Couleurs d'arrivées"), 235, 3);
   Label1 = legendLabel(this, "Label1", QStringLiteral("Couleurs de départs"), 235, 238);
-  ProgressBar1 = named(new QProgressBar(this), "ProgressBar1", 8, 277, 208, 10);
+  ProgressBar1 = named(new StepBar(this), "ProgressBar1", 8, 277, 208, 10);
   ProgressBar1->setRange(0, 255);
   ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
   CColorGrid1 = named(new ColorGrid(this), "CColorGrid1", 8, 290, 208, 15);
   CColorGrid1->setColours(std::vector<QColor>(baseColours().begin(), baseColours().end()));
   CColorGrid1->setToolTip(QStringLiteral("Couleur de base"));

@@ -7,7 +7,6 @@
 
 class QFrame;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
@@ -18,6 +17,7 @@ class PictureBox;
 namespace lunesca {
 
 class ColorGrid;
+class StepBar;
 struct State;
 
 // The page "Nuancier de Couleurs" and its controls.
@@ -32,7 +32,7 @@ class GradientPage : public QWidget {
   dialogkit::PictureBox* Image7 = nullptr;  // the legend
   QLabel* Label2 = nullptr;                 // "Couleurs d'arrivées"
   QLabel* Label1 = nullptr;                 // "Couleurs de départs"
-  QProgressBar* ProgressBar1 = nullptr;
+  StepBar* ProgressBar1 = nullptr;
   ColorGrid* CColorGrid1 = nullptr;
   QPushButton* SpeedButton2 = nullptr;      // "Sélection et sortie"
   QPushButton* SpeedButton1 = nullptr;      // "Sortie"

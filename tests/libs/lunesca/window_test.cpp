@@ -15,6 +15,7 @@
 #include "libs/lunesca/color_grid.h"
 #include "libs/lunesca/form12.h"
 #include "libs/lunesca/records.h"
+#include "libs/lunesca/step_bar.h"
 #include "libs/rendal/hosts_fixture.h"
 #include "lunesca.h"
 #include "platform/messages.h"
