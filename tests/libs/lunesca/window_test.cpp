@@ -1,22 +1,20 @@
-// The picker window in-process and through the hosts.
+// The picker window in-process, and its entry point through the static twin.
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "fixture.h"
 #include "libs/kit/picture_box.h"
 #include "libs/lunesca/color_grid.h"
 #include "libs/lunesca/form12.h"
 #include "libs/lunesca/records.h"
 #include "libs/lunesca/step_bar.h"
-#include "libs/rendal/hosts_fixture.h"
 #include "lunesca.h"
 #include "platform/messages.h"
 #include "platform/records.h"
@@ -24,12 +22,8 @@
 
 namespace {
 
-QByteArray int32Bytes(int v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
-
-// "donnees.inf" as a host writes it: code, language, 76 bytes of 0xAB.
-QByteArray request(int code, int language) {
-  return int32Bytes(code) + int32Bytes(language) + QByteArray(76, char(0xAB));
-}
+using lunesca_test::int32Bytes;
+using lunesca_test::request;
 
 QRgb rowColour(const QImage& img, int y) { return img.pixel(100, y) & 0xFFFFFF; }
 
@@ -184,73 +178,4 @@ TEST_F(Picker, EntryPointRunsInProcessThroughTheStaticTwin) {
   QDir::setCurrent(before);
   EXPECT_EQ(testsupport::readAll(path("donnees.inf")), request(14, 1));
   EXPECT_EQ(lunesca::state().currentGradientCode, 14);
-}
-
-// --- Hosts ------------------------------------------------------------------
-
-namespace {
-
-QString libraryPath() {
-  const QString dir = qEnvironmentVariable("TALVEN_LIB_DIR");
-  return dir.isEmpty() ? QStringLiteral(TALVEN_LUNESCA_LIB) : dir + QStringLiteral("/libLunesca.so");
-}
-
-class LunescaHosts : public ::testing::Test {
- protected:
-  QTemporaryDir work;
-  QTemporaryDir scratch;
-  rendal_test::HostRun runC(const QString& script, const QStringList& options = {}) {
-    return rendal_test::runHost(TALVEN_CHOST,
-                                QStringList{"--lib", libraryPath(), "--work", work.path(), "--driver",
-                                            TALVEN_TEST_DRIVER, "--export", "DoneExpert"} +
-                                    options,
-                                script, scratch.filePath("driver.log"));
-  }
-  QByteArray file() const { return testsupport::readAll(work.filePath("donnees.inf")); }
-};
-
-}  // namespace
-
-TEST_F(LunescaHosts, ExportsOnlyDoneExpert) {
-  QProcess nm;
-  nm.start("nm", {"-D", "--defined-only", libraryPath()});
-  ASSERT_TRUE(nm.waitForFinished(20000));
-  ASSERT_EQ(nm.exitCode(), 0);
-  QStringList symbols;
-  for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-    symbols.append(line.section(' ', -1));
-  EXPECT_EQ(symbols, QStringList({"DoneExpert"}));
-}
-
-TEST_F(LunescaHosts, EnglishSelectionWithoutAPickGivesTheFileBackUnchanged) {
-  testsupport::writeAll(work.filePath("donnees.inf"), request(3, 1));
-  const rendal_test::HostRun r = runC("dump:title,SpeedButton2;click:SpeedButton2");
-  ASSERT_TRUE(r.finished);
-  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(r.log, QStringList({"title=Nuancier of colors", "SpeedButton2=Selection and Exit"}));
-  EXPECT_EQ(file(), request(3, 1));
-}
-
-TEST_F(LunescaHosts, RedPickedWithTheMouseIsReturned) {
-  testsupport::writeAll(work.filePath("donnees.inf"), request(3, 0));
-  const rendal_test::HostRun r =
-      runC("clickat:CColorGrid1:120:7;dump:ProgressBar1;click:SpeedButton2;mark:second;"
-           "clickat:CColorGrid1:16:7;dump:ProgressBar1;click:SpeedButton1",
-           {"--calls", "2"});
-  ASSERT_TRUE(r.finished);
-  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_EQ(r.log, QStringList({"ProgressBar1=255/255", "second", "ProgressBar1=319/319"}));
-  EXPECT_EQ(file(), request(9, 0)) << "\"Sortie\" writes nothing";
-}
-
-TEST_F(LunescaHosts, QtHostKeepsItsApplicationAndEventLoop) {
-  const rendal_test::HostRun r = rendal_test::runHost(
-      TALVEN_QTHOST,
-      {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--export", "DoneExpert"},
-      "dump:title;click:SpeedButton1", scratch.filePath("driver.log"));
-  ASSERT_TRUE(r.finished);
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "returned\nsame-app=1\nquit-on-last=1\nloop-alive\nexit=0\n");
-  EXPECT_EQ(r.log, QStringList({"title=Nuancier de couleurs"}));
-  EXPECT_FALSE(QFileInfo::exists(work.filePath("donnees.inf")));
 }

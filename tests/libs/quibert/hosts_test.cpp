@@ -2,20 +2,14 @@
 // process (a plain C host or a Qt host), its window operated by the
 // scripted driver; and in-process through the static twin.
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "fixture.h"
-#include "libs/rendal/hosts_fixture.h"
+#include "libs/hosts/host_support.h"
 #include "quibert.h"
 
 namespace {
-
-QString libraryPath() {
-  const QString dir = qEnvironmentVariable("TALVEN_LIB_DIR");
-  return dir.isEmpty() ? QStringLiteral(TALVEN_QUIBERT_LIB) : dir + QStringLiteral("/libQuibert.so");
-}
 
 using rendal_test::HostRun;
 
@@ -29,25 +23,15 @@ class QuibertHosts : public ::testing::Test {
     for (const char* n : {"Homme_101.BMP", "Femme_201.BMP", "Femme_202.BMP", "Enfant_301.BMP"})
       quibert_test::savePicture(work.filePath(QString("Mannequins/") + n), quibert_test::patterned(10, 20, seed++));
   }
-  HostRun runC(const QStringList& options, const QString& script) {
-    return rendal_test::runHost(TALVEN_CHOST,
-                                QStringList{"--lib", libraryPath(), "--work", work.path(), "--driver",
-                                            TALVEN_TEST_DRIVER, "--export", "Donemannequin"} +
-                                    options,
-                                script, scratch.filePath("driver.log"));
+  HostRun run(const char* host, const QString& script, const QStringList& options = {}) {
+    return host_support::runHost(host, "Donemannequin", work.path(), script, scratch.filePath("driver.log"), options);
   }
+  HostRun runC(const QStringList& options, const QString& script) { return run(TALVEN_CHOST, script, options); }
   QByteArray record() const { return testsupport::readAll(work.filePath("donnees.inf")); }
 };
 
 TEST_F(QuibertHosts, ExportsOnlyDonemannequin) {
-  QProcess nm;
-  nm.start("nm", {"-D", "--defined-only", libraryPath()});
-  ASSERT_TRUE(nm.waitForFinished(20000));
-  ASSERT_EQ(nm.exitCode(), 0);
-  QStringList symbols;
-  for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-    symbols.append(line.section(' ', -1));
-  EXPECT_EQ(symbols, QStringList({"Donemannequin"}));
+  EXPECT_EQ(host_support::exportedSymbols(host_support::libraryPath()), QStringList({"Donemannequin"}));
 }
 
 TEST_F(QuibertHosts, PlainCHostChoosesAWomanWithoutALanguageFile) {
@@ -100,10 +84,7 @@ TEST_F(QuibertHosts, CloseButtonAloneWritesNothing) {
 }
 
 TEST_F(QuibertHosts, QtHostKeepsItsApplicationAndEventLoop) {
-  const HostRun r = rendal_test::runHost(TALVEN_QTHOST,
-                                         {"--lib", libraryPath(), "--work", work.path(), "--driver",
-                                          TALVEN_TEST_DRIVER, "--export", "Donemannequin"},
-                                         "dump:Label4;click:SpeedButton1", scratch.filePath("driver.log"));
+  const HostRun r = run(TALVEN_QTHOST, "dump:Label4;click:SpeedButton1");
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "returned\nsame-app=1\nquit-on-last=1\nloop-alive\nexit=0\n");
