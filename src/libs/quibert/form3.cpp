@@ -285,7 +285,8 @@ void setWindowTexts(TForm3& w, const texts::WindowTexts& t) {
   set(w.Bank->Label2, t.label2);
   set(w.Bank->Label1, t.label1);
   set(w.Bank->Label5, t.label5);
-  for (QLabel* l : {w.Bank->Label3, w.Bank->Label2, w.Bank->Label1, w.Bank->Label5}) l->adjustSize();
+  // The name label keeps its width: a long name is cut before the delete button.
+  for (QLabel* l : {w.Bank->Label3, w.Bank->Label1, w.Bank->Label5}) l->adjustSize();
   w.SpeedButton2->setText(QStringLiteral("OK"));
   hint(w.SpeedButton2, t.okHint);
   set(w.SpeedButton1, t.cancel);
@@ -365,7 +366,6 @@ void TForm3::ShowPersonalMannequins() {
   if (st.personalCount > 0 && !st.pictureList.isEmpty()) {
     st.shownPictureName = st.pictureList.first();
     Bank->Label2->setText(st.shownPictureName);
-    Bank->Label2->adjustSize();
     showPicture(st.shownPictureName);
   }
 }
@@ -384,7 +384,6 @@ void TForm3::UpDown1Click() {
   if (!plat::inRange(at, st.pictureList.size())) return;
   st.shownPictureName = st.pictureList.at(at);
   Bank->Label2->setText(st.shownPictureName);
-  Bank->Label2->adjustSize();
   showPicture(st.shownPictureName);
 }
 
