@@ -30,6 +30,7 @@ QLabel* legendLabel(QWidget* parent, const char* name, const QString& text, int 
   auto* label = named(new QLabel(text, parent), name, left, top, 130, 16);
   QFont f(QStringLiteral("Times New Roman"));
   f.setBold(true);
+  f.setPixelSize(12);
   label->setFont(f);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, QColor(128, 0, 0));

@@ -158,6 +158,7 @@ BankPanel::BankPanel(QWidget* parent) : QWidget(parent) {
   UpDown1 = place(new plat::UpDown(this), "UpDown1", o, 320, 329, 137, 17);
   UpDown1->setRange(0, 500);
   UpDown1->setWrap(false);
+  UpDown1->setHorizontal(true);
   UpDown1->setToolTip(QStringLiteral("Up/Down"));
 }
 
@@ -173,8 +174,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
   const QPoint o(312, 346);
   setGeometry(o.x(), o.y(), 167, 122);
   GroupBox1 = place(new QGroupBox(this), "GroupBox1", o, 320, 348, 137, 30);
-  RadioButton3 = radio(GroupBox1, "RadioButton3", QStringLiteral("Normal"), 6, 8, 62, true, true);
-  RadioButton4 = radio(GroupBox1, "RadioButton4", QStringLiteral("Inverse"), 70, 8, 62, false, false);
+  RadioButton3 = radio(GroupBox1, "RadioButton3", QStringLiteral("Normal"), 4, 6, 64, true, true);
+  RadioButton4 = radio(GroupBox1, "RadioButton4", QStringLiteral("Inverse"), 70, 6, 64, false, false);
   format = place(new QGroupBox(QStringLiteral("format"), this), "format", o, 320, 389, 65, 76);
   RadioButton2 = radio(format, "RadioButton2", QStringLiteral("Ecran"), 6, 16, 56, false, false);
   RadioButton1 = radio(format, "RadioButton1", QStringLiteral("A4"), 6, 34, 56, true, true);
@@ -182,6 +183,11 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
   GroupBox2 = place(new QGroupBox(QStringLiteral("Type"), this), "GroupBox2", o, 400, 389, 57, 76);
   RadioButton5 = radio(GroupBox2, "RadioButton5", QStringLiteral("Vide"), 6, 20, 48, true, true);
   RadioButton6 = radio(GroupBox2, "RadioButton6", QStringLiteral("Plein"), 6, 42, 48, false, false);
+  // The options are written smaller to fit their narrow groups.
+  QFont small = font();
+  small.setPixelSize(10);
+  for (QRadioButton* r : {RadioButton3, RadioButton4, RadioButton2, RadioButton1, RadioButton7, RadioButton5, RadioButton6})
+    r->setFont(small);
 }
 
 // --- Window -----------------------------------------------------------------
@@ -212,8 +218,10 @@ void TForm3::buildDesign() {
   // The system close button only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(479, 540);
+  // The design's small bold font: the controls are placed for it.
   QFont bold = font();
   bold.setBold(true);
+  bold.setPixelSize(11);
   setFont(bold);
 
   Picture = new PicturePanel(this);
