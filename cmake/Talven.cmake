@@ -66,3 +66,15 @@ function(talven_add_dialog_library name)
   target_include_directories(${name}_static PUBLIC ${_incs})
   target_link_libraries(${name}_static PUBLIC ${ARG_DEPS})
 endfunction()
+
+# talven_use_test_hosts(<test target> <Library>): a test program that runs a
+# dialog library out of process gets the host programs, the test driver and
+# the built library (TALVEN_LIBRARY) by path, all built before it.
+function(talven_use_test_hosts target lib)
+  target_compile_definitions(${target} PRIVATE
+    TALVEN_CHOST="$<TARGET_FILE:talven_chost>"
+    TALVEN_QTHOST="$<TARGET_FILE:talven_qthost>"
+    TALVEN_TEST_DRIVER="$<TARGET_FILE:talven_test_driver>"
+    TALVEN_LIBRARY="$<TARGET_FILE:${lib}>")
+  add_dependencies(${target} ${lib} talven_chost talven_qthost talven_test_driver)
+endfunction()

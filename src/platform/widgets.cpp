@@ -21,6 +21,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
   layout->setSpacing(0);
   auto makeArrow = [this, layout](Qt::ArrowType arrow, bool up) {
     auto* b = new QToolButton(this);
+    (up ? upButton_ : downButton_) = b;
     b->setArrowType(arrow);
     b->setAutoRepeat(true);
     b->setFocusPolicy(Qt::NoFocus);
@@ -31,6 +32,13 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
   };
   makeArrow(Qt::UpArrow, true);
   makeArrow(Qt::DownArrow, false);
+}
+
+void UpDown::setHorizontal(bool horizontal) {
+  // The increasing arrow comes first: at the top, or on the right.
+  static_cast<QBoxLayout*>(layout())->setDirection(horizontal ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
+  upButton_->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+  downButton_->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
 }
 
 void UpDown::setRange(int min, int max) {

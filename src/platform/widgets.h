@@ -11,6 +11,8 @@
 #include "platform/canvas.h"
 #include "platform/colors.h"
 
+class QToolButton;
+
 namespace plat {
 
 // An up-down control: two arrow buttons over an integer position. Setting
@@ -31,6 +33,9 @@ class UpDown : public QWidget {
   void setPosition(int pos);   // clamped, silent
   bool wrap() const { return wrap_; }
   void setWrap(bool w) { wrap_ = w; }
+  // Arrows side by side (left decreases, right increases) instead of one
+  // above the other.
+  void setHorizontal(bool horizontal);
   // What a user click does (also for tests): move and emit clicked().
   void click(bool up);
  signals:
@@ -40,6 +45,8 @@ class UpDown : public QWidget {
   int high() const { return min_ < max_ ? max_ : min_; }
   int min_ = 0, max_ = 100, inc_ = 1, pos_ = 0;
   bool wrap_ = false;
+  QToolButton* upButton_ = nullptr;
+  QToolButton* downButton_ = nullptr;
 };
 
 // A combo of colours with their swatches. Selecting from code is silent;

@@ -56,6 +56,25 @@ struct ClickCase {
   int expected;
 };
 
+TEST(UpDown, HorizontalArrowsDecreaseOnTheLeftAndIncreaseOnTheRight) {
+  UpDown ud;
+  ud.setHorizontal(true);
+  ud.resize(137, 17);
+  ud.setPosition(5);
+  auto* up = ud.findChild<QToolButton*>("up");
+  auto* down = ud.findChild<QToolButton*>("down");
+  ASSERT_TRUE(up && down);
+  ud.show();
+  EXPECT_EQ(up->arrowType(), Qt::RightArrow);
+  EXPECT_EQ(down->arrowType(), Qt::LeftArrow);
+  EXPECT_GT(up->x(), down->x());
+  up->click();
+  EXPECT_EQ(ud.position(), 6);
+  down->click();
+  down->click();
+  EXPECT_EQ(ud.position(), 4);
+}
+
 TEST(UpDown, ClickMovesByIncrementClampsOrWrapsAndAlwaysRunsHandler) {
   const std::vector<ClickCase> cases = {
       {"up", 0, 100, 1, false, 5, true, 6},

@@ -8,6 +8,8 @@
 //                    "geometry" its x,y,width,height, "closebox" 1 or 0;
 //                    a slider or spin box gives value/minimum/maximum)
 //     click:Name     click a button or trigger a menu action
+//     clickat:Name:X:Y  press and release the left mouse button at (X, Y)
+//                    of a control
 //     key:Escape     send Esc to the window
 //     close          ask the window to close (as the window manager would)
 //     pick:Name:I    choose item I of a combo as the user does
@@ -41,6 +43,7 @@
 #include <QPixmap>
 #include <QSlider>
 #include <QSpinBox>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -111,6 +114,7 @@ QString valueOf(QWidget* window, const QString& name) {
     return QStringLiteral("%1/%2/%3").arg(r->value()).arg(r->minimum()).arg(r->maximum());
   if (auto* r = qobject_cast<QSpinBox*>(o))
     return QStringLiteral("%1/%2/%3").arg(r->value()).arg(r->minimum()).arg(r->maximum());
+  if (auto* p = qobject_cast<QProgressBar*>(o)) return QString::number(p->value()) + QLatin1Char('/') + QString::number(p->maximum());
   return QStringLiteral("<unknown>");
 }
 
@@ -142,6 +146,19 @@ bool runStep(const QString& step) {
     if (auto* a = qobject_cast<QAction*>(o)) a->trigger();
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
     else append(QStringLiteral("no control ") + arg);
+  } else if (verb == QLatin1String("clickat")) {
+    auto* target = qobject_cast<QWidget*>(find(w, arg.section(QLatin1Char(':'), 0, 0)));
+    const QPointF at(arg.section(QLatin1Char(':'), 1, 1).toDouble(), arg.section(QLatin1Char(':'), 2, 2).toDouble());
+    if (!target) {
+      append(QStringLiteral("no control ") + arg);
+    } else {
+      QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &release);
+    }
   } else if (verb == QLatin1String("key")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
