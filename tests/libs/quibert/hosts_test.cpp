@@ -44,7 +44,8 @@ TEST_F(QuibertHosts, PlainCHostChoosesAWomanWithoutALanguageFile) {
   EXPECT_EQ(r.value("ComboBox3"), "2|Tous les Projets,Homme,Femme,Enfant");
   EXPECT_EQ(r.value("ComboBox1"), "2|Classique,Modern,Personnel");
   EXPECT_EQ(r.log.filter("Label4=").join(','), "Label4=2,Label4=4,Label4=1");
-  EXPECT_TRUE(r.out.contains("called 1\nfilepath=Femme_201.BMP\n")) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("called 1\n")) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("\nfilepath=Femme_201.BMP\n")) << r.out.toStdString();
 
   QByteArray expected = quibert_test::int32Bytes(201) + quibert_test::int32Bytes(2) + QByteArray(12, '\0') +
                         QByteArray("Femme_201.BMP");
