@@ -87,11 +87,11 @@ TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
   EXPECT_EQ(messages.fileRequests()[0].filter, "Archive (ZIP) (*.zip)");
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
   EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
-  EXPECT_EQ(w->Label1->text(), "envoi du 5 mars.zip");
+  EXPECT_EQ(w->TabSheet2->Label1->text(), "envoi du 5 mars.zip");
   const QStringList listed{QString::fromUtf8("défilé vidéo.avi"), "patron.bmp", QString::fromUtf8("Robe d'été.jpg")};
-  EXPECT_EQ(itemsOf(w->CheckListBox2), listed);
-  EXPECT_EQ(checkedItems(w->CheckListBox2), listed);
-  EXPECT_EQ(w->Label16->text(), "3");
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), listed);
+  EXPECT_EQ(checkedItems(w->TabSheet2->CheckListBox2), listed);
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "3");
   EXPECT_EQ(s.listedFolderPath, path("Archives_R/2024/temp"));
   EXPECT_EQ(s.importSourceFolder, path("Archives_R/2024"));
   EXPECT_EQ(s.checkedSourceCount, 3);
@@ -99,16 +99,16 @@ TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
   for (const QString& n : names)
     EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/") + n), testsupport::readAll(sent + '/' + n));
 
-  w->SpeedButton1->click();
+  w->TabSheet2->SpeedButton1->click();
   const QString collection = path(QString::fromUtf8("Images/2024/Soirées/"));
   EXPECT_EQ(testsupport::readAll(collection + QString::fromUtf8("Robe_d'été.jpg")),
             testsupport::readAll(sent + '/' + names[0]));
   EXPECT_EQ(testsupport::readAll(collection + "patron.bmp"), testsupport::readAll(sent + '/' + names[1]));
   EXPECT_EQ(testsupport::readAll(collection + QString::fromUtf8("défilé_vidéo.avi")),
             testsupport::readAll(sent + '/' + names[2]));
-  EXPECT_EQ(itemsOf(w->ListBox1),
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1),
             QStringList({QString::fromUtf8("défilé_vidéo.avi"), "patron.bmp", QString::fromUtf8("Robe_d'été.jpg")}));
-  EXPECT_EQ(itemsOf(w->CheckListBox2), listed) << "the source list keeps the received names";
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), listed) << "the source list keeps the received names";
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
 
   // The opened archive entered the import history and its menu.
@@ -142,7 +142,7 @@ TEST_F(ReceivedArchive, EntryNamesAreDecodedAsTheirSenderWroteThem) {
     testsupport::writeAll(archive, rawzip::build({e}));
     auto w = open();
     openSource(*w, SourceKind::Archive, archive);
-    EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({QString::fromUtf8("café.jpg")}));
+    EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({QString::fromUtf8("café.jpg")}));
   }
 }
 
@@ -202,14 +202,14 @@ TEST_F(ReceivedArchive, HostileArchivesWriteNothingOutsideTheReceivedFolder) {
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home.path()).absolutePath() + "/evil.jpg"));
     EXPECT_EQ(treeOf(path("Archives_R/2024/temp")), c.listed) << "no temporary file, no refused entry";
-    EXPECT_EQ(itemsOf(w->CheckListBox2), c.listed);
-    EXPECT_EQ(w->Label16->text(), QString::number(c.listed.size()));
+    EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), c.listed);
+    EXPECT_EQ(w->TabSheet2->Label16->text(), QString::number(c.listed.size()));
     if (!c.listed.isEmpty()) {
       EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/good.jpg")), good);
     }
     ASSERT_EQ(messages.shown().size(), 1u) << "one message tells what was refused";
     EXPECT_TRUE(messages.shown()[0].text.contains(c.reported)) << messages.shown()[0].text.toStdString();
-    EXPECT_TRUE(w->ProgressBar2->isHidden());
+    EXPECT_TRUE(w->TabSheet2->ProgressBar2->isHidden());
     EXPECT_TRUE(s.sourcePreviewEnabled);
   }
 }
@@ -225,7 +225,7 @@ TEST_F(ReceivedArchive, UnpackingEmptiesTheReceivedFolderOfTheLastArchive) {
   EXPECT_TRUE(QFile::exists(path("Archives_R/2024/temp/prov.bmp")));
   EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/photos/deep.jpg")), "d")
       << "folders inside the archive stay below the received folder";
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"new.jpg"})) << "only what lies directly in it is listed";
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"new.jpg"})) << "only what lies directly in it is listed";
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(ReceivedArchive, AnArchiveChosenInsideTheReceivedFolderIsStillUnpacked) {
   QDir().mkpath(path("Archives_R/2024/temp"));
   testsupport::writeAll(archive, rawzip::build({rawzip::stored("inside.jpg", "i")}));
   openSource(*w, SourceKind::Archive, archive);
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"inside.jpg"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"inside.jpg"}));
   EXPECT_EQ(treeOf(path("Archives_R/2024")), QStringList({"temp", "temp/inside.jpg"})) << "no copy is left";
   EXPECT_TRUE(messages.shown().empty());
 }
@@ -262,8 +262,8 @@ TEST_F(ReceivedArchive, EmptyOrMissingArchivesListNothing) {
     auto w = open();
     tree({"Archives_R/2024/temp/left.jpg"});
     openSource(*w, SourceKind::Archive, archive);
-    EXPECT_EQ(w->CheckListBox2->count(), 0);
-    EXPECT_EQ(w->Label16->text(), "0");
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
+    EXPECT_EQ(w->TabSheet2->Label16->text(), "0");
     EXPECT_FALSE(QFile::exists(path("Archives_R/2024/temp/left.jpg")));
     EXPECT_EQ(messages.shown().size(), c.reported ? 1u : 0u) << shownTexts().join('|').toStdString();
   }
@@ -281,7 +281,7 @@ TEST_F(ReceivedArchive, ArchiveKindNeedsAZInTheLastThreeCharacters) {
     testsupport::writeAll(archive, rawzip::build({rawzip::stored("inside.jpg", "i")}));
     auto w = open();
     openSource(*w, SourceKind::Archive, archive);
-    EXPECT_EQ(w->CheckListBox2->count(), c.unpacked ? 1 : 0);
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), c.unpacked ? 1 : 0);
     EXPECT_EQ(s.importHistorySlots[s.importHistory.HistoryCounter], archive) << "the path enters the history";
   }
 }
