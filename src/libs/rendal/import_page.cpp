@@ -380,9 +380,11 @@ void ImportPage::fillSourceList(bool ticked) {
 
 void ImportPage::ListReceivedItems() {
   const QString temp = receivedTempFolder(st, plat::currentYear());
-  enter(temp);
   st.listedFolderPath = temp;
-  listImportSourceFiles(st, temp);
+  // A received folder that is a link lists nothing: unpacking refused it.
+  if (QFileInfo(temp).isSymLink()) st.importSourceTable.clear();
+  else if (enter(temp)) listImportSourceFiles(st, temp);
+  else st.importSourceTable.clear();
   Label16->setText(QString::number(st.importSourceTable.size()));
   CheckListBox2->clear();
   if (st.importSourceTable.isEmpty()) return;

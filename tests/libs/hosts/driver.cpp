@@ -4,7 +4,10 @@
 // active modal window, finding controls by objectName:
 //
 //   TALVEN_DRIVER_SCRIPT  steps separated by ';':
-//     dump:A,B,...   append "A=<value>" lines ("title" is the window caption)
+//     dump:A,B,...   append "A=<value>" lines ("title" is the window caption,
+//                    "geometry" the window's frame as x,y,width,height)
+//     rect:A,B,...   append "A=x,y,width,height" of each control in the
+//                    window's coordinates
 //     click:Name     click a button or trigger a menu action
 //     key:Escape     send Esc to the window
 //     close          ask the window to close (as the window manager would)
@@ -71,6 +74,10 @@ QObject* find(QWidget* window, const QString& name) {
 
 QString valueOf(QWidget* window, const QString& name) {
   if (name == QLatin1String("title")) return window->windowTitle();
+  if (name == QLatin1String("geometry")) {
+    const QRect g = window->frameGeometry();
+    return QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+  }
   QObject* o = find(window, name);
   if (!o) return QStringLiteral("<missing>");
   if (auto* t = qobject_cast<QTabWidget*>(o)) return t->currentWidget() ? t->currentWidget()->objectName() : QString();
@@ -119,6 +126,16 @@ bool runStep(const QString& step) {
   if (verb == QLatin1String("dump")) {
     for (const QString& name : arg.split(QLatin1Char(','), Qt::SkipEmptyParts))
       append(name + QLatin1Char('=') + valueOf(w, name));
+  } else if (verb == QLatin1String("rect")) {
+    for (const QString& name : arg.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      auto* control = qobject_cast<QWidget*>(find(w, name));
+      if (!control) {
+        append(name + QStringLiteral("=<missing>"));
+        continue;
+      }
+      const QRect r(control->mapTo(w, QPoint(0, 0)), control->size());
+      append(QStringLiteral("%1=%2,%3,%4,%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
   } else if (verb == QLatin1String("click")) {
     QObject* o = find(w, arg);
     if (auto* a = qobject_cast<QAction*>(o)) a->trigger();

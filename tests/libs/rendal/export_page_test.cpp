@@ -705,3 +705,31 @@ TEST_F(ExportPage, TheTimerSetsTheImportButtonsFromSelectionAndTickedCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start mode 4: the host's file is staged from where it was found once the
+// archive name is accepted, so an archive with it and another item is made.
+TEST_F(ExportPage, AGivenFileGoesIntoTheArchiveWithTheItemsAddedAfterIt) {
+  writePicture(path("Images/photo_01.jpg"), "jpg", 64, 48, 1);
+  writePicture(path("Images/photo_02.jpg"), "jpg", 64, 48, 2);
+  writeRequest(4, "photo_01.jpg");
+  auto w = open();
+  rendal::ExportPage& e = *w->TabSheet1;
+  e.CheckListBox3->setCurrentRow(int(itemsOf(e.CheckListBox3).indexOf("photo_02.jpg")));
+  e.SpeedButton4Click();
+  w->Timer1Timer();
+  ASSERT_TRUE(e.SpeedButton6->isEnabled());
+  e.SpeedButton6Click();
+  EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+
+  std::vector<zipio::EntryInfo> entries;
+  ASSERT_TRUE(zipio::listArchive(archive("2024_3_5_14_7"), &entries));
+  QStringList names;
+  for (const auto& entry : entries) names.append(entry.name);
+  EXPECT_EQ(names, QStringList({"photo_01.jpg", "photo_02.jpg"}));
+  EXPECT_EQ(testsupport::readAll(path("Archives_E/2024/2024_3_5_14_7/photo_01.jpg")),
+            testsupport::readAll(path("Images/photo_01.jpg")));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "../zip/ziptest_support.h"
 #include "import_fixture.h"
 #include "libs/zip/rawzip.h"
+#include "libs/zip/zipnames.h"
 
 namespace {
 
@@ -284,6 +285,83 @@ TEST_F(ReceivedArchive, ArchiveKindNeedsAZInTheLastThreeCharacters) {
     EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), c.unpacked ? 1 : 0);
     EXPECT_EQ(s.importHistorySlots[s.importHistory.HistoryCounter], archive) << "the path enters the history";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A bomb split into entries below the per-entry limit: each entry is 63 MiB
+// of zeros, all of them together some 60 KB a piece once deflated.
+TEST_F(ReceivedArchive, ABombSplitIntoSmallEntriesStopsLikeASingleOne) {
+  const QByteArray zeros = deflatedZeros(63ull << 20);
+  std::vector<rawzip::Entry> entries;
+  for (int i = 0; i < 15; ++i) {
+    rawzip::Entry e;
+    e.name = QByteArray("part") + QByteArray::number(i) + ".jpg";
+    e.method = 8;
+    e.data = zeros;
+    e.compressedSize = quint64(zeros.size());
+    e.uncompressedSize = 63ull << 20;
+    e.external = rawzip::kRegular;
+    e.crc = quint32(crc32_z(0, reinterpret_cast<const Bytef*>(QByteArray(63 << 20, '\0').constData()), 63u << 20));
+    entries.push_back(e);
+  }
+  const QByteArray archiveBytes = rawzip::build(entries);
+  ASSERT_LT(archiveBytes.size(), 2 << 20);
+  writeLanguage(1);
+  writeRequest(1);
+  const QString archive = path("Archives_R/2024/split.zip");
+  QDir().mkpath(path("Archives_R/2024"));
+  testsupport::writeAll(archive, archiveBytes);
+  auto w = open();
+  openSource(*w, SourceKind::Archive, archive);
+
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(zipio::describe(zipio::StopReason::RatioTooHigh, 1)))
+      << messages.shown()[0].text.toStdString();
+  qint64 unpacked = 0;
+  for (const QFileInfo& f : QDir(path("Archives_R/2024/temp")).entryInfoList(QDir::Files | QDir::Hidden))
+    unpacked += f.size();
+  EXPECT_LE(unpacked, qint64(64) << 20) << "no more than the grace is written";
+}
+
+// Refused names are shown with their control characters escaped: a message
+// never carries a terminal escape sequence.
+TEST_F(ReceivedArchive, RefusedNamesAreShownEscaped) {
+  const QByteArray hostile = "evil\x1b[31mred\x07.jpg";
+  writeLanguage(1);
+  writeRequest(1);
+  const QString archive = path("Archives_R/2024/names.zip");
+  QDir().mkpath(path("Archives_R/2024"));
+  testsupport::writeAll(archive, rawzip::build({rawzip::stored(hostile, "x"), rawzip::stored("good.jpg", "y")}));
+  auto w = open();
+  openSource(*w, SourceKind::Archive, archive);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  const QString text = messages.shown()[0].text;
+  EXPECT_TRUE(text.contains("evil\\x1b[31mred\\x07.jpg")) << text.toStdString();
+  for (const QChar c : text) EXPECT_FALSE(c.unicode() < 0x20 && c != '\n') << int(c.unicode());
+  EXPECT_EQ(zipio::printableName(QString::fromUtf8("a\u202Eb\u0085c")), "a\\u202eb\\x85c");
+}
+
+// The received folder made a link to another folder: the unpacking is
+// refused and the listing shows nothing of the link's target.
+TEST_F(ReceivedArchive, AReceivedFolderThatIsALinkListsNothing) {
+  writeLanguage(1);
+  writeRequest(1);
+  const QString archive = path("in/ok.zip");
+  QDir().mkpath(path("in"));
+  testsupport::writeAll(archive, rawzip::build({rawzip::stored("good.jpg", "y")}));
+  tree({"elsewhere/private.jpg", "elsewhere/other.txt"});
+  auto w = open();
+  QDir(path("Archives_R/2024/temp")).removeRecursively();
+  QDir().mkpath(path("Archives_R/2024"));
+  ASSERT_TRUE(QFile::link(path("elsewhere"), path("Archives_R/2024/temp")));
+  openSource(*w, SourceKind::Archive, archive);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(itemsOf(w->TabSheet2->CheckListBox2).isEmpty());
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "0");
+  EXPECT_TRUE(QFile::exists(path("elsewhere/private.jpg")));
 }
 
 }  // namespace

@@ -459,3 +459,31 @@ TEST_F(ImportWindow, ExportPageButtonsOnTheArchiveFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The import page opens a picture of another folder holding a file of the
+// same name; the export page still stages its own collection's file.
+TEST_F(ImportWindow, StagingCopiesComeFromTheExportYearAndCollection) {
+  put("Images/2024/Robes/photo.jpg", "from the collection");
+  put("elsewhere/photo.jpg", "from elsewhere");
+  auto w = open();
+  rendal::ExportPage& e = *w->TabSheet1;
+  e.ComboBox1->setCurrentIndex(e.ComboBox1->findText("Robes"));
+  e.ComboBox1Change();
+  openSource(*w, SourceKind::Image, path("elsewhere/photo.jpg"));
+  chooseDestination(*w, "Utilisateur");
+
+  w->showExportPage();
+  e.Edit1->setText("Melange_2024");
+  e.CheckListBox3->setCurrentRow(int(itemsOf(e.CheckListBox3).indexOf("photo.jpg")));
+  e.SpeedButton4Click();
+  EXPECT_EQ(testsupport::readAll(path("Archives_E/2024/Melange_2024/photo.jpg")), "from the collection");
+
+  // Paging shows the export list's own items too.
+  e.UpDown2->setPosition(0);
+  e.UpDown2Click();
+  EXPECT_EQ(e.Label28->text(), "photo.jpg");
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "fixture.h"
@@ -313,6 +316,34 @@ TEST_F(RendalWindow, RunsModallyThroughTheMessageService) {
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(openedPage, "TabSheet2");
   EXPECT_EQ(QFileInfo(path("rendal.inf")).size(), 4196);
+}
+
+}  // namespace
+
+namespace {
+
+// Shown on a screen smaller than its design, the window fits the screen and
+// its scroll area reaches the controls of the bottom rows.
+TEST_F(RendalWindow, ASmallScreenScrollsToEveryControl) {
+  writeRequest(1);
+  auto w = open();
+  EXPECT_EQ(w->size(), QSize(1024, 735));
+  w->show();
+  QApplication::processEvents();
+  const QRect screen = w->screen()->availableGeometry();
+  if (screen.height() >= 735 && screen.width() >= 1024) GTEST_SKIP() << "the test screen is large enough";
+  EXPECT_LE(w->height(), screen.height());
+  EXPECT_LE(w->width(), screen.width());
+  QScrollArea* area = w->designArea();
+  ASSERT_NE(area, nullptr);
+  EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+  for (QWidget* control : std::initializer_list<QWidget*>{w->TabSheet2->SpeedButton20, w->TabSheet2->ComboBox9,
+                                                          w->TabSheet2->SpeedButton45}) {
+    area->ensureWidgetVisible(control);
+    const QRect inViewport(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(inViewport)) << control->objectName().toStdString();
+  }
+  w->closeWindow();
 }
 
 }  // namespace
