@@ -327,44 +327,41 @@ void ExportPage::CheckListBox3Click() {
   if (containsAnyOf(lower, {"jpg", "bmp"})) {
     const QString path = sourcePathOf(name);
     if (!path.isEmpty()) enter(QFileInfo(path).absolutePath());
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-      Image3->loadFile(path);
-      Image5->setPicture(Image3->picture());
-      st.currentPicture = QImage();
-      st.currentPicture.load(path);
-      ShowPictureType();
-    }
+    previewSource(path);
   }
   UpDown2->setPosition(row);
   showName(Label28, part, 30);
 }
 
 void ExportPage::UpDown2Click() {
-  const int count = static_cast<int>(st.folderFileTable.size());
+  // The names of the export list itself: the process-wide listing table may
+  // hold what the import page listed since.
+  const int count = CheckListBox3->count();
   if (count == 0) return;
   enter(st.workFolder);
-  if (CheckListBox3->currentRow() < 0 && CheckListBox3->count() > 0) CheckListBox3->setCurrentRow(0);
+  if (CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
 
   int position = UpDown2->position();
   if (position == count + 1) position = 0;
   if (position < 0) position = count;
   UpDown2->setPosition(position);
-  CheckListBox3->setCurrentRow(position < CheckListBox3->count() ? position : -1);
+  CheckListBox3->setCurrentRow(position < count ? position : -1);
 
   // Positions past the last item select nothing and show no name.
-  const QString name = position < count ? st.folderFileTable[position] : QString();
-  if (!name.isEmpty() && isPicture(name)) {
-    const QString path = sourcePathOf(name);
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-      enter(QFileInfo(path).absolutePath());
-      Image3->loadFile(path);
-      Image5->setPicture(Image3->picture());
-      st.currentPicture = QImage();
-      st.currentPicture.load(path);
-      ShowPictureType();
-    }
-  }
+  const QString name = position < count ? CheckListBox3->item(position)->text() : QString();
+  if (!name.isEmpty() && isPicture(name)) previewSource(sourcePathOf(name));
   showName(Label28, name, 27);
+}
+
+// Shows the source picture at `path` in both previews with its size and type.
+void ExportPage::previewSource(const QString& path) {
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  enter(QFileInfo(path).absolutePath());
+  Image3->loadFile(path);
+  Image5->setPicture(Image3->picture());
+  st.currentPicture = QImage();
+  st.currentPicture.load(path);
+  ShowPictureType();
 }
 
 void ExportPage::ShowPictureType() {

@@ -106,13 +106,8 @@ WriteError reencodeJpeg(const QString& source, int quality, QByteArray* out, QSt
   return WriteError::None;
 }
 
-// True when the bytes look already compressed (JPEG, video, ZIP): their
-// order-0 entropy is close to 8 bits a byte. Deflating finds next to nothing
-// in such data, so it goes into the deflate stream as stored blocks, which
-// keeps its size (5 bytes more per 64 KB) at the speed of a copy; the rest
-// is deflated at the archive's level.
-bool looksCompressed(const char* data, qint64 size) {
-  if (size < 4096) return false;
+// Order-0 entropy of the bytes, in bits a byte.
+double entropyBits(const char* data, qint64 size) {
   std::array<quint32, 256> counts{};
   for (qint64 i = 0; i < size; ++i) ++counts[static_cast<unsigned char>(data[i])];
   double bits = 0;
@@ -121,7 +116,24 @@ bool looksCompressed(const char* data, qint64 size) {
     const double p = static_cast<double>(c) / static_cast<double>(size);
     bits -= p * std::log2(p);
   }
-  return bits >= 7.9;
+  return bits;
+}
+
+// True when the bytes look already compressed (JPEG, video, ZIP): close to
+// 8 bits a byte, and a quick deflate of a sample saves under 2 %. Such
+// bytes go into the deflate stream as stored blocks, which keeps their size
+// (5 bytes more per 64 KB) at the speed of a copy; the rest is deflated at
+// the archive's level.
+bool looksCompressed(const char* data, qint64 size) {
+  constexpr qint64 kSample = 32 * 1024;
+  if (size < 4096 || entropyBits(data, size) < 7.5) return false;
+  const qint64 at = size > kSample ? (size - kSample) / 2 : 0;
+  const qint64 n = std::min(size, kSample);
+  std::array<Bytef, kSample + 1024> out{};
+  uLongf made = out.size();
+  if (compress2(out.data(), &made, reinterpret_cast<const Bytef*>(data + at), static_cast<uLong>(n), 1) != Z_OK)
+    return false;
+  return static_cast<double>(made) > 0.98 * static_cast<double>(n);
 }
 
 // Where a worker puts the deflated bytes of one entry: memory, or a private

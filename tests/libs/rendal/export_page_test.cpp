@@ -733,3 +733,32 @@ TEST_F(ExportPage, AGivenFileGoesIntoTheArchiveWithTheItemsAddedAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The type label follows the picture paged to after the import page listed
+// its destination (the listing table then holds the import page's names).
+TEST_F(ExportPage, PagingAfterTheImportPageListedShowsThePictureTypeOfTheExportList) {
+  writePicture(path("Images/2024/Types/canevas.bmp"), "bmp", 458, 430);
+  writePicture(path("Images/2024/Types/robe.bmp"), "bmp", 470, 650);
+  writePicture(path("Images/2024/a.bmp"), "bmp", 20, 20);
+  writePicture(path("Images/2024/b.bmp"), "bmp", 20, 20);
+  writeRequest(2);
+  auto w = open();
+  rendal::ExportPage& e = *w->TabSheet1;
+  chooseCollection(*w, "Types");
+  e.CheckListBox3->setCurrentRow(0);
+  e.CheckListBox3Click();
+  ASSERT_EQ(e.Label31->text(), "Type : Canevas");
+
+  w->showImportPage();
+  w->TabSheet2->ComboBox5->setCurrentIndex(0);
+  w->TabSheet2->ComboBox5Change();
+  w->showExportPage();
+  e.UpDown2->click(true);
+  EXPECT_EQ(e.Label28->text(), "robe.bmp");
+  EXPECT_EQ(e.Label30->text(), "X=470 / Y=650");
+  EXPECT_EQ(e.Label31->text(), "Type : Vêtement | Mannequin | Habillage");
+}
+
+}  // namespace

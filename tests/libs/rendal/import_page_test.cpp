@@ -487,3 +487,23 @@ TEST_F(ImportWindow, StagingCopiesComeFromTheExportYearAndCollection) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Image" chosen and a ZIP archive picked: the user is told which kind
+// opens it, and nothing is listed.
+TEST_F(ImportWindow, AnArchivePickedAsAnImageSaysWhy) {
+  put("in/photos.zip", "PK");
+  put("in/PHOTOS2.ZIP", "PK");
+  auto w = open();
+  for (const char* file : {"in/photos.zip", "in/PHOTOS2.ZIP"}) {
+    SCOPED_TRACE(file);
+    messages.clear();
+    openSource(*w, SourceKind::Image, path(file));
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
+    EXPECT_EQ(shownTexts(),
+              QStringList{"Ce fichier est une archive (ZIP) : choisissez « Archive (ZIP) » pour l'ouvrir.\n"});
+  }
+}
+
+}  // namespace
