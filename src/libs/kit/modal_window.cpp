@@ -60,7 +60,9 @@ void ModalWindow::fitToScreen() {
   QScreen* where = screen();
   if (!where) return;
   const QRect available = where->availableGeometry();
-  const QSize fitted = designSize_.boundedTo(available.size());
+  // The frame, where the platform already knows it, must fit as well.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize fitted = designSize_.boundedTo(available.size() - frame);
   const QPoint at(std::max(designAt_.x(), available.left()), std::max(designAt_.y(), available.top()));
   setGeometry(QRect(at, fitted));
 }
