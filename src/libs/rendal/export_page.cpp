@@ -26,6 +26,7 @@
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -248,6 +249,25 @@ void ExportPage::connectHandlers() {
   plat::onCheckClick(CheckBox8, [this] { CheckBox8Click(); });
   plat::onComboChange(ComboBox4, [this] { ComboBox4Change(); });
 }
+
+namespace {
+
+// The file the request names when it is a file inside the work folder
+// (its path relative to the work folder or absolute, links resolved) with
+// the same file name as the preloaded one; empty otherwise.
+QString givenFileInsideWorkFolder(const State& s) {
+  QString given = plat::getField(s.request.FilePath);
+  given.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (given.isEmpty() || fileNamePart(given) != s.currentArchivePath) return QString();
+  if (QDir::isRelativePath(given)) given = s.workFolder + QLatin1Char('/') + given;
+  const QFileInfo file(given);
+  const QString real = file.canonicalFilePath();
+  const QString work = QFileInfo(s.workFolder).canonicalFilePath();
+  if (!file.isFile() || real.isEmpty() || work.isEmpty() || !real.startsWith(work + QLatin1Char('/'))) return QString();
+  return real;
+}
+
+}  // namespace
 
 QString ExportPage::sourceFolder() const { return st.exportSourceFolder; }
 
@@ -489,7 +509,7 @@ void ExportPage::PreloadGivenFile() {
   st.listedFolderPrefix = folder + QLatin1Char('/');
   st.listedFolderPath = folder;
   st.exportSourceFolder = folder;
-  st.givenFilePath.clear();
+  st.givenFilePath = givenFileInsideWorkFolder(st);
   enter(folder);
   listFolderFiles(st, folder);
   if (st.folderFileTable.size() > kMaxPreloadNames)
@@ -509,7 +529,7 @@ void ExportPage::PreloadGivenFile() {
       setChecked(CheckListBox3->item(i), true);
       st.stagingDisabled = 1;
       // Staged from where it was found once the archive name is accepted.
-      st.givenFilePath = sourcePathOf(name);
+      if (st.givenFilePath.isEmpty()) st.givenFilePath = sourcePathOf(name);
     }
   }
   const int chosen = match < 0 ? 0 : match;

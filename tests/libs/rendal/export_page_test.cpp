@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <sys/resource.h>
 #include <csignal>
@@ -759,6 +760,44 @@ TEST_F(ExportPage, PagingAfterTheImportPageListedShowsThePictureTypeOfTheExportL
   EXPECT_EQ(e.Label28->text(), "robe.bmp");
   EXPECT_EQ(e.Label30->text(), "X=470 / Y=650");
   EXPECT_EQ(e.Label31->text(), "Type : Vêtement | Mannequin | Habillage");
+}
+
+}  // namespace
+
+namespace {
+
+// A request naming a file inside the work folder by its path: that file is
+// staged, not another of the same name; a path leaving the work folder is
+// not followed.
+TEST_F(ExportPage, AGivenPathInsideTheWorkFolderIsStagedFromThere) {
+  struct Case {
+    const char* name;
+    QString request;
+    QByteArray staged;
+  };
+  tree({"Images/2024/Robes/"});
+  testsupport::writeAll(path("Images/photo_01.jpg"), "top");
+  testsupport::writeAll(path("Images/2024/Robes/photo_01.jpg"), "robes");
+  QTemporaryDir outside;
+  testsupport::writeAll(outside.filePath("photo_01.jpg"), "outside");
+  const Case cases[] = {
+      {"relative path", "Images\\2024\\Robes\\photo_01.jpg", "robes"},
+      {"absolute path", path("Images/2024/Robes/photo_01.jpg"), "robes"},
+      {"outside the work folder", outside.filePath("photo_01.jpg"), "top"},
+      {"climbing out", "Images/../../" + QFileInfo(outside.path()).fileName() + "/photo_01.jpg", "top"},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = rendal::State();
+    setClock(2024, 3, 5, 14, 10 + round++);
+    writeRequest(4, c.request);
+    auto w = open();
+    rendal::ExportPage& e = *w->TabSheet1;
+    e.CheckListBox3->setCurrentRow(0);
+    e.SpeedButton4Click();  // accepts the generated name; the item is in already
+    EXPECT_EQ(testsupport::readAll(path("Archives_E/2024/" + e.Edit1->text() + "/photo_01.jpg")), c.staged);
+  }
 }
 
 }  // namespace

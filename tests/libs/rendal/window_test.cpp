@@ -347,3 +347,17 @@ TEST_F(RendalWindow, ASmallScreenScrollsToEveryControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// The source list's up-down keeps its design size once the window is shown.
+TEST_F(RendalWindow, UpDown2KeepsItsDesignSize) {
+  writeRequest(2);
+  auto w = open();
+  w->show();
+  QApplication::processEvents();
+  EXPECT_EQ(w->TabSheet1->UpDown2->size(), QSize(34, 20));
+  w->closeWindow();
+}
+
+}  // namespace
