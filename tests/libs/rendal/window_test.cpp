@@ -13,6 +13,7 @@
 
 #include "fixture.h"
 #include "libs/kit/picture_box.h"
+#include "platform/widgets.h"
 
 namespace {
 
