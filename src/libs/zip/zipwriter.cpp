@@ -164,7 +164,7 @@ class DeflatedEntry {
   }
 
  private:
-  static constexpr qint64 kSpillBytes = 32ll << 20;
+  static constexpr qint64 kSpillBytes = 8ll << 20;  // a few entries ahead stay well under 200 MB
   QByteArray memory_;
   std::unique_ptr<QTemporaryFile> file_;
 };
