@@ -1,6 +1,8 @@
 // Archive creation speed: 200 JPEG pictures of about 500 KB each, stored as
-// they are and re-encoded, against Info-ZIP's `zip -6` on the same files.
-// Usage: bench_zip [pictures=200] [runs=3]
+// they are and re-encoded at quality 75, against Info-ZIP's `zip -6` and
+// `7z a -tzip -mx=1` on the same files, each tool in every round.
+// Usage: bench_zip [pictures=200] [rounds=3]
+// Run it under `taskset -c 0,1` for the figures of a two-core machine.
 #include "libs/zip/zipreader.h"
 #include "libs/zip/zipwriter.h"
 
@@ -78,48 +80,77 @@ int main(int argc, char** argv) {
     reencoded.push_back({path, name, 75});
     files << name;
   }
-  std::printf("%d pictures, %.1f KB each on average, %.1f MB in all; best of %d runs\n", count,
+  std::printf("%d pictures, %.1f KB each on average, %.1f MB in all; %d rounds\n", count,
               total / 1000.0 / count, total / 1e6, runs);
 
-  qint64 plainSize = 0, reSize = 0, infoZipSize = 0;
-  const double tPlain = bestOf(runs, [&] {
-    const auto r = zipio::writeArchive(out + "/plain.zip", plain);
-    plainSize = r.archiveSize;
-    return r.ok;
-  });
-  const double tRe = bestOf(runs, [&] {
-    const auto r = zipio::writeArchive(out + "/reencoded.zip", reencoded);
-    reSize = r.archiveSize;
-    return r.ok;
-  });
-  double tUnpack = bestOf(runs, [&] {
+  // Every tool in each round, in turn, so that a busy spell of the machine
+  // falls on all of them alike.
+  const QString zip = QStandardPaths::findExecutable("zip");
+  const QString sevenZip = QStandardPaths::findExecutable("7z");
+  const auto runTool = [&](const QString& program, const QStringList& args, const QString& archive) {
+    QFile::remove(archive);
+    QProcess p;
+    p.setWorkingDirectory(src);
+    p.start(program, args + files);
+    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  };
+  struct Tool {
+    const char* label;
+    std::function<bool()> step;
+    QString archive;
+    std::vector<double> times;
+  };
+  std::vector<Tool> tools;
+  tools.push_back({"writeArchive, no re-encoding    ", [&] { return zipio::writeArchive(out + "/plain.zip", plain).ok; },
+                   out + "/plain.zip", {}});
+  tools.push_back({"writeArchive, re-encoded (q 75) ",
+                   [&] { return zipio::writeArchive(out + "/reencoded.zip", reencoded).ok; }, out + "/reencoded.zip", {}});
+  if (!zip.isEmpty())
+    tools.push_back({"zip -6                          ",
+                     [&] { return runTool(zip, {"-6", "-q", out + "/infozip.zip"}, out + "/infozip.zip"); },
+                     out + "/infozip.zip", {}});
+  if (!sevenZip.isEmpty())
+    tools.push_back({"7z a -tzip -mx=1                ",
+                     [&] { return runTool(sevenZip, {"a", "-tzip", "-mx=1", "-bso0", "-bsp0", out + "/7z.zip"}, out + "/7z.zip"); },
+                     out + "/7z.zip", {}});
+  for (int round = 0; round < runs; ++round) {
+    for (Tool& t : tools) {
+      QElapsedTimer timer;
+      timer.start();
+      if (!t.step()) {
+        std::fprintf(stderr, "%s failed\n", t.label);
+        return 1;
+      }
+      t.times.push_back(timer.nsecsElapsed() / 1e9);
+    }
+  }
+  const auto best = [](const Tool& t) { return *std::min_element(t.times.begin(), t.times.end()); };
+  for (const Tool& t : tools) {
+    std::printf("%s: best %7.3f s  %6.1f MB/s  archive %6.1f MB  rounds", t.label, best(t), total / 1e6 / best(t),
+                QFileInfo(t.archive).size() / 1e6);
+    for (double x : t.times) std::printf(" %.3f", x);
+    std::printf("\n");
+  }
+  const double tUnpack = bestOf(runs, [&] {
     QDir(out + "/unpacked").removeRecursively();
     return zipio::extractAll(out + "/plain.zip", out + "/unpacked").complete();
   });
-  std::printf("writeArchive, no re-encoding    : %7.3f s  %6.1f MB/s  archive %.1f MB\n", tPlain,
-              total / 1e6 / tPlain, plainSize / 1e6);
-  std::printf("writeArchive, re-encoded (q 75) : %7.3f s  %6.1f MB/s  archive %.1f MB\n", tRe, total / 1e6 / tRe,
-              reSize / 1e6);
   std::printf("extractAll of the first archive  : %7.3f s  %6.1f MB/s\n", tUnpack, total / 1e6 / tUnpack);
 
-  const QString zip = QStandardPaths::findExecutable("zip");
-  if (zip.isEmpty()) {
-    std::printf("Info-ZIP zip not installed: no comparison\n");
-    return 0;
-  }
-  const double tZip = bestOf(runs, [&] {
-    QFile::remove(out + "/infozip.zip");
-    QProcess p;
-    p.setWorkingDirectory(src);
-    p.start(zip, QStringList{"-6", "-q", out + "/infozip.zip"} + files);
-    const bool ok = p.waitForFinished(600000) && p.exitCode() == 0;
-    infoZipSize = QFileInfo(out + "/infozip.zip").size();
-    return ok;
-  });
-  std::printf("zip -6                           : %7.3f s  %6.1f MB/s  archive %.1f MB\n", tZip, total / 1e6 / tZip,
-              infoZipSize / 1e6);
-  std::printf("time ratio plain / zip -6        : %.2f  (%s)\n", tPlain / tZip,
-              tPlain <= tZip ? "at least as fast" : "SLOWER");
-  std::printf("time ratio re-encoded / zip -6   : %.2f\n", tRe / tZip);
-  return tPlain <= tZip ? 0 : 2;
+  const double tPlain = best(tools[0]), tRe = best(tools[1]);
+  int status = 0;
+  const auto ratio = [&](const char* what, double mine, std::size_t against, double limit) {
+    if (against >= tools.size()) return;
+    const double r = mine / best(tools[against]);
+    std::printf("time ratio %-32s: %.3f  (target at most %.2f%s)\n", what, r, limit, r <= limit ? "" : ", MISSED");
+    if (r > limit) status = 2;
+  };
+  const std::size_t zipIndex = zip.isEmpty() ? tools.size() : 2;
+  const std::size_t sevenIndex = sevenZip.isEmpty() ? tools.size() : (zip.isEmpty() ? 2 : 3);
+  if (zip.isEmpty()) std::printf("Info-ZIP zip not installed: no comparison with it\n");
+  if (sevenZip.isEmpty()) std::printf("7z not installed: no comparison with it\n");
+  ratio("plain / zip -6", tPlain, zipIndex, 0.15);
+  ratio("plain / 7z -mx=1", tPlain, sevenIndex, 0.5);
+  ratio("re-encoded / zip -6", tRe, zipIndex, 0.5);
+  return status;
 }

@@ -6,6 +6,7 @@
 #include <QLatin1String>
 #include <QPushButton>
 #include <QString>
+#include <initializer_list>
 
 namespace rendal::design {
 
@@ -22,6 +23,26 @@ inline QPushButton* button(const char* name, const QString& text) { return named
 // The size of the source and archive previews.
 constexpr int kPreviewWidth = 282;
 constexpr int kPreviewHeight = 390;
+
+// True when `lower` contains one of `kinds`.
+inline bool containsAnyOf(const QString& lower, std::initializer_list<const char*> kinds) {
+  for (const char* kind : kinds)
+    if (lower.contains(QLatin1String(kind))) return true;
+  return false;
+}
+
+// The buttons of a list acting on its selected item (`one`) and on all its
+// items (`all`): `one` follows the selection, `all` is turned on once more
+// than one item is counted and off when nothing is selected or counted.
+inline void enableItemButtons(QPushButton* one, QPushButton* all, bool selected, int count) {
+  one->setEnabled(selected);
+  if (selected && count != 0) {
+    one->setEnabled(true);
+    if (count > 1) all->setEnabled(true);
+  } else {
+    all->setEnabled(false);
+  }
+}
 
 // A file name shown right-aligned when it is longer than `limit` characters.
 inline void showName(QLabel* label, const QString& text, int limit) {

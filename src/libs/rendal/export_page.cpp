@@ -21,13 +21,16 @@
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
 #include "libs/rendal/export_texts.h"
+#include "libs/rendal/export_page.h"
 #include "libs/rendal/form1.h"
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/shell.h"
 #include "platform/widgets.h"
 
 namespace rendal {
@@ -38,30 +41,19 @@ constexpr int kSourcePreviewHeight = design::kPreviewHeight;
 constexpr int kLargePreviewWidth = 352;
 constexpr int kLargePreviewHeight = 487;
 constexpr int kMaxPreloadNames = 498;
+// The horizontal up-down of the source list.
+constexpr int kUpDownWidth = 34;
+constexpr int kUpDownHeight = 20;
 
+using design::button;
+using design::label;
 using design::named;
 using design::showName;
 
-bool containsAny(const QString& lower, std::initializer_list<const char*> kinds) {
-  for (const char* kind : kinds)
-    if (lower.contains(QLatin1String(kind))) return true;
-  return false;
-}
+using design::containsAnyOf;
+using design::enableItemButtons;
 
-bool isPicture(const QString& name) { return containsAny(fileNamePart(name).toLower(), {"jpg", "bmp"}); }
-
-// The buttons of a list acting on its selected item (`one`) and on all its
-// items (`all`): `one` follows the selection, `all` is turned on once more
-// than one item is counted and off when nothing is selected or counted.
-void enableItemButtons(QPushButton* one, QPushButton* all, bool selected, int count) {
-  one->setEnabled(selected);
-  if (selected && count != 0) {
-    one->setEnabled(true);
-    if (count > 1) all->setEnabled(true);
-  } else {
-    all->setEnabled(false);
-  }
-}
+bool isPicture(const QString& name) { return containsAnyOf(fileNamePart(name).toLower(), {"jpg", "bmp"}); }
 
 // Check marks set by the program: the list's own change signal stays for
 // the user's clicks.
@@ -128,104 +120,113 @@ class PanelDrag : public QObject {
   bool moved_ = false;
 };
 
-// The file behind a source item: a listed name lies in the folder listed
-// last; a name carrying its folder (the start-up list of bitmaps) lies
-// below the work folder.
-QString sourcePathOf(const State& s, const QString& name) {
-  QString relative = name;
-  relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (relative.contains(QLatin1Char('/'))) {
-    const QString path = QDir::cleanPath(s.workFolder + QLatin1Char('/') + relative);
-    return path.startsWith(s.workFolder + QLatin1Char('/')) ? path : QString();
-  }
-  return s.listedFolderPath + QLatin1Char('/') + relative;
-}
-
 }  // namespace
 
-void TForm1::buildExportPage() {
+ExportPage::ExportPage(TForm1& form, State& s) : form_(form), st(s) {
+  setObjectName(QStringLiteral("TabSheet1"));
   // Every window starts without an accepted name, whatever the flags kept
   // from the previous one say: its name field starts empty.
   st.archiveName.clear();
+  buildDesign();
+  connectHandlers();
+}
 
-  auto* g = qobject_cast<QGridLayout*>(TabSheet1->layout());
-  Image3 = named(new dialogkit::PictureBox, "Image3");
+void ExportPage::buildDesign() {
+  using dialogkit::place;
+  // Year and collection.
+  CheckBox7 = place(named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox7"), this, {5, 5, 85, 22});
+  ComboBox2 = place(named(new QComboBox, "ComboBox2"), this, {95, 5, 80, 22});
+  ComboBox2->setEnabled(false);
+  Label25 = place(label("Label25", QStringLiteral("Collection en cours ->")), this, {190, 7, 150, 20});
+  Label26 = place(label("Label26", QStringLiteral("...")), this, {345, 7, 140, 20});
+  ComboBox1 = place(named(new QComboBox, "ComboBox1"), this, {555, 5, 200, 22});
+
+  // Source list and previews.
+  RadioButton9 = place(named(new QRadioButton(QStringLiteral("Image")), "RadioButton9"), this, {5, 33, 85, 22});
+  Label20 = place(label("Label20", QStringLiteral("0")), this, {95, 35, 50, 20});
+  SpeedButton46 = place(named(new QPushButton(QStringLiteral("...")), "SpeedButton46"), this, {150, 33, 30, 22});
+  SpeedButton46->setEnabled(false);
+  Label28 = place(label("Label28", QStringLiteral("...")), this, {185, 35, 300, 20});
+  CheckListBox3 = place(named(new QListWidget, "CheckListBox3"), this, {5, 60, 300, 195});
+  Image3 = place(named(new dialogkit::PictureBox, "Image3"), this,
+                 {14, 262, kSourcePreviewWidth, kSourcePreviewHeight});
   Image3->setStretch(true);
-  Image3->setFixedSize(kSourcePreviewWidth, kSourcePreviewHeight);
-  Label28 = named(new QLabel(QStringLiteral("...")), "Label28");
-  Label30 = named(new QLabel(QStringLiteral("...")), "Label30");
-  Label31 = named(new QLabel(QStringLiteral("...")), "Label31");
-  UpDown2 = named(new plat::UpDown, "UpDown2");
+  Label30 = place(label("Label30", QStringLiteral("...")), this, {315, 262, 230, 20});
+  Label31 = place(label("Label31", QStringLiteral("...")), this, {315, 285, 230, 40});
+  Label31->setWordWrap(true);
+  UpDown2 = place(named(new plat::UpDown, "UpDown2"), this, {405, 150, kUpDownWidth, kUpDownHeight});
   // One step below 0 stands for "before the first item" (see UpDown2Click).
   UpDown2->setRange(-1, 4000);
   UpDown2->setPosition(0);
-  SpeedButton46 = named(new QPushButton(QStringLiteral("...")), "SpeedButton46");
-  SpeedButton46->setEnabled(false);
-  SpeedButton4 = named(new QPushButton(QStringLiteral(">")), "SpeedButton4");
-  SpeedButton5 = named(new QPushButton(QStringLiteral(">>")), "SpeedButton5");
-  SpeedButton21 = named(new QPushButton(QStringLiteral("<")), "SpeedButton21");
-  SpeedButton7 = named(new QPushButton(QStringLiteral("<<")), "SpeedButton7");
-  for (QPushButton* b : {SpeedButton4, SpeedButton5, SpeedButton21, SpeedButton7}) b->setEnabled(false);
-  CheckBox2 = named(new QCheckBox(QStringLiteral("Tout")), "CheckBox2");
-  ProgressBar4 = named(new QProgressBar, "ProgressBar4");
+  CheckBox2 = place(named(new QCheckBox(QStringLiteral("Tout")), "CheckBox2"), this, {315, 150, 80, 22});
+  ProgressBar4 = place(named(new QProgressBar, "ProgressBar4"), this, {315, 180, 230, 16});
   ProgressBar4->setRange(0, 100);
   ProgressBar4->setValue(0);
   ProgressBar4->setEnabled(false);
-  SpeedButton22 = named(new QPushButton(QStringLiteral("Visuel")), "SpeedButton22");
-  Label56 = named(new QLabel(QStringLiteral("Wait")), "Label56");
-  Label56->hide();
-  CGauge1 = named(new QProgressBar, "CGauge1");
-  CGauge1->setRange(0, 250);
-  CGauge1->setValue(0);
-  CGauge1->hide();
-  CheckBox8 = named(new QCheckBox(QStringLiteral("Compression")), "CheckBox8");
-  ComboBox4 = named(new QComboBox, "ComboBox4");
+
+  // Moving items.
+  SpeedButton4 = place(named(new QPushButton(QStringLiteral(">")), "SpeedButton4"), this, {315, 80, 110, 28});
+  SpeedButton5 = place(named(new QPushButton(QStringLiteral(">>")), "SpeedButton5"), this, {435, 80, 110, 28});
+  SpeedButton21 = place(named(new QPushButton(QStringLiteral("<")), "SpeedButton21"), this, {315, 114, 110, 28});
+  SpeedButton7 = place(named(new QPushButton(QStringLiteral("<<")), "SpeedButton7"), this, {435, 114, 110, 28});
+  for (QPushButton* b : {SpeedButton4, SpeedButton5, SpeedButton21, SpeedButton7}) b->setEnabled(false);
+
+  // Large preview panel.
+  SpeedButton22 = place(button("SpeedButton22", QStringLiteral("Visuel")), this, {315, 335, 110, 28});
+  SpeedButton41 = place(button("SpeedButton41", QStringLiteral("+")), this, {435, 335, 30, 28});
+
+  // Compression and progress of the creation.
+  CheckBox8 = place(named(new QCheckBox(QStringLiteral("Compression")), "CheckBox8"), this, {315, 400, 230, 22});
+  ComboBox4 = place(named(new QComboBox, "ComboBox4"), this, {315, 425, 230, 22});
   ComboBox4->addItems(compressionItems());
   ComboBox4->setCurrentIndex(0);
   ComboBox4->setEnabled(false);
-  Label39 = named(new QLabel(QStringLiteral("...")), "Label39");
+  Label39 = place(label("Label39", QStringLiteral("...")), this, {315, 452, 230, 20});
+  Label56 = place(label("Label56", QStringLiteral("Wait")), this, {315, 480, 80, 20});
+  Label56->hide();
+  CGauge1 = place(named(new QProgressBar, "CGauge1"), this, {315, 505, 230, 18});
+  CGauge1->setRange(0, 250);
+  CGauge1->setValue(0);
+  CGauge1->hide();
 
-  if (g) {
-    g->addWidget(SpeedButton46, 1, 2);
-    g->addWidget(Label28, 1, 3, 1, 2);
-    g->addWidget(Image3, 5, 0, 3, 2);
-    g->addWidget(Label30, 5, 2);
-    g->addWidget(Label31, 5, 3, 1, 2);
-    g->addWidget(UpDown2, 6, 2);
-    g->addWidget(CheckBox2, 6, 3);
-    g->addWidget(ProgressBar4, 6, 4);
-    g->addWidget(SpeedButton4, 7, 2);
-    g->addWidget(SpeedButton5, 7, 3);
-    g->addWidget(SpeedButton21, 8, 2);
-    g->addWidget(SpeedButton7, 8, 3);
-    g->addWidget(SpeedButton22, 8, 4);
-    g->addWidget(CheckBox8, 9, 0);
-    g->addWidget(ComboBox4, 9, 1);
-    g->addWidget(Label39, 9, 2);
-    g->addWidget(Label56, 9, 3);
-    g->addWidget(CGauge1, 9, 4);
-  }
-
-  // The import page's library preview can be seen at its own size.
-  SpeedButton50 = named(new QPushButton(QStringLiteral("1:1")), "SpeedButton50");
-  if (auto* imports = qobject_cast<QGridLayout*>(TabSheet2->layout()))
-    imports->addWidget(SpeedButton50, imports->rowCount(), 3);
+  // Archive.
+  Label5 = place(label("Label5", QStringLiteral("Nom :")), this, {555, 35, 50, 20});
+  Edit1 = place(named(new QLineEdit, "Edit1"), this, {610, 33, 250, 22});
+  SpeedButton28 = place(button("SpeedButton28", QStringLiteral("X")), this, {865, 33, 26, 22});
+  SpeedButton28->setToolTip(QStringLiteral("Sortie sans sélection "));
+  CheckListBox1 = place(named(new QListWidget, "CheckListBox1"), this, {555, 60, 450, 400});
+  Label7 = place(label("Label7", QStringLiteral("Archive : ")), this, {555, 468, 70, 20});
+  Label4 = place(label("Label4", QStringLiteral("...")), this, {625, 468, 300, 20});
+  Label22 = place(label("Label22", QStringLiteral("0")), this, {935, 468, 70, 20});
+  SpeedButton19 = place(button("SpeedButton19", QStringLiteral("Nouveau")), this, {555, 500, 140, 28});
+  SpeedButton6 = place(button("SpeedButton6", QStringLiteral("Créer l'archive")), this, {705, 500, 140, 28});
+  SpeedButton6->setEnabled(false);
+  SpeedButton24 = place(button("SpeedButton24", QStringLiteral("Expédier l'archive")), this, {855, 500, 150, 28});
+  SpeedButton24->setEnabled(false);
+  SpeedButton29 = place(button("SpeedButton29", QStringLiteral("Accéder aux archives")), this, {555, 540, 200, 28});
+  SpeedButton111 = place(button("SpeedButton111", QStringLiteral("Sortie")), this, {905, 610, 100, 30});
+  SpeedButton111->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The large preview panel floats over the page.
-  PageControl2 = named(new QTabWidget(TabSheet1), "PageControl2");
-  auto* sheet = named(new QWidget, "TabSheet3");
-  auto* box = new QVBoxLayout(sheet);
+  PageControl2 = named(new QTabWidget(this), "PageControl2");
+  TabSheet3 = named(new QWidget, "TabSheet3");
+  auto* box = new QVBoxLayout(TabSheet3);
   Image5 = named(new dialogkit::PictureBox, "Image5");
   Image5->setStretch(true);
   Image5->setFixedSize(kLargePreviewWidth, kLargePreviewHeight);
   BitBtnFermer = named(new QPushButton(QStringLiteral("Fermer")), "BitBtnFermer");
   box->addWidget(Image5);
   box->addWidget(BitBtnFermer);
-  PageControl2->addTab(sheet, QStringLiteral("Visuel de l'image"));
+  PageControl2->addTab(TabSheet3, QStringLiteral("Visuel de l'image"));
   PageControl2->setGeometry(128, 5, 385, 588);
   PageControl2->hide();
   PageControl2->installEventFilter(new PanelDrag(PageControl2));
+}
 
+void ExportPage::connectHandlers() {
+  plat::onComboChange(ComboBox2, [this] { ComboBox2Change(); });
+  plat::onComboChange(ComboBox1, [this] { ComboBox1Change(); });
+  connect(CheckBox7, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox7Click(); }); });
   plat::onRadioClick(RadioButton9, [this] { RadioButton9Click(); });
   connect(CheckListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox3Click(); }); });
   connect(CheckListBox3, &QListWidget::itemChanged, this,
@@ -237,22 +238,59 @@ void TForm1::buildExportPage() {
   plat::onClick(SpeedButton7, [this] { SpeedButton7Click(); });
   plat::onCheckClick(CheckBox2, [this] { CheckBox2Click(); });
   plat::onClick(SpeedButton22, [this] { SpeedButton22Click(); });
+  plat::onClick(SpeedButton41, [this] { SpeedButton41Click(); });
   plat::onClick(BitBtnFermer, [this] { PageControl2->hide(); });
   plat::onClick(SpeedButton19, [this] { SpeedButton19Click(); });
-  plat::onTriggered(Nouvellearchive1, [this] { SpeedButton19Click(); });
   plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
   plat::onClick(SpeedButton24, [this] { SpeedButton24Click(); });
+  plat::onClick(SpeedButton28, [this] { SpeedButton28Click(); });
+  plat::onClick(SpeedButton29, [this] { SpeedButton29Click(); });
+  plat::onClick(SpeedButton111, [this] { form_.SpeedButton111Click(); });
   plat::onCheckClick(CheckBox8, [this] { CheckBox8Click(); });
   plat::onComboChange(ComboBox4, [this] { ComboBox4Change(); });
-  plat::onClick(SpeedButton50, [this] { SpeedButton50Click(); });
+}
+
+namespace {
+
+// The file the request names when it is a file inside the work folder
+// (its path relative to the work folder or absolute, links resolved) with
+// the same file name as the preloaded one; empty otherwise.
+QString givenFileInsideWorkFolder(const State& s) {
+  QString given = plat::getField(s.request.FilePath);
+  given.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (given.isEmpty() || fileNamePart(given) != s.currentArchivePath) return QString();
+  if (QDir::isRelativePath(given)) given = s.workFolder + QLatin1Char('/') + given;
+  const QFileInfo file(given);
+  const QString real = file.canonicalFilePath();
+  const QString work = QFileInfo(s.workFolder).canonicalFilePath();
+  if (!file.isFile() || real.isEmpty() || work.isEmpty() || !real.startsWith(work + QLatin1Char('/'))) return QString();
+  return real;
+}
+
+}  // namespace
+
+QString ExportPage::sourceFolder() const { return st.exportSourceFolder; }
+
+// The file behind a source item: a listed name lies in the folder the
+// export page listed last; a name carrying its folder (the start-up list of
+// bitmaps) lies below the work folder.
+QString ExportPage::sourcePathOf(const QString& name) const {
+  QString relative = name;
+  relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (relative.contains(QLatin1Char('/'))) {
+    const QString path = QDir::cleanPath(st.workFolder + QLatin1Char('/') + relative);
+    return path.startsWith(st.workFolder + QLatin1Char('/')) ? path : QString();
+  }
+  if (!plat::isSafeName(relative) || sourceFolder().isEmpty()) return QString();
+  return sourceFolder() + QLatin1Char('/') + relative;
 }
 
 // ---------------------------------------------------------------------------
 // Source list.
 
-void TForm1::RadioButton9Click() { ListExportImageSource(); }
+void ExportPage::RadioButton9Click() { ListExportImageSource(); }
 
-void TForm1::ListExportImageSource() {
+void ExportPage::ListExportImageSource() {
   SpeedButton46->setEnabled(false);
   QString folder = yearFolder(st, st.exportYear);
   st.listedFolderPrefix = QStringLiteral("Images/") + st.exportYear + QLatin1Char('/');
@@ -266,6 +304,7 @@ void TForm1::ListExportImageSource() {
   }
   enter(folder);
   st.listedFolderPath = folder;
+  st.exportSourceFolder = folder;
   listFolderFiles(st, folder);
 
   Label20->setText(QString::number(st.folderFileTable.size()));
@@ -282,7 +321,7 @@ void TForm1::ListExportImageSource() {
   showName(Label28, first, 35);
 }
 
-void TForm1::CheckListBox3Click() {
+void ExportPage::CheckListBox3Click() {
   enter(st.workFolder);
   const int row = CheckListBox3->currentRow();
   if (CheckListBox3->count() == 0 || row < 0) return;
@@ -290,14 +329,14 @@ void TForm1::CheckListBox3Click() {
   const QString part = fileNamePart(name);
   const QString lower = part.toLower();
 
-  if (containsAny(lower, {"mov", "raw", "tif", "png", "gif"})) {
+  if (containsAnyOf(lower, {"mov", "raw", "tif", "png", "gif"})) {
     tell({plat::localText(texts::kPlayerOnlyFormatTitle, st.languageIndex),
           plat::localText(texts::kPlayerOnlyFormat, st.languageIndex)});
     return;
   }
-  if (containsAny(lower, {"avi", "mpg", "wmv"})) {
+  if (containsAnyOf(lower, {"avi", "mpg", "wmv"})) {
     showName(Label28, part, 27);
-    const QString path = sourcePathOf(st, name);
+    const QString path = sourcePathOf(name);
     if (path.isEmpty()) return;
     const QString folder = QFileInfo(path).absolutePath();
     enter(folder);
@@ -305,50 +344,47 @@ void TForm1::CheckListBox3Click() {
     st.sourcePreviewEnabled = true;
     return;
   }
-  if (containsAny(lower, {"jpg", "bmp"})) {
-    const QString path = sourcePathOf(st, name);
+  if (containsAnyOf(lower, {"jpg", "bmp"})) {
+    const QString path = sourcePathOf(name);
     if (!path.isEmpty()) enter(QFileInfo(path).absolutePath());
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-      Image3->loadFile(path);
-      Image5->setPicture(Image3->picture());
-      st.currentPicture = QImage();
-      st.currentPicture.load(path);
-      ShowPictureType();
-    }
+    previewSource(path);
   }
   UpDown2->setPosition(row);
   showName(Label28, part, 30);
 }
 
-void TForm1::UpDown2Click() {
-  const int count = static_cast<int>(st.folderFileTable.size());
+void ExportPage::UpDown2Click() {
+  // The names of the export list itself: the process-wide listing table may
+  // hold what the import page listed since.
+  const int count = CheckListBox3->count();
   if (count == 0) return;
   enter(st.workFolder);
-  if (CheckListBox3->currentRow() < 0 && CheckListBox3->count() > 0) CheckListBox3->setCurrentRow(0);
+  if (CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
 
   int position = UpDown2->position();
   if (position == count + 1) position = 0;
   if (position < 0) position = count;
   UpDown2->setPosition(position);
-  CheckListBox3->setCurrentRow(position < CheckListBox3->count() ? position : -1);
+  CheckListBox3->setCurrentRow(position < count ? position : -1);
 
   // Positions past the last item select nothing and show no name.
-  const QString name = position < count ? st.folderFileTable[position] : QString();
-  if (!name.isEmpty() && isPicture(name)) {
-    const QString path = sourcePathOf(st, name);
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-      enter(QFileInfo(path).absolutePath());
-      Image3->loadFile(path);
-      Image5->setPicture(Image3->picture());
-      st.currentPicture = QImage();
-      st.currentPicture.load(path);
-      ShowPictureType();
-    }
-  }
+  const QString name = position < count ? CheckListBox3->item(position)->text() : QString();
+  if (!name.isEmpty() && isPicture(name)) previewSource(sourcePathOf(name));
   showName(Label28, name, 27);
 }
 
-void TForm1::ShowPictureType() {
+// Shows the source picture at `path` in both previews with its size and type.
+void ExportPage::previewSource(const QString& path) {
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  enter(QFileInfo(path).absolutePath());
+  Image3->loadFile(path);
+  Image5->setPicture(Image3->picture());
+  st.currentPicture = QImage();
+  st.currentPicture.load(path);
+  ShowPictureType();
+}
+
+void ExportPage::ShowPictureType() {
   const int w = st.currentPicture.width();
   const int h = st.currentPicture.height();
   Label30->setText(QStringLiteral("X=%1 / Y=%2").arg(w).arg(h));
@@ -362,14 +398,14 @@ void TForm1::ShowPictureType() {
   if (type) Label31->setText(QString::fromUtf8(type));
 }
 
-void TForm1::CheckBox2Click() {
+void ExportPage::CheckBox2Click() {
   const bool all = CheckBox2->isChecked();
   setAllChecked(CheckListBox3, all);
   st.exportSourceCount = all ? CheckListBox3->count() : 0;
   Label20->setText(QString::number(st.exportSourceCount));
 }
 
-void TForm1::CheckListBox3ClickCheck(QListWidgetItem* item) {
+void ExportPage::CheckListBox3ClickCheck(QListWidgetItem* item) {
   // Only the user's clicks arrive here; a check mark the user sets is taken
   // back, one the user clears stays cleared.
   if (!item || item->listWidget() != CheckListBox3) return;
@@ -382,7 +418,7 @@ void TForm1::CheckListBox3ClickCheck(QListWidgetItem* item) {
 // ---------------------------------------------------------------------------
 // Archive item list.
 
-void TForm1::SpeedButton4Click() {
+void ExportPage::SpeedButton4Click() {
   CheckListBox1->setProperty("scrollExtent", 400);
   enter(exportArchivesFolder(st));
   if (!nameIsAccepted(st)) ValidateArchiveName();
@@ -398,12 +434,12 @@ void TForm1::SpeedButton4Click() {
     addCheckable(CheckListBox1, source->text(), true);
     setChecked(source, true);
     CheckListBox1->setCurrentRow(-1);
-    if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(st, source->text()));
+    if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(source->text()));
   }
   st.archiveModified = 1;
 }
 
-void TForm1::SpeedButton5Click() {
+void ExportPage::SpeedButton5Click() {
   CheckListBox1->setProperty("scrollExtent", 400);
   enter(exportArchivesFolder(st));
   if (!nameIsAccepted(st)) ValidateArchiveName();
@@ -421,7 +457,7 @@ void TForm1::SpeedButton5Click() {
       if (source->checkState() == Qt::Checked) continue;
       addCheckable(CheckListBox1, source->text(), true);
       setChecked(source, true);
-      if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(st, source->text()));
+      if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(source->text()));
     }
     ProgressBar4->setValue(0);
     ProgressBar4->setEnabled(false);
@@ -429,7 +465,7 @@ void TForm1::SpeedButton5Click() {
   st.archiveModified = 1;
 }
 
-void TForm1::SpeedButton21Click() {
+void ExportPage::SpeedButton21Click() {
   if (!nameIsAccepted(st) && !ValidateArchiveName()) return;
   const int row = CheckListBox1->currentRow();
   if (row < 0 || row >= CheckListBox1->count()) return;
@@ -444,7 +480,7 @@ void TForm1::SpeedButton21Click() {
   st.archiveModified = 1;
 }
 
-void TForm1::SpeedButton7Click() {
+void ExportPage::SpeedButton7Click() {
   if (!nameIsAccepted(st) && !ValidateArchiveName()) return;
   CheckListBox1->clear();
   Label22->setText(QStringLiteral("0"));
@@ -458,7 +494,7 @@ void TForm1::SpeedButton7Click() {
   st.archiveModified = 1;
 }
 
-void TForm1::SpeedButton22Click() {
+void ExportPage::SpeedButton22Click() {
   PageControl2->setGeometry(128, 5, 385, 588);
   if (PageControl2->isHidden() && CheckListBox1->count() > 0) {
     PageControl2->show();
@@ -468,12 +504,12 @@ void TForm1::SpeedButton22Click() {
   }
 }
 
-void TForm1::SpeedButton50Click() { Image2->setStretch(!Image2->stretch()); }
-
-void TForm1::PreloadGivenFile() {
+void ExportPage::PreloadGivenFile() {
   const QString folder = imagesFolder(st);
   st.listedFolderPrefix = folder + QLatin1Char('/');
   st.listedFolderPath = folder;
+  st.exportSourceFolder = folder;
+  st.givenFilePath = givenFileInsideWorkFolder(st);
   enter(folder);
   listFolderFiles(st, folder);
   if (st.folderFileTable.size() > kMaxPreloadNames)
@@ -492,6 +528,8 @@ void TForm1::PreloadGivenFile() {
       match = i;
       setChecked(CheckListBox3->item(i), true);
       st.stagingDisabled = 1;
+      // Staged from where it was found once the archive name is accepted.
+      if (st.givenFilePath.isEmpty()) st.givenFilePath = sourcePathOf(name);
     }
   }
   const int chosen = match < 0 ? 0 : match;
@@ -508,7 +546,7 @@ void TForm1::PreloadGivenFile() {
 // ---------------------------------------------------------------------------
 // Archive name, creation and sending.
 
-bool TForm1::ValidateArchiveName() {
+bool ExportPage::ValidateArchiveName() {
   QString name = Edit1->text();
   if (!name.isEmpty() && name != QLatin1String("Utilisateur") && name.size() > 7 &&
       name.contains(QLatin1Char(' '))) {
@@ -538,18 +576,23 @@ bool TForm1::ValidateArchiveName() {
   Edit1->setEnabled(false);
   st.nameAccepted = 1;
   st.stagingDisabled = 0;
+  // The host's file went into the list before there was a staging folder.
+  if (!st.givenFilePath.isEmpty() &&
+      !CheckListBox1->findItems(fileNamePart(st.givenFilePath), Qt::MatchExactly).isEmpty())
+    stageCopy(st, st.givenFilePath);
+  st.givenFilePath.clear();
   return true;
 }
 
-void TForm1::SpeedButton19Click() {
-  PageControl1->setCurrentWidget(TabSheet1);
+void ExportPage::SpeedButton19Click() {
+  form_.showExportPage();
   if (st.archiveModified) {
     const plat::Answer a =
         plat::messages().show({plat::localText(texts::kArchiveModifiedTitle, st.languageIndex),
                                plat::localText(texts::kArchiveModified, st.languageIndex), plat::Buttons::YesNo,
                                plat::Icon::Information});
     if (a == plat::Answer::Yes) {
-      if (st.recalledArchiveOpen == 1) SaveRecalledArchive();
+      if (st.recalledArchiveOpen == 1) form_.SaveRecalledArchive();
       else SpeedButton6Click();
     }
   }
@@ -559,6 +602,7 @@ void TForm1::SpeedButton19Click() {
   Label4->setText(QStringLiteral("..."));
   st.nameAccepted = 0;
   st.archiveName.clear();
+  st.givenFilePath.clear();
   st.recalledArchiveOpen = 0;
   CheckListBox1->clear();
   setAllChecked(CheckListBox3, false);
@@ -568,7 +612,7 @@ void TForm1::SpeedButton19Click() {
   st.archiveModified = 0;
 }
 
-void TForm1::SpeedButton6Click() {
+void ExportPage::SpeedButton6Click() {
   if (!nameIsAccepted(st)) return;
   plat::makeFolder(exportYearFolder(st));
   enter(exportYearFolder(st));
@@ -618,7 +662,7 @@ void TForm1::SpeedButton6Click() {
   Label4->setText(archiveSizeText(st.archiveFileName, st.archiveSizeKB));
 }
 
-void TForm1::SpeedButton24Click() {
+void ExportPage::SpeedButton24Click() {
   if (st.archiveReady != 1 || st.archiveFileName.isEmpty()) return;
   if (st.archiveSizeKB > 5000) {
     const plat::Answer a =
@@ -637,59 +681,28 @@ void TForm1::SpeedButton24Click() {
   startSendingProgram(st, st.archiveFileName);
 }
 
-void TForm1::CheckBox8Click() {
+void ExportPage::CheckBox8Click() {
   const bool on = CheckBox8->isChecked();
   ComboBox4->setEnabled(on);
   ComboBox4->setCurrentIndex(on ? 4 : 0);
   ComboBox4Change();
 }
 
-void TForm1::ComboBox4Change() {
+void ExportPage::ComboBox4Change() {
   Label39->setText(qualityLabel(ComboBox4->currentIndex(), st.languageIndex));
 }
 
-// ---------------------------------------------------------------------------
-// Button states of both pages.
+void ExportPage::SpeedButton28Click() { Edit1->clear(); }
 
-void TForm1::Timer1Timer() {
-  // The rotation buttons of the import page, when the window has them.
-  const auto setRotationEnabled = [this](bool on) {
-    for (const char* name : {"SpeedButton51", "SpeedButton52"})
-      if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
-  };
+void ExportPage::SpeedButton29Click() {
+  plat::openFolder(exportArchivesFolder(st) + QLatin1Char('/') + QString::number(plat::currentYear()));
+}
 
-  const bool destinationChosen = ListBox1->count() > 0 && ListBox1->currentRow() >= 0;
-  bool rotatable = false;
-  if (destinationChosen)
-    rotatable = !containsAny(fileNamePart(ListBox1->currentItem()->text()).toLower(),
-                             {"avi", "mpg", "wmv", "mov", "raw", "gif", "tif"});
-  setRotationEnabled(rotatable);
-  if (SpeedButton20) SpeedButton20->setEnabled(destinationChosen);
-  SpeedButton24->setEnabled(st.archiveReady == 1);
-  if (CheckListBox3->count() > 0 && CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
-
-  const bool archiveHasItems = CheckListBox1->count() > 0;
-  SpeedButton6->setEnabled(archiveHasItems && st.stagingDisabled == 0 && nameIsAccepted(st));
-  if (archiveHasItems && st.stagingDisabled == 0) {
-    if (CheckListBox1->currentRow() < 0) CheckListBox1->setCurrentRow(0);
-    Label22->setText(QString::number(CheckListBox1->count()));
-  }
-  const bool archiveSelection = CheckListBox1->currentRow() >= 0;
-  SpeedButton21->setEnabled(archiveSelection);
-  SpeedButton7->setEnabled(archiveSelection);
-  if (SpeedButton27) SpeedButton27->setEnabled(ListBox1->currentRow() >= 0);
-
-  const bool importSelection = CheckListBox2->currentRow() >= 0;
-  if (SpeedButton2 && SpeedButton1) {
-    enableItemButtons(SpeedButton2, SpeedButton1, importSelection, st.checkedSourceCount);
-  }
-
-  const bool sourceSelection = CheckListBox3->currentRow() >= 0;
-  enableItemButtons(SpeedButton4, SpeedButton5, sourceSelection, st.exportSourceCount);
-  if (CheckListBox2->count() > 0 && !importSelection) CheckListBox2->setCurrentRow(0);
-
-  // The accepted name cannot be retyped until "Nouveau".
-  Edit1->setEnabled(!nameIsAccepted(st));
+void ExportPage::SpeedButton41Click() {
+  PageControl2->setGeometry(152, 5, 385, 588);
+  Image5->setPicture(Image3->picture());
+  PageControl2->setVisible(PageControl2->isHidden());
+  if (!PageControl2->isHidden()) PageControl2->raise();
 }
 
 }  // namespace rendal

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +16,9 @@
 
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
+#include "libs/rendal/export_archive.h"
+#include "libs/rendal/export_page.h"
+#include "libs/rendal/import_page.h"
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
 #include "libs/rendal/texts.h"
@@ -28,19 +30,11 @@
 namespace rendal {
 namespace {
 
-using design::button;
 using design::kPreviewHeight;
 using design::kPreviewWidth;
-using design::label;
+using design::containsAnyOf;
+using design::enableItemButtons;
 using design::named;
-
-QListWidget* list(const char* name) { return named(new QListWidget, name); }
-
-QComboBox* combo(const char* name) {
-  auto* c = named(new QComboBox, name);
-  c->setEnabled(false);
-  return c;
-}
 
 QAction* action(QObject* owner, QMenu* menu, const char* name, const QString& text) {
   auto* a = named(new QAction(text, owner), name);
@@ -64,10 +58,7 @@ void TForm1::buildDesign() {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Rendal"));
 
-  auto* root = new QVBoxLayout(this);
   MainMenu1 = named(new QMenuBar(this), "MainMenu1");
-  root->setMenuBar(MainMenu1);
-
   Fichier1 = named(MainMenu1->addMenu(QStringLiteral("Fichier")), "Fichier1");
   Sortie1 = action(this, Fichier1, "Sortie1", QStringLiteral("Sortie"));
   Importation = named(MainMenu1->addMenu(QStringLiteral("Importation")), "Importation");
@@ -90,125 +81,45 @@ void TForm1::buildDesign() {
   SitedeVardelis1 = action(this, Aide1, "SitedeVardelis1", QStringLiteral("Site de Vardelis"));
   Paramtre1 = action(this, Aide1, "Paramtre1", QStringLiteral("Paramètre"));
 
-  Edit14 = named(new QLineEdit(this), "Edit14");
-  Edit14->hide();
-  Edit2 = named(new QLineEdit(this), "Edit2");
-  Edit2->hide();
-
+  // The page control fills the design surface below the menu.
+  auto* surface = new QWidget;
+  surface->setObjectName(QStringLiteral("designSurface"));
+  auto* fill = new QVBoxLayout(surface);
+  fill->setContentsMargins(0, 0, 0, 0);
   PageControl1 = named(new QTabWidget, "PageControl1");
-  root->addWidget(PageControl1);
-  TabSheet2 = named(new QWidget, "TabSheet2");
-  TabSheet1 = named(new QWidget, "TabSheet1");
+  fill->addWidget(PageControl1);
+  Edit14 = named(new QLineEdit(surface), "Edit14");
+  Edit14->hide();
+  Edit2 = named(new QLineEdit(surface), "Edit2");
+  Edit2->hide();
+  TabSheet2 = new ImportPage(*this, st);
+  TabSheet1 = new ExportPage(*this, st);
   PageControl1->addTab(TabSheet2, QStringLiteral("Importation"));
   PageControl1->addTab(TabSheet1, QStringLiteral("Exportation"));
   PageControl1->setCurrentWidget(TabSheet1);
-
-  // "Exportation".
-  {
-    auto* g = new QGridLayout(TabSheet1);
-    ComboBox2 = combo("ComboBox2");
-    CheckBox7 = named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox7");
-    ComboBox1 = named(new QComboBox, "ComboBox1");
-    Label25 = label("Label25", QStringLiteral("Collection en cours ->"));
-    Label26 = label("Label26", QStringLiteral("..."));
-    Label20 = label("Label20", QStringLiteral("0"));
-    RadioButton9 = named(new QRadioButton(QStringLiteral("Image")), "RadioButton9");
-    CheckListBox3 = list("CheckListBox3");
-    CheckListBox1 = list("CheckListBox1");
-    Label5 = label("Label5", QStringLiteral("Nom :"));
-    Edit1 = named(new QLineEdit, "Edit1");
-    Label7 = label("Label7", QStringLiteral("Archive : "));
-    Label4 = label("Label4", QStringLiteral("..."));
-    Label22 = label("Label22", QStringLiteral("0"));
-    SpeedButton19 = button("SpeedButton19", QStringLiteral("Nouveau"));
-    SpeedButton6 = button("SpeedButton6", QStringLiteral("Créer l'archive"));
-    SpeedButton6->setEnabled(false);
-    SpeedButton24 = button("SpeedButton24", QStringLiteral("Expédier l'archive"));
-    SpeedButton24->setEnabled(false);
-    SpeedButton111 = button("SpeedButton111", QStringLiteral("Sortie"));
-    SpeedButton111->setToolTip(QStringLiteral("Sortie de VARDELIS"));
-    g->addWidget(CheckBox7, 0, 0);
-    g->addWidget(ComboBox2, 0, 1);
-    g->addWidget(Label25, 0, 2);
-    g->addWidget(Label26, 0, 3);
-    g->addWidget(ComboBox1, 0, 4);
-    g->addWidget(RadioButton9, 1, 0);
-    g->addWidget(Label20, 1, 1);
-    g->addWidget(CheckListBox3, 2, 0, 1, 2);
-    g->addWidget(CheckListBox1, 2, 2, 1, 3);
-    g->addWidget(Label5, 3, 0);
-    g->addWidget(Edit1, 3, 1);
-    g->addWidget(Label7, 3, 2);
-    g->addWidget(Label4, 3, 3);
-    g->addWidget(Label22, 3, 4);
-    g->addWidget(SpeedButton19, 4, 0);
-    g->addWidget(SpeedButton6, 4, 1);
-    g->addWidget(SpeedButton24, 4, 2);
-    g->addWidget(SpeedButton111, 4, 4);
-  }
-
-  // "Importation".
-  {
-    auto* g = new QGridLayout(TabSheet2);
-    CheckListBox2 = list("CheckListBox2");
-    Label1 = label("Label1", QStringLiteral("..."));
-    Label12 = label("Label12", QStringLiteral("..."));
-    Label16 = label("Label16", QStringLiteral("0"));
-    Image1 = named(new dialogkit::PictureBox, "Image1");
-    Image1->setStretch(true);
-    Image1->setFixedSize(kPreviewWidth, kPreviewHeight);
-    ComboBox3 = combo("ComboBox3");
-    CheckBox6 = named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox6");
-    ComboBox5 = named(new QComboBox, "ComboBox5");
-    Label72 = label("Label72", QStringLiteral("Collection en cours ->"));
-    Label76 = label("Label76", QStringLiteral("..."));
-    ListBox1 = list("ListBox1");
-    Label18 = label("Label18", QStringLiteral("0"));
-    Label14 = label("Label14", QStringLiteral("..."));
-    Image2 = named(new dialogkit::PictureBox, "Image2");
-    Image2->setStretch(true);
-    Image2->setFixedSize(kPreviewWidth, kPreviewHeight);
-    SpeedButton45 = button("SpeedButton45", QStringLiteral("Sortie"));
-    SpeedButton45->setToolTip(QStringLiteral("Sortie de VARDELIS"));
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(Label12, 0, 1);
-    g->addWidget(Label16, 0, 2);
-    g->addWidget(CheckListBox2, 1, 0, 1, 3);
-    g->addWidget(Image1, 1, 3);
-    g->addWidget(CheckBox6, 2, 0);
-    g->addWidget(ComboBox3, 2, 1);
-    g->addWidget(Label72, 2, 2);
-    g->addWidget(Label76, 2, 3);
-    g->addWidget(ComboBox5, 2, 4);
-    g->addWidget(ListBox1, 3, 0, 1, 3);
-    g->addWidget(Image2, 3, 3);
-    g->addWidget(Label18, 4, 0);
-    g->addWidget(Label14, 4, 1, 1, 2);
-    g->addWidget(SpeedButton45, 4, 4);
-  }
-
-  buildExportPage();
-  buildImportPage();
+  setDesign(MainMenu1, surface, QSize(kDesignWidth, kDesignHeight));
 
   Timer1 = named(new QTimer(this), "Timer1");
   Timer1->setInterval(500);
 
   plat::onTriggered(Sortie1, [this] { Sortie1Click(); });
-  plat::onClick(SpeedButton111, [this] { SpeedButton111Click(); });
-  plat::onClick(SpeedButton45, [this] { SpeedButton111Click(); });
-  plat::onComboChange(ComboBox2, [this] { ComboBox2Change(); });
-  plat::onComboChange(ComboBox1, [this] { ComboBox1Change(); });
-  plat::onComboChange(ComboBox3, [this] { ComboBox3Change(); });
-  plat::onComboChange(ComboBox5, [this] { ComboBox5Change(); });
-  connect(CheckBox7, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox7Click(); }); });
-  connect(CheckBox6, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox6Click(); }); });
+  plat::onTriggered(Nouvellearchive1, [this] { TabSheet1->SpeedButton19Click(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (isVisible()) runPageShow(index);
   });
   connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
 }
 
-bool TForm1::enter(const QString& folder) { return plat::setCurrentFolder(folder); }
+void TForm1::showExportPage() { PageControl1->setCurrentWidget(TabSheet1); }
+
+void TForm1::showImportPage() {
+  if (PageControl1->currentWidget() != TabSheet2) PageControl1->setCurrentWidget(TabSheet2);
+}
+
+void TForm1::addImportHistoryItem(const QString& path, int slot) {
+  QAction* item = Importation->addAction(path);
+  plat::onTriggered(item, [this, slot] { RecallReceivedArchive(slot); });
+}
 
 void TForm1::construct() {
   // The request, the clients file, both histories; the language comes last.
@@ -220,8 +131,7 @@ void TForm1::construct() {
   loadExportHistory(st);
   loadImportHistory(st);
 
-  setGeometry(0, 0, 1024, 735);
-  move(0, 0);
+  setGeometry(0, 0, kDesignWidth, kDesignHeight);
 
   plat::makeFolder(exportArchivesFolder(st));
   plat::makeFolder(receivedArchivesFolder(st));
@@ -229,12 +139,12 @@ void TForm1::construct() {
   // Years: today's year is the last item of both lists and is selected.
   const QString year = QString::number(today.year());
   const QStringList years = yearItems(today.year());
-  ComboBox3->addItems(years);
-  ComboBox2->addItems(years);
+  TabSheet2->ComboBox3->addItems(years);
+  TabSheet1->ComboBox2->addItems(years);
   Edit14->setText(year);
-  ComboBox3->setCurrentIndex(years.indexOf(year.left(4)));
-  st.currentYearIndex = ComboBox3->currentIndex();
-  ComboBox2->setCurrentIndex(st.currentYearIndex);
+  TabSheet2->ComboBox3->setCurrentIndex(years.indexOf(year.left(4)));
+  st.currentYearIndex = TabSheet2->ComboBox3->currentIndex();
+  TabSheet1->ComboBox2->setCurrentIndex(st.currentYearIndex);
   st.exportYear = st.importYear = Edit14->text();
 
   // Provisional export source: the pictures of the year folder.
@@ -242,39 +152,37 @@ void TForm1::construct() {
   enter(exportFolder);
   st.listedFolderPrefix = QStringLiteral("Images/") + st.exportYear + QLatin1Char('/');
   st.listedFolderPath = exportFolder;
+  st.exportSourceFolder = exportFolder;
   listImportSourceFiles(st, exportFolder);
   listImageBitmaps(st, exportFolder);
   enter(st.workFolder);
-  Label20->setText(QString::number(st.bitmapListTable.size()));
-  CheckListBox3->clear();
+  TabSheet1->Label20->setText(QString::number(st.bitmapListTable.size()));
+  TabSheet1->CheckListBox3->clear();
   if (!st.bitmapListTable.isEmpty()) {
     for (const QString& name : st.bitmapListTable) {
-      auto* item = new QListWidgetItem(name, CheckListBox3);
+      auto* item = new QListWidgetItem(name, TabSheet1->CheckListBox3);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
     }
-    CheckListBox3->setCurrentRow(0);
-    CheckListBox3Click();
+    TabSheet1->CheckListBox3->setCurrentRow(0);
+    TabSheet1->CheckListBox3Click();
   }
 
-  ComboBox2->setCurrentIndex(st.currentYearIndex);
-  ComboBox2Change();
+  TabSheet1->ComboBox2->setCurrentIndex(st.currentYearIndex);
+  TabSheet1->ComboBox2Change();
 
-  for (QListWidget* l : {CheckListBox3, CheckListBox1, CheckListBox2, ListBox1}) setScrollExtent(l, 400);
+  for (QListWidget* l : {TabSheet1->CheckListBox3, TabSheet1->CheckListBox1, TabSheet2->CheckListBox2, TabSheet2->ListBox1}) setScrollExtent(l, 400);
 
   // The received-archive scratch folder of this year starts empty.
   const QString temp = receivedTempFolder(st, today.year());
   if (enter(temp)) clearScratchFolder(st, temp);
-  CheckListBox2->clear();
+  TabSheet2->CheckListBox2->clear();
   enter(st.workFolder);
 
   st.currentPicture = QImage();
 
-  for (int k = 0; k < kHistorySlots; ++k) {
-    if (st.importHistorySlots[k].isEmpty()) continue;
-    QAction* item = Importation->addAction(st.importHistorySlots[k]);
-    plat::onTriggered(item, [this, k] { RecallReceivedArchive(k); });
-  }
+  for (int k = 0; k < kHistorySlots; ++k)
+    if (!st.importHistorySlots[k].isEmpty()) addImportHistoryItem(st.importHistorySlots[k], k);
 
   readLanguageFile(st);
   switch (st.languageIndex) {
@@ -284,9 +192,9 @@ void TForm1::construct() {
     default: break;
   }
 
-  Image1->setBlank(kPreviewWidth, kPreviewHeight);
-  Image2->setBlank(kPreviewWidth, kPreviewHeight);
-  Edit1->clear();
+  TabSheet2->Image1->setBlank(kPreviewWidth, kPreviewHeight);
+  TabSheet2->Image2->setBlank(kPreviewWidth, kPreviewHeight);
+  TabSheet1->Edit1->clear();
 
   switch (st.request.StartMode) {
     case 1:
@@ -300,15 +208,15 @@ void TForm1::construct() {
       const QString given = plat::getField(st.request.FilePath);
       if (given.size() > 5) {
         const QString name = archiveNameFromClock(plat::now());
-        Edit1->setText(name);
-        Label4->setText(name);
+        TabSheet1->Edit1->setText(name);
+        TabSheet1->Label4->setText(name);
         st.nameAccepted = 0;
         // Only the file name is taken; the file is looked for in the
         // picture library, never through a path the request names.
         const QString file = fileNamePart(given);
         if (plat::isSafeName(file)) {
           st.currentArchivePath = file;
-          PreloadGivenFile();
+          TabSheet1->PreloadGivenFile();
         }
       }
       break;
@@ -321,26 +229,26 @@ void TForm1::construct() {
   const QString importFolder = yearFolder(st, st.importYear);
   enter(importFolder);
   listCollectionSubfolders(st, importFolder);
-  ComboBox5->clear();
-  ComboBox1->clear();
-  ComboBox5->addItem(QStringLiteral("Utilisateur"));
-  ComboBox1->addItem(QStringLiteral("Utilisateur"));
-  ComboBox5->addItems(st.collectionTable);
-  ComboBox1->addItems(st.collectionTable);
+  TabSheet2->ComboBox5->clear();
+  TabSheet1->ComboBox1->clear();
+  TabSheet2->ComboBox5->addItem(QStringLiteral("Utilisateur"));
+  TabSheet1->ComboBox1->addItem(QStringLiteral("Utilisateur"));
+  TabSheet2->ComboBox5->addItems(st.collectionTable);
+  TabSheet1->ComboBox1->addItems(st.collectionTable);
   if (!st.collectionTable.isEmpty()) {
-    ComboBox5->setCurrentIndex(0);
-    ComboBox1->setCurrentIndex(0);
-    ComboBox5Change();
+    TabSheet2->ComboBox5->setCurrentIndex(0);
+    TabSheet1->ComboBox1->setCurrentIndex(0);
+    TabSheet2->ComboBox5Change();
   }
 
   enter(importFolder);
   listFolderFiles(st, importFolder);
-  Label18->setText(QString::number(st.folderFileTable.size()));
-  ListBox1->clear();
-  ListBox1->addItems(st.folderFileTable);
+  TabSheet2->Label18->setText(QString::number(st.folderFileTable.size()));
+  TabSheet2->ListBox1->clear();
+  TabSheet2->ListBox1->addItems(st.folderFileTable);
 
-  ComboBox5->setCurrentIndex(-1);
-  Label76->setText(QStringLiteral("..."));
+  TabSheet2->ComboBox5->setCurrentIndex(-1);
+  TabSheet2->Label76->setText(QStringLiteral("..."));
 
   Timer1->start();
 }
@@ -368,11 +276,11 @@ void TForm1::TabSheet1Show() {
 void TForm1::TabSheet2Show() {
   if (st.languageIndex >= 0 && st.languageIndex <= 2)
     setWindowTitle(plat::localText(texts::kImportCaption, st.languageIndex));
-  CheckListBox2->clear();
-  Label1->setText(QStringLiteral("..."));
-  Label12->setText(QStringLiteral("..."));
-  Label16->setText(QStringLiteral("0"));
-  ChooseImageDestination();
+  TabSheet2->CheckListBox2->clear();
+  TabSheet2->Label1->setText(QStringLiteral("..."));
+  TabSheet2->Label12->setText(QStringLiteral("..."));
+  TabSheet2->Label16->setText(QStringLiteral("0"));
+  TabSheet2->ChooseImageDestination();
 }
 
 void TForm1::Sortie1Click() {
@@ -387,13 +295,51 @@ void TForm1::SpeedButton111Click() {
   saveExportHistory(st);
   saveImportHistory(st);
   if (st.recalledArchiveOpen == 1 && st.archiveModified) SaveRecalledArchive();
-  if (SpeedButton6->isEnabled() && st.archiveModified) {
+  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified) {
     const plat::Answer a = plat::messages().show({plat::localText(texts::kMessageTitle, st.languageIndex),
                                                   plat::localText(texts::kCreateBeforeClosing, st.languageIndex),
                                                   plat::Buttons::YesNo, plat::Icon::Information});
-    if (a == plat::Answer::Yes) SpeedButton6Click();
+    if (a == plat::Answer::Yes) TabSheet1->SpeedButton6Click();
   }
   closeWindow();
+}
+
+void TForm1::Timer1Timer() {
+  ExportPage& e = *TabSheet1;
+  ImportPage& i = *TabSheet2;
+  const bool destinationChosen = i.ListBox1->count() > 0 && i.ListBox1->currentRow() >= 0;
+  if (i.SpeedButton51 && i.SpeedButton52) {
+    bool rotatable = false;
+    if (destinationChosen)
+      rotatable = !containsAnyOf(fileNamePart(i.ListBox1->currentItem()->text()).toLower(),
+                                 {"avi", "mpg", "wmv", "mov", "raw", "gif", "tif"});
+    i.SpeedButton51->setEnabled(rotatable);
+    i.SpeedButton52->setEnabled(rotatable);
+  }
+  i.SpeedButton20->setEnabled(destinationChosen);
+  e.SpeedButton24->setEnabled(st.archiveReady == 1);
+  if (e.CheckListBox3->count() > 0 && e.CheckListBox3->currentRow() < 0) e.CheckListBox3->setCurrentRow(0);
+
+  const bool archiveHasItems = e.CheckListBox1->count() > 0;
+  e.SpeedButton6->setEnabled(archiveHasItems && st.stagingDisabled == 0 && nameIsAccepted(st));
+  if (archiveHasItems && st.stagingDisabled == 0) {
+    if (e.CheckListBox1->currentRow() < 0) e.CheckListBox1->setCurrentRow(0);
+    e.Label22->setText(QString::number(e.CheckListBox1->count()));
+  }
+  const bool archiveSelection = e.CheckListBox1->currentRow() >= 0;
+  e.SpeedButton21->setEnabled(archiveSelection);
+  e.SpeedButton7->setEnabled(archiveSelection);
+  i.SpeedButton27->setEnabled(i.ListBox1->currentRow() >= 0);
+
+  const bool importSelection = i.CheckListBox2->currentRow() >= 0;
+  enableItemButtons(i.SpeedButton2, i.SpeedButton1, importSelection, st.checkedSourceCount);
+
+  const bool sourceSelection = e.CheckListBox3->currentRow() >= 0;
+  enableItemButtons(e.SpeedButton4, e.SpeedButton5, sourceSelection, st.exportSourceCount);
+  if (i.CheckListBox2->count() > 0 && !importSelection) i.CheckListBox2->setCurrentRow(0);
+
+  // The accepted name cannot be retyped until "Nouveau".
+  e.Edit1->setEnabled(!nameIsAccepted(st));
 }
 
 void TForm1::formClose() {

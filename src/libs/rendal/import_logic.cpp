@@ -1,5 +1,7 @@
 #include "libs/rendal/import_logic.h"
 
+#include "libs/zip/zipnames.h"
+
 #include <QDir>
 #include <algorithm>
 #include <QFile>
@@ -100,12 +102,13 @@ QString unpackReport(const zipio::ExtractResult& result, int language) {
   if (!result.refused.empty()) {
     text += plat::localText(texts::kEntriesRefused, language);
     for (const zipio::RefusedEntry& r : result.refused)
-      text += QStringLiteral("%1 : %2\n").arg(r.name.isEmpty() ? QStringLiteral("?") : r.name,
+      text += QStringLiteral("%1 : %2\n").arg(r.name.isEmpty() ? QStringLiteral("?") : zipio::printableName(r.name),
                                                zipio::describe(r.reason, language));
   }
   if (result.stop != zipio::StopReason::None) {
     text += plat::localText(texts::kUnpackStopped, language) + zipio::describe(result.stop, language);
-    if (!result.stoppedAt.isEmpty()) text += QStringLiteral(" (") + result.stoppedAt + QLatin1Char(')');
+    if (!result.stoppedAt.isEmpty())
+      text += QStringLiteral(" (") + zipio::printableName(result.stoppedAt) + QLatin1Char(')');
     text += QLatin1Char('\n');
   }
   return text;

@@ -27,6 +27,7 @@
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
 #include "libs/rendal/form1.h"
+#include "libs/rendal/import_page.h"
 #include "libs/rendal/import_logic.h"
 #include "libs/rendal/import_texts.h"
 #include "libs/rendal/listings.h"
@@ -75,7 +76,7 @@ class PreviewPaused {
 // coordinates, reach the window's mouse handlers.
 class ViewDrag : public QObject {
  public:
-  explicit ViewDrag(TForm1* form) : QObject(form), form_(form) {}
+  explicit ViewDrag(ImportPage* page) : QObject(page), page_(page) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -84,12 +85,12 @@ class ViewDrag : public QObject {
       case QEvent::MouseMove:
       case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint at = form_->PageControl3->mapFromGlobal(e->globalPosition().toPoint());
+        const QPoint at = page_->PageControl3->mapFromGlobal(e->globalPosition().toPoint());
         plat::guard([&] {
-          if (event->type() == QEvent::MouseButtonPress) form_->PageControl3MouseDown(at);
+          if (event->type() == QEvent::MouseButtonPress) page_->PageControl3MouseDown(at);
           else if (event->type() == QEvent::MouseMove)
-            form_->PageControl3MouseMove(at, e->buttons().testFlag(Qt::LeftButton));
-          else form_->PageControl3MouseUp();
+            page_->PageControl3MouseMove(at, e->buttons().testFlag(Qt::LeftButton));
+          else page_->PageControl3MouseUp();
         });
         return true;
       }
@@ -99,57 +100,69 @@ class ViewDrag : public QObject {
   }
 
  private:
-  TForm1* form_;
+  ImportPage* page_;
 };
 
 }  // namespace
 
-void TForm1::buildImportPage() {
-  auto* g = qobject_cast<QGridLayout*>(TabSheet2->layout());
-  const int row = g->rowCount();
+ImportPage::ImportPage(TForm1& form, State& s) : form_(form), st(s) {
+  setObjectName(QStringLiteral("TabSheet2"));
+  buildDesign();
+  connectHandlers();
+}
 
+void ImportPage::buildDesign() {
+  using dialogkit::place;
   // Source side.
-  RadioGroup2 = named(new QGroupBox, "RadioGroup2");
-  auto* kinds = new QHBoxLayout(RadioGroup2);
+  RadioGroup2 = place(named(new QGroupBox, "RadioGroup2"), this, {5, 2, 480, 56});
+  auto* kinds = new QGridLayout(RadioGroup2);
+  kinds->setContentsMargins(6, 2, 6, 2);
   RadioButton4 = named(new QRadioButton(QStringLiteral("Archive (ZIP)")), "RadioButton4");
   RadioButton19 = named(new QRadioButton(QStringLiteral("Image (JPG, BMP, RAW)")), "RadioButton19");
   RadioButton20 = named(new QRadioButton(QStringLiteral("Vidéo (AVI, MPG, WMV, MOV)")), "RadioButton20");
   RadioButton21 = named(new QRadioButton(QStringLiteral("Tous")), "RadioButton21");
-  for (QRadioButton* r : {RadioButton4, RadioButton19, RadioButton20, RadioButton21}) kinds->addWidget(r);
+  kinds->addWidget(RadioButton4, 0, 0);
+  kinds->addWidget(RadioButton19, 0, 1);
+  kinds->addWidget(RadioButton20, 1, 0);
+  kinds->addWidget(RadioButton21, 1, 1);
   RadioButton19->setChecked(true);
-  SpeedButton8 = button("SpeedButton8", QStringLiteral("Fichier"));
-  ProgressBar2 = named(new QProgressBar, "ProgressBar2");
-  ProgressBar2->setMaximum(250);
-  Label35 = label("Label35", QStringLiteral("Wait"));
-  Label36 = label("Label36", QStringLiteral("0"));
-  Label37 = label("Label37", QStringLiteral("/"));
-  Label38 = label("Label38", QStringLiteral("0"));
-  for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar2, Label35, Label36, Label37, Label38}) w->hide();
-  CheckBox1 = named(new QCheckBox(QStringLiteral("Tout")), "CheckBox1");
-  Label34 = label("Label34", QStringLiteral("Wait"));
-  Label34->hide();
-  UpDown1 = named(new plat::UpDown, "UpDown1");
+  SpeedButton8 = place(button("SpeedButton8", QStringLiteral("Fichier")), this, {492, 8, 90, 28});
+  CheckBox1 = place(named(new QCheckBox(QStringLiteral("Tout")), "CheckBox1"), this, {425, 60, 80, 22});
+  Label1 = place(label("Label1", QStringLiteral("...")), this, {5, 62, 200, 20});
+  Label12 = place(label("Label12", QStringLiteral("...")), this, {210, 62, 160, 20});
+  Label16 = place(label("Label16", QStringLiteral("0")), this, {375, 62, 45, 20});
+  CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 85, 200, 390});
+  Image1 = place(named(new dialogkit::PictureBox, "Image1"), this, {210, 85, kPreviewWidth, kPreviewHeight});
+  Image1->setStretch(true);
+  UpDown1 = place(named(new plat::UpDown, "UpDown1"), this, {5, 482, 34, 24});
   UpDown1->setRange(0, 4000);
-  SpeedButton43 = button("SpeedButton43", QStringLiteral("+"));
+  SpeedButton43 = place(button("SpeedButton43", QStringLiteral("+")), this, {45, 482, 30, 24});
+  Label34 = place(label("Label34", QStringLiteral("Wait")), this, {85, 484, 60, 20});
+  Label34->hide();
+  ProgressBar2 = place(named(new QProgressBar, "ProgressBar2"), this, {5, 512, 200, 16});
+  ProgressBar2->setMaximum(250);
+  Label35 = place(label("Label35", QStringLiteral("Wait")), this, {210, 510, 50, 20});
+  Label36 = place(label("Label36", QStringLiteral("0")), this, {265, 510, 45, 20});
+  Label37 = place(label("Label37", QStringLiteral("/")), this, {312, 510, 10, 20});
+  Label38 = place(label("Label38", QStringLiteral("0")), this, {325, 510, 45, 20});
+  for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar2, Label35, Label36, Label37, Label38}) w->hide();
 
-  // Middle column.
-  SpeedButton2 = button("SpeedButton2", QStringLiteral("->"));
-  SpeedButton1 = button("SpeedButton1", QStringLiteral(">>"));
-  SpeedButton27 = button("SpeedButton27", QStringLiteral("Supprimer"));
-  SpeedButton27->setEnabled(false);
-  SpeedButton20 = button("SpeedButton20", QStringLiteral("Vider"));
-  ProgressBar3 = named(new QProgressBar, "ProgressBar3");
+  // Importing.
+  SpeedButton2 = place(button("SpeedButton2", QStringLiteral("->")), this, {5, 540, 90, 28});
+  SpeedButton1 = place(button("SpeedButton1", QStringLiteral(">>")), this, {100, 540, 90, 28});
+  ProgressBar3 = place(named(new QProgressBar, "ProgressBar3"), this, {200, 546, 290, 16});
   ProgressBar3->setEnabled(false);
-  CheckBox4 = named(new QCheckBox(QStringLiteral("Compression")), "CheckBox4");
-  ComboBox9 = named(new QComboBox, "ComboBox9");
+  CheckBox4 = place(named(new QCheckBox(QStringLiteral("Compression")), "CheckBox4"), this, {5, 578, 120, 22});
+  ComboBox9 = place(named(new QComboBox, "ComboBox9"), this, {130, 578, 200, 22});
   ComboBox9->addItems(compressionItems());
   ComboBox9->setCurrentIndex(0);
   ComboBox9->setEnabled(false);
-  Label41 = label("Label41", QString());
-  CheckBox5 = named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5");
+  Label41 = place(label("Label41", QString()), this, {340, 580, 150, 20});
+  CheckBox5 = place(named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5"), this, {5, 612, 140, 22});
   CheckBox5->setEnabled(false);
-  auto* mode = named(new QGroupBox, "RadioGroup3");
-  auto* modes = new QHBoxLayout(mode);
+  RadioGroup3 = place(named(new QGroupBox, "RadioGroup3"), this, {150, 604, 240, 38});
+  auto* modes = new QHBoxLayout(RadioGroup3);
+  modes->setContentsMargins(6, 2, 6, 2);
   RadioButton22 = named(new QRadioButton(QStringLiteral("Importer")), "RadioButton22");
   RadioButton23 = named(new QRadioButton(QStringLiteral("Déplacer")), "RadioButton23");
   RadioButton22->setChecked(true);
@@ -158,45 +171,36 @@ void TForm1::buildImportPage() {
   modes->addWidget(RadioButton23);
 
   // Library side.
-  UpDown4 = named(new plat::UpDown, "UpDown4");
+  CheckBox6 = place(named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox6"), this, {520, 60, 80, 22});
+  ComboBox3 = place(named(new QComboBox, "ComboBox3"), this, {600, 60, 70, 22});
+  ComboBox3->setEnabled(false);
+  Label72 = place(label("Label72", QStringLiteral("Collection en cours ->")), this, {675, 62, 135, 20});
+  Label76 = place(label("Label76", QStringLiteral("...")), this, {810, 62, 80, 20});
+  ComboBox5 = place(named(new QComboBox, "ComboBox5"), this, {895, 60, 110, 22});
+  ListBox1 = place(named(new QListWidget, "ListBox1"), this, {520, 85, 200, 390});
+  Image2 = place(named(new dialogkit::PictureBox, "Image2"), this, {725, 85, kPreviewWidth, kPreviewHeight});
+  Image2->setStretch(true);
+  UpDown4 = place(named(new plat::UpDown, "UpDown4"), this, {520, 482, 34, 24});
   UpDown4->setRange(0, 4000);
-  SpeedButton42 = button("SpeedButton42", QStringLiteral("+"));
-  auto* others = named(new QGroupBox, "GroupBox1");
-  auto* othersLayout = new QVBoxLayout(others);
+  SpeedButton42 = place(button("SpeedButton42", QStringLiteral("+")), this, {560, 482, 30, 24});
+  SpeedButton50 = place(button("SpeedButton50", QStringLiteral("1:1")), this, {595, 482, 40, 24});
+  Label18 = place(label("Label18", QStringLiteral("0")), this, {645, 484, 55, 20});
+  Label14 = place(label("Label14", QStringLiteral("...")), this, {705, 484, 300, 20});
+  SpeedButton27 = place(button("SpeedButton27", QStringLiteral("Supprimer")), this, {520, 540, 110, 28});
+  SpeedButton27->setEnabled(false);
+  SpeedButton20 = place(button("SpeedButton20", QStringLiteral("Vider")), this, {640, 540, 110, 28});
+  GroupBox1 = place(named(new QGroupBox, "GroupBox1"), this, {520, 578, 120, 40});
+  auto* othersLayout = new QVBoxLayout(GroupBox1);
   RadioButton5 = named(new QRadioButton(QStringLiteral("Image")), "RadioButton5");
   othersLayout->addWidget(RadioButton5);
-  others->hide();
-  auto* checkBox3 = named(new QCheckBox, "CheckBox3");
-  checkBox3->hide();
+  GroupBox1->hide();
+  CheckBox3 = place(named(new QCheckBox, "CheckBox3"), this, {650, 578, 20, 20});
+  CheckBox3->hide();
+  SpeedButton45 = place(button("SpeedButton45", QStringLiteral("Sortie")), this, {905, 610, 100, 30});
+  SpeedButton45->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
-  g->addWidget(RadioGroup2, row, 0, 1, 3);
-  g->addWidget(SpeedButton8, row, 3);
-  g->addWidget(CheckBox1, row, 4);
-  g->addWidget(ProgressBar2, row + 1, 0);
-  g->addWidget(Label35, row + 1, 1);
-  g->addWidget(Label36, row + 1, 2);
-  g->addWidget(Label37, row + 1, 3);
-  g->addWidget(Label38, row + 1, 4);
-  g->addWidget(UpDown1, row + 2, 0);
-  g->addWidget(SpeedButton43, row + 2, 1);
-  g->addWidget(Label34, row + 2, 2);
-  g->addWidget(UpDown4, row + 2, 3);
-  g->addWidget(SpeedButton42, row + 2, 4);
-  g->addWidget(SpeedButton2, row + 3, 0);
-  g->addWidget(SpeedButton1, row + 3, 1);
-  g->addWidget(SpeedButton27, row + 3, 2);
-  g->addWidget(SpeedButton20, row + 3, 3);
-  g->addWidget(ProgressBar3, row + 3, 4);
-  g->addWidget(CheckBox4, row + 4, 0);
-  g->addWidget(ComboBox9, row + 4, 1);
-  g->addWidget(Label41, row + 4, 2);
-  g->addWidget(CheckBox5, row + 4, 3);
-  g->addWidget(mode, row + 4, 4);
-  g->addWidget(others, row + 5, 0);
-  g->addWidget(checkBox3, row + 5, 1);
-
-  // The enlarged view floats over the window.
-  auto* view = named(new QTabWidget(this), "PageControl3");
+  // The enlarged view floats over the page.
+  PageControl3 = named(new QTabWidget(this), "PageControl3");
   TabSheet4 = named(new QWidget, "TabSheet4");
   auto* viewLayout = new QVBoxLayout(TabSheet4);
   Image8 = named(new dialogkit::PictureBox, "Image8");
@@ -205,29 +209,18 @@ void TForm1::buildImportPage() {
   SpeedButton44 = button("SpeedButton44", QStringLiteral("Fermer"));
   viewLayout->addWidget(Image8);
   viewLayout->addWidget(SpeedButton44);
-  view->addTab(TabSheet4, QString());
-  PageControl3 = view;
+  PageControl3->addTab(TabSheet4, QString());
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->hide();
   PageControl3->installEventFilter(new ViewDrag(this));
+}
 
-  // Two buttons of the export page that work on the same folders.
-  if (auto* e = qobject_cast<QGridLayout*>(TabSheet1->layout())) {
-    SpeedButton29 = button("SpeedButton29", QStringLiteral("Accéder aux archives"));
-    SpeedButton28 = button("SpeedButton28", QStringLiteral("X"));
-    SpeedButton28->setToolTip(QStringLiteral("Sortie sans sélection "));
-    SpeedButton41 = button("SpeedButton41", QStringLiteral("+"));
-    const int r = e->rowCount();
-    e->addWidget(SpeedButton29, r, 0);
-    e->addWidget(SpeedButton28, r, 1);
-    e->addWidget(SpeedButton41, r, 2);
-    plat::onClick(SpeedButton29, [this] { SpeedButton29Click(); });
-    plat::onClick(SpeedButton28, [this] { SpeedButton28Click(); });
-    plat::onClick(SpeedButton41, [this] { SpeedButton41Click(); });
-  }
-
+void ImportPage::connectHandlers() {
+  plat::onComboChange(ComboBox3, [this] { ComboBox3Change(); });
+  plat::onComboChange(ComboBox5, [this] { ComboBox5Change(); });
+  connect(CheckBox6, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox6Click(); }); });
   plat::onClick(SpeedButton8, [this] { SpeedButton8Click(); });
-  plat::onTriggered(Rappeldunearchive1, [this] { SpeedButton8Click(); });
+  plat::onTriggered(form_.Rappeldunearchive1, [this] { SpeedButton8Click(); });
   plat::onCheckClick(CheckBox1, [this] { CheckBox1Click(); });
   plat::onCheckClick(CheckBox4, [this] { CheckBox4Click(); });
   plat::onComboChange(ComboBox9, [this] { ComboBox9Change(); });
@@ -239,6 +232,8 @@ void TForm1::buildImportPage() {
   plat::onClick(SpeedButton43, [this] { SpeedButton43Click(); });
   plat::onClick(SpeedButton42, [this] { SpeedButton42Click(); });
   plat::onClick(SpeedButton44, [this] { SpeedButton44Click(); });
+  plat::onClick(SpeedButton50, [this] { SpeedButton50Click(); });
+  plat::onClick(SpeedButton45, [this] { form_.SpeedButton111Click(); });
   connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
   connect(CheckListBox2, &QListWidget::itemChanged, this,
@@ -249,7 +244,7 @@ void TForm1::buildImportPage() {
   connect(ListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox1Click(); }); });
 }
 
-QString TForm1::importDestination() const {
+QString ImportPage::importDestination() const {
   const QString year = yearFolder(st, st.importYear);
   return ComboBox5->currentIndex() > 0 ? year + QLatin1Char('/') + ComboBox5->currentText() : year;
 }
@@ -257,10 +252,10 @@ QString TForm1::importDestination() const {
 // ---------------------------------------------------------------------------
 // Opening a source.
 
-void TForm1::SpeedButton8Click() {
+void ImportPage::SpeedButton8Click() {
   const PreviewPaused paused(st);
   Label1->setText(QStringLiteral("..."));
-  if (PageControl1->currentWidget() != TabSheet2) PageControl1->setCurrentWidget(TabSheet2);
+  form_.showImportPage();
 
   const QString year = QString::number(plat::currentYear());
   const QString exportYear = exportArchivesFolder(st) + QLatin1Char('/') + year;
@@ -295,7 +290,12 @@ void TForm1::SpeedButton8Click() {
   const QString path = st.currentArchivePath;
   if (kind == SourceKind::Archive && looksLikeArchive(path)) UnpackAndListReceivedArchive();
   if (kind == SourceKind::Image) {
-    for (ReceivedKind op : imageOperations(path)) addReceivedFile(int(op));
+    const std::vector<ReceivedKind> operations = imageOperations(path);
+    // A picture list has nothing to show of an archive: say which kind opens it.
+    if (operations.empty() && path.toLower().endsWith(QLatin1String(".zip")))
+      plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
+                   plat::localText(texts::kArchiveChosenAsImage, st.languageIndex));
+    for (ReceivedKind op : operations) addReceivedFile(int(op));
     if (CheckListBox2->count() > 0) {
       st.sourcePreviewEnabled = true;
       CheckListBox2Click();
@@ -314,13 +314,10 @@ void TForm1::SpeedButton8Click() {
   st.sourcePreviewEnabled = true;
 
   const int slot = enterIntoArchiveHistory(st.importHistory, st.importHistorySlots, path);
-  if (slot >= 0) {
-    QAction* item = Importation->addAction(path);
-    plat::onTriggered(item, [this, slot] { RecallReceivedArchive(slot); });
-  }
+  if (slot >= 0) form_.addImportHistoryItem(path, slot);
 }
 
-void TForm1::UnpackAndListReceivedArchive() {
+void ImportPage::UnpackAndListReceivedArchive() {
   const QString yearFolder = receivedArchivesFolder(st) + QLatin1Char('/') + QString::number(plat::currentYear());
   plat::makeFolder(yearFolder);
   enter(yearFolder);
@@ -328,7 +325,7 @@ void TForm1::UnpackAndListReceivedArchive() {
   ListReceivedItems();
 }
 
-void TForm1::UnpackReceivedArchive() {
+void ImportPage::UnpackReceivedArchive() {
   const QString temp = receivedTempFolder(st, plat::currentYear());
   plat::makeFolder(temp);
   const QFileInfo tempInfo(temp);
@@ -377,7 +374,7 @@ void TForm1::UnpackReceivedArchive() {
     plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex), report, plat::Icon::Warning);
 }
 
-void TForm1::fillSourceList(bool ticked) {
+void ImportPage::fillSourceList(bool ticked) {
   const QSignalBlocker quiet(CheckListBox2);
   for (const QString& name : st.importSourceTable) {
     auto* item = new QListWidgetItem(name, CheckListBox2);
@@ -386,11 +383,13 @@ void TForm1::fillSourceList(bool ticked) {
   }
 }
 
-void TForm1::ListReceivedItems() {
+void ImportPage::ListReceivedItems() {
   const QString temp = receivedTempFolder(st, plat::currentYear());
-  enter(temp);
   st.listedFolderPath = temp;
-  listImportSourceFiles(st, temp);
+  // A received folder that is a link lists nothing: unpacking refused it.
+  if (QFileInfo(temp).isSymLink()) st.importSourceTable.clear();
+  else if (enter(temp)) listImportSourceFiles(st, temp);
+  else st.importSourceTable.clear();
   Label16->setText(QString::number(st.importSourceTable.size()));
   CheckListBox2->clear();
   if (st.importSourceTable.isEmpty()) return;
@@ -401,13 +400,13 @@ void TForm1::ListReceivedItems() {
   }
 }
 
-void TForm1::AddReceivedBitmap() { addReceivedFile(int(ReceivedKind::Bitmap)); }
-void TForm1::AddReceivedJpeg() { addReceivedFile(int(ReceivedKind::Jpeg)); }
-void TForm1::AddReceivedRaw() { addReceivedFile(int(ReceivedKind::Raw)); }
-void TForm1::AddReceivedVideo() { addReceivedFile(int(ReceivedKind::Video)); }
-void TForm1::AddReceivedAnyFile() { addReceivedFile(int(ReceivedKind::AnyFile)); }
+void ImportPage::AddReceivedBitmap() { addReceivedFile(int(ReceivedKind::Bitmap)); }
+void ImportPage::AddReceivedJpeg() { addReceivedFile(int(ReceivedKind::Jpeg)); }
+void ImportPage::AddReceivedRaw() { addReceivedFile(int(ReceivedKind::Raw)); }
+void ImportPage::AddReceivedVideo() { addReceivedFile(int(ReceivedKind::Video)); }
+void ImportPage::AddReceivedAnyFile() { addReceivedFile(int(ReceivedKind::AnyFile)); }
 
-void TForm1::addReceivedFile(int which) {
+void ImportPage::addReceivedFile(int which) {
   const auto kind = ReceivedKind(which);
   // A copy stays in the received folder; an older copy of the name is kept.
   const QString temp = receivedTempFolder(st, plat::currentYear());
@@ -464,7 +463,7 @@ void TForm1::addReceivedFile(int which) {
   CheckListBox2Click();
 }
 
-void TForm1::CheckListBox2ClickCheck() {
+void ImportPage::CheckListBox2ClickCheck() {
   int ticked = 0;
   for (int i = 0; i < CheckListBox2->count(); ++i)
     if (CheckListBox2->item(i)->checkState() == Qt::Checked) ++ticked;
@@ -472,7 +471,7 @@ void TForm1::CheckListBox2ClickCheck() {
   Label16->setText(QString::number(ticked));
 }
 
-void TForm1::CheckBox1Click() {
+void ImportPage::CheckBox1Click() {
   const bool on = CheckBox1->isChecked();
   {
     const QSignalBlocker quiet(CheckListBox2);
@@ -483,26 +482,21 @@ void TForm1::CheckBox1Click() {
   Label16->setText(QString::number(st.checkedSourceCount));
 }
 
-void TForm1::CheckBox4Click() {
+void ImportPage::CheckBox4Click() {
   ComboBox9->setEnabled(CheckBox4->isChecked());
   ComboBox9->setCurrentIndex(CheckBox4->isChecked() ? 4 : 0);
   ComboBox9Change();
 }
 
-void TForm1::ComboBox9Change() {
+void ImportPage::ComboBox9Change() {
   Label41->setText(qualityLabel(ComboBox9->currentIndex(), st.languageIndex));
 }
 
-void TForm1::SpeedButton29Click() {
-  plat::openFolder(exportArchivesFolder(st) + QLatin1Char('/') + QString::number(plat::currentYear()));
-}
-
-void TForm1::SpeedButton28Click() { Edit1->clear(); }
 
 // ---------------------------------------------------------------------------
 // Importing into the picture library.
 
-void TForm1::ChooseImageDestination() {
+void ImportPage::ChooseImageDestination() {
   const QString folder = importDestination();
   enter(yearFolder(st, st.importYear));
   if (ComboBox5->currentIndex() > 0) enter(folder);
@@ -517,7 +511,7 @@ void TForm1::ChooseImageDestination() {
   if (isPictureName(first) && QFileInfo::exists(path)) Image2->loadFile(path);
 }
 
-void TForm1::SpeedButton2Click() {
+void ImportPage::SpeedButton2Click() {
   const PreviewPaused paused(st);
   if (ListBox1->count() > kMaxLibraryNames) {
     plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
@@ -531,7 +525,7 @@ void TForm1::SpeedButton2Click() {
   }
 }
 
-void TForm1::SpeedButton1Click() {
+void ImportPage::SpeedButton1Click() {
   if (CheckListBox2->count() > 0) {
     CheckListBox2->setCurrentRow(0);
     CheckListBox2Click();
@@ -577,7 +571,7 @@ void TForm1::SpeedButton1Click() {
   reportFailedImports(failed);
 }
 
-TForm1::ImportStep TForm1::ImportCheckedItem() {
+ImportPage::ImportStep ImportPage::ImportCheckedItem() {
   st.sourcePreviewEnabled = false;
   ListBox1->setProperty("scrollExtent", 400);
   const ImportStep step = CopyIntoLibrary();
@@ -585,7 +579,7 @@ TForm1::ImportStep TForm1::ImportCheckedItem() {
   return step;
 }
 
-TForm1::ImportStep TForm1::CopyIntoLibrary() {
+ImportPage::ImportStep ImportPage::CopyIntoLibrary() {
   ListBox1->setProperty("scrollExtent", 480);
   const int row = CheckListBox2->currentRow();
   if (row < 0 || row >= CheckListBox2->count() || row >= st.importSourceTable.size()) return ImportStep::Skipped;
@@ -614,7 +608,7 @@ TForm1::ImportStep TForm1::CopyIntoLibrary() {
                                                                              : ImportStep::Failed;
 }
 
-void TForm1::reportFailedImports(const QStringList& names) {
+void ImportPage::reportFailedImports(const QStringList& names) {
   if (names.isEmpty()) return;
   plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
                plat::localText(texts::kImportFailed, st.languageIndex) + names.join(QLatin1Char('\n')) +
@@ -622,7 +616,7 @@ void TForm1::reportFailedImports(const QStringList& names) {
                plat::Icon::Warning);
 }
 
-void TForm1::SpeedButton27Click() {
+void ImportPage::SpeedButton27Click() {
   if (ListBox1->count() == 0) return;
   if (UpDown4->position() == ListBox1->count()) UpDown4->setPosition(0);
   const int row = ListBox1->currentRow();
@@ -637,13 +631,13 @@ void TForm1::SpeedButton27Click() {
   if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
 }
 
-void TForm1::UncheckMatchingSourceItems(const QString& name) {
+void ImportPage::UncheckMatchingSourceItems(const QString& name) {
   const QSignalBlocker quiet(CheckListBox2);
   for (int i = 0; i < CheckListBox2->count(); ++i)
     if (CheckListBox2->item(i)->text() == name) CheckListBox2->item(i)->setCheckState(Qt::Unchecked);
 }
 
-void TForm1::SpeedButton20Click() {
+void ImportPage::SpeedButton20Click() {
   const QString folder = importDestination();
   const QString title = plat::localText(texts::kEmptyCollectionTitle, st.languageIndex) + ComboBox5->currentText();
   if (plat::ask(title, plat::localText(texts::kEmptyCollectionQuestion, st.languageIndex), plat::Buttons::YesNo) !=
@@ -656,7 +650,7 @@ void TForm1::SpeedButton20Click() {
 // ---------------------------------------------------------------------------
 // Previews and playback.
 
-void TForm1::CheckListBox2Click() {
+void ImportPage::CheckListBox2Click() {
   if (st.importSourceTable.isEmpty() || !st.sourcePreviewEnabled) return;
   if (CheckListBox2->currentRow() < 0 && CheckListBox2->count() > 0) CheckListBox2->setCurrentRow(0);
   const int row = CheckListBox2->currentRow();
@@ -672,7 +666,7 @@ void TForm1::CheckListBox2Click() {
   showName(Label12, name, 40);
 }
 
-void TForm1::UpDown1Click() {
+void ImportPage::UpDown1Click() {
   if (st.importSourceTable.isEmpty() || CheckListBox2->count() == 0) return;
   if (CheckListBox2->currentRow() < 0) CheckListBox2->setCurrentRow(0);
   int position = UpDown1->position();
@@ -689,7 +683,7 @@ void TForm1::UpDown1Click() {
   showName(Label12, name, 40);
 }
 
-void TForm1::CheckListBox2DblClick() {
+void ImportPage::CheckListBox2DblClick() {
   Label34->show();
   repaintNow(Label34);
   const QString name = fileNamePart(st.lastItemPath).toLower();
@@ -703,7 +697,7 @@ void TForm1::CheckListBox2DblClick() {
   Label34->hide();
 }
 
-void TForm1::PlaySourceVideo() {
+void ImportPage::PlaySourceVideo() {
   enter(st.workFolder);
   const int row = CheckListBox2->currentRow();
   if (row < 0 || row >= CheckListBox2->count()) return;
@@ -726,7 +720,7 @@ void TForm1::PlaySourceVideo() {
   startPlayer(externalPlayerLaunch(st, copy));
 }
 
-QString TForm1::PrepareExternalPlayerCopy(const QString& name) {
+QString ImportPage::PrepareExternalPlayerCopy(const QString& name) {
   const QString folder = playerCopyFolder();
   QString copy;
   const int row = CheckListBox2->currentRow();
@@ -738,7 +732,7 @@ QString TForm1::PrepareExternalPlayerCopy(const QString& name) {
   return copy;
 }
 
-void TForm1::ListBox1Click() {
+void ImportPage::ListBox1Click() {
   if (ListBox1->count() == 0) return;
   enter(st.workFolder);
   Image2->setBlank(kPreviewWidth, kPreviewHeight);
@@ -770,7 +764,7 @@ void TForm1::ListBox1Click() {
   UpdateRemoveButtonState();
 }
 
-void TForm1::UpdateRemoveButtonState() {
+void ImportPage::UpdateRemoveButtonState() {
   const int row = ListBox1->currentRow();
   if (row < 0) return;
   const QString name = fileNamePart(ListBox1->item(row)->text());
@@ -781,7 +775,7 @@ void TForm1::UpdateRemoveButtonState() {
   }
 }
 
-void TForm1::UpDown4Click() {
+void ImportPage::UpDown4Click() {
   if (ListBox1->count() == 0) return;
   enter(st.workFolder);
   Image2->setBlank(kPreviewWidth, kPreviewHeight);
@@ -798,7 +792,7 @@ void TForm1::UpDown4Click() {
   showName(Label14, name, 25);
 }
 
-void TForm1::ShowLibraryPicture(const QString& fileName) {
+void ImportPage::ShowLibraryPicture(const QString& fileName) {
   const QString lower = fileName.toLower();
   const QString path = importDestination() + QLatin1Char('/') + fileName;
   const char* format = lower.contains(QLatin1String("jpg"))   ? "JPG"
@@ -811,42 +805,37 @@ void TForm1::ShowLibraryPicture(const QString& fileName) {
   Image8->setPicture(Image2->picture());
 }
 
-void TForm1::toggleEnlargedView() {
+void ImportPage::toggleEnlargedView() {
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->setVisible(PageControl3->isHidden());
   if (!PageControl3->isHidden()) PageControl3->raise();
 }
 
-void TForm1::SpeedButton43Click() {
+void ImportPage::SpeedButton43Click() {
   Image8->setPicture(Image1->picture());
   toggleEnlargedView();
 }
 
-void TForm1::SpeedButton42Click() { toggleEnlargedView(); }
+void ImportPage::SpeedButton42Click() { toggleEnlargedView(); }
 
-void TForm1::SpeedButton44Click() { PageControl3->hide(); }
+void ImportPage::SpeedButton44Click() { PageControl3->hide(); }
 
-void TForm1::SpeedButton41Click() {
-  if (!PageControl2 || !Image5 || !Image3) return;
-  PageControl2->setGeometry(152, 5, 385, 588);
-  Image5->setPicture(Image3->picture());
-  PageControl2->setVisible(PageControl2->isHidden());
-  if (!PageControl2->isHidden()) PageControl2->raise();
-}
+void ImportPage::SpeedButton50Click() { Image2->setStretch(!Image2->stretch()); }
 
-void TForm1::PageControl3MouseDown(QPoint at) {
+void ImportPage::PageControl3MouseDown(QPoint at) {
   viewPressedAt_ = at;
   viewMoved_ = false;
 }
 
-void TForm1::PageControl3MouseMove(QPoint at, bool leftButton) {
+void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) {
   if (!leftButton) return;
   PageControl3->move(PageControl3->pos() + (at - viewPressedAt_));
   viewMoved_ = true;
 }
 
-void TForm1::PageControl3MouseUp() {
+void ImportPage::PageControl3MouseUp() {
   if (!viewMoved_) PageControl3->hide();
 }
 
 }  // namespace rendal
+

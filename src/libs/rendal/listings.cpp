@@ -9,6 +9,9 @@
 #include "platform/paths.h"
 
 namespace rendal {
+
+bool enter(const QString& folder) { return plat::setCurrentFolder(folder); }
+
 namespace {
 
 const QStringList& importSkips() {

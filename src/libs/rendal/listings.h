@@ -10,6 +10,9 @@ namespace rendal {
 
 struct State;
 
+// Makes `folder` the current folder; false when it cannot be entered.
+bool enter(const QString& folder);
+
 // Folders of the work folder.
 QString imagesFolder(const State& s);                      // <work>/Images
 QString yearFolder(const State& s, const QString& year);   // <work>/Images/<year>

@@ -58,6 +58,7 @@ struct State {
   QStringList bitmapListTable;
   QString listedFolderPrefix;
   QString listedFolderPath;
+  QString exportSourceFolder;  // the folder the export page listed last
   QString importSourceFolder;
   QString importDestinationFolder;
 
@@ -72,6 +73,7 @@ struct State {
   std::int32_t exportSourceCount = 0;
   QString archiveName;      // the accepted name: staging and creation use it
   QString archiveFileName;  // archiveName + ".zip" of the last creation
+  QString givenFilePath;    // start mode 4: the host's file, staged once a name is accepted
   std::int32_t archiveSizeKB = 0;
 
   // Import page

@@ -108,4 +108,19 @@ ArchiveNameFault checkArchiveName(const QString& name, const QString& suffix, st
   return ArchiveNameFault::None;
 }
 
+QString printableName(const QString& name) {
+  QString out;
+  out.reserve(name.size());
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    const bool layout = u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
+                        u == 0x200E || u == 0x200F || u == 0x061C;
+    if (control) out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+    else if (layout) out += QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0'));
+    else out += c;
+  }
+  return out;
+}
+
 }  // namespace zipio

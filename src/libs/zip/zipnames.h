@@ -41,6 +41,12 @@ enum class NameFault {
 // the name unusable; `parts` is filled only when there is none.
 NameFault splitEntryName(const QString& name, QStringList* parts, bool* isFolder = nullptr);
 
+// `name` as it may be shown in a message: control characters (C0, DEL,
+// C1), line and paragraph separators and bidirectional controls are written
+// as escapes ("\x1b", "\u202e"); terminal escape sequences thus never
+// reach a message.
+QString printableName(const QString& name);
+
 // The longest file name of this system, in UTF-8 bytes.
 inline constexpr qsizetype kMaxFileNameBytes = 255;
 

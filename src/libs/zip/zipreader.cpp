@@ -122,6 +122,13 @@ bool makeFolders(const QString& root, const QStringList& parts, QString* path) {
   return true;
 }
 
+// True when `inflated` bytes, past the grace of the limits, are more than
+// the allowed ratio of `compressed` bytes.
+bool exceedsRatio(const ExtractLimits& limits, quint64 inflated, quint64 compressed) {
+  return inflated >= limits.ratioCheckFrom &&
+         static_cast<double>(inflated) > limits.maxRatio * static_cast<double>(compressed ? compressed : 1);
+}
+
 enum class Outcome { Written, Refused, Stopped };
 
 struct Unpacker {
@@ -130,7 +137,12 @@ struct Unpacker {
   const ExtractLimits& limits;
   ExtractResult& result;
   quint64 totalWritten = 0;
+  quint64 totalConsumed = 0;  // compressed bytes of the entries finished before
   QSet<QString> written;  // relative paths of the files made so far
+
+  bool ratioTooHigh(quint64 inflated, quint64 compressed) const {
+    return exceedsRatio(limits, inflated, compressed);
+  }
 
   void refuse(const EntryInfo& e, Refusal why) { result.refused.push_back({e.index, e.name, why}); }
 
@@ -182,8 +194,7 @@ struct Unpacker {
         stop(e, StopReason::TooLarge);
         return false;
       }
-      if (written >= limits.ratioCheckFrom &&
-          static_cast<double>(written) > limits.maxRatio * static_cast<double>(consumed ? consumed : 1)) {
+      if (ratioTooHigh(written, consumed) || ratioTooHigh(totalWritten, totalConsumed + consumed)) {
         stop(e, StopReason::RatioTooHigh);
         return false;
       }
@@ -223,6 +234,7 @@ struct Unpacker {
       } while (zs.avail_out == 0 && !streamEnded);
     }
     if (deflated) ended = streamEnded;
+    totalConsumed += consumed;
 
     if (writeFailed || !out.flush()) {
       refuse(e, Refusal::WriteFailed);
@@ -340,7 +352,7 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
     bool folder = false;
   };
   std::vector<Plan> plans(entries.size());
-  quint64 declared = 0;
+  quint64 declared = 0, declaredCompressed = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const EntryInfo& e = entries[i];
     Plan& p = plans[i];
@@ -362,14 +374,14 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
     }
     if (p.refused || p.folder) continue;
     declared += e.uncompressedSize;
+    declaredCompressed += e.compressedSize;
     if (e.uncompressedSize > limits.maxTotalBytes || declared > limits.maxTotalBytes) {
       result.stop = StopReason::TooLarge;
       result.stoppedAt = e.name;
       return result;
     }
-    if (e.uncompressedSize >= limits.ratioCheckFrom &&
-        static_cast<double>(e.uncompressedSize) >
-            limits.maxRatio * static_cast<double>(e.compressedSize ? e.compressedSize : 1)) {
+    if (exceedsRatio(limits, e.uncompressedSize, e.compressedSize) ||
+        exceedsRatio(limits, declared, declaredCompressed)) {
       result.stop = StopReason::RatioTooHigh;
       result.stoppedAt = e.name;
       return result;
@@ -380,7 +392,7 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
     result.stop = StopReason::TargetUnwritable;
     return result;
   }
-  Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result, 0, {}};
+  Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result, 0, 0, {}};
   const int count = result.entryCount;
   int rc = count > 0 ? unzGoToFirstFile(uf.get()) : UNZ_OK;
   for (int i = 0; i < count; ++i) {

@@ -49,7 +49,8 @@ enum class StopReason {
   CannotOpen,    // missing, not a ZIP archive, truncated
   TooManyEntries,
   TooLarge,      // declared or inflated size beyond the limits
-  RatioTooHigh,  // an entry inflates far beyond its compressed size
+  RatioTooHigh,  // an entry, or the entries so far together, inflate far
+                 // beyond their compressed size
   ReadError,     // the archive could not be read on
   TargetUnwritable, // the target folder cannot be made
 };
@@ -64,7 +65,8 @@ struct ExtractLimits {
   quint64 maxTotalBytes = 1ull << 30;        // all entries together
   quint64 maxEntries = 100000;
   double maxRatio = 200.0;                   // inflated / compressed ...
-  quint64 ratioCheckFrom = 64ull << 20;      // ... checked once an entry is this large
+  quint64 ratioCheckFrom = 64ull << 20;      // ... checked once an entry, or all
+                                             // entries together, are this large
 };
 
 struct ExtractOptions {
@@ -89,7 +91,9 @@ struct ExtractResult {
 // symbolic links and encrypted entries are refused; each file is written to
 // a temporary file and renamed into place only once its size and CRC-32
 // proved right; sizes and compression ratios are checked against `limits`
-// from the headers first and again while inflating.
+// from the headers first and again while inflating, for each entry and for
+// everything unpacked so far against the compressed bytes read so far (a
+// bomb split into many entries below the per-entry limit stops as well).
 ExtractResult extractAll(const QString& archivePath, const QString& targetFolder,
                          const ExtractOptions& options = {});
 

@@ -5,8 +5,11 @@
 //
 //   TALVEN_DRIVER_SCRIPT  steps separated by ';':
 //     dump:A,B,...   append "A=<value>" lines ("title" is the window caption,
-//                    "geometry" its x,y,width,height, "closebox" 1 or 0;
+//                    "geometry" its x,y,width,height without the frame,
+//                    "frame" the same with the frame, "closebox" 1 or 0;
 //                    a slider or spin box gives value/minimum/maximum)
+//     rect:A,B,...   append "A=x,y,width,height" of each control in the
+//                    window's coordinates
 //     click:Name     click a button or trigger a menu action
 //     clickat:Name:X:Y  press and release the left mouse button at (X, Y)
 //                    of a control
@@ -86,6 +89,10 @@ QString valueOf(QWidget* window, const QString& name) {
     const QRect g = window->geometry();
     return QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
   }
+  if (name == QLatin1String("frame")) {
+    const QRect g = window->frameGeometry();
+    return QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+  }
   if (name == QLatin1String("closebox"))
     return window->windowFlags().testFlag(Qt::WindowCloseButtonHint) ? QStringLiteral("1") : QStringLiteral("0");
   QObject* o = find(window, name);
@@ -141,6 +148,16 @@ bool runStep(const QString& step) {
   if (verb == QLatin1String("dump")) {
     for (const QString& name : arg.split(QLatin1Char(','), Qt::SkipEmptyParts))
       append(name + QLatin1Char('=') + valueOf(w, name));
+  } else if (verb == QLatin1String("rect")) {
+    for (const QString& name : arg.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      auto* control = qobject_cast<QWidget*>(find(w, name));
+      if (!control) {
+        append(name + QStringLiteral("=<missing>"));
+        continue;
+      }
+      const QRect r(control->mapTo(w, QPoint(0, 0)), control->size());
+      append(QStringLiteral("%1=%2,%3,%4,%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
   } else if (verb == QLatin1String("click")) {
     QObject* o = find(w, arg);
     if (auto* a = qobject_cast<QAction*>(o)) a->trigger();

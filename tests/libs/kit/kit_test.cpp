@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cstring>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,6 +55,37 @@ TEST(KitModalWindow, CloseWindowEndsExec) {
   QTimer::singleShot(0, &w, [&] { w.closeWindow(); });
   w.exec();
   EXPECT_EQ(w.closes, 1);
+}
+
+// A window laid out from its design: the design size at the top-left corner
+// when the screen holds it, the screen's size with scroll bars otherwise,
+// and a control placed at the design's position and size stays so.
+TEST(KitModalWindow, DesignSizeFitsTheScreenWithAScrollArea) {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  for (const QSize design : {QSize(300, 200), screen + QSize(400, 300)}) {
+    SCOPED_TRACE(design.width());
+    CountingWindow w;
+    auto* menu = new QMenuBar;
+    menu->addMenu(QStringLiteral("Fichier"));
+    auto* surface = new QWidget;
+    auto* far = dialogkit::place(new QPushButton(QStringLiteral("far")), surface,
+                                 QRect(design.width() - 90, design.height() - 60, 80, 24));
+    w.setDesign(menu, surface, design);
+    EXPECT_EQ(w.size(), design) << "the design size until shown";
+    w.show();
+    QApplication::processEvents();
+    const bool fits = design.width() <= screen.width() && design.height() <= screen.height();
+    const QSize frame = w.frameGeometry().size() - w.size();
+    EXPECT_EQ(w.size(), fits ? design : design.boundedTo(screen - frame));
+    EXPECT_LE(w.frameGeometry().bottom(), QGuiApplication::primaryScreen()->availableGeometry().bottom());
+    EXPECT_EQ(far->geometry(), QRect(design.width() - 90, design.height() - 60, 80, 24));
+    QScrollArea* area = w.designArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, !fits);
+    area->ensureWidgetVisible(far);
+    EXPECT_TRUE(area->viewport()->rect().contains(QRect(far->mapTo(area->viewport(), QPoint(0, 0)), far->size())));
+    w.closeWindow();
+  }
 }
 
 TEST(KitEntry, UsesTheHostApplicationAndRestoresFolderAndQuitSetting) {

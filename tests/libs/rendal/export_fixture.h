@@ -31,19 +31,19 @@ class ExportPage : public WorkFolder {
     return w;
   }
   static void chooseCollection(rendal::TForm1& w, const QString& name) {
-    w.ComboBox1->setCurrentIndex(w.ComboBox1->findText(name));
-    w.ComboBox1Change();
+    w.TabSheet1->ComboBox1->setCurrentIndex(w.TabSheet1->ComboBox1->findText(name));
+    w.TabSheet1->ComboBox1Change();
   }
   // Names the archive and puts every source item into it.
   static void addEverything(rendal::TForm1& w, const QString& name) {
-    w.Edit1->setText(name);
-    w.CheckBox2->setChecked(true);
-    w.SpeedButton5Click();
+    w.TabSheet1->Edit1->setText(name);
+    w.TabSheet1->CheckBox2->setChecked(true);
+    w.TabSheet1->SpeedButton5Click();
   }
   static void chooseQuality(rendal::TForm1& w, int item) {
-    w.CheckBox8->setChecked(true);
-    w.ComboBox4->setCurrentIndex(item);
-    w.ComboBox4Change();
+    w.TabSheet1->CheckBox8->setChecked(true);
+    w.TabSheet1->ComboBox4->setCurrentIndex(item);
+    w.TabSheet1->ComboBox4Change();
   }
   QString archive(const QString& name) const { return path("Archives_E/2024/" + name + ".zip"); }
 };

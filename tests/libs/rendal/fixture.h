@@ -13,7 +13,9 @@
 #include <map>
 #include <memory>
 
+#include "libs/rendal/export_page.h"
 #include "libs/rendal/form1.h"
+#include "libs/rendal/import_page.h"
 #include "libs/rendal/state.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"

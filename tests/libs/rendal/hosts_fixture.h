@@ -28,12 +28,14 @@ struct HostRun {
 
 // Runs `program` with `args`, the driver playing `script` and writing its
 // lines to `logFile`, each of its waits at most `driverTimeoutMs`. A
-// non-empty `fixedNow` fixes the host's clock.
+// non-empty `fixedNow` fixes the host's clock; `platform` is the Qt
+// platform with its options.
 inline HostRun runHost(const QString& program, const QStringList& args, const QString& script,
-                       const QString& logFile, const QString& fixedNow = QString(), int driverTimeoutMs = 15000) {
+                       const QString& logFile, const QString& fixedNow = QString(), int driverTimeoutMs = 15000,
+                       const QString& platform = QStringLiteral("offscreen")) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("QT_QPA_PLATFORM", platform);
   env.insert("TALVEN_DRIVER_SCRIPT", script);
   env.insert("TALVEN_DRIVER_OUT", logFile);
   env.insert("TALVEN_DRIVER_TIMEOUT_MS", QString::number(driverTimeoutMs));
@@ -50,6 +52,18 @@ inline HostRun runHost(const QString& program, const QStringList& args, const QS
   r.err = QString::fromUtf8(p.readAllStandardError());
   r.log = QString::fromUtf8(testsupport::readAll(logFile)).split('\n', Qt::SkipEmptyParts);
   return r;
+}
+
+// The offscreen platform with one screen of `width` × `height` pixels and
+// windows without frames, described in a file written to `configFile`.
+inline QString offscreenWithScreen(const QString& configFile, int width, int height) {
+  testsupport::writeAll(configFile, QStringLiteral("{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"screen\", "
+                                                   "\"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                                                   "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                                        .arg(width)
+                                        .arg(height)
+                                        .toUtf8());
+  return QStringLiteral("offscreen:configfile=") + configFile;
 }
 
 }  // namespace rendal_test

@@ -121,3 +121,59 @@ TEST_F(RendalHosts, QtHostKeepsItsApplicationAndEventLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a 1,920 × 1,080 screen the window is its design size at the top-left
+// corner, and the controls of both pages' bottom rows lie inside it.
+TEST_F(RendalHosts, WindowIsItsDesignSizeWithEveryControlInside) {
+  const QString platform = rendal_test::offscreenWithScreen(scratch.filePath("screen.json"), 1920, 1080);
+  const QStringList importRow{"SpeedButton2", "SpeedButton1", "SpeedButton27", "SpeedButton20", "CheckBox4",
+                              "ComboBox9", "SpeedButton45"};
+  const QStringList exportRow{"SpeedButton19", "SpeedButton6", "SpeedButton24", "SpeedButton111", "CheckBox8",
+                              "ComboBox4", "UpDown2"};
+  const HostRun r = rendal_test::runHost(
+      TALVEN_CHOST,
+      {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "1"},
+      "wait:100;dump:frame;rect:" + importRow.join(',') + ",designArea;click:Sortie1",
+      scratch.filePath("driver.log"), QString(), 15000, platform);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.value("frame"), "0,0,1024,735");
+  const QRect window(0, 0, 1024, 735);
+  for (const QString& name : importRow) {
+    const QStringList v = r.value(name).split(',');
+    ASSERT_EQ(v.size(), 4) << name.toStdString() << " " << r.value(name).toStdString();
+    const QRect rect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+    EXPECT_TRUE(window.contains(rect)) << name.toStdString() << " at " << r.value(name).toStdString();
+  }
+
+  const HostRun e = rendal_test::runHost(
+      TALVEN_CHOST,
+      {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "2"},
+      "wait:100;dump:frame;rect:" + exportRow.join(',') + ";click:Sortie1", scratch.filePath("driver.log"),
+      QString(), 15000, platform);
+  ASSERT_TRUE(e.finished);
+  EXPECT_EQ(e.value("frame"), "0,0,1024,735");
+  for (const QString& name : exportRow) {
+    const QStringList v = e.value(name).split(',');
+    ASSERT_EQ(v.size(), 4) << name.toStdString();
+    EXPECT_TRUE(window.contains(QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt())))
+        << name.toStdString() << " at " << e.value(name).toStdString();
+  }
+  // The up-down keeps its design size instead of stretching.
+  EXPECT_TRUE(e.value("UpDown2").endsWith(",34,20")) << e.value("UpDown2").toStdString();
+}
+
+// On a screen smaller than the design the window fits the screen.
+TEST_F(RendalHosts, WindowFitsAScreenSmallerThanItsDesign) {
+  const QString platform = rendal_test::offscreenWithScreen(scratch.filePath("small.json"), 800, 600);
+  const HostRun r = rendal_test::runHost(
+      TALVEN_CHOST,
+      {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "1"},
+      "wait:100;dump:frame;click:Sortie1", scratch.filePath("driver.log"), QString(), 15000, platform);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.value("frame"), "0,0,800,600");
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "../zip/ziptest_support.h"
 #include "import_fixture.h"
 #include "libs/zip/rawzip.h"
+#include "libs/zip/zipnames.h"
 
 namespace {
 
@@ -87,11 +88,11 @@ TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
   EXPECT_EQ(messages.fileRequests()[0].filter, "Archive (ZIP) (*.zip)");
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
   EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
-  EXPECT_EQ(w->Label1->text(), "envoi du 5 mars.zip");
+  EXPECT_EQ(w->TabSheet2->Label1->text(), "envoi du 5 mars.zip");
   const QStringList listed{QString::fromUtf8("défilé vidéo.avi"), "patron.bmp", QString::fromUtf8("Robe d'été.jpg")};
-  EXPECT_EQ(itemsOf(w->CheckListBox2), listed);
-  EXPECT_EQ(checkedItems(w->CheckListBox2), listed);
-  EXPECT_EQ(w->Label16->text(), "3");
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), listed);
+  EXPECT_EQ(checkedItems(w->TabSheet2->CheckListBox2), listed);
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "3");
   EXPECT_EQ(s.listedFolderPath, path("Archives_R/2024/temp"));
   EXPECT_EQ(s.importSourceFolder, path("Archives_R/2024"));
   EXPECT_EQ(s.checkedSourceCount, 3);
@@ -99,16 +100,16 @@ TEST_F(ReceivedArchive, InfoZipArchiveOpensListsAndImportsIntoTheCollection) {
   for (const QString& n : names)
     EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/") + n), testsupport::readAll(sent + '/' + n));
 
-  w->SpeedButton1->click();
+  w->TabSheet2->SpeedButton1->click();
   const QString collection = path(QString::fromUtf8("Images/2024/Soirées/"));
   EXPECT_EQ(testsupport::readAll(collection + QString::fromUtf8("Robe_d'été.jpg")),
             testsupport::readAll(sent + '/' + names[0]));
   EXPECT_EQ(testsupport::readAll(collection + "patron.bmp"), testsupport::readAll(sent + '/' + names[1]));
   EXPECT_EQ(testsupport::readAll(collection + QString::fromUtf8("défilé_vidéo.avi")),
             testsupport::readAll(sent + '/' + names[2]));
-  EXPECT_EQ(itemsOf(w->ListBox1),
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1),
             QStringList({QString::fromUtf8("défilé_vidéo.avi"), "patron.bmp", QString::fromUtf8("Robe_d'été.jpg")}));
-  EXPECT_EQ(itemsOf(w->CheckListBox2), listed) << "the source list keeps the received names";
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), listed) << "the source list keeps the received names";
   EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
 
   // The opened archive entered the import history and its menu.
@@ -142,7 +143,7 @@ TEST_F(ReceivedArchive, EntryNamesAreDecodedAsTheirSenderWroteThem) {
     testsupport::writeAll(archive, rawzip::build({e}));
     auto w = open();
     openSource(*w, SourceKind::Archive, archive);
-    EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({QString::fromUtf8("café.jpg")}));
+    EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({QString::fromUtf8("café.jpg")}));
   }
 }
 
@@ -202,14 +203,14 @@ TEST_F(ReceivedArchive, HostileArchivesWriteNothingOutsideTheReceivedFolder) {
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(home.path()).absolutePath() + "/evil.jpg"));
     EXPECT_EQ(treeOf(path("Archives_R/2024/temp")), c.listed) << "no temporary file, no refused entry";
-    EXPECT_EQ(itemsOf(w->CheckListBox2), c.listed);
-    EXPECT_EQ(w->Label16->text(), QString::number(c.listed.size()));
+    EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), c.listed);
+    EXPECT_EQ(w->TabSheet2->Label16->text(), QString::number(c.listed.size()));
     if (!c.listed.isEmpty()) {
       EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/good.jpg")), good);
     }
     ASSERT_EQ(messages.shown().size(), 1u) << "one message tells what was refused";
     EXPECT_TRUE(messages.shown()[0].text.contains(c.reported)) << messages.shown()[0].text.toStdString();
-    EXPECT_TRUE(w->ProgressBar2->isHidden());
+    EXPECT_TRUE(w->TabSheet2->ProgressBar2->isHidden());
     EXPECT_TRUE(s.sourcePreviewEnabled);
   }
 }
@@ -225,7 +226,7 @@ TEST_F(ReceivedArchive, UnpackingEmptiesTheReceivedFolderOfTheLastArchive) {
   EXPECT_TRUE(QFile::exists(path("Archives_R/2024/temp/prov.bmp")));
   EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/photos/deep.jpg")), "d")
       << "folders inside the archive stay below the received folder";
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"new.jpg"})) << "only what lies directly in it is listed";
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"new.jpg"})) << "only what lies directly in it is listed";
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -235,7 +236,7 @@ TEST_F(ReceivedArchive, AnArchiveChosenInsideTheReceivedFolderIsStillUnpacked) {
   QDir().mkpath(path("Archives_R/2024/temp"));
   testsupport::writeAll(archive, rawzip::build({rawzip::stored("inside.jpg", "i")}));
   openSource(*w, SourceKind::Archive, archive);
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"inside.jpg"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"inside.jpg"}));
   EXPECT_EQ(treeOf(path("Archives_R/2024")), QStringList({"temp", "temp/inside.jpg"})) << "no copy is left";
   EXPECT_TRUE(messages.shown().empty());
 }
@@ -262,8 +263,8 @@ TEST_F(ReceivedArchive, EmptyOrMissingArchivesListNothing) {
     auto w = open();
     tree({"Archives_R/2024/temp/left.jpg"});
     openSource(*w, SourceKind::Archive, archive);
-    EXPECT_EQ(w->CheckListBox2->count(), 0);
-    EXPECT_EQ(w->Label16->text(), "0");
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
+    EXPECT_EQ(w->TabSheet2->Label16->text(), "0");
     EXPECT_FALSE(QFile::exists(path("Archives_R/2024/temp/left.jpg")));
     EXPECT_EQ(messages.shown().size(), c.reported ? 1u : 0u) << shownTexts().join('|').toStdString();
   }
@@ -281,9 +282,86 @@ TEST_F(ReceivedArchive, ArchiveKindNeedsAZInTheLastThreeCharacters) {
     testsupport::writeAll(archive, rawzip::build({rawzip::stored("inside.jpg", "i")}));
     auto w = open();
     openSource(*w, SourceKind::Archive, archive);
-    EXPECT_EQ(w->CheckListBox2->count(), c.unpacked ? 1 : 0);
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), c.unpacked ? 1 : 0);
     EXPECT_EQ(s.importHistorySlots[s.importHistory.HistoryCounter], archive) << "the path enters the history";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A bomb split into entries below the per-entry limit: each entry is 63 MiB
+// of zeros, all of them together some 60 KB a piece once deflated.
+TEST_F(ReceivedArchive, ABombSplitIntoSmallEntriesStopsLikeASingleOne) {
+  const QByteArray zeros = deflatedZeros(63ull << 20);
+  std::vector<rawzip::Entry> entries;
+  for (int i = 0; i < 15; ++i) {
+    rawzip::Entry e;
+    e.name = QByteArray("part") + QByteArray::number(i) + ".jpg";
+    e.method = 8;
+    e.data = zeros;
+    e.compressedSize = quint64(zeros.size());
+    e.uncompressedSize = 63ull << 20;
+    e.external = rawzip::kRegular;
+    e.crc = quint32(crc32_z(0, reinterpret_cast<const Bytef*>(QByteArray(63 << 20, '\0').constData()), 63u << 20));
+    entries.push_back(e);
+  }
+  const QByteArray archiveBytes = rawzip::build(entries);
+  ASSERT_LT(archiveBytes.size(), 2 << 20);
+  writeLanguage(1);
+  writeRequest(1);
+  const QString archive = path("Archives_R/2024/split.zip");
+  QDir().mkpath(path("Archives_R/2024"));
+  testsupport::writeAll(archive, archiveBytes);
+  auto w = open();
+  openSource(*w, SourceKind::Archive, archive);
+
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(zipio::describe(zipio::StopReason::RatioTooHigh, 1)))
+      << messages.shown()[0].text.toStdString();
+  qint64 unpacked = 0;
+  for (const QFileInfo& f : QDir(path("Archives_R/2024/temp")).entryInfoList(QDir::Files | QDir::Hidden))
+    unpacked += f.size();
+  EXPECT_LE(unpacked, qint64(64) << 20) << "no more than the grace is written";
+}
+
+// Refused names are shown with their control characters escaped: a message
+// never carries a terminal escape sequence.
+TEST_F(ReceivedArchive, RefusedNamesAreShownEscaped) {
+  const QByteArray hostile = "evil\x1b[31mred\x07.jpg";
+  writeLanguage(1);
+  writeRequest(1);
+  const QString archive = path("Archives_R/2024/names.zip");
+  QDir().mkpath(path("Archives_R/2024"));
+  testsupport::writeAll(archive, rawzip::build({rawzip::stored(hostile, "x"), rawzip::stored("good.jpg", "y")}));
+  auto w = open();
+  openSource(*w, SourceKind::Archive, archive);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  const QString text = messages.shown()[0].text;
+  EXPECT_TRUE(text.contains("evil\\x1b[31mred\\x07.jpg")) << text.toStdString();
+  for (const QChar c : text) EXPECT_FALSE(c.unicode() < 0x20 && c != '\n') << int(c.unicode());
+  EXPECT_EQ(zipio::printableName(QString::fromUtf8("a\u202Eb\u0085c")), "a\\u202eb\\x85c");
+}
+
+// The received folder made a link to another folder: the unpacking is
+// refused and the listing shows nothing of the link's target.
+TEST_F(ReceivedArchive, AReceivedFolderThatIsALinkListsNothing) {
+  writeLanguage(1);
+  writeRequest(1);
+  const QString archive = path("in/ok.zip");
+  QDir().mkpath(path("in"));
+  testsupport::writeAll(archive, rawzip::build({rawzip::stored("good.jpg", "y")}));
+  tree({"elsewhere/private.jpg", "elsewhere/other.txt"});
+  auto w = open();
+  QDir(path("Archives_R/2024/temp")).removeRecursively();
+  QDir().mkpath(path("Archives_R/2024"));
+  ASSERT_TRUE(QFile::link(path("elsewhere"), path("Archives_R/2024/temp")));
+  openSource(*w, SourceKind::Archive, archive);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(itemsOf(w->TabSheet2->CheckListBox2).isEmpty());
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "0");
+  EXPECT_TRUE(QFile::exists(path("elsewhere/private.jpg")));
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ class ImportPage : public WorkFolder {
  protected:
   // Opens `file` as a source of `kind` through "Fichier".
   void openSource(rendal::TForm1& w, rendal::SourceKind kind, const QString& file) {
-    QRadioButton* radio = kind == rendal::SourceKind::Archive    ? w.RadioButton4
-                          : kind == rendal::SourceKind::Video    ? w.RadioButton20
-                          : kind == rendal::SourceKind::AllFiles ? w.RadioButton21
-                                                                 : w.RadioButton19;
+    QRadioButton* radio = kind == rendal::SourceKind::Archive    ? w.TabSheet2->RadioButton4
+                          : kind == rendal::SourceKind::Video    ? w.TabSheet2->RadioButton20
+                          : kind == rendal::SourceKind::AllFiles ? w.TabSheet2->RadioButton21
+                                                                 : w.TabSheet2->RadioButton19;
     radio->setChecked(true);
     messages.queueFile(file);
-    w.SpeedButton8->click();
+    w.TabSheet2->SpeedButton8->click();
   }
   // "clients.inf" with a player choice and the QuickTime and VLC paths.
   void writeClients(int choice, const QString& quickTime = QString(), const QString& vlc = QString()) {
@@ -46,8 +46,8 @@ class ImportPage : public WorkFolder {
     testsupport::writeAll(path("clients.inf"), QByteArray(reinterpret_cast<const char*>(&c), sizeof c));
   }
   static void chooseDestination(rendal::TForm1& w, const QString& collection) {
-    w.ComboBox5->setCurrentIndex(w.ComboBox5->findText(collection));
-    w.ComboBox5Change();
+    w.TabSheet2->ComboBox5->setCurrentIndex(w.TabSheet2->ComboBox5->findText(collection));
+    w.TabSheet2->ComboBox5Change();
   }
   // Selects row `row` of a list and runs its click handler, as a user click does.
   static void clickRow(QListWidget* l, int row) {

@@ -43,16 +43,16 @@ TEST_F(ImportWindow, OpeningAPictureListsItsFolderAndKeepsACopy) {
   EXPECT_EQ(messages.fileRequests()[0].filter,
             "Fichier (JPG) (*.jpg);;Fichier (BMP) (*.bmp);;Fichier (RAW) (*.raw)");
   const QStringList all{"notes.txt", "photo.bmp", "PHOTO2.JPG"};
-  EXPECT_EQ(itemsOf(w->CheckListBox2), all);
-  EXPECT_EQ(checkedItems(w->CheckListBox2), all);
-  EXPECT_EQ(w->CheckListBox2->currentRow(), 1) << "the chosen picture is selected";
-  EXPECT_EQ(w->Image1->picture().size(), QSize(50, 40)) << "and shown";
-  EXPECT_EQ(w->Label12->text(), "photo.bmp");
-  EXPECT_EQ(w->Label16->text(), "3");
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), all);
+  EXPECT_EQ(checkedItems(w->TabSheet2->CheckListBox2), all);
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->currentRow(), 1) << "the chosen picture is selected";
+  EXPECT_EQ(w->TabSheet2->Image1->picture().size(), QSize(50, 40)) << "and shown";
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "photo.bmp");
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "3");
   EXPECT_EQ(s.checkedSourceCount, 3);
   EXPECT_EQ(s.listedFolderPath, path("in"));
   EXPECT_EQ(s.lastItemPath, path("in/photo.bmp"));
-  EXPECT_EQ(w->CheckListBox2->toolTip(), "Cliquer sur le nom du fichier pour visionner cette photo.");
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->toolTip(), "Cliquer sur le nom du fichier pour visionner cette photo.");
   EXPECT_EQ(testsupport::readAll(path("Archives_R/2024/temp/photo.bmp")), testsupport::readAll(path("in/photo.bmp")));
   EXPECT_TRUE(QFileInfo(path("Archives_E/2024")).isDir());
   EXPECT_EQ(s.archiveModified, 1);
@@ -69,13 +69,13 @@ TEST_F(ImportWindow, OpeningAPictureListsItsFolderAndKeepsACopy) {
   // "Importation" menu opens a source as the button does.
   messages.queueFile(path("in/PHOTO2.JPG"));
   w->Rappeldunearchive1->trigger();
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"PHOTO2.JPG"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"PHOTO2.JPG"}));
   EXPECT_EQ(w->Importation->actions().size(), menuItems + 1);
 
   // Cancelling leaves the list and the history as they were.
   messages.queueFile(std::nullopt);
-  w->SpeedButton8->click();
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"PHOTO2.JPG"}));
+  w->TabSheet2->SpeedButton8->click();
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"PHOTO2.JPG"}));
   EXPECT_EQ(w->Importation->actions().size(), menuItems + 1);
   EXPECT_TRUE(s.sourcePreviewEnabled);
 }
@@ -86,7 +86,7 @@ TEST_F(ImportWindow, UnknownPictureEndingsListNothingButEnterTheHistory) {
   for (const char* file : {"in/scan.RAW", "in/photo.jpeg"}) {
     SCOPED_TRACE(file);
     openSource(*w, SourceKind::Image, path(file));
-    EXPECT_EQ(w->CheckListBox2->count(), 0);
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
     EXPECT_EQ(s.importHistorySlots[s.importHistory.HistoryCounter], path(file));
   }
   EXPECT_TRUE(messages.shown().empty());
@@ -98,14 +98,14 @@ TEST_F(ImportWindow, AFileOfTheDestinationFolderIsRefused) {
   chooseDestination(*w, "Robes");
   messages.queueFile(path("Images/2024/Robes/r.jpg"));
   messages.queueFile(std::nullopt);
-  w->RadioButton19->setChecked(true);
-  w->SpeedButton8->click();
+  w->TabSheet2->RadioButton19->setChecked(true);
+  w->TabSheet2->SpeedButton8->click();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8("Le dossier source ne peut pas être celui de destination.\n"
                                                         " Modifier l'un des deux dossier !\n"));
   EXPECT_EQ(messages.fileRequests().size(), 2u) << "the dialog is shown again";
-  EXPECT_EQ(w->ComboBox5->currentIndex(), 0) << "back to the default collection";
-  EXPECT_EQ(w->CheckListBox2->count(), 0);
+  EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), 0) << "back to the default collection";
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
   EXPECT_EQ(s.importHistory.HistoryCounter, 0);
   EXPECT_TRUE(s.sourcePreviewEnabled);
 }
@@ -115,12 +115,12 @@ TEST_F(ImportWindow, AllFilesKindTicksOnlyTheChosenFile) {
   auto w = open();
   openSource(*w, SourceKind::AllFiles, path("in/b.doc"));
   EXPECT_EQ(messages.fileRequests()[0].filter, "Tous (*.*)");
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"a.txt", "b.doc", "c.jpg"}));
-  EXPECT_EQ(checkedItems(w->CheckListBox2), QStringList({"b.doc"}));
-  EXPECT_EQ(w->CheckListBox2->currentRow(), 1);
-  EXPECT_EQ(w->Label12->text(), "b.doc");
-  EXPECT_EQ(w->Label16->text(), "1");
-  EXPECT_FALSE(w->CheckBox1->isChecked());
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"a.txt", "b.doc", "c.jpg"}));
+  EXPECT_EQ(checkedItems(w->TabSheet2->CheckListBox2), QStringList({"b.doc"}));
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->currentRow(), 1);
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "b.doc");
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "1");
+  EXPECT_FALSE(w->TabSheet2->CheckBox1->isChecked());
   EXPECT_EQ(s.checkedSourceCount, 3);
 }
 
@@ -128,31 +128,31 @@ TEST_F(ImportWindow, VideoKindListsTheVideosOfTheFolder) {
   tree({"in/clip.avi", "in/x.jpg", "in/holiday.mov.txt", "in/notes.txt"});
   auto w = open();
   openSource(*w, SourceKind::Video, path("in/clip.avi"));
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"clip.avi", "holiday.mov.txt"}));
-  EXPECT_EQ(w->CheckListBox2->toolTip(), "Double cliquer pour voir cette vidéo.");
-  EXPECT_EQ(w->Image1->picture().size(), QSize(700, 700));
-  EXPECT_EQ(w->CheckListBox2->currentRow(), 0);
-  EXPECT_FALSE(w->ProgressBar2->isEnabled());
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"clip.avi", "holiday.mov.txt"}));
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->toolTip(), "Double cliquer pour voir cette vidéo.");
+  EXPECT_EQ(w->TabSheet2->Image1->picture().size(), QSize(700, 700));
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->currentRow(), 0);
+  EXPECT_FALSE(w->TabSheet2->ProgressBar2->isEnabled());
 
   // A chosen name without a video extension lists nothing.
   w = open();
   openSource(*w, SourceKind::Video, path("in/notes.txt"));
-  EXPECT_EQ(w->CheckListBox2->count(), 0);
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
 }
 
 TEST_F(ImportWindow, TicksAreCountedAndToutTicksEverything) {
   tree({"in/a.bmp", "in/b.bmp", "in/c.bmp"});
   auto w = open();
   openSource(*w, SourceKind::Image, path("in/a.bmp"));
-  w->CheckListBox2->item(1)->setCheckState(Qt::Unchecked);
+  w->TabSheet2->CheckListBox2->item(1)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(s.checkedSourceCount, 2);
-  EXPECT_EQ(w->Label16->text(), "2");
-  w->CheckBox1->click();
-  EXPECT_TRUE(checkedItems(w->CheckListBox2).isEmpty());
-  EXPECT_EQ(w->Label16->text(), "0");
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "2");
+  w->TabSheet2->CheckBox1->click();
+  EXPECT_TRUE(checkedItems(w->TabSheet2->CheckListBox2).isEmpty());
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "0");
   EXPECT_EQ(s.checkedSourceCount, 0);
-  w->CheckBox1->click();
-  EXPECT_EQ(checkedItems(w->CheckListBox2).size(), 3);
+  w->TabSheet2->CheckBox1->click();
+  EXPECT_EQ(checkedItems(w->TabSheet2->CheckListBox2).size(), 3);
   EXPECT_EQ(s.checkedSourceCount, 3);
 }
 
@@ -160,11 +160,11 @@ TEST_F(ImportWindow, ImportingTheSelectedItemReplacesBlanksAndAsksBeforeReplacin
   put("in/my photo.avi", "first");
   auto w = open();
   openSource(*w, SourceKind::AllFiles, path("in/my photo.avi"));
-  w->SpeedButton2->click();
+  w->TabSheet2->SpeedButton2->click();
   const QString target = path("Images/2024/my_photo.avi");
   EXPECT_EQ(testsupport::readAll(target), "first");
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"my_photo.avi"}));
-  EXPECT_EQ(itemsOf(w->CheckListBox2), QStringList({"my photo.avi"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"my_photo.avi"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->CheckListBox2), QStringList({"my photo.avi"}));
   EXPECT_TRUE(messages.shown().empty());
 
   put("in/my photo.avi", "second");
@@ -177,15 +177,15 @@ TEST_F(ImportWindow, ImportingTheSelectedItemReplacesBlanksAndAsksBeforeReplacin
                         Case{plat::Answer::Yes, "second", false}}) {
     SCOPED_TRACE(int(c.answer));
     messages.clear();
-    w->ProgressBar3->show();
+    w->TabSheet2->ProgressBar3->show();
     messages.queueAnswer(c.answer);
-    w->SpeedButton2->click();
+    w->TabSheet2->SpeedButton2->click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "my_photo.avi");
     EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8("Ce fichier éxiste déjà, voulez vous le remplacer?"));
     EXPECT_EQ(messages.shown()[0].buttons, plat::Buttons::YesNoCancel);
     EXPECT_EQ(testsupport::readAll(target), c.expected);
-    EXPECT_EQ(w->ProgressBar3->isHidden(), c.barHidden);
+    EXPECT_EQ(w->TabSheet2->ProgressBar3->isHidden(), c.barHidden);
     EXPECT_TRUE(s.sourcePreviewEnabled);
   }
 }
@@ -206,16 +206,16 @@ TEST_F(ImportWindow, ImportingEveryTickedItemGoesOnAfterNoAndStopsAtCancel) {
     auto w = open();
     chooseDestination(*w, "Robes");
     openSource(*w, SourceKind::AllFiles, path("in/a.avi"));
-    w->CheckBox1->click();  // tick everything
-    w->CheckListBox2->item(2)->setCheckState(Qt::Unchecked);
+    w->TabSheet2->CheckBox1->click();  // tick everything
+    w->TabSheet2->CheckListBox2->item(2)->setCheckState(Qt::Unchecked);
     messages.queueAnswer(c.answer);
-    w->SpeedButton1->click();
+    w->TabSheet2->SpeedButton1->click();
     EXPECT_EQ(rendal_test::treeOf(path("Images/2024/Robes")), c.library);
     EXPECT_EQ(testsupport::readAll(path("Images/2024/Robes/b.avi")), "older");
     EXPECT_EQ(messages.shown().size(), 1u) << "only the replace question";
     EXPECT_TRUE(s.sourcePreviewEnabled);
-    EXPECT_TRUE(w->ProgressBar3->isHidden()) << "hidden by the answer";
-    EXPECT_EQ(w->ProgressBar3->value(), 0);
+    EXPECT_TRUE(w->TabSheet2->ProgressBar3->isHidden()) << "hidden by the answer";
+    EXPECT_EQ(w->TabSheet2->ProgressBar3->value(), 0);
   }
 }
 
@@ -223,22 +223,22 @@ TEST_F(ImportWindow, CompressionReencodesJpegPicturesOnly) {
   rendal_test::writePicture(path("in/a.jpg"), "jpg", 120, 90, 2);
   rendal_test::writePicture(path("in/b.bmp"), "bmp", 30, 20, 3);
   auto w = open();
-  w->CheckBox4->click();
-  EXPECT_TRUE(w->ComboBox9->isEnabled());
-  EXPECT_EQ(w->ComboBox9->currentIndex(), 4);
-  EXPECT_EQ(w->ComboBox9->currentText(), "Compression JPG (60%)");
-  EXPECT_EQ(w->Label41->text(), "(Moyenne)");
+  w->TabSheet2->CheckBox4->click();
+  EXPECT_TRUE(w->TabSheet2->ComboBox9->isEnabled());
+  EXPECT_EQ(w->TabSheet2->ComboBox9->currentIndex(), 4);
+  EXPECT_EQ(w->TabSheet2->ComboBox9->currentText(), "Compression JPG (60%)");
+  EXPECT_EQ(w->TabSheet2->Label41->text(), "(Moyenne)");
   openSource(*w, SourceKind::Image, path("in/b.bmp"));
-  w->SpeedButton1->click();
+  w->TabSheet2->SpeedButton1->click();
   EXPECT_EQ(testsupport::readAll(path("Images/2024/b.bmp")), testsupport::readAll(path("in/b.bmp")));
   const QByteArray stored = testsupport::readAll(path("Images/2024/a.jpg"));
   EXPECT_NE(stored, testsupport::readAll(path("in/a.jpg")));
   EXPECT_EQ(QImage::fromData(stored).size(), QSize(120, 90));
   EXPECT_FALSE(QFile::exists(path("in/prov.jpg")));
-  w->CheckBox4->click();
-  EXPECT_FALSE(w->ComboBox9->isEnabled());
-  EXPECT_EQ(w->ComboBox9->currentIndex(), 0);
-  EXPECT_EQ(w->Label41->text(), "(Haute)");
+  w->TabSheet2->CheckBox4->click();
+  EXPECT_FALSE(w->TabSheet2->ComboBox9->isEnabled());
+  EXPECT_EQ(w->TabSheet2->ComboBox9->currentIndex(), 0);
+  EXPECT_EQ(w->TabSheet2->Label41->text(), "(Haute)");
 }
 
 TEST_F(ImportWindow, AFailedImportSaysSo) {
@@ -249,7 +249,7 @@ TEST_F(ImportWindow, AFailedImportSaysSo) {
   openSource(*w, SourceKind::AllFiles, path("in/a.avi"));
   // The library's year folder cannot be made: "Images" is a file.
   testsupport::writeAll(path("Images"), "in the way");
-  w->SpeedButton2->click();
+  w->TabSheet2->SpeedButton2->click();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.startsWith("These files could not be imported:\na.avi\n"));
 
@@ -257,30 +257,30 @@ TEST_F(ImportWindow, AFailedImportSaysSo) {
   QFile::remove(path("Images"));
   QFile::remove(path("in/b.avi"));
   messages.clear();
-  w->CheckBox1->click();
-  w->SpeedButton1->click();
+  w->TabSheet2->CheckBox1->click();
+  w->TabSheet2->SpeedButton1->click();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains("\nb.avi\n"));
   EXPECT_FALSE(messages.shown()[0].text.contains("a.avi"));
   EXPECT_EQ(testsupport::readAll(path("Images/2024/a.avi")), "a");
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"a.avi"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"a.avi"}));
 }
 
 TEST_F(ImportWindow, DeletingALibraryFileUnticksItsSourceItem) {
   tree({"in/a.bmp", "in/b.bmp"});
   auto w = open();
   openSource(*w, SourceKind::Image, path("in/a.bmp"));
-  w->SpeedButton1->click();
-  ASSERT_EQ(itemsOf(w->ListBox1), QStringList({"a.bmp", "b.bmp"}));
+  w->TabSheet2->SpeedButton1->click();
+  ASSERT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"a.bmp", "b.bmp"}));
   s.archiveModified = 0;
-  w->ListBox1->setCurrentRow(1);
-  w->SpeedButton27->setEnabled(true);
-  w->SpeedButton27->click();
+  w->TabSheet2->ListBox1->setCurrentRow(1);
+  w->TabSheet2->SpeedButton27->setEnabled(true);
+  w->TabSheet2->SpeedButton27->click();
   EXPECT_FALSE(QFile::exists(path("Images/2024/b.bmp")));
   EXPECT_TRUE(QFile::exists(path("in/b.bmp")));
-  EXPECT_EQ(checkedItems(w->CheckListBox2), QStringList({"a.bmp"}));
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"a.bmp"}));
-  EXPECT_EQ(w->ListBox1->currentRow(), 0);
+  EXPECT_EQ(checkedItems(w->TabSheet2->CheckListBox2), QStringList({"a.bmp"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"a.bmp"}));
+  EXPECT_EQ(w->TabSheet2->ListBox1->currentRow(), 0);
   EXPECT_EQ(s.archiveModified, 1);
 }
 
@@ -291,7 +291,7 @@ TEST_F(ImportWindow, EmptyingTheDestinationKeepsItsCollections) {
     messages.clear();
     auto w = open();
     messages.queueAnswer(answer);
-    w->SpeedButton20->click();
+    w->TabSheet2->SpeedButton20->click();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "Collection-> ");
     EXPECT_EQ(messages.shown()[0].buttons, plat::Buttons::YesNo);
@@ -304,7 +304,7 @@ TEST_F(ImportWindow, EmptyingTheDestinationKeepsItsCollections) {
   chooseDestination(*w, "Robes");
   messages.clear();
   messages.queueAnswer(plat::Answer::Yes);
-  w->SpeedButton20->click();
+  w->TabSheet2->SpeedButton20->click();
   EXPECT_EQ(messages.shown()[0].title, "Collection-> Robes");
   EXPECT_EQ(rendal_test::treeOf(path("Images/2024/Robes")), QStringList());
 }
@@ -315,33 +315,33 @@ TEST_F(ImportWindow, SourcePreviewsStepAndSkipVideos) {
   tree({"in/c.avi", "in/" + QString(41, 'n') + ".txt"});
   auto w = open();
   openSource(*w, SourceKind::AllFiles, path("in/a.bmp"));
-  ASSERT_EQ(w->CheckListBox2->count(), 4);
+  ASSERT_EQ(w->TabSheet2->CheckListBox2->count(), 4);
 
-  clickRow(w->CheckListBox2, 1);
-  EXPECT_EQ(w->Image1->picture().size(), QSize(30, 10));
-  EXPECT_EQ(w->Image8->picture().size(), QSize(30, 10));
-  EXPECT_EQ(w->Label12->text(), "b.jpg");
-  EXPECT_TRUE(w->Label12->alignment() & Qt::AlignLeft);
+  clickRow(w->TabSheet2->CheckListBox2, 1);
+  EXPECT_EQ(w->TabSheet2->Image1->picture().size(), QSize(30, 10));
+  EXPECT_EQ(w->TabSheet2->Image8->picture().size(), QSize(30, 10));
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "b.jpg");
+  EXPECT_TRUE(w->TabSheet2->Label12->alignment() & Qt::AlignLeft);
 
-  clickRow(w->CheckListBox2, 2);  // a video: white preview, name unchanged
-  EXPECT_EQ(w->Image1->picture().size(), QSize(282, 390));
-  EXPECT_EQ(w->Label12->text(), "b.jpg");
+  clickRow(w->TabSheet2->CheckListBox2, 2);  // a video: white preview, name unchanged
+  EXPECT_EQ(w->TabSheet2->Image1->picture().size(), QSize(282, 390));
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "b.jpg");
   EXPECT_EQ(s.lastItemPath, path("in/c.avi"));
 
-  w->UpDown1->click(true);  // to the long name
-  EXPECT_EQ(w->CheckListBox2->currentRow(), 3);
-  EXPECT_TRUE(w->Label12->alignment() & Qt::AlignRight);
-  w->UpDown1->click(true);  // past the last: back to the first
-  EXPECT_EQ(w->CheckListBox2->currentRow(), 0);
-  EXPECT_EQ(w->UpDown1->position(), 0);
-  EXPECT_EQ(w->Image1->picture().size(), QSize(20, 10));
-  EXPECT_EQ(w->Label12->text(), "a.bmp");
-  w->UpDown1->click(false);  // back from the first stays there
-  EXPECT_EQ(w->CheckListBox2->currentRow(), 0);
+  w->TabSheet2->UpDown1->click(true);  // to the long name
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->currentRow(), 3);
+  EXPECT_TRUE(w->TabSheet2->Label12->alignment() & Qt::AlignRight);
+  w->TabSheet2->UpDown1->click(true);  // past the last: back to the first
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->currentRow(), 0);
+  EXPECT_EQ(w->TabSheet2->UpDown1->position(), 0);
+  EXPECT_EQ(w->TabSheet2->Image1->picture().size(), QSize(20, 10));
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "a.bmp");
+  w->TabSheet2->UpDown1->click(false);  // back from the first stays there
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->currentRow(), 0);
 
   s.sourcePreviewEnabled = false;
-  clickRow(w->CheckListBox2, 1);
-  EXPECT_EQ(w->Label12->text(), "a.bmp") << "no preview while a source opens or an import runs";
+  clickRow(w->TabSheet2->CheckListBox2, 1);
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "a.bmp") << "no preview while a source opens or an import runs";
 }
 
 TEST_F(ImportWindow, LibraryClicksRefuseSomeFormatsAndAlignLongNames) {
@@ -351,111 +351,159 @@ TEST_F(ImportWindow, LibraryClicksRefuseSomeFormatsAndAlignLongNames) {
   rendal_test::writePicture(path("Images/2024/" + name30), "bmp", 35, 15);
   tree({"Images/2024/drawing.jpg", "Images/2024/giftbox.jpg"});
   auto w = open();
-  const QStringList rows = itemsOf(w->ListBox1);
+  const QStringList rows = itemsOf(w->TabSheet2->ListBox1);
   auto rowOf = [&](const QString& n) { return int(rows.indexOf(n)); };
 
   for (const char* refused : {"drawing.jpg", "giftbox.jpg"}) {
     SCOPED_TRACE(refused);
     messages.clear();
-    clickRow(w->ListBox1, rowOf(refused));
+    clickRow(w->TabSheet2->ListBox1, rowOf(refused));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8("Ce format de fichier n'est lisible que dans Ormisca\navec le "
                                                           "Player QuickTime ou VLC Média Player.\n"));
   }
-  clickRow(w->ListBox1, rowOf(name40));
-  EXPECT_EQ(w->Label14->text(), name40);
-  EXPECT_TRUE(w->Label14->alignment() & Qt::AlignRight);
-  EXPECT_EQ(w->Image2->picture().size(), QSize(25, 15));
-  clickRow(w->ListBox1, rowOf(name30));
-  EXPECT_TRUE(w->Label14->alignment() & Qt::AlignLeft) << "30 characters after a click";
+  clickRow(w->TabSheet2->ListBox1, rowOf(name40));
+  EXPECT_EQ(w->TabSheet2->Label14->text(), name40);
+  EXPECT_TRUE(w->TabSheet2->Label14->alignment() & Qt::AlignRight);
+  EXPECT_EQ(w->TabSheet2->Image2->picture().size(), QSize(25, 15));
+  clickRow(w->TabSheet2->ListBox1, rowOf(name30));
+  EXPECT_TRUE(w->TabSheet2->Label14->alignment() & Qt::AlignLeft) << "30 characters after a click";
 
-  w->UpDown4->setPosition(rowOf(name30) - 1);
-  w->UpDown4->click(true);
-  EXPECT_EQ(w->ListBox1->currentRow(), rowOf(name30));
-  EXPECT_EQ(w->Label14->text(), name30);
-  EXPECT_TRUE(w->Label14->alignment() & Qt::AlignRight) << "30 characters after a step";
-  EXPECT_EQ(w->Image2->picture().size(), QSize(35, 15));
+  w->TabSheet2->UpDown4->setPosition(rowOf(name30) - 1);
+  w->TabSheet2->UpDown4->click(true);
+  EXPECT_EQ(w->TabSheet2->ListBox1->currentRow(), rowOf(name30));
+  EXPECT_EQ(w->TabSheet2->Label14->text(), name30);
+  EXPECT_TRUE(w->TabSheet2->Label14->alignment() & Qt::AlignRight) << "30 characters after a step";
+  EXPECT_EQ(w->TabSheet2->Image2->picture().size(), QSize(35, 15));
 }
 
 TEST_F(ImportWindow, RemoveButtonFollowsTheSourceList) {
   tree({"in/a.bmp", "Images/2024/a.bmp", "Images/2024/z.bmp"});
   auto w = open();
   openSource(*w, SourceKind::Image, path("in/a.bmp"));
-  clickRow(w->ListBox1, 0);
-  EXPECT_TRUE(w->SpeedButton27->isEnabled());
-  clickRow(w->ListBox1, 1);
-  EXPECT_FALSE(w->SpeedButton27->isEnabled());
+  clickRow(w->TabSheet2->ListBox1, 0);
+  EXPECT_TRUE(w->TabSheet2->SpeedButton27->isEnabled());
+  clickRow(w->TabSheet2->ListBox1, 1);
+  EXPECT_FALSE(w->TabSheet2->SpeedButton27->isEnabled());
 }
 
 TEST_F(ImportWindow, EnlargedViewShowsClosesAndDrags) {
   rendal_test::writePicture(path("in/a.bmp"), "bmp", 20, 10);
   auto w = open();
   openSource(*w, SourceKind::Image, path("in/a.bmp"));
-  w->SpeedButton43->click();
-  EXPECT_FALSE(w->PageControl3->isHidden());
-  EXPECT_EQ(w->PageControl3->geometry(), QRect(152, 5, 385, 588));
-  EXPECT_EQ(w->Image8->picture().size(), QSize(20, 10));
+  w->TabSheet2->SpeedButton43->click();
+  EXPECT_FALSE(w->TabSheet2->PageControl3->isHidden());
+  EXPECT_EQ(w->TabSheet2->PageControl3->geometry(), QRect(152, 5, 385, 588));
+  EXPECT_EQ(w->TabSheet2->Image8->picture().size(), QSize(20, 10));
 
   // A press and release without a move closes it.
-  w->PageControl3MouseDown(QPoint(10, 10));
-  w->PageControl3MouseUp();
-  EXPECT_TRUE(w->PageControl3->isHidden());
+  w->TabSheet2->PageControl3MouseDown(QPoint(10, 10));
+  w->TabSheet2->PageControl3MouseUp();
+  EXPECT_TRUE(w->TabSheet2->PageControl3->isHidden());
 
   // A drag moves it and leaves it open; the button puts it back.
-  w->SpeedButton42->click();
-  w->PageControl3MouseDown(QPoint(10, 10));
-  w->PageControl3MouseMove(QPoint(30, 15), false);
-  EXPECT_EQ(w->PageControl3->pos(), QPoint(152, 5)) << "no move without the left button";
-  w->PageControl3MouseMove(QPoint(30, 15), true);
-  w->PageControl3MouseUp();
-  EXPECT_EQ(w->PageControl3->pos(), QPoint(172, 10));
-  EXPECT_FALSE(w->PageControl3->isHidden());
-  w->SpeedButton42->click();
-  EXPECT_TRUE(w->PageControl3->isHidden());
-  EXPECT_EQ(w->PageControl3->pos(), QPoint(152, 5));
-  w->SpeedButton42->click();
-  w->SpeedButton44->click();
-  EXPECT_TRUE(w->PageControl3->isHidden());
+  w->TabSheet2->SpeedButton42->click();
+  w->TabSheet2->PageControl3MouseDown(QPoint(10, 10));
+  w->TabSheet2->PageControl3MouseMove(QPoint(30, 15), false);
+  EXPECT_EQ(w->TabSheet2->PageControl3->pos(), QPoint(152, 5)) << "no move without the left button";
+  w->TabSheet2->PageControl3MouseMove(QPoint(30, 15), true);
+  w->TabSheet2->PageControl3MouseUp();
+  EXPECT_EQ(w->TabSheet2->PageControl3->pos(), QPoint(172, 10));
+  EXPECT_FALSE(w->TabSheet2->PageControl3->isHidden());
+  w->TabSheet2->SpeedButton42->click();
+  EXPECT_TRUE(w->TabSheet2->PageControl3->isHidden());
+  EXPECT_EQ(w->TabSheet2->PageControl3->pos(), QPoint(152, 5));
+  w->TabSheet2->SpeedButton42->click();
+  w->TabSheet2->SpeedButton44->click();
+  EXPECT_TRUE(w->TabSheet2->PageControl3->isHidden());
 
   // Real mouse events on the view reach the same handlers.
   w->show();
-  w->SpeedButton42->click();
+  w->TabSheet2->SpeedButton42->click();
   const QPoint inside(100, 100);
-  QMouseEvent press(QEvent::MouseButtonPress, inside, w->PageControl3->mapToGlobal(inside), Qt::LeftButton,
+  QMouseEvent press(QEvent::MouseButtonPress, inside, w->TabSheet2->PageControl3->mapToGlobal(inside), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w->PageControl3, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, inside, w->PageControl3->mapToGlobal(inside), Qt::LeftButton,
+  QCoreApplication::sendEvent(w->TabSheet2->PageControl3, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, w->TabSheet2->PageControl3->mapToGlobal(inside), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w->PageControl3, &release);
-  EXPECT_TRUE(w->PageControl3->isHidden());
+  QCoreApplication::sendEvent(w->TabSheet2->PageControl3, &release);
+  EXPECT_TRUE(w->TabSheet2->PageControl3->isHidden());
   w->closeWindow();
 }
 
 TEST_F(ImportWindow, EnlargedViewOfTheExportPreview) {
   auto w = open();
-  w->Image3->setBlank(33, 22);
-  w->SpeedButton41->click();
-  EXPECT_FALSE(w->PageControl2->isHidden());
-  EXPECT_EQ(w->PageControl2->geometry(), QRect(152, 5, 385, 588));
-  EXPECT_EQ(w->Image5->picture().size(), QSize(33, 22));
-  w->PageControl2->move(200, 50);
-  w->SpeedButton41->click();
-  EXPECT_TRUE(w->PageControl2->isHidden());
-  EXPECT_EQ(w->PageControl2->pos(), QPoint(152, 5)) << "placed back also when it hides";
+  w->TabSheet1->Image3->setBlank(33, 22);
+  w->TabSheet1->SpeedButton41->click();
+  EXPECT_FALSE(w->TabSheet1->PageControl2->isHidden());
+  EXPECT_EQ(w->TabSheet1->PageControl2->geometry(), QRect(152, 5, 385, 588));
+  EXPECT_EQ(w->TabSheet1->Image5->picture().size(), QSize(33, 22));
+  w->TabSheet1->PageControl2->move(200, 50);
+  w->TabSheet1->SpeedButton41->click();
+  EXPECT_TRUE(w->TabSheet1->PageControl2->isHidden());
+  EXPECT_EQ(w->TabSheet1->PageControl2->pos(), QPoint(152, 5)) << "placed back also when it hides";
 }
 
 TEST_F(ImportWindow, ExportPageButtonsOnTheArchiveFolders) {
   std::vector<plat::ShellCall> calls;
   plat::setShellRecorder(&calls);
   auto w = open();
-  w->Edit1->setText("something");
-  w->SpeedButton28->click();
-  EXPECT_TRUE(w->Edit1->text().isEmpty());
-  w->SpeedButton29->click();
+  w->TabSheet1->Edit1->setText("something");
+  w->TabSheet1->SpeedButton28->click();
+  EXPECT_TRUE(w->TabSheet1->Edit1->text().isEmpty());
+  w->TabSheet1->SpeedButton29->click();
   plat::setShellRecorder(nullptr);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].program, "openFolder");
   EXPECT_EQ(calls[0].arguments, QStringList({path("Archives_E/2024")}));
+}
+
+}  // namespace
+
+namespace {
+
+// The import page opens a picture of another folder holding a file of the
+// same name; the export page still stages its own collection's file.
+TEST_F(ImportWindow, StagingCopiesComeFromTheExportYearAndCollection) {
+  put("Images/2024/Robes/photo.jpg", "from the collection");
+  put("elsewhere/photo.jpg", "from elsewhere");
+  auto w = open();
+  rendal::ExportPage& e = *w->TabSheet1;
+  e.ComboBox1->setCurrentIndex(e.ComboBox1->findText("Robes"));
+  e.ComboBox1Change();
+  openSource(*w, SourceKind::Image, path("elsewhere/photo.jpg"));
+  chooseDestination(*w, "Utilisateur");
+
+  w->showExportPage();
+  e.Edit1->setText("Melange_2024");
+  e.CheckListBox3->setCurrentRow(int(itemsOf(e.CheckListBox3).indexOf("photo.jpg")));
+  e.SpeedButton4Click();
+  EXPECT_EQ(testsupport::readAll(path("Archives_E/2024/Melange_2024/photo.jpg")), "from the collection");
+
+  // Paging shows the export list's own items too.
+  e.UpDown2->setPosition(0);
+  e.UpDown2Click();
+  EXPECT_EQ(e.Label28->text(), "photo.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+// "Image" chosen and a ZIP archive picked: the user is told which kind
+// opens it, and nothing is listed.
+TEST_F(ImportWindow, AnArchivePickedAsAnImageSaysWhy) {
+  put("in/photos.zip", "PK");
+  put("in/PHOTOS2.ZIP", "PK");
+  auto w = open();
+  for (const char* file : {"in/photos.zip", "in/PHOTOS2.ZIP"}) {
+    SCOPED_TRACE(file);
+    messages.clear();
+    openSource(*w, SourceKind::Image, path(file));
+    EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
+    EXPECT_EQ(shownTexts(),
+              QStringList{"Ce fichier est une archive (ZIP) : choisissez « Archive (ZIP) » pour l'ouvrir.\n"});
+  }
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ class ImportPlayers : public rendal_test::ImportPage {
   std::unique_ptr<rendal::TForm1> playFromSource(const QString& name) {
     auto w = open();
     openSource(*w, SourceKind::AllFiles, path("in/" + name));
-    const int row = int(rendal_test::itemsOf(w->CheckListBox2).indexOf(name));
+    const int row = int(rendal_test::itemsOf(w->TabSheet2->CheckListBox2).indexOf(name));
     EXPECT_GE(row, 0);
-    clickRow(w->CheckListBox2, row);
-    emit w->CheckListBox2->itemDoubleClicked(w->CheckListBox2->item(row));
+    clickRow(w->TabSheet2->CheckListBox2, row);
+    emit w->TabSheet2->CheckListBox2->itemDoubleClicked(w->TabSheet2->CheckListBox2->item(row));
     return w;
   }
   void put(const QString& rel, const QByteArray& bytes) {
@@ -75,7 +75,7 @@ TEST_F(ImportPlayers, BuiltInViewerGetsTheBareNameInTheVideosFolder) {
   auto w = playFromSource("-clip.avi");
   EXPECT_EQ(stubLines(stub), QStringList({path("in"), "./-clip.avi"})) << "a leading '-' is no option";
   EXPECT_TRUE(messages.shown().empty());
-  EXPECT_TRUE(w->Label34->isHidden());
+  EXPECT_TRUE(w->TabSheet2->Label34->isHidden());
 }
 
 TEST_F(ImportPlayers, VlcPlaysAPrivateCopyFullScreen) {
@@ -143,7 +143,7 @@ TEST_F(ImportPlayers, RefusedVideosStartNothing) {
       ASSERT_EQ(messages.shown().size(), 1u);
       EXPECT_EQ(messages.shown()[0].text, c.message);
     }
-    EXPECT_TRUE(w->Label34->isHidden()) << "\"Wait\" goes on every path";
+    EXPECT_TRUE(w->TabSheet2->Label34->isHidden()) << "\"Wait\" goes on every path";
     plat::setShellRecorder(nullptr);
   }
 }
@@ -170,12 +170,12 @@ TEST_F(ImportPlayers, LibraryVideosPlayInTheViewerFromTheDestination) {
   put("Images/2024/clip.wmv", "v");
   auto w = open();
   s.sourcePreviewEnabled = false;
-  clickRow(w->ListBox1, 0);
+  clickRow(w->TabSheet2->ListBox1, 0);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].program, "drumvelt.exe");
   EXPECT_EQ(calls[0].arguments, QStringList({"clip.wmv"}));
   EXPECT_EQ(calls[0].workingFolder, path("Images/2024"));
-  EXPECT_EQ(w->Label14->text(), "clip.wmv");
+  EXPECT_EQ(w->TabSheet2->Label14->text(), "clip.wmv");
   EXPECT_TRUE(s.sourcePreviewEnabled);
 }
 

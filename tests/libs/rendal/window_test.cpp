@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "fixture.h"
 #include "libs/kit/picture_box.h"
+#include "platform/widgets.h"
 
 namespace {
 
@@ -42,8 +46,8 @@ TEST_F(RendalWindow, StartModesChooseThePageAndModeFourNamesANewArchive) {
     writeRequest(c.mode, c.filePath);
     auto w = open();
     EXPECT_EQ(w->PageControl1->currentWidget()->objectName(), c.page);
-    EXPECT_EQ(w->Edit1->text(), c.edit1);
-    EXPECT_EQ(w->Label4->text(), c.label4);
+    EXPECT_EQ(w->TabSheet1->Edit1->text(), c.edit1);
+    EXPECT_EQ(w->TabSheet1->Label4->text(), c.label4);
     EXPECT_EQ(s.currentArchivePath, c.archivePath);
   }
 }
@@ -66,8 +70,8 @@ TEST_F(RendalWindow, ConstructionReadsFilesMakesFoldersAndEmptiesTheReceivedFold
   EXPECT_EQ(testsupport::readAll(path("donnees.inf")), request);
   EXPECT_FALSE(QFile::exists(path("clients.inf")));
   EXPECT_FALSE(QFile::exists(path("rendal1.inf")));
-  EXPECT_EQ(w->Image1->picture().size(), QSize(282, 390));
-  EXPECT_EQ(w->Image2->picture().size(), QSize(282, 390));
+  EXPECT_EQ(w->TabSheet2->Image1->picture().size(), QSize(282, 390));
+  EXPECT_EQ(w->TabSheet2->Image2->picture().size(), QSize(282, 390));
   EXPECT_EQ(w->geometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(w->size(), QSize(1024, 735));
 }
@@ -84,7 +88,7 @@ TEST_F(RendalWindow, YearListsRunToTodayWhichIsSelected) {
     tree({"Images/2010/"});  // no folder of the current year
     messages.clear();
     auto w = open();
-    for (QComboBox* combo : {w->ComboBox2, w->ComboBox3}) {
+    for (QComboBox* combo : {w->TabSheet1->ComboBox2, w->TabSheet2->ComboBox3}) {
       EXPECT_EQ(combo->count(), c.count);
       EXPECT_EQ(combo->itemText(0), "2005");
       EXPECT_EQ(combo->currentIndex(), c.index);
@@ -114,29 +118,29 @@ TEST_F(RendalWindow, CollectionsAndDestinationOfTheImportYear) {
         "Images/2024/b.bmp", "Images/2024/prov.bmp", "Images/2023/Autre/"});
   auto w = open();
   const QStringList collections{"Utilisateur", "ete", "Robes"};
-  EXPECT_EQ(itemsOf(w->ComboBox5), collections);
-  EXPECT_EQ(itemsOf(w->ComboBox1), collections);
-  EXPECT_EQ(w->ComboBox5->currentIndex(), -1);
-  EXPECT_EQ(w->ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(w->Label76->text(), "...");
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"a.jpg", "b.bmp"}));
-  EXPECT_EQ(w->Label18->text(), "2");
+  EXPECT_EQ(itemsOf(w->TabSheet2->ComboBox5), collections);
+  EXPECT_EQ(itemsOf(w->TabSheet1->ComboBox1), collections);
+  EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), -1);
+  EXPECT_EQ(w->TabSheet1->ComboBox1->currentIndex(), 0);
+  EXPECT_EQ(w->TabSheet2->Label76->text(), "...");
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"a.jpg", "b.bmp"}));
+  EXPECT_EQ(w->TabSheet2->Label18->text(), "2");
   EXPECT_EQ(s.importDestinationFolder, path("Images/2024"));
   EXPECT_EQ(s.listedFolderPrefix, path("Images/2024") + "/");
   // The provisional list of the year's bitmaps is replaced by the export
   // source of the current year.
   EXPECT_EQ(s.bitmapListTable, QStringList({"Images/2024/b.bmp"}));
-  EXPECT_EQ(w->Label20->text(), "2");
-  EXPECT_EQ(itemsOf(w->CheckListBox3), QStringList({"a.jpg", "b.bmp"}));
+  EXPECT_EQ(w->TabSheet1->Label20->text(), "2");
+  EXPECT_EQ(itemsOf(w->TabSheet1->CheckListBox3), QStringList({"a.jpg", "b.bmp"}));
 }
 
 TEST_F(RendalWindow, EmptyLibraryStillOpens) {
   auto w = open();
-  EXPECT_EQ(itemsOf(w->ComboBox5), QStringList({"Utilisateur"}));
-  EXPECT_EQ(w->ComboBox5->currentIndex(), -1);
-  EXPECT_EQ(w->ListBox1->count(), 0);
-  EXPECT_EQ(w->Label18->text(), "0");
-  EXPECT_EQ(w->Label20->text(), "0");
+  EXPECT_EQ(itemsOf(w->TabSheet2->ComboBox5), QStringList({"Utilisateur"}));
+  EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), -1);
+  EXPECT_EQ(w->TabSheet2->ListBox1->count(), 0);
+  EXPECT_EQ(w->TabSheet2->Label18->text(), "0");
+  EXPECT_EQ(w->TabSheet1->Label20->text(), "0");
 }
 
 TEST_F(RendalWindow, PageCaptionsFollowTheLanguage) {
@@ -172,14 +176,14 @@ TEST_F(RendalWindow, PageCaptionsFollowTheLanguage) {
 TEST_F(RendalWindow, ShowingTheImportPageResetsItsLabels) {
   writeRequest(1);
   auto w = open();
-  w->CheckListBox2->addItem("x.jpg");
-  w->Label1->setText("x");
-  w->Label16->setText("5");
+  w->TabSheet2->CheckListBox2->addItem("x.jpg");
+  w->TabSheet2->Label1->setText("x");
+  w->TabSheet2->Label16->setText("5");
   w->show();
-  EXPECT_EQ(w->CheckListBox2->count(), 0);
-  EXPECT_EQ(w->Label1->text(), "...");
-  EXPECT_EQ(w->Label12->text(), "...");
-  EXPECT_EQ(w->Label16->text(), "0");
+  EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
+  EXPECT_EQ(w->TabSheet2->Label1->text(), "...");
+  EXPECT_EQ(w->TabSheet2->Label12->text(), "...");
+  EXPECT_EQ(w->TabSheet2->Label16->text(), "0");
   w->closeWindow();
 }
 
@@ -202,8 +206,8 @@ TEST_F(RendalWindow, EveryExitSavesBothHistoriesAndLeavesTheRequestAlone) {
   };
   const Case cases[] = {
       {"menu", [](rendal::TForm1& w) { w.Sortie1->trigger(); }},
-      {"export page button", [](rendal::TForm1& w) { w.SpeedButton111->click(); }},
-      {"import page button", [](rendal::TForm1& w) { w.SpeedButton45->click(); }},
+      {"export page button", [](rendal::TForm1& w) { w.TabSheet1->SpeedButton111->click(); }},
+      {"import page button", [](rendal::TForm1& w) { w.TabSheet2->SpeedButton45->click(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,9 +255,9 @@ TEST_F(RendalWindow, CreationQuestionOnlyThroughTheExitButtonsWhenTheArchiveChan
     messages.clear();
     auto w = open();
     w->show();
-    w->SpeedButton6->setEnabled(c.createEnabled);
+    w->TabSheet1->SpeedButton6->setEnabled(c.createEnabled);
     s.archiveModified = c.modified ? 1 : 0;
-    if (c.button) w->SpeedButton111->click();
+    if (c.button) w->TabSheet1->SpeedButton111->click();
     else w->Sortie1->trigger();
     EXPECT_FALSE(w->isVisible()) << "the window closes whatever the answer";
     if (c.question.isEmpty()) {
@@ -313,6 +317,48 @@ TEST_F(RendalWindow, RunsModallyThroughTheMessageService) {
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(openedPage, "TabSheet2");
   EXPECT_EQ(QFileInfo(path("rendal.inf")).size(), 4196);
+}
+
+}  // namespace
+
+namespace {
+
+// Shown on a screen smaller than its design, the window fits the screen and
+// its scroll area reaches the controls of the bottom rows.
+TEST_F(RendalWindow, ASmallScreenScrollsToEveryControl) {
+  writeRequest(1);
+  auto w = open();
+  EXPECT_EQ(w->size(), QSize(1024, 735));
+  w->show();
+  QApplication::processEvents();
+  const QRect screen = w->screen()->availableGeometry();
+  if (screen.height() >= 735 && screen.width() >= 1024) GTEST_SKIP() << "the test screen is large enough";
+  EXPECT_LE(w->height(), screen.height());
+  EXPECT_LE(w->width(), screen.width());
+  QScrollArea* area = w->designArea();
+  ASSERT_NE(area, nullptr);
+  EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+  for (QWidget* control : std::initializer_list<QWidget*>{w->TabSheet2->SpeedButton20, w->TabSheet2->ComboBox9,
+                                                          w->TabSheet2->SpeedButton45}) {
+    area->ensureWidgetVisible(control);
+    const QRect inViewport(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(inViewport)) << control->objectName().toStdString();
+  }
+  w->closeWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The source list's up-down keeps its design size once the window is shown.
+TEST_F(RendalWindow, UpDown2KeepsItsDesignSize) {
+  writeRequest(2);
+  auto w = open();
+  w->show();
+  QApplication::processEvents();
+  EXPECT_EQ(w->TabSheet1->UpDown2->size(), QSize(34, 20));
+  w->closeWindow();
 }
 
 }  // namespace

@@ -50,17 +50,17 @@ TEST_F(RendalYears, ImportYearChoices) {
     s = rendal::State();
     auto w = open();
     messages.clear();
-    choose(w->ComboBox3, indexOfYear(c.year));
+    choose(w->TabSheet2->ComboBox3, indexOfYear(c.year));
     EXPECT_EQ(s.importYear, c.importYear);
-    EXPECT_EQ(itemsOf(w->ComboBox5), c.collections);
-    EXPECT_EQ(w->ComboBox5->currentIndex(), c.selected);
+    EXPECT_EQ(itemsOf(w->TabSheet2->ComboBox5), c.collections);
+    EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), c.selected);
     if (c.message.isEmpty()) {
       EXPECT_TRUE(messages.shown().empty());
     } else {
       ASSERT_EQ(messages.shown().size(), 1u);
       EXPECT_EQ(messages.shown()[0].text, c.message);
       EXPECT_EQ(messages.shown()[0].title, "Information de VARDELIS");
-      EXPECT_EQ(w->ComboBox3->currentIndex(), s.currentYearIndex);
+      EXPECT_EQ(w->TabSheet2->ComboBox3->currentIndex(), s.currentYearIndex);
     }
   }
 }
@@ -68,13 +68,13 @@ TEST_F(RendalYears, ImportYearChoices) {
 TEST_F(RendalYears, CurrentYearWithoutCollectionsLeavesTheDestinationList) {
   tree({"Images/2024/a.jpg", "Images/2020/Robes/x.jpg", "Images/2020/y.jpg"});
   auto w = open();
-  choose(w->ComboBox3, indexOfYear(2020));
-  ASSERT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
-  choose(w->ComboBox3, indexOfYear(2024));
+  choose(w->TabSheet2->ComboBox3, indexOfYear(2020));
+  ASSERT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"y.jpg"}));
+  choose(w->TabSheet2->ComboBox3, indexOfYear(2024));
   EXPECT_EQ(s.importYear, "2024");
-  EXPECT_EQ(itemsOf(w->ComboBox5), QStringList({"Utilisateur"}));
-  EXPECT_EQ(w->ComboBox5->currentIndex(), -1);
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->ComboBox5), QStringList({"Utilisateur"}));
+  EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), -1);
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"y.jpg"}));
 }
 
 TEST_F(RendalYears, ExportYearChoices) {
@@ -103,17 +103,17 @@ TEST_F(RendalYears, ExportYearChoices) {
     s = rendal::State();
     auto w = open();
     messages.clear();
-    choose(w->ComboBox2, indexOfYear(c.year));
+    choose(w->TabSheet1->ComboBox2, indexOfYear(c.year));
     EXPECT_EQ(s.exportYear, c.exportYear);
-    EXPECT_EQ(itemsOf(w->ComboBox1), c.collections);
-    EXPECT_EQ(w->Edit1->text(), c.edit1);
-    EXPECT_EQ(w->Label26->text(), "Utilisateur");
+    EXPECT_EQ(itemsOf(w->TabSheet1->ComboBox1), c.collections);
+    EXPECT_EQ(w->TabSheet1->Edit1->text(), c.edit1);
+    EXPECT_EQ(w->TabSheet1->Label26->text(), "Utilisateur");
     if (c.message.isEmpty()) {
       EXPECT_TRUE(messages.shown().empty());
     } else {
       ASSERT_EQ(messages.shown().size(), 1u);
       EXPECT_EQ(messages.shown()[0].text, c.message);
-      EXPECT_EQ(w->ComboBox2->currentIndex(), s.currentYearIndex);
+      EXPECT_EQ(w->TabSheet1->ComboBox2->currentIndex(), s.currentYearIndex);
     }
   }
 }
@@ -125,7 +125,7 @@ TEST_F(RendalYears, LaterYearsAreRefused) {
   // The window stays open across a year end: its lists hold a year beyond
   // the one it was opened in.
   s.currentYearIndex = indexOfYear(2022);
-  for (QComboBox* combo : {w->ComboBox2, w->ComboBox3}) {
+  for (QComboBox* combo : {w->TabSheet1->ComboBox2, w->TabSheet2->ComboBox3}) {
     messages.clear();
     choose(combo, indexOfYear(2023));
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -142,14 +142,14 @@ TEST_F(RendalYears, MessagesFallBackToEnglishForOtherLanguages) {
   writeLanguage(4);
   auto w = open();
   messages.clear();
-  choose(w->ComboBox3, indexOfYear(2011));
+  choose(w->TabSheet2->ComboBox3, indexOfYear(2011));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "Year selected non found !");
 }
 
 TEST_F(RendalYears, CheckBoxesToggleTheYearCombos) {
   auto w = open();
-  for (auto [box, combo] : {std::pair{w->CheckBox7, w->ComboBox2}, std::pair{w->CheckBox6, w->ComboBox3}}) {
+  for (auto [box, combo] : {std::pair{w->TabSheet1->CheckBox7, w->TabSheet1->ComboBox2}, std::pair{w->TabSheet2->CheckBox6, w->TabSheet2->ComboBox3}}) {
     EXPECT_FALSE(combo->isEnabled());
     box->click();
     EXPECT_TRUE(combo->isEnabled());
@@ -167,15 +167,15 @@ TEST_F(RendalYears, DestinationListingOfACollection) {
   ASSERT_TRUE(picture.save(path("Images/2024/Robes/a_first.jpg")));
   tree({"Images/2024/Robes/b.mov", "Images/2024/Robes/prog.inf"});
   auto w = open();
-  choose(w->ComboBox5, 1);
-  EXPECT_EQ(w->Label76->text(), "Robes");
+  choose(w->TabSheet2->ComboBox5, 1);
+  EXPECT_EQ(w->TabSheet2->Label76->text(), "Robes");
   EXPECT_EQ(s.importDestinationFolder, path("Images/2024/Robes"));
   EXPECT_EQ(s.listedFolderPrefix, path("Images/2024/Robes") + "/");
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"a_first.jpg", "b.mov"}));
-  EXPECT_EQ(w->Label18->text(), "2");
-  EXPECT_EQ(w->ListBox1->currentRow(), 0);
-  EXPECT_EQ(w->Label14->text(), "a_first.jpg");
-  EXPECT_EQ(w->Image2->picture().size(), QSize(64, 48));
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"a_first.jpg", "b.mov"}));
+  EXPECT_EQ(w->TabSheet2->Label18->text(), "2");
+  EXPECT_EQ(w->TabSheet2->ListBox1->currentRow(), 0);
+  EXPECT_EQ(w->TabSheet2->Label14->text(), "a_first.jpg");
+  EXPECT_EQ(w->TabSheet2->Image2->picture().size(), QSize(64, 48));
   EXPECT_EQ(s.currentPicture.size(), QSize(64, 48));
   EXPECT_EQ(QFileInfo(QDir::currentPath()).absoluteFilePath(), path("Images/2024/Robes"));
 }
@@ -188,9 +188,9 @@ TEST_F(RendalYears, LongFirstNamesAreRightAligned) {
     tree({"Images/2024/C/" + name});
     s = rendal::State();
     auto w = open();
-    choose(w->ComboBox5, 1);
-    EXPECT_EQ(w->Label14->text(), name);
-    EXPECT_EQ(bool(w->Label14->alignment() & Qt::AlignRight), length > 25);
+    choose(w->TabSheet2->ComboBox5, 1);
+    EXPECT_EQ(w->TabSheet2->Label14->text(), name);
+    EXPECT_EQ(bool(w->TabSheet2->Label14->alignment() & Qt::AlignRight), length > 25);
   }
 }
 
@@ -199,9 +199,9 @@ TEST_F(RendalYears, LargeDestinationShowsTheListingLimit) {
   for (int i = 0; i < 4005; ++i)
     QFile(path(QString("Images/2024/Big/f%1.mov").arg(i, 4, 10, QChar('0')))).open(QIODevice::WriteOnly);
   auto w = open();
-  choose(w->ComboBox5, 1);
-  EXPECT_EQ(w->ListBox1->count(), 3999);
-  EXPECT_EQ(w->Label18->text(), "3999");
+  choose(w->TabSheet2->ComboBox5, 1);
+  EXPECT_EQ(w->TabSheet2->ListBox1->count(), 3999);
+  EXPECT_EQ(w->TabSheet2->Label18->text(), "3999");
 }
 
 TEST_F(RendalYears, DestinationMayNotBeTheImportSource) {
@@ -211,26 +211,26 @@ TEST_F(RendalYears, DestinationMayNotBeTheImportSource) {
 
   s.importSourceFolder = path("Images/2024/Robes");
   messages.clear();
-  choose(w->ComboBox5, 1);
+  choose(w->TabSheet2->ComboBox5, 1);
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].title, " Message of Ormisca");
-  EXPECT_EQ(w->ComboBox5->currentIndex(), 0);
+  EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), 0);
   EXPECT_EQ(s.importDestinationFolder, path("Images/2024"));
-  EXPECT_EQ(itemsOf(w->ListBox1), QStringList({"y.jpg"}));
+  EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), QStringList({"y.jpg"}));
 
   // The year folder itself is the source: one message, no endless reset,
   // and nothing to import into.
   s.importSourceFolder = path("Images/2024");
   messages.clear();
-  choose(w->ComboBox5, 0);
+  choose(w->TabSheet2->ComboBox5, 0);
   EXPECT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(w->ComboBox5->currentIndex(), 0);
+  EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), 0);
   EXPECT_TRUE(s.importDestinationFolder.isEmpty());
-  EXPECT_EQ(w->ListBox1->count(), 0);
-  EXPECT_EQ(w->Label18->text(), "0");
+  EXPECT_EQ(w->TabSheet2->ListBox1->count(), 0);
+  EXPECT_EQ(w->TabSheet2->Label18->text(), "0");
 
   messages.clear();
-  choose(w->ComboBox5, 1);
+  choose(w->TabSheet2->ComboBox5, 1);
   EXPECT_TRUE(messages.shown().empty()) << "a collection of that year is fine";
   EXPECT_EQ(s.importDestinationFolder, path("Images/2024/Robes"));
 }

@@ -304,6 +304,39 @@ TEST_F(HostileArchives, RatioIsMeasuredWhileInflating) {
   EXPECT_EQ(QFileInfo(target() + "/padded.bin").size(), 8 << 20);
 }
 
+TEST_F(HostileArchives, RatioOfAllEntriesTogetherStopsASplitBomb) {
+  zipio::ExtractOptions options;
+  options.limits.ratioCheckFrom = 4 << 20;
+  const ZeroStream z = zeros(1);
+
+  // Fifteen entries of 1 MiB, each below the size at which its own ratio
+  // counts, padded so that even the headers together look like 1:80.
+  std::vector<rawzip::Entry> entries;
+  for (int i = 0; i < 15; ++i) {
+    rawzip::Entry e = zeroEntry("part" + QByteArray::number(i) + ".bin", z);
+    e.data.append(QByteArray(12000, '\x55'));
+    e.compressedSize = static_cast<quint64>(e.data.size());
+    entries.push_back(e);
+  }
+  make(entries);
+  zipio::ExtractResult r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::RatioTooHigh);
+  EXPECT_EQ(r.stoppedAt, "part3.bin") << "stopped once 4 MiB came out of a few KB";
+  EXPECT_EQ(r.extracted.size(), 3);
+
+  // Honest headers of the same bomb are refused before anything is written.
+  for (rawzip::Entry& e : entries) {
+    e.data = z.data;
+    e.compressedSize = static_cast<quint64>(e.data.size());
+  }
+  make(entries);
+  QDir(target()).removeRecursively();
+  r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::RatioTooHigh);
+  EXPECT_TRUE(r.extracted.isEmpty());
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+}
+
 TEST_F(HostileArchives, EntryCountAndTotalLimits) {
   std::vector<rawzip::Entry> many;
   for (int i = 0; i < 5; ++i) many.push_back(rawzip::stored(QByteArray("f") + QByteArray::number(i), "x"));

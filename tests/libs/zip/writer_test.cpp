@@ -342,3 +342,59 @@ TEST_F(ZipWriting, WriteErrorsLeaveNoPartialFile) {
   EXPECT_EQ(unpacked.refused[0].reason, zipio::Refusal::WriteFailed);
   EXPECT_EQ(rawzip::tree(dir.path() + "/back"), QStringList{"small.txt"});
 }
+
+// Entries deflated on several workers come out in list order with their own
+// bytes, and entries whose parts switch between noise (stored blocks) and
+// text (deflated) pass the outside tools' tests.
+TEST_F(ZipWriting, ParallelEntriesKeepListOrderAndMixedContent) {
+  QByteArray noise;
+  for (quint32 x = 7; noise.size() < (3 << 18);) {
+    x = x * 1103515245u + 12345u;
+    noise.append(static_cast<char>(x >> 24));
+  }
+  const QByteArray text = QByteArray("Patron de robe, taille 38. ").repeated(20000);
+  // Noise, text, noise: the deflate stream changes mode twice.
+  writeFile(src() + "/mixed.bin", noise.left(300000) + text + noise.mid(300000));
+  std::vector<WriteItem> items;
+  QStringList names;
+  for (int i = 0; i < 48; ++i) {
+    const QString name = QString::fromUtf8("pièce_%1.bin").arg(47 - i, 2, 10, QChar('0'));
+    QByteArray content = i % 3 == 0 ? noise.left(1000 + 5000 * i) : text.left(200 + 3000 * i);
+    content.append(QByteArray::number(i));
+    writeFile(src() + "/" + name, content);
+    items.push_back({src() + "/" + name, name});
+    names.append(name);
+  }
+  items.push_back({src() + "/mixed.bin", "mixed.bin"});
+  names.append("mixed.bin");
+  const QString archive = out() + "/many.zip";
+  const zipio::WriteResult r = zipio::writeArchive(archive, items);
+  ASSERT_TRUE(r.ok) << r.detail.toStdString();
+
+  std::vector<zipio::EntryInfo> entries;
+  ASSERT_TRUE(zipio::listArchive(archive, &entries));
+  QStringList listed;
+  for (const auto& e : entries) {
+    listed.append(e.name);
+    EXPECT_TRUE(e.utf8Flag);
+    EXPECT_EQ(e.method, 8);
+  }
+  EXPECT_EQ(listed, names);
+  const QString unpacked = out() + "/unpacked";
+  ASSERT_TRUE(zipio::extractAll(archive, unpacked).complete());
+  for (const WriteItem& item : items)
+    EXPECT_EQ(readFile(unpacked + "/" + item.entryName), readFile(item.sourcePath)) << item.entryName.toStdString();
+  // Noise costs no more than its stored blocks; text is deflated.
+  EXPECT_LT(QFileInfo(archive).size(), qint64(noise.size()) * 4);
+
+  QByteArray log;
+  if (const QString unzip = tool("unzip"); !unzip.isEmpty()) {
+    EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+  }
+  if (const QString sevenZip = tool("7z"); !sevenZip.isEmpty()) {
+    EXPECT_EQ(run(sevenZip, {"t", archive}, QString(), &log), 0) << log.constData();
+  }
+  if (const QString python = tool("python3"); !python.isEmpty()) {
+    EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
+  }
+}

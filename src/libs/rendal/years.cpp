@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "libs/kit/picture_box.h"
+#include "libs/rendal/export_page.h"
 #include "libs/rendal/form1.h"
+#include "libs/rendal/import_page.h"
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
 #include "libs/rendal/texts.h"
@@ -48,9 +50,9 @@ QString collectionFolder(const QString& yearPath, const QComboBox* combo) {
 
 }  // namespace
 
-void TForm1::CheckBox7Click() { ComboBox2->setEnabled(!ComboBox2->isEnabled()); }
+void ExportPage::CheckBox7Click() { ComboBox2->setEnabled(!ComboBox2->isEnabled()); }
 
-void TForm1::CheckBox6Click() { ComboBox3->setEnabled(!ComboBox3->isEnabled()); }
+void ImportPage::CheckBox6Click() { ComboBox3->setEnabled(!ComboBox3->isEnabled()); }
 
 std::optional<QString> TForm1::checkYearChoice(QComboBox* combo) {
   const int chosen = combo->currentIndex();
@@ -66,9 +68,9 @@ std::optional<QString> TForm1::checkYearChoice(QComboBox* combo) {
   return Edit14->text().left(9);
 }
 
-void TForm1::ComboBox2Change() {
+void ExportPage::ComboBox2Change() {
   enter(yearFolder(st, st.exportYear));
-  const std::optional<QString> year = checkYearChoice(ComboBox2);
+  const std::optional<QString> year = form_.checkYearChoice(ComboBox2);
   if (!year) return;
   if (yearUsable(st, *year)) {
     ApplyYearChoice();
@@ -79,17 +81,17 @@ void TForm1::ComboBox2Change() {
   ApplyYearChoice();
 }
 
-void TForm1::ApplyYearChoice() {
+void ExportPage::ApplyYearChoice() {
   if (ComboBox2->currentIndex() < 0) return;
-  Edit14->setText(ComboBox2->currentText());
-  st.exportYear = Edit14->text().left(9);
+  form_.Edit14->setText(ComboBox2->currentText());
+  st.exportYear = form_.Edit14->text().left(9);
   enter(yearFolder(st, st.exportYear));
   ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
   ComboBox1Change();
   RefillCollectionCombo();
 }
 
-void TForm1::RefillCollectionCombo() {
+void ExportPage::RefillCollectionCombo() {
   const QString yearPath = yearFolder(st, st.exportYear);
   enter(yearPath);
   listCollectionSubfolders(st, yearPath);
@@ -106,15 +108,15 @@ void TForm1::RefillCollectionCombo() {
   }
 }
 
-void TForm1::ComboBox1Change() {
+void ExportPage::ComboBox1Change() {
   RadioButton9->setChecked(true);
   CheckListBox3->setProperty("scrollExtent", 480);
   ListExportImageSource();
   Label26->setText(ComboBox1->currentText());
 }
 
-void TForm1::ComboBox3Change() {
-  const std::optional<QString> year = checkYearChoice(ComboBox3);
+void ImportPage::ComboBox3Change() {
+  const std::optional<QString> year = form_.checkYearChoice(ComboBox3);
   if (!year) return;
   if (!yearUsable(st, *year)) {
     informYearNotFound(st.languageIndex);
@@ -136,7 +138,7 @@ void TForm1::ComboBox3Change() {
   ComboBox5Change();
 }
 
-void TForm1::ComboBox5Change() {
+void ImportPage::ComboBox5Change() {
   bool again = false;
   for (;;) {
     ListBox1->setProperty("scrollExtent", 560);
@@ -144,10 +146,10 @@ void TForm1::ComboBox5Change() {
     const QString yearPath = yearFolder(st, st.importYear);
     enter(yearPath);
     Image2->setBlank(282, 390);
-    Edit2->setText(ComboBox5->currentText());
+    form_.Edit2->setText(ComboBox5->currentText());
     const QString folder = collectionFolder(yearPath, ComboBox5);
     enter(folder);
-    Label76->setText(Edit2->text());
+    Label76->setText(form_.Edit2->text());
     st.importDestinationFolder = folder;
     if (!st.importSourceFolder.isEmpty() && st.importDestinationFolder == st.importSourceFolder) {
       // The destination may not be the folder the files come from: back
@@ -191,7 +193,7 @@ void TForm1::ComboBox5Change() {
 
 // The destination stays refused: nothing is listed and nothing can be
 // imported until another collection or source is chosen.
-void TForm1::resetDestinationAfterRefusal() {
+void ImportPage::resetDestinationAfterRefusal() {
   st.importDestinationFolder.clear();
   st.folderFileTable.clear();
   ListBox1->clear();

@@ -1,0 +1,139 @@
+// The "Exportation" page (TabSheet1): the source list with its previews,
+// the archive item list with its staging copies, the archive name, the
+// creation of the archive and its sending, and the export year and
+// collection.
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace dialogkit {
+class PictureBox;
+}
+
+namespace plat {
+class UpDown;
+}
+
+namespace rendal {
+
+struct State;
+class TForm1;
+
+class ExportPage : public QWidget {
+  Q_OBJECT
+ public:
+  ExportPage(TForm1& form, State& s);
+
+  // Year and collection.
+  QCheckBox* CheckBox7 = nullptr;  // "Année ->"
+  QComboBox* ComboBox2 = nullptr;  // export year
+  QLabel* Label25 = nullptr;
+  QLabel* Label26 = nullptr;
+  QComboBox* ComboBox1 = nullptr;  // export collection
+
+  // Source list and previews.
+  QRadioButton* RadioButton9 = nullptr;  // "Image"
+  QLabel* Label20 = nullptr;             // number of source items
+  QPushButton* SpeedButton46 = nullptr;  // "other file", never enabled
+  QLabel* Label28 = nullptr;             // source file name
+  QListWidget* CheckListBox3 = nullptr;  // source list
+  dialogkit::PictureBox* Image3 = nullptr;  // source preview
+  QLabel* Label30 = nullptr;             // picture size
+  QLabel* Label31 = nullptr;             // picture type
+  plat::UpDown* UpDown2 = nullptr;       // pages through the source list
+  QCheckBox* CheckBox2 = nullptr;        // "Tout"
+  QProgressBar* ProgressBar4 = nullptr;
+
+  // Moving items.
+  QPushButton* SpeedButton4 = nullptr;   // add the selected item
+  QPushButton* SpeedButton5 = nullptr;   // add every item
+  QPushButton* SpeedButton21 = nullptr;  // remove the selected archive item
+  QPushButton* SpeedButton7 = nullptr;   // remove every archive item
+
+  // Large preview panel.
+  QPushButton* SpeedButton22 = nullptr;  // "Visuel"
+  QPushButton* SpeedButton41 = nullptr;  // enlarged view of the source preview
+  QTabWidget* PageControl2 = nullptr;    // "Visuel de l'image"
+  QWidget* TabSheet3 = nullptr;
+  dialogkit::PictureBox* Image5 = nullptr;
+  QPushButton* BitBtnFermer = nullptr;   // "Fermer"
+
+  // Archive.
+  QLabel* Label5 = nullptr;              // "Nom :"
+  QLineEdit* Edit1 = nullptr;            // archive name
+  QPushButton* SpeedButton28 = nullptr;  // empties the archive name
+  QListWidget* CheckListBox1 = nullptr;  // archive item list
+  QLabel* Label7 = nullptr;
+  QLabel* Label4 = nullptr;              // archive
+  QLabel* Label22 = nullptr;             // number of archive items
+  QPushButton* SpeedButton19 = nullptr;  // "Nouveau"
+  QPushButton* SpeedButton6 = nullptr;   // "Créer l'archive"
+  QPushButton* SpeedButton24 = nullptr;  // "Expédier l'archive"
+  QPushButton* SpeedButton29 = nullptr;  // "Accéder aux archives"
+  QPushButton* SpeedButton111 = nullptr; // "Sortie"
+  QLabel* Label56 = nullptr;             // "Wait"
+  QProgressBar* CGauge1 = nullptr;
+  QCheckBox* CheckBox8 = nullptr;        // JPEG compression
+  QComboBox* ComboBox4 = nullptr;
+  QLabel* Label39 = nullptr;
+
+  // Years and collections.
+  void CheckBox7Click();
+  void ComboBox2Change();
+  void ApplyYearChoice();
+  void RefillCollectionCombo();
+  void ComboBox1Change();
+
+  // Source list.
+  void RadioButton9Click();
+  void ListExportImageSource();
+  void CheckListBox3Click();
+  void CheckListBox3ClickCheck(QListWidgetItem* item);
+  void UpDown2Click();
+  void ShowPictureType();
+  void CheckBox2Click();
+  void PreloadGivenFile();
+
+  // Archive item list.
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton21Click();
+  void SpeedButton7Click();
+  void SpeedButton22Click();
+  void SpeedButton41Click();
+
+  // Archive name, creation and sending.
+  bool ValidateArchiveName();
+  void SpeedButton19Click();
+  void SpeedButton6Click();
+  void SpeedButton24Click();
+  void SpeedButton28Click();
+  void SpeedButton29Click();
+  void CheckBox8Click();
+  void ComboBox4Change();
+
+ private:
+  void buildDesign();
+  void connectHandlers();
+  // The source folder of the export year and collection, whatever folder
+  // was listed or entered since.
+  QString sourceFolder() const;
+  QString sourcePathOf(const QString& name) const;
+  void previewSource(const QString& path);
+
+  TForm1& form_;
+  State& st;
+};
+
+}  // namespace rendal

@@ -1,0 +1,168 @@
+// The "Importation" page (TabSheet2): opening a received archive or file,
+// importing its items into the picture library, previews and video
+// playback, and the import year and collection.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace dialogkit {
+class PictureBox;
+}
+
+namespace plat {
+class UpDown;
+}
+
+namespace rendal {
+
+struct State;
+class TForm1;
+
+class ImportPage : public QWidget {
+  Q_OBJECT
+ public:
+  ImportPage(TForm1& form, State& s);
+
+  // Source side.
+  QGroupBox* RadioGroup2 = nullptr;       // kind of source
+  QRadioButton* RadioButton4 = nullptr;   // archive (ZIP)
+  QRadioButton* RadioButton19 = nullptr;  // image
+  QRadioButton* RadioButton20 = nullptr;  // video
+  QRadioButton* RadioButton21 = nullptr;  // all files
+  QPushButton* SpeedButton8 = nullptr;    // "Fichier"
+  QCheckBox* CheckBox1 = nullptr;         // "Tout"
+  QLabel* Label1 = nullptr;               // source name
+  QLabel* Label12 = nullptr;              // item name
+  QLabel* Label16 = nullptr;              // ticked items
+  QListWidget* CheckListBox2 = nullptr;   // import source list
+  dialogkit::PictureBox* Image1 = nullptr;
+  plat::UpDown* UpDown1 = nullptr;        // steps through the source list
+  QPushButton* SpeedButton43 = nullptr;   // enlarged view of the source preview
+  QLabel* Label34 = nullptr;              // "Wait" while a video starts
+  QProgressBar* ProgressBar2 = nullptr;   // unpacking
+  QLabel* Label35 = nullptr;              // "Wait"
+  QLabel* Label36 = nullptr;              // entry index
+  QLabel* Label37 = nullptr;              // "/"
+  QLabel* Label38 = nullptr;              // entry count
+
+  // Importing.
+  QPushButton* SpeedButton2 = nullptr;    // import the selected item
+  QPushButton* SpeedButton1 = nullptr;    // import every ticked item
+  QProgressBar* ProgressBar3 = nullptr;
+  QCheckBox* CheckBox4 = nullptr;         // JPEG compression on import
+  QComboBox* ComboBox9 = nullptr;
+  QLabel* Label41 = nullptr;
+  QCheckBox* CheckBox5 = nullptr;         // never enabled
+  QGroupBox* RadioGroup3 = nullptr;
+  QRadioButton* RadioButton22 = nullptr;  // "Importer"
+  QRadioButton* RadioButton23 = nullptr;  // "Déplacer", disabled
+
+  // Library side.
+  QCheckBox* CheckBox6 = nullptr;         // "Année ->"
+  QComboBox* ComboBox3 = nullptr;         // import year
+  QLabel* Label72 = nullptr;
+  QLabel* Label76 = nullptr;
+  QComboBox* ComboBox5 = nullptr;         // import collection
+  QListWidget* ListBox1 = nullptr;        // destination files
+  dialogkit::PictureBox* Image2 = nullptr;
+  plat::UpDown* UpDown4 = nullptr;        // steps through the library list
+  QPushButton* SpeedButton42 = nullptr;   // enlarged view of the library preview
+  QPushButton* SpeedButton50 = nullptr;   // stretching of the library preview
+  QLabel* Label18 = nullptr;              // number of library files
+  QLabel* Label14 = nullptr;              // library file name
+  QPushButton* SpeedButton27 = nullptr;   // delete the selected library file
+  QPushButton* SpeedButton20 = nullptr;   // empty the destination folder
+  QGroupBox* GroupBox1 = nullptr;         // never shown
+  QRadioButton* RadioButton5 = nullptr;   // never shown: lists the destination
+  QCheckBox* CheckBox3 = nullptr;         // never shown
+  QPushButton* SpeedButton45 = nullptr;   // "Sortie"
+  // The rotation buttons of library pictures: not built yet (null), the
+  // button states leave them alone until they are.
+  QPushButton* SpeedButton51 = nullptr;
+  QPushButton* SpeedButton52 = nullptr;
+
+  // Enlarged view.
+  QTabWidget* PageControl3 = nullptr;
+  QWidget* TabSheet4 = nullptr;
+  dialogkit::PictureBox* Image8 = nullptr;
+  QPushButton* SpeedButton44 = nullptr;   // "Fermer"
+
+  // Years and collections.
+  void CheckBox6Click();
+  void ComboBox3Change();
+  void ComboBox5Change();
+
+  // Opening a source.
+  void SpeedButton8Click();
+  void UnpackAndListReceivedArchive();
+  void UnpackReceivedArchive();
+  void ListReceivedItems();
+  void AddReceivedBitmap();
+  void AddReceivedJpeg();
+  void AddReceivedRaw();
+  void AddReceivedVideo();
+  void AddReceivedAnyFile();
+  void CheckListBox2ClickCheck();
+  void CheckBox1Click();
+
+  // Importing into the picture library.
+  void ChooseImageDestination();
+  void CheckBox4Click();
+  void ComboBox9Change();
+  void SpeedButton2Click();
+  void SpeedButton1Click();
+  void SpeedButton27Click();
+  void SpeedButton20Click();
+  void UpdateRemoveButtonState();
+
+  // Previews and playback.
+  void CheckListBox2Click();
+  void UpDown1Click();
+  void CheckListBox2DblClick();
+  void PlaySourceVideo();
+  void ListBox1Click();
+  void UpDown4Click();
+  void ShowLibraryPicture(const QString& fileName);
+  void SpeedButton43Click();
+  void SpeedButton42Click();
+  void SpeedButton44Click();
+  void SpeedButton50Click();
+  void PageControl3MouseDown(QPoint at);
+  void PageControl3MouseMove(QPoint at, bool leftButton);
+  void PageControl3MouseUp();
+
+ private:
+  enum class ImportStep { Copied, Declined, Cancelled, Skipped, Failed };
+  void buildDesign();
+  void connectHandlers();
+  void addReceivedFile(int kind);
+  void fillSourceList(bool ticked);
+  QString importDestination() const;
+  ImportStep ImportCheckedItem();
+  ImportStep CopyIntoLibrary();
+  void reportFailedImports(const QStringList& names);
+  void UncheckMatchingSourceItems(const QString& name);
+  QString PrepareExternalPlayerCopy(const QString& name);
+  void toggleEnlargedView();
+  void resetDestinationAfterRefusal();
+
+  TForm1& form_;
+  State& st;
+  QPoint viewPressedAt_;
+  bool viewMoved_ = false;
+};
+
+}  // namespace rendal
