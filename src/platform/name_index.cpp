@@ -13,7 +13,9 @@ NameIndex::NameIndex(QObject* root) {
 
 void NameIndex::add(QObject* object) {
   const QString name = object->objectName();
-  if (name.isEmpty()) return;
+  // Qt names the inner parts of its own widgets "qt_..."; they are no
+  // control of ours.
+  if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) return;
   auto it = objects_.find(name);
   if (it == objects_.end()) {
     objects_.insert(name, object);

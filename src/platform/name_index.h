@@ -15,7 +15,8 @@ namespace plat {
 class NameIndex {
  public:
   NameIndex() = default;
-  // Indexes `root` and every object below it that has a name. Where two
+  // Indexes `root` and every object below it that has a name (other than
+  // the "qt_..." names of Qt's inner parts of widgets). Where two
   // objects share a name, the first one met (the root, then depth first in
   // child order) is kept and the name is listed in duplicates().
   explicit NameIndex(QObject* root);
