@@ -186,6 +186,8 @@ TEST(TextTables, GettingStartedTextClosesWithTheProjectFiles) {
   const QStringList en = Value(EnglishTextTable(), "sRichEdit1", TextKind::Caption).split(u'\n');
   EXPECT_EQ(fr.size(), 71);
   EXPECT_EQ(en.size(), 70);
+  EXPECT_EQ(fr.join(u'\n').size(), 3806);
+  EXPECT_EQ(en.join(u'\n').size(), 3600);
   EXPECT_EQ(fr.mid(69), QStringList({"Projet xxxx.kvr     (fichier projet) ",
                                      QString::fromUtf8("Projet xxx.dec      (fichier contenant le plan de coupe et "
                                                        "les tailles créées) ")}));
