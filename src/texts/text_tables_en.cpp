@@ -386,7 +386,7 @@ const TextRow kEnglishRows[] = {
     {"sSpeedButton42", TextKind::Hint, "Modify the current record", 0},
     {"Label11", TextKind::Caption, "Measure name", 0},
     {"Label94", TextKind::Caption, "Base size", 0},
-    {"Label12", TextKind::Caption, "Size 32", 0},
+    {"Label12", TextKind::Caption, "Values per size (cm)", 0},
     {"Label14", TextKind::Caption, " Size 34 ", 0},
     {"Label15", TextKind::Caption, " Size 36 ", 0},
     {"Label16", TextKind::Caption, " Size 38 ", 0},

@@ -321,7 +321,7 @@ const TextRow kFrenchRows[] = {
     // Measurement tab, measure detail sPanel36
     {"Label11", TextKind::Caption, "Nom de la mesure", 0},
     {"Label94", TextKind::Caption, "Taille de base", 0},
-    {"Label12", TextKind::Caption, "Taille 32", 0},
+    {"Label12", TextKind::Caption, "Valeurs par taille (cm)", 0},
     {"Label14", TextKind::Caption, "Taille 34", 0},
     {"Label15", TextKind::Caption, "Taille 36", 0},
     {"Label16", TextKind::Caption, "Taille 38", 0},
