@@ -5,6 +5,21 @@ namespace talven {
 
 namespace {
 
+// The garment types, in the order of the garment-type codes (0 to 11).
+#define GARMENT_TYPES \
+  "Fitted blouse\n" \
+  "Short dress\n" \
+  "Short skirt\n" \
+  "Short coat\n" \
+  "Long pants\n" \
+  "Fitted T-shirts\n" \
+  "Straight blouse\n" \
+  "Short pants\n" \
+  "Long coat\n" \
+  "Right T-shirts\n" \
+  "Long dress\n" \
+  "Fitted dress"
+
 const TextRow kEnglishRows[] = {
     // Menus
     {"Rappel1", TextKind::MenuCaption, "Project ", 0},
@@ -62,48 +77,9 @@ const TextRow kEnglishRows[] = {
     {"sLabel145", TextKind::Left, nullptr, 60},
     {"sLabel155", TextKind::Left, nullptr, 395},
     // Lists refilled
-    {"sComboBox13_selection_type", TextKind::Refill,
-     "Fitted blouse\n"
-     "Short dress\n"
-     "Short skirt\n"
-     "Short coat\n"
-     "Long pants\n"
-     "Fitted T-shirts\n"
-     "Straight blouse\n"
-     "Short pants\n"
-     "Long coat\n"
-     "Right T-shirts\n"
-     "Long dress\n"
-     "Fitted dress\n"
-     "Others", 0},
-    {"sComboBox14_type_tracer", TextKind::Refill,
-     "Fitted blouse\n"
-     "Short dress\n"
-     "Short skirt\n"
-     "Short coat\n"
-     "Long pants\n"
-     "Fitted T-shirts\n"
-     "Straight blouse\n"
-     "Short pants\n"
-     "Long coat\n"
-     "Right T-shirts\n"
-     "Long dress\n"
-     "Fitted dress", 0},
-    {"sComboBox17_filtre", TextKind::Refill,
-     "Fitted blouse\n"
-     "Short dress\n"
-     "Short skirt\n"
-     "Short coat\n"
-     "Long pants\n"
-     "Fitted T-shirts\n"
-     "Straight blouse\n"
-     "Short pants\n"
-     "Long coat\n"
-     "Right T-shirts\n"
-     "Long dress\n"
-     "Fitted dress\n"
-     "Flat line (without bust)\n"
-     "All types of plots", 13},
+    {"sComboBox13_selection_type", TextKind::Refill, GARMENT_TYPES "\nOthers", 0},
+    {"sComboBox14_type_tracer", TextKind::Refill, GARMENT_TYPES, 0},
+    {"sComboBox17_filtre", TextKind::Refill, GARMENT_TYPES "\nFlat line (without bust)" "\nAll types of plots", 13},
     {"sComboBox14_type_element", TextKind::Refill,
      "Collar\n"
      "Belt\n"
@@ -800,6 +776,8 @@ const TextRow kEnglishRows[] = {
     {"Label270", TextKind::Caption, "Rise height", 0},
     {"Label273", TextKind::Caption, "Leg length", 0},
 };
+
+#undef GARMENT_TYPES
 
 }  // namespace
 

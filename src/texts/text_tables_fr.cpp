@@ -5,6 +5,21 @@ namespace talven {
 
 namespace {
 
+// The garment types, in the order of the garment-type codes (0 to 11).
+#define GARMENT_TYPES \
+  "Chemisier cintré\n" \
+  "Robe courte\n" \
+  "Jupe courte\n" \
+  "Manteau court\n" \
+  "Pantalon long\n" \
+  "T-shirts cintré\n" \
+  "Chemisier droit\n" \
+  "Pantalon court\n" \
+  "Manteau long\n" \
+  "T-shirts droit\n" \
+  "Robe longue\n" \
+  "Robe cintré"
+
 const TextRow kFrenchRows[] = {
     // Menus
     {"Rappel1", TextKind::MenuCaption, "Projet", 0},
@@ -739,33 +754,8 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton94_modifier", TextKind::Hint, "Valider les mesures et fermer la fenêtre", 0},
     {"sSpeedButton101", TextKind::Hint, "Annuler et fermer la fenêtre", 0},
     // Lists refilled
-    {"sComboBox13_selection_type", TextKind::Refill,
-     "Chemisier cintré\n"
-     "Robe courte\n"
-     "Jupe courte\n"
-     "Manteau court\n"
-     "Pantalon long\n"
-     "T-shirts cintré\n"
-     "Chemisier droit\n"
-     "Pantalon court\n"
-     "Manteau long\n"
-     "T-shirts droit\n"
-     "Robe longue\n"
-     "Robe cintré\n"
-     "Autres", 0},
-    {"sComboBox14_type_tracer", TextKind::Refill,
-     "Chemisier cintré\n"
-     "Robe courte\n"
-     "Jupe courte\n"
-     "Manteau court\n"
-     "Pantalon long\n"
-     "T-shirts cintré\n"
-     "Chemisier droit\n"
-     "Pantalon court\n"
-     "Manteau long\n"
-     "T-shirts droit\n"
-     "Robe longue\n"
-     "Robe cintré", 0},
+    {"sComboBox13_selection_type", TextKind::Refill, GARMENT_TYPES "\nAutres", 0},
+    {"sComboBox14_type_tracer", TextKind::Refill, GARMENT_TYPES, 0},
     {"sComboBox17_filtre", TextKind::Refill,
      "Chemisier cintré\n"
      "Robe courte\n"
@@ -807,6 +797,8 @@ const TextRow kFrenchRows[] = {
     {"sLabel145", TextKind::Left, nullptr, 64},
     {"sLabel155", TextKind::Left, nullptr, 364},
 };
+
+#undef GARMENT_TYPES
 
 }  // namespace
 
