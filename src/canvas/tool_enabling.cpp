@@ -1,6 +1,7 @@
 #include "canvas/tool_enabling.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
@@ -99,17 +100,35 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
 }
 
 void ApplyToolEnabling(QObject& window, const ToolEnablingResult& r) {
-  for (const auto& [name, on] : r.enabled) {
-    const QString n = QString::fromLatin1(name);
-    if (auto* w = window.findChild<QWidget*>(n)) w->setEnabled(on);
-    else if (auto* a = window.findChild<QAction*>(n)) a->setEnabled(on);
+  // One walk over the window's objects finds every control named here (the
+  // first widget of a name, else the first action): the tool timer runs this
+  // ten times a second over a window of hundreds of objects.
+  struct Found {
+    QWidget* widget = nullptr;
+    QAction* action = nullptr;
+  };
+  const QString label326 = QStringLiteral("Label326"), sizeList = QStringLiteral("CheckListBox6"),
+                readoutPanel = QStringLiteral("sPanel7");
+  QHash<QString, Found> found;
+  for (const auto& entry : r.enabled) found.insert(QString::fromLatin1(entry.first), Found{});
+  for (const QString& name : {label326, sizeList, readoutPanel}) found.insert(name, Found{});
+  for (QObject* o : window.findChildren<QObject*>()) {
+    const auto it = found.find(o->objectName());
+    if (it == found.end()) continue;
+    if (auto* w = qobject_cast<QWidget*>(o); w && !it->widget) it->widget = w;
+    else if (auto* a = qobject_cast<QAction*>(o); a && !it->action) it->action = a;
   }
-  if (auto* label = window.findChild<QLabel*>(QStringLiteral("Label326"))) label->setText(r.label326);
+  for (const auto& [name, on] : r.enabled) {
+    const Found& f = found[QString::fromLatin1(name)];
+    if (f.widget) f.widget->setEnabled(on);
+    else if (f.action) f.action->setEnabled(on);
+  }
+  if (auto* label = qobject_cast<QLabel*>(found[label326].widget)) label->setText(r.label326);
   if (r.selectFirstSize)
-    if (auto* list = window.findChild<QListWidget*>(QStringLiteral("CheckListBox6")); list && list->count() > 0)
+    if (auto* list = qobject_cast<QListWidget*>(found[sizeList].widget); list && list->count() > 0)
       list->setCurrentRow(0);
   if (r.hideReadoutPanel)
-    if (auto* panel = window.findChild<QWidget*>(QStringLiteral("sPanel7"))) panel->hide();
+    if (QWidget* panel = found[readoutPanel].widget) panel->hide();
 }
 
 }  // namespace talven

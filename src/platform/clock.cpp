@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <QMutex>
+#include <QTimer>
 
 namespace plat {
 namespace {
@@ -19,6 +20,10 @@ QDateTime now() {
 void setFixedNow(const QDateTime& when) {
   QMutexLocker lock(&clockMutex);
   fixedNow = when;
+}
+
+void setTimerInterval(QTimer* timer, int ms) {
+  if (timer) timer->setInterval(timerInterval(ms));
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "platform/events.h"
+#include "platform/screen_fit.h"
 
 namespace dialogkit {
 
@@ -19,6 +20,11 @@ void ModalWindow::closeWindow() {
 
 void ModalWindow::reject() {
   if (closing_) QDialog::reject();
+}
+
+void ModalWindow::setVisible(bool visible) {
+  if (visible && !isVisible()) plat::fitToScreen(this);
+  QDialog::setVisible(visible);
 }
 
 void ModalWindow::closeEvent(QCloseEvent* event) {

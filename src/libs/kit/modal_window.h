@@ -17,6 +17,9 @@ class ModalWindow : public QDialog {
   void closeWindow();
   // Esc lands here: ignored unless the window is being closed.
   void reject() override;
+  // Showing a window larger than the screen puts its content in a scroll
+  // area first (plat::fitToScreen).
+  void setVisible(bool visible) override;
 
  protected:
   // Runs whenever the window closes (the window library's close handler).
