@@ -1,7 +1,6 @@
 #include "canvas/tool_enabling.h"
 
 #include <QAction>
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
@@ -10,6 +9,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
+#include "platform/named_controls.h"
 
 namespace talven {
 
@@ -100,35 +100,18 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
 }
 
 void ApplyToolEnabling(QObject& window, const ToolEnablingResult& r) {
-  // One walk over the window's objects finds every control named here (the
-  // first widget of a name, else the first action): the tool timer runs this
-  // ten times a second over a window of hundreds of objects.
-  struct Found {
-    QWidget* widget = nullptr;
-    QAction* action = nullptr;
-  };
-  const QString label326 = QStringLiteral("Label326"), sizeList = QStringLiteral("CheckListBox6"),
-                readoutPanel = QStringLiteral("sPanel7");
-  QHash<QString, Found> found;
-  for (const auto& entry : r.enabled) found.insert(QString::fromLatin1(entry.first), Found{});
-  for (const QString& name : {label326, sizeList, readoutPanel}) found.insert(name, Found{});
-  for (QObject* o : window.findChildren<QObject*>()) {
-    const auto it = found.find(o->objectName());
-    if (it == found.end()) continue;
-    if (auto* w = qobject_cast<QWidget*>(o); w && !it->widget) it->widget = w;
-    else if (auto* a = qobject_cast<QAction*>(o); a && !it->action) it->action = a;
-  }
+  // The tool timer runs this ten times a second over the same controls.
+  static plat::NamedControls controls;
   for (const auto& [name, on] : r.enabled) {
-    const Found& f = found[QString::fromLatin1(name)];
-    if (f.widget) f.widget->setEnabled(on);
-    else if (f.action) f.action->setEnabled(on);
+    if (auto* w = controls.get<QWidget>(&window, name)) w->setEnabled(on);
+    else if (auto* a = controls.get<QAction>(&window, name)) a->setEnabled(on);
   }
-  if (auto* label = qobject_cast<QLabel*>(found[label326].widget)) label->setText(r.label326);
+  if (auto* label = controls.get<QLabel>(&window, "Label326")) label->setText(r.label326);
   if (r.selectFirstSize)
-    if (auto* list = qobject_cast<QListWidget*>(found[sizeList].widget); list && list->count() > 0)
+    if (auto* list = controls.get<QListWidget>(&window, "CheckListBox6"); list && list->count() > 0)
       list->setCurrentRow(0);
   if (r.hideReadoutPanel)
-    if (QWidget* panel = found[readoutPanel].widget) panel->hide();
+    if (auto* panel = controls.get<QWidget>(&window, "sPanel7")) panel->hide();
 }
 
 }  // namespace talven

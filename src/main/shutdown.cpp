@@ -227,8 +227,17 @@ void TForm1::Timer1Timer() {
 
   const QString greeting = GreetingPanelText(LanguageIndex, greetingName());
   if (!greeting.isEmpty() && sStatusBar1->panelText(0) != greeting) sStatusBar1->setPanelText(0, greeting);
-  const QString clock = ClockPanelText(plat::now());
-  if (sStatusBar1->panelText(1) != clock) sStatusBar1->setPanelText(1, clock);
+  // The clock text changes once a second; reading the local time costs more
+  // than the rest of the tick.
+  static QPointer<const TForm1> clockForm;
+  static qint64 clockSecond = 0;
+  const qint64 second = plat::currentSecond();
+  if (clockForm != this || clockSecond != second) {
+    clockForm = this;
+    clockSecond = second;
+    const QString clock = ClockPanelText(plat::now());
+    if (sStatusBar1->panelText(1) != clock) sStatusBar1->setPanelText(1, clock);
+  }
 
   setEnabledControl(c, scModelPicture, ModelTraceActive == 1);
 

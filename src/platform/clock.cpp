@@ -22,6 +22,14 @@ void setFixedNow(const QDateTime& when) {
   fixedNow = when;
 }
 
+qint64 currentSecond() {
+  {
+    QMutexLocker lock(&clockMutex);
+    if (fixedNow.isValid()) return fixedNow.toSecsSinceEpoch();
+  }
+  return QDateTime::currentSecsSinceEpoch();
+}
+
 void setTimerInterval(QTimer* timer, int ms) {
   if (timer) timer->setInterval(timerInterval(ms));
 }

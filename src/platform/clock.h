@@ -16,6 +16,10 @@ inline int currentYear() { return today().year(); }
 // Fixes the clock (tests); an invalid value returns to the system clock.
 void setFixedNow(const QDateTime& when);
 
+// The second now() is in, as seconds since the epoch: cheap enough to ask on
+// every tick of a fast timer, to know whether now() shows another second.
+qint64 currentSecond();
+
 // Timers never fire faster than every 16 ms, the pace of the window system
 // the program was designed for: any shorter interval (0 included) becomes 16.
 inline constexpr int kTimerFloorMs = 16;

@@ -12,9 +12,9 @@ namespace plat {
 namespace {
 
 // Qt's own translations for the language; null when they are not installed.
-std::unique_ptr<QTranslator> loadQtTranslator(int languageIndex) {
+std::unique_ptr<QTranslator> loadQtTranslator(const QString& languageName) {
   auto translator = std::make_unique<QTranslator>();
-  const QLocale locale(qtLanguageName(languageIndex));
+  const QLocale locale(languageName);
   // "qt_xx" gathers the Qt modules' catalogues; "qtbase_xx" alone holds the
   // widgets' texts where the gathering file is absent.
   for (const char* catalogue : {"qt", "qtbase"}) {
@@ -46,7 +46,7 @@ bool setQtLanguage(int languageIndex) {
     QCoreApplication::removeTranslator(programTranslator);
     delete programTranslator.data();
   }
-  std::unique_ptr<QTranslator> translator = loadQtTranslator(languageIndex);
+  std::unique_ptr<QTranslator> translator = loadQtTranslator(qtLanguageName(languageIndex));
   if (!translator) return false;
   translator->setParent(app);
   programTranslator = translator.release();
@@ -55,9 +55,9 @@ bool setQtLanguage(int languageIndex) {
   return true;
 }
 
-ScopedQtLanguage::ScopedQtLanguage(int languageIndex) {
+ScopedQtLanguage::ScopedQtLanguage(const QString& languageName) {
   if (!QCoreApplication::instance()) return;
-  std::unique_ptr<QTranslator> translator = loadQtTranslator(languageIndex);
+  std::unique_ptr<QTranslator> translator = loadQtTranslator(languageName);
   if (!translator) return;
   translator_ = translator.release();
   // The last installed translator is searched first.

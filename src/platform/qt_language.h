@@ -22,10 +22,12 @@ bool setQtLanguage(int languageIndex);
 
 // For a dialog library inside a host program: Qt's texts follow the
 // library's language while the object lives, then the host's translations
-// are as they were.
+// are as they were. A library whose language record numbers its languages
+// otherwise passes the Qt name ("fr", "en", "it", "de", "es").
 class ScopedQtLanguage {
  public:
-  explicit ScopedQtLanguage(int languageIndex);
+  explicit ScopedQtLanguage(int languageIndex) : ScopedQtLanguage(qtLanguageName(languageIndex)) {}
+  explicit ScopedQtLanguage(const QString& languageName);
   ~ScopedQtLanguage();
   ScopedQtLanguage(const ScopedQtLanguage&) = delete;
   ScopedQtLanguage& operator=(const ScopedQtLanguage&) = delete;

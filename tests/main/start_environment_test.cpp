@@ -48,6 +48,25 @@ TEST_F(LifecycleTest, StatusTimerAsksTheUserNameOnce) {
   EXPECT_EQ(status->panelText(0), greeting);
 }
 
+TEST_F(LifecycleTest, StatusTimerShowsEachNewSecond) {
+  start();
+  auto* status = child<plat::PanelStatusBar>("sStatusBar1");
+  const QDateTime t(QDate(2024, 5, 3), QTime(14, 30, 15));
+  plat::setFixedNow(t);
+  form->Timer1Timer();
+  EXPECT_EQ(status->panelText(1), "Hour : 14:30:15");
+  status->setPanelText(1, "");  // untouched while the second lasts
+  form->Timer1Timer();
+  EXPECT_EQ(status->panelText(1), "");
+  plat::setFixedNow(t.addSecs(1));
+  form->Timer1Timer();
+  EXPECT_EQ(status->panelText(1), "Hour : 14:30:16");
+  // A new window shows the time at its first tick, in the same second.
+  start();
+  form->Timer1Timer();
+  EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(1), "Hour : 14:30:16");
+}
+
 TEST_F(LifecycleTest, QtTextsFollowTheLanguageAtStartAndOnChange) {
   plat::setQtLanguage(1);
   start();  // the preferences of a fresh home: French

@@ -47,6 +47,14 @@ TEST(QtLanguage, ScopedLanguageGivesBackTheProgramsOwn) {
     EXPECT_EQ(yesText(), QStringLiteral("&Oui"));
   }
   EXPECT_EQ(yesText(), QStringLiteral("&Yes"));
+  {
+    plat::ScopedQtLanguage spanish(QStringLiteral("es"));
+    EXPECT_EQ(yesText(), QString::fromUtf8("&Sí"));
+  }
+  EXPECT_EQ(yesText(), QStringLiteral("&Yes"));
+  plat::ScopedQtLanguage unknown(QStringLiteral("xx"));
+  EXPECT_FALSE(unknown.loaded());  // no catalogue: Qt's English stays
+  EXPECT_EQ(yesText(), QStringLiteral("&Yes"));
 }
 
 TEST(QtLanguage, LanguageNames) {
