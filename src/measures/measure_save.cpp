@@ -55,6 +55,17 @@ std::optional<QString> ChooseNewMeasurementFileName(int family) {
   }
 }
 
+bool AdoptChosenMeasureFileName(const QString& chosen) {
+  if (!fitsNameFields(chosen)) {
+    ReportMeasureSaveFailure(chosen);
+    return false;
+  }
+  RememberChosenSavePath(chosen);
+  plat::putField(MeasurementFileName, chosen);
+  plat::putField(ProjectMeasureTablePath, chosen);
+  return true;
+}
+
 MeasureSaveOutcome SaveWorkingMeasurementTable(const QString& memo, int family) {
   MeasureSaveOutcome out;
   PackMeasurementTable();
@@ -68,12 +79,7 @@ MeasureSaveOutcome SaveWorkingMeasurementTable(const QString& memo, int family) 
       out.kind = MeasureSaveOutcome::Cancelled;
       return out;
     }
-    if (!fitsNameFields(*chosen)) {
-      ReportMeasureSaveFailure(*chosen);
-      return out;
-    }
-    RememberChosenSavePath(*chosen);
-    plat::putField(MeasurementFileName, *chosen);
+    if (!AdoptChosenMeasureFileName(*chosen)) return out;
   }
   const QString name = plat::getField(MeasurementFileName);
   plat::putField(ProjectMeasureTablePath, name);

@@ -20,6 +20,11 @@ constexpr int MeasurePathMaxChars = 259;
 // with the family suffix of `family` (1 to 5), or nothing on Cancel.
 std::optional<QString> ChooseNewMeasurementFileName(int family);
 
+// Makes a name chosen in the save dialog the open table's name and the
+// project's table path, and lets the writer use it. False, with the user
+// told, when the name fields cannot hold it whole.
+bool AdoptChosenMeasureFileName(const QString& chosen);
+
 struct MeasureSaveOutcome {
   enum Kind { Saved, Cancelled, Failed };
   Kind kind = Failed;
