@@ -1,10 +1,13 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "platform/messages.h"
 
 namespace plat {
 namespace {
@@ -53,6 +56,18 @@ QString floatToStr(double v) {
   QString s = QString::number(v, 'g', 15);
   s.replace(QLatin1Char('.'), QLatin1Char(','));
   return withShortExponent(s);
+}
+
+QString singleToStr(float v) {
+  if (!std::isfinite(v)) return nonFinite(v);
+  if (v == 0.0f) return QStringLiteral("0");
+  // The shortest fixed form that reads back as v; a float has at most 39
+  // integer digits and 150 decimals.
+  char buffer[200];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+  QString s = QString::fromLatin1(buffer, result.ptr - buffer);
+  s.replace(QLatin1Char('.'), QLatin1Char(','));
+  return s;
 }
 
 QString floatToFixed(double v, int decimals) {
@@ -137,6 +152,16 @@ std::optional<int> strToInt(const QString& text) {
   if (negative) v = -v;
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(v);
+}
+
+QString notANumberText(const QString& text, int language) {
+  return localText({"« %1 » n'est pas une valeur numérique correcte.", "'%1' is not a valid floating point value."},
+                   language)
+      .arg(text);
+}
+
+void reportNotANumber(const QString& text, int language) {
+  inform(QStringLiteral("Talven2022"), notANumberText(text, language), Icon::Error);
 }
 
 std::optional<double> strToFloatAnySeparator(const QString& text) {
