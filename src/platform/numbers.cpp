@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "platform/messages.h"
 
@@ -61,13 +62,24 @@ QString floatToStr(double v) {
 QString singleToStr(float v) {
   if (!std::isfinite(v)) return nonFinite(v);
   if (v == 0.0f) return QStringLiteral("0");
-  // The shortest fixed form that reads back as v; a float has at most 39
-  // integer digits and 150 decimals.
-  char buffer[200];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
-  QString s = QString::fromLatin1(buffer, result.ptr - buffer);
-  s.replace(QLatin1Char('.'), QLatin1Char(','));
-  return s;
+  // The shortest digits that read back as v, then written without exponent.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
+  const std::string s(buffer, result.ptr);
+  const std::size_t e = s.find('e');
+  const bool negative = s[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (s[i] != '.') digits += s[i];
+  const int point = std::atoi(s.c_str() + e + 1) + 1;  // digits before the decimal comma
+  std::string out;
+  if (point <= 0)
+    out = "0," + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  else if (static_cast<std::size_t>(point) >= digits.size())
+    out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  else
+    out = digits.substr(0, static_cast<std::size_t>(point)) + "," + digits.substr(static_cast<std::size_t>(point));
+  return QString::fromLatin1((negative ? "-" : "") + out);
 }
 
 QString floatToFixed(double v, int decimals) {
