@@ -1,7 +1,7 @@
 // One zoom change at zoom 10 with a full figure (60 lines, every other one a
 // curve) and the rulers on, drawn on pictures of the sizes the main window
 // uses. Reports the time of a change from zoom 9 to 10 and of a repeated
-// change at zoom 10, and whether either change gave Image1 new storage.
+// change at zoom 10, and the tiles Image1 holds afterwards.
 #include <QApplication>
 #include <cstdio>
 #include <vector>
@@ -63,22 +63,14 @@ int main(int argc, char** argv) {
   RunZoomChange(t, 10);  // first drawing at full size
   const int runs = 7;
   std::vector<double> change, repeat;
-  int reallocations = 0;
-  int changeReallocations = 0;
-  const uchar* storage = nullptr;
   for (int i = 0; i < runs; ++i) {
     RunZoomChange(t, 9);
     auto start = bench::Clock::now();
     RunZoomChange(t, 10);
     change.push_back(bench::msSince(start));
-    if (storage && image1.image().constBits() != storage) ++changeReallocations;
-    storage = image1.image().constBits();
-
-    const uchar* before = image1.image().constBits();
     start = bench::Clock::now();
     RunZoomChange(t, 10);
     repeat.push_back(bench::msSince(start));
-    if (image1.image().constBits() != before) ++reallocations;
   }
   std::printf("Image1 %d x %d, Image3 %d x %d, %d entries, rulers on\n", image1.width(), image1.height(),
               image3.width(), image3.height(), FigureTop);
@@ -86,8 +78,8 @@ int main(int argc, char** argv) {
               bench::percentile(change, 0), bench::percentile(change, 100));
   std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", bench::median(repeat),
               bench::percentile(repeat, 0), bench::percentile(repeat, 100));
-  std::printf("Image1 storage moved by a change 9 -> 10: %d of %d\n", changeReallocations, runs - 1);
-  std::printf("Image1 storage moved by a change at the same size: %d of %d\n", reallocations, runs);
+  std::printf("Image1 holds %d tiles of %d\n", image1.allocatedTiles(),
+              ((image1.width() + 255) / 256) * ((image1.height() + 255) / 256));
   std::printf("target: < 100 ms\n");
   return 0;
 }

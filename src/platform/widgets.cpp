@@ -205,28 +205,30 @@ void ImageView::paintEvent(QPaintEvent* event) {
   }
   if (area.isEmpty()) return;
 
-  const QImage& image = canvas_.imageIfAllocated();
-  const QColor fill = toQColor(canvas_.fillColor());
+  // Tile by tile: cells without a tile are the canvas's background colour.
+  const QColor background = toQColor(canvas_.background());
   if (!transparent_) {
-    if (image.isNull())
-      painter.fillRect(area, fill);
-    else
-      painter.drawImage(area.topLeft(), image, area);
+    canvas_.forEachTile(area, [&](const QRect& part, const QImage& tile) {
+      if (tile.isNull()) painter.fillRect(part, background);
+      else painter.drawImage(part.topLeft(), tile);
+    });
     return;
   }
 
   const QRgb key = toQColor(transparentColor_).rgb() & 0xFFFFFF;
-  if (image.isNull()) {
-    if ((fill.rgb() & 0xFFFFFF) != key) painter.fillRect(area, fill);
-    return;
-  }
-  QImage part = image.copy(area).convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < part.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-    for (int x = 0; x < part.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-  }
-  painter.drawImage(area.topLeft(), part);
+  canvas_.forEachTile(area, [&](const QRect& part, const QImage& tile) {
+    if (tile.isNull()) {
+      if ((background.rgb() & 0xFFFFFF) != key) painter.fillRect(part, background);
+      return;
+    }
+    QImage keyed = tile.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+      for (int x = 0; x < keyed.width(); ++x)
+        if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+    }
+    painter.drawImage(part.topLeft(), keyed);
+  });
 }
 
 void ImageView::mousePressEvent(QMouseEvent* e) {
