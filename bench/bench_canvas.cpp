@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
       drawFigure(cv, fig);
     });
     std::printf("full redraw (clear 6616x14028 + figure): median %.2f ms, %d tiles of %d held\n", tr,
-                cv.allocatedTiles(), ((cv.width() + 255) / 256) * ((cv.height() + 255) / 256));
+                cv.allocatedTiles(), ((cv.width() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize) *
+                    ((cv.height() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize));
   }
 
   {

@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_figure.h"
 #include "bench_util.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
@@ -71,32 +72,6 @@ void clickAt(int x, int y) {
   send(QEvent::MouseButtonRelease, x, y);
 }
 
-// 116 entries: 58 lines spread over the page at zoom 10, every other one a
-// curve.
-void PutFigure() {
-  ClearFigure();
-  const int lines = (FigureCapacity - 4) / 2;
-  for (int k = 0; k < lines; ++k) {
-    const float x0 = 300.0f + (k % 10) * 600.0f;
-    const float y0 = 400.0f + (k / 10) * 2000.0f;
-    const int a = 2 * k, b = 2 * k + 1;
-    FigureX[a] = x0;
-    FigureY[a] = y0;
-    FigureX[b] = x0 + 450.0f;
-    FigureY[b] = y0 + 1500.0f;
-    FigureLineFlag[a] = FigureLineFlag[b] = 1.0f;
-    if (k % 2 == 1) {
-      FigureCurveFlag[a] = FigureCurveFlag[b] = 1.0f;
-      FigureCurveStartX[a] = FigureX[a];
-      FigureCurveStartY[a] = FigureY[a];
-      FigureCurveControlX[b] = x0 + 500.0f;
-      FigureCurveControlY[b] = y0 + 300.0f;
-      FigureCurveEndX[b] = FigureX[b];
-      FigureCurveEndY[b] = FigureY[b];
-    }
-  }
-  FigureTop = 2 * lines;
-}
 
 void report(const char* what, const std::vector<double>& v, const char* target) {
   std::printf("%-34s median %7.2f ms (min %.2f, max %.2f, %zu runs)%s%s\n", what, bench::median(v),
@@ -125,12 +100,15 @@ int main(int argc, char** argv) {
   // ---- part 1: drawing ----
   setZoom(10);
   settle();
-  PutFigure();
+  bench::PutFigureOfLinesAndCurves((FigureCapacity - 4) / 2);  // two more are drawn below
   setZoom(9);
   setZoom(10);  // the window draws the figure at zoom 10
   settle();
 
-  std::vector<double> toolStart, moves;
+  // The first stroke after the figure is put in place redraws the whole
+  // figure in its previews (as after opening a project); later strokes only
+  // their own line.
+  std::vector<double> toolStart, moves, firstMoves, laterMoves;
   for (int line = 0; line < 2; ++line) {
     const int x0 = 200 + line * 3000, y0 = 12500;
     auto start = bench::Clock::now();
@@ -141,6 +119,7 @@ int main(int argc, char** argv) {
       start = bench::Clock::now();
       send(QEvent::MouseMove, x0 + 20 * i, y0 + 7 * i);
       moves.push_back(bench::msSince(start));
+      (line == 0 ? firstMoves : laterMoves).push_back(moves.back());
     }
     clickAt(x0 + 2000, y0 + 700);
     settle();
@@ -177,6 +156,8 @@ int main(int argc, char** argv) {
   std::printf("figure: %d entries at zoom 10, all lengths on\n", drawn);
   report("tool start (point by point):", toolStart, "< 5 ms");
   report("mouse move while drawing:", moves, "< 1 ms median");
+  report("  first stroke:", firstMoves, "");
+  report("  second stroke:", laterMoves, "");
   report("zoom change 10 -> 1:", to1, "");
   report("zoom change 1 -> 10:", to10, "< 20 ms median");
   report("undo:", undo, "");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_figure.h"
 #include "bench_util.h"
 #include "canvas/figure_model.h"
 #include "canvas/zoom.h"
@@ -13,38 +14,10 @@
 
 using namespace talven;
 
-namespace {
-
-void FullFigure() {
-  ClearFigure();
-  for (int k = 0; k < FigureCapacity / 2; ++k) {
-    const float x0 = 300.0f + (k % 10) * 600.0f;
-    const float y0 = 400.0f + (k / 10) * 2000.0f;
-    const int a = 2 * k, b = 2 * k + 1;
-    FigureX[a] = x0;
-    FigureY[a] = y0;
-    FigureX[b] = x0 + 450.0f;
-    FigureY[b] = y0 + 1500.0f;
-    FigureLineFlag[a] = FigureLineFlag[b] = 1.0f;
-    if (k % 2 == 1) {
-      FigureCurveFlag[a] = FigureCurveFlag[b] = 1.0f;
-      FigureCurveStartX[a] = FigureX[a];
-      FigureCurveStartY[a] = FigureY[a];
-      FigureCurveControlX[b] = x0 + 500.0f;
-      FigureCurveControlY[b] = y0 + 300.0f;
-      FigureCurveEndX[b] = FigureX[b];
-      FigureCurveEndY[b] = FigureY[b];
-    }
-  }
-  FigureTop = FigureCapacity;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  FullFigure();
+  bench::PutFigureOfLinesAndCurves(FigureCapacity / 2);
   PenWidth = 2;
 
   plat::Canvas image1, image2, image3(CanvasWidth, CanvasHeight), work;
@@ -79,7 +52,8 @@ int main(int argc, char** argv) {
   std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", bench::median(repeat),
               bench::percentile(repeat, 0), bench::percentile(repeat, 100));
   std::printf("Image1 holds %d tiles of %d\n", image1.allocatedTiles(),
-              ((image1.width() + 255) / 256) * ((image1.height() + 255) / 256));
+              ((image1.width() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize) *
+                  ((image1.height() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize));
   std::printf("target: < 100 ms\n");
   return 0;
 }

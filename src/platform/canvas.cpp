@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <unordered_set>
 
 namespace plat {
@@ -28,46 +30,123 @@ inline Px mix(Px dst, Px src, PenMode mode) {
   return src;
 }
 
+// Tiles dropped by one canvas are kept for the next one that needs a tile
+// (up to a bound): a redraw after a clear takes back memory already mapped
+// instead of asking the system for it again.
+struct TilePool {
+  static constexpr size_t kKeep = 4096;  // 64 MB of 64 x 64 tiles
+  std::mutex lock;
+  std::vector<TileGrid::Tile*> free;
+};
+
+TilePool& Pool() {
+  static TilePool* pool = new TilePool;  // outlives every canvas
+  return *pool;
+}
+
+void GiveBack(TileGrid::Tile* t) {
+  TilePool& p = Pool();
+  {
+    const std::lock_guard<std::mutex> hold(p.lock);
+    if (p.free.size() < TilePool::kKeep) {
+      p.free.push_back(t);
+      return;
+    }
+  }
+  delete t;
+}
+
+TilePtr NewTile() {
+  TileGrid::Tile* t = nullptr;
+  TilePool& p = Pool();
+  {
+    const std::lock_guard<std::mutex> hold(p.lock);
+    if (!p.free.empty()) {
+      t = p.free.back();
+      p.free.pop_back();
+    }
+  }
+  if (!t) t = new TileGrid::Tile;
+  return TilePtr(t, GiveBack);
+}
+
 // Pixel access to a canvas's tiles for one primitive, in canvas
 // coordinates. Reads of cells without a tile give the background; writes
 // allocate a tile (filled with the background) or take a private copy of a
-// shared one only where a pixel really changes.
+// shared one only where a pixel really changes. The last tile made writable
+// is remembered: it stays this canvas's own for the whole primitive.
 struct Raster {
   TileGrid& g;
   int w = 0;
   int h = 0;
+  mutable size_t ownIdx = SIZE_MAX;
+  mutable Px* ownPx = nullptr;
+  mutable size_t readIdx = SIZE_MAX;
+  mutable const Px* readPx = nullptr;  // null: the cell reads as the background
 
   Raster(TileGrid& grid, int width, int height) : g(grid), w(width), h(height) {}
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
-  TilePtr& cell(int tx, int y) const { return g.tiles[size_t((y >> kShift) * g.cols + tx)]; }
+  size_t index(int tx, int y) const { return size_t((y >> kShift) * g.cols + tx); }
+  TilePtr& cell(int tx, int y) const { return g.tiles[index(tx, y)]; }
   Px get(int x, int y) const {
-    const TilePtr& t = cell(x >> kShift, y);
-    return t ? t->px[((y & kMask) << kShift) | (x & kMask)] : g.background;
+    const size_t i = index(x >> kShift, y);
+    if (i != readIdx) {
+      const TilePtr& t = g.tiles[i];
+      readIdx = i;
+      readPx = t ? t->px : nullptr;
+    }
+    return readPx ? readPx[((y & kMask) << kShift) | (x & kMask)] : g.background;
   }
   static bool owned(const TilePtr& t) { return t && t.use_count() == 1; }
+  // Pixels of cell tx of row y when this canvas already owns the tile.
+  Px* ownedTile(int tx, int y) const {
+    const size_t i = index(tx, y);
+    if (i == ownIdx) return ownPx;
+    const TilePtr& t = g.tiles[i];
+    if (!owned(t)) return nullptr;
+    ownIdx = i;
+    ownPx = t->px;
+    return ownPx;
+  }
   // Row y of cell tx, ready for writing.
   Px* writableRow(int tx, int y) const {
-    TilePtr& t = cell(tx, y);
-    if (!t) {
-      t.reset(new TileGrid::Tile);
-      std::fill(t->px, t->px + kTile * kTile, g.background);
-    } else if (t.use_count() > 1) {
-      t.reset(new TileGrid::Tile(*t));
+    const size_t i = index(tx, y);
+    if (i != ownIdx) {
+      TilePtr& t = g.tiles[i];
+      if (!t) {
+        t = NewTile();
+        std::fill(t->px, t->px + kTile * kTile, g.background);
+      } else if (t.use_count() > 1) {
+        TilePtr copy = NewTile();
+        std::memcpy(copy->px, t->px, sizeof copy->px);
+        t = std::move(copy);
+      }
+      ownIdx = i;
+      ownPx = t->px;
+      readIdx = SIZE_MAX;  // the cell may have had no tile, or another one
     }
-    return t->px + ((y & kMask) << kShift);
+    return ownPx + ((y & kMask) << kShift);
   }
-  // Calls f(x, old) -> new over [x0, x1] of row y, clipped.
+  // Calls seg(tx, from, to) for the parts of [x0, x1] of row y (clipped to
+  // the canvas) that lie in one cell each, left to right.
   template <typename F>
-  void apply(int y, int x0, int x1, F&& f) const {
+  void segments(int y, int x0, int x1, F&& seg) const {
     if (y < 0 || y >= h) return;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, w - 1);
     while (x0 <= x1) {
       const int tx = x0 >> kShift;
       const int end = std::min(x1, (tx << kShift) | kMask);
-      const TilePtr& t = cell(tx, y);
-      int from = x0;
-      if (!owned(t)) {
+      seg(tx, x0, end);
+      x0 = end + 1;
+    }
+  }
+  // Calls f(x, old) -> new over [x0, x1] of row y, clipped.
+  template <typename F>
+  void apply(int y, int x0, int x1, F&& f) const {
+    segments(y, x0, x1, [&](int tx, int from, int end) {
+      if (!ownedTile(tx, y)) {
+        const TilePtr& t = cell(tx, y);
         const Px* row = t ? t->px + ((y & kMask) << kShift) : nullptr;
         for (; from <= end; ++from) {
           const Px old = row ? row[from & kMask] : g.background;
@@ -78,30 +157,57 @@ struct Raster {
         Px* row = writableRow(tx, y);
         for (int x = from; x <= end; ++x) row[x & kMask] = f(x, row[x & kMask]);
       }
-      x0 = end + 1;
-    }
+    });
   }
   // Sets [x0, x1] of row y (clipped) to v.
   void fill(int y, int x0, int x1, Px v) const {
-    if (y < 0 || y >= h) return;
+    segments(y, x0, x1, [&](int tx, int from, int end) {
+      Px* row = nullptr;
+      if (Px* own = ownedTile(tx, y)) {
+        row = own + ((y & kMask) << kShift);
+      } else {
+        const TilePtr& t = cell(tx, y);
+        bool same;
+        if (!t) {
+          same = v == g.background;
+        } else {
+          const Px* r = t->px + ((y & kMask) << kShift);
+          same = std::all_of(r + (from & kMask), r + (end & kMask) + 1, [v](Px p) { return p == v; });
+        }
+        if (!same) row = writableRow(tx, y);
+      }
+      if (row) std::fill(row + (from & kMask), row + (end & kMask) + 1, v);
+    });
+  }
+  // Sets the box [x0, x1] x [y0, y1] (clipped) to v. Cells the box covers
+  // whole are given up (v the background) or refilled in one go.
+  void fillBox(int x0, int y0, int x1, int y1, Px v) const {
     x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
     x1 = std::min(x1, w - 1);
-    while (x0 <= x1) {
-      const int tx = x0 >> kShift;
-      const int end = std::min(x1, (tx << kShift) | kMask);
-      const TilePtr& t = cell(tx, y);
-      bool same = false;
-      if (!t) {
-        same = v == g.background;
-      } else if (!owned(t)) {
-        const Px* row = t->px + ((y & kMask) << kShift);
-        same = std::all_of(row + (x0 & kMask), row + (end & kMask) + 1, [v](Px p) { return p == v; });
+    y1 = std::min(y1, h - 1);
+    if (x0 > x1 || y0 > y1) return;
+    for (int ty = y0 >> kShift; ty <= y1 >> kShift; ++ty) {
+      const int top = std::max(y0, ty << kShift), bottom = std::min(y1, (ty << kShift) | kMask);
+      const bool fullRows = top == (ty << kShift) && (bottom == ((ty << kShift) | kMask) || bottom == h - 1);
+      for (int tx = x0 >> kShift; tx <= x1 >> kShift; ++tx) {
+        const int left = std::max(x0, tx << kShift), right = std::min(x1, (tx << kShift) | kMask);
+        const bool whole = fullRows && left == (tx << kShift) && (right == ((tx << kShift) | kMask) || right == w - 1);
+        if (!whole) {
+          for (int y = top; y <= bottom; ++y) fill(y, left, right, v);
+          continue;
+        }
+        TilePtr& t = cell(tx, top);
+        const size_t i = index(tx, top);
+        if (v == g.background) {
+          t.reset();
+        } else {
+          if (!owned(t)) t = NewTile();
+          std::fill(t->px, t->px + kTile * kTile, v);
+        }
+        if (ownIdx == i) ownIdx = SIZE_MAX;
+        if (readIdx == i) readIdx = SIZE_MAX;
       }
-      if (!same) {
-        Px* row = writableRow(tx, y);
-        std::fill(row + (x0 & kMask), row + (end & kMask) + 1, v);
-      }
-      x0 = end + 1;
     }
   }
   // Copies src[0 .. x1 - x0] into [x0, x1] of row y (inside the canvas).
@@ -112,10 +218,12 @@ struct Raster {
       const int n = end - x0 + 1;
       const TilePtr& t = cell(tx, y);
       bool same = false;
-      if (!t) {
+      if (ownedTile(tx, y)) {
+        same = false;
+      } else if (!t) {
         const Px bg = g.background;
         same = std::all_of(src, src + n, [bg](Px p) { return p == bg; });
-      } else if (!owned(t)) {
+      } else {
         same = std::memcmp(t->px + ((y & kMask) << kShift) + (x0 & kMask), src, size_t(n) * 4) == 0;
       }
       if (!same) std::memcpy(writableRow(tx, y) + (x0 & kMask), src, size_t(n) * 4);
@@ -619,6 +727,10 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
     return;
   }
   const Raster r(grid_, width_, height_);
+  if (brush_.style == BrushStyle::Solid) {
+    r.fillBox(x1, y1, x2 - 1, y2 - 1, toRgb32(brush_.color));
+    return;
+  }
   for (int y = std::max(y1, 0); y < std::min(y2, r.h); ++y) brushSpan(r, y, x1, x2 - 1, brush_, PenMode::Copy);
 }
 
@@ -627,7 +739,9 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   const Raster r(grid_, width_, height_);
   const bool outline = penVisible();
   const int inset = outline && pen_.width <= 1 ? 1 : 0;
-  if (brush_.style != BrushStyle::Clear) {
+  if (brush_.style == BrushStyle::Solid && pen_.mode == PenMode::Copy) {
+    r.fillBox(x1 + inset, y1 + inset, x2 - 1 - inset, y2 - 1 - inset, toRgb32(brush_.color));
+  } else if (brush_.style != BrushStyle::Clear) {
     for (int y = std::max(y1 + inset, 0); y < std::min(y2 - inset, r.h); ++y)
       brushSpan(r, y, x1 + inset, x2 - 1 - inset, brush_, pen_.mode);
   }
@@ -805,9 +919,7 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
 
 // A copy of the same size: the pixels of `src` from srcTopLeft on, into
 // dstRect, where both lie inside their canvases. Whole tiles on the same
-// grid are shared rather than copied, unless this canvas already owns its
-// tile there (the copy then writes into it, sparing the next drawing a
-// copy of the tile).
+// grid are shared rather than copied.
 void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft) {
   const QPoint off = srcTopLeft - dstRect.topLeft();  // source = destination + off
   const QRect bounds(0, 0, width_, height_);
@@ -821,7 +933,7 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
       const QRect cellRect(tx << kShift, ty << kShift, kTile, kTile);
       const QRect part = d & cellRect;
       TilePtr& dt = grid_.tiles[size_t(ty * grid_.cols + tx)];
-      if (aligned && part == (cellRect & bounds) && !Raster::owned(dt)) {
+      if (aligned && part == (cellRect & bounds)) {
         const TilePtr& st = s.cell((cellRect.x() + off.x()) >> kShift, cellRect.y() + off.y());
         if (st || src.grid_.background == grid_.background) {
           dt = st;

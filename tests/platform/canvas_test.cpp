@@ -243,14 +243,19 @@ TEST(CanvasStorage, SameSizeCopyBetweenCanvasesSharesWholeTiles) {
   start.setPixel(300, 300, clRed);
   start.setPixel(10, 10, clRed);
   Canvas image(700, 600);
-  image.setPixel(600, 20, clBlue);  // a tile of its own, drawn in place
-  const uchar* own = tileBits(image, 600, 20);
+  image.setPixel(600, 20, clBlue);
   image.stretchDraw(QRect(0, 0, 700, 600), start, QRect(0, 0, 700, 600));
   EXPECT_EQ(image.pixel(300, 300), clRed);
   EXPECT_EQ(image.pixel(600, 20), clWhite);
   EXPECT_EQ(tileBits(image, 300, 300), tileBits(start, 300, 300));
-  EXPECT_EQ(tileBits(image, 600, 20), own);
+  EXPECT_EQ(tileBits(image, 600, 20), nullptr);
+  EXPECT_EQ(image.allocatedTiles(), 2);
   EXPECT_EQ(image.toImage(), start.toImage());
+  // A part of a tile is copied into the canvas's own tile.
+  image.setPixel(5, 5, clBlue);
+  image.stretchDraw(QRect(4, 4, 3, 3), start, QRect(4, 4, 3, 3));
+  EXPECT_EQ(image.pixel(5, 5), clWhite);
+  EXPECT_NE(tileBits(image, 5, 5), tileBits(start, 5, 5));
 }
 
 // ---- pixels ----------------------------------------------------------------
