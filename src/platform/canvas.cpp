@@ -34,7 +34,7 @@ inline Px mix(Px dst, Px src, PenMode mode) {
 // (up to a bound): a redraw after a clear takes back memory already mapped
 // instead of asking the system for it again.
 struct TilePool {
-  static constexpr size_t kKeep = 4096;  // 64 MB of 64 x 64 tiles
+  static constexpr size_t kKeep = 8192;  // 32 MB of 32 x 32 tiles
   std::mutex lock;
   std::vector<TileGrid::Tile*> free;
 };
@@ -159,25 +159,51 @@ struct Raster {
       }
     });
   }
+  // Sets [x0, x1] of row y to v, inside one cell and inside the canvas. The
+  // path of every line and span: kept short for the cells met last.
+  void fillInCell(int y, int x0, int x1, Px v) const {
+    const size_t i = index(x0 >> kShift, y);
+    const int row = (y & kMask) << kShift;
+    Px* p = nullptr;
+    if (i == ownIdx) {
+      p = ownPx + row;
+    } else {
+      if (i != readIdx) {
+        const TilePtr& t = g.tiles[i];
+        if (owned(t)) {
+          ownIdx = i;
+          ownPx = t->px;
+          p = ownPx + row;
+        } else {
+          readIdx = i;
+          readPx = t ? t->px : nullptr;
+        }
+      }
+      if (!p) {
+        bool same;
+        if (readPx) {
+          const Px* r = readPx + row;
+          same = std::all_of(r + (x0 & kMask), r + (x1 & kMask) + 1, [v](Px q) { return q == v; });
+        } else {
+          same = v == g.background;
+        }
+        if (same) return;
+        p = writableRow(x0 >> kShift, y);
+      }
+    }
+    std::fill(p + (x0 & kMask), p + (x1 & kMask) + 1, v);
+  }
   // Sets [x0, x1] of row y (clipped) to v.
   void fill(int y, int x0, int x1, Px v) const {
-    segments(y, x0, x1, [&](int tx, int from, int end) {
-      Px* row = nullptr;
-      if (Px* own = ownedTile(tx, y)) {
-        row = own + ((y & kMask) << kShift);
-      } else {
-        const TilePtr& t = cell(tx, y);
-        bool same;
-        if (!t) {
-          same = v == g.background;
-        } else {
-          const Px* r = t->px + ((y & kMask) << kShift);
-          same = std::all_of(r + (from & kMask), r + (end & kMask) + 1, [v](Px p) { return p == v; });
-        }
-        if (!same) row = writableRow(tx, y);
-      }
-      if (row) std::fill(row + (from & kMask), row + (end & kMask) + 1, v);
-    });
+    if (y < 0 || y >= h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w - 1);
+    if (x0 > x1) return;
+    if ((x0 >> kShift) == (x1 >> kShift)) {
+      fillInCell(y, x0, x1, v);
+      return;
+    }
+    segments(y, x0, x1, [&](int, int from, int end) { fillInCell(y, from, end, v); });
   }
   // Sets the box [x0, x1] x [y0, y1] (clipped) to v. Cells the box covers
   // whole are given up (v the background) or refilled in one go.
@@ -531,7 +557,10 @@ int Canvas::allocatedTiles() const {
   return int(std::count_if(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); }));
 }
 
-bool Canvas::isAllocated() const { return grid_.background != toRgb32(fillColor_) || allocatedTiles() > 0; }
+bool Canvas::isAllocated() const {
+  return grid_.background != toRgb32(fillColor_) ||
+         std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
+}
 
 void Canvas::clear(TColor c) {
   for (TilePtr& t : grid_.tiles) t.reset();

@@ -3,7 +3,7 @@
 // arcs with a chosen direction, opaque text, flood fill, stretched copies,
 // pixel reads. No antialiasing: every primitive hits whole pixels.
 //
-// The pixels live in tiles of 64 x 64, allocated when a pixel of the tile
+// The pixels live in tiles of 32 x 32, allocated when a pixel of the tile
 // first takes a value other than the canvas's background colour; a tile never
 // allocated reads as the background. A large canvas costs the tiles drawn on
 // it, not its size. Copies of a canvas share their tiles until one of them
@@ -53,7 +53,7 @@ struct Brush {
 // Tiled pixel storage: RGB32 values (0xFFRRGGBB), one shared tile per cell
 // of the grid, null where the cell reads as the background.
 struct TileGrid {
-  static constexpr int kShift = 6;
+  static constexpr int kShift = 5;
   static constexpr int kSize = 1 << kShift;  // tile edge in pixels
   static constexpr int kMask = kSize - 1;
   using Px = std::uint32_t;

@@ -205,30 +205,21 @@ void ImageView::paintEvent(QPaintEvent* event) {
   }
   if (area.isEmpty()) return;
 
-  // Tile by tile: cells without a tile are the canvas's background colour.
-  const QColor background = toQColor(canvas_.background());
+  // Only the exposed part is built from the tiles (background where none).
   if (!transparent_) {
-    canvas_.forEachTile(area, [&](const QRect& part, const QImage& tile) {
-      if (tile.isNull()) painter.fillRect(part, background);
-      else painter.drawImage(part.topLeft(), tile);
-    });
+    if (!canvas_.isAllocated()) painter.fillRect(area, toQColor(canvas_.background()));
+    else painter.drawImage(area.topLeft(), canvas_.region(area));
     return;
   }
 
   const QRgb key = toQColor(transparentColor_).rgb() & 0xFFFFFF;
-  canvas_.forEachTile(area, [&](const QRect& part, const QImage& tile) {
-    if (tile.isNull()) {
-      if ((background.rgb() & 0xFFFFFF) != key) painter.fillRect(part, background);
-      return;
-    }
-    QImage keyed = tile.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < keyed.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-      for (int x = 0; x < keyed.width(); ++x)
-        if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-    }
-    painter.drawImage(part.topLeft(), keyed);
-  });
+  QImage part = canvas_.region(area).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < part.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+    for (int x = 0; x < part.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+  }
+  painter.drawImage(area.topLeft(), part);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* e) {

@@ -181,15 +181,15 @@ TEST(CanvasStorage, RegionAndTilesReadTheDrawnPixelsAndTheBackground) {
   EXPECT_EQ(part.pixel(2, 2), qRgb(0, 0, 255));
   EXPECT_EQ(part.pixel(0, 3), qRgb(255, 255, 0));
   std::vector<std::pair<QRect, bool>> seen;
-  cv.forEachTile(QRect(T - 56, T - 56, 56 + T + 40, 100), [&](const QRect& r, const QImage& tile) {
+  cv.forEachTile(QRect(T - 20, T - 20, 20 + T + 10, 32), [&](const QRect& r, const QImage& tile) {
     seen.emplace_back(r, !tile.isNull());
     if (!tile.isNull()) {
       EXPECT_EQ(tile.size(), r.size());
     }
   });
   const std::vector<std::pair<QRect, bool>> expected = {
-      {QRect(T - 56, T - 56, 56, 56), true}, {QRect(T, T - 56, T, 56), false}, {QRect(2 * T, T - 56, 40, 56), false},
-      {QRect(T - 56, T, 56, 44), false},     {QRect(T, T, T, 44), true},       {QRect(2 * T, T, 40, 44), false}};
+      {QRect(T - 20, T - 20, 20, 20), true}, {QRect(T, T - 20, T, 20), false}, {QRect(2 * T, T - 20, 10, 20), false},
+      {QRect(T - 20, T, 20, 12), false},     {QRect(T, T, T, 12), true},       {QRect(2 * T, T, 10, 12), false}};
   EXPECT_EQ(seen, expected);
 }
 
