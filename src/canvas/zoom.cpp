@@ -22,8 +22,8 @@ constexpr int kGarmentScroll[12] = {0, 0, 88, 32, 400, 0, 56, 56, 72, 0, 56, 56}
 // Makes a canvas white at a new size: clearing drops the canvas's tiles, so
 // a picture costs nothing until the figure is drawn on it again.
 void ClearAndSize(plat::Canvas& cv, QSize size) {
-  cv.setSize(size.width(), size.height());
   cv.clear(plat::clWhite);
+  cv.setSize(size.width(), size.height());
 }
 
 void MajorTick(plat::Canvas& cv, int x1, int y1, int x2, int y2) {

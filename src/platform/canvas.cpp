@@ -540,10 +540,8 @@ void Canvas::setSize(int width, int height) {
   // New area takes the fill colour (tiles cut by the old edge too).
   const Raster r(grid_, width_, height_);
   const Px fill = toRgb32(fillColor_);
-  for (int y = 0; y < height_; ++y) {
-    if (y >= oldH) r.fill(y, 0, width_ - 1, fill);
-    else if (width_ > oldW) r.fill(y, oldW, width_ - 1, fill);
-  }
+  if (width_ > oldW) r.fillBox(oldW, 0, width_ - 1, std::min(oldH, height_) - 1, fill);
+  if (height_ > oldH) r.fillBox(0, oldH, width_ - 1, height_ - 1, fill);
 }
 
 void Canvas::setFillColor(TColor c) {
@@ -613,16 +611,19 @@ void Canvas::forEachTile(const QRect& area, const std::function<void(const QRect
 void Canvas::release() { clear(fillColor_); }
 
 // Paints with QPainter over `area`: the part is built from the tiles,
-// painted through a translated painter and written back. Banded (one row of
-// tiles at a time), the band's edges clip as the canvas's edges would, which
-// is exact for fills and text; a scaled image is laid out from where the
-// painter's clip starts, so scaled copies are painted in one piece.
+// painted through a translated painter and written back. Banded (a few
+// megabytes at a time), the band's edges clip as the canvas's edges would,
+// which is exact for fills, text and unscaled images; a scaled image is laid
+// out from where the painter's clip starts, so scaled copies are painted in
+// one piece.
 template <typename F>
 void Canvas::paintBands(const QRect& area, bool banded, F&& paint) {
   const QRect a = area & QRect(0, 0, width_, height_);
   if (a.isEmpty()) return;
+  // Bands of about a million pixels.
+  const int rows = banded ? std::max(kTile, (1 << 20) / a.width()) : a.height();
   for (int y0 = a.top(); y0 <= a.bottom();) {
-    const int y1 = banded ? std::min(a.bottom(), y0 | kMask) : a.bottom();
+    const int y1 = std::min(a.bottom(), y0 + rows - 1);
     const QRect band(a.left(), y0, a.width(), y1 - y0 + 1);
     QImage scratch = region(band);
     if (scratch.isNull()) return;  // no memory: nothing painted
