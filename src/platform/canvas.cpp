@@ -30,13 +30,13 @@ inline Px mix(Px dst, Px src, PenMode mode) {
   return src;
 }
 
-// Tiles dropped by one canvas are kept for the next one that needs a tile
-// (up to a bound): a redraw after a clear takes back memory already mapped
+// Tiles a canvas gives up are kept for the next tile any canvas needs (up
+// to a bound): a redraw after a clear takes back memory already mapped
 // instead of asking the system for it again.
 struct TilePool {
-  static constexpr size_t kKeep = 8192;  // 32 MB of 32 x 32 tiles
+  static constexpr size_t kKeep = 16384;  // 64 MB of 32 x 32 tiles
   std::mutex lock;
-  std::vector<TileGrid::Tile*> free;
+  std::vector<TilePtr> free;
 };
 
 TilePool& Pool() {
@@ -44,30 +44,31 @@ TilePool& Pool() {
   return *pool;
 }
 
-void GiveBack(TileGrid::Tile* t) {
-  TilePool& p = Pool();
-  {
+// Empties a cell; a tile no other canvas shares goes back to the pool.
+void Retire(TilePtr& t) {
+  if (t && t.use_count() == 1) {
+    TilePool& p = Pool();
     const std::lock_guard<std::mutex> hold(p.lock);
     if (p.free.size() < TilePool::kKeep) {
-      p.free.push_back(t);
+      p.free.push_back(std::move(t));
       return;
     }
   }
-  delete t;
+  t.reset();
 }
 
+// A tile of this canvas's own, its pixels not yet set.
 TilePtr NewTile() {
-  TileGrid::Tile* t = nullptr;
-  TilePool& p = Pool();
   {
+    TilePool& p = Pool();
     const std::lock_guard<std::mutex> hold(p.lock);
     if (!p.free.empty()) {
-      t = p.free.back();
+      TilePtr t = std::move(p.free.back());
       p.free.pop_back();
+      return t;
     }
   }
-  if (!t) t = new TileGrid::Tile;
-  return TilePtr(t, GiveBack);
+  return std::make_shared_for_overwrite<TileGrid::Tile>();
 }
 
 // Pixel access to a canvas's tiles for one primitive, in canvas
@@ -226,7 +227,7 @@ struct Raster {
         TilePtr& t = cell(tx, top);
         const size_t i = index(tx, top);
         if (v == g.background) {
-          t.reset();
+          Retire(t);
         } else {
           if (!owned(t)) t = NewTile();
           std::fill(t->px, t->px + kTile * kTile, v);
@@ -508,6 +509,7 @@ void Regrid(TileGrid& g, int w, int h) {
   for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
     for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
       next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
+  for (TilePtr& t : g.tiles) Retire(t);
   g.tiles = std::move(next);
   g.cols = cols;
   g.rows = rows;
@@ -530,6 +532,7 @@ void Canvas::setSize(int width, int height) {
   width_ = width;
   height_ = height;
   if (width_ == 0 || height_ == 0) {
+    for (TilePtr& t : grid_.tiles) Retire(t);
     grid_.tiles.clear();
     grid_.cols = grid_.rows = 0;
     grid_.background = toRgb32(fillColor_);
@@ -561,7 +564,7 @@ bool Canvas::isAllocated() const {
 }
 
 void Canvas::clear(TColor c) {
-  for (TilePtr& t : grid_.tiles) t.reset();
+  for (TilePtr& t : grid_.tiles) Retire(t);
   grid_.background = toRgb32(c);
 }
 
@@ -966,6 +969,7 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
       if (aligned && part == (cellRect & bounds)) {
         const TilePtr& st = s.cell((cellRect.x() + off.x()) >> kShift, cellRect.y() + off.y());
         if (st || src.grid_.background == grid_.background) {
+          if (dt != st) Retire(dt);
           dt = st;
           continue;
         }
