@@ -57,6 +57,16 @@ void Retire(TilePtr& t) {
   t.reset();
 }
 
+// Empties every cell of `tiles`, under one lock.
+void RetireAll(std::vector<TilePtr>& tiles) {
+  TilePool& p = Pool();
+  const std::lock_guard<std::mutex> hold(p.lock);
+  for (TilePtr& t : tiles) {
+    if (t && t.use_count() == 1 && p.free.size() < TilePool::kKeep) p.free.push_back(std::move(t));
+    t.reset();
+  }
+}
+
 // A tile of this canvas's own, its pixels not yet set.
 TilePtr NewTile() {
   {
@@ -509,7 +519,7 @@ void Regrid(TileGrid& g, int w, int h) {
   for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
     for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
       next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
-  for (TilePtr& t : g.tiles) Retire(t);
+  RetireAll(g.tiles);
   g.tiles = std::move(next);
   g.cols = cols;
   g.rows = rows;
@@ -532,7 +542,7 @@ void Canvas::setSize(int width, int height) {
   width_ = width;
   height_ = height;
   if (width_ == 0 || height_ == 0) {
-    for (TilePtr& t : grid_.tiles) Retire(t);
+    RetireAll(grid_.tiles);
     grid_.tiles.clear();
     grid_.cols = grid_.rows = 0;
     grid_.background = toRgb32(fillColor_);
@@ -564,7 +574,7 @@ bool Canvas::isAllocated() const {
 }
 
 void Canvas::clear(TColor c) {
-  for (TilePtr& t : grid_.tiles) Retire(t);
+  RetireAll(grid_.tiles);
   grid_.background = toRgb32(c);
 }
 
@@ -861,8 +871,8 @@ void Canvas::textOut(int x, int y, const QString& text) {
   const QFontMetrics fm(f);
   const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
   const QPoint baseline(x, y + fm.ascent());
-  // Glyphs may reach past the advance and the line height: a wide margin.
-  const int m = fm.height() + fm.maxWidth();
+  // Glyphs may reach a little past their ink box and the advance: a margin.
+  const int m = fm.height() / 2 + 2;
   const QRect area = box.united(fm.boundingRect(text).translated(baseline)).adjusted(-m, -m, m, m);
   paintBands(area, true, [&](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);

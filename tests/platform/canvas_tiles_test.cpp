@@ -17,7 +17,7 @@ using canvasref::WholeCanvas;
 
 const plat::TColor kColours[] = {plat::clBlack, plat::clWhite, plat::clRed,    plat::clBlue,
                                  plat::clGreen, plat::clYellow, plat::clMaroon, plat::rgb(10, 200, 30)};
-const char* const kTexts[] = {"P1", "12,5 cm", "<", ">", "Long = 2,56", "Wg"};
+const char* const kTexts[] = {"P1", "12,5 cm", "<", ">", "Long = 2,56", "Wgjf/"};
 
 struct Rng {
   std::mt19937 gen;
@@ -34,6 +34,8 @@ struct Step {
   plat::Brush brush;
   plat::ArcDirection dir = plat::ArcDirection::CounterClockwise;
   int fontSize = 10;
+  bool italic = false;
+  bool bold = false;
   plat::TColor fontColour = plat::clBlack;
   std::vector<QPoint> pts;
   QRect a, b;
@@ -52,7 +54,9 @@ Step makeStep(Rng& r, int w, int h) {
   s.brush.color = r.colour();
   s.brush.style = plat::BrushStyle(r.in(0, 7));
   s.dir = r.chance(50) ? plat::ArcDirection::Clockwise : plat::ArcDirection::CounterClockwise;
-  s.fontSize = r.in(7, 22);
+  s.fontSize = r.in(7, 40);
+  s.italic = r.chance(30);
+  s.bold = r.chance(30);
   s.fontColour = r.colour();
   auto point = [&] { return QPoint(r.in(-40, w + 40), r.in(-40, h + 40)); };
   for (int i = 0; i < 7; ++i) s.pts.push_back(point());
@@ -77,6 +81,8 @@ void run(C& cv, const C& source, const Step& s, int w, int h) {
   cv.brush() = s.brush;
   cv.setArcDirection(s.dir);
   cv.font().setPixelSize(s.fontSize);
+  cv.font().setItalic(s.italic);
+  cv.font().setBold(s.bold);
   cv.setFontColor(s.fontColour);
   const QPoint* p = s.pts.data();
   switch (s.kind) {
