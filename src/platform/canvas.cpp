@@ -216,6 +216,21 @@ struct Raster {
     }
     segments(y, x0, x1, [&](int, int from, int end) { fillInCell(y, from, end, v); });
   }
+  // Sets column x from top to bottom (clipped) to v.
+  void fillColumn(int x, int top, int bottom, Px v) const {
+    if (x < 0 || x >= w) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, h - 1);
+    for (int y = top; y <= bottom;) {
+      const int end = std::min(bottom, y | kMask);
+      if (Px* own = ownedTile(x >> kShift, y)) {
+        for (int k = y; k <= end; ++k) own[((k & kMask) << kShift) | (x & kMask)] = v;
+      } else {
+        for (int k = y; k <= end; ++k) fillInCell(k, x, x, v);
+      }
+      y = end + 1;
+    }
+  }
   // Sets the box [x0, x1] x [y0, y1] (clipped) to v. Cells the box covers
   // whole are given up (v the background) or refilled in one go.
   void fillBox(int x0, int y0, int x1, int y1, Px v) const {
@@ -379,12 +394,14 @@ Tip makeTip(int width) {
   return t;
 }
 
-// Calls span(y, l, r) for the rows of a wide line from (x0, y0) to (x1, y1):
+// Calls span(y, l, r) for the rows of a wide line from (x0, y0) to (x1, y1),
+// and column(x, top, bottom) for the columns it steps through when mostly
+// horizontal:
 // round tips at both ends and, between them, one cross-section per step of
 // the line's major axis, as thick as the pen measured across the line.
 // Sections may overlap the tips.
-template <typename F>
-void wideLine(int x0, int y0, int x1, int y1, int width, F&& span) {
+template <typename F, typename C>
+void wideLine(int x0, int y0, int x1, int y1, int width, F&& span, C&& column) {
   const Tip tip = makeTip(width);
   auto stamp = [&](int x, int y) {
     for (int k = 0; k < int(tip.rows.size()); ++k) span(y + tip.top + k, x + tip.rows[k].first, x + tip.rows[k].second);
@@ -407,7 +424,7 @@ void wideLine(int x0, int y0, int x1, int y1, int width, F&& span) {
     if (e2 >= dy) { err += dy; x += sx; }
     if (e2 <= dx) { err += dx; y += sy; }
     if (xMajor) {
-      for (int k = lo; k <= hi; ++k) span(y + k, x, x);
+      column(x, y + lo, y + hi);
     } else {
       span(y, x + lo, x + hi);
     }
@@ -722,14 +739,19 @@ void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
       (std::min(x0, x1) - reach >= r.w) || (std::min(y0, y1) - reach >= r.h))
     return;
   if (pen_.mode == PenMode::Copy) {
-    wideLine(x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) { r.fill(y, l, rr, c); });
+    wideLine(
+        x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) { r.fill(y, l, rr, c); },
+        [&](int x, int top, int bottom) { r.fillColumn(x, top, bottom, c); });
     return;
   }
   // Collect the covered pixels first so overlapping parts mix once.
   std::unordered_set<std::int64_t> hit;
-  wideLine(x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) {
+  auto cover = [&](int y, int l, int rr) {
     if (y < 0 || y >= r.h) return;
     for (int x = std::max(0, l); x <= std::min(r.w - 1, rr); ++x) hit.insert(std::int64_t(y) * r.w + x);
+  };
+  wideLine(x0, y0, x1, y1, pen_.width, cover, [&](int x, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) cover(y, x, x);
   });
   for (std::int64_t k : hit) r.mixPixel(int(k % r.w), int(k / r.w), c, pen_.mode);
 }
@@ -1006,6 +1028,10 @@ void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& s
     stretchDraw(dstRect, copy, srcRect);
     return;
   }
+  if (dstRect.size() == srcRect.size()) {
+    copyRect(dstRect, src, srcRect.topLeft());
+    return;
+  }
   const QRect inside = srcRect.intersected(QRect(0, 0, src.width(), src.height()));
   if (!src.isAllocated()) {
     // Never drawn: the covered part is the fill colour.
@@ -1016,10 +1042,6 @@ void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& s
                       inside.width() * kx, inside.height() * ky);
     const QRect box = part.toRect();
     paintBands(box, true, [&](QPainter& p) { p.fillRect(box, toQColor(src.fillColor())); });
-    return;
-  }
-  if (dstRect.size() == srcRect.size()) {
-    copyRect(dstRect, src, srcRect.topLeft());
     return;
   }
   if (inside.isEmpty()) return;

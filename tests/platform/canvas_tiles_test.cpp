@@ -76,7 +76,7 @@ QImage smallPicture(int seed) {
 }
 
 template <class C>
-void run(C& cv, const C& source, const Step& s, int w, int h) {
+void run(C& cv, const C& source, const Step& s, int w, int h, const C* undrawn = nullptr) {
   cv.pen() = s.pen;
   cv.brush() = s.brush;
   cv.setArcDirection(s.dir);
@@ -103,8 +103,11 @@ void run(C& cv, const C& source, const Step& s, int w, int h) {
       for (int i = 0; i < 7; ++i) cv.setPixel(p[i].x(), p[i].y(), s.colour);
       break;
     case 10: cv.floodFill(p[0].x(), p[0].y(), s.colour, s.fill); break;
-    case 11: cv.stretchDraw(s.a, source, s.b); break;
-    case 12: cv.stretchDraw(s.a, source, QRect(s.b.topLeft(), s.a.size())); break;
+    case 11: cv.stretchDraw(s.a, undrawn && s.text % 3 == 0 ? *undrawn : source, s.b); break;
+    case 12:
+      // A same-size copy, from a drawn or a never-drawn picture.
+      cv.stretchDraw(s.a, undrawn && s.text % 2 ? *undrawn : source, QRect(s.b.topLeft(), s.a.size()));
+      break;
     case 13:
       if (s.text % 2) cv.stretchDraw(s.a, smallPicture(s.text + s.fontSize));
       else cv.draw(p[0].x(), p[0].y(), smallPicture(s.fontSize));
@@ -156,11 +159,15 @@ TEST(CanvasTiles, RandomDrawingGivesThePixelsOfTheWholePictureCanvas) {
     tiledSource.setPixel(1, 1, plat::clRed);
     wholeSource.setPixel(1, 1, plat::clRed);
     ASSERT_EQ(difference(tiledSource, wholeSource), "") << "source, seed " << seed;
+    Canvas tiledUndrawn(size.width() / 3 + 50, size.height() / 3 + 70);
+    WholeCanvas wholeUndrawn(tiledUndrawn.width(), tiledUndrawn.height());
+    tiledUndrawn.setFillColor(plat::clYellow);
+    wholeUndrawn.setFillColor(plat::clYellow);
 
     for (int i = 0; i < kSteps; ++i) {
       const Step s = makeStep(r, tiled.width(), tiled.height());
-      run(tiled, tiledSource, s, tiled.width(), tiled.height());
-      run(whole, wholeSource, s, whole.width(), whole.height());
+      run(tiled, tiledSource, s, tiled.width(), tiled.height(), &tiledUndrawn);
+      run(whole, wholeSource, s, whole.width(), whole.height(), &wholeUndrawn);
       const std::string diff = difference(tiled, whole);
       ASSERT_EQ(diff, "") << "seed " << seed << ", step " << i << ", kind " << s.kind << ", pen width "
                           << s.pen.width << ", mode " << int(s.pen.mode) << ", style " << int(s.pen.style)
