@@ -85,7 +85,9 @@ TilePtr NewTile() {
 // coordinates. Reads of cells without a tile give the background; writes
 // allocate a tile (filled with the background) or take a private copy of a
 // shared one only where a pixel really changes. The last tile made writable
-// is remembered: it stays this canvas's own for the whole primitive.
+// and the last cell read are remembered, so one Raster serves one primitive
+// at a time: a second Raster writing on the same canvas while this one is
+// still in use would leave what this one remembers out of date.
 struct Raster {
   TileGrid& g;
   int w = 0;
