@@ -21,14 +21,22 @@ QImage turn(const QImage& source, bool right, const std::function<void(int)>& co
   const int h = src.height();
   QImage out(h, w, src.format());
   if (out.isNull()) return {};
+  const auto* in = reinterpret_cast<const QRgb*>(src.constBits());
+  auto* dst = reinterpret_cast<QRgb*>(out.bits());
+  const qsizetype inStride = src.bytesPerLine() / 4;
+  const qsizetype outStride = out.bytesPerLine() / 4;
   for (int i0 = 0; i0 < w; i0 += kBand) {
     const int i1 = std::min(w, i0 + kBand);
     for (int j = 0; j < h; ++j) {
-      const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(j));
-      for (int i = i0; i < i1; ++i) {
-        // Right: (i, j) -> (h - 1 - j, i); left: (i, j) -> (j, w - 1 - i).
-        if (right) reinterpret_cast<QRgb*>(out.scanLine(i))[h - 1 - j] = in[i];
-        else reinterpret_cast<QRgb*>(out.scanLine(w - 1 - i))[j] = in[i];
+      const QRgb* row = in + j * inStride;
+      if (right) {
+        // (i, j) -> (h - 1 - j, i)
+        QRgb* to = dst + i0 * outStride + (h - 1 - j);
+        for (int i = i0; i < i1; ++i, to += outStride) *to = row[i];
+      } else {
+        // (i, j) -> (j, w - 1 - i)
+        QRgb* to = dst + (w - 1 - i0) * outStride + j;
+        for (int i = i0; i < i1; ++i, to -= outStride) *to = row[i];
       }
     }
     if (columnDone)
