@@ -777,6 +777,16 @@ bool ExportPage::RecallExportArchive(const QString& path) {
           plat::Icon::Warning});
     return false;
   }
+  // A staging folder that cannot be used stops the recall before anything changes.
+  const QString staging = recallStagingFolder(st, name);
+  const QFileInfo stagingInfo(staging);
+  const bool stagingUsable =
+      stagingInfo.exists() ? stagingInfo.isDir() && !stagingInfo.isSymLink() : !stagingInfo.isSymLink();
+  if (!stagingUsable) {
+    tell({title, plat::localText(texts::kRecallNoStaging, language).arg(staging), plat::Buttons::Ok,
+          plat::Icon::Warning});
+    return false;
+  }
   // "Nouveau" first, so that a changed archive in work is saved with its
   // own items before the list is replaced.
   if (!startNewArchive()) return false;
@@ -791,7 +801,6 @@ bool ExportPage::RecallExportArchive(const QString& path) {
   });
   CGauge1->setMaximum(250);
   CGauge1->hide();
-  const QString staging = recallStagingFolder(st, name);
   if (!unpacked.stagingReady) {
     tell({title, plat::localText(texts::kRecallNoStaging, language).arg(staging), plat::Buttons::Ok,
           plat::Icon::Warning});

@@ -169,6 +169,8 @@ TEST_F(ArchiveRecall, NamesThatAreNoArchiveNamesAndUnreadableArchivesRecallNothi
   makeArchive(path("Archives_E/2024/court.zip"), {"x.jpg"});
   testsupport::writeAll(path("Archives_E/2024/abimeeee.zip"), "no archive");
   makeArchive(path("Ailleurs/seulement.zip"), {"x.jpg"});
+  makeArchive(path("Archives_E/2024/occupeee.zip"), {"x.jpg"});
+  testsupport::writeAll(path("Archives_E/2024/occupeee"), "a file where the staging folder goes");
   struct Case {
     const char* file;
     const char* message;
@@ -179,6 +181,7 @@ TEST_F(ArchiveRecall, NamesThatAreNoArchiveNamesAndUnreadableArchivesRecallNothi
       {"Archives_E/2024/court.zip", "son nom n'est pas un nom d'archive valide"},
       {"Archives_E/2024/abimeeee.zip", "ne peut pas être lue"},
       {"Ailleurs/seulement.zip", "ne peut pas être lue"},
+      {"Archives_E/2024/occupeee.zip", "ne peut pas être utilisé"},
   };
   const QStringList yearBefore = QDir(path("Archives_E/2024")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   for (const Case& c : cases) {
@@ -193,6 +196,7 @@ TEST_F(ArchiveRecall, NamesThatAreNoArchiveNamesAndUnreadableArchivesRecallNothi
     EXPECT_EQ(s.recalledArchiveOpen, 0);
     EXPECT_EQ(s.exportHistory.HistoryCounter, 0) << "nothing enters the history";
     EXPECT_EQ(QDir(path("Archives_E/2024")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), yearBefore);
+    EXPECT_EQ(testsupport::readAll(path("Archives_E/2024/occupeee")), "a file where the staging folder goes");
   }
   // A cancelled dialog relists the source and changes nothing else.
   messages.clear();
