@@ -15,9 +15,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <vector>
 
+#include "bench_pictures.h"
 #include "bench_util.h"
 #include "libs/rendal/archive_recall.h"
 #include "libs/rendal/pictures.h"
@@ -25,22 +25,6 @@
 #include "libs/zip/zipwriter.h"
 
 namespace {
-
-// A photograph-like picture: gradients with grain, so its JPEG size lands
-// near that of a camera picture.
-QImage photo(int w, int h, int seed) {
-  std::mt19937 rng(static_cast<unsigned>(seed));
-  std::uniform_int_distribution<int> grain(-40, 40);
-  QImage image(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      const int r = (x / 4 + seed * 13) & 0xFF, g = (y / 3 + seed * 7) & 0xFF, b = ((x + y) / 8) & 0xFF;
-      line[x] = qRgb(qBound(0, r + grain(rng), 255), qBound(0, g + grain(rng), 255), qBound(0, b + grain(rng), 255));
-    }
-  }
-  return image;
-}
 
 double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
@@ -66,7 +50,7 @@ int main(int argc, char** argv) {
 
   // Quarter turns of a large photo.
   const QString big = dir.path() + "/grande_photo.jpg";
-  if (!photo(4000, 3000, 1).save(big, "JPG", 92)) {
+  if (!bench::photoLike(4000, 3000, 1).save(big, "JPG", 92)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(big));
     return 1;
   }
@@ -95,7 +79,7 @@ int main(int argc, char** argv) {
   qint64 total = 0;
   for (int i = 0; i < count; ++i) {
     const QString name = QString("photo_%1.jpg").arg(i, 3, 10, QChar('0'));
-    if (!photo(1024, 768, i).save(src + "/" + name, "JPG", 92)) return 1;
+    if (!bench::photoLike(1024, 768, i).save(src + "/" + name, "JPG", 92)) return 1;
     total += QFileInfo(src + "/" + name).size();
     items.push_back({src + "/" + name, name});
   }

@@ -20,23 +20,9 @@
 
 namespace {
 
+using rendal_test::entryNames;
 using rendal_test::itemsOf;
 using rendal_test::writePicture;
-
-QStringList entryNames(const QString& zip) {
-  std::vector<zipio::EntryInfo> entries;
-  QStringList names;
-  if (!zipio::listArchive(zip, &entries)) return {"<unreadable>"};
-  for (const auto& e : entries) names.append(e.name);
-  return names;
-}
-
-QStringList checkedRows(const QListWidget* l) {
-  QStringList out;
-  for (int i = 0; i < l->count(); ++i)
-    if (l->item(i)->checkState() == Qt::Checked) out.append(l->item(i)->text());
-  return out;
-}
 
 // Selects a row and runs the list's click handler, as a user click does.
 void clickRow(QListWidget* l, int row) {
@@ -100,7 +86,7 @@ TEST_F(ArchiveRecall, ARecalledArchiveFillsItsStagingFolderAndTheListAndEntersTh
   EXPECT_EQ(testsupport::readAll(staging("abcdefgh") + "/x.jpg"), made["x.jpg"]);
   EXPECT_EQ(testsupport::readAll(staging("abcdefgh") + "/y.bmp"), made["y.bmp"]);
   EXPECT_EQ(itemsOf(w->TabSheet1->CheckListBox1), QStringList({"x.jpg", "y.bmp"}));
-  EXPECT_EQ(checkedRows(w->TabSheet1->CheckListBox1), QStringList({"x.jpg", "y.bmp"}));
+  EXPECT_EQ(rendal_test::checkedItems(w->TabSheet1->CheckListBox1), QStringList({"x.jpg", "y.bmp"}));
   EXPECT_EQ(w->TabSheet1->Label4->text(), "abcdefgh.zip");
   EXPECT_EQ(w->TabSheet1->Label22->text(), "2");
   EXPECT_EQ(w->TabSheet1->Edit1->text(), "abcdefgh");
