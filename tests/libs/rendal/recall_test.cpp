@@ -97,10 +97,13 @@ TEST_F(ArchiveRecall, ARecalledArchiveFillsItsStagingFolderAndTheListAndEntersTh
   EXPECT_EQ(s.archiveModified, 0);
   EXPECT_TRUE(messages.shown().empty()) << shownTexts().join('|').toStdString();
 
-  // The window's own timer enables sending.
+  // The window's own timer, every 500 ms, enables sending (a busy machine
+  // may hold its tick back a little).
+  EXPECT_TRUE(w->Timer1->isActive());
+  EXPECT_EQ(w->Timer1->interval(), 500);
   QElapsedTimer clock;
   clock.start();
-  while (!w->TabSheet1->SpeedButton24->isEnabled() && clock.elapsed() < 600)
+  while (!w->TabSheet1->SpeedButton24->isEnabled() && clock.elapsed() < 3000)
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_TRUE(w->TabSheet1->SpeedButton24->isEnabled());
 
