@@ -1,11 +1,14 @@
-// Operations of the import destinations, archive history and window texts.
-// They change nothing yet.
+// Operations of the archive history and window texts; the texts change
+// nothing yet.
 #include "libs/rendal/form1.h"
+
+#include "libs/rendal/export_page.h"
+#include "libs/rendal/import_page.h"
 
 namespace rendal {
 
-void TForm1::SaveRecalledArchive() {}
-void TForm1::RecallReceivedArchive(int) {}
+void TForm1::SaveRecalledArchive() { TabSheet1->SpeedButton23Click(); }
+void TForm1::RecallReceivedArchive(int slot) { TabSheet2->RecallReceivedArchive(slot); }
 void TForm1::TranslateToFrench() {}
 void TForm1::TranslateToEnglish() {}
 void TForm1::TranslateToItalian() {}
