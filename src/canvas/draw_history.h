@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "canvas/history_extra_state.h"
+#include "canvas/trace_history_state.h"
 
 namespace talven {
 

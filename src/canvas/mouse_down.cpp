@@ -21,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "plans/plans_state.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 

@@ -16,6 +16,7 @@
 #include "measures/measures_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -9,6 +9,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 

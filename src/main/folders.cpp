@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
 
 namespace talven {
 

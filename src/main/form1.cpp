@@ -30,7 +30,7 @@
 #include "elements/elements_state.h"
 #include "main/cursors.h"
 #include "main/folders.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "measures/measures_state.h"
 #include "platform/clock.h"
@@ -43,6 +43,8 @@
 #include "printing/printing_state.h"
 #include "projects/project_browser.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

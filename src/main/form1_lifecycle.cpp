@@ -26,8 +26,8 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
-#include "main/main_state.h"
-#include "main/ui_names.h"
+#include "program/program_state.h"
+#include "platform/object_names.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
@@ -37,13 +37,15 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
-#include "projects/browser_extra_state.h"
+#include "projects/version_recall_state.h"
 #include "projects/new_project.h"
 #include "projects/project_files.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
 #include "projects/project_save.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

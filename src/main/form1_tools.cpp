@@ -34,13 +34,13 @@
 #include "main/cursors.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/widgets.h"
 #include "projects/projects_state.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
 
 namespace talven {
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "main/form1.h"
-#include "main/ui_names.h"
+#include "platform/object_names.h"
 #include "platform/events.h"
 
 namespace talven {

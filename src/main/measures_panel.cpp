@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "main/form1.h"
-#include "main/ui_names.h"
+#include "platform/object_names.h"
 
 namespace talven {
 

@@ -10,8 +10,8 @@
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
-#include "main/ui_names.h"
-#include "main/main_state.h"
+#include "platform/object_names.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"

@@ -14,7 +14,7 @@
 #include "canvas/figure_model.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
@@ -25,6 +25,9 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "projects/project_record.h"
+#include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -16,7 +16,7 @@
 #include <QWheelEvent>
 
 #include "main/form1.h"
-#include "main/ui_names.h"
+#include "platform/object_names.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 

@@ -8,7 +8,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "plans/plans_state.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
@@ -17,10 +17,12 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
-#include "projects/browser_extra_state.h"
+#include "projects/version_recall_state.h"
 #include "projects/project_files.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -23,6 +23,8 @@ inline int CollectionClickBusy = 0;
 inline QString ProjectNameBeforeBrowse;
 
 // The open project.
+// 1 after any change of the project's data; 0 after save, load, new project.
+inline int ProjectModified = 0;
 inline QString ProjectFileName;
 inline QString ProjectNameWork;
 inline QString ProjectFolderName;

@@ -4,6 +4,7 @@
 #include "canvas/line_lengths.h"
 #include "canvas_fixture.h"
 #include "platform/messages.h"
+#include "texts/texts_state.h"
 
 namespace {
 

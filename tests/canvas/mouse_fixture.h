@@ -26,6 +26,8 @@
 #include "measures/measures_state.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "projects/projects_state.h"
+#include "texts/texts_state.h"
 
 namespace mousetest {
 

@@ -2,6 +2,7 @@
 // drops, the drags, closing a stroke; and the drawing-step history.
 #include "canvas/draw_history.h"
 #include "canvas/mouse_up.h"
+#include "texts/texts_state.h"
 #include "mouse_fixture.h"
 
 namespace mousetest {
@@ -188,8 +189,9 @@ TEST_F(MouseTest, MovedLinesUpdateOnlyAnElementRowThatExists) {
     Press(100, 100);
     Release(100, 100);
     const bool updated = element >= 1 && element <= 29;
-    if (element >= 0 && element < AddedElementRows)
+    if (element >= 0 && element < AddedElementRows) {
       EXPECT_EQ(AddedElements.X[element][0] == 100, updated) << "element " << element;
+    }
   }
 }
 

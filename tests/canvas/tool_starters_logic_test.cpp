@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "projects/projects_state.h"
+#include "texts/texts_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "editing/trace_snapshot.h"
 #include "elements/elements_state.h"
 #include "measures/measures_state.h"

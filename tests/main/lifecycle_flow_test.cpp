@@ -16,6 +16,7 @@
 #include "platform/events.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
+#include "projects/projects_state.h"
 
 using namespace lifecycle;
 

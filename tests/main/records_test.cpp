@@ -7,10 +7,11 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "platform/cp1252.h"
 #include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
 
 using namespace talven;
 

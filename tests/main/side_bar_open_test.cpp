@@ -21,6 +21,7 @@
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "projects/project_open.h"
+#include "projects/projects_state.h"
 
 namespace lifecycle {
 

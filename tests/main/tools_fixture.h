@@ -19,12 +19,13 @@
 #include "canvas/line_lengths.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "projects/projects_state.h"
 #include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
 
 namespace tools {
 

@@ -10,13 +10,14 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "projects/new_project.h"
 #include "projects/project_open.h"
 #include "projects/projects_state.h"
+#include "texts/texts_state.h"
 #include "qstring_print.h"
 
 using namespace talven;

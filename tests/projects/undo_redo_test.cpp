@@ -8,7 +8,8 @@
 #include "canvas/tool_starters.h"
 #include "editing/trace_snapshot.h"
 #include "project_fixture.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
+#include "projects/projects_state.h"
 
 namespace {
 

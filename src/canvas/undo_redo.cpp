@@ -1,10 +1,11 @@
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "canvas/figure_model.h"
 #include "elements/elements_state.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 

@@ -1,20 +1,15 @@
 // Process-wide state of the program start, the main window and the
 // preference records. Paths are kept as text in this system's own form
 // (forward slashes); everything else keeps the fixed shapes of the records.
+// The work folders are the projects' (projects/workspace_state.h).
 #pragma once
 
 #include <QString>
 
-#include "main/preference_records.h"
+#include "program/preference_records.h"
 #include "platform/canvas.h"
 
 namespace talven {
-
-// Folders found at start.
-inline QString StartupFolder;       // current folder when the program started
-inline QString HomePath;            // the user's home ("HOMEPATH")
-inline QString WorkspaceFolder;     // home/Documents/Vardelis
-inline QString AppDocumentsFolder;  // the same folder, reached again before the settings are read
 
 // The three records, as read at start and written at exit.
 inline TPreferences Preferences{};
@@ -48,8 +43,5 @@ inline int StraightenLines = 0;
 inline constexpr const char* PreferencesFileName = "para_windows_1.bin";
 inline constexpr const char* FormatSettingsFileName = "stat7.fig";
 inline constexpr const char* ProgramInfoFileName = "prog.inf";
-
-// Folders made below the work folder at start.
-inline constexpr const char* WorkspaceName = "Vardelis";
 
 }  // namespace talven

@@ -4,6 +4,7 @@
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

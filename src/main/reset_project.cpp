@@ -11,7 +11,7 @@
 #include "canvas/trace_state.h"
 #include "canvas/zoom.h"
 #include "editing/editing_state.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "main/form1.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"

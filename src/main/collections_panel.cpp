@@ -10,7 +10,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
-#include "main/ui_names.h"
+#include "platform/object_names.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/records.h"
