@@ -12,10 +12,6 @@ namespace talven {
 
 class CanvasHost;
 
-// Step of the last recording (sLabel135) and step shown (sLabel133).
-inline int LastStepNumber = 0;
-inline int ShownStepNumber = 0;
-
 // Slot of the active view: 3 back, 2 profile, 1 front or no view.
 int HistorySlot();
 // Step of the current figure: FigureTop div 2, minus 13 on a bust view.

@@ -28,4 +28,8 @@ inline TTraceHistory TraceHistory{};
 inline std::int32_t TraceHistoryTop[HistorySlots][HistorySteps] = {};
 static_assert(sizeof(TraceHistoryTop) == 2400);
 
+// Step of the last recording (sLabel135) and step shown (sLabel133).
+inline int LastStepNumber = 0;
+inline int ShownStepNumber = 0;
+
 }  // namespace talven

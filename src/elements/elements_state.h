@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -50,5 +51,10 @@ void LoadPersonalBank();
 void SavePersonalBank();
 void SavePersonalBankCopy();
 void SavePersonalBankBackup();
+
+// The added garment elements put back: Start empties them and their saved
+// copies; NewProject empties the project's elements; ProjectClosed and
+// CollectionChanged keep them.
+void ResetElementsState(StateReset what);
 
 }  // namespace talven

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/records.h"
+#include "program/state_reset.h"
 #include "projects/project_browser.h"
 #include "projects/project_save.h"
 #include "projects/projects_state.h"
@@ -97,20 +98,8 @@ void TForm1::ListBox3Click() {
   CollectionClickBusy = 0;
 
   // The figure of the previous collection is emptied.
-  ClearFigure();
-  FigureUndo = {};
-  FigureRedo = {};
-  SecondFigure = {};
-  SecondFigureCount = 0;
-  FigureTop = 0;
-  UndoTop = 0;
-  RedrawFromEntry = FigureTop;
-  ToolMode = ToolNone;
+  ResetAllState(StateReset::CollectionChanged);
   Image1->setCursor(Qt::PointingHandCursor);
-  ProjectFileName.clear();
-  StrokeStarted = TraceStateReserved = PointHit = ToolStartedFlag = 0;
-  HoverHitReady = FirstChosenLine = LineChosen = ChosenLine = 0;
-  SelectionArmed = LineHitFlag = 0.0f;
   Image1->canvas().release();
   Image1->update();
   sPanel7->hide();

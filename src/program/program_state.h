@@ -8,6 +8,7 @@
 
 #include "program/preference_records.h"
 #include "platform/canvas.h"
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -38,6 +39,11 @@ inline plat::Canvas PrintCanvasImage;
 
 // "Correction horizontale et verticale": straightening of nearly level lines.
 inline int StraightenLines = 0;
+
+// Start puts every value above back (empty records and recent list, offset
+// choices 11, no straightening, the print picture released); the other
+// scopes keep them.
+void ResetProgramState(StateReset what);
 
 // File names of the records.
 inline constexpr const char* PreferencesFileName = "para_windows_1.bin";

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -39,5 +40,12 @@ inline int NoMeasureFileAllowed = 0;
 
 // The reserved first entry of the collection lists (files directly in the year folder).
 inline constexpr const char* DefaultCollectionName = "Utilisateur";
+
+// The project state put back (this header and the version recall): every
+// scope forgets the project's file; NewProject also ends a version recall
+// and lets the new project go without a measurement table again;
+// ProjectClosed forgets the working name, clears that permission and the
+// modified flag; Start also forgets the years and collections.
+void ResetProjectsState(StateReset what);
 
 }  // namespace talven

@@ -26,6 +26,7 @@
 #include "measures/measures_state.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -117,38 +118,8 @@ class FakeHost : public talven::CanvasHost {
 // The canvas tests' reset, and the state of the mouse handlers.
 inline void ResetMouseState() {
   using namespace talven;
-  canvastest::ResetCanvasState();
-  std::memset(&FigureUndo, 0, sizeof FigureUndo);
-  std::memset(&TraceHistory, 0, sizeof TraceHistory);
-  std::memset(TraceHistoryTop, 0, sizeof TraceHistoryTop);
-  std::memset(&AddedElements, 0, sizeof AddedElements);
-  std::memset(GuideX, 0, sizeof GuideX);
-  std::memset(GuideY, 0, sizeof GuideY);
-  GuideDragMode = 0;
-  ClickX = ClickY = 0;
-  AnchorPoint[0] = AnchorPoint[1] = 0;
-  ClickCount = StrokeStarted = PointHit = HoverPoint = HoverHitReady = 0;
-  LineChosen = FirstChosenLine = ChosenLine = 0;
-  TwoPointState = TwoPointFirstSet = FirstPointX = FirstPointY = SecondPointX = SecondPointY = 0;
-  ThirdPoint = ThirdPointY = 0;
-  PointOnLineState = PointOnLineEntry = DragInProgress = 0;
-  MeasureP1Pending = MeasureP2Pending = 0;
-  LineCount = RedoLimit = RedrawFromEntry = 0;
-  MouseButtonDown = 0;
-  PixelsPerCm = 78;
-  LanguageIndex = 0;
-  ProjectModified = 0;
-  GuideCount = GuideEnd = PrevGuideCount = GuideHover = HoveredGuide = GuideDragging = GuidePickedUp = 0;
-  RulersShown = GridShown = SnapPending = 0;
-  SnapPoint[0] = SnapPoint[1] = 0;
-  DialogCancelled = LineDialogTestMode = LineContinuity = CumulativeAngles = 0;
-  DialogLength = LineAngle = 0.0;
-  CurrentLineLength = 0.0;
-  LastStepNumber = ShownStepNumber = 0;
-  BustFrontView = BustBackView = BustProfileView = 0;
-  ModelTraceActive = 0;
-  LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
-  PreviewDamage = QRect();
+  ResetAllState(StateReset::Start);
+  PenWidth = 1;  // the pen of these tests
 }
 
 using canvastest::SetLine;

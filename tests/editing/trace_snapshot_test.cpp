@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "plans/plans_state.h"
+#include "program/state_reset.h"
 
 namespace {
 
@@ -118,17 +119,7 @@ class TraceSnapshotTest : public ::testing::Test {
     saved_->take();
     PixelsPerCm = 78;
   }
-  void TearDown() override {
-    Figure = saved_->figure;
-    FigureTop = 0;
-    ClearFigure();
-    std::memset(ViewFigures, 0, sizeof ViewFigures);
-    Names(SizeSlotNames, "");
-    std::memset(PlanLineCount, 0, sizeof PlanLineCount);
-    std::memset(&AddedElements, 0, sizeof AddedElements);
-    AddedElementCount = 0;
-    BustMeasures = saved_->measures;
-  }
+  void TearDown() override { ResetAllState(StateReset::Start); }
   std::unique_ptr<State> saved_;
 };
 

@@ -32,8 +32,7 @@ class LifecycleTest : public ::testing::Test {
     if (form) form->close();
     form.reset();
     messages.reset();
-    ProjectModified = 0;
-    ProjectFileName.clear();
+    ResetProjectsState(StateReset::ProjectClosed);
     plat::setFixedNow(QDateTime());
   }
 

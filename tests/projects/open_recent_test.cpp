@@ -17,6 +17,7 @@
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "printing/printing_state.h"
+#include "program/state_reset.h"
 #include "projects/new_project.h"
 #include "projects/project_open.h"
 #include "projects/projects_state.h"
@@ -29,10 +30,7 @@ namespace {
 
 class RecentTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::memset(RecentProjectMenu, 0, sizeof RecentProjectMenu);
-    Preferences = {};
-  }
+  void SetUp() override { ResetProgramState(StateReset::Start); }
   void TearDown() override { SetUp(); }
 };
 

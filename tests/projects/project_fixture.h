@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
+#include "program/state_reset.h"
 #include "projects/version_recall_state.h"
 #include "projects/project_record.h"
 #include "projects/project_save.h"
@@ -44,37 +45,10 @@ void zero(T& v) {
   std::memset(static_cast<void*>(&v), 0, sizeof v);
 }
 
-// Every array and value the project record holds, emptied.
+// Every array and value the project record holds back at its start value,
+// in English at 200 dots per inch.
 inline void ClearProjectState() {
-  zero(Figure);
-  zero(FigureUndo);
-  zero(FigureRedo);
-  FigureTop = 0;
-  zero(SavedTrace);
-  zero(ViewFigures);
-  zero(CutPlanX); zero(CutPlanY); zero(CutPlanControlX); zero(CutPlanControlY);
-  zero(CutPlanCurveStartX); zero(CutPlanCurveStartY); zero(CutPlanCurveEndX); zero(CutPlanCurveEndY);
-  zero(CutPlanLineKind); zero(CutPlanLineAngle); zero(CutPlanLineLength);
-  zero(PlanLineNames); zero(PlanLineCount); CutPlanPointCount = 0;
-  zero(ArchiveMeasureNames); zero(BaseSizeValues); zero(ProjectMeasureTablePath);
-  zero(SizeSlotDifferences); zero(SizeSlotNames);
-  zero(SizeSlotLinkFlags); zero(SizeSlotInvertPnNextFlags); zero(SizeSlotInvertPnFlags);
-  zero(SizeLinkCorrections); zero(MarginLinkCorrections);
-  zero(LineHFlags); zero(LineVFlags);
-  zero(MarginWidths); MarginActive = 0;
-  zero(BustKeyPoints); zero(KeyPointShifts);
-  zero(BaseMeasures);
-  zero(PreMouldTrace); MouldedVersionKept = 0; MouldedVersionAux = 0; MouldedMode = 0;
-  zero(TraceHistory); zero(TraceHistoryTop);
-  zero(MemoFigures); zero(MemoTop); zero(MemoCopyBuffer); zero(MemoCopyBufferTop);
-  zero(AddedElements); AddedElementCount = 0;
-  SkirtHeightDefaulted = 0;
-  BaseSize = 34;
-  MeasureTableAttached = 1;
-  CutPlanRecallActive = 0;
-  CutPlanArchivePending = 0;
-  BustFrontView = BustBackView = BustProfileView = 0;
-  ProjectModified = 0;
+  ResetAllState(StateReset::Start);
   LanguageIndex = 1;
   PrintDpi = 200;
 }
@@ -101,6 +75,7 @@ inline void DrawSmallFigure() {
 class ProjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ClearProjectState();
     home_ = std::make_unique<testsupport::TempHome>();
     WorkspaceFolder = home_->path() + "/Documents/Vardelis";
     plat::putField(YearFolder, QStringLiteral("2026"));
@@ -109,7 +84,6 @@ class ProjectTest : public ::testing::Test {
     plat::setCurrentFolder(WorkspaceFolder);
     messages_ = std::make_unique<plat::ScriptedMessageService>();
     plat::setFixedNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
-    ClearProjectState();
     zero(ProjectRecord);
     ProjectFileName.clear();
     ProjectSizeText = QStringLiteral("40");

@@ -572,6 +572,7 @@ TEST_F(ProjectRecordTest, CuttingPlansAloneAreReadFromAnArchive) {
   const std::int32_t corner = MarginLinkCorrections.CornerDy[9][14][0];
 
   ClearProjectState();
+  ZeroState(SizeSlotLinkFlags);  // unlike the file's tables
   DrawSmallFigure();
   ProjectFileName = path("robe.dec");
   ASSERT_TRUE(ReadCuttingPlansFromFile());
