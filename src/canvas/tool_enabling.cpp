@@ -99,18 +99,13 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
   return r;
 }
 
-void ApplyToolEnabling(QObject& window, const ToolEnablingResult& r) {
-  for (const auto& [name, on] : r.enabled) {
-    const QString n = QString::fromLatin1(name);
-    if (auto* w = window.findChild<QWidget*>(n)) w->setEnabled(on);
-    else if (auto* a = window.findChild<QAction*>(n)) a->setEnabled(on);
-  }
-  if (auto* label = window.findChild<QLabel*>(QStringLiteral("Label326"))) label->setText(r.label326);
+void ApplyToolEnabling(const plat::NameIndex& window, const ToolEnablingResult& r) {
+  for (const auto& [name, on] : r.enabled) window.setEnabled(name, on);
+  window.setCaption("Label326", r.label326);
   if (r.selectFirstSize)
-    if (auto* list = window.findChild<QListWidget*>(QStringLiteral("CheckListBox6")); list && list->count() > 0)
-      list->setCurrentRow(0);
+    if (auto* list = window.get<QListWidget>("CheckListBox6"); list && list->count() > 0) list->setCurrentRow(0);
   if (r.hideReadoutPanel)
-    if (auto* panel = window.findChild<QWidget*>(QStringLiteral("sPanel7"))) panel->hide();
+    if (auto* panel = window.get<QWidget>("sPanel7")) panel->hide();
 }
 
 }  // namespace talven

@@ -79,7 +79,7 @@ void TForm1::ListBox3Click() {
   struct Busy {
     ~Busy() { CollectionClickBusy = 0; }
   } busy;
-  if (auto* women = PageControl15->findChild<QWidget*>(QStringLiteral("TabSheet19")))
+  if (auto* women = controls().get<QWidget>("TabSheet19"); women && PageControl15->isAncestorOf(women))
     PageControl15->setCurrentWidget(women);
 
   if (ListBox3->currentRow() < 0 && ListBox3->count() > 0) ListBox3->setCurrentRow(0);
@@ -105,8 +105,8 @@ void TForm1::ListBox3Click() {
   sPanel7->hide();
 
   const bool other = ListBox3->currentRow() != 0;
-  if (auto* b = findChild<QWidget*>(QStringLiteral("SpeedButton10"))) b->setEnabled(other);
-  if (auto* b = findChild<QWidget*>(QStringLiteral("SpeedButton9"))) b->setEnabled(other);
+  if (auto* b = controls().get<QWidget>(QStringLiteral("SpeedButton10"))) b->setEnabled(other);
+  if (auto* b = controls().get<QWidget>(QStringLiteral("SpeedButton9"))) b->setEnabled(other);
 }
 
 }  // namespace talven

@@ -1,5 +1,6 @@
 #include "main/form1.h"
 
+#include <QChildEvent>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bindHandlers();
   buildLifecycle();
   bindToolEnablingTimer();
+  built_ = true;
+  controls_.build(*this);
+  controlsIndexed_ = true;
   runStartup();
+}
+
+const plat::NameIndex& TForm1::controls() const {
+  if (!controlsIndexed_) {
+    controls_.build(const_cast<TForm1&>(*this));
+    controlsIndexed_ = built_;
+  }
+  return controls_;
+}
+
+void TForm1::childEvent(QChildEvent* event) {
+  if (event->added() || event->removed()) controlsIndexed_ = false;
+  QMainWindow::childEvent(event);
 }
 
 TForm1::~TForm1() {
@@ -365,7 +382,7 @@ void TForm1::FormShow() {
       {"TabSheet19", "ScrollBox3"}, {"TabSheet18", "ScrollBox1"}, {"TabSheet20", "ScrollBox2"}, {"TabSheet21", "ScrollBox4"}};
   for (const auto& [sheet, box] : boxes) {
     if (page->objectName() == QLatin1String(sheet)) {
-      if (auto* w = page->findChild<QWidget*>(QLatin1String(box))) w->setFocus();
+      if (auto* w = controls().get<QWidget>(box)) w->setFocus();
       return;
     }
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/object_names.h"
 #include "platform/widgets.h"
 
 class QAction;
@@ -80,6 +81,12 @@ class TForm1 : public QMainWindow {
 
   // The repaint trio on Image1.
   void RepaintFigure();
+
+  // Every named control, menu item and timer of the window, found once the
+  // window is built (while it is being built each lookup searches afresh,
+  // and an object given to the window itself later is found at the next
+  // lookup).
+  const plat::NameIndex& controls() const;
 
   // The text of status panel 4 for the current size, resolution and canvas.
   static QString SizeStatusText(const QString& sizeText);
@@ -291,6 +298,7 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
   void buildMenus();
@@ -321,6 +329,9 @@ class TForm1 : public QMainWindow {
   void installProjectAdapters();
   void setRecentProjectItem(int slot);
 
+  mutable plat::NameIndex controls_;
+  mutable bool controlsIndexed_ = false;
+  bool built_ = false;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

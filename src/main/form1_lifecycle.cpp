@@ -89,8 +89,8 @@ void loadOpenedProject(TForm1& form, const QString& path) {
 // the isolation and cutting-plan commands off.
 void showOpenedProject(TForm1& form) {
   form.sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
-  formctl::SetEnabled(&form, "sSpeedButton26", true);
-  for (const char* name : kPlanButtons) formctl::SetEnabled(&form, name, false);
+  form.controls().setEnabled("sSpeedButton26", true);
+  for (const char* name : kPlanButtons) form.controls().setEnabled(name, false);
   form.setWindowTitle(ProjectFileName);
 }
 
@@ -107,7 +107,7 @@ void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
 // ---- Controls and timers ---------------------------------------------------------
 
 void TForm1::buildLifecycle() {
-  auto* file = findChild<QMenu*>(QStringLiteral("Fichier1"));
+  auto* file = controls().get<QMenu>(QStringLiteral("Fichier1"));
   QAction* before = Rappel1->menuAction();
   auto item = [&](const char* caption, const char* name, std::function<void()> fn) {
     auto* a = named(new QAction(QString::fromUtf8(caption), file), name);
@@ -129,7 +129,7 @@ void TForm1::buildLifecycle() {
   plat::onTriggered(quit, [this] { SortiedeTAlvenClick(); });
 
   // The project buttons of the left panel.
-  auto* access = findChild<QWidget*>(QStringLiteral("sPanel_acces"));
+  auto* access = controls().get<QWidget>(QStringLiteral("sPanel_acces"));
   auto* buttons = named(new QWidget(access), "sPanel_projet");
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +144,7 @@ void TForm1::buildLifecycle() {
   plat::onClick(exit, [this] { SpeedButton111Click(); });
 
   // The measurement list of the project, on the measurement page.
-  if (auto* page = findChild<QWidget*>(QStringLiteral("sTabSheet5"))) {
+  if (auto* page = controls().get<QWidget>(QStringLiteral("sTabSheet5"))) {
     auto* list = named(new QTreeWidget(page), "Mesure_enregistrer");
     list->setColumnCount(MeasureListSubItems + 1);
     list->setRootIsDecorated(false);
@@ -304,12 +304,12 @@ void TForm1::OpenProject() {
   CreateNewProject();
   // Every cutting plan of the file is kept as read.
   loadOpenedProject(*this, path);
-  if (DernireTacheffectue1->isEnabled()) formctl::SetEnabled(this, "Recuper_tracer", true);
+  if (DernireTacheffectue1->isEnabled()) controls().setEnabled("Recuper_tracer", true);
   offerProjectMeasureTable(*this, false);
   OfferLoadedMeasureTable();
   const int assignedMark = ProjectModified;
   showOpenedProject(*this);
-  formctl::SetEnabled(this, "SpeedButton9", false);
+  controls().setEnabled("SpeedButton9", false);
   ProjectModified = 0;
   sSpeedButton44Click();
   // A table given to the project by the question above still has to be
@@ -345,19 +345,19 @@ void TForm1::OpenProjectByName() {
   const OpenedViewControls views =
       SetUpOpenedViews(ViewFigures[FrontViewIndex].Current.Count, ViewFigures[BackViewIndex].Current.Count,
                        ViewFigures[ProfileViewIndex].Current.Count);
-  for (const auto& [name, on] : views.enabled) formctl::SetEnabled(this, name, on);
+  for (const auto& [name, on] : views.enabled) controls().setEnabled(name, on);
   for (const char* name : views.checked)
-    if (auto* radio = findChild<QRadioButton*>(QLatin1String(name))) radio->setChecked(true);
+    if (auto* radio = controls().get<QRadioButton>(name)) radio->setChecked(true);
   if (views.image1Transparent) Image1->setTransparent(true);
   // The front base block's copy button is enabled exactly when the front
   // view holds a figure.
   const int step = OpenedStepNumber(FigureTop, ViewFigures[FrontViewIndex].Current.Count > 0);
   LastStepNumber = step;
   ShownStepNumber = step;
-  formctl::SetCaption(this, "sLabel135", QString::number(step));
-  formctl::SetCaption(this, "sLabel133", QString::number(step));
+  controls().setCaption("sLabel135", QString::number(step));
+  controls().setCaption("sLabel133", QString::number(step));
   if (sPanel3->isHidden()) sSpeedButton16Click();
-  if (auto* panel = findChild<QWidget*>(QStringLiteral("sPanel38"))) panel->hide();
+  if (auto* panel = controls().get<QWidget>(QStringLiteral("sPanel38"))) panel->hide();
 
   DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
   offerProjectMeasureTable(*this, true);
@@ -428,17 +428,17 @@ void TForm1::CreateNewProject() {
         "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57", "sSpeedButton52", "sSpeedButton50",
         "sSpeedButton53", "sSpeedButton10", "SpeedButton14", "SpeedButton12", "Recuper_tracer",
         "SpeedButton9", "SpeedButton15", "sSpeedButton66", "sSpeedButtonefface_buste", "SpeedButton25"})
-    formctl::SetEnabled(this, name, false);
+    controls().setEnabled(name, false);
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
-    formctl::SetEnabled(this, name, true);
+    controls().setEnabled(name, true);
   Label93->setText(QStringLiteral("(0)"));
-  if (auto* sizes = findChild<QLabel*>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
+  if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
   for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
   for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38"})
-    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->hide();
+    if (auto* w = controls().get<QWidget>(name)) w->hide();
 
-  if (auto* typeLabel = findChild<QLabel*>(QStringLiteral("Label25"))) {
+  if (auto* typeLabel = controls().get<QLabel>(QStringLiteral("Label25"))) {
     const bool model = !RadioButton3->isChecked();
     if (LanguageIndex == 0) typeLabel->setText(model ? QStringLiteral("Modèle de talven") : QStringLiteral("Talven"));
     if (LanguageIndex == 1) typeLabel->setText(model ? QStringLiteral("Modèle of Pattern") : QStringLiteral("Pattern"));
@@ -448,15 +448,15 @@ void TForm1::CreateNewProject() {
 
   CheckListBox6->clear();
   sSpeedButton700Click();
-  if (auto* bustSizes = findChild<QComboBox*>(QStringLiteral("sComboBox12")))
+  if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
   for (const char* name : {"sComboBox3", "sComboBox14", "sComboBox15"})
-    if (auto* list = findChild<QComboBox*>(QLatin1String(name))) list->clear();
+    if (auto* list = controls().get<QComboBox>(name)) list->clear();
 
   // The skirt height for the garment type, then the type's defaults.
-  auto* skirt = findChild<QLineEdit*>(QStringLiteral("hauteur_jupe11"));
-  auto* skirtExtra = findChild<QLineEdit*>(QStringLiteral("hauteur_jupe111"));
-  auto* garmentType = findChild<QComboBox*>(QStringLiteral("sComboBox13_selection_type"));
+  auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));
+  auto* skirtExtra = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe111"));
+  auto* garmentType = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
   const QString skirtDefault = NewProjectSkirtEditText(garmentType ? garmentType->currentIndex() : -1);
   if (skirt && !skirtDefault.isEmpty()) skirt->setText(skirtDefault);
   SkirtHeight = NewProjectSkirtHeight(skirt ? skirt->text() : QString(), skirtExtra ? skirtExtra->text() : QString(),
@@ -465,7 +465,7 @@ void TForm1::CreateNewProject() {
 
   // The measurement list: one empty row per named measure of the working
   // table, no measurement file.
-  if (auto* list = findChild<QTreeWidget*>(QStringLiteral("Mesure_enregistrer"))) {
+  if (auto* list = controls().get<QTreeWidget>(QStringLiteral("Mesure_enregistrer"))) {
     list->clear();
     MeasurementRowCount = 0;
     const auto namedRows = NamedMeasureRows().size();
@@ -475,9 +475,9 @@ void TForm1::CreateNewProject() {
     }
   }
   MeasurementFileName[0] = '\0';
-  formctl::SetCaption(this, "Label61", QString());
-  formctl::SetCaption(this, "Label10", QString());
-  formctl::SetCaption(this, "Label125", QStringLiteral("..."));
+  controls().setCaption("Label61", QString());
+  controls().setCaption("Label10", QString());
+  controls().setCaption("Label125", QStringLiteral("..."));
   MeasureFileChosen = 0;
   MeasureFileModified = 0;
 
@@ -519,7 +519,7 @@ void TForm1::SpeedButton111Click() {
   Timer6->stop();
   const auto frontBlockButtons = [this] {
     for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"}) {
-      auto* w = findChild<QWidget*>(QLatin1String(name));
+      auto* w = controls().get<QWidget>(name);
       if (w && w->isEnabled()) return true;
     }
     return false;
@@ -535,7 +535,7 @@ void TForm1::SpeedButton111Click() {
             plat::clMaroon);
   }
   if (BustFrontView == 0 && frontBlockButtons()) {
-    auto* copy = findChild<QWidget*>(QStringLiteral("sSpeedButton82_cpoie_buste"));
+    auto* copy = controls().get<QWidget>(QStringLiteral("sSpeedButton82_cpoie_buste"));
     if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
     sSpeedButton84_cre_bust_faceClick();
   }

@@ -17,7 +17,6 @@
 
 namespace talven {
 
-using namespace formctl;
 
 namespace {
 
@@ -36,18 +35,18 @@ class FormCanvasHost : public CanvasHost {
   int scrollBoxWidth() const override { return f_.ScrollBox5->viewport()->width(); }
   int scrollBoxHeight() const override { return f_.ScrollBox5->viewport()->height(); }
   int panel4Width() const override {
-    auto* panel = Child<QWidget>(&f_, "sPanel4");
+    auto* panel = f_.controls().get<QWidget>("sPanel4");
     return panel ? panel->width() : f_.ScrollBox5->width();
   }
 
   // ---- Controls read ----
   bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
-  bool verticalMeasureChecked() const override { return IsChecked(&f_, "sRadioButton8"); }
-  bool horizontalMeasureChecked() const override { return IsChecked(&f_, "sRadioButton9"); }
+  bool verticalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton8"); }
+  bool horizontalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton9"); }
   int viewItemIndex() const override { return indexOf("sComboBox15"); }
   int planItemIndex() const override { return indexOf("sComboBox14"); }
   int shownElement() const override {
-    auto* element = Child<plat::UpDown>(&f_, "sUpDown13");
+    auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
     return element ? element->position() : 0;
   }
   bool panel55Visible() const override { return !f_.sPanel55->isHidden(); }
@@ -60,18 +59,18 @@ class FormCanvasHost : public CanvasHost {
   void pressPrologue() override {
     f_.ScrollBox5->setFocus();
     hide("sPanel60");
-    SetEnabled(&f_, "sSpeedButton83_correction_point", false);
-    SetEnabled(&f_, "sSpeedButton91", false);
-    SetEnabled(&f_, "sSpeedButton32", true);
-    SetEnabled(&f_, "sSpeedButton87", true);
+    f_.controls().setEnabled("sSpeedButton83_correction_point", false);
+    f_.controls().setEnabled("sSpeedButton91", false);
+    f_.controls().setEnabled("sSpeedButton32", true);
+    f_.controls().setEnabled("sSpeedButton87", true);
   }
   void movePrologue(bool keepReadout) override {
     for (const char* name : {"sPanel59", "sPanel61", "sPanel60", "sPanel19"}) hide(name);
     if (!keepReadout) f_.sPanel7->hide();
   }
   void showReadout(int left, int top, const QString* length, const QString* angle) override {
-    if (length) SetCaption(&f_, "sLabel16", *length);
-    if (angle) SetCaption(&f_, "sLabel17", *angle);
+    if (length) f_.controls().setCaption("sLabel16", *length);
+    if (angle) f_.controls().setCaption("sLabel17", *angle);
     QWidget* panel = f_.sPanel7;
     panel->adjustSize();
     panel->move(f_.Image1->mapTo(panel->parentWidget(), QPoint(left, top)));
@@ -81,19 +80,19 @@ class FormCanvasHost : public CanvasHost {
   }
   void hideReadout() override { f_.sPanel7->hide(); }
   void setMeasureText(const QString& text) override {
-    if (auto* e = Child<QLineEdit>(&f_, "sEdit5")) e->setText(text);
+    if (auto* e = f_.controls().get<QLineEdit>("sEdit5")) e->setText(text);
   }
-  void setLastStepLabel(const QString& text) override { SetCaption(&f_, "sLabel135", text); }
-  void setShownStepLabel(const QString& text) override { SetCaption(&f_, "sLabel133", text); }
+  void setLastStepLabel(const QString& text) override { f_.controls().setCaption("sLabel135", text); }
+  void setShownStepLabel(const QString& text) override { f_.controls().setCaption("sLabel133", text); }
   void setStepButtons(bool backEnabled, bool forwardEnabled) override {
-    SetEnabled(&f_, "sSpeedButton109_desimplemente", backEnabled);
-    SetEnabled(&f_, "sSpeedButton108_implement", forwardEnabled);
+    f_.controls().setEnabled("sSpeedButton109_desimplemente", backEnabled);
+    f_.controls().setEnabled("sSpeedButton108_implement", forwardEnabled);
   }
   void enableSelectionButtons() override {
-    SetEnabled(&f_, "sSpeedButton111", true);
-    SetEnabled(&f_, "sSpeedButton112", true);
+    f_.controls().setEnabled("sSpeedButton111", true);
+    f_.controls().setEnabled("sSpeedButton112", true);
   }
-  void enableModelMeasuresButton() override { SetEnabled(&f_, "sSpeedButton7800", true); }
+  void enableModelMeasuresButton() override { f_.controls().setEnabled("sSpeedButton7800", true); }
   void movePointer(int x, int y) override { QCursor::setPos(f_.Image1->mapToGlobal(QPoint(x, y))); }
 
   // ---- Operations of other parts ----
@@ -107,16 +106,16 @@ class FormCanvasHost : public CanvasHost {
 
  private:
   plat::TColor colourOf(const char* name) const {
-    auto* box = Child<plat::ColorCombo>(&f_, name);
+    auto* box = f_.controls().get<plat::ColorCombo>(name);
     const plat::TColor c = box ? box->selectedColor() : plat::clNone;
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
   }
   int indexOf(const char* name) const {
-    auto* combo = Child<QComboBox>(&f_, name);
+    auto* combo = f_.controls().get<QComboBox>(name);
     return combo ? combo->currentIndex() : 0;
   }
   void hide(const char* name) {
-    if (auto* w = Child<QWidget>(&f_, name)) w->hide();
+    if (auto* w = f_.controls().get<QWidget>(name)) w->hide();
   }
 
   TForm1& f_;

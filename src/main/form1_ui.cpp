@@ -42,8 +42,7 @@ class SidePanelHeightFilter : public QObject {
 std::vector<QWidget*> TForm1::sidePanels() const {
   std::vector<QWidget*> panels;
   for (const char* name : {"sPanel3", "sPanel25", "sPanel32", "sPanel40"})
-    if (auto* panel = sPanel11 ? sPanel11->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-                               : nullptr)
+    if (auto* panel = controls().get<QWidget>(name); panel && sPanel11 && panel->parentWidget() == sPanel11)
       panels.push_back(panel);
   return panels;
 }

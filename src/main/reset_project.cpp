@@ -12,14 +12,6 @@
 
 namespace talven {
 
-namespace {
-
-void enableNamed(QWidget* form, const char* name, bool on) {
-  if (auto* w = form->findChild<QWidget*>(QLatin1String(name))) w->setEnabled(on);
-}
-
-}  // namespace
-
 void TForm1::ResetProject() {
   // A modified measurement table is saved before the project is dropped.
   if (MeasureFileModified == 1) sSpeedButton36Click();
@@ -31,18 +23,18 @@ void TForm1::ResetProject() {
   CheckListBox6->clear();
   sSpeedButton700Click();
 
-  enableNamed(this, "sSpeedButton58005", false);
-  enableNamed(this, "sSpeedButtonefface_buste", false);
+  controls().setEnabled("sSpeedButton58005", false);
+  controls().setEnabled("sSpeedButtonefface_buste", false);
   for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
-  enableNamed(this, "sSpeedButton66", false);
+  controls().setEnabled("sSpeedButton66", false);
 
   Image1->setTransparent(false);
   Image1->setCursor(Qt::PointingHandCursor);
 
-  enableNamed(this, "sSpeedButton26", true);
+  controls().setEnabled("sSpeedButton26", true);
   for (const char* name : {"sSpeedButton52", "sSpeedButton50", "sSpeedButton57", "sSpeedButton53", "sSpeedButton10",
                            "sSpeedButton463", "SpeedButton14", "SpeedButton12", "SpeedButton15"})
-    enableNamed(this, name, false);
+    controls().setEnabled(name, false);
   Image1->canvas().release();
   Image1->update();
 

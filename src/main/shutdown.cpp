@@ -79,7 +79,7 @@ StatusControls& statusControls(const TForm1* form) {
   if (cache.form != form) {
     cache.form = form;
     for (int i = 0; i < scStatusControlCount; ++i)
-      cache.control[i] = form->findChild<QObject*>(QLatin1String(kStatusControlNames[i]));
+      cache.control[i] = form->controls().get<QObject>(kStatusControlNames[i]);
   }
   return cache;
 }

@@ -1,10 +1,18 @@
-// Controls are found by name: every control of the windows carries the name
-// the code knows it by.
+// Controls are known by name: every control of the windows carries its
+// design name as objectName. `named` gives a new control its name; a
+// NameIndex finds the named objects under a window once, so the code looks
+// them up by name without searching the window each time.
 #pragma once
 
+#include <QHash>
 #include <QLatin1String>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 
-namespace talven {
+namespace plat {
 
 // Gives `w` its object name and returns it.
 template <class T>
@@ -13,4 +21,55 @@ T* named(T* w, const char* name) {
   return w;
 }
 
+class NameIndex {
+ public:
+  NameIndex() = default;
+  // The index of every named object under `root` (not root itself).
+  explicit NameIndex(QObject& root) { build(root); }
+
+  // Forgets what it held and indexes every named object under `root`, in
+  // the order QObject::findChild searches (children before grandchildren),
+  // so a lookup answers what a search from `root` would.
+  void build(QObject& root);
+  // Adds an object made after the index was built.
+  void add(QObject* object);
+
+  // The first object of that name and type; null when the window has none.
+  template <class T>
+  T* get(const QString& name) const {
+    const auto it = objects_.constFind(name);
+    if (it == objects_.constEnd()) return nullptr;
+    for (const QPointer<QObject>& o : *it)
+      if (auto* t = qobject_cast<T*>(o.data())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* get(const char* name) const {
+    return get<T>(QString::fromLatin1(name));
+  }
+  bool contains(const QString& name) const;
+
+  // Enables or disables the widget or menu item of that name; a name with
+  // no control is skipped.
+  void setEnabled(const char* name, bool on) const;
+  // The widget is not hidden; false when there is none.
+  bool isShown(const char* name) const;
+  // The button is checked; false when there is none.
+  bool isChecked(const char* name) const;
+  // The label's caption; a name with no label is skipped.
+  void setCaption(const char* name, const QString& text) const;
+
+  // Every name indexed.
+  QStringList names() const { return objects_.keys(); }
+
+ private:
+  void addTree(QObject& parent);
+
+  QHash<QString, QList<QPointer<QObject>>> objects_;
+};
+
+}  // namespace plat
+
+namespace talven {
+using plat::named;
 }  // namespace talven

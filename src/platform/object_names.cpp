@@ -1,0 +1,53 @@
+#include "platform/object_names.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+
+namespace plat {
+
+void NameIndex::build(QObject& root) {
+  objects_.clear();
+  addTree(root);
+}
+
+void NameIndex::add(QObject* object) {
+  if (!object || object->objectName().isEmpty()) return;
+  objects_[object->objectName()].append(object);
+}
+
+void NameIndex::addTree(QObject& parent) {
+  const QObjectList& children = parent.children();
+  for (QObject* child : children) add(child);
+  for (QObject* child : children) addTree(*child);
+}
+
+bool NameIndex::contains(const QString& name) const {
+  const auto it = objects_.constFind(name);
+  if (it == objects_.constEnd()) return false;
+  for (const QPointer<QObject>& o : *it)
+    if (o) return true;
+  return false;
+}
+
+void NameIndex::setEnabled(const char* name, bool on) const {
+  if (auto* w = get<QWidget>(name)) w->setEnabled(on);
+  else if (auto* a = get<QAction>(name)) a->setEnabled(on);
+}
+
+bool NameIndex::isShown(const char* name) const {
+  const auto* w = get<QWidget>(name);
+  return w && !w->isHidden();
+}
+
+bool NameIndex::isChecked(const char* name) const {
+  const auto* b = get<QAbstractButton>(name);
+  return b && b->isChecked();
+}
+
+void NameIndex::setCaption(const char* name, const QString& text) const {
+  if (auto* l = get<QLabel>(name)) l->setText(text);
+}
+
+}  // namespace plat
