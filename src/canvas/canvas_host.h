@@ -110,8 +110,6 @@ class CanvasHost {
   virtual bool axisPointDialog(int x, int y) { (void)x; (void)y; return false; }
   // sSpeedButton26Click: removal of the last change, with its redraw.
   virtual void undoLastChange() {}
-  // StoreFigureInActiveView: the figure into the stored view.
-  virtual void storeFigureInActiveView() {}
   // RecordMovedPointBustDistance for the moved entry.
   virtual void recordMovedPointBustDistance(int entry) { (void)entry; }
   // DrawLiveLengthLabel and HighlightPointUnderMouse.

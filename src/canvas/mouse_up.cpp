@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blocks/blocks_service.h"
 #include "canvas/canvas_host.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -175,7 +176,7 @@ void Image1DblClick(CanvasHost& host) {
     host.setLastStepLabel(QString::number(FigureTop / 2));
   }
   ToolMode = ToolNone;
-  host.storeFigureInActiveView();
+  blocksService().StoreFigureInActiveView();
 }
 
 void Image1MouseUp(CanvasHost& host, Qt::MouseButton button, int x, int y) {
@@ -225,7 +226,7 @@ void Image1MouseUp(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     for (int i = 0; i < FigureScanTop(); ++i)
       if (Selected(i)) MoveEntry(i, dx, dy);
     Image1DblClick(host);
-    host.storeFigureInActiveView();
+    blocksService().StoreFigureInActiveView();
     UpdateShownElement(host);
   }
   if (ToolMode == ToolRepositionDrawing && DragInProgress == 1) {

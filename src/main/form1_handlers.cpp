@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "main/form1.h"
+#include "measures/measures_service.h"
 #include "outlines/outlines_state.h"
 
 namespace talven {
@@ -33,6 +34,6 @@ void TForm1::sComboBox_tailleChange() {
 void TForm1::sComboBox17_filtreChange() {}
 
 // "Enregistrer le fichier de mesure en cours".
-void TForm1::sSpeedButton36Click() {}
+void TForm1::sSpeedButton36Click() { measuresService().SaveMeasurementTable(); }
 
 }  // namespace talven

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/draw_history.h"
@@ -26,6 +27,8 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
+#include "measures/measures_service.h"
+#include "plans/plans_service.h"
 #include "program/program_state.h"
 #include "platform/object_names.h"
 #include "measures/measures_state.h"
@@ -557,13 +560,14 @@ void TForm1::SpeedButton111Click() {
 }
 
 // ---- Commands of other parts --------------------------------------------------------------
+// The handlers forward to the services of the parts that own the work.
 
 // Cutting-plan archive.
-void TForm1::SpeedButton12Click() {}
+void TForm1::SpeedButton12Click() { plansService().ArchiveCuttingPlan(); }
 // Front base block of the bust.
-void TForm1::sSpeedButton84_cre_bust_faceClick() {}
+void TForm1::sSpeedButton84_cre_bust_faceClick() { blocksService().BuildFrontBaseBlock(); }
 // Back to the trace before moulding.
-void TForm1::sSpeedButton93_retour_tracerClick() {}
+void TForm1::sSpeedButton93_retour_tracerClick() { blocksService().ReturnToTraceBeforeMoulding(); }
 // Writes the changed measurement table back to its file (asks first).
 void TForm1::sSpeedButton46001Click() {}
 // Recentres the drawing.
@@ -573,8 +577,8 @@ void TForm1::sComboBox13_selection_typeChange() {}
 // Applies the print resolution of ComboBox8.
 void TForm1::ComboBox8Change() {}
 // Stores the figure in the active view.
-void TForm1::StoreFigureInActiveView() {}
+void TForm1::StoreFigureInActiveView() { blocksService().StoreFigureInActiveView(); }
 // Loads the measurement table the project names.
-void TForm1::LoadMeasurementTable() {}
+void TForm1::LoadMeasurementTable() { measuresService().LoadProjectMeasurementTable(); }
 
 }  // namespace talven

@@ -101,7 +101,6 @@ class FormCanvasHost : public CanvasHost {
   // browsed displays come with their panels; until then they do nothing
   // (the point dialogs place nothing, as after Cancel).
   void undoLastChange() override { f_.sSpeedButton26Click(); }
-  void storeFigureInActiveView() override { f_.StoreFigureInActiveView(); }
   void refreshAllLengths() override { f_.sSpeedButton4601Click(); }
 
  private:

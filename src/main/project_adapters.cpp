@@ -52,7 +52,6 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
     if (auto* label = form_->controls().get<QLabel>("Label225")) label->setText(text);
   }
   void repaintWindow() override { form_->update(); }
-  void archiveCuttingPlan() override { form_->SpeedButton12Click(); }
   bool frontBustButtonEnabled() const override {
     auto* button = form_->controls().get<QWidget>("sSpeedButton82_cpoie_buste");
     return button && button->isEnabled();
@@ -60,16 +59,11 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
   void setFrontBustButtonEnabled(bool enabled) override {
     if (auto* button = form_->controls().get<QWidget>("sSpeedButton82_cpoie_buste")) button->setEnabled(enabled);
   }
-  void buildFrontBaseBlock() override { form_->sSpeedButton84_cre_bust_faceClick(); }
-  void returnToTraceBeforeMoulding() override { form_->sSpeedButton93_retour_tracerClick(); }
-  void storeFigureInActiveView() override { form_->StoreFigureInActiveView(); }
   void prepareVersionRestore() override {
     form_->sPageControl2->setCurrentWidget(form_->sTabSheet4);
     form_->sTrackBar1->setValue(10);
   }
   void recallProject() override { form_->RecallPendingProject(); }
-  void takeFullTraceSnapshot() override {}
-  void takeCutPlanSnapshot() override {}
   void applyZoom() override { form_->sTrackBar1Change(); }
 
  private:

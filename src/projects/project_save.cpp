@@ -4,10 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "editing/editing_service.h"
+#include "plans/plans_service.h"
 #include "program/program_state.h"
 #include "plans/plans_state.h"
 #include "platform/clock.h"
@@ -223,7 +226,7 @@ SaveResult SaveProjectAs() {
       result = SaveResult::Failed;
       break;
     }
-    if (CutPlanArchivePending == 1) c.archiveCuttingPlan();
+    if (CutPlanArchivePending == 1) plansService().ArchiveCuttingPlan();
     result = SaveResult::Saved;
     break;
   }
@@ -250,10 +253,10 @@ void AskToKeepMouldedVersion() {
 
 void SaveProjectUnderNewName() {
   ProjectSaveControls& c = projectSaveControls();
-  if (BustFrontView == 0 && c.frontBustButtonEnabled()) c.buildFrontBaseBlock();
+  if (BustFrontView == 0 && c.frontBustButtonEnabled()) blocksService().BuildFrontBaseBlock();
   AskToKeepMouldedVersion();
-  if (MouldedMode == 1) c.returnToTraceBeforeMoulding();
-  c.storeFigureInActiveView();
+  if (MouldedMode == 1) blocksService().ReturnToTraceBeforeMoulding();
+  blocksService().StoreFigureInActiveView();
 
   ProjectNameWork = ProjectFileName;
   ProjectFileName.clear();
@@ -325,8 +328,7 @@ bool TallFigurePrintShift(int* shift) {
 }
 
 void ShiftTallFigureForPrint() {
-  ProjectSaveControls& c = projectSaveControls();
-  c.takeFullTraceSnapshot();
+  editingService().TakeFullTraceSnapshot();
   int shift = 0;
   if (!TallFigurePrintShift(&shift)) return;
   const int top = FigureScanTop();
@@ -336,7 +338,7 @@ void ShiftTallFigureForPrint() {
     FigureCurveEndY[e] -= float(shift);
     FigureCurveControlY[e] -= float(shift);
   }
-  c.applyZoom();
+  projectSaveControls().applyZoom();
 }
 
 namespace {
@@ -349,7 +351,7 @@ void setPrintPage() {
 }  // namespace
 
 bool CropFigureImageForPrint(const QImage& image3, QImage* page) {
-  projectSaveControls().takeCutPlanSnapshot();
+  plansService().TakeCutPlanSnapshot();
   int shift = 0;
   if (!TallFigurePrintShift(&shift)) return false;
   setPrintPage();
@@ -364,7 +366,7 @@ bool CropFigureImageForPrint(const QImage& image3, QImage* page) {
 }
 
 bool CropCuttingPlanImageForPrint(const QImage& image3, QImage* page) {
-  projectSaveControls().takeCutPlanSnapshot();
+  plansService().TakeCutPlanSnapshot();
   if (!TallFigurePrintShift(nullptr)) return false;
   setPrintPage();
   QImage out(661, 1404, QImage::Format_RGB32);

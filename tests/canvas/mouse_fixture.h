@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "blocks/blocks_service.h"
 #include "bust/bust_state.h"
 #include "canvas_fixture.h"
 #include "canvas/canvas_host.h"
@@ -42,7 +43,7 @@ class FakeStarterWindow : public talven::StarterWindow {
   plat::TColor infoColour = plat::clNone;
 };
 
-class FakeHost : public talven::CanvasHost {
+class FakeHost : public talven::CanvasHost, public talven::BlocksService {
  public:
   FakeHost() { canvas.setSize(800, 600); }
   plat::Canvas& image1() override { return canvas; }
@@ -89,7 +90,10 @@ class FakeHost : public talven::CanvasHost {
   bool movePointDialog(int x, int y) override { return placePoint(x, y); }
   bool axisPointDialog(int x, int y) override { return placePoint(x, y); }
   void undoLastChange() override { ++undoCalls; }
-  void storeFigureInActiveView() override { ++storeCalls; }
+  // The base blocks' services the mouse handlers call.
+  void StoreFigureInActiveView() override { ++storeCalls; }
+  void BuildFrontBaseBlock() override {}
+  void ReturnToTraceBeforeMoulding() override {}
 
   // The point dialogs place the press in model units at FigureTop.
   bool placePoint(int x, int y) {
@@ -126,8 +130,14 @@ using canvastest::SetLine;
 
 class MouseTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetMouseState(); }
-  void TearDown() override { ResetMouseState(); }
+  void SetUp() override {
+    ResetMouseState();
+    talven::setBlocksService(&host);
+  }
+  void TearDown() override {
+    talven::setBlocksService(nullptr);
+    ResetMouseState();
+  }
 
   void Press(int x, int y) { talven::Image1MouseDown(host, Qt::LeftButton, x, y); }
   void Release(int x, int y) { talven::Image1MouseUp(host, Qt::LeftButton, x, y); }

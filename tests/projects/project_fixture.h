@@ -8,14 +8,17 @@
 #include <cstring>
 #include <memory>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_history_state.h"
 #include "canvas/trace_state.h"
+#include "editing/editing_service.h"
 #include "editing/retouch_memos_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
+#include "plans/plans_service.h"
 #include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
@@ -71,6 +74,27 @@ inline void DrawSmallFigure() {
   FigureTop = 4;
 }
 
+// The plain controls, with the calls of the other parts' services counted.
+class RecordingSaveControls : public PlainProjectSaveControls,
+                              public PlansService,
+                              public BlocksService,
+                              public EditingService {
+ public:
+  int archiveCount = 0;
+  int frontBlockCount = 0;
+  int returnCount = 0;
+  int storeCount = 0;
+  int traceSnapshotCount = 0;
+  int planSnapshotCount = 0;
+
+  void ArchiveCuttingPlan() override { ++archiveCount; }
+  void TakeCutPlanSnapshot() override { ++planSnapshotCount; }
+  void BuildFrontBaseBlock() override { ++frontBlockCount; }
+  void ReturnToTraceBeforeMoulding() override { ++returnCount; }
+  void StoreFigureInActiveView() override { ++storeCount; }
+  void TakeFullTraceSnapshot() override { ++traceSnapshotCount; }
+};
+
 // A fresh home with the work folders, plain controls and scripted messages.
 class ProjectTest : public ::testing::Test {
  protected:
@@ -88,7 +112,10 @@ class ProjectTest : public ::testing::Test {
     ProjectFileName.clear();
     ProjectSizeText = QStringLiteral("40");
     recordControls_ = std::make_unique<PlainProjectControls>();
-    saveControls_ = std::make_unique<PlainProjectSaveControls>();
+    saveControls_ = std::make_unique<RecordingSaveControls>();
+    setPlansService(saveControls_.get());
+    setBlocksService(saveControls_.get());
+    setEditingService(saveControls_.get());
     setProjectRecordControls(recordControls_.get());
     setProjectSaveControls(saveControls_.get());
   }
@@ -96,6 +123,9 @@ class ProjectTest : public ::testing::Test {
     plat::setWriteFaultHook({});
     setProjectRecordControls(nullptr);
     setProjectSaveControls(nullptr);
+    setPlansService(nullptr);
+    setBlocksService(nullptr);
+    setEditingService(nullptr);
     plat::setFixedNow(QDateTime());
     messages_.reset();
     ClearProjectState();
@@ -105,13 +135,13 @@ class ProjectTest : public ::testing::Test {
   QString yearFolder() const { return WorkspaceFolder + "/Talven/2026"; }
   QString collectionFolder() const { return yearFolder() + "/Robes"; }
   PlainProjectControls& recordControls() { return *recordControls_; }
-  PlainProjectSaveControls& saveControls() { return *saveControls_; }
+  RecordingSaveControls& saveControls() { return *saveControls_; }
   plat::ScriptedMessageService& messages() { return *messages_; }
 
   std::unique_ptr<testsupport::TempHome> home_;
   std::unique_ptr<plat::ScriptedMessageService> messages_;
   std::unique_ptr<PlainProjectControls> recordControls_;
-  std::unique_ptr<PlainProjectSaveControls> saveControls_;
+  std::unique_ptr<RecordingSaveControls> saveControls_;
 };
 
 }  // namespace projtest
