@@ -96,12 +96,30 @@ class FormCanvasHost : public CanvasHost {
   void movePointer(int x, int y) override { QCursor::setPos(f_.Image1->mapToGlobal(QPoint(x, y))); }
 
   // ---- Operations of other parts ----
-  // The guide readout, the base-view regeneration, the line and point
-  // dialogs, the length and dimension overlays of the measure panels and the
-  // browsed displays come with their panels; until then they do nothing
-  // (the point dialogs place nothing, as after Cancel).
+  // Those not built yet do nothing (the point dialogs place nothing, as
+  // after Cancel).
   void undoLastChange() override { f_.sSpeedButton26Click(); }
   void refreshAllLengths() override { f_.sSpeedButton4601Click(); }
+  // Not built yet: the guide readout panel sPanel26 and the ruler hover.
+  void showGuideReadout(int, int, const QString&, const QString&, const QString&, const QString&) override {}
+  void hideGuideReadout() override {}
+  void updateRulerHover() override {}
+  // Not built yet: the base-view regeneration and the base surfaces (base
+  // blocks), the bust distance of a moved point (bust).
+  void regenerateBaseViews() override {}
+  void fillBaseSurfacesIfDue() override {}
+  void recordMovedPointBustDistance(int) override {}
+  // Not built yet: the line dialog and the point dialogs (editing aids).
+  void runLineDialog() override {}
+  bool movePointDialog(int, int) override { return false; }
+  bool axisPointDialog(int, int) override { return false; }
+  // Not built yet: the live length label, the point highlight, the length
+  // and dimension overlays of the measure panels and the browsed displays.
+  void drawLiveLengthLabel() override {}
+  void highlightPointUnderMouse(int, int) override {}
+  void refreshLengths() override {}
+  void refreshDimensions() override {}
+  void refreshBrowsedDisplays() override {}
 
  private:
   plat::TColor colourOf(const char* name) const {

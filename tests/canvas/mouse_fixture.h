@@ -29,11 +29,12 @@
 #include "platform/messages.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
+#include "testsupport/fake_windows.h"
 #include "texts/texts_state.h"
 
 namespace mousetest {
 
-class FakeStarterWindow : public talven::StarterWindow {
+class FakeStarterWindow : public testsupport::FakeStarterWindow {
  public:
   void setInfo(const QString& text, plat::TColor colour) override {
     info = text;
@@ -43,7 +44,7 @@ class FakeStarterWindow : public talven::StarterWindow {
   plat::TColor infoColour = plat::clNone;
 };
 
-class FakeHost : public talven::CanvasHost, public talven::BlocksService {
+class FakeHost : public testsupport::FakeCanvasHost, public talven::BlocksService {
  public:
   FakeHost() { canvas.setSize(800, 600); }
   plat::Canvas& image1() override { return canvas; }
