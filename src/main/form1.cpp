@@ -42,6 +42,7 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
+#include "projects/collections_panel.h"
 #include "projects/project_browser.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
@@ -157,9 +158,10 @@ void TForm1::runStartup() {
   plat::setCurrentFolder(yearPath);
   ListCollectionFolders();
 
-  plat::putField(CurrentUserFolder, ComboBox10->currentIndex() >= 0 ? ComboBox10->currentText() : QString());
-  Edit1->setText(plat::getField(CurrentUserFolder));
-  if (ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
+  const QComboBox* collection = collections_->ComboBox10;
+  plat::putField(CurrentUserFolder, collection->currentIndex() >= 0 ? collection->currentText() : QString());
+  collections_->Edit1->setText(plat::getField(CurrentUserFolder));
+  if (collections_->ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
     plat::setCurrentFolder(join(plat::currentFolder(), plat::getField(CurrentUserFolder)));
 
   ProjectThumbNames.clear();
@@ -207,10 +209,10 @@ void TForm1::runStartup() {
 
   ComboBox8->setCurrentIndex(2);
   sComboBox4->setCurrentIndex(0);
-  if (plat::inRange(FormatSettings.CollectionIndex, ListBox3->count()))
-    ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  if (plat::inRange(FormatSettings.CollectionIndex, collections_->ListBox3->count()))
+    collections_->ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
   ListBox3Click();
-  Label74->setText(plat::getField(FormatSettings.CollectionName));
+  collections_->Label74->setText(plat::getField(FormatSettings.CollectionName));
 
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
@@ -290,35 +292,35 @@ void TForm1::fillRecentProjectMenu() {
 }
 
 void TForm1::selectYearAtStart() {
-  Edit14->clear();
+  collections_->Edit14->clear();
   TodayDate = plat::today();
-  Edit14->setText(QString::number(TodayDate.year()));
+  collections_->Edit14->setText(QString::number(TodayDate.year()));
   FormatSettings.WorkYear = TodayDate.year();
-  if (plat::inRange(FormatSettings.CollectionIndex, ListBox3->count()))
-    ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
-  const int found = ComboBox7->findText(Edit14->text().left(4));
-  if (found >= 0) ComboBox7->setCurrentIndex(found);
-  YearIndex = ComboBox7->currentIndex();
-  ComboBox6->setCurrentIndex(YearIndex);
+  if (plat::inRange(FormatSettings.CollectionIndex, collections_->ListBox3->count()))
+    collections_->ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  const int found = collections_->ComboBox7->findText(collections_->Edit14->text().left(4));
+  if (found >= 0) collections_->ComboBox7->setCurrentIndex(found);
+  YearIndex = collections_->ComboBox7->currentIndex();
+  collections_->ComboBox6->setCurrentIndex(YearIndex);
 
-  plat::putField(YearFolder, Edit14->text());
-  Label3->setText(Edit14->text());
+  plat::putField(YearFolder, collections_->Edit14->text());
+  collections_->Label3->setText(collections_->Edit14->text());
 }
 
 void TForm1::fillCollectionLists() {
-  ComboBox10->clear();
-  ListBox3->clear();
-  ComboBox10->addItem(QLatin1String(DefaultCollectionName));
-  ListBox3->addItem(QLatin1String(DefaultCollectionName));
+  collections_->ComboBox10->clear();
+  collections_->ListBox3->clear();
+  collections_->ComboBox10->addItem(QLatin1String(DefaultCollectionName));
+  collections_->ListBox3->addItem(QLatin1String(DefaultCollectionName));
   const int count = std::clamp(CollectionFolderCount, 0, FolderListCapacity);
   for (int i = 0; i < count; ++i) {
     const QString name = plat::getField(UserFolderList[i]);
-    ComboBox10->addItem(name);
-    ListBox3->addItem(name);
+    collections_->ComboBox10->addItem(name);
+    collections_->ListBox3->addItem(name);
   }
   if (count > 0) {
-    ComboBox10->setCurrentIndex(0);
-    ListBox3->setCurrentRow(0);
+    collections_->ComboBox10->setCurrentIndex(0);
+    collections_->ListBox3->setCurrentRow(0);
   }
 }
 

@@ -34,6 +34,7 @@ class QWidget;
 namespace talven {
 
 struct ZoomChangeResult;  // canvas/zoom.h
+class CollectionsPanel;   // projects/collections_panel.h
 
 class CanvasHost;
 
@@ -235,17 +236,9 @@ class TForm1 : public QMainWindow {
   QAction* ModeMenuImages1 = nullptr;
   std::vector<QAction*> recentProjectItems;
 
-  // Years and collections.
-  QComboBox* ComboBox7 = nullptr;
-  QComboBox* ComboBox6 = nullptr;
-  QLineEdit* Edit14 = nullptr;
-  QComboBox* ComboBox10 = nullptr;
-  QListWidget* ListBox3 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label54 = nullptr;
-  QLabel* Label74 = nullptr;
-  QLabel* Label76 = nullptr;
+  // ---- Panels ------------------------------------------------------------------
+  // The years-and-collections page of the side bar (sPanel25).
+  CollectionsPanel& collections() const { return *collections_; }
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -305,7 +298,6 @@ class TForm1 : public QMainWindow {
   void buildDrawingArea();
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
-  void buildCollectionsPanel(QWidget* page);
   void buildMeasuresPanel(QWidget* page);
   void buildBustPanel(QWidget* page);
   void buildBrowserPages(QWidget* page);
@@ -332,6 +324,7 @@ class TForm1 : public QMainWindow {
   mutable plat::NameIndex controls_;
   mutable bool controlsIndexed_ = false;
   bool built_ = false;
+  CollectionsPanel* collections_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

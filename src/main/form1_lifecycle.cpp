@@ -40,6 +40,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "projects/collections_panel.h"
 #include "projects/version_recall_state.h"
 #include "projects/new_project.h"
 #include "projects/project_files.h"
@@ -250,8 +251,8 @@ void TForm1::OpenProjectByDialog() {
   plat::FileRequest request;
   request.kind = plat::FileRequest::Open;
   request.folder = YearFolderPath();
-  if (ComboBox10->currentIndex() > 0 && plat::isSafeName(ComboBox10->currentText()))
-    request.folder += QLatin1Char('/') + ComboBox10->currentText();
+  if (collections_->ComboBox10->currentIndex() > 0 && plat::isSafeName(collections_->ComboBox10->currentText()))
+    request.folder += QLatin1Char('/') + collections_->ComboBox10->currentText();
   request.filter = QStringLiteral("Fichier projet KVR (*.kvr);;Fichier projet KVR (*.pps)");
   request.defaultSuffix = QStringLiteral("kvr");
   const std::optional<QString> chosen = plat::messages().chooseFile(request);
@@ -337,8 +338,9 @@ void TForm1::OpenProjectByName() {
     plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
   const bool model = projectSaveControls().modelFolderChecked();
   if (model) plat::setCurrentFolder(ModelFolderPath());
+  const QComboBox* collection = collections_->ComboBox10;
   const QString folder =
-      BrowserProjectFolder(model, ComboBox10->currentIndex() > 0 ? ComboBox10->currentText() : QString());
+      BrowserProjectFolder(model, collection->currentIndex() > 0 ? collection->currentText() : QString());
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
 

@@ -14,9 +14,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "blocks/blocks_panel.h"
+#include "editing/shaping_panel.h"
 #include "main/form1.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
+#include "projects/collections_panel.h"
 
 namespace talven {
 
@@ -129,10 +132,10 @@ void TForm1::buildDrawingArea() {
   sPanel11->setFixedWidth(SideBarWidth);
   left->addWidget(sPanel11, 1);
   sPanel3 = named(new QWidget(sPanel11), "sPanel3");
-  sPanel25 = named(new QWidget(sPanel11), "sPanel25");
-  buildCollectionsPanel(sPanel25);
-  named(new QWidget(sPanel11), "sPanel32");
-  named(new QWidget(sPanel11), "sPanel40");
+  collections_ = new CollectionsPanel(sPanel11);
+  sPanel25 = collections_;
+  new ShapingPanel(sPanel11);
+  new BaseBlocksPanel(sPanel11);
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
     if (panel != sPanel3) panel->hide();
@@ -279,7 +282,8 @@ void TForm1::bindHandlers() {
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
   plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
-  QObject::connect(ListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox3Click(); }); });
+  QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
+                   [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "main/form1.h"
+#include "projects/collections_panel.h"
 #include "projects/project_record.h"
 #include "projects/project_save.h"
 
@@ -25,8 +26,8 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
     if (&projectSaveControls() == this) setProjectSaveControls(nullptr);
   }
 
-  int collectionIndex() const override { return form_->ComboBox10 ? form_->ComboBox10->currentIndex() : -1; }
-  QString collectionText() const override { return form_->ComboBox10 ? form_->ComboBox10->currentText() : QString(); }
+  int collectionIndex() const override { return form_->collections().ComboBox10->currentIndex(); }
+  QString collectionText() const override { return form_->collections().ComboBox10->currentText(); }
   bool modelFolderChecked() const override {
     auto* model = form_->controls().get<QRadioButton>("sRadioButton11");
     return model && model->isChecked();
@@ -35,9 +36,9 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
     auto* box = form_->controls().get<QCheckBox>("sCheckBox20");
     return !box || box->isChecked();
   }
-  int userFolderIndex() const override { return form_->ListBox3 ? form_->ListBox3->currentRow() : -1; }
+  int userFolderIndex() const override { return form_->collections().ListBox3->currentRow(); }
   QString userFolderText() const override {
-    const QListWidgetItem* item = form_->ListBox3 ? form_->ListBox3->currentItem() : nullptr;
+    const QListWidgetItem* item = form_->collections().ListBox3->currentItem();
     return item ? item->text() : QString();
   }
   int mannequinIndex() const override {

@@ -94,7 +94,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"projects and collections",
      {"Label10", "SpeedButton27_reconstruit", "sSpeedButton046", "sSpeedButton_rappel"}},
     {"measurement tables and size grading",
-     {"Label125", "Label61", "sComboBox15_ecart", "sSpeedButton580001", "sSpeedButton69"}},
+     {"Label125", "Label61", "sPanel27", "sComboBox15_ecart", "sSpeedButton580001", "sSpeedButton69"}},
     {"bust and moulding",
      {"sCheckBox_visuel", "sComboBox12", "sPanel38", "sPanel39", "sPanel41", "sRadioButton19",
       "sRadioButton20", "sRadioButton21", "sRadioButton28", "sSpeedButton84_copie_bust_derriere",
@@ -109,7 +109,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
       "sSpeedButton93", "sSpeedButton93_retour_tracer", "sSpeedButton94_memo", "sSpeedButton95",
       "sUpDown4"}},
     {"cutting plans and piece isolation",
-     {"Label87", "SpeedButton27_all", "sSpeedButton058", "sSpeedButton460010"}},
+     {"Label87", "SpeedButton27_all", "sPanel18", "sSpeedButton058", "sSpeedButton460010"}},
     {"garment elements bank",
      {"sLabel142", "sLabel144", "sPanel20", "sSpeedButton31_annuler", "sUpDown13"}},
 };
