@@ -1,5 +1,6 @@
 #include "projects/projects_state.h"
 
+#include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
 
 namespace talven {
@@ -30,6 +31,7 @@ void ResetProjectsState(StateReset what) {
   ZeroState(ProjectFolderPath);
   RestoreProjectPending = 0;
   PendingProjectFile.clear();
+  ZeroState(ProjectRecord);
 }
 
 }  // namespace talven

@@ -45,7 +45,8 @@ inline constexpr const char* DefaultCollectionName = "Utilisateur";
 // scope forgets the project's file; NewProject also ends a version recall
 // and lets the new project go without a measurement table again;
 // ProjectClosed forgets the working name, clears that permission and the
-// modified flag; Start also forgets the years and collections.
+// modified flag; Start also forgets the years and collections and empties
+// the project record buffer.
 void ResetProjectsState(StateReset what);
 
 }  // namespace talven

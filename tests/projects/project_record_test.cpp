@@ -242,7 +242,6 @@ TEST_F(ProjectRecordTest, EveryPackedArraySurvivesSaveEmptyAndOpen) {
   ASSERT_EQ(std::size_t(first.size()), kRecordSize);
 
   ClearProjectState();
-  zero(ProjectRecord);
   recordControls() = PlainProjectControls();
   ASSERT_TRUE(open("complet.kvr"));
 
