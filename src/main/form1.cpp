@@ -77,22 +77,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bindHandlers();
   buildLifecycle();
   bindToolEnablingTimer();
-  built_ = true;
   controls_.build(*this);
   controlsIndexed_ = true;
   runStartup();
 }
 
 const plat::NameIndex& TForm1::controls() const {
-  if (!controlsIndexed_) {
-    controls_.build(const_cast<TForm1&>(*this));
-    controlsIndexed_ = built_;
-  }
+  if (!controlsIndexed_) controls_.build(const_cast<TForm1&>(*this));
   return controls_;
 }
 
 void TForm1::childEvent(QChildEvent* event) {
-  if (event->added() || event->removed()) controlsIndexed_ = false;
+  if (event->added()) controls_.markStale();
   QMainWindow::childEvent(event);
 }
 

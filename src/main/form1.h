@@ -84,9 +84,9 @@ class TForm1 : public QMainWindow {
   void RepaintFigure();
 
   // Every named control, menu item and timer of the window, found once the
-  // window is built (while it is being built each lookup searches afresh,
-  // and an object given to the window itself later is found at the next
-  // lookup).
+  // window is built (while it is being built each lookup searches afresh;
+  // an object given to the window itself later is found by the next lookup
+  // that misses).
   const plat::NameIndex& controls() const;
 
   // The text of status panel 4 for the current size, resolution and canvas.
@@ -322,8 +322,7 @@ class TForm1 : public QMainWindow {
   void setRecentProjectItem(int slot);
 
   mutable plat::NameIndex controls_;
-  mutable bool controlsIndexed_ = false;
-  bool built_ = false;
+  bool controlsIndexed_ = false;
   CollectionsPanel* collections_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;

@@ -9,6 +9,9 @@ namespace plat {
 
 void NameIndex::build(QObject& root) {
   objects_.clear();
+  root_ = &root;
+  stale_ = false;
+  ++builds_;
   addTree(root);
 }
 
@@ -23,13 +26,7 @@ void NameIndex::addTree(QObject& parent) {
   for (QObject* child : children) addTree(*child);
 }
 
-bool NameIndex::contains(const QString& name) const {
-  const auto it = objects_.constFind(name);
-  if (it == objects_.constEnd()) return false;
-  for (const QPointer<QObject>& o : *it)
-    if (o) return true;
-  return false;
-}
+bool NameIndex::contains(const QString& name) const { return get<QObject>(name) != nullptr; }
 
 void NameIndex::setEnabled(const char* name, bool on) const {
   if (auto* w = get<QWidget>(name)) w->setEnabled(on);

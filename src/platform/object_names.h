@@ -33,15 +33,19 @@ class NameIndex {
   void build(QObject& root);
   // Adds an object made after the index was built.
   void add(QObject* object);
+  // Objects may have been added under the root since the index was built:
+  // the next lookup that finds nothing indexes the root again first.
+  void markStale() { stale_ = true; }
+  // How many times the index searched its root (for tests).
+  int builds() const { return builds_; }
 
   // The first object of that name and type; null when the window has none.
   template <class T>
   T* get(const QString& name) const {
-    const auto it = objects_.constFind(name);
-    if (it == objects_.constEnd()) return nullptr;
-    for (const QPointer<QObject>& o : *it)
-      if (auto* t = qobject_cast<T*>(o.data())) return t;
-    return nullptr;
+    if (T* t = find<T>(name)) return t;
+    if (!stale_ || !root_) return nullptr;
+    const_cast<NameIndex*>(this)->build(*root_);
+    return find<T>(name);
   }
   template <class T>
   T* get(const char* name) const {
@@ -63,9 +67,20 @@ class NameIndex {
   QStringList names() const { return objects_.keys(); }
 
  private:
+  template <class T>
+  T* find(const QString& name) const {
+    const auto it = objects_.constFind(name);
+    if (it == objects_.constEnd()) return nullptr;
+    for (const QPointer<QObject>& o : *it)
+      if (auto* t = qobject_cast<T*>(o.data())) return t;
+    return nullptr;
+  }
   void addTree(QObject& parent);
 
   QHash<QString, QList<QPointer<QObject>>> objects_;
+  QPointer<QObject> root_;
+  bool stale_ = false;
+  int builds_ = 0;
 };
 
 }  // namespace plat

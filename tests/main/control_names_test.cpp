@@ -150,3 +150,18 @@ TEST(ControlNames, EveryNameTheCodeUsesIsBuiltOrExpected) {
     std::printf("%s\n", qPrintable(report.join(QLatin1Char('\n'))));
   form->close();
 }
+
+TEST(ControlNames, TheWindowIsSearchedOnceNotAtEveryTick) {
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  auto form = std::make_unique<TForm1>();
+  form->c_pointTimer();
+  form->Timer1Timer();
+  const int builds = form->controls().builds();
+  for (int i = 0; i < 5; ++i) {
+    form->c_pointTimer();
+    form->Timer1Timer();
+  }
+  EXPECT_EQ(form->controls().builds(), builds) << "the timers look names up in the index, missing ones too";
+  form->close();
+}
