@@ -71,6 +71,7 @@ QStringList PersonalBustListEntries() {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   g_form1 = this;
+  controls_.searchUnder(*this);
   buildMenus();
   buildDrawingArea();
   buildStatusBar();
@@ -78,14 +79,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildLifecycle();
   bindToolEnablingTimer();
   controls_.build(*this);
-  controlsIndexed_ = true;
   runStartup();
 }
 
-const plat::NameIndex& TForm1::controls() const {
-  if (!controlsIndexed_) controls_.build(const_cast<TForm1&>(*this));
-  return controls_;
-}
+const plat::NameIndex& TForm1::controls() const { return controls_; }
 
 void TForm1::childEvent(QChildEvent* event) {
   if (event->added()) controls_.markStale();

@@ -84,7 +84,7 @@ class TForm1 : public QMainWindow {
   void RepaintFigure();
 
   // Every named control, menu item and timer of the window, found once the
-  // window is built (while it is being built each lookup searches afresh;
+  // window is built (while it is being built each lookup searches it;
   // an object given to the window itself later is found by the next lookup
   // that misses).
   const plat::NameIndex& controls() const;
@@ -321,8 +321,7 @@ class TForm1 : public QMainWindow {
   void installProjectAdapters();
   void setRecentProjectItem(int slot);
 
-  mutable plat::NameIndex controls_;
-  bool controlsIndexed_ = false;
+  plat::NameIndex controls_;
   CollectionsPanel* collections_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;

@@ -11,6 +11,7 @@ void NameIndex::build(QObject& root) {
   objects_.clear();
   root_ = &root;
   stale_ = false;
+  searching_ = false;
   ++builds_;
   addTree(root);
 }

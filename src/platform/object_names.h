@@ -31,6 +31,13 @@ class NameIndex {
   // the order QObject::findChild searches (children before grandchildren),
   // so a lookup answers what a search from `root` would.
   void build(QObject& root);
+  // Until build() is called, each lookup searches `root` afresh (for a
+  // window whose controls are still being made).
+  void searchUnder(QObject& root) {
+    objects_.clear();
+    root_ = &root;
+    searching_ = true;
+  }
   // Adds an object made after the index was built.
   void add(QObject* object);
   // Objects may have been added under the root since the index was built:
@@ -42,6 +49,7 @@ class NameIndex {
   // The first object of that name and type; null when the window has none.
   template <class T>
   T* get(const QString& name) const {
+    if (searching_) return root_ ? root_->findChild<T*>(name) : nullptr;
     if (T* t = find<T>(name)) return t;
     if (!stale_ || !root_) return nullptr;
     const_cast<NameIndex*>(this)->build(*root_);
@@ -80,6 +88,7 @@ class NameIndex {
   QHash<QString, QList<QPointer<QObject>>> objects_;
   QPointer<QObject> root_;
   bool stale_ = false;
+  bool searching_ = false;
   int builds_ = 0;
 };
 

@@ -45,4 +45,11 @@ TEST(NameIndex, AnswersAsFindChildAndSearchesOnce) {
   delete late;
   EXPECT_EQ(index.get<QWidget>("late"), nullptr);
   EXPECT_FALSE(index.contains(QStringLiteral("late")));
+
+  // While a window is being made, each lookup searches it.
+  plat::NameIndex making;
+  making.searchUnder(root);
+  auto* made = plat::named(new QWidget(&root), "made");
+  EXPECT_EQ(making.get<QWidget>("made"), made);
+  EXPECT_EQ(making.builds(), 0);
 }
