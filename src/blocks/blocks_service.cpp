@@ -1,5 +1,7 @@
 #include "blocks/blocks_service.h"
 
+#include "platform/service_slot.h"
+
 namespace talven {
 
 namespace {
@@ -12,15 +14,13 @@ class OwnBlocksService final : public BlocksService {
   void StoreFigureInActiveView() override {}
 };
 
-BlocksService* g_installed = nullptr;
+OwnBlocksService g_own;
+plat::ServiceSlot<BlocksService> g_slot(g_own);
 
 }  // namespace
 
-BlocksService& blocksService() {
-  static OwnBlocksService own;
-  return g_installed ? *g_installed : own;
-}
+BlocksService& blocksService() { return g_slot.get(); }
 
-void setBlocksService(BlocksService* service) { g_installed = service; }
+void setBlocksService(BlocksService* service) { g_slot.install(service); }
 
 }  // namespace talven

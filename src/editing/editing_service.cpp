@@ -1,5 +1,7 @@
 #include "editing/editing_service.h"
 
+#include "platform/service_slot.h"
+
 namespace talven {
 
 namespace {
@@ -11,15 +13,13 @@ class OwnEditingService final : public EditingService {
   void TakeFullTraceSnapshot() override {}
 };
 
-EditingService* g_installed = nullptr;
+OwnEditingService g_own;
+plat::ServiceSlot<EditingService> g_slot(g_own);
 
 }  // namespace
 
-EditingService& editingService() {
-  static OwnEditingService own;
-  return g_installed ? *g_installed : own;
-}
+EditingService& editingService() { return g_slot.get(); }
 
-void setEditingService(EditingService* service) { g_installed = service; }
+void setEditingService(EditingService* service) { g_slot.install(service); }
 
 }  // namespace talven

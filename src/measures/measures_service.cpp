@@ -1,5 +1,7 @@
 #include "measures/measures_service.h"
 
+#include "platform/service_slot.h"
+
 namespace talven {
 
 namespace {
@@ -11,15 +13,13 @@ class OwnMeasuresService final : public MeasuresService {
   void SaveMeasurementTable() override {}
 };
 
-MeasuresService* g_installed = nullptr;
+OwnMeasuresService g_own;
+plat::ServiceSlot<MeasuresService> g_slot(g_own);
 
 }  // namespace
 
-MeasuresService& measuresService() {
-  static OwnMeasuresService own;
-  return g_installed ? *g_installed : own;
-}
+MeasuresService& measuresService() { return g_slot.get(); }
 
-void setMeasuresService(MeasuresService* service) { g_installed = service; }
+void setMeasuresService(MeasuresService* service) { g_slot.install(service); }
 
 }  // namespace talven

@@ -1,5 +1,7 @@
 #include "plans/plans_service.h"
 
+#include "platform/service_slot.h"
+
 namespace talven {
 
 namespace {
@@ -11,15 +13,13 @@ class OwnPlansService final : public PlansService {
   void TakeCutPlanSnapshot() override {}
 };
 
-PlansService* g_installed = nullptr;
+OwnPlansService g_own;
+plat::ServiceSlot<PlansService> g_slot(g_own);
 
 }  // namespace
 
-PlansService& plansService() {
-  static OwnPlansService own;
-  return g_installed ? *g_installed : own;
-}
+PlansService& plansService() { return g_slot.get(); }
 
-void setPlansService(PlansService* service) { g_installed = service; }
+void setPlansService(PlansService* service) { g_slot.install(service); }
 
 }  // namespace talven
