@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "blocks/blocks_state.h"
+#include "bust/bust_panel.h"
 #include "canvas/canvas_host.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -31,6 +32,7 @@
 #include "elements/elements_state.h"
 #include "main/cursors.h"
 #include "main/folders.h"
+#include "measures/measures_panel.h"
 #include "program/program_state.h"
 #include "main/preferences.h"
 #include "measures/measures_state.h"
@@ -124,10 +126,10 @@ void TForm1::runStartup() {
   plat::setCurrentFolder(WorkspaceFolder);
 
   // Personal busts: names of more than five characters.
-  sComboBox_liste_memo->clear();
+  bust_->sComboBox_liste_memo->clear();
   const QStringList busts = PersonalBustListEntries();
-  sComboBox_liste_memo->addItems(busts);
-  sLabel80->setText(QString::number(busts.size()));
+  bust_->sComboBox_liste_memo->addItems(busts);
+  bust_->sLabel80->setText(QString::number(busts.size()));
 
   for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
     plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));
@@ -242,7 +244,7 @@ void TForm1::runStartup() {
   InitBaseMeasuresForStartup();
 
   if (sListBox2->count() > 0) sListBox2->setCurrentRow(0);
-  for (QLabel* label : {Label228, Label231, Label232, Label93, sLabel31}) {
+  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93, measures_->sLabel31}) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));
     label->setPalette(pal);
@@ -318,7 +320,7 @@ void TForm1::fillCollectionLists() {
 }
 
 void TForm1::fillMeasurementFileList() {
-  ListView1->clear();
+  measures_->ListView1->clear();
   plat::setCurrentFolder(WorkspaceFolder);
   const QString history = join(WorkspaceFolder, QStringLiteral("Historique"));
   plat::makeFolder(history);
@@ -330,7 +332,7 @@ void TForm1::fillMeasurementFileList() {
   for (int i = 0; i < count; ++i) {
     const QString name = plat::getField(HistoryFileList[i]);
     if (name.isEmpty()) continue;
-    auto* item = new QTreeWidgetItem(ListView1);
+    auto* item = new QTreeWidgetItem(measures_->ListView1);
     item->setText(1, QString::number(++number));
     item->setText(2, name);
     item->setData(0, Qt::UserRole, 213);  // image index of a measurement file

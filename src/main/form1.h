@@ -28,13 +28,14 @@ class QSlider;
 class QTimer;
 class QTabWidget;
 class QToolButton;
-class QTreeWidget;
 class QWidget;
 
 namespace talven {
 
 struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
+class MeasuresPanel;      // measures/measures_panel.h
+class BustPanel;          // bust/bust_panel.h
 
 class CanvasHost;
 
@@ -239,6 +240,9 @@ class TForm1 : public QMainWindow {
   // ---- Panels ------------------------------------------------------------------
   // The years-and-collections page of the side bar (sPanel25).
   CollectionsPanel& collections() const { return *collections_; }
+  // The measurement page (sTabSheet5) and the bust page (sTabSheet6).
+  MeasuresPanel& measures() const { return *measures_; }
+  BustPanel& bust() const { return *bust_; }
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -261,18 +265,6 @@ class TForm1 : public QMainWindow {
   QListWidget* sListBox2 = nullptr;
   QLabel* sLabel20 = nullptr;
 
-  // Measurements and cutting plans.
-  QTreeWidget* ListView1 = nullptr;
-  QListWidget* CheckListBox6 = nullptr;
-  QLabel* sLabel31 = nullptr;
-  QLabel* Label228 = nullptr;
-  QLabel* Label231 = nullptr;
-  QLabel* Label232 = nullptr;
-  QLabel* Label93 = nullptr;
-
-  // Bust.
-  QComboBox* sComboBox_liste_memo = nullptr;
-  QLabel* sLabel80 = nullptr;
 
   // Work images that are not on screen: pictures at canvas size, allocated
   // only when drawn on.
@@ -298,8 +290,6 @@ class TForm1 : public QMainWindow {
   void buildDrawingArea();
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
-  void buildMeasuresPanel(QWidget* page);
-  void buildBustPanel(QWidget* page);
   void buildBrowserPages(QWidget* page);
   void bindHandlers();
 
@@ -323,6 +313,8 @@ class TForm1 : public QMainWindow {
 
   plat::NameIndex controls_;
   CollectionsPanel* collections_ = nullptr;
+  MeasuresPanel* measures_ = nullptr;
+  BustPanel* bust_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

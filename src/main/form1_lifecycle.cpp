@@ -27,6 +27,7 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
+#include "measures/measures_panel.h"
 #include "measures/measures_service.h"
 #include "plans/plans_service.h"
 #include "program/program_state.h"
@@ -238,7 +239,7 @@ void TForm1::Ouvrir1Click() {
   sTrackBar1->setValue(10);
   OpenProjectByDialog();
   sSpeedButton44Click();
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
 }
 
@@ -321,7 +322,7 @@ void TForm1::OpenProject() {
   ProjectModified = assignedMark;
   IsolationMode = 0;
   MarginActive = 0;
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
   RepaintFigure();
@@ -437,9 +438,9 @@ void TForm1::CreateNewProject() {
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
     controls().setEnabled(name, true);
-  Label93->setText(QStringLiteral("(0)"));
+  measures_->Label93->setText(QStringLiteral("(0)"));
   if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
-  for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
+  for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38"})
     if (auto* w = controls().get<QWidget>(name)) w->hide();
 
@@ -451,7 +452,7 @@ void TForm1::CreateNewProject() {
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setTransparent(false);
 
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));

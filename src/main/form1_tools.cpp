@@ -34,6 +34,7 @@
 #include "main/cursors.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
+#include "measures/measures_panel.h"
 #include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/colors.h"
@@ -387,8 +388,8 @@ void TForm1::c_pointTimer() {
   in.backBustChecked = controls().isChecked("sRadioButton20");
   in.profileBustChecked = controls().isChecked("sRadioButton21");
   if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
-  in.sizeListCount = CheckListBox6->count();
-  in.sizeListSelected = CheckListBox6->currentRow();
+  in.sizeListCount = measures_->CheckListBox6->count();
+  in.sizeListSelected = measures_->CheckListBox6->currentRow();
   ApplyToolEnabling(controls(), ToolEnabling(in));
 }
 

@@ -15,8 +15,10 @@
 #include <QVBoxLayout>
 
 #include "blocks/blocks_panel.h"
+#include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
+#include "measures/measures_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
 #include "projects/collections_panel.h"
@@ -150,12 +152,10 @@ void TForm1::buildDrawingArea() {
   sTabSheet4 = named(new QWidget, "sTabSheet4");
   sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
   buildSettingsPanel(sTabSheet4);
-  auto* measures = named(new QWidget, "sTabSheet5");
-  sPageControl2->addTab(measures, QStringLiteral("Mesures"));
-  buildMeasuresPanel(measures);
-  auto* bust = named(new QWidget, "sTabSheet6");
-  sPageControl2->addTab(bust, QStringLiteral("Buste"));
-  buildBustPanel(bust);
+  measures_ = new MeasuresPanel;
+  sPageControl2->addTab(measures_, QStringLiteral("Mesures"));
+  bust_ = new BustPanel;
+  sPageControl2->addTab(bust_, QStringLiteral("Buste"));
   row->addWidget(sPageControl2);
 
   // Middle: information line, rulers and the drawing area.

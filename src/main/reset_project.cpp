@@ -6,6 +6,7 @@
 #include <QSlider>
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "measures/measures_panel.h"
 #include "measures/measures_state.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
@@ -20,12 +21,12 @@ void TForm1::ResetProject() {
   Image3->canvas().release();
   Image3->update();
 
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
 
   controls().setEnabled("sSpeedButton58005", false);
   controls().setEnabled("sSpeedButtonefface_buste", false);
-  for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
+  for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   controls().setEnabled("sSpeedButton66", false);
 
   Image1->setTransparent(false);

@@ -3,9 +3,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QToolButton>
 #include <QWidget>
 
 namespace plat {
+
+QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bool enabled) {
+  auto* button = named(new QToolButton(parent), name);
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setEnabled(enabled);
+  return button;
+}
 
 void NameIndex::build(QObject& root) {
   objects_.clear();

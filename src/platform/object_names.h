@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+class QToolButton;
+class QWidget;
+
 namespace plat {
 
 // Gives `w` its object name and returns it.
@@ -20,6 +23,9 @@ T* named(T* w, const char* name) {
   w->setObjectName(QLatin1String(name));
   return w;
 }
+
+// A tool button of the design: its name, hint and enabled state.
+QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bool enabled);
 
 class NameIndex {
  public:

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "lifecycle_fixture.h"
+#include "measures/measures_panel.h"
 #include "plans/plans_state.h"
 #include "bust/bust_state.h"
 #include "platform/events.h"
@@ -204,7 +205,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
   drawTwoLines();
   const QString path = saveNewProjectAs("pantalon.kvr");
   AppendFigureLine(10, 10, 50, 50);
-  form->CheckListBox6->addItem("38");
+  form->measures().CheckListBox6->addItem("38");
   const auto before = Figure;
   const int top = FigureTop;
   script().clear();
@@ -243,7 +244,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
     EXPECT_EQ(std::memcmp(&Figure, &before, sizeof Figure), 0) << c.what;
     EXPECT_EQ(ProjectFileName, path) << c.what;
     EXPECT_EQ(ProjectModified, 1) << c.what;
-    EXPECT_EQ(form->CheckListBox6->count(), 1) << c.what;
+    EXPECT_EQ(form->measures().CheckListBox6->count(), 1) << c.what;
   }
 }
 
