@@ -12,6 +12,7 @@ class OwnBlocksService final : public BlocksService {
   void BuildFrontBaseBlock() override {}
   void ReturnToTraceBeforeMoulding() override {}
   void StoreFigureInActiveView() override {}
+  void RegenerateBaseViews() override {}
 };
 
 OwnBlocksService g_own;

@@ -15,6 +15,8 @@ class BlocksService {
   virtual void ReturnToTraceBeforeMoulding() = 0;
   // Stores the working figure in the view that is active.
   virtual void StoreFigureInActiveView() = 0;
+  // Builds the base views a press on the drawing needs that are missing.
+  virtual void RegenerateBaseViews() = 0;
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -97,8 +97,6 @@ class CanvasHost {
   // ---- Operations of other parts of the window ------------------------------------
   // UpdateRulerHover: the guide under the mouse while a guide is placed.
   virtual void updateRulerHover() = 0;
-  // The base-view regeneration of the press prologue.
-  virtual void regenerateBaseViews() = 0;
   // The line dialog TForm2, created, shown modally and destroyed; it leaves
   // its results in the line-dialog exchange variables.
   virtual void runLineDialog() = 0;
@@ -108,8 +106,6 @@ class CanvasHost {
   virtual bool axisPointDialog(int x, int y) = 0;
   // sSpeedButton26Click: removal of the last change, with its redraw.
   virtual void undoLastChange() = 0;
-  // RecordMovedPointBustDistance for the moved entry.
-  virtual void recordMovedPointBustDistance(int entry) = 0;
   // DrawLiveLengthLabel and HighlightPointUnderMouse.
   virtual void drawLiveLengthLabel() = 0;
   virtual void highlightPointUnderMouse(int x, int y) = 0;

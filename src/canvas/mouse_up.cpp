@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "blocks/blocks_service.h"
+#include "bust/bust_service.h"
 #include "canvas/canvas_host.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -167,7 +168,7 @@ void Image1DblClick(CanvasHost& host) {
   if (ToolMode == ToolRectangle) Rectangle(host);
   if (ToolMode == ToolMovePoint && PointHit == 1) {
     ComputeFigureLineLengthsUnrounded(&host.image1());
-    host.recordMovedPointBustDistance(SelectedPoint);
+    bustService().RecordMovedPointBustDistance(SelectedPoint);
     Redraw(host);
   }
   if ((ToolMode == ToolPointByPoint || ToolMode == ToolContinuousLines) && FigureTop > 0) CloseStroke(host);

@@ -104,11 +104,9 @@ class FormCanvasHost : public CanvasHost {
   void showGuideReadout(int, int, const QString&, const QString&, const QString&, const QString&) override {}
   void hideGuideReadout() override {}
   void updateRulerHover() override {}
-  // Not built yet: the base-view regeneration and the base surfaces (base
-  // blocks), the bust distance of a moved point (bust).
-  void regenerateBaseViews() override {}
+  // Not built yet: the base surfaces, whose conditions read controls of
+  // the base-block panels.
   void fillBaseSurfacesIfDue() override {}
-  void recordMovedPointBustDistance(int) override {}
   // Not built yet: the line dialog and the point dialogs (editing aids).
   void runLineDialog() override {}
   bool movePointDialog(int, int) override { return false; }

@@ -95,6 +95,7 @@ class FakeHost : public testsupport::FakeCanvasHost, public talven::BlocksServic
   void StoreFigureInActiveView() override { ++storeCalls; }
   void BuildFrontBaseBlock() override {}
   void ReturnToTraceBeforeMoulding() override {}
+  void RegenerateBaseViews() override {}
 
   // The point dialogs place the press in model units at FigureTop.
   bool placePoint(int x, int y) {

@@ -92,6 +92,7 @@ class RecordingSaveControls : public PlainProjectSaveControls,
   void BuildFrontBaseBlock() override { ++frontBlockCount; }
   void ReturnToTraceBeforeMoulding() override { ++returnCount; }
   void StoreFigureInActiveView() override { ++storeCount; }
+  void RegenerateBaseViews() override {}
   void TakeFullTraceSnapshot() override { ++traceSnapshotCount; }
 };
 

@@ -62,12 +62,10 @@ class FakeCanvasHost : public talven::CanvasHost {
   void enableModelMeasuresButton() override {}
   void movePointer(int x, int y) override { (void)x; (void)y; }
   void updateRulerHover() override {}
-  void regenerateBaseViews() override {}
   void runLineDialog() override {}
   bool movePointDialog(int x, int y) override { (void)x; (void)y; return false; }
   bool axisPointDialog(int x, int y) override { (void)x; (void)y; return false; }
   void undoLastChange() override {}
-  void recordMovedPointBustDistance(int entry) override { (void)entry; }
   void drawLiveLengthLabel() override {}
   void highlightPointUnderMouse(int x, int y) override { (void)x; (void)y; }
   void refreshAllLengths() override {}   // sSpeedButton4601Click
