@@ -190,13 +190,12 @@ void TForm1::buildToolPanel() {
   plat::onTriggered(named(edit->addAction(QStringLiteral("Restitution de l'Effacement")), "RestitutiondelEffacement1"),
                     [this] { sSpeedButton27Click(); });
 
-  // Measure edits and the element panel's cancel, when no panel made them.
+  // The base measure edits and the element panel's cancel, which the tools
+  // read and run: made here, hidden, until the base-block measurement panel
+  // and the element panel that show them are built (they then move there).
   auto* holder = named(new QWidget(this), "measureEditHolder");
   holder->hide();
-  for (const MeasureEditDef& def : kMeasureEdits) {
-    if (controls().get<QLineEdit>(def.name)) continue;
-    named(new QLineEdit(QString::fromLatin1(def.text), holder), def.name);
-  }
+  for (const MeasureEditDef& def : kMeasureEdits) named(new QLineEdit(QString::fromLatin1(def.text), holder), def.name);
   // The length readout beside the mouse and the hidden number of the last
   // length label.
   auto* readout = new QHBoxLayout(sPanel7);
@@ -204,18 +203,17 @@ void TForm1::buildToolPanel() {
   readout->addWidget(named(new QLabel(sPanel7), "sLabel16"));
   readout->addWidget(named(new QLabel(sPanel7), "sLabel17"));
   named(new QLabel(holder), "Label179");
-  if (!controls().get<QAbstractButton>(QStringLiteral("sSpeedButton56_annuler"))) {
-    auto* cancel = named(new QToolButton(holder), "sSpeedButton56_annuler");
-    cancel->setText(QStringLiteral("Annuler"));
-    cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
-    plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
-  }
+  auto* cancel = named(new QToolButton(holder), "sSpeedButton56_annuler");
+  cancel->setText(QStringLiteral("Annuler"));
+  cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
+  plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
 
   // Zoom, pixels per centimetre, the wheel.
   plat::onComboChange(sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
   auto* wheel = new WheelFilter(this);
   ScrollBox5->viewport()->installEventFilter(wheel);
-  if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6"))) panels->viewport()->installEventFilter(wheel);
+  if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6")))
+    panels->viewport()->installEventFilter(wheel);
   bindCanvasMouse();
 }
 
