@@ -19,6 +19,7 @@
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
 #include "platform/messages.h"
+#include "testsupport/fake_windows.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using bench::Clock;
 
 // The window's side of a tool start: ToolStartImage takes a copy of Image1's
 // picture, as the program's window does.
-class BenchStarterWindow : public StarterWindow {
+class BenchStarterWindow : public testsupport::FakeStarterWindow {
  public:
   BenchStarterWindow(plat::Canvas& image, plat::Canvas& start) : image_(image), start_(start) {}
   void setInfo(const QString&, plat::TColor) override {}
@@ -38,7 +39,7 @@ class BenchStarterWindow : public StarterWindow {
   plat::Canvas& start_;
 };
 
-class BenchHost : public CanvasHost {
+class BenchHost : public testsupport::FakeCanvasHost {
  public:
   BenchHost() : window(canvas, startImage) {
     canvas.setSize(CanvasWidth, CanvasHeight);

@@ -15,10 +15,10 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "canvas/history_extra_state.h"
-#include "editing/memos_extra_state.h"
+#include "canvas/trace_history_state.h"
+#include "editing/retouch_memos_state.h"
 #include "elements/elements_state.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
 #include "platform/clock.h"
@@ -29,6 +29,7 @@
 #include "projects/project_record.h"
 #include "projects/project_save.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
 
 using namespace talven;
 

@@ -11,7 +11,7 @@
 
 #include "../tests/texts/synthetic_window.h"
 #include "bench_util.h"
-#include "platform/name_index.h"
+#include "platform/object_names.h"
 #include "texts/text_tables.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<plat::NameIndex> index;
   const double indexMs =
-      bench::medianMs(runs, {}, [&] { index = std::make_unique<plat::NameIndex>(&window); });
+      bench::medianMs(runs, {}, [&] { index = std::make_unique<plat::NameIndex>(window); });
   std::size_t misses = 0;
   const double frMs = bench::medianMs(runs, {}, [&] {
     misses += talven::ApplyTextTable(*index, talven::FrenchTextTable()).size();
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
   });
 
-  std::printf("objects indexed          : %d\n", index->size());
+  std::printf("names indexed            : %d\n", int(index->names().size()));
   std::printf("name index build (median): %.3f ms\n", indexMs);
   std::printf("French table (median)    : %.3f ms (%zu rows)\n", frMs, talven::FrenchTextTable().size());
   std::printf("English table (median)   : %.3f ms (%zu rows)\n", enMs, talven::EnglishTextTable().size());

@@ -10,4 +10,32 @@ void InitBaseMeasuresForStartup() {
   BaseMeasures.EaseIndex = 5;
 }
 
+
+void ResetBlocksState(StateReset what) {
+  if (what == StateReset::ProjectClosed || what == StateReset::CollectionChanged) return;
+  if (what == StateReset::Start) {
+    ZeroState(ViewFigures);
+    ZeroState(BaseMeasures);
+    ZeroState(SavedBaseMeasureEdits);
+  } else {
+    for (TViewFigureSlot& v : ViewFigures) {
+      ZeroState(v.Current.X);
+      ZeroState(v.Current.Y);
+      v.Current.Count = 0;
+    }
+    FrontNeckHeight = 30.0f;
+    BackNeckHeight = 37.0f;
+    // Slots 0, 7, 8, 10 to 13 and 17 to 28 go back to 0 and the ease index
+    // to 1; the other slots keep their values.
+    for (int s : {0, 7, 8, 10, 11, 12, 13}) BaseMeasures.Slot[s] = 0.0f;
+    for (int s = 17; s <= 28; ++s) BaseMeasures.Slot[s] = 0.0f;
+    BaseMeasures.EaseIndex = 1;
+  }
+  FrontBustBuilt = FrontValidatedOnce = RetouchPanelHidden = BustPatternBuilt = 0;
+  BustMeasureQuestionCount = 0;
+  SkirtHeightDefaulted = SkirtHeightDefaultedNow = 0;
+  BaseTraceValidated = 0;
+  MeasureRebuildAllowed = 1;
+}
+
 }  // namespace talven

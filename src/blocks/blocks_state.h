@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "canvas/figure_model.h"
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -80,5 +81,11 @@ inline int BaseTraceValidated = 0;
 inline int MeasureRebuildAllowed = 1;
 // Base-trace measure edits saved by the measure modification.
 inline float SavedBaseMeasureEdits[23] = {};
+
+// The base-block state put back: Start to the program's start values;
+// NewProject empties the views' current figures and the block flags, sets
+// the neck heights to 30 and 37, the other measures the blocks compute to
+// 0 and the ease index to 1; ProjectClosed and CollectionChanged keep it.
+void ResetBlocksState(StateReset what);
 
 }  // namespace talven

@@ -1,3 +1,4 @@
+#include "bust/personal_bank.h"
 #include "bust/bust_measures.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include "blocks/blocks_state.h"
 #include "canvas/figure_model.h"
 #include "elements/elements_state.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"

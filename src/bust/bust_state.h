@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "canvas/figure_model.h"
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -157,5 +158,11 @@ inline float PersonalBustValue[21][120] = {};
 // The profile bust drawing on the bust view; it is not built yet: it draws
 // nothing.
 void DrawBustProfileView();
+
+// The bust state put back: Start to the program's start values (the bust
+// measures of 78 pixels per cm, no bust, no personal busts); NewProject
+// closes the bust views and the moulding and empties the key points;
+// ProjectClosed and CollectionChanged keep it.
+void ResetBustState(StateReset what);
 
 }  // namespace talven

@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "bust/personal_bank.h"
 
 #include <QDir>

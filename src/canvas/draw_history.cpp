@@ -7,6 +7,8 @@
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"
 #include "platform/messages.h"
+#include "projects/projects_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

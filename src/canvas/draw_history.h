@@ -6,15 +6,11 @@
 
 #include <QString>
 
-#include "canvas/history_extra_state.h"
+#include "canvas/trace_history_state.h"
 
 namespace talven {
 
 class CanvasHost;
-
-// Step of the last recording (sLabel135) and step shown (sLabel133).
-inline int LastStepNumber = 0;
-inline int ShownStepNumber = 0;
 
 // Slot of the active view: 3 back, 2 profile, 1 front or no view.
 int HistorySlot();

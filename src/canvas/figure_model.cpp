@@ -9,6 +9,7 @@
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 

@@ -163,8 +163,6 @@ inline TLineSelection LineSelection{};
 // Entry index every drawing and hit-test loop steps through; callers read it
 // after the call (after a line hit it holds the end entry of the hit line).
 inline int DrawCursor = 0;
-// 1 after any change of the project's data; 0 after save, load, new project.
-inline int ProjectModified = 0;
 // Screen position of the point last found under the mouse by a point renderer.
 inline int PointScreenX = 0;
 inline int PointScreenY = 0;
@@ -187,8 +185,6 @@ inline float DegToRad = static_cast<float>(3.14L / 180.0L);
 // Base size of the project and the size chosen in the size lists (34..52).
 inline int BaseSize = 34;
 inline int CurrentSize = 34;
-// 0 French, 1 English, 2 Italian, 3 German, 4 Spanish.
-inline int LanguageIndex = 0;
 // Last mouse position over the drawing image, screen pixels at the zoom.
 inline int MouseX = 0;
 inline int MouseY = 0;

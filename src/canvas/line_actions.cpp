@@ -10,7 +10,8 @@
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
 #include "platform/messages.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -7,6 +7,7 @@
 #include "canvas/figure_model.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -8,21 +8,10 @@
 #include <optional>
 
 #include "canvas/figure_render.h"
+#include "canvas/trace_state.h"
 #include "platform/colors.h"
 
 namespace talven {
-
-// ---- Overlay flags -----------------------------------------------------------
-// 1 while the all-lengths display is on.
-inline int AllLengthsShown = 0;
-// Set by the measure panels while they show the line lengths.
-inline int LineMaskShown = 0;
-// The length and dimension overlays; cleared when the all-lengths display
-// comes on, so that only one of them redraws after a change.
-inline int LengthsShown = 0;
-inline int DimensionsShown = 0;
-// The unrounded length of the last line computed, cm.
-inline double CurrentLineLength = 0.0;
 
 // Items of the pixels-per-centimetre list: "60" to "90" in steps of 2.
 constexpr int MinPixelsPerCm = 60;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "blocks/blocks_service.h"
 #include "canvas/canvas_host.h"
 #include "canvas/curve_preview.h"
 #include "canvas/figure_model.h"
@@ -21,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "plans/plans_state.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 
@@ -527,7 +529,7 @@ EndPixel LineEndPixel(int x, int y, double lengthCm, double angleDeg, int zoom) 
 
 void Image1MouseDown(CanvasHost& host, Qt::MouseButton button, int x, int y) {
   host.pressPrologue();
-  host.regenerateBaseViews();
+  blocksService().RegenerateBaseViews();
   if (ToolMode == ToolNone) return;
   if ((GuideDragMode == 2 || GuideDragMode == 3) && GuideHover == 1 && GuideDragging == 0) {
     PrevGuideCount = GuideCount;

@@ -14,6 +14,7 @@
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
 #include "platform/numbers.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 

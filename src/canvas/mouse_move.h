@@ -10,14 +10,11 @@
 
 #include <QRect>
 
+#include "canvas/mouse_state.h"
+
 namespace talven {
 
 class CanvasHost;
-
-// Area of Image1 covered by previews since it was last put back.
-inline QRect PreviewDamage;
-// Area put back since the current move began.
-inline QRect RestoredThisMove;
 
 // Adds the box of a stroke from (x0, y0) to (x1, y1), or of an ellipse box,
 // with room for the pen width.

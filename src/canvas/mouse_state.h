@@ -3,6 +3,8 @@
 // point, and the values the line dialog hands back after its modal run.
 #pragma once
 
+#include <QRect>
+
 namespace talven {
 
 // ---- Guides ------------------------------------------------------------------
@@ -39,5 +41,13 @@ inline double LineAngle = 0.0;     // degrees
 inline int LineDialogTestMode = 0;
 inline int LineContinuity = 0;
 inline int CumulativeAngles = 0;
+
+// Area of Image1 covered by the mouse-move previews since it was last put
+// back, and the area put back since the current move began.
+inline QRect PreviewDamage;
+inline QRect RestoredThisMove;
+
+// 1 while the grid overlay is drawn on the bust image.
+inline int GridShown = 0;
 
 }  // namespace talven

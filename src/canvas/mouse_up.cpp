@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blocks/blocks_service.h"
+#include "bust/bust_service.h"
 #include "canvas/canvas_host.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -16,6 +18,7 @@
 #include "measures/measures_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -165,7 +168,7 @@ void Image1DblClick(CanvasHost& host) {
   if (ToolMode == ToolRectangle) Rectangle(host);
   if (ToolMode == ToolMovePoint && PointHit == 1) {
     ComputeFigureLineLengthsUnrounded(&host.image1());
-    host.recordMovedPointBustDistance(SelectedPoint);
+    bustService().RecordMovedPointBustDistance(SelectedPoint);
     Redraw(host);
   }
   if ((ToolMode == ToolPointByPoint || ToolMode == ToolContinuousLines) && FigureTop > 0) CloseStroke(host);
@@ -174,7 +177,7 @@ void Image1DblClick(CanvasHost& host) {
     host.setLastStepLabel(QString::number(FigureTop / 2));
   }
   ToolMode = ToolNone;
-  host.storeFigureInActiveView();
+  blocksService().StoreFigureInActiveView();
 }
 
 void Image1MouseUp(CanvasHost& host, Qt::MouseButton button, int x, int y) {
@@ -224,7 +227,7 @@ void Image1MouseUp(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     for (int i = 0; i < FigureScanTop(); ++i)
       if (Selected(i)) MoveEntry(i, dx, dy);
     Image1DblClick(host);
-    host.storeFigureInActiveView();
+    blocksService().StoreFigureInActiveView();
     UpdateShownElement(host);
   }
   if (ToolMode == ToolRepositionDrawing && DragInProgress == 1) {

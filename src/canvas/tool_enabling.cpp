@@ -9,7 +9,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
-#include "platform/named_controls.h"
+#include "projects/projects_state.h"
 
 namespace talven {
 
@@ -99,19 +99,13 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
   return r;
 }
 
-void ApplyToolEnabling(QObject& window, const ToolEnablingResult& r) {
-  // The tool timer runs this ten times a second over the same controls.
-  static plat::NamedControls controls;
-  for (const auto& [name, on] : r.enabled) {
-    if (auto* w = controls.get<QWidget>(&window, name)) w->setEnabled(on);
-    else if (auto* a = controls.get<QAction>(&window, name)) a->setEnabled(on);
-  }
-  if (auto* label = controls.get<QLabel>(&window, "Label326")) label->setText(r.label326);
+void ApplyToolEnabling(const plat::NameIndex& window, const ToolEnablingResult& r) {
+  for (const auto& [name, on] : r.enabled) window.setEnabled(name, on);
+  window.setCaption("Label326", r.label326);
   if (r.selectFirstSize)
-    if (auto* list = controls.get<QListWidget>(&window, "CheckListBox6"); list && list->count() > 0)
-      list->setCurrentRow(0);
+    if (auto* list = window.get<QListWidget>("CheckListBox6"); list && list->count() > 0) list->setCurrentRow(0);
   if (r.hideReadoutPanel)
-    if (auto* panel = controls.get<QWidget>(&window, "sPanel7")) panel->hide();
+    if (auto* panel = window.get<QWidget>("sPanel7")) panel->hide();
 }
 
 }  // namespace talven

@@ -6,9 +6,10 @@
 
 #include <QString>
 
-class QObject;
 #include <utility>
 #include <vector>
+
+#include "platform/object_names.h"
 
 namespace talven {
 
@@ -54,6 +55,6 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in);
 // (widgets and menu actions alike): the enabled states in order, the text of
 // Label326, the first item of CheckListBox6 and the hiding of sPanel7.
 // Names with no control are skipped.
-void ApplyToolEnabling(QObject& window, const ToolEnablingResult& result);
+void ApplyToolEnabling(const plat::NameIndex& window, const ToolEnablingResult& result);
 
 }  // namespace talven

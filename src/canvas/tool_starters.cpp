@@ -14,7 +14,8 @@
 #include "platform/messages.h"
 #include "plans/plans_state.h"
 #include "projects/projects_state.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

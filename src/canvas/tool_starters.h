@@ -79,26 +79,26 @@ class StarterWindow {
   // message_info: text and font colour.
   virtual void setInfo(const QString& text, plat::TColor colour) = 0;
   // The moulded-trace question (its answer does not stop the starter).
-  virtual void confirmReturnToUnmouldedFigure() {}
+  virtual void confirmReturnToUnmouldedFigure() = 0;
   // Runs the creation handler of a bust view (FrontViewIndex, BackViewIndex,
   // ProfileViewIndex).
-  virtual void createBaseView(int view) { (void)view; }
+  virtual void createBaseView(int view) = 0;
   // Sets sTrackBar1 and runs the zoom change (also when the position does
   // not change).
-  virtual void setZoom(int zoom) { (void)zoom; }
+  virtual void setZoom(int zoom) = 0;
   // The full save of the trace (sSpeedButton32Click).
-  virtual void fullTraceSave() {}
+  virtual void fullTraceSave() = 0;
   // Enables Timer3 (blinking of the selected lines).
-  virtual void startBlinkTimer() {}
+  virtual void startBlinkTimer() = 0;
   // Repaints points, curves and lines at the mouse position.
-  virtual void redrawFigure() {}
+  virtual void redrawFigure() = 0;
   // Computes and shows the line lengths (ComputeFigureLineLengths).
-  virtual void showLineLengths() {}
+  virtual void showLineLengths() = 0;
   // Image1's pen width becomes PenWidth; with `black`, brush and pen black.
-  virtual void setDrawingPen(bool black) { (void)black; }
+  virtual void setDrawingPen(bool black) = 0;
   // ToolStartImage takes Image1's picture, Image1 takes `cursor`, and the
   // undo button sSpeedButton26 is enabled.
-  virtual void toolStarted(int cursor) { (void)cursor; }
+  virtual void toolStarted(int cursor) = 0;
 };
 
 struct StarterResult {

@@ -116,6 +116,18 @@ inline int TraceStateReserved = 0;  // always 0; carried in TTraceState
 // Entry browsed by the line browser (position of sUpDown8).
 inline int SharedIndex = 0;
 
+// Overlay flags of the line lengths.
+// 1 while the all-lengths display is on.
+inline int AllLengthsShown = 0;
+// Set by the measure panels while they show the line lengths.
+inline int LineMaskShown = 0;
+// The length and dimension overlays; cleared when the all-lengths display
+// comes on, so that only one of them redraws after a change.
+inline int LengthsShown = 0;
+inline int DimensionsShown = 0;
+// The unrounded length of the last line computed, cm.
+inline double CurrentLineLength = 0.0;
+
 // Copies the eleven variables, in field order, into `state`.
 void TakeTraceState(TTraceState& state);
 // Copies them back; SelectionArmed and LineHitFlag become floats again.

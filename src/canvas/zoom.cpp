@@ -8,6 +8,7 @@
 #include "canvas/trace_state.h"
 #include "measures/measures_state.h"
 #include "platform/messages.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "canvas/figure_render.h"
+#include "canvas/mouse_state.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
 
@@ -22,9 +23,6 @@ constexpr int MinZoom = 1;
 constexpr int MaxZoom = 10;
 // Ruler step used when none is chosen.
 constexpr int DefaultGridStepCm = 5;
-
-// 1 while the grid overlay is drawn on the bust image.
-inline int GridShown = 0;
 
 // The zoom held to the track bar's range 1..10.
 int ClampZoom(int zoom);

@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "editing/length_entries.h"
 
 #include "canvas/figure_model.h"

@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "editing/trace_snapshot.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/line_lengths.h"
 #include "canvas/trace_state.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
 #include "measures/measures_state.h"
 #include "platform/messages.h"

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "program/state_reset.h"
 
-#include "bust/personal_bank.h"
 
 namespace talven {
 
@@ -46,5 +46,10 @@ inline int ElementSavedButtons[3] = {0, 0, 0};
 
 // The personal bank file (LoadPersonalBank, SavePersonalBank,
 // SavePersonalBankCopy, SavePersonalBankBackup) is in bust/personal_bank.h.
+
+// The added garment elements put back: Start empties them and their saved
+// copies; NewProject empties the project's elements; ProjectClosed and
+// CollectionChanged keep them.
+void ResetElementsState(StateReset what);
 
 }  // namespace talven

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
 
 namespace talven {
 
@@ -22,12 +23,6 @@ QStringList CollectionEntries(const QString& folder, int capacity) {
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
   });
-  if (names.size() > capacity) names = names.mid(0, capacity);
-  return names;
-}
-
-QStringList MeasurementFileEntries(const QString& folder, int capacity) {
-  QStringList names = plat::listFiles(folder, QStringLiteral("*.txt"));
   if (names.size() > capacity) names = names.mid(0, capacity);
   return names;
 }
@@ -46,10 +41,5 @@ void ListCollectionFolders() {
   plat::setCurrentFolder(WorkspaceFolder);
 }
 
-void ListMeasurementFiles() {
-  constexpr int rows = int(sizeof(HistoryFileList) / sizeof(HistoryFileList[0]));
-  HistoryFileCount = StoreNames(HistoryFileList, rows, MeasurementFileEntries(plat::currentFolder(), rows));
-  plat::setCurrentFolder(WorkspaceFolder);
-}
 
 }  // namespace talven

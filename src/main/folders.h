@@ -11,8 +11,6 @@ namespace talven {
 // whose name holds no '.' and is not "old", sorted by name, at most
 // `capacity` of them.
 QStringList CollectionEntries(const QString& folder, int capacity);
-// "*.txt" files of `folder`, sorted by name, at most `capacity`.
-QStringList MeasurementFileEntries(const QString& folder, int capacity);
 
 // Copies `names` into fixed rows (each row cleared first); returns how
 // many were stored (never more than `rows`).
@@ -22,8 +20,5 @@ int StoreNames(char (*table)[260], int rows, const QStringList& names);
 // CollectionFolderCount, then returns to the work folder. An empty listing
 // gives a count of 0.
 void ListCollectionFolders();
-// Lists the "*.txt" files of the current folder (Historique) into
-// HistoryFileList and HistoryFileCount, then returns to the work folder.
-void ListMeasurementFiles();
 
 }  // namespace talven

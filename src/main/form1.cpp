@@ -1,5 +1,7 @@
+#include "bust/personal_bank.h"
 #include "main/form1.h"
 
+#include <QChildEvent>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <cstring>
 
 #include "blocks/blocks_state.h"
+#include "bust/bust_panel.h"
 #include "canvas/canvas_host.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -30,8 +33,10 @@
 #include "elements/elements_state.h"
 #include "main/cursors.h"
 #include "main/folders.h"
-#include "main/main_state.h"
+#include "measures/measures_panel.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
+#include "measures/measure_file.h"
 #include "measures/measures_state.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -41,8 +46,11 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
+#include "projects/collections_panel.h"
 #include "projects/project_browser.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -67,13 +75,22 @@ QStringList PersonalBustListEntries() {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   g_form1 = this;
+  controls_.searchUnder(*this);
   buildMenus();
   buildDrawingArea();
   buildStatusBar();
   bindHandlers();
   buildLifecycle();
   bindToolEnablingTimer();
+  controls_.build(*this);
   runStartup();
+}
+
+const plat::NameIndex& TForm1::controls() const { return controls_; }
+
+void TForm1::childEvent(QChildEvent* event) {
+  if (event->added()) controls_.markStale();
+  QMainWindow::childEvent(event);
 }
 
 TForm1::~TForm1() {
@@ -111,10 +128,10 @@ void TForm1::runStartup() {
   plat::setCurrentFolder(WorkspaceFolder);
 
   // Personal busts: names of more than five characters.
-  sComboBox_liste_memo->clear();
+  bust_->sComboBox_liste_memo->clear();
   const QStringList busts = PersonalBustListEntries();
-  sComboBox_liste_memo->addItems(busts);
-  sLabel80->setText(QString::number(busts.size()));
+  bust_->sComboBox_liste_memo->addItems(busts);
+  bust_->sLabel80->setText(QString::number(busts.size()));
 
   for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
     plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));
@@ -138,9 +155,10 @@ void TForm1::runStartup() {
   plat::setCurrentFolder(yearPath);
   ListCollectionFolders();
 
-  plat::putField(CurrentUserFolder, ComboBox10->currentIndex() >= 0 ? ComboBox10->currentText() : QString());
-  Edit1->setText(plat::getField(CurrentUserFolder));
-  if (ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
+  const QComboBox* collection = collections_->ComboBox10;
+  plat::putField(CurrentUserFolder, collection->currentIndex() >= 0 ? collection->currentText() : QString());
+  collections_->Edit1->setText(plat::getField(CurrentUserFolder));
+  if (collections_->ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
     plat::setCurrentFolder(join(plat::currentFolder(), plat::getField(CurrentUserFolder)));
 
   ProjectThumbNames.clear();
@@ -188,10 +206,10 @@ void TForm1::runStartup() {
 
   ComboBox8->setCurrentIndex(2);
   sComboBox4->setCurrentIndex(0);
-  if (plat::inRange(FormatSettings.CollectionIndex, ListBox3->count()))
-    ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  if (plat::inRange(FormatSettings.CollectionIndex, collections_->ListBox3->count()))
+    collections_->ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
   ListBox3Click();
-  Label74->setText(plat::getField(FormatSettings.CollectionName));
+  collections_->Label74->setText(plat::getField(FormatSettings.CollectionName));
 
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
@@ -228,7 +246,7 @@ void TForm1::runStartup() {
   InitBaseMeasuresForStartup();
 
   if (sListBox2->count() > 0) sListBox2->setCurrentRow(0);
-  for (QLabel* label : {Label228, Label231, Label232, Label93, sLabel31}) {
+  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93, measures_->sLabel31}) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));
     label->setPalette(pal);
@@ -271,40 +289,40 @@ void TForm1::fillRecentProjectMenu() {
 }
 
 void TForm1::selectYearAtStart() {
-  Edit14->clear();
+  collections_->Edit14->clear();
   TodayDate = plat::today();
-  Edit14->setText(QString::number(TodayDate.year()));
+  collections_->Edit14->setText(QString::number(TodayDate.year()));
   FormatSettings.WorkYear = TodayDate.year();
-  if (plat::inRange(FormatSettings.CollectionIndex, ListBox3->count()))
-    ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
-  const int found = ComboBox7->findText(Edit14->text().left(4));
-  if (found >= 0) ComboBox7->setCurrentIndex(found);
-  YearIndex = ComboBox7->currentIndex();
-  ComboBox6->setCurrentIndex(YearIndex);
+  if (plat::inRange(FormatSettings.CollectionIndex, collections_->ListBox3->count()))
+    collections_->ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  const int found = collections_->ComboBox7->findText(collections_->Edit14->text().left(4));
+  if (found >= 0) collections_->ComboBox7->setCurrentIndex(found);
+  YearIndex = collections_->ComboBox7->currentIndex();
+  collections_->ComboBox6->setCurrentIndex(YearIndex);
 
-  plat::putField(YearFolder, Edit14->text());
-  Label3->setText(Edit14->text());
+  plat::putField(YearFolder, collections_->Edit14->text());
+  collections_->Label3->setText(collections_->Edit14->text());
 }
 
 void TForm1::fillCollectionLists() {
-  ComboBox10->clear();
-  ListBox3->clear();
-  ComboBox10->addItem(QLatin1String(DefaultCollectionName));
-  ListBox3->addItem(QLatin1String(DefaultCollectionName));
+  collections_->ComboBox10->clear();
+  collections_->ListBox3->clear();
+  collections_->ComboBox10->addItem(QLatin1String(DefaultCollectionName));
+  collections_->ListBox3->addItem(QLatin1String(DefaultCollectionName));
   const int count = std::clamp(CollectionFolderCount, 0, FolderListCapacity);
   for (int i = 0; i < count; ++i) {
     const QString name = plat::getField(UserFolderList[i]);
-    ComboBox10->addItem(name);
-    ListBox3->addItem(name);
+    collections_->ComboBox10->addItem(name);
+    collections_->ListBox3->addItem(name);
   }
   if (count > 0) {
-    ComboBox10->setCurrentIndex(0);
-    ListBox3->setCurrentRow(0);
+    collections_->ComboBox10->setCurrentIndex(0);
+    collections_->ListBox3->setCurrentRow(0);
   }
 }
 
 void TForm1::fillMeasurementFileList() {
-  ListView1->clear();
+  measures_->ListView1->clear();
   plat::setCurrentFolder(WorkspaceFolder);
   const QString history = join(WorkspaceFolder, QStringLiteral("Historique"));
   plat::makeFolder(history);
@@ -316,7 +334,7 @@ void TForm1::fillMeasurementFileList() {
   for (int i = 0; i < count; ++i) {
     const QString name = plat::getField(HistoryFileList[i]);
     if (name.isEmpty()) continue;
-    auto* item = new QTreeWidgetItem(ListView1);
+    auto* item = new QTreeWidgetItem(measures_->ListView1);
     item->setText(1, QString::number(++number));
     item->setText(2, name);
     item->setData(0, Qt::UserRole, 213);  // image index of a measurement file
@@ -363,7 +381,7 @@ void TForm1::FormShow() {
       {"TabSheet19", "ScrollBox3"}, {"TabSheet18", "ScrollBox1"}, {"TabSheet20", "ScrollBox2"}, {"TabSheet21", "ScrollBox4"}};
   for (const auto& [sheet, box] : boxes) {
     if (page->objectName() == QLatin1String(sheet)) {
-      if (auto* w = page->findChild<QWidget*>(QLatin1String(box))) w->setFocus();
+      if (auto* w = controls().get<QWidget>(box)) w->setFocus();
       return;
     }
   }

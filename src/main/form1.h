@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/object_names.h"
 #include "platform/widgets.h"
 
 class QAction;
@@ -27,12 +28,14 @@ class QSlider;
 class QTimer;
 class QTabWidget;
 class QToolButton;
-class QTreeWidget;
 class QWidget;
 
 namespace talven {
 
 struct ZoomChangeResult;  // canvas/zoom.h
+class CollectionsPanel;   // projects/collections_panel.h
+class MeasuresPanel;      // measures/measures_panel.h
+class BustPanel;          // bust/bust_panel.h
 
 class CanvasHost;
 
@@ -80,6 +83,12 @@ class TForm1 : public QMainWindow {
 
   // The repaint trio on Image1.
   void RepaintFigure();
+
+  // Every named control, menu item and timer of the window, found once the
+  // window is built (while it is being built each lookup searches it;
+  // an object given to the window itself later is found by the next lookup
+  // that misses).
+  const plat::NameIndex& controls() const;
 
   // The text of status panel 4 for the current size, resolution and canvas.
   static QString SizeStatusText(const QString& sizeText);
@@ -228,17 +237,12 @@ class TForm1 : public QMainWindow {
   QAction* ModeMenuImages1 = nullptr;
   std::vector<QAction*> recentProjectItems;
 
-  // Years and collections.
-  QComboBox* ComboBox7 = nullptr;
-  QComboBox* ComboBox6 = nullptr;
-  QLineEdit* Edit14 = nullptr;
-  QComboBox* ComboBox10 = nullptr;
-  QListWidget* ListBox3 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label54 = nullptr;
-  QLabel* Label74 = nullptr;
-  QLabel* Label76 = nullptr;
+  // ---- Panels ------------------------------------------------------------------
+  // The years-and-collections page of the side bar (sPanel25).
+  CollectionsPanel& collections() const { return *collections_; }
+  // The measurement page (sTabSheet5) and the bust page (sTabSheet6).
+  MeasuresPanel& measures() const { return *measures_; }
+  BustPanel& bust() const { return *bust_; }
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -261,18 +265,6 @@ class TForm1 : public QMainWindow {
   QListWidget* sListBox2 = nullptr;
   QLabel* sLabel20 = nullptr;
 
-  // Measurements and cutting plans.
-  QTreeWidget* ListView1 = nullptr;
-  QListWidget* CheckListBox6 = nullptr;
-  QLabel* sLabel31 = nullptr;
-  QLabel* Label228 = nullptr;
-  QLabel* Label231 = nullptr;
-  QLabel* Label232 = nullptr;
-  QLabel* Label93 = nullptr;
-
-  // Bust.
-  QComboBox* sComboBox_liste_memo = nullptr;
-  QLabel* sLabel80 = nullptr;
 
   // Work images that are not on screen: pictures at canvas size, allocated
   // only when drawn on.
@@ -291,15 +283,13 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
   void buildMenus();
   void buildDrawingArea();
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
-  void buildCollectionsPanel(QWidget* page);
-  void buildMeasuresPanel(QWidget* page);
-  void buildBustPanel(QWidget* page);
   void buildBrowserPages(QWidget* page);
   void bindHandlers();
 
@@ -321,6 +311,10 @@ class TForm1 : public QMainWindow {
   void installProjectAdapters();
   void setRecentProjectItem(int slot);
 
+  plat::NameIndex controls_;
+  CollectionsPanel* collections_ = nullptr;
+  MeasuresPanel* measures_ = nullptr;
+  BustPanel* bust_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

@@ -6,21 +6,23 @@
 #include <QListWidget>
 
 #include "main/form1.h"
+#include "measures/measures_panel.h"
+#include "measures/measures_service.h"
 #include "outlines/outlines_state.h"
 
 namespace talven {
 
 // "Retour à la pièce de talven (Taille de Base)": back to the base-size piece.
 void TForm1::sSpeedButton700Click() {
-  if (CheckListBox6->count() > 0) {
-    for (int i = 0; i < CheckListBox6->count(); ++i) CheckListBox6->item(i)->setCheckState(Qt::Unchecked);
-    CheckListBox6->setCurrentRow(0);
-    CheckListBox6->item(0)->setCheckState(Qt::Checked);
+  if (measures_->CheckListBox6->count() > 0) {
+    for (int i = 0; i < measures_->CheckListBox6->count(); ++i) measures_->CheckListBox6->item(i)->setCheckState(Qt::Unchecked);
+    measures_->CheckListBox6->setCurrentRow(0);
+    measures_->CheckListBox6->item(0)->setCheckState(Qt::Checked);
   }
   MarginActive = 0;
   sPanel16->show();
   sPanel21->hide();
-  CheckListBox6->clearSelection();
+  measures_->CheckListBox6->clearSelection();
 }
 
 // Size change of the bust: loads the standard measures of the chosen size.
@@ -33,6 +35,6 @@ void TForm1::sComboBox_tailleChange() {
 void TForm1::sComboBox17_filtreChange() {}
 
 // "Enregistrer le fichier de mesure en cours".
-void TForm1::sSpeedButton36Click() {}
+void TForm1::sSpeedButton36Click() { measuresService().SaveMeasurementTable(); }
 
 }  // namespace talven

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/draw_history.h"
@@ -26,8 +27,11 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
-#include "main/main_state.h"
-#include "main/ui_names.h"
+#include "measures/measures_panel.h"
+#include "measures/measures_service.h"
+#include "plans/plans_service.h"
+#include "program/program_state.h"
+#include "platform/object_names.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
@@ -38,13 +42,16 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
-#include "projects/browser_extra_state.h"
+#include "projects/collections_panel.h"
+#include "projects/version_recall_state.h"
 #include "projects/new_project.h"
 #include "projects/project_files.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
 #include "projects/project_save.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -88,8 +95,8 @@ void loadOpenedProject(TForm1& form, const QString& path) {
 // the isolation and cutting-plan commands off.
 void showOpenedProject(TForm1& form) {
   form.sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
-  formctl::SetEnabled(&form, "sSpeedButton26", true);
-  for (const char* name : kPlanButtons) formctl::SetEnabled(&form, name, false);
+  form.controls().setEnabled("sSpeedButton26", true);
+  for (const char* name : kPlanButtons) form.controls().setEnabled(name, false);
   form.setWindowTitle(ProjectFileName);
 }
 
@@ -106,7 +113,7 @@ void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
 // ---- Controls and timers ---------------------------------------------------------
 
 void TForm1::buildLifecycle() {
-  auto* file = findChild<QMenu*>(QStringLiteral("Fichier1"));
+  auto* file = controls().get<QMenu>(QStringLiteral("Fichier1"));
   QAction* before = Rappel1->menuAction();
   auto item = [&](const char* caption, const char* name, std::function<void()> fn) {
     auto* a = named(new QAction(QString::fromUtf8(caption), file), name);
@@ -128,7 +135,7 @@ void TForm1::buildLifecycle() {
   plat::onTriggered(quit, [this] { SortiedeTAlvenClick(); });
 
   // The project buttons of the left panel.
-  auto* access = findChild<QWidget*>(QStringLiteral("sPanel_acces"));
+  auto* access = controls().get<QWidget>(QStringLiteral("sPanel_acces"));
   auto* buttons = named(new QWidget(access), "sPanel_projet");
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
@@ -143,7 +150,7 @@ void TForm1::buildLifecycle() {
   plat::onClick(exit, [this] { SpeedButton111Click(); });
 
   // The measurement list of the project, on the measurement page.
-  if (auto* page = findChild<QWidget*>(QStringLiteral("sTabSheet5"))) {
+  if (auto* page = controls().get<QWidget>(QStringLiteral("sTabSheet5"))) {
     auto* list = named(new QTreeWidget(page), "Mesure_enregistrer");
     list->setColumnCount(MeasureListSubItems + 1);
     list->setRootIsDecorated(false);
@@ -233,7 +240,7 @@ void TForm1::Ouvrir1Click() {
   sTrackBar1->setValue(10);
   OpenProjectByDialog();
   sSpeedButton44Click();
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
 }
 
@@ -246,8 +253,8 @@ void TForm1::OpenProjectByDialog() {
   plat::FileRequest request;
   request.kind = plat::FileRequest::Open;
   request.folder = YearFolderPath();
-  if (ComboBox10->currentIndex() > 0 && plat::isSafeName(ComboBox10->currentText()))
-    request.folder += QLatin1Char('/') + ComboBox10->currentText();
+  if (collections_->ComboBox10->currentIndex() > 0 && plat::isSafeName(collections_->ComboBox10->currentText()))
+    request.folder += QLatin1Char('/') + collections_->ComboBox10->currentText();
   request.filter = QStringLiteral("Fichier projet KVR (*.kvr);;Fichier projet KVR (*.pps)");
   request.defaultSuffix = QStringLiteral("kvr");
   const std::optional<QString> chosen = plat::messages().chooseFile(request);
@@ -303,12 +310,12 @@ void TForm1::OpenProject() {
   CreateNewProject();
   // Every cutting plan of the file is kept as read.
   loadOpenedProject(*this, path);
-  if (DernireTacheffectue1->isEnabled()) formctl::SetEnabled(this, "Recuper_tracer", true);
+  if (DernireTacheffectue1->isEnabled()) controls().setEnabled("Recuper_tracer", true);
   offerProjectMeasureTable(*this, false);
   OfferLoadedMeasureTable();
   const int assignedMark = ProjectModified;
   showOpenedProject(*this);
-  formctl::SetEnabled(this, "SpeedButton9", false);
+  controls().setEnabled("SpeedButton9", false);
   ProjectModified = 0;
   sSpeedButton44Click();
   // A table given to the project by the question above still has to be
@@ -316,7 +323,7 @@ void TForm1::OpenProject() {
   ProjectModified = assignedMark;
   IsolationMode = 0;
   MarginActive = 0;
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
   RepaintFigure();
@@ -333,8 +340,9 @@ void TForm1::OpenProjectByName() {
     plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
   const bool model = projectSaveControls().modelFolderChecked();
   if (model) plat::setCurrentFolder(ModelFolderPath());
+  const QComboBox* collection = collections_->ComboBox10;
   const QString folder =
-      BrowserProjectFolder(model, ComboBox10->currentIndex() > 0 ? ComboBox10->currentText() : QString());
+      BrowserProjectFolder(model, collection->currentIndex() > 0 ? collection->currentText() : QString());
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
 
@@ -344,19 +352,19 @@ void TForm1::OpenProjectByName() {
   const OpenedViewControls views =
       SetUpOpenedViews(ViewFigures[FrontViewIndex].Current.Count, ViewFigures[BackViewIndex].Current.Count,
                        ViewFigures[ProfileViewIndex].Current.Count);
-  for (const auto& [name, on] : views.enabled) formctl::SetEnabled(this, name, on);
+  for (const auto& [name, on] : views.enabled) controls().setEnabled(name, on);
   for (const char* name : views.checked)
-    if (auto* radio = findChild<QRadioButton*>(QLatin1String(name))) radio->setChecked(true);
+    if (auto* radio = controls().get<QRadioButton>(name)) radio->setChecked(true);
   if (views.image1Transparent) Image1->setTransparent(true);
   // The front base block's copy button is enabled exactly when the front
   // view holds a figure.
   const int step = OpenedStepNumber(FigureTop, ViewFigures[FrontViewIndex].Current.Count > 0);
   LastStepNumber = step;
   ShownStepNumber = step;
-  formctl::SetCaption(this, "sLabel135", QString::number(step));
-  formctl::SetCaption(this, "sLabel133", QString::number(step));
+  controls().setCaption("sLabel135", QString::number(step));
+  controls().setCaption("sLabel133", QString::number(step));
   if (sPanel3->isHidden()) sSpeedButton16Click();
-  if (auto* panel = findChild<QWidget*>(QStringLiteral("sPanel38"))) panel->hide();
+  if (auto* panel = controls().get<QWidget>(QStringLiteral("sPanel38"))) panel->hide();
 
   DernireTacheffectue1->setEnabled(fileExists(PreviousVersionName(ProjectFileName)));
   offerProjectMeasureTable(*this, true);
@@ -427,17 +435,17 @@ void TForm1::CreateNewProject() {
         "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57", "sSpeedButton52", "sSpeedButton50",
         "sSpeedButton53", "sSpeedButton10", "SpeedButton14", "SpeedButton12", "Recuper_tracer",
         "SpeedButton9", "SpeedButton15", "sSpeedButton66", "sSpeedButtonefface_buste", "SpeedButton25"})
-    formctl::SetEnabled(this, name, false);
+    controls().setEnabled(name, false);
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
-    formctl::SetEnabled(this, name, true);
-  Label93->setText(QStringLiteral("(0)"));
-  if (auto* sizes = findChild<QLabel*>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
-  for (QLabel* l : {Label228, Label231, Label232}) l->setText(QStringLiteral("0"));
+    controls().setEnabled(name, true);
+  measures_->Label93->setText(QStringLiteral("(0)"));
+  if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
+  for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38"})
-    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->hide();
+    if (auto* w = controls().get<QWidget>(name)) w->hide();
 
-  if (auto* typeLabel = findChild<QLabel*>(QStringLiteral("Label25"))) {
+  if (auto* typeLabel = controls().get<QLabel>(QStringLiteral("Label25"))) {
     const bool model = !RadioButton3->isChecked();
     if (LanguageIndex == 0) typeLabel->setText(model ? QStringLiteral("Modèle de talven") : QStringLiteral("Talven"));
     if (LanguageIndex == 1) typeLabel->setText(model ? QStringLiteral("Modèle of Pattern") : QStringLiteral("Pattern"));
@@ -445,17 +453,17 @@ void TForm1::CreateNewProject() {
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setTransparent(false);
 
-  CheckListBox6->clear();
+  measures_->CheckListBox6->clear();
   sSpeedButton700Click();
-  if (auto* bustSizes = findChild<QComboBox*>(QStringLiteral("sComboBox12")))
+  if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
   for (const char* name : {"sComboBox3", "sComboBox14", "sComboBox15"})
-    if (auto* list = findChild<QComboBox*>(QLatin1String(name))) list->clear();
+    if (auto* list = controls().get<QComboBox>(name)) list->clear();
 
   // The skirt height for the garment type, then the type's defaults.
-  auto* skirt = findChild<QLineEdit*>(QStringLiteral("hauteur_jupe11"));
-  auto* skirtExtra = findChild<QLineEdit*>(QStringLiteral("hauteur_jupe111"));
-  auto* garmentType = findChild<QComboBox*>(QStringLiteral("sComboBox13_selection_type"));
+  auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));
+  auto* skirtExtra = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe111"));
+  auto* garmentType = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
   const QString skirtDefault = NewProjectSkirtEditText(garmentType ? garmentType->currentIndex() : -1);
   if (skirt && !skirtDefault.isEmpty()) skirt->setText(skirtDefault);
   SkirtHeight = NewProjectSkirtHeight(skirt ? skirt->text() : QString(), skirtExtra ? skirtExtra->text() : QString(),
@@ -464,7 +472,7 @@ void TForm1::CreateNewProject() {
 
   // The measurement list: one empty row per named measure of the working
   // table, no measurement file.
-  if (auto* list = findChild<QTreeWidget*>(QStringLiteral("Mesure_enregistrer"))) {
+  if (auto* list = controls().get<QTreeWidget>(QStringLiteral("Mesure_enregistrer"))) {
     list->clear();
     MeasurementRowCount = 0;
     const auto namedRows = NamedMeasureRows().size();
@@ -474,9 +482,9 @@ void TForm1::CreateNewProject() {
     }
   }
   MeasurementFileName[0] = '\0';
-  formctl::SetCaption(this, "Label61", QString());
-  formctl::SetCaption(this, "Label10", QString());
-  formctl::SetCaption(this, "Label125", QStringLiteral("..."));
+  controls().setCaption("Label61", QString());
+  controls().setCaption("Label10", QString());
+  controls().setCaption("Label125", QStringLiteral("..."));
   MeasureFileChosen = 0;
   MeasureFileModified = 0;
 
@@ -518,7 +526,7 @@ void TForm1::SpeedButton111Click() {
   Timer6->stop();
   const auto frontBlockButtons = [this] {
     for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"}) {
-      auto* w = findChild<QWidget*>(QLatin1String(name));
+      auto* w = controls().get<QWidget>(name);
       if (w && w->isEnabled()) return true;
     }
     return false;
@@ -534,7 +542,7 @@ void TForm1::SpeedButton111Click() {
             plat::clMaroon);
   }
   if (BustFrontView == 0 && frontBlockButtons()) {
-    auto* copy = findChild<QWidget*>(QStringLiteral("sSpeedButton82_cpoie_buste"));
+    auto* copy = controls().get<QWidget>(QStringLiteral("sSpeedButton82_cpoie_buste"));
     if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
     sSpeedButton84_cre_bust_faceClick();
   }
@@ -556,13 +564,14 @@ void TForm1::SpeedButton111Click() {
 }
 
 // ---- Commands of other parts --------------------------------------------------------------
+// The handlers forward to the services of the parts that own the work.
 
 // Cutting-plan archive.
-void TForm1::SpeedButton12Click() {}
+void TForm1::SpeedButton12Click() { plansService().ArchiveCuttingPlan(); }
 // Front base block of the bust.
-void TForm1::sSpeedButton84_cre_bust_faceClick() {}
+void TForm1::sSpeedButton84_cre_bust_faceClick() { blocksService().BuildFrontBaseBlock(); }
 // Back to the trace before moulding.
-void TForm1::sSpeedButton93_retour_tracerClick() {}
+void TForm1::sSpeedButton93_retour_tracerClick() { blocksService().ReturnToTraceBeforeMoulding(); }
 // Writes the changed measurement table back to its file (asks first).
 void TForm1::sSpeedButton46001Click() {}
 // Recentres the drawing.
@@ -572,8 +581,8 @@ void TForm1::sComboBox13_selection_typeChange() {}
 // Applies the print resolution of ComboBox8.
 void TForm1::ComboBox8Change() {}
 // Stores the figure in the active view.
-void TForm1::StoreFigureInActiveView() {}
+void TForm1::StoreFigureInActiveView() { blocksService().StoreFigureInActiveView(); }
 // Loads the measurement table the project names.
-void TForm1::LoadMeasurementTable() {}
+void TForm1::LoadMeasurementTable() { measuresService().LoadProjectMeasurementTable(); }
 
 }  // namespace talven

@@ -17,7 +17,6 @@
 
 namespace talven {
 
-using namespace formctl;
 
 namespace {
 
@@ -36,18 +35,18 @@ class FormCanvasHost : public CanvasHost {
   int scrollBoxWidth() const override { return f_.ScrollBox5->viewport()->width(); }
   int scrollBoxHeight() const override { return f_.ScrollBox5->viewport()->height(); }
   int panel4Width() const override {
-    auto* panel = Child<QWidget>(&f_, "sPanel4");
+    auto* panel = f_.controls().get<QWidget>("sPanel4");
     return panel ? panel->width() : f_.ScrollBox5->width();
   }
 
   // ---- Controls read ----
   bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
-  bool verticalMeasureChecked() const override { return IsChecked(&f_, "sRadioButton8"); }
-  bool horizontalMeasureChecked() const override { return IsChecked(&f_, "sRadioButton9"); }
+  bool verticalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton8"); }
+  bool horizontalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton9"); }
   int viewItemIndex() const override { return indexOf("sComboBox15"); }
   int planItemIndex() const override { return indexOf("sComboBox14"); }
   int shownElement() const override {
-    auto* element = Child<plat::UpDown>(&f_, "sUpDown13");
+    auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
     return element ? element->position() : 0;
   }
   bool panel55Visible() const override { return !f_.sPanel55->isHidden(); }
@@ -60,18 +59,18 @@ class FormCanvasHost : public CanvasHost {
   void pressPrologue() override {
     f_.ScrollBox5->setFocus();
     hide("sPanel60");
-    SetEnabled(&f_, "sSpeedButton83_correction_point", false);
-    SetEnabled(&f_, "sSpeedButton91", false);
-    SetEnabled(&f_, "sSpeedButton32", true);
-    SetEnabled(&f_, "sSpeedButton87", true);
+    f_.controls().setEnabled("sSpeedButton83_correction_point", false);
+    f_.controls().setEnabled("sSpeedButton91", false);
+    f_.controls().setEnabled("sSpeedButton32", true);
+    f_.controls().setEnabled("sSpeedButton87", true);
   }
   void movePrologue(bool keepReadout) override {
     for (const char* name : {"sPanel59", "sPanel61", "sPanel60", "sPanel19"}) hide(name);
     if (!keepReadout) f_.sPanel7->hide();
   }
   void showReadout(int left, int top, const QString* length, const QString* angle) override {
-    if (length) SetCaption(&f_, "sLabel16", *length);
-    if (angle) SetCaption(&f_, "sLabel17", *angle);
+    if (length) f_.controls().setCaption("sLabel16", *length);
+    if (angle) f_.controls().setCaption("sLabel17", *angle);
     QWidget* panel = f_.sPanel7;
     panel->adjustSize();
     panel->move(f_.Image1->mapTo(panel->parentWidget(), QPoint(left, top)));
@@ -81,42 +80,57 @@ class FormCanvasHost : public CanvasHost {
   }
   void hideReadout() override { f_.sPanel7->hide(); }
   void setMeasureText(const QString& text) override {
-    if (auto* e = Child<QLineEdit>(&f_, "sEdit5")) e->setText(text);
+    if (auto* e = f_.controls().get<QLineEdit>("sEdit5")) e->setText(text);
   }
-  void setLastStepLabel(const QString& text) override { SetCaption(&f_, "sLabel135", text); }
-  void setShownStepLabel(const QString& text) override { SetCaption(&f_, "sLabel133", text); }
+  void setLastStepLabel(const QString& text) override { f_.controls().setCaption("sLabel135", text); }
+  void setShownStepLabel(const QString& text) override { f_.controls().setCaption("sLabel133", text); }
   void setStepButtons(bool backEnabled, bool forwardEnabled) override {
-    SetEnabled(&f_, "sSpeedButton109_desimplemente", backEnabled);
-    SetEnabled(&f_, "sSpeedButton108_implement", forwardEnabled);
+    f_.controls().setEnabled("sSpeedButton109_desimplemente", backEnabled);
+    f_.controls().setEnabled("sSpeedButton108_implement", forwardEnabled);
   }
   void enableSelectionButtons() override {
-    SetEnabled(&f_, "sSpeedButton111", true);
-    SetEnabled(&f_, "sSpeedButton112", true);
+    f_.controls().setEnabled("sSpeedButton111", true);
+    f_.controls().setEnabled("sSpeedButton112", true);
   }
-  void enableModelMeasuresButton() override { SetEnabled(&f_, "sSpeedButton7800", true); }
+  void enableModelMeasuresButton() override { f_.controls().setEnabled("sSpeedButton7800", true); }
   void movePointer(int x, int y) override { QCursor::setPos(f_.Image1->mapToGlobal(QPoint(x, y))); }
 
   // ---- Operations of other parts ----
-  // The guide readout, the base-view regeneration, the line and point
-  // dialogs, the length and dimension overlays of the measure panels and the
-  // browsed displays come with their panels; until then they do nothing
-  // (the point dialogs place nothing, as after Cancel).
+  // Those not built yet do nothing (the point dialogs place nothing, as
+  // after Cancel).
   void undoLastChange() override { f_.sSpeedButton26Click(); }
-  void storeFigureInActiveView() override { f_.StoreFigureInActiveView(); }
   void refreshAllLengths() override { f_.sSpeedButton4601Click(); }
+  // Not built yet: the guide readout panel sPanel26 and the ruler hover.
+  void showGuideReadout(int, int, const QString&, const QString&, const QString&, const QString&) override {}
+  void hideGuideReadout() override {}
+  void updateRulerHover() override {}
+  // Not built yet: the base surfaces, whose conditions read controls of
+  // the base-block panels.
+  void fillBaseSurfacesIfDue() override {}
+  // Not built yet: the line dialog and the point dialogs (editing aids).
+  void runLineDialog() override {}
+  bool movePointDialog(int, int) override { return false; }
+  bool axisPointDialog(int, int) override { return false; }
+  // Not built yet: the live length label, the point highlight, the length
+  // and dimension overlays of the measure panels and the browsed displays.
+  void drawLiveLengthLabel() override {}
+  void highlightPointUnderMouse(int, int) override {}
+  void refreshLengths() override {}
+  void refreshDimensions() override {}
+  void refreshBrowsedDisplays() override {}
 
  private:
   plat::TColor colourOf(const char* name) const {
-    auto* box = Child<plat::ColorCombo>(&f_, name);
+    auto* box = f_.controls().get<plat::ColorCombo>(name);
     const plat::TColor c = box ? box->selectedColor() : plat::clNone;
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
   }
   int indexOf(const char* name) const {
-    auto* combo = Child<QComboBox>(&f_, name);
+    auto* combo = f_.controls().get<QComboBox>(name);
     return combo ? combo->currentIndex() : 0;
   }
   void hide(const char* name) {
-    if (auto* w = Child<QWidget>(&f_, name)) w->hide();
+    if (auto* w = f_.controls().get<QWidget>(name)) w->hide();
   }
 
   TForm1& f_;

@@ -34,18 +34,17 @@
 #include "main/cursors.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
-#include "main/main_state.h"
+#include "measures/measures_panel.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/colors.h"
 #include "platform/events.h"
-#include "platform/named_controls.h"
 #include "platform/widgets.h"
 #include "projects/projects_state.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
 
 namespace talven {
 
-using namespace formctl;
 
 namespace {
 
@@ -64,12 +63,12 @@ class FormStarterWindow : public StarterWindow {
   }
   void fullTraceSave() override { f_.sSpeedButton32Click(); }
   void startBlinkTimer() override {
-    if (auto* t = Child<QTimer>(&f_, "Timer3")) t->start();
+    if (auto* t = f_.controls().get<QTimer>("Timer3")) t->start();
   }
   void redrawFigure() override { f_.RepaintFigure(); }
   void showLineLengths() override {
     const LineLengthsResult r = ComputeFigureLineLengths(&f_.Image1->canvas());
-    if (r.sLabel16) SetCaption(&f_, "sLabel16", *r.sLabel16);
+    if (r.sLabel16) f_.controls().setCaption("sLabel16", *r.sLabel16);
     f_.Image1->update();
   }
   void setDrawingPen(bool black) override {
@@ -85,7 +84,7 @@ class FormStarterWindow : public StarterWindow {
     // make the next drawing on Image1 allocate and copy a whole picture.
     f_.ToolStartImage.copyFrom(f_.Image1->canvas());
     f_.Image1->setCursor(ImageCursor(cursor));
-    SetEnabled(&f_, "sSpeedButton26", true);
+    f_.controls().setEnabled("sSpeedButton26", true);
   }
 
  private:
@@ -141,21 +140,21 @@ ActiveViewHooks ViewHooks(TForm1& f) {
 
 void WriteEditTexts(TForm1& f, const std::vector<std::pair<QString, QString>>& texts) {
   for (const auto& [name, text] : texts)
-    if (auto* e = f.findChild<QLineEdit*>(name)) e->setText(text);
+    if (auto* e = f.controls().get<QLineEdit>(name)) e->setText(text);
 }
 
 void ShowAddedElementCount(TForm1& f, int count) {
   const QString n = QString::number(count);
-  SetCaption(&f, "sLabel144", n);
-  SetCaption(&f, "sLabel142", n);
-  if (auto* u = Child<plat::UpDown>(&f, "sUpDown13")) u->setPosition(count);
+  f.controls().setCaption("sLabel144", n);
+  f.controls().setCaption("sLabel142", n);
+  if (auto* u = f.controls().get<plat::UpDown>("sUpDown13")) u->setPosition(count);
 }
 
 // After a recall: the recall buttons off, the save buttons on.
 void SwitchToSaveButtons(TForm1& f) {
-  for (const char* name : TraceRecallButtons) SetEnabled(&f, name, false);
-  SetEnabled(&f, "sSpeedButton046", false);
-  for (const char* name : TraceSaveButtonsAfterRecall) SetEnabled(&f, name, true);
+  for (const char* name : TraceRecallButtons) f.controls().setEnabled(name, false);
+  f.controls().setEnabled("sSpeedButton046", false);
+  for (const char* name : TraceSaveButtonsAfterRecall) f.controls().setEnabled(name, true);
 }
 
 }  // namespace
@@ -165,9 +164,9 @@ std::unique_ptr<StarterWindow> MakeStarterWindow(TForm1& form) { return std::mak
 StarterControls StarterControlsOf(TForm1& f) {
   StarterControls c;
   c.zoom = f.zoom();
-  c.elementPanelVisible = IsShown(&f, "sPanel20");
+  c.elementPanelVisible = f.controls().isShown("sPanel20");
   c.withBaseTraceAccess = f.sRadioButton30_avec_tracer_base && f.sRadioButton30_avec_tracer_base->isChecked();
-  c.withArm = IsChecked(&f, "sRadioButton25");
+  c.withArm = f.controls().isChecked("sRadioButton25");
   return c;
 }
 
@@ -231,18 +230,18 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   }
   Label107->setText(r.label107);
   if (!r.info.isEmpty()) setInfo(r.info, r.infoColour);
-  if (r.sLabel16) SetCaption(this, "sLabel16", *r.sLabel16);
-  if (r.label179) SetCaption(this, "Label179", *r.label179);
+  if (r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
+  if (r.label179) controls().setCaption("Label179", *r.label179);
   Image1->setImageSize(r.image1Size.width(), r.image1Size.height());
   Image2->setImageSize(r.image2Size.width(), r.image2Size.height());
   drawingHost->setFixedSize(r.image1Size.expandedTo(r.image2Size));
   sPanel7->hide();
 
   ProfileBustInputs bust;
-  bust.bustViewShown = IsChecked(this, "sCheckBox_visuel");
-  bust.profileChecked = IsChecked(this, "sRadioButton21");
-  bust.creationPanelVisible = IsShown(this, "sPanel39");
-  bust.creationProfileChecked = IsChecked(this, "sRadioButton28");
+  bust.bustViewShown = controls().isChecked("sCheckBox_visuel");
+  bust.profileChecked = controls().isChecked("sRadioButton21");
+  bust.creationPanelVisible = controls().isShown("sPanel39");
+  bust.creationProfileChecked = controls().isChecked("sRadioButton28");
   for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
 
   sTrackBar2->setValue(r.zoom);
@@ -263,7 +262,7 @@ void TForm1::sSpeedButton21Click() {
 }
 
 void TForm1::RecentreDrawing() {
-  auto* garment = Child<QComboBox>(this, "sComboBox13_selection_type");
+  auto* garment = controls().get<QComboBox>("sComboBox13_selection_type");
   const RecentreOutcome o = ComputeRecentre(garment ? garment->currentIndex() : -1);
   if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
   sTrackBar1->repaint();
@@ -289,8 +288,8 @@ void TForm1::sComboBox_pixel_cmChange() {
 void TForm1::sSpeedButton4601Click() {
   const AllLengthsToggleResult r = ToggleAllLengths(Surfaces(*this), Image2->canvas().width());
   setInfo(r.info, r.infoColour);
-  if (r.label179) SetCaption(this, "Label179", *r.label179);
-  if (r.sLabel16) SetCaption(this, "sLabel16", *r.sLabel16);
+  if (r.label179) controls().setCaption("Label179", *r.label179);
+  if (r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
   Image1->update();
   Image3->update();
 }
@@ -324,14 +323,14 @@ void TForm1::sSpeedButton43_masqueClick() {
 void TForm1::sSpeedButton26Click() {
   UndoLastChange();
   RepaintFigure();
-  SetEnabled(this, "sSpeedButton26", false);
-  SetEnabled(this, "sSpeedButton31_restituer", true);
+  controls().setEnabled("sSpeedButton26", false);
+  controls().setEnabled("sSpeedButton31_restituer", true);
 }
 
 void TForm1::sSpeedButton27Click() {
   RedoLastChange();
   RepaintFigure();
-  SetEnabled(this, "sSpeedButton26", true);
+  controls().setEnabled("sSpeedButton26", true);
 }
 
 void TForm1::sSpeedButton56_annulerClick() {
@@ -339,11 +338,11 @@ void TForm1::sSpeedButton56_annulerClick() {
   WriteEditTexts(*this, r.recall.editTexts);
   ShowAddedElementCount(*this, r.recall.addedElementCount);
   SwitchToSaveButtons(*this);
-  if (auto* panel = Child<QWidget>(this, "sPanel20")) panel->hide();
-  SetEnabled(this, "sSpeedButton84_cre_bust_face", r.creBustFaceEnabled);
-  SetEnabled(this, "sSpeedButton85_cre_vur_derriere", r.creVurDerriereEnabled);
-  SetEnabled(this, "sSpeedButton85_cre_bras_profil", r.creBrasProfilEnabled);
-  if (r.copieBusteEnabled) SetEnabled(this, "sSpeedButton82_cpoie_buste", *r.copieBusteEnabled);
+  if (auto* panel = controls().get<QWidget>("sPanel20")) panel->hide();
+  controls().setEnabled("sSpeedButton84_cre_bust_face", r.creBustFaceEnabled);
+  controls().setEnabled("sSpeedButton85_cre_vur_derriere", r.creVurDerriereEnabled);
+  controls().setEnabled("sSpeedButton85_cre_bras_profil", r.creBrasProfilEnabled);
+  if (r.copieBusteEnabled) controls().setEnabled("sSpeedButton82_cpoie_buste", *r.copieBusteEnabled);
   RepaintFigure();
 }
 
@@ -352,7 +351,7 @@ void TForm1::sSpeedButton56_annulerClick() {
 void TForm1::sSpeedButton32Click() {
   TraceSaveEdits e;
   auto text = [this](const char* name) {
-    auto* edit = Child<QLineEdit>(this, name);
+    auto* edit = controls().get<QLineEdit>(name);
     return edit ? edit->text() : QString();
   };
   e.longueur_emmenchure1 = text("longueur_emmenchure1");
@@ -363,7 +362,7 @@ void TForm1::sSpeedButton32Click() {
   for (int i = 0; i < BaseMeasureEditCount; ++i) e.baseMeasures[i] = text(BaseMeasureEditNames[i]);
   e.zoom = zoom();
   if (FullTraceSave(e, ViewHooks(*this)).complete)
-    for (const char* name : TraceRecallButtons) SetEnabled(this, name, true);
+    for (const char* name : TraceRecallButtons) controls().setEnabled(name, true);
 }
 
 void TForm1::sSpeedButton33Click() {
@@ -381,23 +380,17 @@ void TForm1::sSpeedButton33Click() {
 // ---- Tool enabling --------------------------------------------------------------------------
 
 void TForm1::c_pointTimer() {
-  static plat::NamedControls controls;  // found once: the timer ticks ten times a second
-  const auto checked = [this](const char* name) {
-    auto* b = controls.get<QAbstractButton>(this, name);
-    return b && b->isChecked();
-  };
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
   in.shownStepNumber = ShownStepNumber;
-  if (auto* garment = controls.get<QComboBox>(this, "sComboBox13_selection_type"))
-    in.garmentIndex = garment->currentIndex();
-  in.frontBustChecked = checked("sRadioButton19");
-  in.backBustChecked = checked("sRadioButton20");
-  in.profileBustChecked = checked("sRadioButton21");
-  if (auto* b = controls.get<QWidget>(this, "SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
-  in.sizeListCount = CheckListBox6->count();
-  in.sizeListSelected = CheckListBox6->currentRow();
-  ApplyToolEnabling(*this, ToolEnabling(in));
+  if (auto* garment = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentIndex = garment->currentIndex();
+  in.frontBustChecked = controls().isChecked("sRadioButton19");
+  in.backBustChecked = controls().isChecked("sRadioButton20");
+  in.profileBustChecked = controls().isChecked("sRadioButton21");
+  if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
+  in.sizeListCount = measures_->CheckListBox6->count();
+  in.sizeListSelected = measures_->CheckListBox6->currentRow();
+  ApplyToolEnabling(controls(), ToolEnabling(in));
 }
 
 }  // namespace talven

@@ -14,9 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "blocks/blocks_panel.h"
+#include "bust/bust_panel.h"
+#include "editing/shaping_panel.h"
 #include "main/form1.h"
-#include "main/ui_names.h"
+#include "measures/measures_panel.h"
+#include "platform/object_names.h"
 #include "platform/events.h"
+#include "projects/collections_panel.h"
 
 namespace talven {
 
@@ -42,8 +47,7 @@ class SidePanelHeightFilter : public QObject {
 std::vector<QWidget*> TForm1::sidePanels() const {
   std::vector<QWidget*> panels;
   for (const char* name : {"sPanel3", "sPanel25", "sPanel32", "sPanel40"})
-    if (auto* panel = sPanel11 ? sPanel11->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-                               : nullptr)
+    if (auto* panel = controls().get<QWidget>(name); panel && sPanel11 && panel->parentWidget() == sPanel11)
       panels.push_back(panel);
   return panels;
 }
@@ -130,10 +134,10 @@ void TForm1::buildDrawingArea() {
   sPanel11->setFixedWidth(SideBarWidth);
   left->addWidget(sPanel11, 1);
   sPanel3 = named(new QWidget(sPanel11), "sPanel3");
-  sPanel25 = named(new QWidget(sPanel11), "sPanel25");
-  buildCollectionsPanel(sPanel25);
-  named(new QWidget(sPanel11), "sPanel32");
-  named(new QWidget(sPanel11), "sPanel40");
+  collections_ = new CollectionsPanel(sPanel11);
+  sPanel25 = collections_;
+  new ShapingPanel(sPanel11);
+  new BaseBlocksPanel(sPanel11);
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
     if (panel != sPanel3) panel->hide();
@@ -148,12 +152,10 @@ void TForm1::buildDrawingArea() {
   sTabSheet4 = named(new QWidget, "sTabSheet4");
   sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
   buildSettingsPanel(sTabSheet4);
-  auto* measures = named(new QWidget, "sTabSheet5");
-  sPageControl2->addTab(measures, QStringLiteral("Mesures"));
-  buildMeasuresPanel(measures);
-  auto* bust = named(new QWidget, "sTabSheet6");
-  sPageControl2->addTab(bust, QStringLiteral("Buste"));
-  buildBustPanel(bust);
+  measures_ = new MeasuresPanel;
+  sPageControl2->addTab(measures_, QStringLiteral("Mesures"));
+  bust_ = new BustPanel;
+  sPageControl2->addTab(bust_, QStringLiteral("Buste"));
   row->addWidget(sPageControl2);
 
   // Middle: information line, rulers and the drawing area.
@@ -280,7 +282,8 @@ void TForm1::bindHandlers() {
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
   plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
-  QObject::connect(ListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox3Click(); }); });
+  QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
+                   [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();
 }
 

@@ -5,9 +5,11 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

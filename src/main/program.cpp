@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "main/program.h"
 
 #include <QApplication>

@@ -11,17 +11,13 @@
 #include <QTabWidget>
 
 #include "main/form1.h"
+#include "projects/collections_panel.h"
 #include "projects/project_record.h"
 #include "projects/project_save.h"
 
 namespace talven {
 
 namespace {
-
-template <class T>
-T* named(const TForm1* form, const char* name) {
-  return form->findChild<T*>(QLatin1String(name));
-}
 
 class WindowSaveControls final : public QObject, public ProjectSaveControls {
  public:
@@ -30,23 +26,23 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
     if (&projectSaveControls() == this) setProjectSaveControls(nullptr);
   }
 
-  int collectionIndex() const override { return form_->ComboBox10 ? form_->ComboBox10->currentIndex() : -1; }
-  QString collectionText() const override { return form_->ComboBox10 ? form_->ComboBox10->currentText() : QString(); }
+  int collectionIndex() const override { return form_->collections().ComboBox10->currentIndex(); }
+  QString collectionText() const override { return form_->collections().ComboBox10->currentText(); }
   bool modelFolderChecked() const override {
-    auto* model = named<QRadioButton>(form_, "sRadioButton11");
+    auto* model = form_->controls().get<QRadioButton>("sRadioButton11");
     return model && model->isChecked();
   }
   bool autoSaveAsPattern() const override {
-    auto* box = named<QCheckBox>(form_, "sCheckBox20");
+    auto* box = form_->controls().get<QCheckBox>("sCheckBox20");
     return !box || box->isChecked();
   }
-  int userFolderIndex() const override { return form_->ListBox3 ? form_->ListBox3->currentRow() : -1; }
+  int userFolderIndex() const override { return form_->collections().ListBox3->currentRow(); }
   QString userFolderText() const override {
-    const QListWidgetItem* item = form_->ListBox3 ? form_->ListBox3->currentItem() : nullptr;
+    const QListWidgetItem* item = form_->collections().ListBox3->currentItem();
     return item ? item->text() : QString();
   }
   int mannequinIndex() const override {
-    auto* list = named<QComboBox>(form_, "ComboBox3");
+    auto* list = form_->controls().get<QComboBox>("ComboBox3");
     return list ? list->currentIndex() : -1;
   }
   void showProjectName(const QString& caption, const QString& statusText) override {
@@ -54,27 +50,21 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
     form_->sStatusBar1->setPanelText(3, statusText);
   }
   void setDatedPartCaption(const QString& text) override {
-    if (auto* label = named<QLabel>(form_, "Label225")) label->setText(text);
+    if (auto* label = form_->controls().get<QLabel>("Label225")) label->setText(text);
   }
   void repaintWindow() override { form_->update(); }
-  void archiveCuttingPlan() override { form_->SpeedButton12Click(); }
   bool frontBustButtonEnabled() const override {
-    auto* button = named<QWidget>(form_, "sSpeedButton82_cpoie_buste");
+    auto* button = form_->controls().get<QWidget>("sSpeedButton82_cpoie_buste");
     return button && button->isEnabled();
   }
   void setFrontBustButtonEnabled(bool enabled) override {
-    if (auto* button = named<QWidget>(form_, "sSpeedButton82_cpoie_buste")) button->setEnabled(enabled);
+    if (auto* button = form_->controls().get<QWidget>("sSpeedButton82_cpoie_buste")) button->setEnabled(enabled);
   }
-  void buildFrontBaseBlock() override { form_->sSpeedButton84_cre_bust_faceClick(); }
-  void returnToTraceBeforeMoulding() override { form_->sSpeedButton93_retour_tracerClick(); }
-  void storeFigureInActiveView() override { form_->StoreFigureInActiveView(); }
   void prepareVersionRestore() override {
     form_->sPageControl2->setCurrentWidget(form_->sTabSheet4);
     form_->sTrackBar1->setValue(10);
   }
   void recallProject() override { form_->RecallPendingProject(); }
-  void takeFullTraceSnapshot() override {}
-  void takeCutPlanSnapshot() override {}
   void applyZoom() override { form_->sTrackBar1Change(); }
 
  private:
@@ -90,36 +80,36 @@ class WindowRecordControls final : public QObject, public PlainProjectControls {
 
   void setFrontNeckHeightText(const QString& text) override {
     PlainProjectControls::setFrontNeckHeightText(text);
-    if (auto* edit = named<QLineEdit>(form_, "sEdit12_hauteur_colle")) edit->setText(text);
+    if (auto* edit = form_->controls().get<QLineEdit>("sEdit12_hauteur_colle")) edit->setText(text);
   }
   int trousersEaseIndex() const override {
-    auto* list = named<QComboBox>(form_, "sComboBox17");
+    auto* list = form_->controls().get<QComboBox>("sComboBox17");
     return list ? list->currentIndex() : PlainProjectControls::trousersEaseIndex();
   }
   void setTrousersEaseIndex(int index) override {
     PlainProjectControls::setTrousersEaseIndex(index);
-    if (auto* list = named<QComboBox>(form_, "sComboBox17"))
+    if (auto* list = form_->controls().get<QComboBox>("sComboBox17"))
       list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
   }
   int garmentTypeIndex() const override {
-    auto* list = named<QComboBox>(form_, "sComboBox13_selection_type");
+    auto* list = form_->controls().get<QComboBox>("sComboBox13_selection_type");
     return list ? list->currentIndex() : PlainProjectControls::garmentTypeIndex();
   }
   void setGarmentTypeIndex(int index) override {
     PlainProjectControls::setGarmentTypeIndex(index);
-    if (auto* list = named<QComboBox>(form_, "sComboBox13_selection_type"))
+    if (auto* list = form_->controls().get<QComboBox>("sComboBox13_selection_type"))
       list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
   }
   void projectUnpacked() override {
     PlainProjectControls::projectUnpacked();
     form_->Image1->setCursor(Qt::PointingHandCursor);
-    if (auto* undo = named<QWidget>(form_, "sSpeedButton26")) undo->setEnabled(true);
+    if (auto* undo = form_->controls().get<QWidget>("sSpeedButton26")) undo->setEnabled(true);
     form_->RepaintFigure();
   }
   void thumbnailLoaded() override {
     PlainProjectControls::thumbnailLoaded();
     form_->Image1->setCursor(Qt::PointingHandCursor);
-    if (auto* undo = named<QWidget>(form_, "sSpeedButton26")) undo->setEnabled(true);
+    if (auto* undo = form_->controls().get<QWidget>("sSpeedButton26")) undo->setEnabled(true);
     form_->sTrackBar1->setValue(1);
   }
 

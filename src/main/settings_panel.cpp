@@ -10,12 +10,13 @@
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
-#include "main/ui_names.h"
-#include "main/main_state.h"
+#include "platform/object_names.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/records.h"
+#include "projects/collections_panel.h"
 
 namespace talven {
 
@@ -173,12 +174,14 @@ void TForm1::LoadFormatSettings() {
 bool TForm1::SaveFormatSettings() {
   TFormatSettings& s = FormatSettings;
   // The collection stored is always the one whose name is stored with it.
-  if (ListBox3->currentRow() < 0 && ListBox3->count() > 0) ListBox3->setCurrentRow(0);
-  s.CollectionIndex = ListBox3->currentRow();
+  QListWidget* list = collections_->ListBox3;
+  const QComboBox* years = collections_->ComboBox7;
+  if (list->currentRow() < 0 && list->count() > 0) list->setCurrentRow(0);
+  s.CollectionIndex = list->currentRow();
   bool yearOk = false;
-  const int year = ComboBox7->currentIndex() >= 0 ? ComboBox7->currentText().toInt(&yearOk) : 0;
+  const int year = years->currentIndex() >= 0 ? years->currentText().toInt(&yearOk) : 0;
   s.WorkYear = yearOk ? year : plat::currentYear();
-  plat::putField(s.CollectionName, ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
+  plat::putField(s.CollectionName, list->currentItem() ? list->currentItem()->text() : QString());
 
   s.MenuModeFlag = 0;
   s.Reserved2 = 0;

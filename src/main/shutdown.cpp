@@ -1,4 +1,5 @@
 // The shutdown of the main window and its status timer.
+#include "bust/personal_bank.h"
 #include "main/shutdown.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@
 #include "canvas/figure_model.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
@@ -25,6 +26,9 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "projects/project_record.h"
+#include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -81,7 +85,7 @@ StatusControls& statusControls(const TForm1* form) {
   if (cache.form != form) {
     cache.form = form;
     for (int i = 0; i < scStatusControlCount; ++i)
-      cache.control[i] = form->findChild<QObject*>(QLatin1String(kStatusControlNames[i]));
+      cache.control[i] = form->controls().get<QObject>(kStatusControlNames[i]);
   }
   return cache;
 }

@@ -16,8 +16,8 @@
 #include <QWheelEvent>
 
 #include "main/form1.h"
-#include "main/ui_names.h"
 #include "platform/clock.h"
+#include "platform/object_names.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 
@@ -180,7 +180,7 @@ void TForm1::buildToolPanel() {
   // save was taken.
   for (const char* name : {"sSpeedButton26", "sSpeedButton31_restituer", "sSpeedButton33", "sSpeedButton77",
                            "sSpeedButton86", "sSpeedButton24", "sSpeedButton25"})
-    if (auto* b = findChild<QToolButton*>(QLatin1String(name))) b->setEnabled(false);
+    if (auto* b = controls().get<QToolButton>(name)) b->setEnabled(false);
 
   // Undo and redo in the menu.
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Edition"));
@@ -191,13 +191,12 @@ void TForm1::buildToolPanel() {
   plat::onTriggered(named(edit->addAction(QStringLiteral("Restitution de l'Effacement")), "RestitutiondelEffacement1"),
                     [this] { sSpeedButton27Click(); });
 
-  // Measure edits and the element panel's cancel, when no panel made them.
+  // The base measure edits and the element panel's cancel, which the tools
+  // read and run: made here, hidden, until the base-block measurement panel
+  // and the element panel that show them are built (they then move there).
   auto* holder = named(new QWidget(this), "measureEditHolder");
   holder->hide();
-  for (const MeasureEditDef& def : kMeasureEdits) {
-    if (findChild<QLineEdit*>(QLatin1String(def.name))) continue;
-    named(new QLineEdit(QString::fromLatin1(def.text), holder), def.name);
-  }
+  for (const MeasureEditDef& def : kMeasureEdits) named(new QLineEdit(QString::fromLatin1(def.text), holder), def.name);
   // The length readout beside the mouse and the hidden number of the last
   // length label.
   auto* readout = new QHBoxLayout(sPanel7);
@@ -205,25 +204,24 @@ void TForm1::buildToolPanel() {
   readout->addWidget(named(new QLabel(sPanel7), "sLabel16"));
   readout->addWidget(named(new QLabel(sPanel7), "sLabel17"));
   named(new QLabel(holder), "Label179");
-  if (!findChild<QAbstractButton*>(QStringLiteral("sSpeedButton56_annuler"))) {
-    auto* cancel = named(new QToolButton(holder), "sSpeedButton56_annuler");
-    cancel->setText(QStringLiteral("Annuler"));
-    cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
-    plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
-  }
+  auto* cancel = named(new QToolButton(holder), "sSpeedButton56_annuler");
+  cancel->setText(QStringLiteral("Annuler"));
+  cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
+  plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
 
   // Zoom, pixels per centimetre, the wheel.
   plat::onComboChange(sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
   auto* wheel = new WheelFilter(this);
   ScrollBox5->viewport()->installEventFilter(wheel);
-  if (auto* panels = findChild<QScrollArea*>(QStringLiteral("ScrollBox6"))) panels->viewport()->installEventFilter(wheel);
+  if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6")))
+    panels->viewport()->installEventFilter(wheel);
   bindCanvasMouse();
 }
 
 void TForm1::bindToolEnablingTimer() {
   // The timer c_point is made with the lifecycle controls; a window without
   // them gets its own, running from the start.
-  auto* timer = findChild<QTimer*>(QStringLiteral("c_point"));
+  auto* timer = controls().get<QTimer>(QStringLiteral("c_point"));
   if (!timer) {
     timer = named(new QTimer(this), "c_point");
     plat::setTimerInterval(timer, 100);

@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "canvas/figure_model.h"
-#include "main/folders.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 #include "measures/measure_messages.h"
 #include "measures/measure_table_state.h"
 #include "platform/cp1252.h"
@@ -122,6 +123,21 @@ void ReportMeasureSaveFailure(const QString& name) {
                                 "The measurement file could not be saved: "},
                                LanguageIndex) +
                    name);
+}
+
+QStringList MeasurementFileEntries(const QString& folder, int capacity) {
+  QStringList names = plat::listFiles(folder, QStringLiteral("*.txt"));
+  if (names.size() > capacity) names = names.mid(0, capacity);
+  return names;
+}
+
+void ListMeasurementFiles() {
+  constexpr int rows = int(sizeof(HistoryFileList) / sizeof(HistoryFileList[0]));
+  const QStringList names = MeasurementFileEntries(plat::currentFolder(), rows);
+  for (auto& row : HistoryFileList) std::memset(row, 0, sizeof row);
+  HistoryFileCount = int(names.size());
+  for (int i = 0; i < HistoryFileCount; ++i) plat::putField(HistoryFileList[i], sizeof HistoryFileList[i], names[i]);
+  plat::setCurrentFolder(WorkspaceFolder);
 }
 
 QStringList ListMeasurementFileEntries() {

@@ -70,6 +70,11 @@ bool SaveMeasurementFile();
 // in listing order; MeasurementRowCount becomes their number. The work
 // folder is the current folder afterwards.
 QStringList ListMeasurementFileEntries();
+// "*.txt" files of `folder`, sorted by name, at most `capacity`.
+QStringList MeasurementFileEntries(const QString& folder, int capacity);
+// Lists the "*.txt" files of the current folder (Historique) into
+// HistoryFileList and HistoryFileCount, then returns to the work folder.
+void ListMeasurementFiles();
 
 // Tells the user that the table file `name` could not be saved.
 void ReportMeasureSaveFailure(const QString& name);

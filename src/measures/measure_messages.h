@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "texts/texts_state.h"
 #include "canvas/figure_model.h"
 #include "platform/messages.h"
 

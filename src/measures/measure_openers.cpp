@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "measures/measure_openers.h"
 
 #include <QFileInfo>

@@ -16,4 +16,32 @@ void InitSizeSlotTables() {
   std::fill(inv, inv + sizeof(SizeSlotInvertPnFlags) / sizeof(std::int32_t), 0);
 }
 
+
+void ResetMeasuresState(StateReset what) {
+  if (what == StateReset::CollectionChanged) return;
+  if (what == StateReset::Start) {
+    ZeroState(MeasurementTable);
+    ZeroState(MeasureValueText);
+    ZeroState(HistoryFileList);
+    HistoryFileCount = 0;
+    ZeroState(ProjectMeasureTablePath);
+    MeasureTableAttached = 1;
+    MeasurementRowCount = 0;
+    MeasureFileChosen = MeasureTableChanged = SizeTableChanged = MeasureFileLoaded = 0;
+    ZeroState(BaseSizeValues);
+  }
+  if (what != StateReset::ProjectClosed) {
+    InitSizeSlotTables();
+    ZeroState(MeasurementFileName);
+    ModelTraceActive = 0;
+  }
+  ZeroState(SizeSlotDifferences);
+  ZeroState(SizeSlotNames);
+  ZeroState(DisplayedSizeDifference);
+  ZeroState(LineHFlags);
+  ZeroState(LineVFlags);
+  GradedOutlineShown = 0;
+  MeasureFileModified = 0;
+}
+
 }  // namespace talven

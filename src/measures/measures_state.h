@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -76,5 +77,12 @@ inline int GradedOutlineShown = 0;
 // Start values of the per-size line tables: every link flag 1, every
 // inversion flag 0; the H and V flags of the lines 0.
 void InitSizeSlotTables();
+
+// The measurement state put back: Start to the program's start values (no
+// table, the size-slot links 1); NewProject empties the size slots (links
+// back to 1), the measurement-file name and the modified flag;
+// ProjectClosed the size differences and names, the line flags and the
+// modified flag; CollectionChanged keeps it.
+void ResetMeasuresState(StateReset what);
 
 }  // namespace talven

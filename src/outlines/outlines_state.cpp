@@ -10,4 +10,11 @@ void InitMarginTables() {
   MarginActive = 0;
 }
 
+
+void ResetOutlinesState(StateReset what) {
+  if (what == StateReset::CollectionChanged) return;
+  if (what == StateReset::Start) SavedMarginActive = 0;
+  InitMarginTables();
+}
+
 }  // namespace talven

@@ -1,6 +1,8 @@
 // Shared state of the size and seam-allowance outlines.
 #pragma once
 
+#include "program/state_reset.h"
+
 namespace talven {
 
 // Seam margin in cm at each end of a line, per cutting-plan entry.
@@ -12,5 +14,10 @@ inline int SavedMarginActive = 0;
 
 // Start values: every margin 1.0 cm, margins inactive.
 void InitMarginTables();
+
+// The outline state put back: every scope but CollectionChanged sets the
+// margin widths to 1.0 and no margin active; Start also forgets the saved
+// margin flag.
+void ResetOutlinesState(StateReset what);
 
 }  // namespace talven

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "measures/measures_state.h"
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -91,5 +92,12 @@ inline int CutPlanRecalled = 0;
 
 // Start value of the line names: every name "Non identifié!".
 void InitPlanLineNames();
+
+// The cutting-plan state put back: Start to the program's start values (no
+// plan, every line "Non identifié!"); NewProject and ProjectClosed empty the
+// plan with its saved lengths, backups, names and link corrections and end
+// the isolation and the archive request (NewProject also the plan line
+// counts); CollectionChanged keeps it.
+void ResetPlansState(StateReset what);
 
 }  // namespace talven

@@ -6,12 +6,14 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "measures/measures_state.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

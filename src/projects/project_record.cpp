@@ -8,10 +8,10 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "canvas/history_extra_state.h"
+#include "canvas/trace_history_state.h"
 #include "canvas/trace_state.h"
-#include "editing/memos_extra_state.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/retouch_memos_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "projects/project_files.h"
 #include "projects/projects_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
-#include "main/main_state.h"
+#include "editing/editing_service.h"
+#include "plans/plans_service.h"
+#include "program/program_state.h"
 #include "plans/plans_state.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
@@ -17,10 +20,12 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
-#include "projects/browser_extra_state.h"
+#include "projects/version_recall_state.h"
 #include "projects/project_files.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -221,7 +226,7 @@ SaveResult SaveProjectAs() {
       result = SaveResult::Failed;
       break;
     }
-    if (CutPlanArchivePending == 1) c.archiveCuttingPlan();
+    if (CutPlanArchivePending == 1) plansService().ArchiveCuttingPlan();
     result = SaveResult::Saved;
     break;
   }
@@ -248,10 +253,10 @@ void AskToKeepMouldedVersion() {
 
 void SaveProjectUnderNewName() {
   ProjectSaveControls& c = projectSaveControls();
-  if (BustFrontView == 0 && c.frontBustButtonEnabled()) c.buildFrontBaseBlock();
+  if (BustFrontView == 0 && c.frontBustButtonEnabled()) blocksService().BuildFrontBaseBlock();
   AskToKeepMouldedVersion();
-  if (MouldedMode == 1) c.returnToTraceBeforeMoulding();
-  c.storeFigureInActiveView();
+  if (MouldedMode == 1) blocksService().ReturnToTraceBeforeMoulding();
+  blocksService().StoreFigureInActiveView();
 
   ProjectNameWork = ProjectFileName;
   ProjectFileName.clear();
@@ -323,8 +328,7 @@ bool TallFigurePrintShift(int* shift) {
 }
 
 void ShiftTallFigureForPrint() {
-  ProjectSaveControls& c = projectSaveControls();
-  c.takeFullTraceSnapshot();
+  editingService().TakeFullTraceSnapshot();
   int shift = 0;
   if (!TallFigurePrintShift(&shift)) return;
   const int top = FigureScanTop();
@@ -334,7 +338,7 @@ void ShiftTallFigureForPrint() {
     FigureCurveEndY[e] -= float(shift);
     FigureCurveControlY[e] -= float(shift);
   }
-  c.applyZoom();
+  projectSaveControls().applyZoom();
 }
 
 namespace {
@@ -347,7 +351,7 @@ void setPrintPage() {
 }  // namespace
 
 bool CropFigureImageForPrint(const QImage& image3, QImage* page) {
-  projectSaveControls().takeCutPlanSnapshot();
+  plansService().TakeCutPlanSnapshot();
   int shift = 0;
   if (!TallFigurePrintShift(&shift)) return false;
   setPrintPage();
@@ -362,7 +366,7 @@ bool CropFigureImageForPrint(const QImage& image3, QImage* page) {
 }
 
 bool CropCuttingPlanImageForPrint(const QImage& image3, QImage* page) {
-  projectSaveControls().takeCutPlanSnapshot();
+  plansService().TakeCutPlanSnapshot();
   if (!TallFigurePrintShift(nullptr)) return false;
   setPrintPage();
   QImage out(661, 1404, QImage::Format_RGB32);

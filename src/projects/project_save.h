@@ -31,27 +31,19 @@ class ProjectSaveControls {
   virtual void showProjectName(const QString& caption, const QString& statusText) = 0;
   virtual void setDatedPartCaption(const QString& text) = 0;  // Label225
   virtual void repaintWindow() = 0;
-  // Archive of the cutting plan (TForm1::SpeedButton12Click).
-  virtual void archiveCuttingPlan() = 0;
-  // "Sauver Sous ?": the front base-block button sSpeedButton82_cpoie_buste,
-  // the front base block (TForm1::sSpeedButton84_cre_bust_faceClick), the
-  // return to the trace before moulding (TForm1::sSpeedButton93_retour_tracerClick)
-  // and StoreFigureInActiveView.
+  // "Sauver Sous ?": the front base-block button sSpeedButton82_cpoie_buste.
+  // (The base block, the return to the trace before moulding and the store
+  // of the figure in its view are the base blocks' services.)
   virtual bool frontBustButtonEnabled() const = 0;
   virtual void setFrontBustButtonEnabled(bool enabled) = 0;
-  virtual void buildFrontBaseBlock() = 0;
-  virtual void returnToTraceBeforeMoulding() = 0;
-  virtual void storeFigureInActiveView() = 0;
   // Restore of the previous version: show the tab sTabSheet4 of
   // sPageControl2 and put the zoom track bar at 10; then RecallProject,
   // which loads PendingProjectFile.
   virtual void prepareVersionRestore() = 0;
   virtual void recallProject() = 0;
-  // Print preparation: the full save of the trace (TForm1::sSpeedButton32Click),
-  // the full save of the cutting plans and sizes (TForm1::sSpeedButton058Click)
-  // and the zoom refresh (TForm1::sTrackBar1Change).
-  virtual void takeFullTraceSnapshot() = 0;
-  virtual void takeCutPlanSnapshot() = 0;
+  // Print preparation: the zoom refresh (TForm1::sTrackBar1Change). (The
+  // full saves of the trace and of the cutting plans are the editing and
+  // cutting-plan services.)
   virtual void applyZoom() = 0;
 };
 
@@ -69,14 +61,8 @@ class PlainProjectSaveControls : public ProjectSaveControls {
   QString datedPart;
   bool frontBustEnabled = false;
   int repaintCount = 0;
-  int archiveCount = 0;
-  int frontBlockCount = 0;
-  int returnCount = 0;
-  int storeCount = 0;
   int prepareRestoreCount = 0;
   int recallCount = 0;
-  int traceSnapshotCount = 0;
-  int planSnapshotCount = 0;
   int zoomCount = 0;
 
   int collectionIndex() const override { return collection; }
@@ -89,16 +75,10 @@ class PlainProjectSaveControls : public ProjectSaveControls {
   void showProjectName(const QString& c, const QString& s) override { caption = c; statusText = s; }
   void setDatedPartCaption(const QString& text) override { datedPart = text; }
   void repaintWindow() override { ++repaintCount; }
-  void archiveCuttingPlan() override { ++archiveCount; }
   bool frontBustButtonEnabled() const override { return frontBustEnabled; }
   void setFrontBustButtonEnabled(bool enabled) override { frontBustEnabled = enabled; }
-  void buildFrontBaseBlock() override { ++frontBlockCount; }
-  void returnToTraceBeforeMoulding() override { ++returnCount; }
-  void storeFigureInActiveView() override { ++storeCount; }
   void prepareVersionRestore() override { ++prepareRestoreCount; }
   void recallProject() override { ++recallCount; }
-  void takeFullTraceSnapshot() override { ++traceSnapshotCount; }
-  void takeCutPlanSnapshot() override { ++planSnapshotCount; }
   void applyZoom() override { ++zoomCount; }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -23,6 +24,8 @@ inline int CollectionClickBusy = 0;
 inline QString ProjectNameBeforeBrowse;
 
 // The open project.
+// 1 after any change of the project's data; 0 after save, load, new project.
+inline int ProjectModified = 0;
 inline QString ProjectFileName;
 inline QString ProjectNameWork;
 inline QString ProjectFolderName;
@@ -37,5 +40,13 @@ inline int NoMeasureFileAllowed = 0;
 
 // The reserved first entry of the collection lists (files directly in the year folder).
 inline constexpr const char* DefaultCollectionName = "Utilisateur";
+
+// The project state put back (this header and the version recall): every
+// scope forgets the project's file; NewProject also ends a version recall
+// and lets the new project go without a measurement table again;
+// ProjectClosed forgets the working name, clears that permission and the
+// modified flag; Start also forgets the years and collections and empties
+// the project record buffer.
+void ResetProjectsState(StateReset what);
 
 }  // namespace talven

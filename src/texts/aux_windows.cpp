@@ -1,6 +1,6 @@
 #include "texts/aux_windows.h"
 
-#include "main/ui_names.h"
+#include "platform/object_names.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
-#include "main/preference_records.h"
+#include "program/program_state.h"
+#include "program/preference_records.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

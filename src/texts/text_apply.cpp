@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "platform/name_index.h"
+#include "platform/object_names.h"
 #include "texts/text_tables.h"
 
 namespace talven {
@@ -94,7 +94,7 @@ std::vector<TextMiss> ApplyTextTable(const plat::NameIndex& index, std::span<con
   std::vector<QWidget*> moved;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const TextRow& row = table[i];
-    QObject* object = index.find(QString::fromLatin1(row.control));
+    QObject* object = index.get<QObject>(QString::fromLatin1(row.control));
     const int at = static_cast<int>(i);
     if (!object) {
       misses.push_back({at, QStringLiteral("no control")});

@@ -2,6 +2,7 @@
 // the validations and "Valider et sortie".
 #include <algorithm>
 
+#include "texts/texts_state.h"
 #include "bust_fixture.h"
 #include "platform/numbers.h"
 

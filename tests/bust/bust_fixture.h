@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "texts/texts_state.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_measures.h"
 #include "bust/personal_bank.h"

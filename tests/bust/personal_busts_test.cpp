@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "elements/elements_state.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 #include "platform/cp1252.h"
 
 namespace talven {

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
+#include "canvas/canvas_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"
 #include "canvas/trace_state.h"
@@ -16,23 +15,9 @@ namespace canvastest {
 
 inline void ResetCanvasState() {
   using namespace talven;
-  ClearFigure();
-  std::memset(&SecondFigure, 0, sizeof SecondFigure);
-  std::memset(&LineSelection, 0, sizeof LineSelection);
-  SecondFigureCount = 0;
-  ToolMode = ToolNone;
-  ElementColouring = 0;
-  BaseTraceTop = 0;
-  PointMarkersShown = 0;
-  SelectionArmed = 0.0f;
-  LineHitFlag = 0.0f;
-  MouseX = MouseY = 0;
-  LastClickX = LastClickY = 0;
-  SharedIndex = 0;
-  PenWidth = 1;
-  DrawCursor = 0;
-  SelectedPoint = 0;
-  PointScreenX = PointScreenY = 0;
+  talven::ResetCanvasState(StateReset::Start);
+  ResetElementsState(StateReset::Start);
+  PenWidth = 1;  // the pen of these tests
 }
 
 // Line k of the figure from (x0, y0) to (x1, y1), straight and visible.

@@ -12,6 +12,7 @@
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "printing/printing_state.h"
+#include "projects/projects_state.h"
 
 using namespace talven;
 

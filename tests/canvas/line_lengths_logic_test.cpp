@@ -4,6 +4,8 @@
 #include "canvas/line_lengths.h"
 #include "canvas_fixture.h"
 #include "platform/messages.h"
+#include "program/state_reset.h"
+#include "texts/texts_state.h"
 
 namespace {
 
@@ -14,15 +16,7 @@ class LineLengthsTest : public canvastest::CanvasTest {
  protected:
   void SetUp() override {
     CanvasTest::SetUp();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
-    AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
-    CurrentLineLength = 0;
-  }
-  void TearDown() override {
-    PixelsPerCm = 78;
-    AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
-    CanvasTest::TearDown();
+    ResetTextsState(StateReset::Start);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "canvas/mouse_down.h"
+#include "projects/projects_state.h"
 #include "mouse_fixture.h"
 
 namespace mousetest {

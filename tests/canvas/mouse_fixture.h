@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "blocks/blocks_service.h"
 #include "bust/bust_state.h"
 #include "canvas_fixture.h"
 #include "canvas/canvas_host.h"
@@ -26,10 +27,14 @@
 #include "measures/measures_state.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "program/state_reset.h"
+#include "projects/projects_state.h"
+#include "testsupport/fake_windows.h"
+#include "texts/texts_state.h"
 
 namespace mousetest {
 
-class FakeStarterWindow : public talven::StarterWindow {
+class FakeStarterWindow : public testsupport::FakeStarterWindow {
  public:
   void setInfo(const QString& text, plat::TColor colour) override {
     info = text;
@@ -39,7 +44,7 @@ class FakeStarterWindow : public talven::StarterWindow {
   plat::TColor infoColour = plat::clNone;
 };
 
-class FakeHost : public talven::CanvasHost {
+class FakeHost : public testsupport::FakeCanvasHost, public talven::BlocksService {
  public:
   FakeHost() { canvas.setSize(800, 600); }
   plat::Canvas& image1() override { return canvas; }
@@ -86,7 +91,11 @@ class FakeHost : public talven::CanvasHost {
   bool movePointDialog(int x, int y) override { return placePoint(x, y); }
   bool axisPointDialog(int x, int y) override { return placePoint(x, y); }
   void undoLastChange() override { ++undoCalls; }
-  void storeFigureInActiveView() override { ++storeCalls; }
+  // The base blocks' services the mouse handlers call.
+  void StoreFigureInActiveView() override { ++storeCalls; }
+  void BuildFrontBaseBlock() override {}
+  void ReturnToTraceBeforeMoulding() override {}
+  void RegenerateBaseViews() override {}
 
   // The point dialogs place the press in model units at FigureTop.
   bool placePoint(int x, int y) {
@@ -115,46 +124,22 @@ class FakeHost : public talven::CanvasHost {
 // The canvas tests' reset, and the state of the mouse handlers.
 inline void ResetMouseState() {
   using namespace talven;
-  canvastest::ResetCanvasState();
-  std::memset(&FigureUndo, 0, sizeof FigureUndo);
-  std::memset(&TraceHistory, 0, sizeof TraceHistory);
-  std::memset(TraceHistoryTop, 0, sizeof TraceHistoryTop);
-  std::memset(&AddedElements, 0, sizeof AddedElements);
-  std::memset(GuideX, 0, sizeof GuideX);
-  std::memset(GuideY, 0, sizeof GuideY);
-  GuideDragMode = 0;
-  ClickX = ClickY = 0;
-  AnchorPoint[0] = AnchorPoint[1] = 0;
-  ClickCount = StrokeStarted = PointHit = HoverPoint = HoverHitReady = 0;
-  LineChosen = FirstChosenLine = ChosenLine = 0;
-  TwoPointState = TwoPointFirstSet = FirstPointX = FirstPointY = SecondPointX = SecondPointY = 0;
-  ThirdPoint = ThirdPointY = 0;
-  PointOnLineState = PointOnLineEntry = DragInProgress = 0;
-  MeasureP1Pending = MeasureP2Pending = 0;
-  LineCount = RedoLimit = RedrawFromEntry = 0;
-  MouseButtonDown = 0;
-  PixelsPerCm = 78;
-  LanguageIndex = 0;
-  ProjectModified = 0;
-  GuideCount = GuideEnd = PrevGuideCount = GuideHover = HoveredGuide = GuideDragging = GuidePickedUp = 0;
-  RulersShown = GridShown = SnapPending = 0;
-  SnapPoint[0] = SnapPoint[1] = 0;
-  DialogCancelled = LineDialogTestMode = LineContinuity = CumulativeAngles = 0;
-  DialogLength = LineAngle = 0.0;
-  CurrentLineLength = 0.0;
-  LastStepNumber = ShownStepNumber = 0;
-  BustFrontView = BustBackView = BustProfileView = 0;
-  ModelTraceActive = 0;
-  LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
-  PreviewDamage = QRect();
+  ResetAllState(StateReset::Start);
+  PenWidth = 1;  // the pen of these tests
 }
 
 using canvastest::SetLine;
 
 class MouseTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetMouseState(); }
-  void TearDown() override { ResetMouseState(); }
+  void SetUp() override {
+    ResetMouseState();
+    talven::setBlocksService(&host);
+  }
+  void TearDown() override {
+    talven::setBlocksService(nullptr);
+    ResetMouseState();
+  }
 
   void Press(int x, int y) { talven::Image1MouseDown(host, Qt::LeftButton, x, y); }
   void Release(int x, int y) { talven::Image1MouseUp(host, Qt::LeftButton, x, y); }

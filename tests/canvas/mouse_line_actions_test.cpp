@@ -1,7 +1,7 @@
 // The hide, select and cut actions on the line under the mouse.
 #include "canvas/line_actions.h"
 #include "mouse_fixture.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
 
 namespace mousetest {
 namespace {

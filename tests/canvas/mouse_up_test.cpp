@@ -2,6 +2,7 @@
 // drops, the drags, closing a stroke; and the drawing-step history.
 #include "canvas/draw_history.h"
 #include "canvas/mouse_up.h"
+#include "texts/texts_state.h"
 #include "mouse_fixture.h"
 
 namespace mousetest {

@@ -158,7 +158,7 @@ TEST(ToolEnablingTest, ResultIsAppliedToControlsAndMenuItemsByName) {
   in.toolMode = 1;
   undo->setEnabled(false);
   rename->setEnabled(true);
-  ApplyToolEnabling(window, ToolEnabling(in));
+  ApplyToolEnabling(plat::NameIndex(window), ToolEnabling(in));
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_FALSE(rename->isEnabled());
   EXPECT_EQ(label->text(), "4");
@@ -166,7 +166,7 @@ TEST(ToolEnablingTest, ResultIsAppliedToControlsAndMenuItemsByName) {
   EXPECT_FALSE(panel->isVisible());
 
   in.figureTop = 0;
-  ApplyToolEnabling(window, ToolEnabling(in));
+  ApplyToolEnabling(plat::NameIndex(window), ToolEnabling(in));
   EXPECT_FALSE(undo->isEnabled());
 }
 

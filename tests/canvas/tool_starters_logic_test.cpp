@@ -13,6 +13,8 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "projects/projects_state.h"
+#include "testsupport/fake_windows.h"
+#include "texts/texts_state.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ using namespace talven;
 using canvastest::SetLine;
 
 // Records what a starter asks of the window.
-class FakeWindow : public StarterWindow {
+class FakeWindow : public testsupport::FakeStarterWindow {
  public:
   void setInfo(const QString& text, plat::TColor colour) override {
     info = text;

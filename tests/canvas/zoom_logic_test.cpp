@@ -6,6 +6,7 @@
 #include "canvas/zoom.h"
 #include "canvas_fixture.h"
 #include "measures/measures_state.h"
+#include "texts/texts_state.h"
 
 namespace {
 

@@ -8,13 +8,14 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "editing/trace_snapshot.h"
 #include "elements/elements_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "plans/plans_state.h"
+#include "program/state_reset.h"
 
 namespace {
 
@@ -118,17 +119,7 @@ class TraceSnapshotTest : public ::testing::Test {
     saved_->take();
     PixelsPerCm = 78;
   }
-  void TearDown() override {
-    Figure = saved_->figure;
-    FigureTop = 0;
-    ClearFigure();
-    std::memset(ViewFigures, 0, sizeof ViewFigures);
-    Names(SizeSlotNames, "");
-    std::memset(PlanLineCount, 0, sizeof PlanLineCount);
-    std::memset(&AddedElements, 0, sizeof AddedElements);
-    AddedElementCount = 0;
-    BustMeasures = saved_->measures;
-  }
+  void TearDown() override { ResetAllState(StateReset::Start); }
   std::unique_ptr<State> saved_;
 };
 

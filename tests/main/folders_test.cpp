@@ -5,11 +5,13 @@
 #include <QFile>
 
 #include "main/folders.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
+#include "measures/measure_file.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;

@@ -12,7 +12,7 @@
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/records.h"
@@ -32,8 +32,7 @@ class LifecycleTest : public ::testing::Test {
     if (form) form->close();
     form.reset();
     messages.reset();
-    ProjectModified = 0;
-    ProjectFileName.clear();
+    ResetProjectsState(StateReset::ProjectClosed);
     plat::setFixedNow(QDateTime());
   }
 

@@ -11,12 +11,14 @@
 #include <cstring>
 
 #include "lifecycle_fixture.h"
+#include "measures/measures_panel.h"
 #include "plans/plans_state.h"
 #include "bust/bust_state.h"
 #include "bust/personal_bank.h"
 #include "platform/events.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
+#include "projects/projects_state.h"
 
 using namespace lifecycle;
 
@@ -207,7 +209,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
   drawTwoLines();
   const QString path = saveNewProjectAs("pantalon.kvr");
   AppendFigureLine(10, 10, 50, 50);
-  form->CheckListBox6->addItem("38");
+  form->measures().CheckListBox6->addItem("38");
   const auto before = Figure;
   const int top = FigureTop;
   script().clear();
@@ -246,7 +248,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
     EXPECT_EQ(std::memcmp(&Figure, &before, sizeof Figure), 0) << c.what;
     EXPECT_EQ(ProjectFileName, path) << c.what;
     EXPECT_EQ(ProjectModified, 1) << c.what;
-    EXPECT_EQ(form->CheckListBox6->count(), 1) << c.what;
+    EXPECT_EQ(form->measures().CheckListBox6->count(), 1) << c.what;
   }
 }
 

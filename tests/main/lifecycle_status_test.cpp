@@ -9,6 +9,7 @@
 #include "main/shutdown.h"
 #include "measures/measures_state.h"
 #include "platform/shell.h"
+#include "texts/texts_state.h"
 
 using namespace lifecycle;
 

@@ -7,10 +7,12 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "main/preferences.h"
 #include "platform/cp1252.h"
+#include "program/state_reset.h"
 #include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
 
 using namespace talven;
 
@@ -23,10 +25,8 @@ QByteArray recordBytes(const TPreferences& p) { return QByteArray(reinterpret_ca
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Preferences = {};
-    LanguageIndex = 0;
-    CarriedValue = 0;
-    std::memset(RecentProjectMenu, 0, sizeof RecentProjectMenu);
+    ResetProgramState(StateReset::Start);
+    ResetTextsState(StateReset::Start);
     QDir(home.path()).mkpath("Documents");
   }
   testsupport::TempHome home;

@@ -20,7 +20,9 @@
 #include "lifecycle_fixture.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
+#include "program/state_reset.h"
 #include "projects/project_open.h"
+#include "projects/projects_state.h"
 
 namespace lifecycle {
 
@@ -28,16 +30,10 @@ namespace {
 
 class SideBarTest : public LifecycleTest {
  protected:
-  void SetUp() override {
-    LifecycleTest::SetUp();
-    savedTable = MeasurementTable;
-  }
   void TearDown() override {
-    MeasurementTable = savedTable;
-    std::memset(ProjectMeasureTablePath, 0, sizeof ProjectMeasureTablePath);
-    std::memset(MeasurementFileName, 0, sizeof MeasurementFileName);
-    for (TViewFigureSlot& v : ViewFigures) v.Current.Count = 0;
-    BustLoaded = BaseTraceValidated = 0;
+    ResetMeasuresState(StateReset::Start);
+    ResetBlocksState(StateReset::Start);
+    ResetBustState(StateReset::Start);
     LifecycleTest::TearDown();
   }
   QWidget* panel(const char* name) { return child<QWidget>(name); }
@@ -70,7 +66,6 @@ class SideBarTest : public LifecycleTest {
     child<QPushButton>("SpeedButton23")->click();
     return QFileInfo(path).fileName();
   }
-  TMeasurementFile savedTable{};
 };
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "texts/texts_state.h"
 #include "lifecycle_fixture.h"
-#include "main/preference_records.h"
+#include "program/preference_records.h"
 #include "main/program.h"
 #include "platform/clock.h"
 #include "platform/qt_language.h"

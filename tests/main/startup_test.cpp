@@ -18,8 +18,8 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
-#include "main/main_state.h"
-#include "main/preference_records.h"
+#include "program/program_state.h"
+#include "program/preference_records.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
@@ -29,6 +29,7 @@
 #include "platform/records.h"
 #include "projects/projects_state.h"
 #include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
 
 using namespace talven;
 

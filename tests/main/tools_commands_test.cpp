@@ -6,6 +6,7 @@
 #include "canvas/draw_history.h"
 #include "canvas/tool_starters.h"
 #include "editing/trace_snapshot.h"
+#include "projects/projects_state.h"
 #include "tools_fixture.h"
 
 using namespace tools;

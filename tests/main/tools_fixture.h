@@ -19,12 +19,14 @@
 #include "canvas/line_lengths.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
+#include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
 
 namespace tools {
 
@@ -48,17 +50,7 @@ class ToolsTest : public ::testing::Test {
     ResetDrawingState();
     plat::setFixedNow(QDateTime());
   }
-  static void ResetDrawingState() {
-    ClearFigure();
-    UndoTop = 0;
-    ToolMode = ToolNone;
-    AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
-    PointMarkersShown = 0;
-    ZoomResetActive = ZoomResetRedraw = 0;
-    PixelsPerCm = 78;
-    ProjectModified = 0;
-    LanguageIndex = 0;
-  }
+  static void ResetDrawingState() { ResetAllState(StateReset::Start); }
 
   TForm1& start() {
     form = std::make_unique<TForm1>();

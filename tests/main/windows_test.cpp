@@ -17,11 +17,11 @@
 #include "bust/bust_state.h"
 #include "bust/personal_bank.h"
 #include "canvas/zoom.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "main/cursors.h"
 #include "main/form1.h"
-#include "main/main_state.h"
-#include "main/preference_records.h"
+#include "program/program_state.h"
+#include "program/preference_records.h"
 #include "main/program.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
@@ -31,6 +31,7 @@
 #include "projects/projects_state.h"
 #include "testsupport/testsupport.h"
 #include "texts/aux_windows.h"
+#include "texts/texts_state.h"
 
 using namespace talven;
 

@@ -13,7 +13,9 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/tool_starters.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 #include "measures/measure_table_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"

@@ -6,20 +6,22 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "canvas/history_extra_state.h"
+#include "canvas/trace_history_state.h"
 #include "canvas/mouse_state.h"
 #include "canvas/trace_state.h"
-#include "editing/memos_extra_state.h"
+#include "editing/retouch_memos_state.h"
 #include "elements/elements_state.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "printing/printing_state.h"
+#include "program/state_reset.h"
 #include "projects/new_project.h"
 #include "projects/project_open.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
 #include "qstring_print.h"
 
 using namespace talven;
@@ -28,10 +30,7 @@ namespace {
 
 class RecentTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::memset(RecentProjectMenu, 0, sizeof RecentProjectMenu);
-    Preferences = {};
-  }
+  void SetUp() override { ResetProgramState(StateReset::Start); }
   void TearDown() override { SetUp(); }
 };
 

@@ -10,13 +10,15 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "program/state_reset.h"
 #include "projects/new_project.h"
 #include "projects/project_open.h"
 #include "projects/projects_state.h"
+#include "texts/texts_state.h"
 #include "qstring_print.h"
 
 using namespace talven;
@@ -35,8 +37,9 @@ class OpenedViewsTest : public ::testing::Test {
   void SetUp() override { clearFlags(); }
   void TearDown() override { clearFlags(); }
   static void clearFlags() {
-    BustLoaded = ModelTraceActive = BaseTraceValidated = 0;
-    BustFrontView = BustBackView = BustProfileView = 0;
+    ResetBustState(StateReset::Start);
+    ResetMeasuresState(StateReset::Start);
+    ResetBlocksState(StateReset::Start);
   }
 };
 
@@ -120,11 +123,10 @@ class MeasureTableQuestionTest : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
   static void reset() {
-    std::memset(ProjectMeasureTablePath, 0, sizeof ProjectMeasureTablePath);
-    std::memset(MeasurementFileName, 0, sizeof MeasurementFileName);
-    MeasureTableAttached = 0;
-    ProjectModified = 0;
-    LanguageIndex = 0;
+    ResetMeasuresState(StateReset::Start);
+    ResetProjectsState(StateReset::Start);
+    ResetTextsState(StateReset::Start);
+    MeasureTableAttached = 0;  // these cases start without a table
   }
 };
 

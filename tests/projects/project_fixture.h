@@ -8,15 +8,18 @@
 #include <cstring>
 #include <memory>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "canvas/history_extra_state.h"
+#include "canvas/trace_history_state.h"
 #include "canvas/trace_state.h"
-#include "editing/memos_extra_state.h"
-#include "editing/snapshot_extra_state.h"
+#include "editing/editing_service.h"
+#include "editing/retouch_memos_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
-#include "main/main_state.h"
+#include "plans/plans_service.h"
+#include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
@@ -26,11 +29,14 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
-#include "projects/browser_extra_state.h"
+#include "program/state_reset.h"
+#include "projects/version_recall_state.h"
 #include "projects/project_record.h"
 #include "projects/project_save.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
 #include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
 #include "qstring_print.h"
 
 namespace projtest {
@@ -42,37 +48,10 @@ void zero(T& v) {
   std::memset(static_cast<void*>(&v), 0, sizeof v);
 }
 
-// Every array and value the project record holds, emptied.
+// Every array and value the project record holds back at its start value,
+// in English at 200 dots per inch.
 inline void ClearProjectState() {
-  zero(Figure);
-  zero(FigureUndo);
-  zero(FigureRedo);
-  FigureTop = 0;
-  zero(SavedTrace);
-  zero(ViewFigures);
-  zero(CutPlanX); zero(CutPlanY); zero(CutPlanControlX); zero(CutPlanControlY);
-  zero(CutPlanCurveStartX); zero(CutPlanCurveStartY); zero(CutPlanCurveEndX); zero(CutPlanCurveEndY);
-  zero(CutPlanLineKind); zero(CutPlanLineAngle); zero(CutPlanLineLength);
-  zero(PlanLineNames); zero(PlanLineCount); CutPlanPointCount = 0;
-  zero(ArchiveMeasureNames); zero(BaseSizeValues); zero(ProjectMeasureTablePath);
-  zero(SizeSlotDifferences); zero(SizeSlotNames);
-  zero(SizeSlotLinkFlags); zero(SizeSlotInvertPnNextFlags); zero(SizeSlotInvertPnFlags);
-  zero(SizeLinkCorrections); zero(MarginLinkCorrections);
-  zero(LineHFlags); zero(LineVFlags);
-  zero(MarginWidths); MarginActive = 0;
-  zero(BustKeyPoints); zero(KeyPointShifts);
-  zero(BaseMeasures);
-  zero(PreMouldTrace); MouldedVersionKept = 0; MouldedVersionAux = 0; MouldedMode = 0;
-  zero(TraceHistory); zero(TraceHistoryTop);
-  zero(MemoFigures); zero(MemoTop); zero(MemoCopyBuffer); zero(MemoCopyBufferTop);
-  zero(AddedElements); AddedElementCount = 0;
-  SkirtHeightDefaulted = 0;
-  BaseSize = 34;
-  MeasureTableAttached = 1;
-  CutPlanRecallActive = 0;
-  CutPlanArchivePending = 0;
-  BustFrontView = BustBackView = BustProfileView = 0;
-  ProjectModified = 0;
+  ResetAllState(StateReset::Start);
   LanguageIndex = 1;
   PrintDpi = 200;
 }
@@ -95,10 +74,33 @@ inline void DrawSmallFigure() {
   FigureTop = 4;
 }
 
+// The plain controls, with the calls of the other parts' services counted.
+class RecordingSaveControls : public PlainProjectSaveControls,
+                              public PlansService,
+                              public BlocksService,
+                              public EditingService {
+ public:
+  int archiveCount = 0;
+  int frontBlockCount = 0;
+  int returnCount = 0;
+  int storeCount = 0;
+  int traceSnapshotCount = 0;
+  int planSnapshotCount = 0;
+
+  void ArchiveCuttingPlan() override { ++archiveCount; }
+  void TakeCutPlanSnapshot() override { ++planSnapshotCount; }
+  void BuildFrontBaseBlock() override { ++frontBlockCount; }
+  void ReturnToTraceBeforeMoulding() override { ++returnCount; }
+  void StoreFigureInActiveView() override { ++storeCount; }
+  void RegenerateBaseViews() override {}
+  void TakeFullTraceSnapshot() override { ++traceSnapshotCount; }
+};
+
 // A fresh home with the work folders, plain controls and scripted messages.
 class ProjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ClearProjectState();
     home_ = std::make_unique<testsupport::TempHome>();
     WorkspaceFolder = home_->path() + "/Documents/Vardelis";
     plat::putField(YearFolder, QStringLiteral("2026"));
@@ -107,12 +109,13 @@ class ProjectTest : public ::testing::Test {
     plat::setCurrentFolder(WorkspaceFolder);
     messages_ = std::make_unique<plat::ScriptedMessageService>();
     plat::setFixedNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
-    ClearProjectState();
-    zero(ProjectRecord);
     ProjectFileName.clear();
     ProjectSizeText = QStringLiteral("40");
     recordControls_ = std::make_unique<PlainProjectControls>();
-    saveControls_ = std::make_unique<PlainProjectSaveControls>();
+    saveControls_ = std::make_unique<RecordingSaveControls>();
+    setPlansService(saveControls_.get());
+    setBlocksService(saveControls_.get());
+    setEditingService(saveControls_.get());
     setProjectRecordControls(recordControls_.get());
     setProjectSaveControls(saveControls_.get());
   }
@@ -120,6 +123,9 @@ class ProjectTest : public ::testing::Test {
     plat::setWriteFaultHook({});
     setProjectRecordControls(nullptr);
     setProjectSaveControls(nullptr);
+    setPlansService(nullptr);
+    setBlocksService(nullptr);
+    setEditingService(nullptr);
     plat::setFixedNow(QDateTime());
     messages_.reset();
     ClearProjectState();
@@ -129,13 +135,13 @@ class ProjectTest : public ::testing::Test {
   QString yearFolder() const { return WorkspaceFolder + "/Talven/2026"; }
   QString collectionFolder() const { return yearFolder() + "/Robes"; }
   PlainProjectControls& recordControls() { return *recordControls_; }
-  PlainProjectSaveControls& saveControls() { return *saveControls_; }
+  RecordingSaveControls& saveControls() { return *saveControls_; }
   plat::ScriptedMessageService& messages() { return *messages_; }
 
   std::unique_ptr<testsupport::TempHome> home_;
   std::unique_ptr<plat::ScriptedMessageService> messages_;
   std::unique_ptr<PlainProjectControls> recordControls_;
-  std::unique_ptr<PlainProjectSaveControls> saveControls_;
+  std::unique_ptr<RecordingSaveControls> saveControls_;
 };
 
 }  // namespace projtest

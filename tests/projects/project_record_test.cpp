@@ -242,7 +242,6 @@ TEST_F(ProjectRecordTest, EveryPackedArraySurvivesSaveEmptyAndOpen) {
   ASSERT_EQ(std::size_t(first.size()), kRecordSize);
 
   ClearProjectState();
-  zero(ProjectRecord);
   recordControls() = PlainProjectControls();
   ASSERT_TRUE(open("complet.kvr"));
 
@@ -572,6 +571,7 @@ TEST_F(ProjectRecordTest, CuttingPlansAloneAreReadFromAnArchive) {
   const std::int32_t corner = MarginLinkCorrections.CornerDy[9][14][0];
 
   ClearProjectState();
+  ZeroState(SizeSlotLinkFlags);  // unlike the file's tables
   DrawSmallFigure();
   ProjectFileName = path("robe.dec");
   ASSERT_TRUE(ReadCuttingPlansFromFile());

@@ -5,6 +5,9 @@
 #include "platform/events.h"
 #include "project_fixture.h"
 #include "projects/project_files.h"
+#include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 
 using namespace talven;
 using namespace projtest;

@@ -8,7 +8,9 @@
 #include "canvas/tool_starters.h"
 #include "editing/trace_snapshot.h"
 #include "project_fixture.h"
-#include "projects/undo_redo.h"
+#include "canvas/undo_redo.h"
+#include "projects/projects_state.h"
+#include "testsupport/fake_windows.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ class UndoRedoTest : public ProjectTest {};
 TEST_F(UndoRedoTest, UndoAfterADrawnLineAndRedo) {
   SetLine(0, 100, 100, 300, 100);
   FigureTop = 2;
-  class Quiet : public StarterWindow {
+  class Quiet : public testsupport::FakeStarterWindow {
     void setInfo(const QString&, plat::TColor) override {}
   } window;
   ASSERT_TRUE(StartTool(ToolStarter::PointByPoint, StarterControls{}, window).started);

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "platform/name_index.h"
+#include "platform/object_names.h"
 #include "synthetic_window.h"
 #include "texts/text_tables.h"
 
@@ -14,7 +14,7 @@ namespace {
 // What the window shows for one (control, kind), read back through the
 // control's own class.
 QString ReadBack(const plat::NameIndex& index, const QString& name, TextKind kind) {
-  QObject* object = index.find(name);
+  QObject* object = index.get<QObject>(name);
   if (!object) return QStringLiteral("<missing>");
   switch (kind) {
     case TextKind::MenuCaption:
@@ -87,7 +87,7 @@ class SyntheticWindowTexts : public ::testing::Test {
 };
 
 TEST_F(SyntheticWindowTexts, EveryRowOfBothTablesLandsAndReadsBack) {
-  const plat::NameIndex index(&window);
+  const plat::NameIndex index(window);
   for (const QString& name : index.duplicates())
     EXPECT_FALSE(texttest::NamedControls().contains(name)) << name.toStdString() << " named twice";
   for (auto table : {FrenchTextTable(), EnglishTextTable(), FrenchTextTable()}) {
@@ -109,7 +109,7 @@ TEST_F(SyntheticWindowTexts, EveryRowOfBothTablesLandsAndReadsBack) {
 }
 
 TEST_F(SyntheticWindowTexts, FrenchThenEnglishKeepsTheFrenchOfTheRowsEnglishLacks) {
-  const plat::NameIndex index(&window);
+  const plat::NameIndex index(window);
   ApplyTextTable(index, FrenchTextTable());
   const auto label30 = index.get<QLabel>(u"Label30");
   const QString frLabel30 = label30->text(), frLabel82 = index.get<QLabel>(u"Label82")->text(),
@@ -127,7 +127,7 @@ TEST_F(SyntheticWindowTexts, FrenchThenEnglishKeepsTheFrenchOfTheRowsEnglishLack
 }
 
 TEST_F(SyntheticWindowTexts, NothingButTheTextsChanges) {
-  const plat::NameIndex index(&window);
+  const plat::NameIndex index(window);
   // Give the window states of its own.
   index.get<QWidget>(u"sLabel81")->hide();
   index.get<QWidget>(u"sSpeedButton15")->setEnabled(false);
@@ -146,7 +146,7 @@ TEST_F(SyntheticWindowTexts, NothingButTheTextsChanges) {
 }
 
 TEST_F(SyntheticWindowTexts, RefillSelectsTheDefaultWithoutRunningChangeHandlers) {
-  const plat::NameIndex index(&window);
+  const plat::NameIndex index(window);
   ApplyTextTable(index, FrenchTextTable());
   int changes = 0;
   for (const char* name : {"sComboBox13_selection_type", "sComboBox14_type_tracer", "sComboBox17_filtre",
@@ -202,7 +202,7 @@ TEST_F(ApplierRules, LastRowForAControlAndKindStands) {
                           {"sLabel81", TextKind::Left, nullptr, 30},
                           {"sLabel81", TextKind::Caption, "second", 0},
                           {"sLabel81", TextKind::Left, nullptr, 12}};
-  EXPECT_TRUE(ApplyTextTable(plat::NameIndex(&root), rows).empty());
+  EXPECT_TRUE(ApplyTextTable(plat::NameIndex(root), rows).empty());
   EXPECT_EQ(label->text(), QStringLiteral("second"));
   EXPECT_EQ(label->geometry(), QRect(12, 40, 90, 20));  // top and size stay
 }
@@ -214,7 +214,7 @@ TEST_F(ApplierRules, RowsThatCannotLandAreReportedAndSkipped) {
                           {"sLabel81", TextKind::MenuCaption, "x", 0},
                           {"Francais1", TextKind::Hint, "x", 0},
                           {"sLabel81", TextKind::Caption, "landed", 0}};
-  const auto misses = ApplyTextTable(plat::NameIndex(&root), rows);
+  const auto misses = ApplyTextTable(plat::NameIndex(root), rows);
   ASSERT_EQ(misses.size(), 5u);
   EXPECT_EQ(misses[0].row, 0);
   EXPECT_EQ(misses[0].reason, QStringLiteral("no control"));
@@ -227,7 +227,7 @@ TEST_F(ApplierRules, RowsThatCannotLandAreReportedAndSkipped) {
 TEST_F(ApplierRules, MenuCaptionsReachSubMenusAndItems) {
   const TextRow rows[] = {{"Langue1", TextKind::MenuCaption, "Country ", 0},
                           {"Francais1", TextKind::MenuCaption, "French ", 0}};
-  EXPECT_TRUE(ApplyTextTable(plat::NameIndex(&root), rows).empty());
+  EXPECT_TRUE(ApplyTextTable(plat::NameIndex(root), rows).empty());
   EXPECT_EQ(menu->title(), QStringLiteral("Country "));
   EXPECT_EQ(action->text(), QStringLiteral("French "));
 }

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "platform/name_index.h"
+#include "platform/object_names.h"
 #include "synthetic_window.h"
 #include "texts/text_tables.h"
 

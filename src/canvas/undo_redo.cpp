@@ -1,0 +1,74 @@
+#include "canvas/undo_redo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "canvas/figure_model.h"
+#include "elements/elements_state.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+namespace {
+
+// The eight members of an undo set and the figure arrays they mirror.
+void CopyFigureInto(TFigureUndoSet& set) {
+  std::memcpy(set.X, FigureX, sizeof(set.X));
+  std::memcpy(set.Y, FigureY, sizeof(set.Y));
+  std::memcpy(set.LineFlag, FigureLineFlag, sizeof(set.LineFlag));
+  std::memcpy(set.CurveFlag, FigureCurveFlag, sizeof(set.CurveFlag));
+  std::memcpy(set.Aux3, FigureAux3, sizeof(set.Aux3));
+  std::memcpy(set.Aux4, FigureAux4, sizeof(set.Aux4));
+  std::memcpy(set.ControlX, FigureCurveControlX, sizeof(set.ControlX));
+  std::memcpy(set.ControlY, FigureCurveControlY, sizeof(set.ControlY));
+}
+
+void CopyFigureFrom(const TFigureUndoSet& set) {
+  std::memcpy(FigureX, set.X, sizeof(set.X));
+  std::memcpy(FigureY, set.Y, sizeof(set.Y));
+  std::memcpy(FigureLineFlag, set.LineFlag, sizeof(set.LineFlag));
+  std::memcpy(FigureCurveFlag, set.CurveFlag, sizeof(set.CurveFlag));
+  std::memcpy(FigureAux3, set.Aux3, sizeof(set.Aux3));
+  std::memcpy(FigureAux4, set.Aux4, sizeof(set.Aux4));
+  std::memcpy(FigureCurveControlX, set.ControlX, sizeof(set.ControlX));
+  std::memcpy(FigureCurveControlY, set.ControlY, sizeof(set.ControlY));
+}
+
+// A count read back from a project file may be anything.
+int FigureCount(int count) { return std::clamp(count, 0, FigureCapacity); }
+
+}  // namespace
+
+void TakeUndoCopy() {
+  const std::int32_t top = UndoTop;
+  std::memset(&FigureUndo, 0, sizeof(FigureUndo));
+  UndoTop = top;
+  CopyFigureInto(FigureUndo);
+}
+
+void UndoLastChange() {
+  ProjectModified = 1;
+  CopyFigureInto(FigureRedo);
+  RedoTop = FigureTop;
+  CopyFigureFrom(FigureUndo);
+  FigureTop = FigureCount(UndoTop);
+}
+
+void RedoLastChange() {
+  std::memcpy(UndoFigureX, FigureX, sizeof(UndoFigureX));
+  std::memcpy(UndoFigureY, FigureY, sizeof(UndoFigureY));
+  CopyFigureFrom(FigureRedo);
+  FigureTop = FigureCount(RedoTop);
+}
+
+ElementCancelResult CancelElementCreation(const ActiveViewHooks& hooks) {
+  ElementCancelResult r;
+  r.recall = RecallFullTraceSave(hooks);
+  r.creBustFaceEnabled = ElementSavedButtons[0] == 1;
+  r.creVurDerriereEnabled = ElementSavedButtons[1] == 1;
+  r.creBrasProfilEnabled = false;
+  if (r.creBustFaceEnabled || r.creVurDerriereEnabled) r.copieBusteEnabled = true;
+  return r;
+}
+
+}  // namespace talven

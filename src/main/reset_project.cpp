@@ -1,0 +1,55 @@
+// Emptying the main window for another project: no file, no figure, no
+// cutting plan, no created size, no modification, full-size zoom.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+#include "canvas/figure_model.h"
+#include "main/form1.h"
+#include "measures/measures_panel.h"
+#include "measures/measures_state.h"
+#include "program/state_reset.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+void TForm1::ResetProject() {
+  // A modified measurement table is saved before the project is dropped.
+  if (MeasureFileModified == 1) sSpeedButton36Click();
+  ResetAllState(StateReset::ProjectClosed);
+
+  Image3->canvas().release();
+  Image3->update();
+
+  measures_->CheckListBox6->clear();
+  sSpeedButton700Click();
+
+  controls().setEnabled("sSpeedButton58005", false);
+  controls().setEnabled("sSpeedButtonefface_buste", false);
+  for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
+  controls().setEnabled("sSpeedButton66", false);
+
+  Image1->setTransparent(false);
+  Image1->setCursor(Qt::PointingHandCursor);
+
+  controls().setEnabled("sSpeedButton26", true);
+  for (const char* name : {"sSpeedButton52", "sSpeedButton50", "sSpeedButton57", "sSpeedButton53", "sSpeedButton10",
+                           "sSpeedButton463", "SpeedButton14", "SpeedButton12", "SpeedButton15"})
+    controls().setEnabled(name, false);
+  Image1->canvas().release();
+  Image1->update();
+
+  sSpeedButton700Click();
+
+  sPanel7->hide();
+
+  ProjectSizeText = sComboBox2->currentText();
+  CurrentSize = ProjectSizeText.toInt();
+  BaseSize = CurrentSize;
+
+  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
+  sTrackBar1->setValue(10);
+  sTrackBar2->setValue(10);
+}
+
+}  // namespace talven

@@ -1,0 +1,47 @@
+// The measurement page of the main window, sTabSheet5 ("Tableau de
+// mesure"): the measurement files, the measure, view and plan choices, the
+// created sizes with their counts, and the isolation, cutting-plan and
+// measurement-file buttons. The main window owns it in sPageControl2.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace talven {
+
+class MeasuresPanel : public QWidget {
+ public:
+  explicit MeasuresPanel(QWidget* parent = nullptr);
+
+  QTreeWidget* ListView1 = nullptr;     // measurement files: NR, Number, File name
+  QComboBox* sComboBox8 = nullptr;      // measure names
+  QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
+  QComboBox* sComboBox14 = nullptr;     // plan
+  QComboBox* sComboBox3 = nullptr;
+  QComboBox* sComboBox1 = nullptr;      // lines of the plan
+  QListWidget* CheckListBox6 = nullptr; // created sizes of the shown plan
+  QLabel* sLabel31 = nullptr;           // number of created sizes
+  QLabel* Label228 = nullptr;
+  QLabel* Label231 = nullptr;
+  QLabel* Label232 = nullptr;
+  QLabel* Label93 = nullptr;
+  QToolButton* sSpeedButton52 = nullptr;   // contour step by step
+  QToolButton* sSpeedButton50 = nullptr;   // previous selection
+  QToolButton* sSpeedButton57 = nullptr;   // isolate the piece
+  QToolButton* sSpeedButton53 = nullptr;   // contour before isolation
+  QToolButton* sSpeedButton10 = nullptr;   // last isolation
+  QToolButton* sSpeedButton463 = nullptr;  // proportional change of the measures
+  QToolButton* SpeedButton14 = nullptr;    // recall of the project's cutting plan
+  QToolButton* SpeedButton12 = nullptr;    // cutting-plan archive
+  QToolButton* SpeedButton15 = nullptr;
+  QToolButton* sSpeedButton66 = nullptr;   // sizes and their history
+  QToolButton* sSpeedButton700 = nullptr;  // back to the base size
+  QToolButton* sSpeedButton36 = nullptr;   // save the measurement file
+};
+
+}  // namespace talven

@@ -1,0 +1,23 @@
+// What the rest of the program asks of the measurement tables.
+//
+// Other parts of the program call these through measuresService(); a test
+// installs its own implementation with setMeasuresService() to see the calls.
+#pragma once
+
+namespace talven {
+
+class MeasuresService {
+ public:
+  virtual ~MeasuresService() = default;
+  // Loads the measurement table the open project names.
+  virtual void LoadProjectMeasurementTable() = 0;
+  // Writes a changed measurement table back to its file ("sSpeedButton36").
+  virtual void SaveMeasurementTable() = 0;
+};
+
+// The service in force: the subsystem's own unless a test installed another.
+MeasuresService& measuresService();
+// Installs `service` (null: the subsystem's own again).
+void setMeasuresService(MeasuresService* service);
+
+}  // namespace talven

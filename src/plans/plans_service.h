@@ -1,0 +1,24 @@
+// What the rest of the program asks of the cutting plans.
+//
+// Other parts of the program call these through plansService(); a test installs
+// its own implementation with setPlansService() to see the calls.
+#pragma once
+
+namespace talven {
+
+class PlansService {
+ public:
+  virtual ~PlansService() = default;
+  // Archives the project's cutting plans (the archive a placed plan point
+  // or a created size left pending; the "SpeedButton12" command).
+  virtual void ArchiveCuttingPlan() = 0;
+  // The full save of the cutting plans and sizes ("sSpeedButton058").
+  virtual void TakeCutPlanSnapshot() = 0;
+};
+
+// The service in force: the subsystem's own unless a test installed another.
+PlansService& plansService();
+// Installs `service` (null: the subsystem's own again).
+void setPlansService(PlansService* service);
+
+}  // namespace talven

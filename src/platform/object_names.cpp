@@ -1,0 +1,67 @@
+#include "platform/object_names.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+namespace plat {
+
+QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bool enabled) {
+  auto* button = named(new QToolButton(parent), name);
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setEnabled(enabled);
+  return button;
+}
+
+void NameIndex::build(QObject& root) {
+  objects_.clear();
+  root_ = &root;
+  stale_ = false;
+  searching_ = false;
+  ++builds_;
+  addTree(root);
+}
+
+void NameIndex::add(QObject* object) {
+  if (!object || object->objectName().isEmpty()) return;
+  objects_[object->objectName()].append(object);
+}
+
+void NameIndex::addTree(QObject& parent) {
+  const QObjectList& children = parent.children();
+  for (QObject* child : children) add(child);
+  for (QObject* child : children) addTree(*child);
+}
+
+bool NameIndex::contains(const QString& name) const { return get<QObject>(name) != nullptr; }
+
+void NameIndex::setEnabled(const char* name, bool on) const {
+  if (auto* w = get<QWidget>(name)) w->setEnabled(on);
+  else if (auto* a = get<QAction>(name)) a->setEnabled(on);
+}
+
+bool NameIndex::isShown(const char* name) const {
+  const auto* w = get<QWidget>(name);
+  return w && !w->isHidden();
+}
+
+bool NameIndex::isChecked(const char* name) const {
+  const auto* b = get<QAbstractButton>(name);
+  return b && b->isChecked();
+}
+
+void NameIndex::setCaption(const char* name, const QString& text) const {
+  if (auto* l = get<QLabel>(name)) l->setText(text);
+}
+
+QStringList NameIndex::duplicates() const {
+  QStringList out;
+  for (auto it = objects_.constBegin(); it != objects_.constEnd(); ++it)
+    if (it.value().size() > 1 && !it.key().startsWith(QLatin1String("qt_"))) out << it.key();
+  out.sort();
+  return out;
+}
+
+}  // namespace plat

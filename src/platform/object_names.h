@@ -1,0 +1,113 @@
+// Controls are known by name: every control of the windows carries its
+// design name as objectName. `named` gives a new control its name; a
+// NameIndex finds the named objects under a window once, so the code looks
+// them up by name without searching the window each time.
+#pragma once
+
+#include <QHash>
+#include <QLatin1String>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class QToolButton;
+class QWidget;
+
+namespace plat {
+
+// Gives `w` its object name and returns it.
+template <class T>
+T* named(T* w, const char* name) {
+  w->setObjectName(QLatin1String(name));
+  return w;
+}
+
+// A tool button of the design: its name, hint and enabled state.
+QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bool enabled);
+
+class NameIndex {
+ public:
+  NameIndex() = default;
+  // The index of every named object under `root` (not root itself).
+  explicit NameIndex(QObject& root) { build(root); }
+
+  // Forgets what it held and indexes every named object under `root`, in
+  // the order QObject::findChild searches (children before grandchildren),
+  // so a lookup answers what a search from `root` would.
+  void build(QObject& root);
+  // Until build() is called, each lookup searches `root` afresh (for a
+  // window whose controls are still being made).
+  void searchUnder(QObject& root) {
+    objects_.clear();
+    root_ = &root;
+    searching_ = true;
+  }
+  // Adds an object made after the index was built.
+  void add(QObject* object);
+  // Objects may have been added under the root since the index was built:
+  // the next lookup that finds nothing indexes the root again first.
+  void markStale() { stale_ = true; }
+  // How many times the index searched its root (for tests).
+  int builds() const { return builds_; }
+
+  // The first object of that name and type; null when the window has none.
+  template <class T>
+  T* get(const QString& name) const {
+    if (searching_) return root_ ? root_->findChild<T*>(name) : nullptr;
+    if (T* t = find<T>(name)) return t;
+    if (!stale_ || !root_) return nullptr;
+    const_cast<NameIndex*>(this)->build(*root_);
+    return find<T>(name);
+  }
+  template <class T>
+  T* get(const char* name) const {
+    return get<T>(QString::fromLatin1(name));
+  }
+  template <class T>
+  T* get(QStringView name) const {
+    return get<T>(name.toString());
+  }
+  bool contains(const QString& name) const;
+
+  // Enables or disables the widget or menu item of that name; a name with
+  // no control is skipped.
+  void setEnabled(const char* name, bool on) const;
+  // The widget is not hidden; false when there is none.
+  bool isShown(const char* name) const;
+  // The button is checked; false when there is none.
+  bool isChecked(const char* name) const;
+  // The label's caption; a name with no label is skipped.
+  void setCaption(const char* name, const QString& text) const;
+
+  // Every name indexed.
+  QStringList names() const { return objects_.keys(); }
+  // Names that more than one object carries (Qt's own "qt_..." parts left
+  // out); lookups answer the first of them.
+  QStringList duplicates() const;
+
+ private:
+  template <class T>
+  T* find(const QString& name) const {
+    const auto it = objects_.constFind(name);
+    if (it == objects_.constEnd()) return nullptr;
+    for (const QPointer<QObject>& o : *it)
+      if (auto* t = qobject_cast<T*>(o.data())) return t;
+    return nullptr;
+  }
+  void addTree(QObject& parent);
+
+  QHash<QString, QList<QPointer<QObject>>> objects_;
+  QPointer<QObject> root_;
+  bool stale_ = false;
+  bool searching_ = false;
+  int builds_ = 0;
+};
+
+}  // namespace plat
+
+namespace talven {
+using plat::named;
+}  // namespace talven

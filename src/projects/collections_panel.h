@@ -1,0 +1,48 @@
+// The years-and-collections page of the side bar, sPanel25: the year lists,
+// the collection list with its hidden twin, the rename and delete buttons
+// and the captions of the chosen collection. The main window owns it and
+// shows it in its side bar; the collection click (TForm1::ListBox3Click)
+// is the window's, because it empties the figure and the browser around
+// the list.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace talven {
+
+// Years offered by the year lists: 2005 to the current year.
+QStringList WorkYearItems();
+
+class CollectionsPanel : public QWidget {
+ public:
+  explicit CollectionsPanel(QWidget* parent = nullptr);
+
+  // The chosen collection in the captions: Label54 (right-aligned beyond
+  // 30 characters) and the hint of Label74.
+  void showChosenCollection(const QString& name);
+  // Rename and delete are offered for every collection but the first.
+  void enableCollectionCommands();
+
+  QLabel* Label3 = nullptr;         // the year
+  QComboBox* ComboBox7 = nullptr;   // the year list
+  QComboBox* ComboBox6 = nullptr;   // its hidden twin
+  QLineEdit* Edit14 = nullptr;      // the year as text (hidden)
+  QListWidget* ListBox3 = nullptr;  // the collections of the year
+  QComboBox* ComboBox10 = nullptr;  // their hidden twin
+  QLineEdit* Edit1 = nullptr;       // the chosen collection's folder (hidden)
+  QToolButton* SpeedButton9 = nullptr;   // rename
+  QToolButton* SpeedButton10 = nullptr;  // delete
+  QLabel* Label54 = nullptr;
+  QLabel* Label74 = nullptr;
+  QLabel* Label76 = nullptr;
+};
+
+}  // namespace talven
