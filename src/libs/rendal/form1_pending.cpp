@@ -1,4 +1,4 @@
-// Operations of the import destinations, archive history and window texts.
+// Operations of the import destinations and archive history.
 // They change nothing yet.
 #include "libs/rendal/form1.h"
 
@@ -6,8 +6,5 @@ namespace rendal {
 
 void TForm1::SaveRecalledArchive() {}
 void TForm1::RecallReceivedArchive(int) {}
-void TForm1::TranslateToFrench() {}
-void TForm1::TranslateToEnglish() {}
-void TForm1::TranslateToItalian() {}
 
 }  // namespace rendal
