@@ -322,7 +322,9 @@ TEST_F(RendalLanguages, TheControlsTheSetsNameSitInsideTheWindowAndTheUnusedOnes
            i.RadioButton7, i.RadioButton8, i.RadioButton18, i.Panel2, i.SpeedButton30, i.SpeedButton40}) {
     EXPECT_TRUE(never->isHidden() || !never->isVisibleTo(never->parentWidget()))
         << never->objectName().toStdString();
-    if (never != i.Panel2) EXPECT_FALSE(never->isEnabled()) << never->objectName().toStdString();
+    if (never != i.Panel2) {
+      EXPECT_FALSE(never->isEnabled()) << never->objectName().toStdString();
+    }
   }
   EXPECT_FALSE(e.RadioButton3->isEnabled());
   EXPECT_TRUE(e.RadioButton15->isChecked());
