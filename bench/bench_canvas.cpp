@@ -56,11 +56,8 @@ int main(int argc, char** argv) {
   {
     plat::Canvas cv(6616, 14028);
     const auto fig = makeFigure(cv.width(), cv.height());
-    std::printf("lazy canvas 6616x14028 allocated before drawing: %s, peak RSS %ld MB\n",
+    std::printf("tiled canvas 6616x14028 allocated before drawing: %s, peak RSS %ld MB\n",
                 cv.isAllocated() ? "yes" : "no", bench::peakRssKb() / 1024);
-    // Allocation is a one-off on the first drawing, not part of a redraw.
-    const double ta = bench::medianMs(1, nullptr, [&] { cv.image(); });
-    std::printf("first drawing allocates the storage: %.1f ms (once)\n", ta);
     for (int width : {1, 3}) {
       cv.pen().width = width;
       cv.pen().color = plat::clBlack;
@@ -78,7 +75,9 @@ int main(int argc, char** argv) {
       cv.fillRect(0, 0, cv.width(), cv.height());
       drawFigure(cv, fig);
     });
-    std::printf("full redraw (clear 6616x14028 + figure): median %.2f ms\n", tr);
+    std::printf("full redraw (clear 6616x14028 + figure): median %.2f ms, %d tiles of %d held\n", tr,
+                cv.allocatedTiles(), ((cv.width() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize) *
+                    ((cv.height() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize));
   }
 
   {

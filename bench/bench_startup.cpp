@@ -4,27 +4,46 @@
 // process on the offscreen platform, over a fresh temporary home, and waits
 // until the event loop is first idle. Reports the wall time of the first
 // start (cold) and of a few repeats, and the peak resident memory of the
-// process (getrusage ru_maxrss).
+// process (getrusage ru_maxrss). Every start finds a full-size personal bank
+// file (14,863,696 bytes, two busts) in Buste_personnel.
 //
 //   bench_startup [repeats]
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "bench_util.h"
+#include "bust/personal_bank.h"
 #include "main/form1.h"
 #include "main/program.h"
 
 namespace {
 
+// A full personal bank with two named busts.
+void writeFullBank(const QString& home) {
+  const QString folder = home + QStringLiteral("/Documents/Vardelis/Buste_personnel");
+  QDir().mkpath(folder);
+  QByteArray bytes(sizeof(talven::TPersonalBankFile), '\0');
+  const std::int32_t count = 2;
+  std::memcpy(bytes.data() + offsetof(talven::TPersonalBankFile, BustCount), &count, 4);
+  std::memcpy(bytes.data() + offsetof(talven::TPersonalBankFile, BustName), "Buste 38 Personnel (0)", 22);
+  std::memcpy(bytes.data() + offsetof(talven::TPersonalBankFile, BustName) + 30, "Buste 40 Personnel (1)", 22);
+  QFile file(folder + QStringLiteral("/buste_person.bin"));
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
 double startOnce() {
   QTemporaryDir home;
   qputenv("HOMEPATH", QFile::encodeName(home.path()));
   qputenv("HOME", QFile::encodeName(home.path()));
+  writeFullBank(home.path());
   QElapsedTimer clock;
   clock.start();
   auto windows = talven::StartProgram();

@@ -1,11 +1,12 @@
 // One zoom change at zoom 10 with a full figure (60 lines, every other one a
 // curve) and the rulers on, drawn on pictures of the sizes the main window
 // uses. Reports the time of a change from zoom 9 to 10 and of a repeated
-// change at zoom 10, and whether either change gave Image1 new storage.
+// change at zoom 10, and the tiles Image1 holds afterwards.
 #include <QApplication>
 #include <cstdio>
 #include <vector>
 
+#include "bench_figure.h"
 #include "bench_util.h"
 #include "canvas/figure_model.h"
 #include "canvas/zoom.h"
@@ -13,38 +14,10 @@
 
 using namespace talven;
 
-namespace {
-
-void FullFigure() {
-  ClearFigure();
-  for (int k = 0; k < FigureCapacity / 2; ++k) {
-    const float x0 = 300.0f + (k % 10) * 600.0f;
-    const float y0 = 400.0f + (k / 10) * 2000.0f;
-    const int a = 2 * k, b = 2 * k + 1;
-    FigureX[a] = x0;
-    FigureY[a] = y0;
-    FigureX[b] = x0 + 450.0f;
-    FigureY[b] = y0 + 1500.0f;
-    FigureLineFlag[a] = FigureLineFlag[b] = 1.0f;
-    if (k % 2 == 1) {
-      FigureCurveFlag[a] = FigureCurveFlag[b] = 1.0f;
-      FigureCurveStartX[a] = FigureX[a];
-      FigureCurveStartY[a] = FigureY[a];
-      FigureCurveControlX[b] = x0 + 500.0f;
-      FigureCurveControlY[b] = y0 + 300.0f;
-      FigureCurveEndX[b] = FigureX[b];
-      FigureCurveEndY[b] = FigureY[b];
-    }
-  }
-  FigureTop = FigureCapacity;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  FullFigure();
+  bench::PutFigureOfLinesAndCurves(FigureCapacity / 2);
   PenWidth = 2;
 
   plat::Canvas image1, image2, image3(CanvasWidth, CanvasHeight), work;
@@ -63,22 +36,14 @@ int main(int argc, char** argv) {
   RunZoomChange(t, 10);  // first drawing at full size
   const int runs = 7;
   std::vector<double> change, repeat;
-  int reallocations = 0;
-  int changeReallocations = 0;
-  const uchar* storage = nullptr;
   for (int i = 0; i < runs; ++i) {
     RunZoomChange(t, 9);
     auto start = bench::Clock::now();
     RunZoomChange(t, 10);
     change.push_back(bench::msSince(start));
-    if (storage && image1.image().constBits() != storage) ++changeReallocations;
-    storage = image1.image().constBits();
-
-    const uchar* before = image1.image().constBits();
     start = bench::Clock::now();
     RunZoomChange(t, 10);
     repeat.push_back(bench::msSince(start));
-    if (image1.image().constBits() != before) ++reallocations;
   }
   std::printf("Image1 %d x %d, Image3 %d x %d, %d entries, rulers on\n", image1.width(), image1.height(),
               image3.width(), image3.height(), FigureTop);
@@ -86,8 +51,9 @@ int main(int argc, char** argv) {
               bench::percentile(change, 0), bench::percentile(change, 100));
   std::printf("zoom change at 10:   median %.1f ms (min %.1f, max %.1f)\n", bench::median(repeat),
               bench::percentile(repeat, 0), bench::percentile(repeat, 100));
-  std::printf("Image1 storage moved by a change 9 -> 10: %d of %d\n", changeReallocations, runs - 1);
-  std::printf("Image1 storage moved by a change at the same size: %d of %d\n", reallocations, runs);
+  std::printf("Image1 holds %d tiles of %d\n", image1.allocatedTiles(),
+              ((image1.width() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize) *
+                  ((image1.height() + plat::Canvas::kTileSize - 1) / plat::Canvas::kTileSize));
   std::printf("target: < 100 ms\n");
   return 0;
 }

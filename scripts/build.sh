@@ -1,6 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build with every core.
+# Builds into ./build with every core: the given targets, or everything.
+# Configures ./build the first time, and again when TALVEN_WERROR is set in
+# the environment (ON: every compiler warning is an error, as in CI); an
+# existing build folder otherwise keeps its settings and reconfigures itself
+# when the CMake files change.
+#
+#   bash scripts/build.sh [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ -n "${TALVEN_WERROR:-}" ]; then
+  args+=("-DTALVEN_WERROR=${TALVEN_WERROR}")
+fi
+if [ ! -f build/CMakeCache.txt ] || [ -n "${TALVEN_WERROR:-}" ]; then
+  cmake -S . -B build "${args[@]}" >/dev/null
+fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

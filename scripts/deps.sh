@@ -3,16 +3,36 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config qt6-base-dev zlib1g-dev libminizip-dev
       libgtest-dev libgmock-dev googletest unzip zip python3 p7zip-full)
-missing=()
-for p in "${PKGS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
+# Qt's own texts (standard buttons, file dialogs) in the program's language;
+# without them those texts stay in English.
+OPTIONAL=(qt6-translations-l10n)
+# One query for every package keeps the start of scripts/run.sh quick.
+mapfile -t installed < <(dpkg-query -W -f='${Package}\t${Status}\n' "${PKGS[@]}" "${OPTIONAL[@]}" 2>/dev/null |
+                         awk -F'\t' '$2 == "install ok installed" { print $1 }')
+is_installed() {
+  local p
+  for p in "${installed[@]}"; do [ "$p" = "$1" ] && return 0; done
+  return 1
+}
+missing=() optional=()
+for p in "${PKGS[@]}"; do is_installed "$p" || missing+=("$p"); done
+for p in "${OPTIONAL[@]}"; do is_installed "$p" || optional+=("$p"); done
+if ((${#missing[@]} + ${#optional[@]})); then
   if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]} (run as root, or install them first)." >&2
-    exit 1
+    if ((${#missing[@]})); then
+      echo "Missing packages: ${missing[*]} (run as root, or install them first)." >&2
+      exit 1
+    fi
+    echo "Optional packages not installed: ${optional[*]}." >&2
+    exit 0
   fi
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  if ((${#missing[@]})); then
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  if ((${#optional[@]})); then
+    apt-get install -y -qq --no-install-recommends "${optional[@]}" >/dev/null ||
+      echo "Could not install ${optional[*]}: Qt's own texts stay in English." >&2
+  fi
 fi

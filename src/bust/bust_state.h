@@ -124,8 +124,8 @@ inline float SavedBustMeasures[19] = {};
 inline float StandardBustTable[20][20] = {};
 static_assert(sizeof(StandardBustTable) == 1600);
 
-// Fills every zero value of the used part of StandardBustTable with its
-// built-in default; non-zero values stay.
+// Fills every zero (or not-a-number) value of the used part of
+// StandardBustTable with its built-in default; other values stay.
 void FillDefaultBustMeasurements();
 
 // Key points of the drawn bust and their companions.

@@ -9,6 +9,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
+#include "platform/named_controls.h"
 
 namespace talven {
 
@@ -99,17 +100,18 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
 }
 
 void ApplyToolEnabling(QObject& window, const ToolEnablingResult& r) {
+  // The tool timer runs this ten times a second over the same controls.
+  static plat::NamedControls controls;
   for (const auto& [name, on] : r.enabled) {
-    const QString n = QString::fromLatin1(name);
-    if (auto* w = window.findChild<QWidget*>(n)) w->setEnabled(on);
-    else if (auto* a = window.findChild<QAction*>(n)) a->setEnabled(on);
+    if (auto* w = controls.get<QWidget>(&window, name)) w->setEnabled(on);
+    else if (auto* a = controls.get<QAction>(&window, name)) a->setEnabled(on);
   }
-  if (auto* label = window.findChild<QLabel*>(QStringLiteral("Label326"))) label->setText(r.label326);
+  if (auto* label = controls.get<QLabel>(&window, "Label326")) label->setText(r.label326);
   if (r.selectFirstSize)
-    if (auto* list = window.findChild<QListWidget*>(QStringLiteral("CheckListBox6")); list && list->count() > 0)
+    if (auto* list = controls.get<QListWidget>(&window, "CheckListBox6"); list && list->count() > 0)
       list->setCurrentRow(0);
   if (r.hideReadoutPanel)
-    if (auto* panel = window.findChild<QWidget*>(QStringLiteral("sPanel7"))) panel->hide();
+    if (auto* panel = controls.get<QWidget>(&window, "sPanel7")) panel->hide();
 }
 
 }  // namespace talven

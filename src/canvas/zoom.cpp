@@ -1,9 +1,6 @@
 #include "canvas/zoom.h"
 
-#include <QImage>
 #include <algorithm>
-#include <unordered_map>
-#include <vector>
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -22,63 +19,11 @@ constexpr plat::LocalText kZoomCapped{"Mode zoom = 2 maximum pour les déplaceme
 // Vertical scroll position of the recentring, by garment type.
 constexpr int kGarmentScroll[12] = {0, 0, 88, 32, 400, 0, 56, 56, 72, 0, 56, 56};
 
-// Pixel storage kept for a drawing picture across zoom changes. A picture
-// that changes size is given a view into this storage instead of a fresh
-// allocation: on a change of zoom only the rows in use are cleared, and the
-// storage is allocated once, at the full size, the first time it is needed
-// (a picture already drawn at a large enough size lends its own storage).
-struct PictureStore {
-  QImage backing;
-  // Storage given up for a larger one. Copies of a picture (the tool-start
-  // picture) may still share it, so it is kept.
-  std::vector<QImage> retired;
-};
-
-PictureStore& StoreOf(const plat::Canvas& cv) {
-  static std::unordered_map<const plat::Canvas*, PictureStore> stores;
-  return stores[&cv];
-}
-
-// Makes a canvas white at a new size. A canvas that keeps its size is
-// cleared in place; a drawn canvas that changes size takes a view into its
-// kept storage; a canvas never drawn on only changes its logical size.
-// `clearedLater`: the caller repaints the whole picture white right after
-// (the figure repaint does), so the clearing here is left out.
-void ClearAndSize(plat::Canvas& cv, QSize size, bool clearedLater = false) {
-  const int w = size.width(), h = size.height();
-  const unsigned white = plat::toRgb32(plat::clWhite);
-  if (cv.width() == w && cv.height() == h) {
-    if (cv.isAllocated() && !clearedLater) cv.image().fill(white);
-    return;
-  }
-  if (!cv.isAllocated() || w <= 0 || h <= 0) {
-    cv.release();
-    cv.setSize(w, h);
-    return;
-  }
-  PictureStore& st = StoreOf(cv);
-  const qsizetype needed = static_cast<qsizetype>(w) * h * 4;
-  if (st.backing.isNull() || st.backing.sizeInBytes() < needed) {
-    const QImage current = cv.image();
-    if (!st.backing.isNull()) st.retired.push_back(st.backing);
-    if (current.sizeInBytes() >= needed && current.bytesPerLine() == current.width() * 4 &&
-        (st.backing.isNull() || current.constBits() != st.backing.constBits())) {
-      st.backing = current;
-    } else {
-      const QSize full = ImageSizeForZoom(CanvasWidth, CanvasHeight, MaxZoom).expandedTo(size);
-      st.backing = QImage(full, QImage::Format_RGB32);  // pages are touched only when drawn
-    }
-  }
-  if (st.backing.isNull() || st.backing.sizeInBytes() < needed) {  // no memory: a picture of its own
-    st.backing = QImage();
-    cv.release();
-    cv.setSize(w, h);
-    return;
-  }
-  QImage view(const_cast<uchar*>(st.backing.constBits()), w, h, static_cast<qsizetype>(w) * 4,
-              QImage::Format_RGB32);
-  if (!clearedLater) view.fill(white);
-  cv.assign(view);
+// Makes a canvas white at a new size: clearing drops the canvas's tiles, so
+// a picture costs nothing until the figure is drawn on it again.
+void ClearAndSize(plat::Canvas& cv, QSize size) {
+  cv.clear(plat::clWhite);
+  cv.setSize(size.width(), size.height());
 }
 
 void MajorTick(plat::Canvas& cv, int x1, int y1, int x2, int y2) {
@@ -190,8 +135,7 @@ ZoomChangeResult RunZoomChange(ZoomTargets& t, int requestedZoom) {
 
   r.image1Size = ImageSizeForZoom(CanvasWidth, CanvasHeight, zoom);
   r.image2Size = r.image1Size;
-  // With two entries or more the figure repaint clears Image1 itself.
-  if (t.figure.image1) ClearAndSize(*t.figure.image1, r.image1Size, FigureTop > 1);
+  if (t.figure.image1) ClearAndSize(*t.figure.image1, r.image1Size);
   if (t.image2) {
     if (ModelTraceActive == 1 && t.overlayImage && t.overlayImage->width() > 0) {
       r.image2Size = ImageSizeForZoom(t.overlayImage->width(), t.overlayImage->height(), zoom);

@@ -75,8 +75,7 @@ struct Converter {
     if (!v) {
       ok = false;
       bad = text;
-      plat::inform(QStringLiteral("Talven2022"),
-                   QStringLiteral("'%1' is not a valid floating point value.").arg(text), plat::Icon::Error);
+      plat::reportNotANumber(text, LanguageIndex);
       return false;
     }
     out = *v;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bust/personal_bank.h"
+
 namespace talven {
 
 constexpr int AddedElementRows = 99;
@@ -42,13 +44,7 @@ inline int BaseTraceTop = 0;
 inline int ElementHistoryCount = 0;
 inline int ElementSavedButtons[3] = {0, 0, 0};
 
-// Loads the personal bank file of the current folder. The bank is not built
-// yet: nothing is read and the personal-bust tables keep their values.
-void LoadPersonalBank();
-// Writes the personal bank, its dated copy and its backup. Not built yet:
-// nothing is written.
-void SavePersonalBank();
-void SavePersonalBankCopy();
-void SavePersonalBankBackup();
+// The personal bank file (LoadPersonalBank, SavePersonalBank,
+// SavePersonalBankCopy, SavePersonalBankBackup) is in bust/personal_bank.h.
 
 }  // namespace talven

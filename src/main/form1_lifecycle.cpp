@@ -31,6 +31,7 @@
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
+#include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -177,12 +178,12 @@ void TForm1::buildLifecycle() {
 
   // Timers: the status timer, the tool-enabling timer and the idle one.
   Timer1 = named(new QTimer(this), "Timer1");
-  Timer1->setInterval(1);
+  plat::setTimerInterval(Timer1, 1);
   QObject::connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
   c_point = named(new QTimer(this), "c_point");
-  c_point->setInterval(100);
+  plat::setTimerInterval(c_point, 100);
   Timer6 = named(new QTimer(this), "Timer6");
-  Timer6->setInterval(10);
+  plat::setTimerInterval(Timer6, 10);
   Timer1->start();
   c_point->start();
   Timer6->start();

@@ -38,6 +38,7 @@
 #include "measures/measures_state.h"
 #include "platform/colors.h"
 #include "platform/events.h"
+#include "platform/named_controls.h"
 #include "platform/widgets.h"
 #include "projects/projects_state.h"
 #include "projects/undo_redo.h"
@@ -380,14 +381,20 @@ void TForm1::sSpeedButton33Click() {
 // ---- Tool enabling --------------------------------------------------------------------------
 
 void TForm1::c_pointTimer() {
+  static plat::NamedControls controls;  // found once: the timer ticks ten times a second
+  const auto checked = [this](const char* name) {
+    auto* b = controls.get<QAbstractButton>(this, name);
+    return b && b->isChecked();
+  };
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
   in.shownStepNumber = ShownStepNumber;
-  if (auto* garment = Child<QComboBox>(this, "sComboBox13_selection_type")) in.garmentIndex = garment->currentIndex();
-  in.frontBustChecked = IsChecked(this, "sRadioButton19");
-  in.backBustChecked = IsChecked(this, "sRadioButton20");
-  in.profileBustChecked = IsChecked(this, "sRadioButton21");
-  if (auto* b = Child<QWidget>(this, "SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
+  if (auto* garment = controls.get<QComboBox>(this, "sComboBox13_selection_type"))
+    in.garmentIndex = garment->currentIndex();
+  in.frontBustChecked = checked("sRadioButton19");
+  in.backBustChecked = checked("sRadioButton20");
+  in.profileBustChecked = checked("sRadioButton21");
+  if (auto* b = controls.get<QWidget>(this, "SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
   in.sizeListCount = CheckListBox6->count();
   in.sizeListSelected = CheckListBox6->currentRow();
   ApplyToolEnabling(*this, ToolEnabling(in));

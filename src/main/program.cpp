@@ -4,10 +4,13 @@
 #include <QTimer>
 #include <exception>
 
+#include "canvas/figure_model.h"
 #include "editing/editing_dialogs.h"
 #include "main/dialog_shells.h"
 #include "main/form1.h"
 #include "platform/messages.h"
+#include "platform/qt_language.h"
+#include "platform/screen_fit.h"
 #include "texts/aux_windows.h"
 
 namespace talven {
@@ -38,6 +41,9 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   auto w = std::make_unique<ProgramWindows>();
   w->Form1 = std::make_unique<TForm1>();
   w->Form1->FormCreate();
+  // Qt's own texts in the language the preferences gave (the language menu
+  // keeps them in step afterwards).
+  plat::setQtLanguage(LanguageIndex);
   w->Form12 = std::make_unique<TForm12>();
   w->Form7 = std::make_unique<TForm7>();
   w->Form2 = std::make_unique<TForm2>();
@@ -50,6 +56,7 @@ std::unique_ptr<ProgramWindows> StartProgram() {
 
   splash->close();
   splash.reset();
+  plat::fitToScreen(w->Form1.get());
   w->Form1->show();
   return w;
 }

@@ -50,10 +50,15 @@ int SidePanelWidth(int current, int mouseX, int mouseY, int visibleWidth, int dr
 
 namespace {
 
-QString greetingName;  // the last user name the system gave
+// The user's name, asked of the system once: it does not change while the
+// program runs, and the status timer shows it on every tick.
+const QString& greetingName() {
+  static const QString name = plat::userName();
+  return name;
+}
 
 // The controls the status timer reads and sets, found once per window: the
-// timer ticks every millisecond and the window holds many controls.
+// timer ticks often and the window holds many controls.
 enum StatusControl {
   scRetourTracer, scButton91, scCorrectionPoint, scPanel40, scGarmentType, scBrasProfil, scUpDown13,
   scAnnuler31, scPanel20, scRestituer31, scAllPlans, scPlanList, scApplyDeviation, scDeviationList,
@@ -220,12 +225,19 @@ void TForm1::Timer1Timer() {
   setEnabledControl(c, scSizesButton, itemCount(c, scSizeList) >= 2);
   setEnabledControl(c, scCopyItem, FigureTop > 1);
 
-  const QString name = plat::userName();
-  if (!name.isEmpty()) greetingName = name;
-  const QString greeting = GreetingPanelText(LanguageIndex, greetingName);
+  const QString greeting = GreetingPanelText(LanguageIndex, greetingName());
   if (!greeting.isEmpty() && sStatusBar1->panelText(0) != greeting) sStatusBar1->setPanelText(0, greeting);
-  const QString clock = ClockPanelText(plat::now());
-  if (sStatusBar1->panelText(1) != clock) sStatusBar1->setPanelText(1, clock);
+  // The clock text changes once a second; reading the local time costs more
+  // than the rest of the tick.
+  static QPointer<const TForm1> clockForm;
+  static qint64 clockSecond = 0;
+  const qint64 second = plat::currentSecond();
+  if (clockForm != this || clockSecond != second) {
+    clockForm = this;
+    clockSecond = second;
+    const QString clock = ClockPanelText(plat::now());
+    if (sStatusBar1->panelText(1) != clock) sStatusBar1->setPanelText(1, clock);
+  }
 
   setEnabledControl(c, scModelPicture, ModelTraceActive == 1);
 

@@ -17,6 +17,7 @@
 
 #include "main/form1.h"
 #include "main/ui_names.h"
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 
@@ -225,7 +226,7 @@ void TForm1::bindToolEnablingTimer() {
   auto* timer = findChild<QTimer*>(QStringLiteral("c_point"));
   if (!timer) {
     timer = named(new QTimer(this), "c_point");
-    timer->setInterval(100);
+    plat::setTimerInterval(timer, 100);
     timer->start();
   }
   QObject::connect(timer, &QTimer::timeout, this, [this] { plat::guard([this] { c_pointTimer(); }); });

@@ -18,16 +18,18 @@ constexpr int PlanLines = 120;
 #pragma pack(push, 1)
 // The measurement table file, stored field by field.
 struct TMeasurementFile {
-  char CalcText[MeasureRows][120];            // calculation texts
-  char Name[MeasureRows][30];                 // measure names (row in use when not empty)
-  char SizeValue[MeasureSizes][MeasureRows][30];  // column j = size 34 + 2j
-  char Memo[1200];
+  char BaseCalculation[MeasureRows][120];         // how each measurement is taken
+  char MeasureName[MeasureRows][30];              // names (row in use when not empty)
+  char SizeValue[MeasureSizes][MeasureRows][30];  // column k = size 34 + 2k
+  char ComplementaryCalculation[1200];            // the table's memo
 };
 #pragma pack(pop)
 static_assert(sizeof(TMeasurementFile) == 55200);
-static_assert(offsetof(TMeasurementFile, Name) == 14400);
+static_assert(offsetof(TMeasurementFile, BaseCalculation) == 0);
+static_assert(offsetof(TMeasurementFile, MeasureName) == 14400);
 static_assert(offsetof(TMeasurementFile, SizeValue) == 18000);
-static_assert(offsetof(TMeasurementFile, Memo) == 54000);
+static_assert(offsetof(TMeasurementFile, SizeValue[9]) == 50400);
+static_assert(offsetof(TMeasurementFile, ComplementaryCalculation) == 54000);
 
 inline TMeasurementFile MeasurementTable{};
 

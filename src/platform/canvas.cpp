@@ -3,35 +3,22 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <unordered_set>
 
 namespace plat {
 
 namespace {
 
-using Px = std::uint32_t;
-
-// Direct access to RGB32 pixels, taken once per primitive so the per-pixel
-// work never goes through QImage's detach checks.
-struct Raster {
-  Px* base = nullptr;
-  qsizetype stride = 0;  // in pixels
-  int w = 0;
-  int h = 0;
-
-  explicit Raster(QImage& img) {
-    if (img.isNull()) return;
-    base = reinterpret_cast<Px*>(img.bits());
-    stride = img.bytesPerLine() / 4;
-    w = img.width();
-    h = img.height();
-  }
-  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
-  Px* row(int y) const { return base + stride * y; }
-};
+using Px = TileGrid::Px;
+using TilePtr = std::shared_ptr<TileGrid::Tile>;
+constexpr int kShift = TileGrid::kShift;
+constexpr int kTile = TileGrid::kSize;
+constexpr int kMask = TileGrid::kMask;
 
 inline Px mix(Px dst, Px src, PenMode mode) {
   switch (mode) {
@@ -43,18 +30,278 @@ inline Px mix(Px dst, Px src, PenMode mode) {
   return src;
 }
 
+// Tiles a canvas gives up are kept for the next tile any canvas needs (up
+// to a bound): a redraw after a clear takes back memory already mapped
+// instead of asking the system for it again.
+struct TilePool {
+  static constexpr size_t kKeep = 16384;  // 64 MB of 32 x 32 tiles
+  std::mutex lock;
+  std::vector<TilePtr> free;
+};
+
+TilePool& Pool() {
+  static TilePool* pool = new TilePool;  // outlives every canvas
+  return *pool;
+}
+
+// Empties a cell; a tile no other canvas shares goes back to the pool.
+void Retire(TilePtr& t) {
+  if (t && t.use_count() == 1) {
+    TilePool& p = Pool();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    if (p.free.size() < TilePool::kKeep) {
+      p.free.push_back(std::move(t));
+      return;
+    }
+  }
+  t.reset();
+}
+
+// Empties every cell of `tiles`, under one lock.
+void RetireAll(std::vector<TilePtr>& tiles) {
+  TilePool& p = Pool();
+  const std::lock_guard<std::mutex> hold(p.lock);
+  for (TilePtr& t : tiles) {
+    if (t && t.use_count() == 1 && p.free.size() < TilePool::kKeep) p.free.push_back(std::move(t));
+    t.reset();
+  }
+}
+
+// A tile of this canvas's own, its pixels not yet set.
+TilePtr NewTile() {
+  {
+    TilePool& p = Pool();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    if (!p.free.empty()) {
+      TilePtr t = std::move(p.free.back());
+      p.free.pop_back();
+      return t;
+    }
+  }
+  return std::make_shared_for_overwrite<TileGrid::Tile>();
+}
+
+// Pixel access to a canvas's tiles for one primitive, in canvas
+// coordinates. Reads of cells without a tile give the background; writes
+// allocate a tile (filled with the background) or take a private copy of a
+// shared one only where a pixel really changes. The last tile made writable
+// and the last cell read are remembered, so one Raster serves one primitive
+// at a time: a second Raster writing on the same canvas while this one is
+// still in use would leave what this one remembers out of date.
+struct Raster {
+  TileGrid& g;
+  int w = 0;
+  int h = 0;
+  mutable size_t ownIdx = SIZE_MAX;
+  mutable Px* ownPx = nullptr;
+  mutable size_t readIdx = SIZE_MAX;
+  mutable const Px* readPx = nullptr;  // null: the cell reads as the background
+
+  Raster(TileGrid& grid, int width, int height) : g(grid), w(width), h(height) {}
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+  size_t index(int tx, int y) const { return size_t((y >> kShift) * g.cols + tx); }
+  TilePtr& cell(int tx, int y) const { return g.tiles[index(tx, y)]; }
+  Px get(int x, int y) const {
+    const size_t i = index(x >> kShift, y);
+    if (i != readIdx) {
+      const TilePtr& t = g.tiles[i];
+      readIdx = i;
+      readPx = t ? t->px : nullptr;
+    }
+    return readPx ? readPx[((y & kMask) << kShift) | (x & kMask)] : g.background;
+  }
+  static bool owned(const TilePtr& t) { return t && t.use_count() == 1; }
+  // Pixels of cell tx of row y when this canvas already owns the tile.
+  Px* ownedTile(int tx, int y) const {
+    const size_t i = index(tx, y);
+    if (i == ownIdx) return ownPx;
+    const TilePtr& t = g.tiles[i];
+    if (!owned(t)) return nullptr;
+    ownIdx = i;
+    ownPx = t->px;
+    return ownPx;
+  }
+  // Row y of cell tx, ready for writing.
+  Px* writableRow(int tx, int y) const {
+    const size_t i = index(tx, y);
+    if (i != ownIdx) {
+      TilePtr& t = g.tiles[i];
+      if (!t) {
+        t = NewTile();
+        std::fill(t->px, t->px + kTile * kTile, g.background);
+      } else if (t.use_count() > 1) {
+        TilePtr copy = NewTile();
+        std::memcpy(copy->px, t->px, sizeof copy->px);
+        t = std::move(copy);
+      }
+      ownIdx = i;
+      ownPx = t->px;
+      readIdx = SIZE_MAX;  // the cell may have had no tile, or another one
+    }
+    return ownPx + ((y & kMask) << kShift);
+  }
+  // Calls seg(tx, from, to) for the parts of [x0, x1] of row y (clipped to
+  // the canvas) that lie in one cell each, left to right.
+  template <typename F>
+  void segments(int y, int x0, int x1, F&& seg) const {
+    if (y < 0 || y >= h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w - 1);
+    while (x0 <= x1) {
+      const int tx = x0 >> kShift;
+      const int end = std::min(x1, (tx << kShift) | kMask);
+      seg(tx, x0, end);
+      x0 = end + 1;
+    }
+  }
+  // Calls f(x, old) -> new over [x0, x1] of row y, clipped.
+  template <typename F>
+  void apply(int y, int x0, int x1, F&& f) const {
+    segments(y, x0, x1, [&](int tx, int from, int end) {
+      if (!ownedTile(tx, y)) {
+        const TilePtr& t = cell(tx, y);
+        const Px* row = t ? t->px + ((y & kMask) << kShift) : nullptr;
+        for (; from <= end; ++from) {
+          const Px old = row ? row[from & kMask] : g.background;
+          if (f(from, old) != old) break;
+        }
+      }
+      if (from <= end) {
+        Px* row = writableRow(tx, y);
+        for (int x = from; x <= end; ++x) row[x & kMask] = f(x, row[x & kMask]);
+      }
+    });
+  }
+  // Sets [x0, x1] of row y to v, inside one cell and inside the canvas. The
+  // path of every line and span: kept short for the cells met last.
+  void fillInCell(int y, int x0, int x1, Px v) const {
+    const size_t i = index(x0 >> kShift, y);
+    const int row = (y & kMask) << kShift;
+    Px* p = nullptr;
+    if (i == ownIdx) {
+      p = ownPx + row;
+    } else {
+      if (i != readIdx) {
+        const TilePtr& t = g.tiles[i];
+        if (owned(t)) {
+          ownIdx = i;
+          ownPx = t->px;
+          p = ownPx + row;
+        } else {
+          readIdx = i;
+          readPx = t ? t->px : nullptr;
+        }
+      }
+      if (!p) {
+        bool same;
+        if (readPx) {
+          const Px* r = readPx + row;
+          same = std::all_of(r + (x0 & kMask), r + (x1 & kMask) + 1, [v](Px q) { return q == v; });
+        } else {
+          same = v == g.background;
+        }
+        if (same) return;
+        p = writableRow(x0 >> kShift, y);
+      }
+    }
+    std::fill(p + (x0 & kMask), p + (x1 & kMask) + 1, v);
+  }
+  // Sets [x0, x1] of row y (clipped) to v.
+  void fill(int y, int x0, int x1, Px v) const {
+    if (y < 0 || y >= h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w - 1);
+    if (x0 > x1) return;
+    if ((x0 >> kShift) == (x1 >> kShift)) {
+      fillInCell(y, x0, x1, v);
+      return;
+    }
+    segments(y, x0, x1, [&](int, int from, int end) { fillInCell(y, from, end, v); });
+  }
+  // Sets column x from top to bottom (clipped) to v.
+  void fillColumn(int x, int top, int bottom, Px v) const {
+    if (x < 0 || x >= w) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, h - 1);
+    for (int y = top; y <= bottom;) {
+      const int end = std::min(bottom, y | kMask);
+      if (Px* own = ownedTile(x >> kShift, y)) {
+        for (int k = y; k <= end; ++k) own[((k & kMask) << kShift) | (x & kMask)] = v;
+      } else {
+        for (int k = y; k <= end; ++k) fillInCell(k, x, x, v);
+      }
+      y = end + 1;
+    }
+  }
+  // Sets the box [x0, x1] x [y0, y1] (clipped) to v. Cells the box covers
+  // whole are given up (v the background) or refilled in one go.
+  void fillBox(int x0, int y0, int x1, int y1, Px v) const {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, w - 1);
+    y1 = std::min(y1, h - 1);
+    if (x0 > x1 || y0 > y1) return;
+    for (int ty = y0 >> kShift; ty <= y1 >> kShift; ++ty) {
+      const int top = std::max(y0, ty << kShift), bottom = std::min(y1, (ty << kShift) | kMask);
+      const bool fullRows = top == (ty << kShift) && (bottom == ((ty << kShift) | kMask) || bottom == h - 1);
+      for (int tx = x0 >> kShift; tx <= x1 >> kShift; ++tx) {
+        const int left = std::max(x0, tx << kShift), right = std::min(x1, (tx << kShift) | kMask);
+        const bool whole = fullRows && left == (tx << kShift) && (right == ((tx << kShift) | kMask) || right == w - 1);
+        if (!whole) {
+          for (int y = top; y <= bottom; ++y) fill(y, left, right, v);
+          continue;
+        }
+        TilePtr& t = cell(tx, top);
+        const size_t i = index(tx, top);
+        if (v == g.background) {
+          Retire(t);
+        } else {
+          if (!owned(t)) t = NewTile();
+          std::fill(t->px, t->px + kTile * kTile, v);
+        }
+        if (ownIdx == i) ownIdx = SIZE_MAX;
+        if (readIdx == i) readIdx = SIZE_MAX;
+      }
+    }
+  }
+  // Copies src[0 .. x1 - x0] into [x0, x1] of row y (inside the canvas).
+  void copy(int y, int x0, int x1, const Px* src) const {
+    while (x0 <= x1) {
+      const int tx = x0 >> kShift;
+      const int end = std::min(x1, (tx << kShift) | kMask);
+      const int n = end - x0 + 1;
+      const TilePtr& t = cell(tx, y);
+      bool same = false;
+      if (ownedTile(tx, y)) {
+        same = false;
+      } else if (!t) {
+        const Px bg = g.background;
+        same = std::all_of(src, src + n, [bg](Px p) { return p == bg; });
+      } else {
+        same = std::memcmp(t->px + ((y & kMask) << kShift) + (x0 & kMask), src, size_t(n) * 4) == 0;
+      }
+      if (!same) std::memcpy(writableRow(tx, y) + (x0 & kMask), src, size_t(n) * 4);
+      src += n;
+      x0 = end + 1;
+    }
+  }
+  void mixPixel(int x, int y, Px src, PenMode mode) const {
+    if (!inside(x, y)) return;
+    if (mode == PenMode::Copy) {
+      fill(y, x, x, src);
+      return;
+    }
+    apply(y, x, x, [&](int, Px old) { return mix(old, src, mode); });
+  }
+};
+
 // Fills [x0, x1] of row y (clipped) with one value under a mix mode.
 inline void spanMix(const Raster& r, int y, int x0, int x1, Px src, PenMode mode) {
-  if (y < 0 || y >= r.h) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, r.w - 1);
-  if (x0 > x1) return;
-  Px* p = r.row(y);
   if (mode == PenMode::Copy) {
-    std::fill(p + x0, p + x1 + 1, src);
-  } else {
-    for (int x = x0; x <= x1; ++x) p[x] = mix(p[x], src, mode);
+    r.fill(y, x0, x1, src);
+    return;
   }
+  r.apply(y, x0, x1, [&](int, Px old) { return mix(old, src, mode); });
 }
 
 // 8 x 8 hatch patterns, one byte a row, bit 7 the leftmost pixel; aligned to
@@ -87,15 +334,9 @@ void brushSpan(const Raster& r, int y, int x0, int x1, const Brush& b, PenMode m
     return;
   }
   if (y < 0 || y >= r.h) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, r.w - 1);
   const std::uint8_t bits = pat[y & 7];
   const Px bg = toRgb32(kHatchBackground);
-  Px* p = r.row(y);
-  for (int x = x0; x <= x1; ++x) {
-    const Px src = (bits & (0x80 >> (x & 7))) ? fg : bg;
-    p[x] = mix(p[x], src, mode);
-  }
+  r.apply(y, x0, x1, [&](int x, Px old) { return mix(old, (bits & (0x80 >> (x & 7))) ? fg : bg, mode); });
 }
 
 // Dash patterns of thin styled pens, in pixels: on, off, on, off, ...
@@ -155,12 +396,14 @@ Tip makeTip(int width) {
   return t;
 }
 
-// Calls span(y, l, r) for the rows of a wide line from (x0, y0) to (x1, y1):
+// Calls span(y, l, r) for the rows of a wide line from (x0, y0) to (x1, y1),
+// and column(x, top, bottom) for the columns it steps through when mostly
+// horizontal:
 // round tips at both ends and, between them, one cross-section per step of
 // the line's major axis, as thick as the pen measured across the line.
 // Sections may overlap the tips.
-template <typename F>
-void wideLine(int x0, int y0, int x1, int y1, int width, F&& span) {
+template <typename F, typename C>
+void wideLine(int x0, int y0, int x1, int y1, int width, F&& span, C&& column) {
   const Tip tip = makeTip(width);
   auto stamp = [&](int x, int y) {
     for (int k = 0; k < int(tip.rows.size()); ++k) span(y + tip.top + k, x + tip.rows[k].first, x + tip.rows[k].second);
@@ -183,7 +426,7 @@ void wideLine(int x0, int y0, int x1, int y1, int width, F&& span) {
     if (e2 >= dy) { err += dy; x += sx; }
     if (e2 <= dx) { err += dx; y += sy; }
     if (xMajor) {
-      for (int k = lo; k <= hi; ++k) span(y + k, x, x);
+      column(x, y + lo, y + hi);
     } else {
       span(y, x + lo, x + hi);
     }
@@ -285,47 +528,73 @@ std::pair<int, int> interiorOf(const EllipseSpans& e, int i) {
           std::min(e.r[i] - 1, std::min(e.r[i - 1], e.r[i + 1]))};
 }
 
+// The grid of cells for a canvas of w x h, keeping the tiles of the cells
+// both grids have.
+void Regrid(TileGrid& g, int w, int h) {
+  const int cols = (w + kMask) >> kShift;
+  const int rows = (h + kMask) >> kShift;
+  if (cols == g.cols && rows == g.rows) return;
+  std::vector<TilePtr> next(size_t(cols) * size_t(rows));
+  for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
+    for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
+      next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
+  RetireAll(g.tiles);
+  g.tiles = std::move(next);
+  g.cols = cols;
+  g.rows = rows;
+}
+
 }  // namespace
 
 // ---- storage ---------------------------------------------------------------
 
-Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {}
-
-void Canvas::ensure() {
-  if (!image_.isNull() || width_ <= 0 || height_ <= 0) return;
-  image_ = QImage(width_, height_, QImage::Format_RGB32);
-  image_.fill(toRgb32(fillColor_));
-}
-
-QImage& Canvas::image() {
-  ensure();
-  return image_;
+Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  grid_.background = toRgb32(fillColor_);
+  Regrid(grid_, width_, height_);
 }
 
 void Canvas::setSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
+  const int oldW = width_, oldH = height_;
   width_ = width;
   height_ = height;
-  if (image_.isNull()) return;
   if (width_ == 0 || height_ == 0) {
-    image_ = QImage();
+    RetireAll(grid_.tiles);
+    grid_.tiles.clear();
+    grid_.cols = grid_.rows = 0;
+    grid_.background = toRgb32(fillColor_);
     return;
   }
-  QImage next(width_, height_, QImage::Format_RGB32);
-  next.fill(toRgb32(fillColor_));
-  const int w = std::min(width_, image_.width());
-  const int h = std::min(height_, image_.height());
-  for (int y = 0; y < h; ++y)
-    std::memcpy(next.scanLine(y), image_.constScanLine(y), size_t(w) * 4);
-  image_ = std::move(next);
+  Regrid(grid_, width_, height_);
+  if (width_ <= oldW && height_ <= oldH) return;
+  // New area takes the fill colour (tiles cut by the old edge too).
+  const Raster r(grid_, width_, height_);
+  const Px fill = toRgb32(fillColor_);
+  if (width_ > oldW) r.fillBox(oldW, 0, width_ - 1, std::min(oldH, height_) - 1, fill);
+  if (height_ > oldH) r.fillBox(0, oldH, width_ - 1, height_ - 1, fill);
 }
 
-void Canvas::assign(const QImage& img) {
-  image_ = img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
-  width_ = img.width();
-  height_ = img.height();
+void Canvas::setFillColor(TColor c) {
+  if (!isAllocated()) grid_.background = toRgb32(c);
+  fillColor_ = c;
+}
+
+TColor Canvas::background() const { return fromRgb32(grid_.background); }
+
+int Canvas::allocatedTiles() const {
+  return int(std::count_if(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); }));
+}
+
+bool Canvas::isAllocated() const {
+  return grid_.background != toRgb32(fillColor_) ||
+         std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
+}
+
+void Canvas::clear(TColor c) {
+  RetireAll(grid_.tiles);
+  grid_.background = toRgb32(c);
 }
 
 void Canvas::copyFrom(const Canvas& src) {
@@ -333,37 +602,88 @@ void Canvas::copyFrom(const Canvas& src) {
   fillColor_ = src.fillColor_;
   width_ = src.width_;
   height_ = src.height_;
-  const QImage& from = src.image_;
-  if (from.isNull()) {
-    image_ = QImage();
-    return;
-  }
-  if (image_.size() != from.size() || image_.format() != from.format() || !image_.isDetached())
-    image_ = QImage(from.size(), from.format());
-  if (image_.isNull()) return;  // no memory: the canvas reads as its fill colour
-  const size_t rowBytes = (size_t(from.width()) * size_t(from.depth()) + 7) / 8;
-  for (int y = 0; y < from.height(); ++y) std::memcpy(image_.scanLine(y), from.constScanLine(y), rowBytes);
+  grid_ = src.grid_;
 }
 
-QImage Canvas::toImage() const {
-  if (!image_.isNull()) return image_;
-  if (width_ <= 0 || height_ <= 0) return QImage();
-  QImage img(width_, height_, QImage::Format_RGB32);
-  img.fill(toRgb32(fillColor_));
+QImage Canvas::region(const QRect& r) const {
+  if (r.isEmpty()) return QImage();
+  QImage img(r.size(), QImage::Format_RGB32);
+  if (img.isNull()) return img;
+  img.fill(grid_.background);
+  forEachTile(r, [&](const QRect& part, const QImage& tile) {
+    if (tile.isNull()) return;
+    for (int y = 0; y < part.height(); ++y)
+      std::memcpy(img.scanLine(part.y() - r.y() + y) + size_t(part.x() - r.x()) * 4, tile.constScanLine(y),
+                  size_t(part.width()) * 4);
+  });
   return img;
 }
 
-void Canvas::release() { image_ = QImage(); }
+QImage Canvas::toImage() const { return region(QRect(0, 0, width_, height_)); }
+
+void Canvas::forEachTile(const QRect& area, const std::function<void(const QRect&, const QImage&)>& f) const {
+  const QRect a = area & QRect(0, 0, width_, height_);
+  if (a.isEmpty()) return;
+  for (int ty = a.top() >> kShift; ty <= a.bottom() >> kShift; ++ty) {
+    for (int tx = a.left() >> kShift; tx <= a.right() >> kShift; ++tx) {
+      const QRect part = a & QRect(tx << kShift, ty << kShift, kTile, kTile);
+      const TilePtr& t = grid_.tiles[size_t(ty * grid_.cols + tx)];
+      if (!t) {
+        f(part, QImage());
+        continue;
+      }
+      const Px* first = t->px + ((part.y() & kMask) << kShift) + (part.x() & kMask);
+      const QImage view(reinterpret_cast<const uchar*>(first), part.width(), part.height(), kTile * 4,
+                        QImage::Format_RGB32);
+      f(part, view);
+    }
+  }
+}
+
+void Canvas::release() { clear(fillColor_); }
+
+// Paints with QPainter over `area`: the part is built from the tiles,
+// painted through a translated painter and written back. Banded (a few
+// megabytes at a time), the band's edges clip as the canvas's edges would,
+// which is exact for fills, text and unscaled images; a scaled image is laid
+// out from where the painter's clip starts, so scaled copies are painted in
+// one piece.
+template <typename F>
+void Canvas::paintBands(const QRect& area, bool banded, F&& paint) {
+  const QRect a = area & QRect(0, 0, width_, height_);
+  if (a.isEmpty()) return;
+  // Bands of about a million pixels.
+  const int rows = banded ? std::max(kTile, (1 << 20) / a.width()) : a.height();
+  for (int y0 = a.top(); y0 <= a.bottom();) {
+    const int y1 = std::min(a.bottom(), y0 + rows - 1);
+    const QRect band(a.left(), y0, a.width(), y1 - y0 + 1);
+    QImage scratch = region(band);
+    if (scratch.isNull()) return;  // no memory: nothing painted
+    {
+      QPainter p(&scratch);
+      p.translate(-band.x(), -band.y());
+      paint(p);
+    }
+    writeRegion(band, scratch);
+    y0 = y1 + 1;
+  }
+}
+
+void Canvas::writeRegion(const QRect& area, const QImage& img) {
+  const Raster r(grid_, width_, height_);
+  for (int y = 0; y < area.height(); ++y)
+    r.copy(area.y() + y, area.x(), area.right(), reinterpret_cast<const Px*>(img.constScanLine(y)));
+}
 
 // ---- pen -------------------------------------------------------------------
 
 bool Canvas::penVisible() const { return pen_.style != PenStyle::Clear; }
 
 void Canvas::plotPoint(int x, int y) {
-  Raster r(image_);
+  const Raster r(grid_, width_, height_);
   const Px c = toRgb32(pen_.color);
   if (pen_.width <= 1) {
-    if (r.inside(x, y)) r.row(y)[x] = mix(r.row(y)[x], c, pen_.mode);
+    r.mixPixel(x, y, c, pen_.mode);
     return;
   }
   const Tip tip = makeTip(pen_.width);
@@ -377,10 +697,7 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
-  if (penVisible()) {
-    ensure();
-    plotLine(penPos_.x(), penPos_.y(), x, y, false);
-  }
+  if (penVisible()) plotLine(penPos_.x(), penPos_.y(), x, y, false);
   penPos_ = QPoint(x, y);
 }
 
@@ -390,8 +707,7 @@ void Canvas::lineTo(int x, int y) {
 // Wide pens: solid, as thick as the pen across the line, round ends included.
 // Mix modes other than copy touch every pixel once per call.
 void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
-  if (image_.isNull()) return;
-  Raster r(image_);
+  const Raster r(grid_, width_, height_);
   const Px c = toRgb32(pen_.color);
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -409,9 +725,8 @@ void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
     int x = x0, y = y0, err = dx + dy;
     for (int i = 0; i < steps; ++i) {
       if (r.inside(x, y)) {
-        Px& p = r.row(y)[x];
-        if (!d.len || dashOn(d, dashPhase_)) p = mix(p, c, pen_.mode);
-        else if (opaqueGaps) p = mix(p, gap, pen_.mode);
+        if (!d.len || dashOn(d, dashPhase_)) r.mixPixel(x, y, c, pen_.mode);
+        else if (opaqueGaps) r.mixPixel(x, y, gap, pen_.mode);
       }
       ++dashPhase_;
       const int e2 = 2 * err;
@@ -426,24 +741,25 @@ void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
       (std::min(x0, x1) - reach >= r.w) || (std::min(y0, y1) - reach >= r.h))
     return;
   if (pen_.mode == PenMode::Copy) {
-    wideLine(x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) { spanMix(r, y, l, rr, c, PenMode::Copy); });
+    wideLine(
+        x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) { r.fill(y, l, rr, c); },
+        [&](int x, int top, int bottom) { r.fillColumn(x, top, bottom, c); });
     return;
   }
   // Collect the covered pixels first so overlapping parts mix once.
   std::unordered_set<std::int64_t> hit;
-  wideLine(x0, y0, x1, y1, pen_.width, [&](int y, int l, int rr) {
+  auto cover = [&](int y, int l, int rr) {
     if (y < 0 || y >= r.h) return;
     for (int x = std::max(0, l); x <= std::min(r.w - 1, rr); ++x) hit.insert(std::int64_t(y) * r.w + x);
+  };
+  wideLine(x0, y0, x1, y1, pen_.width, cover, [&](int x, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) cover(y, x, x);
   });
-  for (std::int64_t k : hit) {
-    Px& p = r.row(int(k / r.w))[k % r.w];
-    p = mix(p, c, pen_.mode);
-  }
+  for (std::int64_t k : hit) r.mixPixel(int(k % r.w), int(k / r.w), c, pen_.mode);
 }
 
 void Canvas::strokePath(const std::vector<QPoint>& pts, bool closed) {
   if (pts.empty() || !penVisible()) return;
-  ensure();
   for (size_t i = 1; i < pts.size(); ++i)
     plotLine(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), false);
   if (closed && pts.size() > 1) plotLine(pts.back().x(), pts.back().y(), pts[0].x(), pts[0].y(), false);
@@ -472,26 +788,27 @@ void Canvas::polyBezier(const QPoint* points, int count) {
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   if (!normalizeBox(x1, y1, x2, y2) || brush_.style == BrushStyle::Clear) return;
-  // Clearing a never-drawn picture to its fill colour changes nothing: it
-  // stays without storage. A drawn picture keeps its storage and is filled
-  // in place, since giving it back would make every clear-and-redraw pay for
-  // a fresh allocation.
-  if (!isAllocated() && brush_.style == BrushStyle::Solid && resolveColor(brush_.color) == resolveColor(fillColor_) &&
-      x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_)
+  // One colour over the whole canvas: no tile is needed any more.
+  if (brush_.style == BrushStyle::Solid && x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_) {
+    clear(brush_.color);
     return;
-  ensure();
-  Raster r(image_);
+  }
+  const Raster r(grid_, width_, height_);
+  if (brush_.style == BrushStyle::Solid) {
+    r.fillBox(x1, y1, x2 - 1, y2 - 1, toRgb32(brush_.color));
+    return;
+  }
   for (int y = std::max(y1, 0); y < std::min(y2, r.h); ++y) brushSpan(r, y, x1, x2 - 1, brush_, PenMode::Copy);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   if (!normalizeBox(x1, y1, x2, y2)) return;
-  ensure();
-  if (image_.isNull()) return;
-  Raster r(image_);
+  const Raster r(grid_, width_, height_);
   const bool outline = penVisible();
   const int inset = outline && pen_.width <= 1 ? 1 : 0;
-  if (brush_.style != BrushStyle::Clear) {
+  if (brush_.style == BrushStyle::Solid && pen_.mode == PenMode::Copy) {
+    r.fillBox(x1 + inset, y1 + inset, x2 - 1 - inset, y2 - 1 - inset, toRgb32(brush_.color));
+  } else if (brush_.style != BrushStyle::Clear) {
     for (int y = std::max(y1 + inset, 0); y < std::min(y2 - inset, r.h); ++y)
       brushSpan(r, y, x1 + inset, x2 - 1 - inset, brush_, pen_.mode);
   }
@@ -512,9 +829,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
   if (!normalizeBox(x1, y1, x2, y2)) return;
-  ensure();
-  if (image_.isNull()) return;
-  Raster r(image_);
+  const Raster r(grid_, width_, height_);
   const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
   const bool outline = penVisible();
   if (brush_.style != BrushStyle::Clear) {
@@ -526,9 +841,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
   if (!outline) return;
   if (pen_.width <= 1) {
     const Px c = toRgb32(pen_.color);
-    forEachBoundary(e, [&](int x, int y) {
-      if (r.inside(x, y)) r.row(y)[x] = mix(r.row(y)[x], c, pen_.mode);
-    });
+    forEachBoundary(e, [&](int x, int y) { r.mixPixel(x, y, c, pen_.mode); });
   } else {
     forEachBoundary(e, [&](int x, int y) { plotPoint(x, y); });
   }
@@ -537,9 +850,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!penVisible()) return;
   if (!normalizeBox(x1, y1, x2, y2)) return;
-  ensure();
-  if (image_.isNull()) return;
-  Raster r(image_);
+  const Raster r(grid_, width_, height_);
   const double cx = (x1 + x2) / 2.0;
   const double cy = (y1 + y2) / 2.0;
   // Angles measured counter-clockwise as seen on screen (y grows downwards).
@@ -560,7 +871,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (d < 0) d += 2 * M_PI;
     if (d > sweep) return;
     if (!thin) plotPoint(x, y);
-    else if (r.inside(x, y)) r.row(y)[x] = mix(r.row(y)[x], c, pen_.mode);
+    else r.mixPixel(x, y, c, pen_.mode);
   });
 }
 
@@ -579,48 +890,49 @@ QSize Canvas::textExtent(const QString& text) const {
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-  ensure();
-  if (image_.isNull() || text.isEmpty()) return;
+  if (text.isEmpty()) return;
   const QFont f = aliased(font_);
   const QFontMetrics fm(f);
   const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  if (brush_.style != BrushStyle::Clear) p.fillRect(box, toQColor(brush_.color));
-  p.setFont(f);
-  p.setPen(toQColor(fontColor_));
-  p.drawText(QPoint(x, y + fm.ascent()), text);
+  const QPoint baseline(x, y + fm.ascent());
+  // Glyphs may reach a little past their ink box and the advance: a margin.
+  const int m = fm.height() / 2 + 2;
+  const QRect area = box.united(fm.boundingRect(text).translated(baseline)).adjusted(-m, -m, m, m);
+  paintBands(area, true, [&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    if (brush_.style != BrushStyle::Clear) p.fillRect(box, toQColor(brush_.color));
+    p.setFont(f);
+    p.setPen(toQColor(fontColor_));
+    p.drawText(baseline, text);
+  });
 }
 
 // ---- pixels ----------------------------------------------------------------
 
 TColor Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
-  if (image_.isNull()) return resolveColor(fillColor_) & 0xFFFFFF;
-  return fromRgb32(reinterpret_cast<const Px*>(image_.constScanLine(y))[x]);
+  return fromRgb32(Raster(const_cast<TileGrid&>(grid_), width_, height_).get(x, y));
 }
 
 void Canvas::setPixel(int x, int y, TColor c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || c == clNone) return;
-  ensure();
-  reinterpret_cast<Px*>(image_.scanLine(y))[x] = toRgb32(c);
+  Raster(grid_, width_, height_).fill(y, x, x, toRgb32(c));
 }
 
 // ---- flood fill ------------------------------------------------------------
 
 // The region is found first (into a visited bitmap and a list of row spans)
 // and painted afterwards, so the brush colour never feeds back into the test:
-// the fill ends whatever colours the brush and the region have.
+// the fill ends whatever colours the brush and the region have. Runs cross
+// tile edges like any other pixels.
 void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  ensure();
-  if (image_.isNull()) return;
-  Raster r(image_);
+  const Raster r(grid_, width_, height_);
   const Px target = toRgb32(c) & 0xFFFFFFu;
   const bool surface = style == FillStyle::Surface;
-  auto fillable = [&](Px p) { return ((p & 0xFFFFFFu) == target) == surface; };
-  if (!fillable(r.row(y)[x])) return;
+  auto fillable = [&](int px, int py) { return ((r.get(px, py) & 0xFFFFFFu) == target) == surface; };
+  if (!fillable(x, y)) return;
 
   const qsizetype words = (qsizetype(r.w) * r.h + 63) / 64;
   std::vector<std::uint64_t> seen(size_t(words), 0);
@@ -649,23 +961,19 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
     const QPoint s = stack.back();
     stack.pop_back();
     const int sy = s.y();
-    const Px* row = r.row(sy);
-    if (isSeen(s.x(), sy) || !fillable(row[s.x()])) continue;
+    if (isSeen(s.x(), sy) || !fillable(s.x(), sy)) continue;
     // Spans are whole runs of fillable pixels, so the run around an unseen
     // seed is unseen too.
     int l = s.x(), rr = s.x();
-    while (l > 0 && fillable(row[l - 1])) --l;
-    while (rr < r.w - 1 && fillable(row[rr + 1])) ++rr;
+    while (l > 0 && fillable(l - 1, sy)) --l;
+    while (rr < r.w - 1 && fillable(rr + 1, sy)) ++rr;
     markSpan(sy, l, rr);
     spans.push_back({sy, l, rr});
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= r.h) continue;
-      const Px* nrow = r.row(ny);
-      const qsizetype base = qsizetype(ny) * r.w;
       bool inRun = false;
       for (int i = l; i <= rr; ++i) {
-        const qsizetype k = base + i;
-        const bool ok = fillable(nrow[i]) && !((seen[size_t(k >> 6)] >> (k & 63)) & 1);
+        const bool ok = fillable(i, ny) && !isSeen(i, ny);
         if (ok && !inRun) stack.emplace_back(i, ny);
         inRun = ok;
       }
@@ -676,41 +984,90 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
 
 // ---- copies ----------------------------------------------------------------
 
+// A copy of the same size: the pixels of `src` from srcTopLeft on, into
+// dstRect, where both lie inside their canvases. Whole tiles on the same
+// grid are shared rather than copied.
+void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft) {
+  const QPoint off = srcTopLeft - dstRect.topLeft();  // source = destination + off
+  const QRect bounds(0, 0, width_, height_);
+  const QRect d = dstRect & bounds & QRect(0, 0, src.width_, src.height_).translated(-off);
+  if (d.isEmpty()) return;
+  const Raster r(grid_, width_, height_);
+  const Raster s(const_cast<TileGrid&>(src.grid_), src.width_, src.height_);
+  const bool aligned = (off.x() & kMask) == 0 && (off.y() & kMask) == 0;
+  for (int ty = d.top() >> kShift; ty <= d.bottom() >> kShift; ++ty) {
+    for (int tx = d.left() >> kShift; tx <= d.right() >> kShift; ++tx) {
+      const QRect cellRect(tx << kShift, ty << kShift, kTile, kTile);
+      const QRect part = d & cellRect;
+      TilePtr& dt = grid_.tiles[size_t(ty * grid_.cols + tx)];
+      if (aligned && part == (cellRect & bounds)) {
+        const TilePtr& st = s.cell((cellRect.x() + off.x()) >> kShift, cellRect.y() + off.y());
+        if (st || src.grid_.background == grid_.background) {
+          if (dt != st) Retire(dt);
+          dt = st;
+          continue;
+        }
+      }
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        const int sy = y + off.y();
+        for (int x = part.left(); x <= part.right();) {
+          const int sx = x + off.x();
+          const int end = std::min(part.right(), x + (kMask - (sx & kMask)));
+          const TilePtr& st = s.cell(sx >> kShift, sy);
+          if (st) r.copy(y, x, end, st->px + ((sy & kMask) << kShift) + (sx & kMask));
+          else r.fill(y, x, end, src.grid_.background);
+          x = end + 1;
+        }
+      }
+    }
+  }
+}
+
 void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& srcRect) {
   if (dstRect.isEmpty() || srcRect.isEmpty()) return;
-  ensure();
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (src.isAllocated()) {
-    p.drawImage(dstRect, src.imageIfAllocated(), srcRect);
-  } else {
+  if (&src == this) {
+    const Canvas copy(src);  // shares the tiles
+    stretchDraw(dstRect, copy, srcRect);
+    return;
+  }
+  if (dstRect.size() == srcRect.size()) {
+    copyRect(dstRect, src, srcRect.topLeft());
+    return;
+  }
+  const QRect inside = srcRect.intersected(QRect(0, 0, src.width(), src.height()));
+  if (!src.isAllocated()) {
     // Never drawn: the covered part is the fill colour.
-    const QRect inside = srcRect.intersected(QRect(0, 0, src.width(), src.height()));
     if (inside.isEmpty()) return;
     const double kx = double(dstRect.width()) / srcRect.width();
     const double ky = double(dstRect.height()) / srcRect.height();
     const QRectF part(dstRect.x() + (inside.x() - srcRect.x()) * kx, dstRect.y() + (inside.y() - srcRect.y()) * ky,
                       inside.width() * kx, inside.height() * ky);
-    p.fillRect(part.toRect(), toQColor(src.fillColor()));
+    const QRect box = part.toRect();
+    paintBands(box, true, [&](QPainter& p) { p.fillRect(box, toQColor(src.fillColor())); });
+    return;
   }
+  if (inside.isEmpty()) return;
+  // Only the part of the source inside it is built; the source rectangle
+  // moves with it, which the painter clips exactly as on the whole picture.
+  const QImage part = src.region(inside);
+  const QRect from = srcRect.translated(-inside.topLeft());
+  paintBands(dstRect.adjusted(-1, -1, 1, 1), false, [&](QPainter& p) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(dstRect, part, from);
+  });
 }
 
 void Canvas::stretchDraw(const QRect& dstRect, const QImage& src) {
   if (dstRect.isEmpty() || src.isNull()) return;
-  ensure();
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(dstRect, src);
+  paintBands(dstRect.adjusted(-1, -1, 1, 1), false, [&](QPainter& p) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(dstRect, src);
+  });
 }
 
 void Canvas::draw(int x, int y, const QImage& src) {
   if (src.isNull()) return;
-  ensure();
-  if (image_.isNull()) return;
-  QPainter p(&image_);
-  p.drawImage(QPoint(x, y), src);
+  paintBands(QRect(QPoint(x, y), src.size()), true, [&](QPainter& p) { p.drawImage(QPoint(x, y), src); });
 }
 
 }  // namespace plat

@@ -3,10 +3,11 @@
 // arcs with a chosen direction, opaque text, flood fill, stretched copies,
 // pixel reads. No antialiasing: every primitive hits whole pixels.
 //
-// The logical size (what the program asks for) is kept apart from the pixel
-// storage, which is allocated only when the canvas is first drawn on or read
-// for writing. Until then every pixel reads as the canvas's fill colour
-// (white unless set), so a large canvas that is never drawn costs nothing.
+// The pixels live in tiles of 32 x 32, allocated when a pixel of the tile
+// first takes a value other than the canvas's background colour; a tile never
+// allocated reads as the background. A large canvas costs the tiles drawn on
+// it, not its size. Copies of a canvas share their tiles until one of them
+// draws on a tile (copy on write), so a copy costs next to nothing.
 #pragma once
 
 #include <QFont>
@@ -14,6 +15,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/colors.h"
@@ -46,36 +50,62 @@ struct Brush {
   BrushStyle style = BrushStyle::Solid;
 };
 
+// Tiled pixel storage: RGB32 values (0xFFRRGGBB), one shared tile per cell
+// of the grid, null where the cell reads as the background.
+struct TileGrid {
+  static constexpr int kShift = 5;
+  static constexpr int kSize = 1 << kShift;  // tile edge in pixels
+  static constexpr int kMask = kSize - 1;
+  using Px = std::uint32_t;
+  struct Tile {
+    Px px[kSize * kSize];
+  };
+  std::vector<std::shared_ptr<Tile>> tiles;
+  int cols = 0;
+  int rows = 0;
+  Px background = 0xFFFFFFFFu;
+};
+
 class Canvas {
  public:
+  static constexpr int kTileSize = TileGrid::kSize;
+
   Canvas() = default;
   Canvas(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Changes the logical size. Drawn pixels inside the new size are kept;
-  // new area takes the fill colour.
+  // Changes the logical size. Tiles inside the new size are kept; new area
+  // takes the fill colour.
   void setSize(int width, int height);
 
-  // Colour an unallocated canvas shows, and the colour new area takes.
+  // The colour new area takes, and what release() brings the canvas back
+  // to. Setting it on a canvas that holds no drawing also makes the whole
+  // canvas read as it.
   TColor fillColor() const { return fillColor_; }
-  void setFillColor(TColor c) { fillColor_ = c; }
+  void setFillColor(TColor c);
+  // The colour of every pixel no tile holds.
+  TColor background() const;
 
-  bool isAllocated() const { return !image_.isNull(); }
-  // Pixel storage, allocated on first use (RGB32, filled with fillColor()).
-  QImage& image();
-  // The picture for display or copying: a null image when never drawn.
-  const QImage& imageIfAllocated() const { return image_; }
-  // Replaces the picture (size becomes the image's size). The canvas shares
-  // `img`'s storage, so the first drawing on either one copies it.
-  void assign(const QImage& img);
-  // Makes this canvas a copy of `src`: size, fill colour and pixels. The
-  // pixels are copied into this canvas's own storage, which is kept and
-  // reused when it already has the size; the two never share storage.
+  // True when the canvas holds tiles or reads other than its fill colour.
+  bool isAllocated() const;
+  int allocatedTiles() const;
+  // Fills the whole canvas with one colour: every tile is dropped.
+  void clear(TColor c);
+  // Makes this canvas a copy of `src`: size, fill colour, background and
+  // pixels. The two share their tiles until either one draws on a tile.
   void copyFrom(const Canvas& src);
-  // Returns the whole picture, materialised (fill colour where never drawn).
+  // The whole picture, built from the tiles (background where none).
   QImage toImage() const;
-  // Drops the pixel storage: the canvas reads as its fill colour again.
+  // The part `r` of the picture (RGB32, r's size); pixels outside the canvas
+  // read as the background.
+  QImage region(const QRect& r) const;
+  // Calls f(part, tile) for each tile cell meeting `area` (clipped to the
+  // canvas), in rows from the top: `part` in canvas pixels, `tile` a view of
+  // the cell's pixels for exactly `part` (valid during the call), or a null
+  // image where the cell reads as background().
+  void forEachTile(const QRect& area, const std::function<void(const QRect& part, const QImage& tile)>& f) const;
+  // Drops every tile: the canvas reads as its fill colour again.
   void release();
 
   Pen& pen() { return pen_; }
@@ -129,7 +159,10 @@ class Canvas {
   void draw(int x, int y, const QImage& src);
 
  private:
-  void ensure();
+  template <typename F>
+  void paintBands(const QRect& area, bool banded, F&& paint);
+  void writeRegion(const QRect& area, const QImage& img);
+  void copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft);
   void strokePath(const std::vector<QPoint>& pts, bool closed);
   void plotLine(int x0, int y0, int x1, int y1, bool drawLast);
   void plotPoint(int x, int y);
@@ -138,7 +171,7 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   TColor fillColor_ = clWhite;
-  QImage image_;
+  TileGrid grid_;
   Pen pen_;
   Brush brush_;
   QFont font_;

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <QMutex>
+#include <QTimer>
 
 namespace plat {
 namespace {
@@ -19,6 +20,18 @@ QDateTime now() {
 void setFixedNow(const QDateTime& when) {
   QMutexLocker lock(&clockMutex);
   fixedNow = when;
+}
+
+qint64 currentSecond() {
+  {
+    QMutexLocker lock(&clockMutex);
+    if (fixedNow.isValid()) return fixedNow.toSecsSinceEpoch();
+  }
+  return QDateTime::currentSecsSinceEpoch();
+}
+
+void setTimerInterval(QTimer* timer, int ms) {
+  if (timer) timer->setInterval(timerInterval(ms));
 }
 
 }  // namespace plat

@@ -1,8 +1,11 @@
-// One source of the current date and time; tests can set it.
+// One source of the current date and time; tests can set it. Timers at the
+// pace the program was designed for.
 #pragma once
 
 #include <QDate>
 #include <QDateTime>
+
+class QTimer;
 
 namespace plat {
 
@@ -12,5 +15,16 @@ inline int currentYear() { return today().year(); }
 
 // Fixes the clock (tests); an invalid value returns to the system clock.
 void setFixedNow(const QDateTime& when);
+
+// The second now() is in, as seconds since the epoch: cheap enough to ask on
+// every tick of a fast timer, to know whether now() shows another second.
+qint64 currentSecond();
+
+// Timers never fire faster than every 16 ms, the pace of the window system
+// the program was designed for: any shorter interval (0 included) becomes 16.
+inline constexpr int kTimerFloorMs = 16;
+constexpr int timerInterval(int ms) { return ms < kTimerFloorMs ? kTimerFloorMs : ms; }
+// Sets a repeating timer's interval through the floor (a null timer is left).
+void setTimerInterval(QTimer* timer, int ms);
 
 }  // namespace plat

@@ -1,10 +1,14 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+
+#include "platform/messages.h"
 
 namespace plat {
 namespace {
@@ -53,6 +57,29 @@ QString floatToStr(double v) {
   QString s = QString::number(v, 'g', 15);
   s.replace(QLatin1Char('.'), QLatin1Char(','));
   return withShortExponent(s);
+}
+
+QString singleToStr(float v) {
+  if (!std::isfinite(v)) return nonFinite(v);
+  if (v == 0.0f) return QStringLiteral("0");
+  // The shortest digits that read back as v, then written without exponent.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
+  const std::string s(buffer, result.ptr);
+  const std::size_t e = s.find('e');
+  const bool negative = s[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (s[i] != '.') digits += s[i];
+  const int point = std::atoi(s.c_str() + e + 1) + 1;  // digits before the decimal comma
+  std::string out;
+  if (point <= 0)
+    out = "0," + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  else if (static_cast<std::size_t>(point) >= digits.size())
+    out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  else
+    out = digits.substr(0, static_cast<std::size_t>(point)) + "," + digits.substr(static_cast<std::size_t>(point));
+  return QString::fromLatin1((negative ? "-" : "") + out);
 }
 
 QString floatToFixed(double v, int decimals) {
@@ -137,6 +164,16 @@ std::optional<int> strToInt(const QString& text) {
   if (negative) v = -v;
   if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(v);
+}
+
+QString notANumberText(const QString& text, int language) {
+  return localText({"« %1 » n'est pas une valeur numérique correcte.", "'%1' is not a valid floating point value."},
+                   language)
+      .arg(text);
+}
+
+void reportNotANumber(const QString& text, int language) {
+  inform(QStringLiteral("Talven2022"), notANumberText(text, language), Icon::Error);
 }
 
 std::optional<double> strToFloatAnySeparator(const QString& text) {

@@ -213,22 +213,15 @@ void ImageView::paintEvent(QPaintEvent* event) {
   }
   if (area.isEmpty()) return;
 
-  const QImage& image = canvas_.imageIfAllocated();
-  const QColor fill = toQColor(canvas_.fillColor());
+  // Only the exposed part is built from the tiles (background where none).
   if (!transparent_) {
-    if (image.isNull())
-      painter.fillRect(area, fill);
-    else
-      painter.drawImage(area.topLeft(), image, area);
+    if (!canvas_.isAllocated()) painter.fillRect(area, toQColor(canvas_.background()));
+    else painter.drawImage(area.topLeft(), canvas_.region(area));
     return;
   }
 
   const QRgb key = toQColor(transparentColor_).rgb() & 0xFFFFFF;
-  if (image.isNull()) {
-    if ((fill.rgb() & 0xFFFFFF) != key) painter.fillRect(area, fill);
-    return;
-  }
-  QImage part = image.copy(area).convertToFormat(QImage::Format_ARGB32);
+  QImage part = canvas_.region(area).convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < part.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
     for (int x = 0; x < part.width(); ++x)

@@ -84,8 +84,8 @@ class PanelStatusBar : public QStatusBar {
 // arrive as the window library sends them: press, move (also with no button
 // down), release, and for a double click the double-click handler followed
 // by a press; positions in widget pixels. Handlers run guarded (events.h).
-// Painting touches only the exposed part: an undrawn canvas shows its fill
-// colour and costs no pixel storage.
+// Painting builds only the exposed part from the canvas's tiles: cells never
+// drawn show the canvas's background colour and cost no pixel storage.
 class ImageView : public QWidget {
   Q_OBJECT
  public:

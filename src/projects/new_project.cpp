@@ -17,6 +17,7 @@
 #include "editing/memos_extra_state.h"
 #include "editing/snapshot_extra_state.h"
 #include "elements/elements_state.h"
+#include "measures/measure_rows.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
@@ -195,11 +196,6 @@ int NewProjectSkirtHeight(const QString& skirt, const QString& skirtExtra, int p
   return static_cast<int>(cm * pixelsPerCm * 0.1 * zoom);
 }
 
-std::vector<int> NamedMeasureRows() {
-  std::vector<int> rows;
-  for (int r = 0; r < MeasureRows; ++r)
-    if (MeasurementTable.Name[r][0] != '\0') rows.push_back(r);
-  return rows;
-}
+std::vector<int> NamedMeasureRows() { return NamedMeasureRowsOf(MeasurementTable); }
 
 }  // namespace talven

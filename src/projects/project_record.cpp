@@ -133,12 +133,7 @@ bool packBaseMeasures(TProjectRecord& r, QString* error) {
     }
     const std::optional<double> value = plat::strToFloat(text);
     if (!value) {
-      if (error) {
-        *error = plat::localText({"« %1 » n'est pas une valeur numérique correcte.",
-                                  "'%1' is not a valid floating point value."},
-                                 LanguageIndex)
-                     .arg(text);
-      }
+      if (error) *error = plat::notANumberText(text, LanguageIndex);
       return false;
     }
     measures.Slot[slot] = static_cast<float>(*value);

@@ -188,8 +188,9 @@ TEST_F(MouseTest, MovedLinesUpdateOnlyAnElementRowThatExists) {
     Press(100, 100);
     Release(100, 100);
     const bool updated = element >= 1 && element <= 29;
-    if (element >= 0 && element < AddedElementRows)
+    if (element >= 0 && element < AddedElementRows) {
       EXPECT_EQ(AddedElements.X[element][0] == 100, updated) << "element " << element;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "lifecycle_fixture.h"
 #include "plans/plans_state.h"
 #include "bust/bust_state.h"
+#include "bust/personal_bank.h"
 #include "platform/events.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
@@ -93,7 +94,10 @@ TEST_F(LifecycleTest, ExitWithNothingModifiedAsksNothingAndWritesTheRecordsInOrd
   EXPECT_TRUE(form->close());
   plat::setWriteFaultHook(nullptr);
   EXPECT_TRUE(script().shown().empty());
-  const std::vector<QString> order = {"prog.inf", "stat7.fig", "para_windows_1.bin"};
+  // The personal bank, its dated copy and its backup before the preferences.
+  const std::vector<QString> order = {"prog.inf",         "stat7.fig",
+                                      "buste_person.bin", PersonalBankCopyName() + ".bin",
+                                      "old_buste_person.bin", "para_windows_1.bin"};
   EXPECT_EQ(written, order);
   EXPECT_EQ(QFile(vardelis("prog.inf")).size(), 2872);
   EXPECT_EQ(QFile(vardelis("stat7.fig")).size(), 484);

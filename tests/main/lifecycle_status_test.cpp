@@ -69,9 +69,9 @@ TEST_F(LifecycleTest, TimerWritesGreetingAndClockAndKeepsTheCopyItem) {
   auto* timer = child<QTimer>("Timer1");
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
-  EXPECT_EQ(timer->interval(), 1);
+  EXPECT_EQ(timer->interval(), 16);
   EXPECT_EQ(child<QTimer>("c_point")->interval(), 100);
-  EXPECT_EQ(child<QTimer>("Timer6")->interval(), 10);
+  EXPECT_EQ(child<QTimer>("Timer6")->interval(), 16);
 }
 
 TEST_F(LifecycleTest, GreetingUsesTheLoginName) {

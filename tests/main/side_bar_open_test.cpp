@@ -204,7 +204,7 @@ TEST_F(SideBarTest, BrowserOpenAsksAboutTheMeasurementTables) {
 TEST_F(SideBarTest, NewProjectListsTheNamedMeasuresAndSetsTheSkirtHeight) {
   start();
   std::memset(&MeasurementTable, 0, sizeof MeasurementTable);
-  for (int row : {0, 4, 60}) plat::putField(MeasurementTable.Name[row], QStringLiteral("Mesure %1").arg(row));
+  for (int row : {0, 4, 60}) plat::putField(MeasurementTable.MeasureName[row], QStringLiteral("Mesure %1").arg(row));
   plat::putField(MeasurementFileName, "Historique/robe.mes");
   child<QLineEdit>("hauteur_jupe11")->setText("30");
   child<QLineEdit>("hauteur_jupe111")->setText("4");

@@ -10,10 +10,12 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <cstring>
+#include <memory>
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "bust/bust_state.h"
+#include "bust/personal_bank.h"
 #include "canvas/zoom.h"
 #include "editing/snapshot_extra_state.h"
 #include "main/cursors.h"
@@ -221,11 +223,18 @@ TEST(PersonalBusts, NamesOfMoreThanFiveCharactersAreListed) {
   PersonalBustCount = 2;
   EXPECT_EQ(PersonalBustListEntries(), QStringList({"Sophie", QStringLiteral("Hélène D")}));
 
+  // At start-up the names come from the personal bank file.
   testsupport::TempHome home;
   {
+    QDir(home.path()).mkpath("Documents/Vardelis/Buste_personnel");
+    auto bank = std::make_unique<TPersonalBankFile>();  // 14 MB: not on the stack
+    bank->BustCount = 2;
+    plat::putField(bank->BustName[0], QStringLiteral("Marie"));
+    plat::putField(bank->BustName[1], QStringLiteral("Sophie"));
+    ASSERT_TRUE(plat::writeRecord(home.file("Documents/Vardelis/Buste_personnel/buste_person.bin"), *bank));
     TForm1 form;
-    EXPECT_EQ(form.findChild<QLabel*>("sLabel80")->text(), "2");
-    EXPECT_EQ(form.findChild<QComboBox*>("sComboBox_liste_memo")->count(), 2);
+    EXPECT_EQ(form.findChild<QLabel*>("sLabel80")->text(), "1");
+    EXPECT_EQ(form.findChild<QComboBox*>("sComboBox_liste_memo")->count(), 1);
   }
   std::memset(PersonalBustName, 0, sizeof PersonalBustName);
   PersonalBustCount = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -27,10 +28,18 @@ std::set<std::pair<int, int>> pixelsOf(const Canvas& cv, TColor c) {
 
 // ---- storage ---------------------------------------------------------------
 
+// Address of the pixels of the tile holding (x, y); null where the cell has
+// no tile.
+const uchar* tileBits(const Canvas& cv, int x, int y) {
+  const uchar* bits = nullptr;
+  cv.forEachTile(QRect(x, y, 1, 1), [&](const QRect&, const QImage& tile) { bits = tile.isNull() ? nullptr : tile.constBits(); });
+  return bits;
+}
+
 TEST(CanvasStorage, LargeCanvasNeverDrawnCostsNothing) {
   Canvas cv(6616, 14028);
   EXPECT_FALSE(cv.isAllocated());
-  EXPECT_TRUE(cv.imageIfAllocated().isNull());
+  EXPECT_EQ(cv.allocatedTiles(), 0);
   EXPECT_EQ(cv.pixel(0, 0), clWhite);
   EXPECT_EQ(cv.pixel(6615, 14027), clWhite);
   cv.setSize(7000, 15000);
@@ -44,58 +53,73 @@ TEST(CanvasStorage, LargeCanvasNeverDrawnCostsNothing) {
   EXPECT_FALSE(cv.isAllocated());
 }
 
-TEST(CanvasStorage, DrawingAllocatesAndReleaseDrops) {
+TEST(CanvasStorage, DrawingTakesTheTilesItTouchesAndReleaseDrops) {
   struct Case {
     const char* name;
     void (*draw)(Canvas&);
+    int tiles;
   };
   const Case cases[] = {
-      {"lineTo", [](Canvas& c) { c.lineTo(5, 5); }},
-      {"rectangle", [](Canvas& c) { c.rectangle(1, 1, 5, 5); }},
-      {"setPixel", [](Canvas& c) { c.setPixel(3, 3, clRed); }},
-      {"floodFill", [](Canvas& c) { c.floodFill(3, 3, clWhite, FillStyle::Surface); }},
-      {"image", [](Canvas& c) { c.image(); }},
+      {"lineTo", [](Canvas& c) { c.lineTo(5, 5); }, 1},
+      {"line over a tile edge", [](Canvas& c) { c.moveTo(Canvas::kTileSize - 6, 2); c.lineTo(Canvas::kTileSize + 6, 2); }, 2},
+      {"rectangle", [](Canvas& c) { c.rectangle(1, 1, 5, 5); }, 1},
+      {"setPixel", [](Canvas& c) { c.setPixel(3, 3, clRed); }, 1},
+      {"floodFill", [](Canvas& c) { c.rectangle(1, 1, 9, 9); c.brush().color = clRed; c.floodFill(4, 4, clBlack, FillStyle::Border); }, 1},
+      {"background colour", [](Canvas& c) { c.setPixel(3, 3, clYellow); c.pen().color = clYellow; c.lineTo(300, 5); }, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Canvas cv(20, 10);
+    Canvas cv(600, 10);
     cv.setFillColor(clYellow);
-    EXPECT_EQ(cv.pixel(19, 9), clYellow);
+    EXPECT_EQ(cv.pixel(599, 9), clYellow);
     k.draw(cv);
-    ASSERT_TRUE(cv.isAllocated());
-    EXPECT_EQ(cv.image().size(), QSize(20, 10));
-    EXPECT_EQ(cv.image().format(), QImage::Format_RGB32);
-    EXPECT_EQ(cv.pixel(19, 9), clYellow);  // untouched area keeps the fill colour
+    EXPECT_EQ(cv.allocatedTiles(), k.tiles);
+    EXPECT_EQ(cv.isAllocated(), k.tiles > 0);
+    EXPECT_EQ(cv.pixel(599, 9), clYellow);  // untouched area keeps the fill colour
     cv.release();
     EXPECT_FALSE(cv.isAllocated());
     EXPECT_EQ(cv.pixel(3, 3), clYellow);
   }
 }
 
-TEST(CanvasStorage, ClearingToTheFillColour) {
+TEST(CanvasStorage, FillingTheWholeCanvasWithOneColourDropsEveryTile) {
   struct Case {
     const char* name;
     bool drawnBefore;
     TColor brush;
+    BrushStyle style;
     bool allocatedAfter;
     TColor after;
   };
   const Case cases[] = {
-      {"never drawn, fill colour", false, clWhite, false, clWhite},
-      {"never drawn, other colour", false, clRed, true, clRed},
-      {"drawn, fill colour", true, clWhite, true, clWhite},
-      {"drawn, other colour", true, clRed, true, clRed},
+      {"never drawn, fill colour", false, clWhite, BrushStyle::Solid, false, clWhite},
+      {"never drawn, other colour", false, clRed, BrushStyle::Solid, true, clRed},
+      {"drawn, fill colour", true, clWhite, BrushStyle::Solid, false, clWhite},
+      {"drawn, other colour", true, clRed, BrushStyle::Solid, true, clRed},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Canvas cv(6616, 14028);
     if (k.drawnBefore) cv.setPixel(100, 100, clBlue);
     cv.brush().color = k.brush;
+    cv.brush().style = k.style;
     cv.fillRect(0, 0, cv.width(), cv.height());
+    EXPECT_EQ(cv.allocatedTiles(), 0);
     EXPECT_EQ(cv.isAllocated(), k.allocatedAfter);
     EXPECT_EQ(cv.pixel(100, 100), k.after);
     EXPECT_EQ(cv.pixel(6615, 14027), k.after);
+    EXPECT_EQ(cv.background(), k.after);
   }
+  // A hatched brush is not one colour: its tiles are drawn.
+  Canvas cv(600, 300);
+  cv.brush().style = BrushStyle::Cross;
+  cv.brush().color = clRed;
+  cv.fillRect(0, 0, 600, 300);
+  constexpr int T = Canvas::kTileSize;
+  EXPECT_EQ(cv.allocatedTiles(), ((600 + T - 1) / T) * ((300 + T - 1) / T));
+  cv.clear(clGreen);
+  EXPECT_EQ(cv.allocatedTiles(), 0);
+  EXPECT_EQ(cv.pixel(599, 299), clGreen);
 }
 
 TEST(CanvasStorage, ResizeKeepsOverlapAndFillsNewArea) {
@@ -105,13 +129,35 @@ TEST(CanvasStorage, ResizeKeepsOverlapAndFillsNewArea) {
   cv.setFillColor(clGreen);
   cv.setSize(20, 5);
   ASSERT_TRUE(cv.isAllocated());
-  EXPECT_EQ(cv.image().size(), QSize(20, 5));
+  EXPECT_EQ(cv.toImage().size(), QSize(20, 5));
   EXPECT_EQ(cv.pixel(2, 3), clRed);
   EXPECT_EQ(cv.pixel(0, 0), clWhite);   // drawn area before resize
   EXPECT_EQ(cv.pixel(15, 2), clGreen);  // new area
   EXPECT_EQ(cv.pixel(9, 9), clNone);    // cut off
   cv.setSize(0, 0);
   EXPECT_FALSE(cv.isAllocated());
+}
+
+TEST(CanvasStorage, ResizeKeepsTheTilesInsideAndNeverShowsCutPixelsAgain) {
+  Canvas cv(600, 600);
+  cv.setPixel(10, 10, clRed);
+  cv.setPixel(300, 20, clRed);   // tile (1, 0)
+  cv.setPixel(500, 500, clRed);  // tile (1, 1)
+  cv.setPixel(599, 599, clRed);  // tile (2, 2)
+  ASSERT_EQ(cv.allocatedTiles(), 4);
+  cv.setSize(400, 400);
+  EXPECT_LE(cv.allocatedTiles(), 3);  // the tile of (599, 599) lies wholly outside
+  EXPECT_EQ(cv.pixel(300, 20), clRed);
+  cv.setSize(600, 600);
+  EXPECT_EQ(cv.pixel(500, 500), clWhite);  // cut off, then new area
+  EXPECT_EQ(cv.pixel(599, 599), clWhite);
+  EXPECT_EQ(cv.pixel(10, 10), clRed);
+  // An undrawn canvas grows for nothing, in its fill colour.
+  Canvas blank(100, 100);
+  blank.setFillColor(clYellow);
+  blank.setSize(6616, 14028);
+  EXPECT_EQ(blank.allocatedTiles(), 0);
+  EXPECT_EQ(blank.pixel(6000, 14000), clYellow);
 }
 
 TEST(CanvasStorage, ToImageMaterialisesWithoutAllocating) {
@@ -123,42 +169,52 @@ TEST(CanvasStorage, ToImageMaterialisesWithoutAllocating) {
   EXPECT_EQ(img.pixel(3, 2), qRgb(255, 0, 0));
 }
 
-TEST(CanvasStorage, AssignTakesSizeAndPixels) {
-  QImage img(7, 5, QImage::Format_ARGB32);
-  img.fill(qRgb(0, 0, 255));
-  Canvas cv(100, 100);
-  cv.assign(img);
-  EXPECT_EQ(cv.width(), 7);
-  EXPECT_EQ(cv.height(), 5);
-  EXPECT_EQ(cv.image().format(), QImage::Format_RGB32);
-  EXPECT_EQ(cv.pixel(6, 4), clBlue);
+TEST(CanvasStorage, RegionAndTilesReadTheDrawnPixelsAndTheBackground) {
+  constexpr int T = Canvas::kTileSize;
+  Canvas cv(2 * T + 100, 2 * T + 50);
+  cv.setFillColor(clYellow);
+  cv.setPixel(T - 1, T - 1, clRed);
+  cv.setPixel(T, T, clBlue);
+  const QImage part = cv.region(QRect(T - 2, T - 2, 4, 4));
+  ASSERT_EQ(part.size(), QSize(4, 4));
+  EXPECT_EQ(part.pixel(1, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(part.pixel(2, 2), qRgb(0, 0, 255));
+  EXPECT_EQ(part.pixel(0, 3), qRgb(255, 255, 0));
+  std::vector<std::pair<QRect, bool>> seen;
+  cv.forEachTile(QRect(T - 20, T - 20, 20 + T + 10, 32), [&](const QRect& r, const QImage& tile) {
+    seen.emplace_back(r, !tile.isNull());
+    if (!tile.isNull()) {
+      EXPECT_EQ(tile.size(), r.size());
+    }
+  });
+  const std::vector<std::pair<QRect, bool>> expected = {
+      {QRect(T - 20, T - 20, 20, 20), true}, {QRect(T, T - 20, T, 20), false}, {QRect(2 * T, T - 20, 10, 20), false},
+      {QRect(T - 20, T, 20, 12), false},     {QRect(T, T, T, 12), true},       {QRect(2 * T, T, 10, 12), false}};
+  EXPECT_EQ(seen, expected);
 }
 
-TEST(CanvasStorage, CopyFromTakesSizeFillAndPixelsWithoutSharing) {
-  Canvas src(6, 4);
+TEST(CanvasStorage, CopiesShareTilesUntilEitherDraws) {
+  Canvas src(600, 300);
   src.setPixel(2, 3, clRed);
+  src.setPixel(400, 200, clRed);
   Canvas dst(9, 9);
+  dst.setPixel(1, 1, clBlue);
   dst.copyFrom(src);
-  EXPECT_EQ(dst.width(), 6);
-  EXPECT_EQ(dst.height(), 4);
+  EXPECT_EQ(dst.width(), 600);
+  EXPECT_EQ(dst.height(), 300);
   EXPECT_EQ(dst.pixel(2, 3), clRed);
-  EXPECT_NE(dst.imageIfAllocated().constBits(), src.imageIfAllocated().constBits());
-  const uchar* srcBits = src.imageIfAllocated().constBits();
-  src.setPixel(2, 3, clBlue);  // drawing on the source copies nothing
-  EXPECT_EQ(src.imageIfAllocated().constBits(), srcBits);
+  EXPECT_EQ(dst.pixel(1, 1), clWhite);
+  EXPECT_EQ(dst.allocatedTiles(), 2);
+  EXPECT_EQ(tileBits(dst, 2, 3), tileBits(src, 2, 3));  // shared, not copied
+  src.setPixel(2, 3, clBlue);  // the source takes its own copy of that tile only
   EXPECT_EQ(dst.pixel(2, 3), clRed);
-}
-
-TEST(CanvasStorage, CopyFromReusesStorageOfTheSameSize) {
-  Canvas src(6, 4);
-  src.setPixel(0, 0, clRed);
-  Canvas dst;
-  dst.copyFrom(src);
-  const uchar* bits = dst.imageIfAllocated().constBits();
-  src.setPixel(0, 0, clGreen);
-  dst.copyFrom(src);
-  EXPECT_EQ(dst.imageIfAllocated().constBits(), bits);
-  EXPECT_EQ(dst.pixel(0, 0), clGreen);
+  EXPECT_NE(tileBits(dst, 2, 3), tileBits(src, 2, 3));
+  EXPECT_EQ(tileBits(dst, 400, 200), tileBits(src, 400, 200));
+  dst.setPixel(400, 200, clGreen);
+  EXPECT_EQ(src.pixel(400, 200), clRed);
+  const uchar* own = tileBits(dst, 400, 200);
+  dst.setPixel(401, 200, clGreen);  // a tile of its own is drawn in place
+  EXPECT_EQ(tileBits(dst, 400, 200), own);
 }
 
 TEST(CanvasStorage, CopyFromAnUndrawnCanvasDropsTheStorage) {
@@ -182,12 +238,32 @@ TEST(CanvasStorage, CopiesDoNotShareDrawing) {
   EXPECT_EQ(b.pixel(1, 1), clBlue);
 }
 
+TEST(CanvasStorage, SameSizeCopyBetweenCanvasesSharesWholeTiles) {
+  Canvas start(700, 600);
+  start.setPixel(300, 300, clRed);
+  start.setPixel(10, 10, clRed);
+  Canvas image(700, 600);
+  image.setPixel(600, 20, clBlue);
+  image.stretchDraw(QRect(0, 0, 700, 600), start, QRect(0, 0, 700, 600));
+  EXPECT_EQ(image.pixel(300, 300), clRed);
+  EXPECT_EQ(image.pixel(600, 20), clWhite);
+  EXPECT_EQ(tileBits(image, 300, 300), tileBits(start, 300, 300));
+  EXPECT_EQ(tileBits(image, 600, 20), nullptr);
+  EXPECT_EQ(image.allocatedTiles(), 2);
+  EXPECT_EQ(image.toImage(), start.toImage());
+  // A part of a tile is copied into the canvas's own tile.
+  image.setPixel(5, 5, clBlue);
+  image.stretchDraw(QRect(4, 4, 3, 3), start, QRect(4, 4, 3, 3));
+  EXPECT_EQ(image.pixel(5, 5), clWhite);
+  EXPECT_NE(tileBits(image, 5, 5), tileBits(start, 5, 5));
+}
+
 // ---- pixels ----------------------------------------------------------------
 
 TEST(CanvasPixels, OutOfBoundsReadsNone) {
   for (bool allocated : {false, true}) {
     Canvas cv(8, 6);
-    if (allocated) cv.image();
+    if (allocated) cv.setPixel(2, 2, clRed);
     const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {8, 0}, {0, 6}, {8, 6}, {-100, 1000}};
     for (auto [x, y] : outside) {
       SCOPED_TRACE(testing::Message() << allocated << " " << x << "," << y);
@@ -205,8 +281,8 @@ TEST(CanvasPixels, StoredInImageByteOrder) {
   Canvas cv(3, 1);
   cv.setPixel(0, 0, clRed);
   cv.setPixel(1, 0, rgb(10, 20, 30));
-  EXPECT_EQ(cv.image().pixel(0, 0), qRgb(255, 0, 0));
-  EXPECT_EQ(cv.image().pixel(1, 0), qRgb(10, 20, 30));
+  EXPECT_EQ(cv.toImage().pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(cv.toImage().pixel(1, 0), qRgb(10, 20, 30));
   EXPECT_EQ(cv.pixel(1, 0), rgb(10, 20, 30));
 }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -135,6 +136,21 @@ TEST(Shell, UserName) {
   qunsetenv("USER");
   EXPECT_FALSE(plat::userName().isEmpty());  // LOGNAME or the account database
   if (hadUser) qputenv("USER", old);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimerFloor, NoIntervalBelowSixteenMilliseconds) {
+  const int cases[][2] = {{0, 16}, {1, 16}, {10, 16}, {15, 16}, {16, 16}, {17, 17}, {100, 100}, {-5, 16}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::timerInterval(c[0]), c[1]) << c[0];
+    QTimer timer;
+    plat::setTimerInterval(&timer, c[0]);
+    EXPECT_EQ(timer.interval(), c[1]) << c[0];
+  }
+  plat::setTimerInterval(nullptr, 1);  // nothing to set, no crash
 }
 
 }  // namespace

@@ -53,6 +53,20 @@ TEST(Numbers, FloatToStrUsesCommaAndShortestForm) {
   for (const auto& c : cases) EXPECT_EQ(plat::floatToStr(c.v), QString::fromLatin1(c.text)) << c.v;
 }
 
+TEST(Numbers, SingleToStrIsTheShortestTextOfTheFloat) {
+  const struct {
+    float in;
+    const char* out;
+  } cases[] = {{36.3f, "36,3"},  {36.5f, "36,5"},      {39.0f, "39"},          {-2.5f, "-2,5"},  {0.0f, "0"},
+               {-0.0f, "0"},     {1e5f, "100000"},     {0.001f, "0,001"},      {4.9f, "4,9"},
+               {3.4e38f, "340000000000000000000000000000000000000"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::singleToStr(c.in), QString::fromLatin1(c.out)) << c.in;
+    EXPECT_EQ(static_cast<float>(*plat::strToFloat(plat::singleToStr(c.in))), c.in) << c.in;
+  }
+  EXPECT_EQ(plat::singleToStr(std::numeric_limits<float>::quiet_NaN()), "NAN");
+}
+
 TEST(Numbers, FloatToFixed) {
   EXPECT_EQ(plat::floatToFixed(12.5, 2), QStringLiteral("12,50"));
   EXPECT_EQ(plat::floatToFixed(7, 0), QStringLiteral("7"));

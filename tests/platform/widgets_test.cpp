@@ -252,7 +252,7 @@ TEST(ImageView, ShowsFillColourWithoutAllocatingThenTheDrawnPicture) {
   EXPECT_EQ(at(shot, 39, 29), 0xFFFF00u);
   EXPECT_FALSE(view.canvas().isAllocated()) << "painting must not allocate";
 
-  view.canvas().image().setPixel(5, 6, qRgb(0, 0, 255));
+  view.canvas().setPixel(5, 6, clBlue);
   shot = view.grab().toImage();
   EXPECT_EQ(at(shot, 5, 6), 0x0000FFu);
   EXPECT_EQ(at(shot, 6, 6), 0xFFFF00u);
@@ -277,7 +277,7 @@ TEST(ImageView, TransparentPixelsShowTheParent) {
   parent.setPalette(pal);
   auto* view = new ImageView(&parent);
   view->setImageSize(20, 20);
-  view->canvas().image().setPixel(3, 4, qRgb(0, 0, 255));  // rest stays white
+  view->canvas().setPixel(3, 4, clBlue);  // rest stays white
 
   QImage shot = parent.grab().toImage();
   EXPECT_EQ(at(shot, 0, 0), 0xFFFFFFu);  // opaque: white shows

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/events.h"
+#include "platform/screen_fit.h"
 
 namespace dialogkit {
 
@@ -24,6 +25,11 @@ void ModalWindow::closeWindow() {
 
 void ModalWindow::reject() {
   if (closing_) QDialog::reject();
+}
+
+void ModalWindow::setVisible(bool visible) {
+  if (visible && !isVisible()) plat::fitToScreen(this);
+  QDialog::setVisible(visible);
 }
 
 void ModalWindow::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,9 @@ class ModalWindow : public QDialog {
   void closeWindow();
   // Esc lands here: ignored unless the window is being closed.
   void reject() override;
+  // Showing a window larger than the screen puts its content in a scroll
+  // area first (plat::fitToScreen).
+  void setVisible(bool visible) override;
 
   // Lays the window out as its design: `menu` (may be null) on top,
   // `surface` below it in a scroll area, the whole window `size` at `at`.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "libs/kit/modal_window.h"
 #include "libs/kit/records.h"
 #include "platform/clock.h"
+#include "platform/screen_fit.h"
 #include "testsupport/testsupport.h"
 
 namespace {
@@ -48,6 +50,39 @@ TEST(KitModalWindow, EscAndCloseRequestsDoNotLeaveTheWindow) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.closes, 1);
   EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST(KitModalWindow, WindowTallerThanTheScreenShowsItsContentInAScrollArea) {
+  CountingWindow w;
+  auto* grid = new QGridLayout(&w);
+  const QSize screen = plat::availableScreenSize(&w);
+  ASSERT_FALSE(screen.isEmpty());
+  // Rows down to a height past the screen, the last one at the bottom.
+  const int rows = screen.height() / 100 + 3;
+  for (int row = 0; row < rows; ++row) {
+    auto* b = new QPushButton(QStringLiteral("b%1").arg(row));
+    b->setObjectName(QStringLiteral("Row%1").arg(row));
+    b->setFixedSize(300, 100);
+    grid->addWidget(b, row, 0);
+  }
+  w.show();
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_LE(w.height(), screen.height());
+  auto* last = w.findChild<QPushButton*>(QStringLiteral("Row%1").arg(rows - 1));
+  ASSERT_NE(last, nullptr);
+  const QPoint centre = last->mapTo(area->widget(), last->rect().center());
+  area->ensureVisible(centre.x(), centre.y(), 151, 51);
+  EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect());
+  EXPECT_EQ(last->size(), QSize(300, 100));
+  w.closeWindow();
+
+  CountingWindow small;
+  new QPushButton(QStringLiteral("ok"), &small);
+  small.show();
+  EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
+  small.closeWindow();
 }
 
 TEST(KitModalWindow, CloseWindowEndsExec) {

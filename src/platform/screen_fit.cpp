@@ -1,0 +1,102 @@
+#include "platform/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace plat {
+namespace {
+
+const char kFitName[] = "ScreenFitScrollArea";
+
+QScrollArea* existingFit(QWidget* window) {
+  return window->findChild<QScrollArea*>(QLatin1String(kFitName), Qt::FindDirectChildrenOnly);
+}
+
+QScrollArea* newFitArea(QWidget* parent) {
+  auto* area = new QScrollArea(parent);
+  area->setObjectName(QLatin1String(kFitName));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);  // the content still grows with the window
+  return area;
+}
+
+// Moves a plain window's layout and child widgets into `content`, keeping
+// each child's place and whether it was hidden.
+void moveContent(QWidget* window, QWidget* content) {
+  if (QLayout* layout = window->layout()) content->setLayout(layout);  // takes the layout's widgets along
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child == content || child->isWindow()) continue;
+    const QRect place = child->geometry();
+    const bool hidden = child->isHidden();
+    child->setParent(content);
+    child->setGeometry(place);
+    child->setVisible(!hidden);
+  }
+}
+
+}  // namespace
+
+QSize availableScreenSize(const QWidget* window) {
+  QScreen* screen = window ? window->screen() : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().size() : QSize();
+}
+
+QSize designSize(const QWidget* window) {
+  QSize size = window->minimumSize().expandedTo(window->minimumSizeHint());
+  if (!window->layout() && window->testAttribute(Qt::WA_Resized)) size = size.expandedTo(window->size());
+  return size;
+}
+
+QScrollArea* fitToScreen(QWidget* window, QSize available) {
+  if (!window || available.isEmpty()) return nullptr;
+  if (QScrollArea* done = existingFit(window)) return done;
+  const QSize design = designSize(window);
+  if (design.width() <= available.width() && design.height() <= available.height()) return nullptr;
+
+  QScrollArea* area = nullptr;
+  if (auto* main = qobject_cast<QMainWindow*>(window)) {
+    QWidget* central = main->centralWidget();
+    if (!central) return nullptr;
+    const QSize centralDesign = designSize(central);
+    main->takeCentralWidget();
+    area = newFitArea(main);
+    central->setMinimumSize(centralDesign);
+    area->setWidget(central);
+    main->setCentralWidget(area);
+    // A status bar of fixed panels wider than the screen is cut at the
+    // right rather than widening the window past it.
+    if (QStatusBar* status = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        status && status->minimumSizeHint().width() > available.width())
+      status->setSizePolicy(QSizePolicy::Ignored, status->sizePolicy().verticalPolicy());
+  } else {
+    auto* content = new QWidget;
+    content->setMinimumSize(design);
+    moveContent(window, content);
+    area = newFitArea(window);
+    area->setWidget(content);
+    auto* frame = new QVBoxLayout(window);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(area);
+  }
+
+  // The window itself may now be as small as the screen wants.
+  window->setMinimumSize(0, 0);
+  window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  QSize wanted = design;
+  if (design.height() > available.height()) wanted.rwidth() += bar;
+  if (design.width() > available.width()) wanted.rheight() += bar;
+  window->resize(wanted.boundedTo(available));
+  return area;
+}
+
+QScrollArea* fitToScreen(QWidget* window) { return fitToScreen(window, availableScreenSize(window)); }
+
+}  // namespace plat

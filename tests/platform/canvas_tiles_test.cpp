@@ -1,0 +1,211 @@
+// The tiled canvas against the whole-picture canvas it replaced: the same
+// seeded random sequences of primitives on both, every pixel compared after
+// every step. Canvas sizes and coordinates are chosen so that drawing
+// crosses tile edges and runs off the canvas edges.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <random>
+
+#include "platform/canvas.h"
+#include "whole_canvas.h"
+
+namespace {
+
+using plat::Canvas;
+using canvasref::WholeCanvas;
+
+const plat::TColor kColours[] = {plat::clBlack, plat::clWhite, plat::clRed,    plat::clBlue,
+                                 plat::clGreen, plat::clYellow, plat::clMaroon, plat::rgb(10, 200, 30)};
+const char* const kTexts[] = {"P1", "12,5 cm", "<", ">", "Long = 2,56", "Wgjf/"};
+
+struct Rng {
+  std::mt19937 gen;
+  explicit Rng(unsigned seed) : gen(seed) {}
+  int in(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
+  bool chance(int percent) { return in(0, 99) < percent; }
+  plat::TColor colour() { return kColours[in(0, 7)]; }
+};
+
+// One step, drawn alike on both canvases: all choices are made first.
+struct Step {
+  int kind = 0;
+  plat::Pen pen;
+  plat::Brush brush;
+  plat::ArcDirection dir = plat::ArcDirection::CounterClockwise;
+  int fontSize = 10;
+  bool italic = false;
+  bool bold = false;
+  plat::TColor fontColour = plat::clBlack;
+  std::vector<QPoint> pts;
+  QRect a, b;
+  plat::TColor colour = plat::clBlack;
+  plat::FillStyle fill = plat::FillStyle::Surface;
+  int text = 0;
+};
+
+Step makeStep(Rng& r, int w, int h) {
+  Step s;
+  s.kind = r.in(0, 14);
+  s.pen.color = r.colour();
+  s.pen.width = r.chance(60) ? 1 : r.in(2, 7);
+  s.pen.style = plat::PenStyle(r.in(0, 5));
+  s.pen.mode = plat::PenMode(r.in(0, 3));
+  s.brush.color = r.colour();
+  s.brush.style = plat::BrushStyle(r.in(0, 7));
+  s.dir = r.chance(50) ? plat::ArcDirection::Clockwise : plat::ArcDirection::CounterClockwise;
+  s.fontSize = r.in(7, 40);
+  s.italic = r.chance(30);
+  s.bold = r.chance(30);
+  s.fontColour = r.colour();
+  auto point = [&] { return QPoint(r.in(-40, w + 40), r.in(-40, h + 40)); };
+  for (int i = 0; i < 7; ++i) s.pts.push_back(point());
+  s.a = QRect(point(), point()).normalized();
+  s.b = QRect(point(), point()).normalized();
+  s.colour = r.colour();
+  s.fill = r.chance(50) ? plat::FillStyle::Surface : plat::FillStyle::Border;
+  s.text = r.in(0, 5);
+  return s;
+}
+
+QImage smallPicture(int seed) {
+  QImage img(13 + seed % 7, 9 + seed % 5, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 37 + seed) & 255, (y * 53) & 255, (x * y) & 255));
+  return img;
+}
+
+template <class C>
+void run(C& cv, const C& source, const Step& s, int w, int h, const C* undrawn = nullptr) {
+  cv.pen() = s.pen;
+  cv.brush() = s.brush;
+  cv.setArcDirection(s.dir);
+  cv.font().setPixelSize(s.fontSize);
+  cv.font().setItalic(s.italic);
+  cv.font().setBold(s.bold);
+  cv.setFontColor(s.fontColour);
+  const QPoint* p = s.pts.data();
+  switch (s.kind) {
+    case 0:
+      cv.moveTo(p[0].x(), p[0].y());
+      cv.lineTo(p[1].x(), p[1].y());
+      cv.lineTo(p[2].x(), p[2].y());
+      break;
+    case 1: cv.polyBezier(p, 4); break;
+    case 2: cv.polyBezier(p, 7); break;
+    case 3: cv.polyline(p, 5); break;
+    case 4: cv.ellipse(s.a.left(), s.a.top(), s.a.right(), s.a.bottom()); break;
+    case 5: cv.rectangle(s.a); break;
+    case 6: cv.fillRect(s.a); break;
+    case 7: cv.arc(s.a.left(), s.a.top(), s.a.right(), s.a.bottom(), p[0].x(), p[0].y(), p[1].x(), p[1].y()); break;
+    case 8: cv.textOut(p[0].x(), p[0].y(), QString::fromLatin1(kTexts[s.text])); break;
+    case 9:
+      for (int i = 0; i < 7; ++i) cv.setPixel(p[i].x(), p[i].y(), s.colour);
+      break;
+    case 10: cv.floodFill(p[0].x(), p[0].y(), s.colour, s.fill); break;
+    case 11: cv.stretchDraw(s.a, undrawn && s.text % 3 == 0 ? *undrawn : source, s.b); break;
+    case 12:
+      // A same-size copy, from a drawn or a never-drawn picture.
+      cv.stretchDraw(s.a, undrawn && s.text % 2 ? *undrawn : source, QRect(s.b.topLeft(), s.a.size()));
+      break;
+    case 13:
+      if (s.text % 2) cv.stretchDraw(s.a, smallPicture(s.text + s.fontSize));
+      else cv.draw(p[0].x(), p[0].y(), smallPicture(s.fontSize));
+      break;
+    case 14:
+      if (s.text < 3) {
+        cv.fillRect(0, 0, w, h);
+      } else {
+        const QSize size(std::max(1, w + p[5].x() % 300 - 150), std::max(1, h + p[6].y() % 300 - 150));
+        cv.setSize(size.width(), size.height());
+      }
+      break;
+  }
+}
+
+// First differing pixel, as text; empty when the pictures are equal.
+std::string difference(const Canvas& tiled, const WholeCanvas& whole) {
+  if (tiled.width() != whole.width() || tiled.height() != whole.height()) return "sizes differ";
+  const QImage a = tiled.toImage(), b = whole.toImage();
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if ((ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF))
+        return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(ra[x] & 0xFFFFFF) +
+               " instead of " + std::to_string(rb[x] & 0xFFFFFF);
+  }
+  return {};
+}
+
+TEST(CanvasTiles, RandomDrawingGivesThePixelsOfTheWholePictureCanvas) {
+  const QSize sizes[] = {{300, 200}, {520, 530}, {777, 300}, {256, 256}, {257, 513}, {40, 700}};
+  constexpr int kSeeds = 60;
+  constexpr int kSteps = 50;
+  for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+    Rng r(seed);
+    const QSize size = sizes[seed % std::size(sizes)];
+    Canvas tiled(size.width(), size.height());
+    WholeCanvas whole(size.width(), size.height());
+    // A drawn source picture for the stretched copies.
+    Canvas tiledSource(size.width() / 2 + 200, size.height() / 2 + 100);
+    WholeCanvas wholeSource(tiledSource.width(), tiledSource.height());
+    for (int i = 0; i < 12; ++i) {
+      const Step s = makeStep(r, tiledSource.width(), tiledSource.height());
+      if (s.kind >= 11) continue;
+      run(tiledSource, tiledSource, s, tiledSource.width(), tiledSource.height());
+      run(wholeSource, wholeSource, s, wholeSource.width(), wholeSource.height());
+    }
+    tiledSource.setPixel(1, 1, plat::clRed);
+    wholeSource.setPixel(1, 1, plat::clRed);
+    ASSERT_EQ(difference(tiledSource, wholeSource), "") << "source, seed " << seed;
+    Canvas tiledUndrawn(size.width() / 3 + 50, size.height() / 3 + 70);
+    WholeCanvas wholeUndrawn(tiledUndrawn.width(), tiledUndrawn.height());
+    tiledUndrawn.setFillColor(plat::clYellow);
+    wholeUndrawn.setFillColor(plat::clYellow);
+
+    for (int i = 0; i < kSteps; ++i) {
+      const Step s = makeStep(r, tiled.width(), tiled.height());
+      run(tiled, tiledSource, s, tiled.width(), tiled.height(), &tiledUndrawn);
+      run(whole, wholeSource, s, whole.width(), whole.height(), &wholeUndrawn);
+      const std::string diff = difference(tiled, whole);
+      ASSERT_EQ(diff, "") << "seed " << seed << ", step " << i << ", kind " << s.kind << ", pen width "
+                          << s.pen.width << ", mode " << int(s.pen.mode) << ", style " << int(s.pen.style)
+                          << ", brush " << int(s.brush.style);
+      // Reads go through the canvas.
+      for (const QPoint& p : s.pts) ASSERT_EQ(tiled.pixel(p.x(), p.y()), whole.pixel(p.x(), p.y()));
+    }
+  }
+}
+
+// A fill over a large canvas runs through many tiles, around obstacles that
+// cross tile edges, and ends.
+TEST(CanvasTiles, FloodFillCrossesTileEdgesAndEnds) {
+  Canvas tiled(1100, 900);
+  WholeCanvas whole(1100, 900);
+  auto draw = [](auto& cv) {
+    cv.pen().width = 3;
+    for (int k = 0; k < 8; ++k) {
+      cv.moveTo(100 + k * 120, k % 2 ? 0 : 899);
+      cv.lineTo(100 + k * 120, k % 2 ? 700 : 200);
+    }
+    cv.brush().style = plat::BrushStyle::Clear;
+    cv.ellipse(960, 300, 1090, 800);
+    cv.brush().style = plat::BrushStyle::DiagCross;
+    cv.brush().color = plat::clRed;
+    cv.floodFill(5, 5, plat::clWhite, plat::FillStyle::Surface);
+    cv.brush().style = plat::BrushStyle::Solid;
+    cv.brush().color = plat::clBlue;
+    cv.floodFill(1025, 550, plat::clBlack, plat::FillStyle::Border);
+    // Filling a region with its own colour ends too.
+    cv.brush().color = plat::clWhite;
+    cv.floodFill(1090, 10, plat::clWhite, plat::FillStyle::Surface);
+  };
+  draw(tiled);
+  draw(whole);
+  EXPECT_EQ(difference(tiled, whole), "");
+  EXPECT_EQ(tiled.pixel(1003, 100), plat::clRed);  // hatched, past every line
+  EXPECT_EQ(tiled.pixel(1025, 550), plat::clBlue);
+}
+
+}  // namespace
