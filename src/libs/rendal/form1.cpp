@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/events.h"
 #include "platform/name_index.h"
+#include "platform/qt_language.h"
 #include "platform/paths.h"
 
 namespace rendal {

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace plat {
 class NameIndex;
+class ScopedQtLanguage;
 struct TextMiss;
 }  // namespace plat
 
@@ -119,6 +120,7 @@ class TForm1 : public dialogkit::ModalWindow {
 
   bool shown_ = false;
   std::unique_ptr<plat::NameIndex> names_;  // built at the first text set
+  std::unique_ptr<plat::ScopedQtLanguage> qtTexts_;  // Qt's own texts in the window language
 };
 
 // Creates the window over the library's state, runs it modally and destroys it.

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/name_index.h"
+#include "platform/qt_language.h"
 #include "platform/shell.h"
 #include "platform/text_rows.h"
 
@@ -31,8 +32,10 @@ std::vector<plat::TextMiss> TForm1::applyTextSet(int language) {
   Franais1->setChecked(language == 0);
   Anglais1->setChecked(language == 1);
   Italien1->setChecked(language == 2);
-  // Qt's own texts (standard buttons, file dialogs) are to follow the
-  // window language from here, the one place every language change passes.
+  // Qt's own texts (standard buttons, file dialogs) follow the window
+  // language while the window lives; the host's come back after it.
+  qtTexts_.reset();
+  qtTexts_ = std::make_unique<plat::ScopedQtLanguage>(language);
   if (!names_) names_ = std::make_unique<plat::NameIndex>(this);
   return plat::applyTextRows(*names_, appliedTextSet(language));
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -299,6 +300,26 @@ TEST_F(RendalLanguages, MessagesFollowTheMenuChoiceAtOnce) {
     EXPECT_EQ(messages.shown()[0].title, item == w->Anglais1 ? "Information of VARDELIS" : "Notizia di VARDELIS");
     years->removeItem(years->count() - 1);
   }
+}
+
+QString qtYesText() {
+  QMessageBox box(QMessageBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No);
+  return box.button(QMessageBox::Yes)->text();
+}
+
+TEST_F(RendalLanguages, QtsOwnTextsFollowTheWindowLanguageWhileItLives) {
+  const QString hostYes = qtYesText();
+  writeLanguage(0);
+  auto w = open();
+  EXPECT_EQ(qtYesText(), "&Oui");
+  w->Italien1->trigger();
+  EXPECT_EQ(qtYesText(), QString::fromUtf8("&Sì"));
+  w->Anglais1->trigger();
+  EXPECT_EQ(qtYesText(), "&Yes");
+  w->Franais1->trigger();
+  EXPECT_EQ(qtYesText(), "&Oui");
+  w.reset();
+  EXPECT_EQ(qtYesText(), hostYes);
 }
 
 TEST_F(RendalLanguages, TheControlsTheSetsNameSitInsideTheWindowAndTheUnusedOnesStayHidden) {
