@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "bench_pictures.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -24,22 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A photograph-like picture: smooth gradients with grain, so the JPEG size
-// lands near that of a camera picture.
-QImage picture(int seed) {
-  std::mt19937 rng(static_cast<unsigned>(seed));
-  std::uniform_int_distribution<int> grain(-40, 40);
-  QImage image(1024, 768, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const int r = (x / 4 + seed * 13) & 0xFF, g = (y / 3 + seed * 7) & 0xFF, b = ((x + y) / 8) & 0xFF;
-      line[x] = qRgb(qBound(0, r + grain(rng), 255), qBound(0, g + grain(rng), 255), qBound(0, b + grain(rng), 255));
-    }
-  }
-  return image;
-}
 
 double bestOf(int runs, const std::function<bool()>& step) {
   double best = 1e300;
@@ -71,7 +57,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < count; ++i) {
     const QString name = QString("photo_%1.jpg").arg(i, 3, 10, QChar('0'));
     const QString path = src + "/" + name;
-    if (!picture(i).save(path, "jpg", 92)) {
+    if (!bench::photoLike(1024, 768, i).save(path, "jpg", 92)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;
     }

@@ -12,7 +12,9 @@ namespace {
 QMutex hookMutex;
 WriteFaultHook faultHook;
 
-bool faultAllows(const QString& path, std::size_t written) {
+}  // namespace
+
+bool writeFaultAllows(const QString& path, std::size_t written) {
   WriteFaultHook hook;
   {
     QMutexLocker lock(&hookMutex);
@@ -20,6 +22,8 @@ bool faultAllows(const QString& path, std::size_t written) {
   }
   return !hook || hook(path, written);
 }
+
+namespace {
 
 // Records are written in blocks so a fault can be injected part-way.
 constexpr std::size_t kBlock = std::size_t{1} << 20;  // large blocks: one system call per MiB
@@ -78,7 +82,7 @@ bool writeWhole(const QString& path, const void* buffer, std::size_t size, QStri
   const char* data = static_cast<const char*>(buffer);
   std::size_t written = 0;
   while (written < size) {
-    if (!faultAllows(path, written)) {
+    if (!writeFaultAllows(path, written)) {
       file.cancelWriting();
       setError(error, QStringLiteral("write failed"));
       return false;  // the destructor removes the temporary file
@@ -92,7 +96,7 @@ bool writeWhole(const QString& path, const void* buffer, std::size_t size, QStri
     }
     written += chunk;
   }
-  if (!faultAllows(path, written)) {
+  if (!writeFaultAllows(path, written)) {
     file.cancelWriting();
     setError(error, QStringLiteral("write failed"));
     return false;

@@ -57,5 +57,8 @@ constexpr bool inRange(long long index, long long size) { return index >= 0 && i
 // written so far; returning false makes the write fail there.
 using WriteFaultHook = std::function<bool(const QString& path, std::size_t written)>;
 void setWriteFaultHook(WriteFaultHook hook);
+// What the hook says of a write of `path` with `written` bytes so far (true
+// without a hook). Writers of their own (archives) ask it before they commit.
+bool writeFaultAllows(const QString& path, std::size_t written);
 
 }  // namespace plat

@@ -9,6 +9,8 @@
 
 #include "libs/kit/entry.h"
 #include "libs/rendal/form1.h"
+#include "libs/rendal/pictures.h"
+#include "libs/rendal/recall_texts.h"
 #include "libs/rendal/state.h"
 #include "platform/messages.h"
 
@@ -18,15 +20,6 @@ namespace {
 // The window of the current call (kept after it, as the address of the
 // destroyed window).
 TForm1* Form1 = nullptr;
-
-enum class PictureFormat { None, Jpeg, Bitmap };
-
-PictureFormat formatOf(const QString& path) {
-  const QString name = fileNamePart(path).toLower();
-  if (name.contains(QLatin1String("jpg"))) return PictureFormat::Jpeg;
-  if (name.contains(QLatin1String("bmp"))) return PictureFormat::Bitmap;
-  return PictureFormat::None;
-}
 
 }  // namespace
 
@@ -54,16 +47,11 @@ extern "C" __attribute__((visibility("default"))) void enregistrer_image(const c
   if (!path || !control) return;
   dialogkit::runEntry("Rendal", [&] {
     const QString file = QString::fromUtf8(path);
-    const QImage picture = control->pixmap().toImage();
-    switch (rendal::formatOf(file)) {
-      case rendal::PictureFormat::Jpeg:
-        picture.convertToFormat(QImage::Format_RGB32).save(file, "JPG", 90);
-        break;
-      case rendal::PictureFormat::Bitmap:
-        picture.save(file, "BMP");
-        break;
-      case rendal::PictureFormat::None:
-        break;
+    // A file that cannot be written whole keeps its former content.
+    if (rendal::writePicture(file, control->pixmap().toImage()) == rendal::PictureWrite::Failed) {
+      const int language = rendal::state().languageIndex;
+      plat::inform(plat::localText(rendal::texts::kVardelisTitle, language),
+                   plat::localText(rendal::texts::kPictureNotWritten, language).arg(file), plat::Icon::Warning);
     }
   });
 }
@@ -71,11 +59,7 @@ extern "C" __attribute__((visibility("default"))) void enregistrer_image(const c
 extern "C" __attribute__((visibility("default"))) void afficher_image(const char* path, QLabel* control, int32_t) {
   if (!path || !control) return;
   dialogkit::runEntry("Rendal", [&] {
-    const QString file = QString::fromUtf8(path);
-    const rendal::PictureFormat format = rendal::formatOf(file);
-    if (format == rendal::PictureFormat::None) return;
-    QImage picture;
-    if (!picture.load(file, format == rendal::PictureFormat::Jpeg ? "JPG" : "BMP")) return;
-    control->setPixmap(QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB32)));
+    const QImage picture = rendal::readPicture(QString::fromUtf8(path));
+    if (!picture.isNull()) control->setPixmap(QPixmap::fromImage(picture));
   });
 }

@@ -60,13 +60,19 @@ QString newArchiveName(const QDateTime& when) {
 
 QString withoutBlanks(const QString& typed) { return plat::replaceChar(typed, QLatin1Char(' '), QLatin1Char('_')); }
 
-ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder) {
+ArchiveNameCheck checkArchiveNameRules(const QString& name) {
   if (name.isEmpty()) return ArchiveNameCheck::Empty;
   if (name == QLatin1String("Utilisateur")) return ArchiveNameCheck::Reserved;
   if (name.size() <= 7) return ArchiveNameCheck::TooShort;
   if (name.contains(QLatin1Char('-'))) return ArchiveNameCheck::Dash;
   // The name becomes a folder, a file and the request's 260-byte field.
   if (!zipio::isSafeArchiveName(name) || !isValidArchiveName(name)) return ArchiveNameCheck::Unsafe;
+  return ArchiveNameCheck::Accepted;
+}
+
+ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder) {
+  const ArchiveNameCheck rules = checkArchiveNameRules(name);
+  if (rules != ArchiveNameCheck::Accepted) return rules;
   if (QFileInfo::exists(yearFolder + QLatin1Char('/') + name)) return ArchiveNameCheck::InUse;
   return ArchiveNameCheck::Accepted;
 }
@@ -158,11 +164,15 @@ zipio::WriteResult writeExportArchive(const State& s, const std::vector<ArchiveL
   return zipio::writeArchive(path, archiveEntries(stagingFolder(s), items, jpegQuality), options);
 }
 
-plat::MessageRequest creationFailureMessage(const zipio::WriteResult& result, int language) {
+QString failureReason(const zipio::WriteResult& result) {
   QString reason = zipio::describe(result.error);
   if (!result.detail.isEmpty()) reason += QStringLiteral(" (") + result.detail + QLatin1Char(')');
+  return reason;
+}
+
+plat::MessageRequest creationFailureMessage(const zipio::WriteResult& result, int language) {
   const QString text =
-      plat::localText(texts::kArchiveNotCreated, language).arg(fileNamePart(result.failedItem), reason);
+      plat::localText(texts::kArchiveNotCreated, language).arg(fileNamePart(result.failedItem), failureReason(result));
   return {plat::localText(texts::kOrmiscaMessageTitle, language), text, plat::Buttons::Ok, plat::Icon::Warning};
 }
 

@@ -34,6 +34,8 @@ QString newArchiveName(const QDateTime& when);
 enum class ArchiveNameCheck { Accepted, Empty, Reserved, TooShort, Dash, Unsafe, InUse };
 // The typed name with every blank turned into "_".
 QString withoutBlanks(const QString& typed);
+// The rules of an archive name alone (never InUse).
+ArchiveNameCheck checkArchiveNameRules(const QString& name);
 // Checks `name` (blanks already replaced) as a new archive of `yearFolder`.
 ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder);
 // The message of a refusal.
@@ -68,6 +70,8 @@ std::vector<zipio::WriteItem> archiveEntries(const QString& staging, const std::
 // was unless the new one is complete.
 zipio::WriteResult writeExportArchive(const State& s, const std::vector<ArchiveListItem>& items, int jpegQuality,
                                       const std::function<void(int, int)>& progress = {});
+// Why a creation failed, in the system's words.
+QString failureReason(const zipio::WriteResult& result);
 // The message of a creation that failed.
 plat::MessageRequest creationFailureMessage(const zipio::WriteResult& result, int language);
 

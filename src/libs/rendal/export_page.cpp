@@ -24,6 +24,9 @@
 #include "libs/rendal/export_archive.h"
 #include "libs/rendal/export_texts.h"
 #include "libs/rendal/export_page.h"
+#include "libs/rendal/archive_recall.h"
+#include "libs/rendal/import_logic.h"
+#include "libs/rendal/recall_texts.h"
 #include "libs/rendal/form1.h"
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
@@ -176,6 +179,8 @@ void ExportPage::buildDesign() {
   // Large preview panel.
   SpeedButton22 = place(button("SpeedButton22", QStringLiteral("Visuel")), this, {315, 335, 110, 28});
   SpeedButton41 = place(button("SpeedButton41", QStringLiteral("+")), this, {435, 335, 30, 28});
+  SpeedButton48 = place(button("SpeedButton48", QStringLiteral("1:1")), this, {470, 335, 40, 28});
+  SpeedButton48->setToolTip(QStringLiteral("Taille réelle ou réduite du dessin"));
 
   // Compression and progress of the creation.
   CheckBox8 = place(named(new QCheckBox(QStringLiteral("Compression")), "CheckBox8"), this, {315, 400, 230, 22});
@@ -197,6 +202,12 @@ void ExportPage::buildDesign() {
   SpeedButton28 = place(button("SpeedButton28", QStringLiteral("X")), this, {865, 33, 26, 22});
   SpeedButton28->setToolTip(QStringLiteral("Sortie sans sélection "));
   CheckListBox1 = place(named(new QListWidget, "CheckListBox1"), this, {555, 60, 450, 400});
+  UpDown3 = place(named(new plat::UpDown, "UpDown3"), this, {765, 544, kUpDownWidth, kUpDownHeight});
+  UpDown3->setHorizontal(true);
+  UpDown3->setRange(0, 4000);
+  UpDown3->setWrap(false);
+  OpenDialog1.kind = plat::FileRequest::Open;
+  OpenDialog1.filter = QStringLiteral("Archive (*.zip)");
   Label7 = place(label("Label7", QStringLiteral("Archive : ")), this, {555, 468, 70, 20});
   Label4 = place(label("Label4", QStringLiteral("...")), this, {625, 468, 300, 20});
   Label22 = place(label("Label22", QStringLiteral("0")), this, {935, 468, 70, 20});
@@ -216,9 +227,9 @@ void ExportPage::buildDesign() {
   Image5 = named(new dialogkit::PictureBox, "Image5");
   Image5->setStretch(true);
   Image5->setFixedSize(kLargePreviewWidth, kLargePreviewHeight);
-  BitBtnFermer = named(new QPushButton(QStringLiteral("Fermer")), "BitBtnFermer");
+  SpeedButton26 = named(new QPushButton(QStringLiteral("Fermer")), "SpeedButton26");
   box->addWidget(Image5);
-  box->addWidget(BitBtnFermer);
+  box->addWidget(SpeedButton26);
   PageControl2->addTab(TabSheet3, QStringLiteral("Visuel de l'image"));
   PageControl2->setGeometry(128, 5, 385, 588);
   PageControl2->hide();
@@ -242,7 +253,12 @@ void ExportPage::connectHandlers() {
   plat::onCheckClick(CheckBox2, [this] { CheckBox2Click(); });
   plat::onClick(SpeedButton22, [this] { SpeedButton22Click(); });
   plat::onClick(SpeedButton41, [this] { SpeedButton41Click(); });
-  plat::onClick(BitBtnFermer, [this] { PageControl2->hide(); });
+  plat::onClick(SpeedButton26, [this] { SpeedButton26Click(); });
+  plat::onClick(SpeedButton48, [this] { SpeedButton48Click(); });
+  plat::onTriggered(form_.Rappeldunearchive2, [this] { Rappeldunearchive2Click(); });
+  plat::onTriggered(form_.SupprimeruneArchiveZIP1, [this] { SupprimeruneArchiveZIP1Click(); });
+  connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox1Click(); }); });
+  connect(UpDown3, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown3Click(); }); });
   plat::onClick(SpeedButton19, [this] { SpeedButton19Click(); });
   plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
   plat::onClick(SpeedButton24, [this] { SpeedButton24Click(); });
@@ -588,7 +604,9 @@ bool ExportPage::ValidateArchiveName() {
   return true;
 }
 
-void ExportPage::SpeedButton19Click() {
+void ExportPage::SpeedButton19Click() { startNewArchive(); }
+
+bool ExportPage::startNewArchive() {
   form_.showExportPage();
   if (st.archiveModified) {
     const plat::Answer a =
@@ -596,8 +614,12 @@ void ExportPage::SpeedButton19Click() {
                                plat::localText(texts::kArchiveModified, st.languageIndex), plat::Buttons::YesNo,
                                plat::Icon::Information});
     if (a == plat::Answer::Yes) {
-      if (st.recalledArchiveOpen == 1) form_.SaveRecalledArchive();
-      else SpeedButton6Click();
+      // A recalled archive that could not be rebuilt stays in work.
+      if (st.recalledArchiveOpen == 1) {
+        if (!SpeedButton23Click()) return false;
+      } else {
+        SpeedButton6Click();
+      }
     }
   }
   Edit1->setText(newArchiveName(plat::now()));
@@ -614,6 +636,7 @@ void ExportPage::SpeedButton19Click() {
   PageControl2->hide();
   st.archiveReady = 0;
   st.archiveModified = 0;
+  return true;
 }
 
 void ExportPage::SpeedButton6Click() {
@@ -710,6 +733,189 @@ void ExportPage::SpeedButton41Click() {
 }
 
 // ---------------------------------------------------------------------------
+// Archive history, recall, rebuild and deletion; the archive item list.
+
+std::optional<QString> ExportPage::chooseYearArchive() {
+  form_.showExportPage();
+  CheckListBox1->setProperty("scrollExtent", 400);
+  const QString year = exportYearFolder(st);
+  plat::makeFolder(year);
+  enter(year);
+  OpenDialog1.folder = year;
+  std::optional<QString> chosen = plat::messages().chooseFile(OpenDialog1);
+  if (chosen && chosen->isEmpty()) chosen.reset();
+  return chosen;
+}
+
+void ExportPage::Rappeldunearchive2Click() {
+  const std::optional<QString> chosen = chooseYearArchive();
+  if (!chosen) {
+    RadioButton9Click();
+    return;
+  }
+  st.currentArchivePath = *chosen;
+  const bool recalled = RecallExportArchive(*chosen);
+  RadioButton9Click();
+  if (!recalled) return;
+  Label4->setText(st.archiveFileName);
+  st.archiveReady = 1;
+  st.recalledArchiveOpen = 1;
+  enterIntoArchiveHistory(st.exportHistory, st.exportHistorySlots, st.currentArchivePath);
+}
+
+bool ExportPage::RecallExportArchive(const QString& path) {
+  const int language = st.languageIndex;
+  const QString title = plat::localText(texts::kOrmiscaMessageTitle, language);
+  // The archive is always the one of that name in the year folder, and
+  // its staging folder lies beside it, wherever the file was chosen.
+  const QString name = recalledArchiveName(path);
+  if (!isRecallableName(name)) {
+    tell({title, plat::localText(texts::kRecallBadName, language).arg(fileNamePart(path)), plat::Buttons::Ok,
+          plat::Icon::Warning});
+    return false;
+  }
+  const QString archive = recalledArchivePath(st, name);
+  std::vector<zipio::EntryInfo> entries;
+  if (!zipio::listArchive(archive, &entries)) {
+    tell({title, plat::localText(texts::kRecallUnreadable, language).arg(archive), plat::Buttons::Ok,
+          plat::Icon::Warning});
+    return false;
+  }
+  // A staging folder that cannot be used stops the recall before anything changes.
+  const QString staging = recallStagingFolder(st, name);
+  const QFileInfo stagingInfo(staging);
+  const bool stagingUsable =
+      stagingInfo.exists() ? stagingInfo.isDir() && !stagingInfo.isSymLink() : !stagingInfo.isSymLink();
+  if (!stagingUsable) {
+    tell({title, plat::localText(texts::kRecallNoStaging, language).arg(staging), plat::Buttons::Ok,
+          plat::Icon::Warning});
+    return false;
+  }
+  // "Nouveau" first, so that a changed archive in work is saved with its
+  // own items before the list is replaced.
+  if (!startNewArchive()) return false;
+  Label4->setText(name + QStringLiteral(".zip"));
+
+  CGauge1->setValue(0);
+  CGauge1->setMaximum(std::max<int>(1, static_cast<int>(entries.size())));
+  CGauge1->show();
+  const RecallUnpack unpacked = unpackIntoStaging(st, name, [this](int index, int) {
+    CGauge1->setValue(std::min(index, CGauge1->maximum()));
+    if (CGauge1->isVisible()) CGauge1->repaint();
+  });
+  CGauge1->setMaximum(250);
+  CGauge1->hide();
+  if (!unpacked.stagingReady) {
+    tell({title, plat::localText(texts::kRecallNoStaging, language).arg(staging), plat::Buttons::Ok,
+          plat::Icon::Warning});
+    return false;
+  }
+  const QString report = unpackReport(unpacked.extract, language);
+  if (!report.isEmpty()) tell({title, report, plat::Buttons::Ok, plat::Icon::Warning});
+
+  enter(staging);
+  const QStringList names = stagedFiles(staging);
+  Label22->setText(QString::number(names.size()));
+  st.stagingDisabled = 0;
+  // Checked, as creation stores the checked items only.
+  for (const QString& file : names) addCheckable(CheckListBox1, file, true);
+  Edit1->setText(name);
+  Edit1->setEnabled(false);
+  st.nameAccepted = 1;
+  st.archiveName = name;
+  st.archiveFileName = name + QStringLiteral(".zip");
+  st.archiveSizeKB = sizeInKB(QFileInfo(archive).size());
+  return true;
+}
+
+bool ExportPage::SpeedButton23Click() {
+  const QString year = exportYearFolder(st);
+  plat::makeFolder(year);
+  enter(year);
+  // Without an accepted name there is no archive in work to rebuild.
+  if (!nameIsAccepted(st)) return true;
+  const QString name = st.archiveName;
+  CGauge1->setValue(0);
+  CGauge1->setMaximum(std::max(1, CheckListBox1->count()));
+  CGauge1->show();
+  const zipio::WriteResult result = rebuildFromStaging(st, name, [this](int index, int) {
+    CGauge1->setValue(std::min(index, CGauge1->maximum()));
+    if (CGauge1->isVisible()) CGauge1->repaint();
+  });
+  CGauge1->setMaximum(250);
+  CGauge1->hide();
+  const QString fileName = name + QStringLiteral(".zip");
+  if (!result.ok) {
+    tell({plat::localText(texts::kOrmiscaMessageTitle, st.languageIndex),
+          plat::localText(texts::kRebuildFailed, st.languageIndex).arg(fileName, failureReason(result)),
+          plat::Buttons::Ok, plat::Icon::Warning});
+    return false;
+  }
+  st.archiveFileName = fileName;
+  st.archiveSizeKB = sizeInKB(result.archiveSize);
+  Label4->setText(QStringLiteral("Archive_E\\") + fileName);
+  st.archiveModified = 0;
+  return true;
+}
+
+void ExportPage::SupprimeruneArchiveZIP1Click() {
+  const std::optional<QString> chosen = chooseYearArchive();
+  if (!chosen) return;
+  st.currentArchivePath = *chosen;
+  const bool gone = deleteArchiveFile(*chosen);
+  tell({*chosen, plat::localText(gone ? texts::kArchiveDeleted : texts::kArchiveNotDeleted, st.languageIndex),
+        plat::Buttons::Ok, gone ? plat::Icon::Information : plat::Icon::Warning});
+}
+
+void ExportPage::CheckListBox1Click() {
+  const int row = CheckListBox1->currentRow();
+  if (row < 0 || row >= CheckListBox1->count()) return;
+  const QString text = CheckListBox1->item(row)->text();
+  const QString part = fileNamePart(text);
+  // The item's copy in the staging folder of the name shown.
+  const QString typed = Edit1->text();
+  const QString staging = plat::isSafeName(typed) ? exportYearFolder(st) + QLatin1Char('/') + typed : QString();
+  const QString itemPath = staging.isEmpty() || !plat::isSafeName(part) ? QString() : staging + QLatin1Char('/') + part;
+
+  if (isRefusedLibraryFormat(part)) {
+    tell({plat::localText(texts::kPlayerOnlyFormatTitle, st.languageIndex),
+          plat::localText(texts::kPlayerOnlyFormat, st.languageIndex)});
+    return;
+  }
+  if (isLibraryVideo(part)) {
+    PageControl2->hide();
+    if (!itemPath.isEmpty() && enter(staging)) startViewer(st, part, staging);
+    st.sourcePreviewEnabled = true;
+    return;
+  }
+  PageControl2->setGeometry(128, 5, 385, 588);
+  PageControl2->show();
+  PageControl2->raise();
+  if (!itemPath.isEmpty() && QFileInfo(itemPath).isFile()) {
+    Image5->loadFile(itemPath);
+  } else {
+    enter(st.workFolder);
+    const QString inWork = st.workFolder + QLatin1Char('/') + text;
+    if (!isVideoName(text) && QFileInfo(inWork).isFile()) Image5->loadFile(inWork);
+  }
+  UpDown3->setPosition(row);
+  Label22->setText(QString::number(checkedCount(CheckListBox1)));
+}
+
+void ExportPage::UpDown3Click() {
+  const int count = CheckListBox1->count();
+  if (count == 0) return;
+  // Right past the last item comes back to the first.
+  if (UpDown3->position() >= count) UpDown3->setPosition(0);
+  CheckListBox1->setCurrentRow(UpDown3->position());
+  CheckListBox1Click();
+}
+
+void ExportPage::SpeedButton26Click() { PageControl2->hide(); }
+
+void ExportPage::SpeedButton48Click() { Image3->setStretch(!Image3->stretch()); }
+
+// ---------------------------------------------------------------------------
 // Headings, help and the choices nothing reads.
 
 void ExportPage::buildHeadingsAndHiddenChoices() {
@@ -746,3 +952,4 @@ void ExportPage::buildHeadingsAndHiddenChoices() {
 }
 
 }  // namespace rendal
+

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "platform/messages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -68,13 +71,16 @@ class ExportPage : public QWidget {
   QTabWidget* PageControl2 = nullptr;    // "Visuel de l'image"
   QWidget* TabSheet3 = nullptr;
   dialogkit::PictureBox* Image5 = nullptr;
-  QPushButton* BitBtnFermer = nullptr;   // "Fermer"
+  QPushButton* SpeedButton26 = nullptr;  // "Fermer"
+  QPushButton* SpeedButton48 = nullptr;  // real or stretched size of Image3
 
   // Archive.
   QLabel* Label5 = nullptr;              // "Nom :"
   QLineEdit* Edit1 = nullptr;            // archive name
   QPushButton* SpeedButton28 = nullptr;  // empties the archive name
   QListWidget* CheckListBox1 = nullptr;  // archive item list
+  plat::UpDown* UpDown3 = nullptr;       // steps through the archive item list
+  plat::FileRequest OpenDialog1;         // archives of the year ("Archive (*.zip)|*.zip")
   QLabel* Label7 = nullptr;
   QLabel* Label4 = nullptr;              // archive
   QLabel* Label22 = nullptr;             // number of archive items
@@ -140,7 +146,20 @@ class ExportPage : public QWidget {
   void CheckBox8Click();
   void ComboBox4Change();
 
+  // Archive history, recall, rebuild and deletion; the archive item list.
+  void Rappeldunearchive2Click();
+  bool RecallExportArchive(const QString& path);
+  bool SpeedButton23Click();  // rebuild; false when it failed
+  void SupprimeruneArchiveZIP1Click();
+  void CheckListBox1Click();
+  void UpDown3Click();
+  void SpeedButton26Click();
+  void SpeedButton48Click();
+
  private:
+  // "Nouveau"; false when saving the archive in progress failed and it stays.
+  bool startNewArchive();
+  std::optional<QString> chooseYearArchive();
   void buildDesign();
   void buildHeadingsAndHiddenChoices();
   void connectHandlers();

@@ -297,7 +297,8 @@ void TForm1::SpeedButton111Click() {
   enter(st.workFolder);
   saveExportHistory(st);
   saveImportHistory(st);
-  if (st.recalledArchiveOpen == 1 && st.archiveModified) SaveRecalledArchive();
+  // A recalled archive that could not be rebuilt keeps the window open.
+  if (st.recalledArchiveOpen == 1 && st.archiveModified && !TabSheet1->SpeedButton23Click()) return;
   if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified) {
     const plat::Answer a = plat::messages().show({plat::localText(texts::kMessageTitle, st.languageIndex),
                                                   plat::localText(texts::kCreateBeforeClosing, st.languageIndex),

@@ -1,10 +1,12 @@
-// Operations of the import destinations and archive history.
-// They change nothing yet.
+// Operations of the archive history.
 #include "libs/rendal/form1.h"
+
+#include "libs/rendal/export_page.h"
+#include "libs/rendal/import_page.h"
 
 namespace rendal {
 
-void TForm1::SaveRecalledArchive() {}
-void TForm1::RecallReceivedArchive(int) {}
+void TForm1::SaveRecalledArchive() { TabSheet1->SpeedButton23Click(); }
+void TForm1::RecallReceivedArchive(int slot) { TabSheet2->RecallReceivedArchive(slot); }
 
 }  // namespace rendal

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,9 @@
 #include "libs/rendal/export_archive.h"
 #include "libs/rendal/form1.h"
 #include "libs/rendal/import_page.h"
+#include "libs/rendal/archive_recall.h"
+#include "libs/rendal/pictures.h"
+#include "libs/rendal/recall_texts.h"
 #include "libs/rendal/import_logic.h"
 #include "libs/rendal/import_texts.h"
 #include "libs/rendal/listings.h"
@@ -198,6 +202,19 @@ void ImportPage::buildDesign() {
   CheckBox3 = place(named(new QCheckBox, "CheckBox3"), this, {650, 578, 20, 20});
   CheckBox3->hide();
   SpeedButton45 = place(button("SpeedButton45", QStringLiteral("Sortie")), this, {905, 610, 100, 30});
+  SpeedButton47 = place(button("SpeedButton47", QStringLiteral("1:1")), this, {150, 482, 40, 24});
+  SpeedButton50->setToolTip(QStringLiteral("Taille réelle ou réduite du dessin"));
+  SpeedButton47->setToolTip(SpeedButton50->toolTip());
+  ProgressBar5 = place(named(new QProgressBar, "ProgressBar5"), this, {725, 476, 102, 8});
+  ProgressBar5->setTextVisible(false);
+  ProgressBar5->setMaximum(250);
+  ProgressBar5->hide();
+  SpeedButton51 = place(button("SpeedButton51", QStringLiteral("\u21ba 90°")), this, {725, 508, 60, 24});
+  SpeedButton51->setToolTip(QStringLiteral("rotation de l'image de 90° vers la gauche"));
+  SpeedButton52 = place(button("SpeedButton52", QStringLiteral("90° \u21bb")), this, {790, 508, 60, 24});
+  SpeedButton52->setToolTip(QStringLiteral("rotation de l'image de 90° vers la droite"));
+  SpeedButton51->setEnabled(false);
+  SpeedButton52->setEnabled(false);
   SpeedButton45->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The enlarged view floats over the page.
@@ -235,6 +252,9 @@ void ImportPage::connectHandlers() {
   plat::onClick(SpeedButton42, [this] { SpeedButton42Click(); });
   plat::onClick(SpeedButton44, [this] { SpeedButton44Click(); });
   plat::onClick(SpeedButton50, [this] { SpeedButton50Click(); });
+  plat::onClick(SpeedButton47, [this] { SpeedButton47Click(); });
+  plat::onClick(SpeedButton51, [this] { SpeedButton51Click(); });
+  plat::onClick(SpeedButton52, [this] { SpeedButton52Click(); });
   plat::onClick(SpeedButton45, [this] { form_.SpeedButton111Click(); });
   plat::onClick(SpeedButton49, [this] { form_.SpeedButton49Click(); });
   connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
@@ -841,6 +861,94 @@ void ImportPage::PageControl3MouseUp() {
 }
 
 // ---------------------------------------------------------------------------
+// Recall of an import-history slot; photo rotation.
+
+void ImportPage::RecallReceivedArchive(int slot) {
+  if (slot < 0 || slot >= kHistorySlots) return;
+  st.importHistory.HistorySlot = slot;
+  st.recallPath = st.importHistorySlots[static_cast<std::size_t>(slot)];
+  Label1->setText(QStringLiteral("..."));
+  st.currentArchivePath = st.recallPath;
+  form_.showImportPage();
+  const QString exportYear = exportArchivesFolder(st) + QLatin1Char('/') + QString::number(plat::currentYear());
+  plat::makeFolder(exportYear);
+  enter(exportYear);
+  CheckListBox2->setProperty("scrollExtent", 480);
+  const QString path = st.currentArchivePath;
+  if (path.isEmpty()) return;
+  const QString folder = QFileInfo(path).absolutePath();
+  st.listedFolderPath = folder;
+  st.importSourceFolder = folder;
+  enter(folder);
+  const std::vector<RecallRoute> routes = recallRoutes(path);
+  for (RecallRoute route : routes) {
+    switch (route) {
+      case RecallRoute::Archive: UnpackAndListReceivedArchive(); break;
+      case RecallRoute::Bitmap: AddReceivedBitmap(); break;
+      case RecallRoute::Jpeg: AddReceivedJpeg(); break;
+    }
+  }
+  if (!routes.empty()) st.checkedSourceCount = CheckListBox2->count();
+}
+
+void ImportPage::SpeedButton47Click() { Image1->setStretch(!Image1->stretch()); }
+
+void ImportPage::SpeedButton51Click() { turnSelectedPhoto(false); }
+
+void ImportPage::SpeedButton52Click() { turnSelectedPhoto(true); }
+
+void ImportPage::turnSelectedPhoto(bool right) {
+  SpeedButton51->setEnabled(false);
+  SpeedButton52->setEnabled(false);
+  const int row = ListBox1->currentRow();
+  const QString name = row >= 0 && row < ListBox1->count() ? fileNamePart(ListBox1->item(row)->text()) : QString();
+  const int language = st.languageIndex;
+  if (plat::isSafeName(name) &&
+      plat::messages().show({plat::localText(texts::kRotationTitle, language) + name,
+                             plat::localText(right ? texts::kTurnRightQuestion : texts::kTurnLeftQuestion, language),
+                             plat::Buttons::YesNo, plat::Icon::Question}) == plat::Answer::Yes) {
+    const QString path = importDestination() + QLatin1Char('/') + name;
+    const QImage source = readPicture(path);
+    ProgressBar5->setValue(0);
+    ProgressBar5->setMaximum(std::max(1, source.width()));
+    ProgressBar5->show();
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    const auto column = [this, &sinceRepaint](int done) {
+      ProgressBar5->setValue(done);
+      if (sinceRepaint.elapsed() >= 30) {
+        repaintNow(ProgressBar5);
+        sinceRepaint.restart();
+      }
+    };
+    const QImage turned = right ? turnRight(source, column) : turnLeft(source, column);
+    ProgressBar5->setMaximum(250);
+    ProgressBar5->hide();
+    Image2->setPicture(turned);
+    if (source.isNull() && pictureFormatOf(name) != PictureFormat::None)
+      plat::inform(plat::localText(texts::kVardelisTitle, language),
+                   plat::localText(texts::kPictureUnreadable, language).arg(path), plat::Icon::Warning);
+    else if (!source.isNull())
+      SaveRotatedPhoto(name);
+  }
+  SpeedButton51->setEnabled(true);
+  SpeedButton52->setEnabled(true);
+  if (row >= 0 && row < ListBox1->count()) {
+    ListBox1->setCurrentRow(row);
+    ListBox1Click();
+  }
+}
+
+bool ImportPage::SaveRotatedPhoto(const QString& fileName) {
+  const QString path = importDestination() + QLatin1Char('/') + fileName;
+  if (!plat::isSafeName(fileName)) return false;
+  if (writePicture(path, Image2->picture()) != PictureWrite::Failed) return true;
+  plat::inform(plat::localText(texts::kVardelisTitle, st.languageIndex),
+               plat::localText(texts::kPictureNotWritten, st.languageIndex).arg(path), plat::Icon::Warning);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 // Headings, help and the choices nothing reads.
 
 void ImportPage::buildHeadingsAndHiddenChoices() {
@@ -849,7 +957,7 @@ void ImportPage::buildHeadingsAndHiddenChoices() {
   Label23 = place(label("Label23", QStringLiteral("Ouvrir ->")), this, {600, 14, 70, 20});
   Label6 = place(label("Label6", QStringLiteral("un fichier de la source choisie")), this, {675, 14, 330, 20});
   Label11 = place(label("Label11", QStringLiteral("Destination des fichiers à importer")), this, {610, 40, 395, 16});
-  Label13 = place(label("Label13", QStringLiteral("Fichier : ")), this, {705, 506, 80, 20});
+  Label13 = place(label("Label13", QStringLiteral("Fichier : ")), this, {645, 508, 75, 20});
   SpeedButton49 = place(button("SpeedButton49", QStringLiteral("?")), this, {865, 610, 34, 30});
 
   const design::Hidden<QRadioButton> choices[] = {

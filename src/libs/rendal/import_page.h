@@ -106,10 +106,12 @@ class ImportPage : public QWidget {
               *SpeedButton33 = nullptr, *SpeedButton34 = nullptr, *SpeedButton35 = nullptr,
               *SpeedButton36 = nullptr, *SpeedButton37 = nullptr, *SpeedButton38 = nullptr,
               *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
-  // The rotation buttons of library pictures: not built yet (null), the
-  // button states leave them alone until they are.
-  QPushButton* SpeedButton51 = nullptr;
-  QPushButton* SpeedButton52 = nullptr;
+  // Quarter turns of the selected library photo, their progress, and the
+  // real or stretched size of the source preview.
+  QPushButton* SpeedButton51 = nullptr;   // to the left
+  QPushButton* SpeedButton52 = nullptr;   // to the right
+  QProgressBar* ProgressBar5 = nullptr;
+  QPushButton* SpeedButton47 = nullptr;   // stretching of the source preview
 
   // Enlarged view.
   QTabWidget* PageControl3 = nullptr;
@@ -161,6 +163,13 @@ class ImportPage : public QWidget {
   void PageControl3MouseMove(QPoint at, bool leftButton);
   void PageControl3MouseUp();
 
+  // Recall of an import-history slot; photo rotation.
+  void RecallReceivedArchive(int slot);
+  void SpeedButton47Click();
+  void SpeedButton51Click();
+  void SpeedButton52Click();
+  bool SaveRotatedPhoto(const QString& fileName);
+
  private:
   enum class ImportStep { Copied, Declined, Cancelled, Skipped, Failed };
   void buildDesign();
@@ -176,6 +185,7 @@ class ImportPage : public QWidget {
   QString PrepareExternalPlayerCopy(const QString& name);
   void toggleEnlargedView();
   void resetDestinationAfterRefusal();
+  void turnSelectedPhoto(bool right);
 
   TForm1& form_;
   State& st;

@@ -1,5 +1,7 @@
 #include "libs/zip/zipwriter.h"
 
+#include "platform/records.h"
+
 #include "libs/zip/zipnames.h"
 
 #include <QBuffer>
@@ -414,6 +416,8 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
   if (::fchmod(temp.handle(), 0644) != 0 || ::fsync(temp.handle()) != 0)
     return failure(WriteError::WriteFailed, -1, archivePath, QStringLiteral("cannot flush the archive"));
   const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
+  if (!plat::writeFaultAllows(archivePath, static_cast<std::size_t>(QFileInfo(temp.fileName()).size())))
+    return failure(WriteError::WriteFailed, -1, archivePath, QStringLiteral("write failed"));
   if (std::rename(tempName.constData(), finalName.constData()) != 0)
     return failure(WriteError::WriteFailed, -1, archivePath, QStringLiteral("cannot replace the archive"));
   temp.setAutoRemove(false);

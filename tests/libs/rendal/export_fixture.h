@@ -10,12 +10,22 @@
 #include "../zip/ziptest_support.h"
 #include "fixture.h"
 #include "libs/rendal/export_archive.h"
+#include "libs/zip/zipreader.h"
 
 namespace rendal_test {
 
 using ziptest::run;
 using ziptest::tool;
 using ziptest::writePicture;
+
+// The entry names of an archive, in order; "<unreadable>" when it cannot be read.
+inline QStringList entryNames(const QString& zip) {
+  std::vector<zipio::EntryInfo> entries;
+  QStringList names;
+  if (!zipio::listArchive(zip, &entries)) return {"<unreadable>"};
+  for (const auto& e : entries) names.append(e.name);
+  return names;
+}
 
 class ExportPage : public WorkFolder {
  protected:

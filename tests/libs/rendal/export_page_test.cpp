@@ -21,18 +21,11 @@
 namespace {
 
 using rendal_test::ExportPage;
+using rendal_test::entryNames;
 using rendal_test::itemsOf;
 using rendal_test::run;
 using rendal_test::tool;
 using rendal_test::writePicture;
-
-QStringList entryNames(const QString& zip) {
-  std::vector<zipio::EntryInfo> entries;
-  QStringList names;
-  if (!zipio::listArchive(zip, &entries)) return {"<unreadable>"};
-  for (const auto& e : entries) names.append(e.name);
-  return names;
-}
 
 QStringList checkedRows(const QListWidget* l) {
   QStringList out;

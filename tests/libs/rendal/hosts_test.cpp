@@ -128,10 +128,11 @@ namespace {
 // corner, and the controls of both pages' bottom rows lie inside it.
 TEST_F(RendalHosts, WindowIsItsDesignSizeWithEveryControlInside) {
   const QString platform = rendal_test::offscreenWithScreen(scratch.filePath("screen.json"), 1920, 1080);
-  const QStringList importRow{"SpeedButton2", "SpeedButton1", "SpeedButton27", "SpeedButton20", "CheckBox4",
-                              "ComboBox9", "SpeedButton45"};
+  const QStringList importRow{"SpeedButton2",  "SpeedButton1",  "SpeedButton27", "SpeedButton20",
+                              "CheckBox4",     "ComboBox9",     "SpeedButton45", "SpeedButton47",
+                              "SpeedButton50", "SpeedButton51", "SpeedButton52", "ProgressBar5"};
   const QStringList exportRow{"SpeedButton19", "SpeedButton6", "SpeedButton24", "SpeedButton111", "CheckBox8",
-                              "ComboBox4", "UpDown2"};
+                              "ComboBox4",     "UpDown2",      "UpDown3",       "SpeedButton48"};
   const HostRun r = rendal_test::runHost(
       TALVEN_CHOST,
       {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "1"},
@@ -163,6 +164,8 @@ TEST_F(RendalHosts, WindowIsItsDesignSizeWithEveryControlInside) {
   }
   // The up-down keeps its design size instead of stretching.
   EXPECT_TRUE(e.value("UpDown2").endsWith(",34,20")) << e.value("UpDown2").toStdString();
+  EXPECT_TRUE(e.value("UpDown3").endsWith(",34,20")) << e.value("UpDown3").toStdString();
+  EXPECT_TRUE(r.value("ProgressBar5").endsWith(",102,8")) << r.value("ProgressBar5").toStdString();
 }
 
 // On a screen smaller than the design the window fits the screen.

@@ -28,9 +28,8 @@ using rendal_test::WorkFolder;
 
 using Key = std::pair<std::string, TextKind>;
 
-// Controls of the sets that the archive-recall and photo-rotation buttons
-// bring; the window does not have them yet.
-const std::set<std::string> kNotYetBuilt = {"SpeedButton47", "SpeedButton48", "SpeedButton51", "SpeedButton52"};
+// Controls of the sets the window does not have (none: every key lands).
+const std::set<std::string> kNotYetBuilt = {};
 
 QString tabText(QWidget* page) {
   auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());

@@ -2,6 +2,7 @@
 #include <QPixmap>
 
 #include "fixture.h"
+#include "platform/records.h"
 #include "rendal.h"
 
 namespace {
@@ -67,6 +68,39 @@ TEST(RendalPictures, LoadingKeepsThePictureSizeAndIgnoresBadInput) {
   afficher_image(home.file("big.jpg").toUtf8().constData(), nullptr, 0);
   enregistrer_image(home.file("x.jpg").toUtf8().constData(), nullptr);
   EXPECT_FALSE(QFile::exists(home.file("x.jpg")));
+}
+
+TEST(RendalPictures, SavingOverAFileReplacesItOnlyWhenWrittenWhole) {
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  QImage first(40, 30, QImage::Format_RGB32);
+  first.fill(Qt::red);
+  QLabel control;
+  control.setPixmap(QPixmap::fromImage(first));
+  for (const char* file : {"robe.jpg", "robe.bmp"}) {
+    SCOPED_TRACE(file);
+    const QString path = home.file(file);
+    enregistrer_image(path.toUtf8().constData(), &control);
+    const QByteArray before = testsupport::readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    QImage second(20, 10, QImage::Format_RGB32);
+    second.fill(Qt::green);
+    QLabel other;
+    other.setPixmap(QPixmap::fromImage(second));
+    plat::setWriteFaultHook([](const QString&, std::size_t written) { return written == 0; });
+    enregistrer_image(path.toUtf8().constData(), &other);
+    plat::setWriteFaultHook({});
+    EXPECT_EQ(testsupport::readAll(path), before) << "the former content stays";
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(path)) << messages.shown()[0].text.toStdString();
+    messages.clear();
+
+    enregistrer_image(path.toUtf8().constData(), &other);
+    EXPECT_EQ(readBack(path, QString(file).endsWith("jpg") ? "JPG" : "BMP").size(), QSize(20, 10));
+    EXPECT_TRUE(messages.shown().empty());
+  }
+  EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "rawzip.h"
 #include "ziptest_support.h"
+#include "platform/records.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -259,6 +260,22 @@ TEST_F(ZipWriting, ArchiveThatCannotBePutInPlace) {
     EXPECT_EQ(readFile(dir.path() + "/ro/old.zip"), "old bytes");
     QFile::setPermissions(dir.path() + "/ro", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
+}
+
+TEST_F(ZipWriting, AnInjectedWriteFaultKeepsTheOlderArchive) {
+  writeFile(src() + "/b.txt", "bee");
+  writeFile(out() + "/old.zip", "old bytes");
+  QString asked;
+  plat::setWriteFaultHook([&asked](const QString& path, std::size_t) {
+    asked = path;
+    return false;
+  });
+  const zipio::WriteResult r = zipio::writeArchive(out() + "/old.zip", {{src() + "/b.txt", "b.txt"}});
+  plat::setWriteFaultHook({});
+  EXPECT_EQ(r.error, WriteError::WriteFailed);
+  EXPECT_EQ(asked, out() + "/old.zip");
+  EXPECT_EQ(readFile(out() + "/old.zip"), "old bytes");
+  EXPECT_EQ(rawzip::tree(out()), (QStringList{"old.zip"})) << "no temporary file is left";
 }
 
 TEST_F(ZipWriting, EmptyListGivesAnEmptyValidArchive) {
