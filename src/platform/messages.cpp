@@ -111,6 +111,8 @@ std::optional<QString> QtMessageService::chooseFile(const FileRequest& request) 
   }
   if (request.kind != FileRequest::Folder && !request.filter.isEmpty())
     dialog.setNameFilters(request.filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+  if (request.kind == FileRequest::Open && request.executablesOnly)
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

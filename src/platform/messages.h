@@ -36,6 +36,8 @@ struct FileRequest {
   // Save only: ask before replacing an existing file. Commands that ask
   // their own question turn it off.
   bool confirmOverwrite = true;
+  // Open only: lists folders and executable files alone (a program choice).
+  bool executablesOnly = false;
 };
 
 class MessageService {

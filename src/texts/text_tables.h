@@ -1,56 +1,30 @@
 // The French and English faces of the main window: two fixed, ordered text
-// tables compiled into the program, and the one routine that applies a table
-// to a window through its name index.
+// tables compiled into the program, applied to the window by the platform's
+// text-row applier.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <span>
 #include <vector>
 
-namespace plat {
-class NameIndex;
-}
+#include "platform/text_rows.h"
 
 namespace talven {
 
-enum class TextKind : unsigned char {
-  MenuCaption,  // text of a menu item (an action, or the action of a sub-menu)
-  Caption,      // caption: label, button, check or radio, group box title,
-                // tab text of a tab sheet, whole text of the rich edit
-  Hint,         // tool tip of a widget
-  Refill,       // combo box: all items replaced, then an index selected
-  Left,         // left position of a widget within its parent
-};
-
-// One row: the control's object name, what to set, and the value. For
-// Refill `text` holds the items separated by line feeds and `number` the
-// index to select; for Left `text` is null and `number` the x position.
-struct TextRow {
-  const char* control;
-  TextKind kind;
-  const char* text;
-  int number;
-};
+using plat::TextKind;
+using plat::TextMiss;
+using plat::TextRow;
 
 std::span<const TextRow> FrenchTextTable();
 std::span<const TextRow> EnglishTextTable();
 
-// A row that did not land, with why.
-struct TextMiss {
-  int row;         // index of the row in its table
-  QString reason;  // "no control" or "not applicable to <class>"
-};
-
-// Applies `table` in order to the objects of `index`: the last row for a
-// control and kind stands. Sets nothing but the row's own property; a
-// refill runs without the combo box's signals. Returns the rows that did
-// not land (no object of that name, or one the kind does not apply to).
-std::vector<TextMiss> ApplyTextTable(const plat::NameIndex& index, std::span<const TextRow> table);
+// Applies `table` in order to the objects of `index` (see plat::applyTextRows).
+inline std::vector<TextMiss> ApplyTextTable(const plat::NameIndex& index, std::span<const TextRow> table) {
+  return plat::applyTextRows(index, table);
+}
 
 // The value of a row as text (UTF-8 decoded; empty for Left).
-QString RowText(const TextRow& row);
+inline QString RowText(const TextRow& row) { return plat::rowText(row); }
 // The items of a Refill row.
-QStringList RowItems(const TextRow& row);
+inline QStringList RowItems(const TextRow& row) { return plat::rowItems(row); }
 
 }  // namespace talven

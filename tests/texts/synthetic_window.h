@@ -28,10 +28,6 @@
 #include "platform/widgets.h"
 #include "texts/text_tables.h"
 
-namespace talven {
-inline size_t qHash(TextKind kind, size_t seed = 0) { return ::qHash(static_cast<int>(kind), seed); }
-}  // namespace talven
-
 namespace texttest {
 
 // The main menu and the collection list's context menu: item, parent ("" for

@@ -37,6 +37,7 @@ QString ReadBack(const plat::NameIndex& index, const QString& name, TextKind kin
       return items.join(u'\n') + QStringLiteral("@%1").arg(combo->currentIndex());
     }
     case TextKind::Left: return QString::number(qobject_cast<QWidget*>(object)->x());
+    case TextKind::WindowCaption: return qobject_cast<QWidget*>(object)->window()->windowTitle();
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLatin1String>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <initializer_list>
 
@@ -19,6 +20,28 @@ W* named(W* widget, const char* name) {
 inline QLabel* label(const char* name, const QString& text) { return named(new QLabel(text), name); }
 
 inline QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
+
+// A control of the design that stays hidden and disabled: where it goes,
+// its name and its design text.
+template <class W>
+struct Hidden {
+  W** member;
+  const char* name;
+  const char* text;
+  void build(QWidget* parent, const QRect& at) const {
+    W* w = named(new W(QString::fromUtf8(text)), name);
+    w->setParent(parent);
+    w->setGeometry(at);
+    w->setEnabled(false);
+    w->hide();
+    *member = w;
+  }
+};
+
+// The accessory kinds of the hidden panels, as the design writes them.
+inline constexpr const char* kAccessoryKinds[11] = {"Bottes",     "Boucles",  "Boutons",  "Ceintures",
+                                                    "Chapeaux",   "Chaussures", "Colliers", "Cravattes",
+                                                    "Foulards",   "Lunettes", "Noeuds"};
 
 // The size of the source and archive previews.
 constexpr int kPreviewWidth = 282;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +234,7 @@ void ExportPage::buildDesign() {
   PageControl2->setGeometry(128, 5, 385, 588);
   PageControl2->hide();
   PageControl2->installEventFilter(new PanelDrag(PageControl2));
+  buildHeadingsAndHiddenChoices();
 }
 
 void ExportPage::connectHandlers() {
@@ -264,6 +267,7 @@ void ExportPage::connectHandlers() {
   plat::onClick(SpeedButton111, [this] { form_.SpeedButton111Click(); });
   plat::onCheckClick(CheckBox8, [this] { CheckBox8Click(); });
   plat::onComboChange(ComboBox4, [this] { ComboBox4Change(); });
+  plat::onClick(SpeedButton25, [this] { form_.SpeedButton25Click(); });
 }
 
 namespace {
@@ -910,6 +914,42 @@ void ExportPage::UpDown3Click() {
 void ExportPage::SpeedButton26Click() { PageControl2->hide(); }
 
 void ExportPage::SpeedButton48Click() { Image3->setStretch(!Image3->stretch()); }
+
+// ---------------------------------------------------------------------------
+// Headings, help and the choices nothing reads.
+
+void ExportPage::buildHeadingsAndHiddenChoices() {
+  using dialogkit::place;
+  Label8 = place(label("Label8", QStringLiteral("Source des fichiers")), this, {315, 58, 230, 20});
+  RadioGroup1 = place(named(new QGroupBox(QStringLiteral("Destination")), "RadioGroup1"), this, {315, 532, 230, 50});
+  auto* destinations = new QHBoxLayout(RadioGroup1);
+  destinations->setContentsMargins(6, 2, 6, 2);
+  RadioButton15 = named(new QRadioButton(QStringLiteral("Archive (ZIP)")), "RadioButton15");
+  RadioButton16 = named(new QRadioButton(QStringLiteral("Archive (RAR)")), "RadioButton16");
+  RadioButton15->setChecked(true);
+  RadioButton16->setEnabled(false);
+  destinations->addWidget(RadioButton15);
+  destinations->addWidget(RadioButton16);
+  RadioButton3 = place(named(new QRadioButton(QStringLiteral("Autre")), "RadioButton3"), this, {315, 588, 80, 22});
+  RadioButton3->setEnabled(false);
+  Label27 = place(label("Label27", QStringLiteral("Autre dossier ->")), this, {400, 590, 145, 20});
+  SpeedButton25 = place(button("SpeedButton25", QStringLiteral("?")), this, {865, 610, 34, 30});
+
+  const design::Hidden<QRadioButton> choices[] = {
+      {&RadioButton10, "RadioButton10", "Accessoire"}, {&RadioButton11, "RadioButton11", "Canevas"},
+      {&RadioButton12, "RadioButton12", "Mannequin"},  {&RadioButton13, "RadioButton13", "Tissu"},
+      {&RadioButton14, "RadioButton14", "Motif"},      {&RadioButton17, "RadioButton17", "Habillage"}};
+  for (int k = 0; k < 6; ++k)
+    choices[k].build(this, {315 + (k % 2) * 115, 615 + (k / 2) * 22, 110, 22});
+  QPushButton** kinds[] = {&SpeedButton3,  &SpeedButton9,  &SpeedButton10, &SpeedButton11,
+                           &SpeedButton12, &SpeedButton13, &SpeedButton14, &SpeedButton15,
+                           &SpeedButton16, &SpeedButton17, &SpeedButton18};
+  for (int k = 0; k < 11; ++k) {
+    const QByteArray name = "SpeedButton" + QByteArray::number(k == 0 ? 3 : k + 8);
+    design::Hidden<QPushButton>{kinds[k], name.constData(), design::kAccessoryKinds[k]}.build(
+        this, {555 + (k % 4) * 85, 580 + (k / 4) * 24, 82, 22});
+  }
+}
 
 }  // namespace rendal
 

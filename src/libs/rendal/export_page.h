@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -94,6 +95,22 @@ class ExportPage : public QWidget {
   QComboBox* ComboBox4 = nullptr;
   QLabel* Label39 = nullptr;
 
+  // Headings, the help button and the choices nothing reads.
+  QLabel* Label8 = nullptr;               // "Source des fichiers"
+  QLabel* Label27 = nullptr;              // beside "Autre"
+  QRadioButton* RadioButton3 = nullptr;   // "Autre", never enabled
+  QGroupBox* RadioGroup1 = nullptr;       // "Destination"
+  QRadioButton* RadioButton15 = nullptr;  // "Archive (ZIP)", checked
+  QRadioButton* RadioButton16 = nullptr;  // "Archive (RAR)", disabled
+  QPushButton* SpeedButton25 = nullptr;   // help on this page
+  // Library folder choices and accessory kinds: hidden, disabled, never shown.
+  QRadioButton *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
+               *RadioButton13 = nullptr, *RadioButton14 = nullptr, *RadioButton17 = nullptr;
+  QPushButton *SpeedButton3 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,
+              *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr,
+              *SpeedButton14 = nullptr, *SpeedButton15 = nullptr, *SpeedButton16 = nullptr,
+              *SpeedButton17 = nullptr, *SpeedButton18 = nullptr;
+
   // Years and collections.
   void CheckBox7Click();
   void ComboBox2Change();
@@ -144,6 +161,7 @@ class ExportPage : public QWidget {
   bool startNewArchive();
   std::optional<QString> chooseYearArchive();
   void buildDesign();
+  void buildHeadingsAndHiddenChoices();
   void connectHandlers();
   // The source folder of the export year and collection, whatever folder
   // was listed or entered since.

@@ -25,6 +25,8 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
+#include "platform/object_names.h"
+#include "platform/qt_language.h"
 #include "platform/paths.h"
 
 namespace rendal {
@@ -104,6 +106,7 @@ void TForm1::buildDesign() {
 
   plat::onTriggered(Sortie1, [this] { Sortie1Click(); });
   plat::onTriggered(Nouvellearchive1, [this] { TabSheet1->SpeedButton19Click(); });
+  connectLanguageAndHelp();
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (isVisible()) runPageShow(index);
   });

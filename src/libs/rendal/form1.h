@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "libs/kit/modal_window.h"
 
@@ -15,6 +17,12 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QTimer;
+
+namespace plat {
+class NameIndex;
+class ScopedQtLanguage;
+struct TextMiss;
+}  // namespace plat
 
 namespace rendal {
 
@@ -80,6 +88,20 @@ class TForm1 : public dialogkit::ModalWindow {
   void TranslateToFrench();
   void TranslateToEnglish();
   void TranslateToItalian();
+  // Language menu, help and settings.
+  void Franais1Click();
+  void Anglais1Click();
+  void Italien1Click();
+  void Accslaideenligne1Click();
+  void SpeedButton25Click();
+  void SpeedButton49Click();
+  void SitedeVardelis1Click();
+  void Paramtre1Click();
+  // Checks the Langue item of `language` and applies its text set; returns
+  // the rows that found no control.
+  std::vector<plat::TextMiss> applyTextSet(int language);
+  // Opens the help window on `topic` and waits until it is closed.
+  void showHelp(int topic);
 
   // The year chosen in `combo` of either page when it may be looked for:
   // refuses a year after the current one (message, back to the current
@@ -92,10 +114,13 @@ class TForm1 : public dialogkit::ModalWindow {
 
  private:
   void buildDesign();
+  void connectLanguageAndHelp();
   void construct();
   void runPageShow(int index);
 
   bool shown_ = false;
+  std::unique_ptr<plat::NameIndex> names_;  // built at the first text set
+  std::unique_ptr<plat::ScopedQtLanguage> qtTexts_;  // Qt's own texts in the window language
 };
 
 // Creates the window over the library's state, runs it modally and destroys it.

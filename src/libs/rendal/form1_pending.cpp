@@ -1,5 +1,4 @@
-// Operations of the archive history and window texts; the texts change
-// nothing yet.
+// Operations of the archive history.
 #include "libs/rendal/form1.h"
 
 #include "libs/rendal/export_page.h"
@@ -9,8 +8,5 @@ namespace rendal {
 
 void TForm1::SaveRecalledArchive() { TabSheet1->SpeedButton23Click(); }
 void TForm1::RecallReceivedArchive(int slot) { TabSheet2->RecallReceivedArchive(slot); }
-void TForm1::TranslateToFrench() {}
-void TForm1::TranslateToEnglish() {}
-void TForm1::TranslateToItalian() {}
 
 }  // namespace rendal

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,6 +231,7 @@ void ImportPage::buildDesign() {
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->hide();
   PageControl3->installEventFilter(new ViewDrag(this));
+  buildHeadingsAndHiddenChoices();
 }
 
 void ImportPage::connectHandlers() {
@@ -254,6 +256,7 @@ void ImportPage::connectHandlers() {
   plat::onClick(SpeedButton51, [this] { SpeedButton51Click(); });
   plat::onClick(SpeedButton52, [this] { SpeedButton52Click(); });
   plat::onClick(SpeedButton45, [this] { form_.SpeedButton111Click(); });
+  plat::onClick(SpeedButton49, [this] { form_.SpeedButton49Click(); });
   connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
   connect(CheckListBox2, &QListWidget::itemChanged, this,
@@ -945,5 +948,36 @@ bool ImportPage::SaveRotatedPhoto(const QString& fileName) {
   return false;
 }
 
-}  // namespace rendal
+// ---------------------------------------------------------------------------
+// Headings, help and the choices nothing reads.
 
+void ImportPage::buildHeadingsAndHiddenChoices() {
+  using dialogkit::place;
+  Label9 = place(label("Label9", QStringLiteral("Source des fichiers")), this, {492, 40, 110, 16});
+  Label23 = place(label("Label23", QStringLiteral("Ouvrir ->")), this, {600, 14, 70, 20});
+  Label6 = place(label("Label6", QStringLiteral("un fichier de la source choisie")), this, {675, 14, 330, 20});
+  Label11 = place(label("Label11", QStringLiteral("Destination des fichiers à importer")), this, {610, 40, 395, 16});
+  Label13 = place(label("Label13", QStringLiteral("Fichier : ")), this, {645, 508, 75, 20});
+  SpeedButton49 = place(button("SpeedButton49", QStringLiteral("?")), this, {865, 610, 34, 30});
+
+  const design::Hidden<QRadioButton> choices[] = {
+      {&RadioButton6, "RadioButton6", "Accessoire"}, {&RadioButton1, "RadioButton1", "Canevas"},
+      {&RadioButton18, "RadioButton18", "Habillage"}, {&RadioButton2, "RadioButton2", "Mannequin"},
+      {&RadioButton8, "RadioButton8", "Motif"},       {&RadioButton7, "RadioButton7", "Tissu"}};
+  for (const auto& choice : choices) {
+    choice.build(GroupBox1, {});
+    GroupBox1->layout()->addWidget(*choice.member);
+  }
+  Panel2 = place(named(new QFrame, "Panel2"), this, {650, 578, 240, 74});
+  Panel2->hide();
+  QPushButton** kinds[] = {&SpeedButton30, &SpeedButton31, &SpeedButton32, &SpeedButton33,
+                           &SpeedButton34, &SpeedButton35, &SpeedButton36, &SpeedButton37,
+                           &SpeedButton38, &SpeedButton39, &SpeedButton40};
+  for (int k = 0; k < 11; ++k) {
+    const QByteArray name = "SpeedButton" + QByteArray::number(30 + k);
+    design::Hidden<QPushButton>{kinds[k], name.constData(), design::kAccessoryKinds[k]}.build(
+        Panel2, {(k % 4) * 60, (k / 4) * 24, 58, 22});
+  }
+}
+
+}  // namespace rendal

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -89,6 +90,22 @@ class ImportPage : public QWidget {
   QRadioButton* RadioButton5 = nullptr;   // never shown: lists the destination
   QCheckBox* CheckBox3 = nullptr;         // never shown
   QPushButton* SpeedButton45 = nullptr;   // "Sortie"
+  // Headings, the help button and the choices nothing reads.
+  QLabel* Label9 = nullptr;               // "Source des fichiers"
+  QLabel* Label23 = nullptr;              // "Ouvrir ->"
+  QLabel* Label6 = nullptr;
+  QLabel* Label11 = nullptr;              // "Destination des fichiers à importer"
+  QLabel* Label13 = nullptr;              // "Fichier : "
+  QPushButton* SpeedButton49 = nullptr;   // help on this page
+  // Library folder choices of GroupBox1 and accessory kinds of Panel2:
+  // hidden, disabled, never shown.
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton6 = nullptr,
+               *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton18 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QPushButton *SpeedButton30 = nullptr, *SpeedButton31 = nullptr, *SpeedButton32 = nullptr,
+              *SpeedButton33 = nullptr, *SpeedButton34 = nullptr, *SpeedButton35 = nullptr,
+              *SpeedButton36 = nullptr, *SpeedButton37 = nullptr, *SpeedButton38 = nullptr,
+              *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
   // Quarter turns of the selected library photo, their progress, and the
   // real or stretched size of the source preview.
   QPushButton* SpeedButton51 = nullptr;   // to the left
@@ -156,6 +173,7 @@ class ImportPage : public QWidget {
  private:
   enum class ImportStep { Copied, Declined, Cancelled, Skipped, Failed };
   void buildDesign();
+  void buildHeadingsAndHiddenChoices();
   void connectHandlers();
   void addReceivedFile(int kind);
   void fillSourceList(bool ticked);

@@ -38,6 +38,9 @@ struct State {
   QString vlcPlayerPath;
   int playerChoice = 1;
   int attachmentVolumeIndex = 0;
+  // The topic of the next help window: 1 the menu, 2 the "Importation"
+  // page, 3 the "Exportation" page.
+  std::int32_t helpTopic = 1;
 
   // Window state.
   QString workFolder;

@@ -1,4 +1,4 @@
-// Applying a text table to a window.
+// Applying text rows to a window.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -10,10 +10,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "platform/object_names.h"
-#include "texts/text_tables.h"
+#include "platform/text_rows.h"
 
-namespace talven {
+#include "platform/object_names.h"
+
+namespace plat {
 
 namespace {
 
@@ -71,8 +72,17 @@ bool Refill(QObject* object, const TextRow& row) {
   if (!combo) return false;
   const QSignalBlocker quiet(combo);
   combo->clear();
-  combo->addItems(RowItems(row));
+  combo->addItems(rowItems(row));
   combo->setCurrentIndex(row.number < combo->count() ? row.number : -1);
+  return true;
+}
+
+bool SetWindowCaption(QObject* object, const QString& text) {
+  auto* page = qobject_cast<QWidget*>(object);
+  if (!page) return false;
+  const auto [tabs, at] = TabOf(page);
+  if (!tabs) return false;
+  if (tabs->currentIndex() == at) page->window()->setWindowTitle(text);
   return true;
 }
 
@@ -85,11 +95,11 @@ bool SetLeft(QObject* object, int x) {
 
 }  // namespace
 
-QString RowText(const TextRow& row) { return row.text ? QString::fromUtf8(row.text) : QString(); }
+QString rowText(const TextRow& row) { return row.text ? QString::fromUtf8(row.text) : QString(); }
 
-QStringList RowItems(const TextRow& row) { return RowText(row).split(u'\n'); }
+QStringList rowItems(const TextRow& row) { return rowText(row).split(u'\n'); }
 
-std::vector<TextMiss> ApplyTextTable(const plat::NameIndex& index, std::span<const TextRow> table) {
+std::vector<TextMiss> applyTextRows(const NameIndex& index, std::span<const TextRow> table) {
   std::vector<TextMiss> misses;
   std::vector<QWidget*> moved;
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -102,10 +112,11 @@ std::vector<TextMiss> ApplyTextTable(const plat::NameIndex& index, std::span<con
     }
     bool landed = false;
     switch (row.kind) {
-      case TextKind::MenuCaption: landed = SetMenuCaption(object, RowText(row)); break;
-      case TextKind::Caption: landed = SetCaption(object, RowText(row)); break;
-      case TextKind::Hint: landed = SetHint(object, RowText(row)); break;
+      case TextKind::MenuCaption: landed = SetMenuCaption(object, rowText(row)); break;
+      case TextKind::Caption: landed = SetCaption(object, rowText(row)); break;
+      case TextKind::Hint: landed = SetHint(object, rowText(row)); break;
       case TextKind::Refill: landed = Refill(object, row); break;
+      case TextKind::WindowCaption: landed = SetWindowCaption(object, rowText(row)); break;
       case TextKind::Left:
         landed = SetLeft(object, row.number);
         if (landed) moved.push_back(static_cast<QWidget*>(object));
@@ -121,4 +132,4 @@ std::vector<TextMiss> ApplyTextTable(const plat::NameIndex& index, std::span<con
   return misses;
 }
 
-}  // namespace talven
+}  // namespace plat

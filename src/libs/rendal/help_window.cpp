@@ -1,0 +1,44 @@
+#include "libs/rendal/help_window.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "libs/rendal/design.h"
+#include "libs/rendal/links.h"
+#include "platform/events.h"
+#include "platform/help_view.h"
+#include "platform/messages.h"
+
+namespace rendal {
+namespace {
+
+constexpr plat::LocalText kHelpLine{
+    "Cliquer sur le lien pour ouvrir l'aide en ligne dans votre navigateur :",
+    "Click on the link to open the online help in your browser:",
+    "Cliccare sul collegamento per aprire l'aiuto in linea nel vostro navigatore:"};
+
+}  // namespace
+
+TForm12::TForm12(int topic, int language, QWidget* parent) : QDialog(parent) {
+  using design::named;
+  setObjectName(QStringLiteral("TForm12"));
+  setWindowTitle(QStringLiteral("Aide"));
+  resize(kDesignWidth, kDesignHeight);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  MainMenu1 = named(new QMenuBar(this), "MainMenu1");
+  Close1 = named(MainMenu1->addAction(QStringLiteral("Close")), "Close1");
+  box->setMenuBar(MainMenu1);
+  CppWebBrowser1 = named(new plat::HelpView, "CppWebBrowser1");
+  box->addWidget(CppWebBrowser1);
+  Edit1 = named(new QLineEdit(this), "Edit1");
+  Edit1->hide();
+  plat::onTriggered(Close1, [this] { Close1Click(); });
+  CppWebBrowser1->navigate(helpAddress(topic, language), plat::localText(kHelpLine, language));
+}
+
+void TForm12::Close1Click() { accept(); }
+
+}  // namespace rendal
