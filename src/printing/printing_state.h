@@ -2,11 +2,34 @@
 // with the figure model).
 #pragma once
 
+#include "platform/canvas.h"
+
 namespace talven {
 
 // Resolution code of the print and drawing format: 72, 120, 200 or 300.
 inline int PrintDpi = 120;
 // Number of sheets of the tiled print.
 inline int PrintPageCount = 16;
+
+// 1 when the print-format dialog was closed with "Imprimer".
+inline int PrintConfirmed = 0;
+// Sheet format of the print: 1 A4, 2 A3.
+inline int PrintFormatCode = 1;
+// Sheet flags: entry n (1 to 16) is 1 when sheet n of the 4 x 4 grid,
+// numbered row by row, is to be printed. Entry 0 is unused.
+constexpr int PrintSheetCount = 16;
+inline int PrintPageSelected[PrintSheetCount + 1] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+// Signed pixel corrections added to the sheet size by the test page and
+// the print runs.
+inline int PrintDeltaX = 0;
+inline int PrintDeltaY = 0;
+// Item indexes of the two correction lists as last confirmed (11: no
+// correction), kept in the window preferences at exit.
+inline int PrintDeltaXChoice = 11;
+inline int PrintDeltaYChoice = 11;
+
+// The page-sized picture the print commands copy the drawing into; it takes
+// memory only once something is drawn on it.
+inline plat::Canvas PrintCanvasImage;
 
 }  // namespace talven
