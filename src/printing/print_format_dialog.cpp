@@ -12,6 +12,7 @@
 #include "canvas/figure_model.h"
 #include "platform/canvas.h"
 #include "platform/events.h"
+#include "platform/screen_fit.h"
 #include "platform/widgets.h"
 #include "printing/calibration.h"
 #include "printing/print_job.h"
@@ -101,7 +102,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Format d'impression"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(689, 607);
+  resize(689, 607);
   buildControls();
   bindHandlers();
   // 2. Texts of the language.
@@ -128,6 +129,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   if (PrintDeltaYChoice >= 0 && PrintDeltaYChoice < sComboBox5->count()) sComboBox5->setCurrentIndex(PrintDeltaYChoice);
   // 10. The sheet boxes from the stored flags.
   for (int n = 1; n <= PrintSheetCount; ++n) sCheckBox[std::size_t(n)]->setChecked(PrintPageSelected[n] == 1);
+}
+
+void TForm4::setVisible(bool visible) {
+  // On a screen smaller than the window the controls stay reachable.
+  if (visible) plat::fitToScreen(this);
+  QDialog::setVisible(visible);
 }
 
 void TForm4::buildControls() {
@@ -399,23 +406,19 @@ int TForm4::checkedResolution() const {
   return 0;
 }
 
-void TForm4::refreshWidthLabel() {
+// The area label of one direction from the checked resolution and the
+// label's unit list; kept when either gives nothing.
+void TForm4::refreshAreaLabel(QLabel* label, const QComboBox* units, bool width) {
   const int dpi = checkedResolution();
   for (const AreaRow& row : kAreaRows) {
     if (row.dpi != dpi) continue;
-    if (sComboBox2->currentIndex() == 0) sLabel4->setText(QLatin1String(row.width));
-    if (sComboBox2->currentIndex() == 1) sLabel4->setText(QStringLiteral("84"));
+    if (units->currentIndex() == 0) label->setText(QLatin1String(width ? row.width : row.height));
+    if (units->currentIndex() == 1) label->setText(width ? QStringLiteral("84") : QStringLiteral("120"));
   }
 }
 
-void TForm4::refreshHeightLabel() {
-  const int dpi = checkedResolution();
-  for (const AreaRow& row : kAreaRows) {
-    if (row.dpi != dpi) continue;
-    if (sComboBox1->currentIndex() == 0) sLabel3->setText(QLatin1String(row.height));
-    if (sComboBox1->currentIndex() == 1) sLabel3->setText(QStringLiteral("120"));
-  }
-}
+void TForm4::refreshWidthLabel() { refreshAreaLabel(sLabel4, sComboBox2, true); }
+void TForm4::refreshHeightLabel() { refreshAreaLabel(sLabel3, sComboBox1, false); }
 
 void TForm4::sRadioButton3Click() {
   refreshWidthLabel();

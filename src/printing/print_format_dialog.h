@@ -80,6 +80,8 @@ class TForm4 : public QDialog {
   void RefreshPageTilePreview();
   void CountSelectedPageTiles();
 
+  void setVisible(bool visible) override;
+
   // Controls, by their design names.
   plat::ImageView* sImage1 = nullptr;
   QGroupBox* sGroupBox2 = nullptr;
@@ -133,6 +135,7 @@ class TForm4 : public QDialog {
   // Resolution caption of the checked radio button (72, 100, 200, 300), 0
   // when none is checked.
   int checkedResolution() const;
+  void refreshAreaLabel(QLabel* label, const QComboBox* units, bool width);
   void refreshWidthLabel();
   void refreshHeightLabel();
   void storeSheetFlags();

@@ -114,6 +114,8 @@ TEST_F(TestPagePrint, TenCentimetreLineMeasuresTenCentimetresOnAnA4PdfPage) {
   ASSERT_EQ(runs.size(), 2u);
   const double mm10 = runs[0] * 25.4 / 300;
   const double mm15 = runs[1] * 25.4 / 300;
+  RecordProperty("line10mm", QString::number(mm10, 'f', 2).toStdString());
+  RecordProperty("line15mm", QString::number(mm15, 'f', 2).toStdString());
   EXPECT_NEAR(mm10, 100.0, 0.5);
   EXPECT_NEAR(mm15, 150.0, 0.75);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/messages.h"
 #include "platform/printer.h"
+#include "platform/screen_fit.h"
 #include "platform/widgets.h"
 #include "printing_fixture.h"
 #include "testsupport/pdf_reader.h"
@@ -65,6 +66,14 @@ TEST_F(PrintFormatDialogTest, OpeningShowsTheA4SheetsAndTheAreaInCm) {
   EXPECT_EQ(previewAt(83, 1), frame);
   EXPECT_EQ(previewAt(0, 115), frame);
   EXPECT_EQ(previewAt(40, 60), plat::clWhite);
+}
+
+TEST_F(PrintFormatDialogTest, OnASmallScreenTheControlsGoIntoAScrollArea) {
+  open();
+  ASSERT_NE(plat::fitToScreen(dialog_.get(), QSize(600, 500)), nullptr);
+  box(8)->setChecked(false);
+  EXPECT_EQ(text("sLabel8"), "15");
+  EXPECT_EQ(child<plat::ImageView>("sImage1")->size(), QSize(332, 460));
 }
 
 TEST_F(PrintFormatDialogTest, TheStoredSheetFlagsComeBackGreyedAndUncounted) {
