@@ -2,7 +2,8 @@
 # Installs what building and testing need, when it is missing (Debian 12, as root).
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config qt6-base-dev zlib1g-dev libminizip-dev
-      libgtest-dev libgmock-dev googletest unzip zip python3 p7zip-full)
+      libgtest-dev libgmock-dev googletest unzip zip python3 p7zip-full
+      poppler-utils)  # pdfinfo and pdftoppm read the printed test files
 # Qt's own texts (standard buttons, file dialogs) in the program's language;
 # without them those texts stay in English.
 OPTIONAL=(qt6-translations-l10n)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "program/state_reset.h"
+#include "platform/canvas.h"
 
 namespace talven {
 
@@ -14,5 +15,25 @@ inline int PrintPageCount = 16;
 // The printing state put back: Start and NewProject set the resolution to
 // 120 (Start also 16 sheets); the other scopes keep it.
 void ResetPrintingState(StateReset what);
+// 1 when the print-format dialog was closed with "Imprimer".
+inline int PrintConfirmed = 0;
+// Sheet format of the print: 1 A4, 2 A3.
+inline int PrintFormatCode = 1;
+// Sheet flags: entry n (1 to 16) is 1 when sheet n of the 4 x 4 grid,
+// numbered row by row, is to be printed. Entry 0 is unused.
+constexpr int PrintSheetCount = 16;
+inline int PrintPageSelected[PrintSheetCount + 1] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+// Signed pixel corrections added to the sheet size by the test page and
+// the print runs.
+inline int PrintDeltaX = 0;
+inline int PrintDeltaY = 0;
+// Item indexes of the two correction lists as last confirmed (11: no
+// correction), kept in the window preferences at exit.
+inline int PrintDeltaXChoice = 11;
+inline int PrintDeltaYChoice = 11;
+
+// The page-sized picture the print commands copy the drawing into; it takes
+// memory only once something is drawn on it.
+inline plat::Canvas PrintCanvasImage;
 
 }  // namespace talven

@@ -9,6 +9,7 @@
 #include "program/preference_records.h"
 #include "platform/canvas.h"
 #include "program/state_reset.h"
+#include "printing/printing_state.h"
 
 namespace talven {
 
@@ -27,15 +28,6 @@ inline char ProgramInfoPath[PathFieldSize]{};
 // Buffer of the logged-on user's name for the greeting.
 constexpr int UserNameSize = 256;
 inline char UserNameBuffer[UserNameSize]{};
-
-// Offset choices of the print-format dialog (11: unchanged), kept in the
-// window preferences at exit.
-inline int PrintDeltaXChoice = 11;
-inline int PrintDeltaYChoice = 11;
-
-// The page-sized picture the print commands copy the drawing into; it takes
-// memory only once something is drawn on it.
-inline plat::Canvas PrintCanvasImage;
 
 // "Correction horizontale et verticale": straightening of nearly level lines.
 inline int StraightenLines = 0;
