@@ -4,6 +4,5 @@ namespace talven {
 
 // FillDefaultBustMeasurements lives with the standard table (bust_measures.cpp).
 
-void DrawBustProfileView() {}
 
 }  // namespace talven
