@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -392,6 +393,15 @@ void clearConstruction() {
   std::fill(std::begin(BustGuidePoints), std::end(BustGuidePoints), 0.0f);
 }
 
+// The result of a view that drew: its area is what the next view whitens.
+BustViewResult finished(const Painter& p, std::optional<QString> contourBasText) {
+  BustDrawnArea = p.area;
+  BustViewResult r;
+  r.drawn = true;
+  r.contourBasText = std::move(contourBasText);
+  return r;
+}
+
 void setPen(plat::Canvas& c, const BustViewInputs& in) {
   c.pen().width = std::max(0, plat::strToInt(in.penWidth).value_or(0));
   c.pen().color = in.bustColor;
@@ -429,9 +439,8 @@ void ReadBustPanelInputs(const BustPanel& panel, BustViewInputs& in) {
 // ---- Front view -------------------------------------------------------------------------
 
 BustViewResult DrawBustFrontView(plat::Canvas& image2, const BustViewInputs& in) {
-  BustViewResult result;
   TorsoValues v;
-  if (!readTorso(in, true, v)) return result;
+  if (!readTorso(in, true, v)) return {};
   const Scale sc(in);
   const double cx = 330.0 * sc.z;
 
@@ -495,18 +504,14 @@ BustViewResult DrawBustFrontView(plat::Canvas& image2, const BustViewInputs& in)
     }
   }
 
-  BustDrawnArea = p.area;
-  result.drawn = true;
-  result.contourBasText = v.contourBasText;
-  return result;
+  return finished(p, v.contourBasText);
 }
 
 // ---- Back view ----------------------------------------------------------------------------
 
 BustViewResult DrawBustBackView(plat::Canvas& image2, const BustViewInputs& in) {
-  BustViewResult result;
   TorsoValues v;
-  if (!readTorso(in, false, v)) return result;
+  if (!readTorso(in, false, v)) return {};
   const Scale sc(in);
   const double cx = std::max(in.imageWidth, 0) / 2;
 
@@ -542,16 +547,12 @@ BustViewResult DrawBustBackView(plat::Canvas& image2, const BustViewInputs& in) 
     p.bezier({{cx + 15, yR - 50}, {cx - 5, yR}, {cx - 5, yR}, {cx + 25, yR + 25}});
   }
 
-  BustDrawnArea = p.area;
-  result.drawn = true;
-  result.contourBasText = v.contourBasText;
-  return result;
+  return finished(p, v.contourBasText);
 }
 
 // ---- Profile view ---------------------------------------------------------------------------
 
 BustViewResult DrawBustProfileView(plat::Canvas& image2, const BustViewInputs& in) {
-  BustViewResult result;
   TextReader read;
   const double waist = read(edit(in, BustEdit::Waist));
   const double hip = read(edit(in, BustEdit::Hip));
@@ -564,7 +565,7 @@ BustViewResult DrawBustProfileView(plat::Canvas& image2, const BustViewInputs& i
     waistKnee = read(edit(in, BustEdit::WaistKnee));
     waistAnkle = read(edit(in, BustEdit::WaistAnkle));
   }
-  if (!read.ok()) return result;
+  if (!read.ok()) return {};
 
   const Scale sc(in);
   const double cx = std::max(in.imageWidth, 0) / 2;
@@ -710,9 +711,7 @@ BustViewResult DrawBustProfileView(plat::Canvas& image2, const BustViewInputs& i
   setKey(BustPoints, 8, cx, F.y());
   setKey(BustSidePoints, 9, B.x(), F.y());
 
-  BustDrawnArea = p.area;
-  result.drawn = true;
-  return result;
+  return finished(p, std::nullopt);
 }
 
 // ---- Points without drawing --------------------------------------------------------------

@@ -382,5 +382,30 @@ TEST_F(BustViewsTest, HostileMeasuresAndZoomsNeverHang) {
   EXPECT_TRUE(DrawMannequinOverlay(in));
 }
 
+// The zoom change redraws the profile without arguments through the host.
+class FakeViewHost : public BustViewHost {
+ public:
+  plat::Canvas canvas{661, 1402};
+  BustViewInputs in;
+  int repaints = 0;
+  plat::Canvas* bustImage() override { return &canvas; }
+  BustViewInputs bustViewInputs() const override { return in; }
+  void bustImageChanged() override { ++repaints; }
+};
+
+TEST_F(BustViewsTest, ProfileWithoutArgumentsDrawsThroughTheHost) {
+  DrawBustProfileView();  // no host: nothing
+  FakeViewHost host;
+  host.in = inputs();
+  setBustViewHost(&host);
+  plat::Canvas c = imageAt(1);
+  ASSERT_TRUE(DrawBustFrontView(c, inputs()).drawn);
+  DrawBustProfileView();
+  setBustViewHost(nullptr);
+  EXPECT_EQ(host.repaints, 1);
+  EXPECT_EQ(key(1), QPointF(2950, 2590));
+  EXPECT_EQ(host.canvas.pixel(330 + 34 - 20, 260), BustGrey);
+}
+
 }  // namespace
 }  // namespace talven
