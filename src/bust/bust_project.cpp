@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 #include "bust/bust_measures.h"
 #include "bust/bust_state.h"
+#include "bust/bust_views.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "canvas/zoom.h"
@@ -92,6 +94,39 @@ QImage LoadBustPicture(BustSide side, bool withArms) {
   if (!QFileInfo(path).isFile()) return {};
   QImageReader reader(path, "jpg");
   return reader.read();
+}
+
+QImage RenderBustPicture(BustSide side, bool withArms, QSize size) {
+  if (side == BustSide::None || size.isEmpty()) return {};
+  BustPanel* previous = &bustPanel();
+  PlainBustPanel panel;
+  setBustPanel(&panel);
+  FillDefaultBustMeasurements();
+  panel.size = BustSizeEntry(38);
+  ChooseBustSize();
+  BustViewInputs in;
+  ReadBustPanelInputs(panel, in);
+  in.arms = withArms;
+  in.legs = true;
+  in.zoom = 1;
+  in.penWidth = QStringLiteral("5");  // lines that stay visible at a fifth of the size
+  const QSize image = ImageSizeForZoom(CanvasWidth, CanvasHeight, 1);
+  in.imageWidth = image.width();
+  plat::Canvas canvas(image.width(), image.height());
+  BustDrawnArea = QRect();
+  DrawBustFrontView(canvas, in);
+  if (side == BustSide::Back) DrawBustBackView(canvas, in);
+  if (side == BustSide::Profile) DrawBustProfileView(canvas, in);
+  const QRect drawn = BustDrawnArea.intersected(QRect(QPoint(0, 0), image));
+  setBustPanel(previous);
+
+  QImage out(size, QImage::Format_RGB32);
+  out.fill(Qt::white);
+  if (drawn.isEmpty()) return out;
+  const QImage bust = canvas.region(drawn).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPainter painter(&out);
+  painter.drawImage((size.width() - bust.width()) / 2, (size.height() - bust.height()) / 2, bust);
+  return out;
 }
 
 // ---- The bust panel ---------------------------------------------------------------------

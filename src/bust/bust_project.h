@@ -55,6 +55,13 @@ QString BustPictureFolder();
 // the file is missing or unreadable (the thumbnail stays empty).
 QImage LoadBustPicture(BustSide side, bool withArms);
 
+// The thumbnail of a side drawn from the views: the standard bust of size
+// 38, with legs, cropped to the drawing and fitted on a white picture of
+// `size` (the thumbnail's 149 x 229). It draws through the bust stores and
+// the installed bust panel is replaced for the time of the call; the picture
+// generator of the build uses it, the window reads the files.
+QImage RenderBustPicture(BustSide side, bool withArms, QSize size = QSize(149, 229));
+
 // ---- The bust panel ---------------------------------------------------------------------
 
 // The choices of the bust panel as they stand.

@@ -54,6 +54,25 @@ TEST_F(BustProjectTest, ThumbnailsPerSideAndArms) {
   }
 }
 
+TEST_F(BustProjectTest, ThumbnailsAreDrawnFromTheViews) {
+  for (BustSide side : {BustSide::Front, BustSide::Back, BustSide::Profile}) {
+    const QImage picture = RenderBustPicture(side, true);
+    ASSERT_EQ(picture.size(), QSize(149, 229));
+    int grey = 0, dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const int g = qGray(picture.pixel(x, y));
+        grey += g > 150 && g < 230;
+        dark += g < 140;
+      }
+    EXPECT_GT(grey, 100);
+    EXPECT_GT(dark, 50);
+  }
+  EXPECT_TRUE(RenderBustPicture(BustSide::None, true).isNull());
+  // The installed panel is given back.
+  EXPECT_EQ(&bustPanel(), panel.get());
+}
+
 TEST_F(BustProjectTest, SideChoiceRedrawsOnlyWhenShown) {
   BustPanelChoices choices;
   choices.showSelected = true;
