@@ -6,7 +6,6 @@ namespace talven {
 
 // FillDefaultBustMeasurements lives with the standard table (bust_measures.cpp).
 
-void DrawBustProfileView() {}
 
 
 void ResetBustState(StateReset what) {

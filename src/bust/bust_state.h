@@ -58,18 +58,24 @@ struct TKeyPoints {
   float Y[120];
 };
 
-// The figure projected on the bust picture, per entry.
+// The figure projected on the bust picture, per entry, with the results of
+// the silhouette scan. Memory only.
 struct TMouldProjection {
   float LeftDistance[120];
   float RightDistance[120];
   std::int32_t EntryY[120];
+  std::int32_t EdgeX[120];     // ten times the screen column of the silhouette edge
+  float EdgeDistance[120];
+  float ScanResult[120];
+  float LeftScanResult[120];
+  float ScanOffset[120];
 };
 #pragma pack(pop)
 static_assert(sizeof(TBustMeasures) == 21 * 4);
 static_assert(offsetof(TBustMeasures, NeckRadiusPx) == 12 * 4);
 static_assert(offsetof(TBustMeasures, SixthOffsetPx) == 20 * 4);
 static_assert(sizeof(TKeyPoints) == 960);
-static_assert(sizeof(TMouldProjection) == 1440);
+static_assert(sizeof(TMouldProjection) == 3840);
 
 // The initial measures with their derived fields filled as the static
 // initialisation does: ArmTwoSevenths = ArmCircumference x 2/7,
@@ -155,8 +161,8 @@ inline int PersonalBustCount = 0;
 inline char PersonalBustName[120][30] = {};
 inline float PersonalBustValue[21][120] = {};
 
-// The profile bust drawing on the bust view; it is not built yet: it draws
-// nothing.
+// The profile bust drawn on the bust image of the window's bust-view host
+// (bust_views.h); nothing while no host is installed.
 void DrawBustProfileView();
 
 // The bust state put back: Start to the program's start values (the bust

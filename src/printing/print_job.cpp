@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "printing/print_job.h"
 
 #include "canvas/figure_model.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "texts/texts_state.h"
 #include "bust_fixture.h"
 
 namespace talven {

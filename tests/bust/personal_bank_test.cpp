@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 
+#include "texts/texts_state.h"
 #include "bust_fixture.h"
 #include "platform/cp1252.h"
 

@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "printing/calibration.h"
 
 #include <QTemporaryDir>

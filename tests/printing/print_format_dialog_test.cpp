@@ -1,3 +1,4 @@
+#include "texts/texts_state.h"
 #include "printing/print_format_dialog.h"
 
 #include <QCheckBox>

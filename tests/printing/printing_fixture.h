@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "texts/texts_state.h"
 #include "canvas/figure_model.h"
 #include "printing/printing_state.h"
 
