@@ -90,16 +90,14 @@ SizeBuildOutcome buildSize(const PlanRef& plan, int sizeItem, int rowLimit, bool
     out.itemAdded = true;
     return out;
   }
-  // The size exists: the selected item's slot, or that of its own item.
-  int item = CreatedSizeSelection;
-  if (!validItem(item)) {
-    item = -1;
-    for (int i = 0; i < int(CreatedSizeList.size()); ++i)
-      if (CreatedSizeList[i].caption == CreatedSizeText) {
-        item = i;
-        break;
-      }
-  }
+  // The size exists: its own item's slot is rewritten (the selected item
+  // may be another size, whose slot must be kept).
+  int item = -1;
+  for (int i = 0; i < int(CreatedSizeList.size()); ++i)
+    if (CreatedSizeList[i].caption == CreatedSizeText) {
+      item = i;
+      break;
+    }
   if (item < 0 || CreatedSizeList[item].slot < 0 || CreatedSizeList[item].slot >= SizeSlots) {
     out.kind = SizeBuildOutcome::NoSlot;
     return out;

@@ -93,8 +93,8 @@ struct SizeBuildOutcome {
 // 119, the last matching row wins), entries 2L - 1 and 2L of
 // DisplayedSizeDifference := ComputeSizeDeviations. A new size takes the
 // first free slot of the plan and a new item of the list; an existing one
-// is rewritten in the slot of the selected item, or of the item with its
-// caption when none is selected.
+// is rewritten in the slot of the item with its caption (whichever item is
+// selected).
 SizeBuildOutcome BuildSizeFromBase(const PlanRef& plan, int sizeItem);
 
 // RebuildSizeAfterEdit: the same over rows 0 .. 29; an existing size keeps
