@@ -273,22 +273,18 @@ SizeBuildOutcome RebuildSizeAfterEdit(const PlanRef& plan, int sizeItem) {
 SizeCreationOutcome CreateSize(const PlanRef& plan, int sizeItem) {
   SizeCreationOutcome out;
   if (CutPlanPointCount == 0) {
-    plat::inform(VardelisTitle(),
-                 plat::localText({"Aucune isolation utilisable pour créer une taille différente\nà partir d'une "
-                                  "pièce de talven, isolé le plan de coupe. !\n",
-                                  "No usable isolation to create a different size  n from a Pattern piece, "
-                                  "isolated the cut plane.!  n"},
-                                 LanguageIndex));
+    InformVardelis({"Aucune isolation utilisable pour créer une taille différente\nà partir d'une pièce de "
+                    "talven, isolé le plan de coupe. !\n",
+                    "No usable isolation to create a different size  n from a Pattern piece, isolated the cut "
+                    "plane.!  n"});
     out.kind = SizeCreationOutcome::NoPiece;
     return out;
   }
   if (MeasureFileLoaded == 0) {
-    plat::inform(VardelisTitle(),
-                 plat::localText({"Aucune fichier de mesure actif pour la création d'une autre taille!\nVeuillez "
-                                  "sélectionner un des fichiers déjà créé ou en créer un.\n",
-                                  "No active measurement file for creating another size!  N Please select one of "
-                                  "the already created files or create one.  N"},
-                                 LanguageIndex));
+    InformVardelis({"Aucune fichier de mesure actif pour la création d'une autre taille!\nVeuillez sélectionner "
+                    "un des fichiers déjà créé ou en créer un.\n",
+                    "No active measurement file for creating another size!  N Please select one of the already "
+                    "created files or create one.  N"});
     out.kind = SizeCreationOutcome::NoTable;
     return out;
   }

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <cstring>
 
 #include "bust/bust_state.h"
 #include "measures/measure_families.h"
@@ -23,6 +24,8 @@ class MeasureFamiliesTest : public MeasuresTest {
     IsolationMode = 0;
     MarginActive = 0;
     BustPictureName.clear();
+    std::memset(BaseSizeValues, 0, sizeof BaseSizeValues);
+    std::memset(ArchiveMeasureNames, 0, sizeof ArchiveMeasureNames);
     MeasuresTest::TearDown();
   }
 
