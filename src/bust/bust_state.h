@@ -6,10 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <QString>
+
 #include "canvas/figure_model.h"
 #include "program/state_reset.h"
 
 namespace talven {
+
+// Path of the picture last chosen for a bust or as the tracing picture.
+inline QString BustPictureName;
 
 // Which view of the bust base pattern the current trace is (exclusive; all 0
 // for a trace without a view).

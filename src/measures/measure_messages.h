@@ -13,4 +13,7 @@ inline QString VardelisTitle() {
   return plat::localText({"Message de Vardelis", "Message from Vardelis"}, LanguageIndex);
 }
 
+// An information box titled "Message de Vardelis", in the interface language.
+inline void InformVardelis(const plat::LocalText& text) { plat::inform(VardelisTitle(), plat::localText(text, LanguageIndex)); }
+
 }  // namespace talven

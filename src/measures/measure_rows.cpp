@@ -179,21 +179,36 @@ MeasureRowDeletion DeleteMeasureRow(int item) {
   return MeasureRowDeletion::Deleted;
 }
 
-QStringList ShowMeasurementTableState() {
-  MeasureFileLoaded = 1;
-  const bool baseSizeKnown = BaseSize >= 34 && BaseSize <= 52 && BaseSize % 2 == 0;
+bool MeasureNameEquals(const TMeasurementFile& table, int row, const QByteArray& name) {
+  if (row < 0 || row >= MeasureRows || name.isEmpty()) return false;
+  const char* field = table.MeasureName[row];
+  return QByteArray(field, qsizetype(strnlen(field, sizeof table.MeasureName[row]))) == name;
+}
+
+bool BaseSizeColumnKnown() { return BaseSize >= 34 && BaseSize <= 52 && BaseSize % 2 == 0; }
+
+void CopyBaseSizeValue(int row) {
+  if (row < 0 || row >= MeasureRows || !BaseSizeColumnKnown()) return;
   const int column = (BaseSize - 34) / 2;
+  std::memset(BaseSizeValues[row], 0, sizeof BaseSizeValues[row]);
+  std::memcpy(BaseSizeValues[row], MeasurementTable.SizeValue[column][row], sizeof MeasurementTable.SizeValue[column][row]);
+  BaseSizeValues[row][sizeof BaseSizeValues[row] - 1] = '\0';
+}
+
+QStringList StoreBaseSizeCopies() {
   QStringList names;
   for (int r : NamedMeasureRowsOf(MeasurementTable)) {
-    if (baseSizeKnown) {
-      std::memset(BaseSizeValues[r], 0, sizeof BaseSizeValues[r]);
-      std::memcpy(BaseSizeValues[r], MeasurementTable.SizeValue[column][r], sizeof MeasurementTable.SizeValue[column][r]);
-      BaseSizeValues[r][sizeof BaseSizeValues[r] - 1] = '\0';
-    }
+    CopyBaseSizeValue(r);
     const QString name = plat::getField(MeasurementTable.MeasureName[r]);
     plat::putField(ArchiveMeasureNames[r], name);
     names.append(name);
   }
+  return names;
+}
+
+QStringList ShowMeasurementTableState() {
+  MeasureFileLoaded = 1;
+  QStringList names = StoreBaseSizeCopies();
   MeasurementRowCount = int(names.size());
   MeasureFileModified = 0;
   EditedMeasureRow = -1;

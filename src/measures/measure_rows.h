@@ -3,6 +3,7 @@
 // the editor's texts are a row's calculation, name and ten size values.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -75,6 +76,19 @@ enum class MeasureRowDeletion { Deleted, Kept };
 // rows behind it move up one, row 119 becomes empty) and EditedMeasureRow :=
 // -1. The caller empties the editor and refills the list on Deleted.
 MeasureRowDeletion DeleteMeasureRow(int item);
+
+// True when row `row` of `table` is named exactly `name` (Windows-1252
+// bytes, case counts); false for an empty name or a row outside the table.
+bool MeasureNameEquals(const TMeasurementFile& table, int row, const QByteArray& name);
+
+// True when BaseSize is one of the ten size columns (34 ... 52, even).
+bool BaseSizeColumnKnown();
+// BaseSizeValues row `row` := the row's value text of the base size. Nothing
+// for a row outside the table or a base size outside the columns.
+void CopyBaseSizeValue(int row);
+// For every row in use: its base-size text into BaseSizeValues and its name
+// into ArchiveMeasureNames. Returns the names, in row order.
+QStringList StoreBaseSizeCopies();
 
 // ShowMeasurementTable, once a table was read: MeasureFileLoaded := 1; for
 // every row in use, BaseSizeValues and ArchiveMeasureNames take its value of

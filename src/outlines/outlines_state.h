@@ -12,6 +12,14 @@ inline int MarginActive = 0;
 // MarginActive kept by the cutting-plan snapshot.
 inline int SavedMarginActive = 0;
 
+// The created size shown on the plan (34 ... 52) and its item in the
+// created-size list (-1: none yet).
+inline int DisplayedGradeSize = 34;
+inline int DisplayedSizeItem = -1;
+// The outline of a size is recomputed when it is shown while this is 1.
+inline int GradingChangedForOutline = 1;
+inline int GradingChangedForPlan = 0;
+
 // Start values: every margin 1.0 cm, margins inactive.
 void InitMarginTables();
 

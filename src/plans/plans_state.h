@@ -90,6 +90,13 @@ inline int IsolationMode = 0;          // piece isolation mode active
 inline int ClosedContourShown = 0;
 inline int CutPlanRecalled = 0;
 
+// Corner-link and inversion flags of the size shown, per entry.
+inline std::int32_t LinkFlags[PlanLines] = {};
+inline std::int32_t InvertPnNextFlags[PlanLines] = {};
+inline std::int32_t InvertPnFlags[PlanLines] = {};
+// Graded sizes drawn by the latest redraw of the checked sizes.
+inline int CheckedSizesDrawn = 0;
+
 // Start value of the line names: every name "Non identifié!".
 void InitPlanLineNames();
 

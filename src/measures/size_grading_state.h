@@ -1,0 +1,45 @@
+// State of the size creation: the created-size list of the plan shown (what
+// the size panel's list displays, each item carrying its slot), the size
+// being built and the backup of the size columns.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "measures/measures_state.h"
+
+namespace talven {
+
+// One item of the created-size list: its caption and the size slot of the
+// plan it stands for.
+struct CreatedSizeItem {
+  QString caption;
+  int slot = 0;
+  bool checked = false;
+};
+
+// The created-size list of the plan shown and its selected item (-1: none).
+inline std::vector<CreatedSizeItem> CreatedSizeList;
+inline int CreatedSizeSelection = -1;
+
+// The size being built (34 ... 52) and its caption.
+inline int TargetSize = 34;
+inline QString CreatedSizeText;
+// 0 when the created-size list holds CreatedSizeText, non-zero otherwise.
+inline int CreatedSizeIsNew = -1;
+// The measurement row whose difference ComputeSizeDeviations returns.
+inline int DeviationRow = 0;
+// The measurement name of the line being processed.
+inline QByteArray SearchedMeasureName;
+// Item of the difference scale ("Zoom écart de taille"): 0 "1", 1 "0.5",
+// 2 empty; any item but 0 halves every difference.
+inline int GradeScaleItem = 0;
+
+// The size columns kept by BackupSizeColumns, in the layout of SizeValue.
+inline char SizeValueBackup[MeasureSizes][MeasureRows][30] = {};
+
+// Start values of the state above.
+void ResetSizeGradingState();
+
+}  // namespace talven

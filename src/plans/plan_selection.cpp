@@ -1,0 +1,35 @@
+#include "plans/plan_selection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/figure_model.h"
+#include "canvas/line_lengths.h"
+#include "platform/cp1252.h"
+
+namespace talven {
+
+std::optional<PlanRef> SelectedPlan(int viewItem, int planItem) {
+  if (viewItem < 0 || viewItem >= PlanViews || planItem < 0 || planItem >= PlansPerView) return std::nullopt;
+  return PlanRef{viewItem, planItem};
+}
+
+int ShownPlanLineCount() { return std::clamp(CutPlanPointCount - 1, 0, PlanLines - 1); }
+
+QString PlanLineNameEntry(const PlanRef& plan, int line) {
+  if (line < 0 || line >= PlanLines) return {};
+  return plat::getField(PlanLineNames[plan.view][plan.plan][line]);
+}
+
+void ComputePieceLineLengths(const PlanRef& plan) {
+  const double perCm = UsablePixelsPerCm(PixelsPerCm);
+  const float* x = CutPlanX[plan.view][plan.plan];
+  const float* y = CutPlanY[plan.view][plan.plan];
+  for (int line = 1; line <= ShownPlanLineCount(); ++line) {
+    const double dx = double(x[line]) - double(x[line - 1]);
+    const double dy = double(y[line]) - double(y[line - 1]);
+    CutPlanLineLength[plan.view][plan.plan][line] = float(std::sqrt(dx * dx + dy * dy) / perCm);
+  }
+}
+
+}  // namespace talven
