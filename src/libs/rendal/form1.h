@@ -16,9 +16,13 @@ class QMenuBar;
 class QTabWidget;
 class QTimer;
 
+namespace exchange {
+struct State;
+}  // namespace exchange
+
 namespace rendal {
 
-struct State;
+using exchange::State;
 class ExportPage;
 class ImportPage;
 

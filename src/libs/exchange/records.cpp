@@ -1,11 +1,11 @@
-#include "libs/rendal/records.h"
+#include "libs/exchange/records.h"
 
 #include <algorithm>
 
-#include "libs/rendal/state.h"
+#include "libs/exchange/state.h"
 #include "platform/cp1252.h"
 
-namespace rendal {
+namespace exchange {
 namespace {
 
 QString fileIn(const State& s, const char* name) {
@@ -69,4 +69,4 @@ void readLanguageFile(State& s) {
   s.languageIndex = dialogkit::readLanguageFile(s.workFolder, s.language, kLanguageBytes);
 }
 
-}  // namespace rendal
+}  // namespace exchange
