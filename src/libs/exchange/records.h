@@ -2,6 +2,8 @@
 // histories "rendal.inf" (export) and "rendal1.inf" (import).
 #pragma once
 
+#include <QString>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -78,5 +80,11 @@ bool saveExportHistory(State& s);
 bool saveImportHistory(State& s);
 // Takes the language of "pstat7.000" as the window language.
 void readLanguageFile(State& s);
+
+// Enters `path` into the history unless one of the slots 0 to the counter
+// already holds it: the counter moves on (back to 0 after 14), the slot
+// takes the path. The slot written, or -1 when nothing changed.
+int enterIntoArchiveHistory(TArchiveHistory& history, std::array<QString, kHistorySlots>& paths,
+                            const QString& path);
 
 }  // namespace exchange

@@ -82,6 +82,7 @@ struct State {
   std::uint8_t archiveModified = 0;
   std::int32_t recalledArchiveOpen = 0;
   std::int32_t archiveReady = 0;
+  std::int32_t archiveCreated = 0;  // Rendalox: the new collection's archive is written
 
   // Export page
   std::int32_t exportSourceCount = 0;
