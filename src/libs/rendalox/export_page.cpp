@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "libs/exchange/archive_recall.h"
+#include "libs/exchange/controls.h"
 #include "libs/exchange/export_archive.h"
 #include "libs/exchange/listings.h"
 #include "libs/exchange/records.h"
@@ -45,33 +46,7 @@ constexpr int kScrollExtent = 560;
 constexpr int kMaxPreloadNames = 498;
 const QRect kLargeViewPlace{128, 5, 385, 588};
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-bool containsAnyOf(const QString& lower, std::initializer_list<const char*> kinds) {
-  for (const char* kind : kinds)
-    if (lower.contains(QLatin1String(kind))) return true;
-  return false;
-}
-
 QString lowerFileName(const QString& entry) { return fileNamePart(entry).toLower(); }
-
-void setChecked(QListWidgetItem* item, bool checked) {
-  if (!item) return;
-  const QSignalBlocker block(item->listWidget());
-  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-}
-
-QListWidgetItem* addCheckable(QListWidget* list, const QString& text, bool checked) {
-  const QSignalBlocker block(list);
-  auto* item = new QListWidgetItem(text, list);
-  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-  return item;
-}
 
 void tell(const plat::MessageRequest& request) { plat::messages().show(request); }
 
@@ -99,9 +74,6 @@ ExportPage::ExportPage(TForm1& form, State& s) : form_(form), st(s) {
 
 void ExportPage::buildDesign() {
   using dialogkit::place;
-  auto label = [](const char* name, const QString& text) { return named(new QLabel(text), name); };
-  auto button = [](const char* name, const QString& text) { return named(new QPushButton(text), name); };
-
   ComboBox2 = place(named(new QComboBox, "ComboBox2"), this, {5, 5, 80, 22});
   ComboBox5 = place(named(new QComboBox, "ComboBox5"), this, {95, 5, 200, 22});
   Label33 = place(label("Label33", QStringLiteral("0")), this, {300, 7, 40, 20});
@@ -495,7 +467,7 @@ void ExportPage::SpeedButton7Click() {
   if (!nameIsAccepted(st) && !ValidateCollectionName()) return;
   CheckListBox1->clear();
   Label22->setText(QStringLiteral("0"));
-  for (int i = 0; i < CheckListBox3->count(); ++i) setChecked(CheckListBox3->item(i), false);
+  setAllChecked(CheckListBox3, false);
   if (st.stagingDisabled == 0) {
     const QString staging = stagingFolder(st);
     if (enter(staging)) clearScratchFolder(st, staging);
@@ -580,7 +552,7 @@ bool ExportPage::startNewCollection() {
   st.recalledArchiveOpen = 0;
   st.archiveCreated = 0;
   CheckListBox1->clear();
-  for (int i = 0; i < CheckListBox3->count(); ++i) setChecked(CheckListBox3->item(i), false);
+  setAllChecked(CheckListBox3, false);
   st.stagingDisabled = 1;
   PageControl2->hide();
   st.archiveReady = 0;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "libs/exchange/controls.h"
 #include "libs/exchange/export_archive.h"
 #include "libs/exchange/listings.h"
 #include "libs/exchange/records.h"
@@ -33,11 +34,7 @@ namespace {
 
 constexpr int kScrollExtent = 560;
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
+using exchange::named;
 
 QAction* action(QObject* owner, QMenu* menu, const char* name, const QString& text) {
   auto* a = named(new QAction(text, owner), name);
@@ -179,11 +176,7 @@ void TForm1::construct() {
   e.Label20->setText(QString::number(st.folderFileTable.size()));
   e.CheckListBox3->clear();
   if (st.folderFileTable.size() > 1) {
-    for (const QString& path : st.folderFileTable) {
-      auto* item = new QListWidgetItem(path, e.CheckListBox3);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-    }
+    for (const QString& path : st.folderFileTable) addCheckable(e.CheckListBox3, path, false);
     const QString first = st.folderFileTable.first();
     const QString lower = fileNamePart(first).toLower();
     if (lower.contains(QLatin1String("jpg")) || lower.contains(QLatin1String("bmp"))) {

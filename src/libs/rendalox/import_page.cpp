@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "libs/exchange/controls.h"
 #include "libs/kit/modal_window.h"
 #include "libs/rendalox/form1.h"
 #include "platform/events.h"
@@ -13,10 +14,7 @@ namespace rendalox {
 ImportPage::ImportPage(TForm1& form, State& s) : form_(form), st(s) {
   using dialogkit::place;
   setObjectName(QStringLiteral("TabSheet2"));
-  auto named = [](auto* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-  };
+  using exchange::named;
   CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 60, 300, 400});
   CheckListBox2->setProperty("scrollExtent", 560);
   Label1 = place(named(new QLabel(QStringLiteral("...")), "Label1"), this, {5, 35, 300, 20});
