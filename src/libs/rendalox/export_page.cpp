@@ -181,6 +181,7 @@ void ExportPage::connectHandlers() {
   plat::onClick(SpeedButton460, [this] { SpeedButton460Click(); });
   plat::onClick(SpeedButton111, [this] { form_.SpeedButton111Click(); });
   plat::onTriggered(form_.Rappeldunearchive2, [this] { Rappeldunearchive2Click(); });
+  plat::onTriggered(form_.SupprimeruneArchiveZIP1, [this] { SupprimeruneArchiveZIP1Click(); });
 }
 
 QStringList ExportPage::itemTexts() const {
@@ -608,20 +609,24 @@ void ExportPage::SpeedButton24Click() {
   startSendingProgram(st, st.archiveFileName);
 }
 
-void ExportPage::Rappeldunearchive2Click() {
+QString ExportPage::chooseYearArchive() {
   form_.showExportPage();
   CheckListBox1->setProperty("scrollExtent", kScrollExtent);
   const QString year = exportYearFolder(st);
   plat::makeFolder(year);
   enter(year);
   OpenDialog1.folder = year;
-  const std::optional<QString> chosen = plat::messages().chooseFile(OpenDialog1);
-  if (!chosen || chosen->isEmpty()) {
+  return plat::messages().chooseFile(OpenDialog1).value_or(QString());
+}
+
+void ExportPage::Rappeldunearchive2Click() {
+  const QString chosen = chooseYearArchive();
+  if (chosen.isEmpty()) {
     RadioButton9Click();
     return;
   }
-  st.currentArchivePath = *chosen;
-  const bool recalled = RecallExportArchive(*chosen);
+  st.currentArchivePath = chosen;
+  const bool recalled = RecallExportArchive(chosen);
   RadioButton9Click();
   if (!recalled) return;
   const int slot = enterIntoArchiveHistory(st.exportHistory, st.exportHistorySlots, st.currentArchivePath);
@@ -698,6 +703,15 @@ bool ExportPage::SpeedButton23Click() {
   st.archiveSizeKB = sizeInKB(result.archiveSize);
   st.archiveModified = 0;
   return true;
+}
+
+void ExportPage::SupprimeruneArchiveZIP1Click() {
+  const QString chosen = chooseYearArchive();
+  if (chosen.isEmpty()) return;
+  st.currentArchivePath = chosen;
+  const bool gone = deleteArchiveFile(chosen);
+  tell({chosen, plat::localText(gone ? texts::kArchiveDeleted : texts::kArchiveNotDeleted, st.languageIndex),
+        plat::Buttons::Ok, gone ? plat::Icon::Information : plat::Icon::Warning});
 }
 
 // ---------------------------------------------------------------------------

@@ -51,6 +51,11 @@ class ExportPage : public QWidget {
   // Source.
   QGroupBox* GroupBox2 = nullptr;        // "Dossier source"
   QRadioButton* RadioButton9 = nullptr;  // "Image", the only source kind
+  // "Mannequin", "Avec son Mannequin" and the accessory panel of the group
+  // are hidden and never shown: not built.
+  QRadioButton* RadioButton12 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QWidget* Panel1 = nullptr;
   QLabel* Label20 = nullptr;             // number of source items
   QLabel* Label28 = nullptr;             // listed path of the selected source
   QListWidget* CheckListBox3 = nullptr;  // source list: checked while in the archive
@@ -80,6 +85,8 @@ class ExportPage : public QWidget {
   QPushButton* SpeedButton24 = nullptr;  // "Expédier l'archive"
   QPushButton* SpeedButton29 = nullptr;  // "Accéder aux archives"
   QPushButton* SpeedButton111 = nullptr; // exit
+  QPushButton* SpeedButton25 = nullptr;  // help: comes with the help window
+  QWidget* RadioGroup1 = nullptr;        // "Destination": nothing reads it; not built
   QProgressBar* CGauge1 = nullptr;
   QLabel* Label56 = nullptr;             // "Wait"
   plat::FileRequest OpenDialog1;         // "Archive (*.zip)|*.zip"
@@ -125,6 +132,7 @@ class ExportPage : public QWidget {
   void Rappeldunearchive2Click();
   bool RecallExportArchive(const QString& path);
   bool SpeedButton23Click();  // rebuild; false when it failed
+  void SupprimeruneArchiveZIP1Click();
 
   // Small buttons and the large view.
   void SpeedButton1Click();
@@ -139,6 +147,8 @@ class ExportPage : public QWidget {
   bool startNewCollection();
 
  private:
+  // An archive of the current year chosen in the open dialog; empty when cancelled.
+  QString chooseYearArchive();
   void buildDesign();
   void connectHandlers();
   QStringList itemTexts() const;

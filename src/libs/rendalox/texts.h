@@ -106,6 +106,14 @@ inline constexpr plat::LocalText kRequestNotWritten{
 inline constexpr plat::LocalText kRecallFailed{
     "L'archive %1 ne peut pas être rappelée.\n", "The archive %1 cannot be recalled.\n",
     "L'archivio %1 non può essere richiamato.\n"};
+inline constexpr plat::LocalText kArchiveDeleted{
+    "L'archive sélectionnée a bien été supprimée.\n",
+    "The selected archive has been suppressed well.\n",
+    "L'archivio selezionato è stato soppresso bene.\n"};
+inline constexpr plat::LocalText kArchiveNotDeleted{
+    "L'archive sélectionnée n'a pas pu être supprimée.\n",
+    "The selected archive could not be deleted.\n",
+    "Non è stato possibile eliminare l'archivio selezionato.\n"};
 inline constexpr plat::LocalText kEntriesRefused{
     "Des éléments de l'archive n'ont pas été extraits :\n", "Some items of the archive were not extracted:\n",
     "Alcuni elementi dell'archivio non sono stati estratti:\n"};

@@ -250,4 +250,27 @@ TEST_F(RendaloxWindow, APageSwitchDropsTheItemListAfterTheQuestion) {
   EXPECT_EQ(w->windowTitle(), "Volet Importation : Réception d'une collection (ZIP)");
 }
 
+TEST_F(RendaloxWindow, DeletingAnArchiveRemovesTheChosenFileOnly) {
+  tree({"Images/2024/a.jpg", "Archives_E/2024/old_collection.zip", "Archives_E/2024/old_collection/x.jpg"});
+  auto w = openWindow();
+  messages.queueFile(path("Archives_E/2024/old_collection.zip"));
+  w->SupprimeruneArchiveZIP1->trigger();
+  EXPECT_FALSE(QFile::exists(path("Archives_E/2024/old_collection.zip")));
+  EXPECT_TRUE(QFile::exists(path("Archives_E/2024/old_collection/x.jpg")));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "L'archive sélectionnée a bien été supprimée.\n");
+}
+
+TEST_F(RendaloxWindow, ACollectionFolderThatCannotBeEnteredListsNothing) {
+  tree({"Images/2024/a.jpg", "Images/2024/Robes/r.jpg"});
+  auto w = openWindow();
+  rendalox::ExportPage& e = *w->TabSheet1;
+  ASSERT_EQ(itemsOf(e.ComboBox5), QStringList({"Utilisateur", "Robes"}));
+  QDir(path("Images/2024/Robes")).removeRecursively();
+  e.ComboBox5->setCurrentIndex(1);
+  e.ComboBox5Change();
+  EXPECT_EQ(e.CheckListBox3->count(), 0);
+  EXPECT_EQ(e.Label20->text(), "0");
+}
+
 }  // namespace
