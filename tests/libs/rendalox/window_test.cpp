@@ -131,6 +131,12 @@ TEST_F(RendaloxWindow, CreationStoresEverySourceItemAndSendingNamesTheArchive) {
   w->Timer1Timer();
   EXPECT_FALSE(e.SpeedButton6->isEnabled());
   EXPECT_TRUE(e.SpeedButton24->isEnabled());
+  // Removing items from a new collection deletes no file.
+  e.CheckListBox1->setCurrentRow(0);
+  e.SpeedButton21Click();
+  e.SpeedButton7Click();
+  for (const char* name : {"a.jpg", "b.bmp", "c.png"})
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Images/2024/") + name))) << name;
 
   e.SpeedButton24Click();
   ASSERT_EQ(calls.size(), 1u);
