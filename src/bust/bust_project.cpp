@@ -75,7 +75,7 @@ void refreshBustView(BustPanelOutcome& o, const BustPanelChoices& choices, bool 
 
 // ---- Pictures ---------------------------------------------------------------------------
 
-QString BustPictureName(BustSide side, bool withArms) {
+QString BustPictureFileName(BustSide side, bool withArms) {
   switch (side) {
     case BustSide::Front: return withArms ? QStringLiteral("buste_1_1.jpg") : QStringLiteral("buste_1.jpg");
     case BustSide::Back: return withArms ? QStringLiteral("buste_2_1.jpg") : QStringLiteral("buste_2.jpg");
@@ -89,7 +89,7 @@ QString BustPictureName(BustSide side, bool withArms) {
 QString BustPictureFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Buste")); }
 
 QImage LoadBustPicture(BustSide side, bool withArms) {
-  const QString name = BustPictureName(side, withArms);
+  const QString name = BustPictureFileName(side, withArms);
   if (name.isEmpty()) return {};
   const QString path = QDir(BustPictureFolder()).filePath(name);
   if (!QFileInfo(path).isFile()) return {};
@@ -146,7 +146,7 @@ BustPanelOutcome ChooseBustArms(bool withArms, const BustPanelChoices& choices) 
   now.withArms = withArms;
   refreshBustView(o, now, false);
   if (!withArms) o.showPanel = true;
-  if (now.side != BustSide::None) o.pictureName = BustPictureName(now.side, withArms);
+  if (now.side != BustSide::None) o.pictureName = BustPictureFileName(now.side, withArms);
   return o;
 }
 
@@ -159,7 +159,7 @@ BustPanelOutcome ChooseBustSide(BustSide side, const BustPanelChoices& choices) 
   o.steps.push_back(BustStep::ClearImage1);
   if (side == BustSide::Profile) MouldProfileShown = 0;
   o.createEnabled = true;
-  o.pictureName = BustPictureName(side, now.withArms);
+  o.pictureName = BustPictureFileName(side, now.withArms);
   o.zoom = 1;
   refreshBustView(o, now, true);
   if (side == BustSide::Back || side == BustSide::Profile) o.showPanel = true;

@@ -48,7 +48,7 @@ enum class BustStep {
 // ---- Bust pictures ------------------------------------------------------------------
 
 // The picture of a side ("buste_1.jpg", "buste_2_1.jpg", ...); empty for none.
-QString BustPictureName(BustSide side, bool withArms);
+QString BustPictureFileName(BustSide side, bool withArms);
 // The folder "Buste" installed beside the program.
 QString BustPictureFolder();
 // The picture of a side, read from BustPictureFolder(); a null image when

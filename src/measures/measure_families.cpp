@@ -5,7 +5,9 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
-#include "main/main_state.h"
+#include "program/program_state.h"
+#include "projects/workspace_state.h"
+#include "texts/texts_state.h"
 #include "measures/measure_file.h"
 #include "measures/measure_messages.h"
 #include "measures/measure_rows.h"

@@ -42,7 +42,7 @@ TEST_F(BustProjectTest, ThumbnailsPerSideAndArms) {
   EXPECT_EQ(ChooseBustArms(false, choices).pictureName.value_or(""), "buste_1.jpg");
   choices.side = BustSide::Back;
   EXPECT_EQ(ChooseBustArms(true, choices).pictureName.value_or(""), "buste_2_1.jpg");
-  EXPECT_EQ(BustPictureName(BustSide::None, true), "");
+  EXPECT_EQ(BustPictureFileName(BustSide::None, true), "");
 
   // The pictures come from beside the program, whatever the current folder.
   const QString before = QDir::currentPath();

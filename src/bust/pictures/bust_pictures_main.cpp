@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   using talven::BustSide;
   for (BustSide side : {BustSide::Front, BustSide::Back, BustSide::Profile}) {
     for (bool arms : {false, true}) {
-      const QString name = talven::BustPictureName(side, arms);
+      const QString name = talven::BustPictureFileName(side, arms);
       const QString tmp = QDir(folder).filePath(name + QStringLiteral(".tmp"));
       const QString path = QDir(folder).filePath(name);
       if (!talven::RenderBustPicture(side, arms).save(tmp, "JPG", 90)) {

@@ -3,23 +3,17 @@
 #pragma once
 
 #include <QLabel>
-#include <QLatin1String>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <initializer_list>
+
+#include "libs/exchange/controls.h"
 
 namespace rendal::design {
 
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-inline QLabel* label(const char* name, const QString& text) { return named(new QLabel(text), name); }
-
-inline QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
+using exchange::button;
+using exchange::label;
+using exchange::named;
 
 // A control of the design that stays hidden and disabled: where it goes,
 // its name and its design text.
@@ -47,12 +41,7 @@ inline constexpr const char* kAccessoryKinds[11] = {"Bottes",     "Boucles",  "B
 constexpr int kPreviewWidth = 282;
 constexpr int kPreviewHeight = 390;
 
-// True when `lower` contains one of `kinds`.
-inline bool containsAnyOf(const QString& lower, std::initializer_list<const char*> kinds) {
-  for (const char* kind : kinds)
-    if (lower.contains(QLatin1String(kind))) return true;
-  return false;
-}
+using exchange::containsAnyOf;
 
 // The buttons of a list acting on its selected item (`one`) and on all its
 // items (`all`): `one` follows the selection, `all` is turned on once more

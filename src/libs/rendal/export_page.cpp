@@ -60,31 +60,15 @@ using design::enableItemButtons;
 
 bool isPicture(const QString& name) { return containsAnyOf(fileNamePart(name).toLower(), {"jpg", "bmp"}); }
 
-// Check marks set by the program: the list's own change signal stays for
-// the user's clicks.
-void setChecked(QListWidgetItem* item, bool checked) {
-  if (!item) return;
-  const QSignalBlocker block(item->listWidget());
-  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-}
-
-void setAllChecked(QListWidget* list, bool checked) {
-  for (int i = 0; i < list->count(); ++i) setChecked(list->item(i), checked);
-}
+using exchange::addCheckable;
+using exchange::setAllChecked;
+using exchange::setChecked;
 
 int checkedCount(const QListWidget* list) {
   int n = 0;
   for (int i = 0; i < list->count(); ++i)
     if (list->item(i)->checkState() == Qt::Checked) ++n;
   return n;
-}
-
-QListWidgetItem* addCheckable(QListWidget* list, const QString& text, bool checked) {
-  const QSignalBlocker block(list);
-  auto* item = new QListWidgetItem(text, list);
-  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-  item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-  return item;
 }
 
 void tell(const plat::MessageRequest& request) { plat::messages().show(request); }

@@ -23,10 +23,13 @@ class NameIndex;
 class ScopedQtLanguage;
 struct TextMiss;
 }  // namespace plat
+namespace exchange {
+struct State;
+}  // namespace exchange
 
 namespace rendal {
 
-struct State;
+using exchange::State;
 class ExportPage;
 class ImportPage;
 

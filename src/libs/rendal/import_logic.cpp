@@ -80,22 +80,6 @@ QString libraryName(const QString& sourceName) {
   return name;
 }
 
-int enterIntoArchiveHistory(TArchiveHistory& history, std::array<QString, kHistorySlots>& paths,
-                            const QString& path) {
-  // A path the history file cannot hold whole would recall another file.
-  if (path.isEmpty() || !plat::isCp1252(path) || plat::cp1252Length(path) >= sizeof history.ArchivePaths[0])
-    return -1;
-  const int last = std::clamp<int>(history.HistoryCounter, 0, kHistorySlots - 1);
-  for (int k = 0; k <= last; ++k)
-    if (paths[k] == path) return -1;
-  history.HistoryCounter = (history.HistoryCounter >= kHistorySlots - 1 || history.HistoryCounter < 0)
-                               ? 0
-                               : history.HistoryCounter + 1;
-  history.HistorySlot = history.HistoryCounter;
-  paths[history.HistoryCounter] = path;
-  return history.HistoryCounter;
-}
-
 QString unpackReport(const zipio::ExtractResult& result, int language) {
   if (result.complete()) return {};
   QString text;

@@ -36,11 +36,6 @@ bool isLibraryVideo(const QString& name);            // avi, mpg or wmv
 // The name an item takes in the library: every blank becomes "_".
 QString libraryName(const QString& sourceName);
 
-// Enters `path` into the history unless one of the slots 0 to the counter
-// already holds it: the counter moves on (back to 0 after 14), the slot
-// takes the path. The slot written, or -1 when nothing changed.
-int enterIntoArchiveHistory(TArchiveHistory& history, std::array<QString, kHistorySlots>& paths,
-                            const QString& path);
 
 // What the user is told about an unpacking that was not complete; empty
 // when every entry was unpacked.

@@ -27,9 +27,13 @@ namespace plat {
 class UpDown;
 }
 
+namespace exchange {
+struct State;
+}  // namespace exchange
+
 namespace rendal {
 
-struct State;
+using exchange::State;
 class TForm1;
 
 class ImportPage : public QWidget {

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace exchange {
+struct State;
+}  // namespace exchange
+
 namespace rendal {
 
-struct State;
+using exchange::State;
 
 // A program start: the program (a name looked up in `searchFolders` then on
 // PATH, or a path), its arguments and the folder it starts in.

@@ -12,9 +12,13 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace exchange {
+struct State;
+}  // namespace exchange
+
 namespace rendal {
 
-struct State;
+using exchange::State;
 
 class TForm2 : public QDialog {
   Q_OBJECT

@@ -1,14 +1,14 @@
-#include "libs/rendal/listings.h"
+#include "libs/exchange/listings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "libs/kit/listing.h"
-#include "libs/rendal/state.h"
+#include "libs/exchange/state.h"
 #include "platform/paths.h"
 
-namespace rendal {
+namespace exchange {
 
 bool enter(const QString& folder) { return plat::setCurrentFolder(folder); }
 
@@ -37,7 +37,7 @@ QString receivedTempFolder(const State& s, int year) {
 }
 
 void listCollectionSubfolders(State& s, const QString& folder) {
-  s.collectionTable = dialogkit::listNamesWithoutDot(folder, kMaxFolderNames);
+  s.collectionTable = dialogkit::listNamesWithoutDot(folder, s.profile.maxCollectionFolders);
 }
 
 void listYearFolders(State& s) {
@@ -45,9 +45,7 @@ void listYearFolders(State& s) {
 }
 
 void listFolderFiles(State& s, const QString& folder) {
-  static const QStringList skips{QStringLiteral("prov.bmp"), QStringLiteral("pstat7.000"),
-                                 QStringLiteral("prog.inf")};
-  s.folderFileTable = dialogkit::listFileNames(folder, QStringLiteral("*.*"), skips, kMaxFileNames);
+  s.folderFileTable = dialogkit::listFileNames(folder, QStringLiteral("*.*"), s.profile.folderFileSkips, kMaxFileNames);
 }
 
 void listImportSourceFiles(State& s, const QString& folder) {
@@ -98,10 +96,10 @@ bool clearScratchFolder(const State& s, const QString& folder) {
 
   const QDir dir(path);
   for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (file == QLatin1String("prov.bmp")) continue;
+    if (s.profile.scratchKeeps.contains(file)) continue;
     QFile::remove(dir.filePath(file));
   }
   return true;
 }
 
-}  // namespace rendal
+}  // namespace exchange

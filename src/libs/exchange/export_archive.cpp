@@ -1,13 +1,12 @@
-#include "libs/rendal/export_archive.h"
+#include "libs/exchange/export_archive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <dlfcn.h>
 
-#include "libs/rendal/export_texts.h"
-#include "libs/rendal/records.h"
-#include "libs/rendal/state.h"
+#include "libs/exchange/records.h"
+#include "libs/exchange/state.h"
 #include "libs/zip/zipnames.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
@@ -15,7 +14,7 @@
 #include "platform/records.h"
 #include "platform/shell.h"
 
-namespace rendal {
+namespace exchange {
 namespace {
 
 // The folder of this library's own file.
@@ -77,40 +76,7 @@ ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder
   return ArchiveNameCheck::Accepted;
 }
 
-plat::MessageRequest refusalMessage(ArchiveNameCheck check, const QString& name, int language) {
-  using plat::localText;
-  switch (check) {
-    case ArchiveNameCheck::Empty:
-    case ArchiveNameCheck::Unsafe:
-      return {localText(texts::kEmptyNameTitle, language), localText(texts::kEmptyName, language)};
-    case ArchiveNameCheck::Reserved:
-      return {localText(texts::kReservedNameTitle, language), localText(texts::kReservedName, language)};
-    case ArchiveNameCheck::TooShort:
-      return {localText(texts::kEmptyNameTitle, language), localText(texts::kShortName, language)};
-    case ArchiveNameCheck::Dash:
-      return {localText(texts::kOrmiscaMessageTitle, language), localText(texts::kDashInName, language)};
-    case ArchiveNameCheck::InUse:
-      return {QString::fromUtf8(texts::kNameInUseTitle) + name, localText(texts::kNameInUse, language)};
-    case ArchiveNameCheck::Accepted:
-      break;
-  }
-  return {};
-}
-
-QStringList compressionItems() {
-  QStringList items;
-  for (const char* item : texts::kCompressionItems) items.append(QString::fromUtf8(item));
-  return items;
-}
-
 int jpegQualityOfItem(int item) { return 95 - 10 * std::clamp(item, 0, kCompressionChoices - 1); }
-
-QString qualityLabel(int item, int language) {
-  const int i = std::clamp(item, 0, kCompressionChoices - 1);
-  if (i <= 1) return plat::localText(texts::kQualityHigh, language);
-  if (i <= 5) return plat::localText(texts::kQualityAverage, language);
-  return plat::localText(texts::kQualityLow, language);
-}
 
 int sizeInKB(qint64 bytes) { return static_cast<int>(std::min<qint64>(bytes / 1000, INT32_MAX)); }
 
@@ -170,12 +136,6 @@ QString failureReason(const zipio::WriteResult& result) {
   return reason;
 }
 
-plat::MessageRequest creationFailureMessage(const zipio::WriteResult& result, int language) {
-  const QString text =
-      plat::localText(texts::kArchiveNotCreated, language).arg(fileNamePart(result.failedItem), failureReason(result));
-  return {plat::localText(texts::kOrmiscaMessageTitle, language), text, plat::Buttons::Ok, plat::Icon::Warning};
-}
-
 QStringList programSearchFolders(const State& s) { return {s.workFolder, ownFolder()}; }
 
 bool startSendingProgram(const State& s, const QString& archiveFileName) {
@@ -193,4 +153,4 @@ bool writeSentArchive(State& s, const QString& archiveFileName) {
   return writeExchangeRecord(s);
 }
 
-}  // namespace rendal
+}  // namespace exchange

@@ -1,15 +1,15 @@
-#include "libs/rendal/archive_recall.h"
+#include "libs/exchange/archive_recall.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "libs/kit/listing.h"
-#include "libs/rendal/listings.h"
-#include "libs/rendal/state.h"
+#include "libs/exchange/listings.h"
+#include "libs/exchange/state.h"
 #include "platform/paths.h"
 
-namespace rendal {
+namespace exchange {
 
 QString recalledArchiveName(const QString& path) {
   return fileNamePart(path.left(std::max<qsizetype>(0, path.size() - 4)));
@@ -79,4 +79,4 @@ std::vector<RecallRoute> recallRoutes(const QString& path) {
   return routes;
 }
 
-}  // namespace rendal
+}  // namespace exchange

@@ -1,12 +1,12 @@
-#include "libs/rendal/pictures.h"
+#include "libs/exchange/pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
-#include "libs/rendal/state.h"
+#include "libs/exchange/state.h"
 #include "platform/records.h"
 
-namespace rendal {
+namespace exchange {
 namespace {
 
 // Source columns turned together: their pixels of one row are read at once
@@ -85,4 +85,4 @@ QImage turnRight(const QImage& source, const std::function<void(int)>& columnDon
   return turn(source, true, columnDone);
 }
 
-}  // namespace rendal
+}  // namespace exchange
