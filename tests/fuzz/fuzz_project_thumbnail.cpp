@@ -1,0 +1,40 @@
+// The project file read for a thumbnail of the project browser
+// (LoadProjectForThumbnail) and for its cutting plans alone
+// (ReadCuttingPlansFromFile).
+#include <QString>
+
+#include "fuzz_support.h"
+#include "project_checks.h"
+#include "project_input.h"
+#include "projects/project_record.h"
+#include "projects/projects_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace talven;
+  static const QString folder = fuzz::freshFolder("thumbnail");
+  static PlainProjectControls controls;
+  setProjectRecordControls(&controls);
+
+  const fuzz::ProjectInput options = fuzz::projectInputOptions(data, size);
+  ProjectFileName = folder + (options.versionName ? QStringLiteral("/jupe-4_4_-38-120-120-L-F-3-7-2024.dec")
+                                                  : QStringLiteral("/jupe-4_4_-38-120-120-L-F.kvr"));
+  fuzz::writeProjectInput(data, size, ProjectFileName);
+
+  if (LoadProjectForThumbnail()) {
+    fuzz::checkFigure();
+    fuzz::checkCutPlans();
+    fuzz::checkPlanLineNames();
+    fuzz::checkMeasures();
+    fuzz::checkBaseMeasures(controls);
+    fuzz::checkBust();
+  }
+  if (ReadCuttingPlansFromFile()) {
+    fuzz::checkCutPlans();
+    fuzz::check(CutPlanPointCount >= 0 && CutPlanPointCount <= PlanLines, "CutPlanPointCount inside the plan",
+          CutPlanPointCount);
+    fuzz::check(UndoTop >= 0 && UndoTop <= FigureCapacity, "UndoTop inside the figure", UndoTop);
+    fuzz::check(FrontNeckHeight >= -fuzz::kProjectFloatLimit && FrontNeckHeight <= fuzz::kProjectFloatLimit,
+          "front neck height finite");
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+// The project file read as opening a project does: the first read
+// (ReadProjectFile), then the full unpack, also while a cutting plan is
+// recalled from the buffer, under a project or a version-file name.
+#include <QString>
+
+#include "fuzz_support.h"
+#include "plans/plans_state.h"
+#include "project_checks.h"
+#include "project_input.h"
+#include "projects/project_record.h"
+#include "projects/projects_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace talven;
+  static const QString folder = fuzz::freshFolder("project");
+  static PlainProjectControls controls;
+  setProjectRecordControls(&controls);
+
+  const fuzz::ProjectInput options = fuzz::projectInputOptions(data, size);
+  ProjectFileName = folder + (options.versionName ? QStringLiteral("/robe-3_3_-40-120-120-Fold.dec")
+                                                  : QStringLiteral("/robe-3_3_-40-120-120-F.kvr"));
+  fuzz::writeProjectInput(data, size, ProjectFileName);
+
+  CutPlanRecallActive = 0;
+  ReadProjectFile();
+  fuzz::checkFigure();
+  fuzz::checkCutPlans();
+  fuzz::checkMeasures();
+
+  CutPlanRecallActive = options.recallingPlan ? 1 : 0;
+  UnpackProject();
+  CutPlanRecallActive = 0;
+  fuzz::checkUnpacked(controls);
+  return 0;
+}
