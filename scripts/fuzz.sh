@@ -45,8 +45,12 @@ else
 fi
 
 # Scratch files of the targets go to memory when it can hold them.
+# (the project targets write a 16 MB file per process).
 SCRATCH_BASE=${TMPDIR:-/tmp}
-[ -d /dev/shm ] && [ -w /dev/shm ] && SCRATCH_BASE=/dev/shm
+if [ -d /dev/shm ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt $((1024 * 1024)) ]; then
+  SCRATCH_BASE=/dev/shm
+fi
 SCRATCH=$(mktemp -d "$SCRATCH_BASE/talven-fuzz.XXXXXX")
 trap 'rm -rf "$SCRATCH"' EXIT
 
@@ -89,10 +93,12 @@ for t in "${TARGETS[@]}"; do
     FAILED=1
     echo "--- fuzz_$t failed (exit $status); the report:"
     grep -E '==POST-CONDITION==|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error:|SUMMARY:|^ +#[0-9]+ 0x' "$log" | head -40 || true
-    for f in $(ls -t "$crashes" | head -"$((new > 0 ? new : 1))"); do
+    # The first reproducers written (several jobs may have hit the fault).
+    for f in $(ls -tr "$crashes" | tail -n "$((new > 0 ? new : 1))" | head -3); do
       echo "reproducer: $crashes/$f"
       echo "reproduce:  $bin $crashes/$f"
     done
+    [ "$new" -gt 3 ] && echo "($new reproducers in $crashes)"
     echo "full log: $log"
   fi
   SUMMARY+=("$(printf '%-22s %12s %8s %8s %8s  %s' "fuzz_$t" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$verdict")")

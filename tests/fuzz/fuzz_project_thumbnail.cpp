@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                   : QStringLiteral("/jupe-4_4_-38-120-120-L-F.kvr"));
   fuzz::writeProjectInput(data, size, ProjectFileName);
 
-  if (LoadProjectForThumbnail()) {
+  // One read per input (each walks the whole record): the thumbnail, or,
+  // with bit 1 of the flags, the cutting plans alone.
+  if (!options.recallingPlan && LoadProjectForThumbnail()) {
     fuzz::checkFigure();
     fuzz::checkCutPlans();
     fuzz::checkPlanLineNames();
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkBaseMeasures(controls);
     fuzz::checkBust();
   }
-  if (ReadCuttingPlansFromFile()) {
+  if (options.recallingPlan && ReadCuttingPlansFromFile()) {
     fuzz::checkCutPlans();
     fuzz::check(CutPlanPointCount >= 0 && CutPlanPointCount <= PlanLines, "CutPlanPointCount inside the plan",
           CutPlanPointCount);

@@ -1,5 +1,5 @@
-// The project file read as opening a project does: the first read
-// (ReadProjectFile), then the full unpack, also while a cutting plan is
+// The project file read as opening a project does: the full unpack, or the
+// first read (ReadProjectFile) followed by the unpack of a cutting plan
 // recalled from the buffer, under a project or a version-file name.
 #include <QString>
 
@@ -21,13 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                   : QStringLiteral("/robe-3_3_-40-120-120-F.kvr"));
   fuzz::writeProjectInput(data, size, ProjectFileName);
 
+  // Each read walks the whole 16 MB record, so an input reads the file once:
+  // the unpack reads it itself, unless a plan is being recalled, which
+  // unpacks what the first read left in the buffer.
   CutPlanRecallActive = 0;
-  ReadProjectFile();
-  fuzz::checkFigure();
-  fuzz::checkCutPlans();
-  fuzz::checkMeasures();
-
-  CutPlanRecallActive = options.recallingPlan ? 1 : 0;
+  if (options.recallingPlan) {
+    ReadProjectFile();
+    fuzz::checkFigure();
+    fuzz::checkCutPlans();
+    fuzz::checkMeasures();
+    CutPlanRecallActive = 1;
+  }
   UnpackProject();
   CutPlanRecallActive = 0;
   fuzz::checkUnpacked(controls);

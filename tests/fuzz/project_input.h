@@ -2,7 +2,8 @@
 // far beyond what a fuzzer mutates well, so an input describes the file:
 //
 //   byte 0      flags: bit 0 the file name holds "dec" (a version file),
-//               bit 1 a cutting plan is being recalled, bit 6 the rest of
+//               bit 1 a cutting plan is being recalled (for the thumbnail
+//               target: the cutting plans alone are read), bit 6 the rest of
 //               the input is the file itself, bit 7 the file is longer
 //               than the record
 //   bytes 1-4   file length: 0 the whole record; otherwise the length
