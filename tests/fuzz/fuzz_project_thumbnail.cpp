@@ -15,10 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static PlainProjectControls controls;
   setProjectRecordControls(&controls);
 
-  const fuzz::ProjectInput options = fuzz::projectInputOptions(data, size);
-  ProjectFileName = folder + (options.versionName ? QStringLiteral("/jupe-4_4_-38-120-120-L-F-3-7-2024.dec")
-                                                  : QStringLiteral("/jupe-4_4_-38-120-120-L-F.kvr"));
-  fuzz::writeProjectInput(data, size, ProjectFileName);
+  const fuzz::ProjectInput options = fuzz::prepareProjectFile(data, size, folder, "jupe-4_4_-38-120-120-L-F.kvr",
+                                                              "jupe-4_4_-38-120-120-L-F-3-7-2024.dec");
 
   // One read per input (each walks the whole record): the thumbnail, or,
   // with bit 1 of the flags, the cutting plans alone.

@@ -16,10 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static PlainProjectControls controls;
   setProjectRecordControls(&controls);
 
-  const fuzz::ProjectInput options = fuzz::projectInputOptions(data, size);
-  ProjectFileName = folder + (options.versionName ? QStringLiteral("/robe-3_3_-40-120-120-Fold.dec")
-                                                  : QStringLiteral("/robe-3_3_-40-120-120-F.kvr"));
-  fuzz::writeProjectInput(data, size, ProjectFileName);
+  const fuzz::ProjectInput options =
+      fuzz::prepareProjectFile(data, size, folder, "robe-3_3_-40-120-120-F.kvr", "robe-3_3_-40-120-120-Fold.dec");
 
   // Each read walks the whole 16 MB record, so an input reads the file once:
   // the unpack reads it itself, unless a plan is being recalled, which

@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "projects/project_record.h"
+#include "projects/projects_state.h"
 
 namespace fuzz {
 
@@ -112,6 +113,15 @@ ProjectInput writeProjectInput(const std::uint8_t* data, std::size_t size, const
     }
   }
   ::close(fd);
+  return options;
+}
+
+ProjectInput prepareProjectFile(const std::uint8_t* data, std::size_t size, const QString& folder,
+                                const char* projectName, const char* versionName) {
+  const ProjectInput options = projectInputOptions(data, size);
+  talven::ProjectFileName =
+      folder + QLatin1Char('/') + QLatin1String(options.versionName ? versionName : projectName);
+  writeProjectInput(data, size, talven::ProjectFileName);
   return options;
 }
 

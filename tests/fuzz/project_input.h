@@ -46,6 +46,12 @@ ProjectInput projectInputOptions(const std::uint8_t* data, std::size_t size);
 // are written) and returns the options it carries.
 ProjectInput writeProjectInput(const std::uint8_t* data, std::size_t size, const QString& path);
 
+// Writes the file the input describes as `folder`/`projectName`, or as
+// `folder`/`versionName` when the input asks for a version file, and makes
+// it ProjectFileName. Returns the input's options.
+ProjectInput prepareProjectFile(const std::uint8_t* data, std::size_t size, const QString& folder,
+                                const char* projectName, const char* versionName);
+
 // The input that describes `file` (non-zero runs as patches), for seeds.
 QByteArray encodeProjectFile(const QByteArray& file, std::uint8_t flags = 0);
 
