@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(fromExtra.isEmpty() || zipio::isValidUtf8(fromExtra.toUtf8()), "the extra-field name is text");
   const QString decoded = zipio::decodeEntryName(raw, utf8Flag);
   if (!utf8Flag && !zipio::isValidUtf8(raw))
-    fuzz::check(decoded.size() <= raw.size(), "a Windows-1252 name has at most one character per byte");
+    fuzz::check(decoded.size() == raw.size(), "a Windows-1252 name has one character per byte");
 
   const QString root = QStringLiteral("/srv/received/target");
   for (const QString& name : {decoded, fromExtra}) {
