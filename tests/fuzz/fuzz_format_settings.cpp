@@ -2,7 +2,7 @@
 // its head as the splash window reads it.
 #include <QDir>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "main/main_state.h"
 #include "main/preferences.h"
 #include "platform/cp1252.h"

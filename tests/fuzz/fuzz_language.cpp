@@ -2,7 +2,7 @@
 // part of: read over the record, then the texts chosen by it.
 #include <cstring>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "libs/kit/records.h"
 #include "libs/rendal/records.h"
 #include "libs/rendal/state.h"

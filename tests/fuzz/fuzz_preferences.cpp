@@ -4,7 +4,7 @@
 #include <QFile>
 #include <cstdlib>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "canvas/figure_model.h"
 #include "main/main_state.h"
 #include "main/preferences.h"

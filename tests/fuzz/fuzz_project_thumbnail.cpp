@@ -3,7 +3,7 @@
 // (ReadCuttingPlansFromFile).
 #include <QString>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "project_checks.h"
 #include "project_input.h"
 #include "projects/project_record.h"

@@ -3,7 +3,7 @@
 // recalled from the buffer, under a project or a version-file name.
 #include <QString>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "plans/plans_state.h"
 #include "project_checks.h"
 #include "project_input.h"

@@ -1,5 +1,5 @@
 // "clients.inf" read by the exchange window (readClientsFile).
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "libs/rendal/records.h"
 #include "libs/rendal/state.h"
 

@@ -2,7 +2,7 @@
 // archive entered as an import does, and saved back.
 #include <QFile>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "libs/rendal/import_logic.h"
 #include "libs/rendal/records.h"
 #include "libs/rendal/state.h"

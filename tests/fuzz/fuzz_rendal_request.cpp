@@ -4,7 +4,7 @@
 #include <QFile>
 #include <cstring>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "libs/rendal/records.h"
 #include "libs/rendal/state.h"
 #include "platform/cp1252.h"

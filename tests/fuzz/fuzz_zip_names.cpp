@@ -3,7 +3,7 @@
 // that stay below the target folder; names typed for new archives.
 #include <QDir>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "libs/zip/zipnames.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "libs/zip/zipreader.h"
 
 namespace {

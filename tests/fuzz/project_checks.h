@@ -13,7 +13,7 @@
 #include "editing/memos_extra_state.h"
 #include "editing/snapshot_extra_state.h"
 #include "elements/elements_state.h"
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"

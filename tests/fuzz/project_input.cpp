@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "fuzz_support.h"
+#include "harness_support.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
 
