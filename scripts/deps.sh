@@ -3,7 +3,8 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config qt6-base-dev zlib1g-dev libminizip-dev
       libgtest-dev libgmock-dev googletest unzip zip python3 p7zip-full
-      poppler-utils)  # pdfinfo and pdftoppm read the printed test files
+      poppler-utils  # pdfinfo and pdftoppm read the printed test files
+      "$@")          # what the caller needs besides (scripts/fuzz.sh: clang)
 # Qt's own texts (standard buttons, file dialogs) in the program's language;
 # without them those texts stay in English.
 OPTIONAL=(qt6-translations-l10n)

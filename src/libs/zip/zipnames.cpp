@@ -30,7 +30,18 @@ bool isValidUtf8(const QByteArray& bytes) {
 
 QString decodeEntryName(const QByteArray& raw, bool utf8Flag) {
   if (utf8Flag || isValidUtf8(raw)) return QString::fromUtf8(raw);
-  return plat::fromCp1252(raw);
+  // Every stored byte: a NUL stays in the name (which is then refused) and
+  // never ends it early, as it ends a text field of a record.
+  QString name;
+  qsizetype start = 0;
+  for (;;) {
+    const qsizetype nul = raw.indexOf('\0', start);
+    const qsizetype end = nul < 0 ? raw.size() : nul;
+    name += plat::fromCp1252(raw.constData() + start, static_cast<std::size_t>(end - start));
+    if (nul < 0) return name;
+    name += QChar(u'\0');
+    start = nul + 1;
+  }
 }
 
 QString unicodePathExtra(const QByteArray& extra, const QByteArray& raw) {

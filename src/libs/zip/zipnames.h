@@ -18,7 +18,8 @@ inline constexpr unsigned kFlagUtf8 = 0x0800;
 bool isValidUtf8(const QByteArray& bytes);
 
 // The stored name as text: UTF-8 when `utf8Flag` is set, else UTF-8 when the
-// bytes are well-formed UTF-8, else Windows-1252.
+// bytes are well-formed UTF-8, else Windows-1252. Every byte is decoded, a
+// NUL included.
 QString decodeEntryName(const QByteArray& raw, bool utf8Flag);
 
 // The Unicode path extra field (0x7075) of an entry, when present and made

@@ -21,6 +21,9 @@ TEST(EntryNameDecoding, FlagValidityAndAnsiFallback) {
       // Not UTF-8: read as Windows-1252, including its 0x80..0x9F range.
       {"\xE9t\xE9.jpg", false, QString::fromUtf8("été.jpg")},
       {"\x80uro\x9C.bmp", false, QString::fromUtf8("€uroœ.bmp")},
+      // Every stored byte is decoded: a NUL stays in the name, which is
+      // then refused, rather than cutting it short.
+      {QByteArray("\xE9\0../x.jpg", 10), false, QString::fromUtf8("é") + QChar(0) + QStringLiteral("../x.jpg")},
   };
   for (const Case& c : cases) EXPECT_EQ(zipio::decodeEntryName(c.raw, c.flag), c.expected) << c.raw.toHex().constData();
 }

@@ -128,6 +128,10 @@ TEST_F(HostileArchives, RefusedEntriesAreReportedAndNothingLeavesTheTarget) {
       {"drive", rawzip::stored("C:evil.jpg", "x"), Refusal::UnsafeName},
       {"drive root", rawzip::stored("C:\\evil.jpg", "x"), Refusal::UnsafeName},
       {"nul inside", rawzip::stored(QByteArray("a\0/../../evil.jpg", 17), "x"), Refusal::UnsafeName},
+      // Not UTF-8, so read as Windows-1252: the NUL still makes it unusable
+      // (it is never taken for the end of the name, "\xE9").
+      {"nul inside an ANSI name", rawzip::stored(QByteArray("\xE9\0/../../evil.jpg", 17), "x"),
+       Refusal::UnsafeName},
       {"empty name", rawzip::stored("", "x"), Refusal::UnsafeName},
       {"symlink to a file", link, Refusal::Symlink},
       {"symlink to a folder", folderLink, Refusal::Symlink},

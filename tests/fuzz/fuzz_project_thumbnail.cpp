@@ -1,0 +1,41 @@
+// The project file read for a thumbnail of the project browser
+// (LoadProjectForThumbnail) and for its cutting plans alone
+// (ReadCuttingPlansFromFile).
+#include <QString>
+
+#include "harness_support.h"
+#include "project_checks.h"
+#include "project_input.h"
+#include "projects/project_record.h"
+#include "projects/project_record_state.h"
+#include "projects/projects_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace talven;
+  static const QString folder = fuzz::freshFolder("thumbnail");
+  static PlainProjectControls controls;
+  setProjectRecordControls(&controls);
+
+  const fuzz::ProjectInput options = fuzz::prepareProjectFile(data, size, folder, "jupe-4_4_-38-120-120-L-F.kvr",
+                                                              "jupe-4_4_-38-120-120-L-F-3-7-2024.dec");
+
+  // One read per input (each walks the whole record): the thumbnail, or,
+  // with bit 1 of the flags, the cutting plans alone.
+  if (!options.recallingPlan && LoadProjectForThumbnail()) {
+    fuzz::checkFigure();
+    fuzz::checkCutPlans();
+    fuzz::checkPlanLineNames();
+    fuzz::checkMeasures();
+    fuzz::checkBaseMeasures(controls);
+    fuzz::checkBust();
+  }
+  if (options.recallingPlan && ReadCuttingPlansFromFile()) {
+    fuzz::checkCutPlans();
+    fuzz::check(CutPlanPointCount >= 0 && CutPlanPointCount <= PlanLines, "CutPlanPointCount inside the plan",
+          CutPlanPointCount);
+    fuzz::check(UndoTop >= 0 && UndoTop <= FigureCapacity, "UndoTop inside the figure", UndoTop);
+    fuzz::check(FrontNeckHeight >= -fuzz::kProjectFloatLimit && FrontNeckHeight <= fuzz::kProjectFloatLimit,
+          "front neck height finite");
+  }
+  return 0;
+}
