@@ -21,6 +21,8 @@ commands)
   cp "$src"/scripts/*.sh "$work/tree/scripts/"
   cp "$src/.ci/run" "$work/tree/.ci/run"
   log=$work/log
+  # The fuzz smoke run has tests of its own; here it only says it was asked.
+  printf '#!/bin/sh\necho "fuzz.sh $*" >> "%s"\n' "$log" > "$work/tree/scripts/fuzz.sh"
   for tool in cmake ctest; do
     printf '#!/bin/sh\necho "%s $*" >> "%s"\n' "$tool" "$log" > "$work/bin/$tool"
   done
@@ -51,6 +53,7 @@ TOOL
   env -u TALVEN_WERROR bash "$work/tree/.ci/run" >/dev/null
   grep -q -- '^cmake -S \. -B build .*-DTALVEN_WERROR=ON' "$log" || fail ".ci/run does not configure with TALVEN_WERROR=ON: $(cat "$log")"
   grep -q -- '^cmake --build build -j[0-9]*$' "$log" || fail ".ci/run does not build everything"
+  grep -q -- '^fuzz.sh 30$' "$log" || fail ".ci/run does not run the fuzz smoke run"
   ;;
 graph)
   cc=$3 cxx=$4
