@@ -223,13 +223,25 @@ struct Raster {
     if (x < 0 || x >= w) return;
     top = std::max(top, 0);
     bottom = std::min(bottom, h - 1);
+    const int tx = x >> kShift, col = x & kMask;
     for (int y = top; y <= bottom;) {
       const int end = std::min(bottom, y | kMask);
-      if (Px* own = ownedTile(x >> kShift, y)) {
-        for (int k = y; k <= end; ++k) own[((k & kMask) << kShift) | (x & kMask)] = v;
-      } else {
-        for (int k = y; k <= end; ++k) fillInCell(k, x, x, v);
+      Px* own = ownedTile(tx, y);
+      if (!own) {
+        // A shared or missing tile is copied or made only when the column
+        // really changes it.
+        const TilePtr& t = cell(tx, y);
+        bool same = true;
+        for (int k = y; k <= end && same; ++k)
+          same = (t ? t->px[((k & kMask) << kShift) | col] : g.background) == v;
+        if (same) {
+          y = end + 1;
+          continue;
+        }
+        writableRow(tx, y);
+        own = ownPx;
       }
+      for (int k = y; k <= end; ++k) own[((k & kMask) << kShift) | col] = v;
       y = end + 1;
     }
   }
@@ -285,13 +297,39 @@ struct Raster {
       x0 = end + 1;
     }
   }
+  // Row y of cell tx for reading; null where the cell reads as the
+  // background.
+  const Px* readRow(int tx, int y) const {
+    const TilePtr& t = cell(tx, y);
+    return t ? t->px + ((y & kMask) << kShift) : nullptr;
+  }
+  // Sets pixel (x, y), inside the canvas, to v. The path of every thin line:
+  // the cells met last are written or compared without looking further.
+  void put(int x, int y, Px v) const {
+    const size_t i = index(x >> kShift, y);
+    const int off = ((y & kMask) << kShift) | (x & kMask);
+    if (i == ownIdx) {
+      ownPx[off] = v;
+      return;
+    }
+    if (i == readIdx && (readPx ? readPx[off] : g.background) == v) return;
+    fillInCell(y, x, x, v);
+  }
   void mixPixel(int x, int y, Px src, PenMode mode) const {
     if (!inside(x, y)) return;
     if (mode == PenMode::Copy) {
-      fill(y, x, x, src);
+      put(x, y, src);
       return;
     }
-    apply(y, x, x, [&](int, Px old) { return mix(old, src, mode); });
+    const size_t i = index(x >> kShift, y);
+    const int off = ((y & kMask) << kShift) | (x & kMask);
+    if (i == ownIdx || ownedTile(x >> kShift, y)) {
+      ownPx[off] = mix(ownPx[off], src, mode);
+      return;
+    }
+    const Px old = get(x, y);
+    const Px v = mix(old, src, mode);
+    if (v != old) writableRow(x >> kShift, y)[x & kMask] = v;
   }
 };
 
@@ -931,7 +969,9 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
   const Raster r(grid_, width_, height_);
   const Px target = toRgb32(c) & 0xFFFFFFu;
   const bool surface = style == FillStyle::Surface;
-  auto fillable = [&](int px, int py) { return ((r.get(px, py) & 0xFFFFFFu) == target) == surface; };
+  auto fillableValue = [&](Px v) { return ((v & 0xFFFFFFu) == target) == surface; };
+  auto fillable = [&](int px, int py) { return fillableValue(r.get(px, py)); };
+  const Px bg = grid_.background;
   if (!fillable(x, y)) return;
 
   const qsizetype words = (qsizetype(r.w) * r.h + 63) / 64;
@@ -964,19 +1004,39 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
     if (isSeen(s.x(), sy) || !fillable(s.x(), sy)) continue;
     // Spans are whole runs of fillable pixels, so the run around an unseen
     // seed is unseen too.
+    // The run is followed a cell row at a time.
     int l = s.x(), rr = s.x();
-    while (l > 0 && fillable(l - 1, sy)) --l;
-    while (rr < r.w - 1 && fillable(rr + 1, sy)) ++rr;
+    while (l > 0) {
+      const int tx = (l - 1) >> kShift;
+      const Px* row = r.readRow(tx, sy);
+      const int lo = tx << kShift;
+      int k = l - 1;
+      while (k >= lo && fillableValue(row ? row[k & kMask] : bg)) --k;
+      l = k + 1;
+      if (k >= lo) break;
+    }
+    while (rr < r.w - 1) {
+      const int tx = (rr + 1) >> kShift;
+      const Px* row = r.readRow(tx, sy);
+      const int hi = std::min(r.w - 1, (tx << kShift) | kMask);
+      int k = rr + 1;
+      while (k <= hi && fillableValue(row ? row[k & kMask] : bg)) ++k;
+      rr = k - 1;
+      if (k <= hi) break;
+    }
     markSpan(sy, l, rr);
     spans.push_back({sy, l, rr});
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= r.h) continue;
       bool inRun = false;
-      for (int i = l; i <= rr; ++i) {
-        const bool ok = fillable(i, ny) && !isSeen(i, ny);
-        if (ok && !inRun) stack.emplace_back(i, ny);
-        inRun = ok;
-      }
+      r.segments(ny, l, rr, [&](int tx, int from, int end) {
+        const Px* row = r.readRow(tx, ny);
+        for (int i = from; i <= end; ++i) {
+          const bool ok = fillableValue(row ? row[i & kMask] : bg) && !isSeen(i, ny);
+          if (ok && !inRun) stack.emplace_back(i, ny);
+          inRun = ok;
+        }
+      });
     }
   }
   for (const Span& s : spans) brushSpan(r, s.y, s.l, s.r, brush_, PenMode::Copy);
