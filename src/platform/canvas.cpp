@@ -592,6 +592,7 @@ Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std:
 }
 
 void Canvas::setSize(int width, int height) {
+  settleNoted();
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
@@ -615,6 +616,7 @@ void Canvas::setSize(int width, int height) {
 }
 
 void Canvas::setFillColor(TColor c) {
+  settleNoted();
   if (!isAllocated()) grid_.background = toRgb32(c);
   fillColor_ = c;
 }
@@ -622,21 +624,26 @@ void Canvas::setFillColor(TColor c) {
 TColor Canvas::background() const { return fromRgb32(grid_.background); }
 
 int Canvas::allocatedTiles() const {
+  settleNoted();
   return int(std::count_if(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); }));
 }
 
 bool Canvas::isAllocated() const {
+  settleNoted();
   return grid_.background != toRgb32(fillColor_) ||
          std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
 }
 
 void Canvas::clear(TColor c) {
+  settleNoted();
   RetireAll(grid_.tiles);
   grid_.background = toRgb32(c);
 }
 
 void Canvas::copyFrom(const Canvas& src) {
   if (&src == this) return;
+  settleNoted();
+  src.settleNoted();
   fillColor_ = src.fillColor_;
   width_ = src.width_;
   height_ = src.height_;
@@ -644,6 +651,7 @@ void Canvas::copyFrom(const Canvas& src) {
 }
 
 QImage Canvas::region(const QRect& r) const {
+  settleNoted();
   if (r.isEmpty()) return QImage();
   QImage img(r.size(), QImage::Format_RGB32);
   if (img.isNull()) return img;
@@ -660,6 +668,7 @@ QImage Canvas::region(const QRect& r) const {
 QImage Canvas::toImage() const { return region(QRect(0, 0, width_, height_)); }
 
 void Canvas::forEachTile(const QRect& area, const std::function<void(const QRect&, const QImage&)>& f) const {
+  settleNoted();
   const QRect a = area & QRect(0, 0, width_, height_);
   if (a.isEmpty()) return;
   for (int ty = a.top() >> kShift; ty <= a.bottom() >> kShift; ++ty) {
@@ -735,6 +744,15 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
+  if (recording_) {
+    if (penVisible()) {
+      note(NotedStep::Line, {QPoint(x, y)});
+      // A thin pen's pattern moves on by the steps of the line.
+      if (pen_.width <= 1) dashPhase_ += std::max(std::abs(x - penPos_.x()), std::abs(y - penPos_.y()));
+    }
+    penPos_ = QPoint(x, y);
+    return;
+  }
   if (penVisible()) plotLine(penPos_.x(), penPos_.y(), x, y, false);
   penPos_ = QPoint(x, y);
 }
@@ -804,6 +822,7 @@ void Canvas::strokePath(const std::vector<QPoint>& pts, bool closed) {
 }
 
 void Canvas::polyline(const QPoint* points, int count) {
+  settleNoted();
   if (!points || count < 2) return;
   dashPhase_ = 0;
   strokePath(std::vector<QPoint>(points, points + count), false);
@@ -811,6 +830,26 @@ void Canvas::polyline(const QPoint* points, int count) {
 
 void Canvas::polyBezier(const QPoint* points, int count) {
   if (!points || count < 4 || (count - 1) % 3 != 0) return;
+  std::vector<QPoint> control(points, points + count);
+  if (!recording_) {
+    drawBezier(control);
+    return;
+  }
+  note(NotedStep::Bezier, control);
+  // The pattern the drawing would leave: from 0, the steps of the flattened
+  // curve for a thin visible pen.
+  dashPhase_ = 0;
+  if (!penVisible() || pen_.width > 1) return;
+  std::vector<QPoint> pts{points[0]};
+  for (int i = 0; i + 3 < count; i += 3)
+    flattenCubic(points[i], points[i + 1], points[i + 2], points[i + 3], pts);
+  for (size_t i = 1; i < pts.size(); ++i)
+    dashPhase_ += std::max(std::abs(pts[i].x() - pts[i - 1].x()), std::abs(pts[i].y() - pts[i - 1].y()));
+}
+
+void Canvas::drawBezier(const std::vector<QPoint>& control) {
+  const QPoint* points = control.data();
+  const int count = int(control.size());
   std::vector<QPoint> pts{points[0]};
   for (int i = 0; i + 3 < count; i += 3)
     flattenCubic(points[i], points[i + 1], points[i + 2], points[i + 3], pts);
@@ -825,6 +864,7 @@ void Canvas::polyBezier(const QPoint* points, int count) {
 // ---- filled shapes ---------------------------------------------------------
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
+  settleNoted();
   if (!normalizeBox(x1, y1, x2, y2) || brush_.style == BrushStyle::Clear) return;
   // One colour over the whole canvas: no tile is needed any more.
   if (brush_.style == BrushStyle::Solid && x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_) {
@@ -840,6 +880,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  settleNoted();
   if (!normalizeBox(x1, y1, x2, y2)) return;
   const Raster r(grid_, width_, height_);
   const bool outline = penVisible();
@@ -866,6 +907,14 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+  if (recording_) {
+    note(NotedStep::Ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
+    return;
+  }
+  drawEllipse(x1, y1, x2, y2);
+}
+
+void Canvas::drawEllipse(int x1, int y1, int x2, int y2) {
   if (!normalizeBox(x1, y1, x2, y2)) return;
   const Raster r(grid_, width_, height_);
   const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
@@ -886,6 +935,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  settleNoted();
   if (!penVisible()) return;
   if (!normalizeBox(x1, y1, x2, y2)) return;
   const Raster r(grid_, width_, height_);
@@ -928,6 +978,7 @@ QSize Canvas::textExtent(const QString& text) const {
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
+  settleNoted();
   if (text.isEmpty()) return;
   const QFont f = aliased(font_);
   const QFontMetrics fm(f);
@@ -949,11 +1000,13 @@ void Canvas::textOut(int x, int y, const QString& text) {
 // ---- pixels ----------------------------------------------------------------
 
 TColor Canvas::pixel(int x, int y) const {
+  settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
   return fromRgb32(Raster(const_cast<TileGrid&>(grid_), width_, height_).get(x, y));
 }
 
 void Canvas::setPixel(int x, int y, TColor c) {
+  settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || c == clNone) return;
   Raster(grid_, width_, height_).fill(y, x, x, toRgb32(c));
 }
@@ -965,6 +1018,7 @@ void Canvas::setPixel(int x, int y, TColor c) {
 // the fill ends whatever colours the brush and the region have. Runs cross
 // tile edges like any other pixels.
 void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
+  settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const Raster r(grid_, width_, height_);
   const Px target = toRgb32(c) & 0xFFFFFFu;
@@ -1084,6 +1138,8 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
 }
 
 void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& srcRect) {
+  settleNoted();
+  src.settleNoted();
   if (dstRect.isEmpty() || srcRect.isEmpty()) return;
   if (&src == this) {
     const Canvas copy(src);  // shares the tiles
@@ -1118,6 +1174,7 @@ void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& s
 }
 
 void Canvas::stretchDraw(const QRect& dstRect, const QImage& src) {
+  settleNoted();
   if (dstRect.isEmpty() || src.isNull()) return;
   paintBands(dstRect.adjusted(-1, -1, 1, 1), false, [&](QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -1126,8 +1183,133 @@ void Canvas::stretchDraw(const QRect& dstRect, const QImage& src) {
 }
 
 void Canvas::draw(int x, int y, const QImage& src) {
+  settleNoted();
   if (src.isNull()) return;
   paintBands(QRect(QPoint(x, y), src.size()), true, [&](QPainter& p) { p.drawImage(QPoint(x, y), src); });
+}
+
+}  // namespace plat
+
+// ---- noting ----------------------------------------------------------------
+
+namespace plat {
+
+bool Canvas::NotedStep::operator==(const NotedStep& o) const {
+  return kind == o.kind && pen.color == o.pen.color && pen.width == o.pen.width && pen.style == o.pen.style &&
+         pen.mode == o.pen.mode && brush.color == o.brush.color && brush.style == o.brush.style && from == o.from &&
+         dash == o.dash && points == o.points;
+}
+
+void Canvas::note(NotedStep::Kind kind, std::vector<QPoint> points) {
+  NotedStep step;
+  step.kind = kind;
+  step.pen = pen_;
+  step.brush = brush_;
+  if (kind == NotedStep::Line) {
+    step.from = penPos_;
+    step.dash = dashPhase_;
+  }
+  // A Bézier stays inside the box of its points, an ellipse inside its box,
+  // a line inside the box of its ends; a wide pen's tip reaches past them.
+  QRect box(points[0], points[0]);
+  for (const QPoint& p : points) box |= QRect(p, p);
+  if (kind == NotedStep::Line) box |= QRect(penPos_, penPos_);
+  const int m = std::max(pen_.width, 1) + 2;
+  step.reach = box.adjusted(-m, -m, m, m);
+  step.points = std::move(points);
+  noted_.push_back(std::move(step));
+}
+
+void Canvas::drawNoted(size_t from, size_t to) {
+  const Pen pen = pen_;
+  const Brush brush = brush_;
+  const QPoint pos = penPos_;
+  const int dash = dashPhase_;
+  const bool recording = recording_;
+  recording_ = false;
+  for (size_t i = from; i < to && i < noted_.size(); ++i) {
+    const NotedStep& step = noted_[i];
+    pen_ = step.pen;
+    brush_ = step.brush;
+    switch (step.kind) {
+      case NotedStep::Line:
+        penPos_ = step.from;
+        dashPhase_ = step.dash;
+        plotLine(step.from.x(), step.from.y(), step.points[0].x(), step.points[0].y(), false);
+        break;
+      case NotedStep::Bezier:
+        drawBezier(step.points);
+        break;
+      case NotedStep::Ellipse:
+        drawEllipse(step.points[0].x(), step.points[0].y(), step.points[1].x(), step.points[1].y());
+        break;
+    }
+  }
+  pen_ = pen;
+  brush_ = brush;
+  penPos_ = pos;
+  dashPhase_ = dash;
+  recording_ = recording;
+}
+
+// Draws what was noted before the canvas is used otherwise; noting goes on.
+void Canvas::settleNoted() const {
+  if (noted_.empty()) return;
+  auto* self = const_cast<Canvas*>(this);
+  self->drawNoted(0, noted_.size());
+  self->noted_.clear();
+}
+
+void Canvas::startRecording() {
+  settleNoted();
+  recording_ = true;
+}
+
+void Canvas::drawRecorded() {
+  settleNoted();
+  recording_ = false;
+}
+
+void DrawRecordedTwins(Canvas& a, Canvas& b) {
+  if (&a == &b) {
+    a.drawRecorded();
+    return;
+  }
+  const size_t na = a.noted_.size(), nb = b.noted_.size();
+  size_t same = 0;
+  while (same < na && same < nb && a.noted_[same] == b.noted_[same]) ++same;
+  // Cells whole in both canvases; the common steps must stay inside them,
+  // and both canvases must be blank there.
+  const int innerW = (std::min(a.width_, b.width_) >> kShift) << kShift;
+  const int innerH = (std::min(a.height_, b.height_) >> kShift) << kShift;
+  bool share = same > 0 && a.grid_.background == b.grid_.background;
+  for (size_t i = 0; share && i < same; ++i) {
+    const QRect& r = a.noted_[i].reach;
+    share = r.right() < innerW && r.bottom() < innerH;
+  }
+  const int cellsW = innerW >> kShift, cellsH = innerH >> kShift;
+  for (int ty = 0; share && ty < cellsH; ++ty) {
+    for (int tx = 0; tx < cellsW; ++tx) {
+      if (a.grid_.tiles[size_t(ty * a.grid_.cols + tx)] || b.grid_.tiles[size_t(ty * b.grid_.cols + tx)]) {
+        share = false;
+        break;
+      }
+    }
+  }
+  if (share) {
+    a.drawNoted(0, same);
+    for (int ty = 0; ty < cellsH; ++ty)
+      for (int tx = 0; tx < cellsW; ++tx)
+        b.grid_.tiles[size_t(ty * b.grid_.cols + tx)] = a.grid_.tiles[size_t(ty * a.grid_.cols + tx)];
+    a.drawNoted(same, na);
+    b.drawNoted(same, nb);
+  } else {
+    a.drawNoted(0, na);
+    b.drawNoted(0, nb);
+  }
+  a.noted_.clear();
+  b.noted_.clear();
+  a.recording_ = b.recording_ = false;
 }
 
 }  // namespace plat
