@@ -628,6 +628,28 @@ int Canvas::allocatedTiles() const {
   return int(std::count_if(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); }));
 }
 
+bool Canvas::hasTilesOutside(const QRect& area) const {
+  settleNoted();
+  const QRect a = area & QRect(0, 0, width_, height_);
+  if (a.isEmpty()) return allocatedTiles() > 0;
+  // Cells whose part inside the canvas lies inside the area.
+  const int tx0 = (a.left() + kMask) >> kShift;
+  const int tx1 = a.right() == width_ - 1 ? grid_.cols - 1 : ((a.right() + 1) >> kShift) - 1;
+  const int ty0 = (a.top() + kMask) >> kShift;
+  const int ty1 = a.bottom() == height_ - 1 ? grid_.rows - 1 : ((a.bottom() + 1) >> kShift) - 1;
+  for (int ty = 0; ty < grid_.rows; ++ty) {
+    const bool rowInside = ty >= ty0 && ty <= ty1;
+    for (int tx = 0; tx < grid_.cols; ++tx) {
+      if (rowInside && tx >= tx0 && tx <= tx1) {
+        tx = tx1;
+        continue;
+      }
+      if (grid_.tiles[size_t(ty * grid_.cols + tx)]) return true;
+    }
+  }
+  return false;
+}
+
 bool Canvas::isAllocated() const {
   settleNoted();
   return grid_.background != toRgb32(fillColor_) ||

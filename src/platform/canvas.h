@@ -90,6 +90,9 @@ class Canvas {
   // True when the canvas holds tiles or reads other than its fill colour.
   bool isAllocated() const;
   int allocatedTiles() const;
+  // True when a tile is held in a cell whose part inside the canvas `area`
+  // does not cover whole (a fill of `area` keeps such a tile).
+  bool hasTilesOutside(const QRect& area) const;
   // Fills the whole canvas with one colour: every tile is dropped.
   void clear(TColor c);
   // Makes this canvas a copy of `src`: size, fill colour, background and
