@@ -83,6 +83,30 @@ void Repaint(CanvasHost& host) {
 
 QString Cm(double v) { return plat::floatToStr(plat::round2(v)); }
 
+// The repaint at the start of a move of the band tools, whose band puts the
+// tool-start picture back over what the last move covered once the figure is
+// redrawn. When that copy is sure to be made (a picture of the canvas's size,
+// a white canvas with tiles beyond the area), the area takes the picture
+// first instead of white: the figure redraw then finds its own pixels there
+// instead of making fresh tiles that the copy drops again. The pixels after
+// the band are the same either way.
+void RepaintBeforeBand(CanvasHost& host) {
+  Canvas& cv = host.image1();
+  Canvas* start = host.toolStartImage();
+  const QRect r = PreviewDamage.intersected(QRect(0, 0, cv.width(), cv.height()));
+  const bool sure = !r.isEmpty() && start && start->width() == cv.width() && start->height() == cv.height() &&
+                    cv.fillColor() == plat::clWhite && cv.background() == plat::clWhite &&
+                    r != QRect(0, 0, cv.width(), cv.height()) && cv.hasTilesOutside(r);
+  if (!sure) {
+    Repaint(host);
+    return;
+  }
+  PreviewDamage = QRect();
+  RestoredThisMove = RestoredThisMove.isNull() ? r : RestoredThisMove.united(r);
+  cv.stretchDraw(r, *start, r);
+  RepaintFigureLines(host);
+}
+
 // A guide follows the mouse (GuideDragMode 2 vertical, 3 horizontal).
 void DragGuide(CanvasHost& host, int x, int y, bool horizontal) {
   Canvas& cv = host.image1();
@@ -400,7 +424,12 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
 
   if (GuideDragMode == 3 && GuideDragging == 1) DragGuide(host, x, y, true);
   if (GuideDragMode == 2 && GuideDragging == 1) DragGuide(host, x, y, false);
-  if (GuideDragging == 0) Repaint(host);
+  const bool band = (ToolMode == ToolPointByPoint || ToolMode == ToolContinuousLines ||
+                     ToolMode == ToolCurveFromEndpoints) && StrokeStarted == 1;
+  if (GuideDragging == 0) {
+    if (band) RepaintBeforeBand(host);
+    else Repaint(host);
+  }
 
   switch (ToolMode) {
     case ToolPointOnAxis:

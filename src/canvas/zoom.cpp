@@ -150,9 +150,19 @@ ZoomChangeResult RunZoomChange(ZoomTargets& t, int requestedZoom) {
   if (t.rulerH || t.rulerV) DrawRulerGraduations(t.rulerH, t.rulerV, zoom);
 
   t.figure.zoom = zoom;
+  // Image1 and Image3 mostly take the same strokes: noted on both, what they
+  // share is drawn once and its tiles shared.
+  plat::Canvas* img1 = t.figure.image1;
+  plat::Canvas* img3 = t.figure.image3;
+  const bool twins = img1 && img3 && img1 != img3;
+  if (twins) {
+    img1->startRecording();
+    img3->startRecording();
+  }
   DrawFigurePoints(t.figure, MouseX, MouseY);
   DrawFigureCurves(t.figure, MouseX, MouseY);
   DrawFigureLines(t.figure, MouseX, MouseY);
+  if (twins) plat::DrawRecordedTwins(*img1, *img3);
 
   // Overlays that were on, drawn again at the new zoom.
   if (LineMaskShown == 1) r.sLabel16 = ComputeFigureLineLengths(t.figure.image1).sLabel16;

@@ -223,13 +223,25 @@ struct Raster {
     if (x < 0 || x >= w) return;
     top = std::max(top, 0);
     bottom = std::min(bottom, h - 1);
+    const int tx = x >> kShift, col = x & kMask;
     for (int y = top; y <= bottom;) {
       const int end = std::min(bottom, y | kMask);
-      if (Px* own = ownedTile(x >> kShift, y)) {
-        for (int k = y; k <= end; ++k) own[((k & kMask) << kShift) | (x & kMask)] = v;
-      } else {
-        for (int k = y; k <= end; ++k) fillInCell(k, x, x, v);
+      Px* own = ownedTile(tx, y);
+      if (!own) {
+        // A shared or missing tile is copied or made only when the column
+        // really changes it.
+        const TilePtr& t = cell(tx, y);
+        bool same = true;
+        for (int k = y; k <= end && same; ++k)
+          same = (t ? t->px[((k & kMask) << kShift) | col] : g.background) == v;
+        if (same) {
+          y = end + 1;
+          continue;
+        }
+        writableRow(tx, y);
+        own = ownPx;
       }
+      for (int k = y; k <= end; ++k) own[((k & kMask) << kShift) | col] = v;
       y = end + 1;
     }
   }
@@ -285,13 +297,39 @@ struct Raster {
       x0 = end + 1;
     }
   }
+  // Row y of cell tx for reading; null where the cell reads as the
+  // background.
+  const Px* readRow(int tx, int y) const {
+    const TilePtr& t = cell(tx, y);
+    return t ? t->px + ((y & kMask) << kShift) : nullptr;
+  }
+  // Sets pixel (x, y), inside the canvas, to v. The path of every thin line:
+  // the cells met last are written or compared without looking further.
+  void put(int x, int y, Px v) const {
+    const size_t i = index(x >> kShift, y);
+    const int off = ((y & kMask) << kShift) | (x & kMask);
+    if (i == ownIdx) {
+      ownPx[off] = v;
+      return;
+    }
+    if (i == readIdx && (readPx ? readPx[off] : g.background) == v) return;
+    fillInCell(y, x, x, v);
+  }
   void mixPixel(int x, int y, Px src, PenMode mode) const {
     if (!inside(x, y)) return;
     if (mode == PenMode::Copy) {
-      fill(y, x, x, src);
+      put(x, y, src);
       return;
     }
-    apply(y, x, x, [&](int, Px old) { return mix(old, src, mode); });
+    const size_t i = index(x >> kShift, y);
+    const int off = ((y & kMask) << kShift) | (x & kMask);
+    if (i == ownIdx || ownedTile(x >> kShift, y)) {
+      ownPx[off] = mix(ownPx[off], src, mode);
+      return;
+    }
+    const Px old = get(x, y);
+    const Px v = mix(old, src, mode);
+    if (v != old) writableRow(x >> kShift, y)[x & kMask] = v;
   }
 };
 
@@ -554,6 +592,7 @@ Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std:
 }
 
 void Canvas::setSize(int width, int height) {
+  settleNoted();
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
@@ -577,6 +616,7 @@ void Canvas::setSize(int width, int height) {
 }
 
 void Canvas::setFillColor(TColor c) {
+  settleNoted();
   if (!isAllocated()) grid_.background = toRgb32(c);
   fillColor_ = c;
 }
@@ -584,21 +624,48 @@ void Canvas::setFillColor(TColor c) {
 TColor Canvas::background() const { return fromRgb32(grid_.background); }
 
 int Canvas::allocatedTiles() const {
+  settleNoted();
   return int(std::count_if(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); }));
 }
 
+bool Canvas::hasTilesOutside(const QRect& area) const {
+  settleNoted();
+  const QRect a = area & QRect(0, 0, width_, height_);
+  if (a.isEmpty()) return allocatedTiles() > 0;
+  // Cells whose part inside the canvas lies inside the area.
+  const int tx0 = (a.left() + kMask) >> kShift;
+  const int tx1 = a.right() == width_ - 1 ? grid_.cols - 1 : ((a.right() + 1) >> kShift) - 1;
+  const int ty0 = (a.top() + kMask) >> kShift;
+  const int ty1 = a.bottom() == height_ - 1 ? grid_.rows - 1 : ((a.bottom() + 1) >> kShift) - 1;
+  for (int ty = 0; ty < grid_.rows; ++ty) {
+    const bool rowInside = ty >= ty0 && ty <= ty1;
+    for (int tx = 0; tx < grid_.cols; ++tx) {
+      if (rowInside && tx >= tx0 && tx <= tx1) {
+        tx = tx1;
+        continue;
+      }
+      if (grid_.tiles[size_t(ty * grid_.cols + tx)]) return true;
+    }
+  }
+  return false;
+}
+
 bool Canvas::isAllocated() const {
+  settleNoted();
   return grid_.background != toRgb32(fillColor_) ||
          std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
 }
 
 void Canvas::clear(TColor c) {
+  settleNoted();
   RetireAll(grid_.tiles);
   grid_.background = toRgb32(c);
 }
 
 void Canvas::copyFrom(const Canvas& src) {
   if (&src == this) return;
+  settleNoted();
+  src.settleNoted();
   fillColor_ = src.fillColor_;
   width_ = src.width_;
   height_ = src.height_;
@@ -606,6 +673,7 @@ void Canvas::copyFrom(const Canvas& src) {
 }
 
 QImage Canvas::region(const QRect& r) const {
+  settleNoted();
   if (r.isEmpty()) return QImage();
   QImage img(r.size(), QImage::Format_RGB32);
   if (img.isNull()) return img;
@@ -622,6 +690,7 @@ QImage Canvas::region(const QRect& r) const {
 QImage Canvas::toImage() const { return region(QRect(0, 0, width_, height_)); }
 
 void Canvas::forEachTile(const QRect& area, const std::function<void(const QRect&, const QImage&)>& f) const {
+  settleNoted();
   const QRect a = area & QRect(0, 0, width_, height_);
   if (a.isEmpty()) return;
   for (int ty = a.top() >> kShift; ty <= a.bottom() >> kShift; ++ty) {
@@ -697,6 +766,15 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
+  if (recording_) {
+    if (penVisible()) {
+      note(NotedStep::Line, {QPoint(x, y)});
+      // A thin pen's pattern moves on by the steps of the line.
+      if (pen_.width <= 1) dashPhase_ += std::max(std::abs(x - penPos_.x()), std::abs(y - penPos_.y()));
+    }
+    penPos_ = QPoint(x, y);
+    return;
+  }
   if (penVisible()) plotLine(penPos_.x(), penPos_.y(), x, y, false);
   penPos_ = QPoint(x, y);
 }
@@ -766,6 +844,7 @@ void Canvas::strokePath(const std::vector<QPoint>& pts, bool closed) {
 }
 
 void Canvas::polyline(const QPoint* points, int count) {
+  settleNoted();
   if (!points || count < 2) return;
   dashPhase_ = 0;
   strokePath(std::vector<QPoint>(points, points + count), false);
@@ -773,6 +852,26 @@ void Canvas::polyline(const QPoint* points, int count) {
 
 void Canvas::polyBezier(const QPoint* points, int count) {
   if (!points || count < 4 || (count - 1) % 3 != 0) return;
+  std::vector<QPoint> control(points, points + count);
+  if (!recording_) {
+    drawBezier(control);
+    return;
+  }
+  note(NotedStep::Bezier, control);
+  // The pattern the drawing would leave: from 0, the steps of the flattened
+  // curve for a thin visible pen.
+  dashPhase_ = 0;
+  if (!penVisible() || pen_.width > 1) return;
+  std::vector<QPoint> pts{points[0]};
+  for (int i = 0; i + 3 < count; i += 3)
+    flattenCubic(points[i], points[i + 1], points[i + 2], points[i + 3], pts);
+  for (size_t i = 1; i < pts.size(); ++i)
+    dashPhase_ += std::max(std::abs(pts[i].x() - pts[i - 1].x()), std::abs(pts[i].y() - pts[i - 1].y()));
+}
+
+void Canvas::drawBezier(const std::vector<QPoint>& control) {
+  const QPoint* points = control.data();
+  const int count = int(control.size());
   std::vector<QPoint> pts{points[0]};
   for (int i = 0; i + 3 < count; i += 3)
     flattenCubic(points[i], points[i + 1], points[i + 2], points[i + 3], pts);
@@ -787,6 +886,7 @@ void Canvas::polyBezier(const QPoint* points, int count) {
 // ---- filled shapes ---------------------------------------------------------
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
+  settleNoted();
   if (!normalizeBox(x1, y1, x2, y2) || brush_.style == BrushStyle::Clear) return;
   // One colour over the whole canvas: no tile is needed any more.
   if (brush_.style == BrushStyle::Solid && x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_) {
@@ -802,6 +902,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  settleNoted();
   if (!normalizeBox(x1, y1, x2, y2)) return;
   const Raster r(grid_, width_, height_);
   const bool outline = penVisible();
@@ -828,6 +929,14 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+  if (recording_) {
+    note(NotedStep::Ellipse, {QPoint(x1, y1), QPoint(x2, y2)});
+    return;
+  }
+  drawEllipse(x1, y1, x2, y2);
+}
+
+void Canvas::drawEllipse(int x1, int y1, int x2, int y2) {
   if (!normalizeBox(x1, y1, x2, y2)) return;
   const Raster r(grid_, width_, height_);
   const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
@@ -848,6 +957,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  settleNoted();
   if (!penVisible()) return;
   if (!normalizeBox(x1, y1, x2, y2)) return;
   const Raster r(grid_, width_, height_);
@@ -890,6 +1000,7 @@ QSize Canvas::textExtent(const QString& text) const {
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
+  settleNoted();
   if (text.isEmpty()) return;
   const QFont f = aliased(font_);
   const QFontMetrics fm(f);
@@ -911,11 +1022,13 @@ void Canvas::textOut(int x, int y, const QString& text) {
 // ---- pixels ----------------------------------------------------------------
 
 TColor Canvas::pixel(int x, int y) const {
+  settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
   return fromRgb32(Raster(const_cast<TileGrid&>(grid_), width_, height_).get(x, y));
 }
 
 void Canvas::setPixel(int x, int y, TColor c) {
+  settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || c == clNone) return;
   Raster(grid_, width_, height_).fill(y, x, x, toRgb32(c));
 }
@@ -927,11 +1040,14 @@ void Canvas::setPixel(int x, int y, TColor c) {
 // the fill ends whatever colours the brush and the region have. Runs cross
 // tile edges like any other pixels.
 void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
+  settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const Raster r(grid_, width_, height_);
   const Px target = toRgb32(c) & 0xFFFFFFu;
   const bool surface = style == FillStyle::Surface;
-  auto fillable = [&](int px, int py) { return ((r.get(px, py) & 0xFFFFFFu) == target) == surface; };
+  auto fillableValue = [&](Px v) { return ((v & 0xFFFFFFu) == target) == surface; };
+  auto fillable = [&](int px, int py) { return fillableValue(r.get(px, py)); };
+  const Px bg = grid_.background;
   if (!fillable(x, y)) return;
 
   const qsizetype words = (qsizetype(r.w) * r.h + 63) / 64;
@@ -964,19 +1080,39 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
     if (isSeen(s.x(), sy) || !fillable(s.x(), sy)) continue;
     // Spans are whole runs of fillable pixels, so the run around an unseen
     // seed is unseen too.
+    // The run is followed a cell row at a time.
     int l = s.x(), rr = s.x();
-    while (l > 0 && fillable(l - 1, sy)) --l;
-    while (rr < r.w - 1 && fillable(rr + 1, sy)) ++rr;
+    while (l > 0) {
+      const int tx = (l - 1) >> kShift;
+      const Px* row = r.readRow(tx, sy);
+      const int lo = tx << kShift;
+      int k = l - 1;
+      while (k >= lo && fillableValue(row ? row[k & kMask] : bg)) --k;
+      l = k + 1;
+      if (k >= lo) break;
+    }
+    while (rr < r.w - 1) {
+      const int tx = (rr + 1) >> kShift;
+      const Px* row = r.readRow(tx, sy);
+      const int hi = std::min(r.w - 1, (tx << kShift) | kMask);
+      int k = rr + 1;
+      while (k <= hi && fillableValue(row ? row[k & kMask] : bg)) ++k;
+      rr = k - 1;
+      if (k <= hi) break;
+    }
     markSpan(sy, l, rr);
     spans.push_back({sy, l, rr});
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= r.h) continue;
       bool inRun = false;
-      for (int i = l; i <= rr; ++i) {
-        const bool ok = fillable(i, ny) && !isSeen(i, ny);
-        if (ok && !inRun) stack.emplace_back(i, ny);
-        inRun = ok;
-      }
+      r.segments(ny, l, rr, [&](int tx, int from, int end) {
+        const Px* row = r.readRow(tx, ny);
+        for (int i = from; i <= end; ++i) {
+          const bool ok = fillableValue(row ? row[i & kMask] : bg) && !isSeen(i, ny);
+          if (ok && !inRun) stack.emplace_back(i, ny);
+          inRun = ok;
+        }
+      });
     }
   }
   for (const Span& s : spans) brushSpan(r, s.y, s.l, s.r, brush_, PenMode::Copy);
@@ -1024,6 +1160,8 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
 }
 
 void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& srcRect) {
+  settleNoted();
+  src.settleNoted();
   if (dstRect.isEmpty() || srcRect.isEmpty()) return;
   if (&src == this) {
     const Canvas copy(src);  // shares the tiles
@@ -1058,6 +1196,7 @@ void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& s
 }
 
 void Canvas::stretchDraw(const QRect& dstRect, const QImage& src) {
+  settleNoted();
   if (dstRect.isEmpty() || src.isNull()) return;
   paintBands(dstRect.adjusted(-1, -1, 1, 1), false, [&](QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -1066,8 +1205,133 @@ void Canvas::stretchDraw(const QRect& dstRect, const QImage& src) {
 }
 
 void Canvas::draw(int x, int y, const QImage& src) {
+  settleNoted();
   if (src.isNull()) return;
   paintBands(QRect(QPoint(x, y), src.size()), true, [&](QPainter& p) { p.drawImage(QPoint(x, y), src); });
+}
+
+}  // namespace plat
+
+// ---- noting ----------------------------------------------------------------
+
+namespace plat {
+
+bool Canvas::NotedStep::operator==(const NotedStep& o) const {
+  return kind == o.kind && pen.color == o.pen.color && pen.width == o.pen.width && pen.style == o.pen.style &&
+         pen.mode == o.pen.mode && brush.color == o.brush.color && brush.style == o.brush.style && from == o.from &&
+         dash == o.dash && points == o.points;
+}
+
+void Canvas::note(NotedStep::Kind kind, std::vector<QPoint> points) {
+  NotedStep step;
+  step.kind = kind;
+  step.pen = pen_;
+  step.brush = brush_;
+  if (kind == NotedStep::Line) {
+    step.from = penPos_;
+    step.dash = dashPhase_;
+  }
+  // A Bézier stays inside the box of its points, an ellipse inside its box,
+  // a line inside the box of its ends; a wide pen's tip reaches past them.
+  QRect box(points[0], points[0]);
+  for (const QPoint& p : points) box |= QRect(p, p);
+  if (kind == NotedStep::Line) box |= QRect(penPos_, penPos_);
+  const int m = std::max(pen_.width, 1) + 2;
+  step.reach = box.adjusted(-m, -m, m, m);
+  step.points = std::move(points);
+  noted_.push_back(std::move(step));
+}
+
+void Canvas::drawNoted(size_t from, size_t to) {
+  const Pen pen = pen_;
+  const Brush brush = brush_;
+  const QPoint pos = penPos_;
+  const int dash = dashPhase_;
+  const bool recording = recording_;
+  recording_ = false;
+  for (size_t i = from; i < to && i < noted_.size(); ++i) {
+    const NotedStep& step = noted_[i];
+    pen_ = step.pen;
+    brush_ = step.brush;
+    switch (step.kind) {
+      case NotedStep::Line:
+        penPos_ = step.from;
+        dashPhase_ = step.dash;
+        plotLine(step.from.x(), step.from.y(), step.points[0].x(), step.points[0].y(), false);
+        break;
+      case NotedStep::Bezier:
+        drawBezier(step.points);
+        break;
+      case NotedStep::Ellipse:
+        drawEllipse(step.points[0].x(), step.points[0].y(), step.points[1].x(), step.points[1].y());
+        break;
+    }
+  }
+  pen_ = pen;
+  brush_ = brush;
+  penPos_ = pos;
+  dashPhase_ = dash;
+  recording_ = recording;
+}
+
+// Draws what was noted before the canvas is used otherwise; noting goes on.
+void Canvas::settleNoted() const {
+  if (noted_.empty()) return;
+  auto* self = const_cast<Canvas*>(this);
+  self->drawNoted(0, noted_.size());
+  self->noted_.clear();
+}
+
+void Canvas::startRecording() {
+  settleNoted();
+  recording_ = true;
+}
+
+void Canvas::drawRecorded() {
+  settleNoted();
+  recording_ = false;
+}
+
+void DrawRecordedTwins(Canvas& a, Canvas& b) {
+  if (&a == &b) {
+    a.drawRecorded();
+    return;
+  }
+  const size_t na = a.noted_.size(), nb = b.noted_.size();
+  size_t same = 0;
+  while (same < na && same < nb && a.noted_[same] == b.noted_[same]) ++same;
+  // Cells whole in both canvases; the common steps must stay inside them,
+  // and both canvases must be blank there.
+  const int innerW = (std::min(a.width_, b.width_) >> kShift) << kShift;
+  const int innerH = (std::min(a.height_, b.height_) >> kShift) << kShift;
+  bool share = same > 0 && a.grid_.background == b.grid_.background;
+  for (size_t i = 0; share && i < same; ++i) {
+    const QRect& r = a.noted_[i].reach;
+    share = r.right() < innerW && r.bottom() < innerH;
+  }
+  const int cellsW = innerW >> kShift, cellsH = innerH >> kShift;
+  for (int ty = 0; share && ty < cellsH; ++ty) {
+    for (int tx = 0; tx < cellsW; ++tx) {
+      if (a.grid_.tiles[size_t(ty * a.grid_.cols + tx)] || b.grid_.tiles[size_t(ty * b.grid_.cols + tx)]) {
+        share = false;
+        break;
+      }
+    }
+  }
+  if (share) {
+    a.drawNoted(0, same);
+    for (int ty = 0; ty < cellsH; ++ty)
+      for (int tx = 0; tx < cellsW; ++tx)
+        b.grid_.tiles[size_t(ty * b.grid_.cols + tx)] = a.grid_.tiles[size_t(ty * a.grid_.cols + tx)];
+    a.drawNoted(same, na);
+    b.drawNoted(same, nb);
+  } else {
+    a.drawNoted(0, na);
+    b.drawNoted(0, nb);
+  }
+  a.noted_.clear();
+  b.noted_.clear();
+  a.recording_ = b.recording_ = false;
 }
 
 }  // namespace plat

@@ -90,6 +90,9 @@ class Canvas {
   // True when the canvas holds tiles or reads other than its fill colour.
   bool isAllocated() const;
   int allocatedTiles() const;
+  // True when a tile is held in a cell whose part inside the canvas `area`
+  // does not cover whole (a fill of `area` keeps such a tile).
+  bool hasTilesOutside(const QRect& area) const;
   // Fills the whole canvas with one colour: every tile is dropped.
   void clear(TColor c);
   // Makes this canvas a copy of `src`: size, fill colour, background and
@@ -158,7 +161,32 @@ class Canvas {
   void stretchDraw(const QRect& dstRect, const QImage& src);
   void draw(int x, int y, const QImage& src);
 
+  // Noting instead of drawing: from startRecording() on, lines, poly-Béziers
+  // and ellipses are noted with the pen and brush of their call (the pen
+  // position and the dash pattern move on as if they were drawn); any other
+  // use of the canvas first draws what was noted. drawRecorded() draws the
+  // rest and ends the noting; DrawRecordedTwins ends it on two canvases.
+  void startRecording();
+  void drawRecorded();
+
  private:
+  friend void DrawRecordedTwins(Canvas& a, Canvas& b);
+  struct NotedStep {
+    enum Kind { Line, Bezier, Ellipse } kind = Line;
+    Pen pen;
+    Brush brush;
+    QPoint from;    // pen position (lines)
+    int dash = 0;   // dash phase at the start (lines)
+    std::vector<QPoint> points;  // line end, Bézier points, or the two box corners
+    QRect reach;    // every pixel the step may set lies inside
+    bool operator==(const NotedStep& o) const;
+  };
+  void note(NotedStep::Kind kind, std::vector<QPoint> points);
+  void drawNoted(size_t from, size_t to);
+  void settleNoted() const;
+  void drawBezier(const std::vector<QPoint>& pts);
+  void drawEllipse(int x1, int y1, int x2, int y2);
+
   template <typename F>
   void paintBands(const QRect& area, bool banded, F&& paint);
   void writeRegion(const QRect& area, const QImage& img);
@@ -179,6 +207,15 @@ class Canvas {
   ArcDirection arcDirection_ = ArcDirection::CounterClockwise;
   QPoint penPos_;
   int dashPhase_ = 0;
+  bool recording_ = false;
+  std::vector<NotedStep> noted_;
 };
+
+// Ends the noting on two canvases: the steps both noted alike from the start
+// are drawn once, on `a`, and `b` shares the tiles they made where that gives
+// exactly the pixels drawing them on `b` would (both blank there before, no
+// step reaching a cell only one of them holds whole); the remaining steps are
+// drawn on each.
+void DrawRecordedTwins(Canvas& a, Canvas& b);
 
 }  // namespace plat

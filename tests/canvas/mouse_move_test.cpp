@@ -42,6 +42,51 @@ TEST_F(MouseTest, RubberBandRestoresTheToolStartPicture) {
   EXPECT_EQ(host.canvas.pixel(200, 100), plat::clGreen);
 }
 
+// The band's move puts the tool-start picture back before redrawing the
+// figure where the band's copy of it follows anyway; the pixels are those of
+// the move that clears the area white first (taken here by a second canvas
+// whose fill colour rules the shortcut out), move after move, with the band
+// from the first entry and from the last, the mouse over lines at times.
+TEST_F(MouseTest, BandMovesGiveThePixelsOfClearingFirst) {
+  SetLine(0, 400, 400, 600, 400);
+  SetLine(1, 600, 400, 700, 100);
+  SetLine(2, 700, 100, 750, 550);
+  FigureTop = 6;
+  DrawFigureLines(SurfacesOf(host), 0, 0);
+  host.canvas.setPixel(790, 590, plat::clRed);  // a tile far from every move
+  host.startImage.copyFrom(host.canvas);
+  FakeHost other;
+  QRect damage[2];
+  for (int from : {0, -1}) {
+    Start(ToolStarter::PointByPoint);
+    if (from == 0) Click(250, 170);
+    else Click(100, 550);
+    other.canvas.copyFrom(host.canvas);
+    other.canvas.setFillColor(plat::clYellow);
+    other.startImage.copyFrom(host.startImage);
+    damage[1] = damage[0] = PreviewDamage;
+    RedrawFromEntry = from < 0 ? FigureTop - 1 : from;
+    for (int i = 0; i < 25; ++i) {
+      // Every third move over a line, which the figure redraw shows in red.
+      int x = 100 + (i * 97) % 650, y = 80 + (i * 61) % 480;
+      if (i % 3 == 1) {
+        x = i % 2 ? 500 : 640;
+        y = i % 2 ? 401 : 250;
+      }
+      PreviewDamage = damage[0];
+      Move(x, y);
+      damage[0] = PreviewDamage;
+      PreviewDamage = damage[1];
+      talven::Image1MouseMove(other, x, y);
+      damage[1] = PreviewDamage;
+      ASSERT_EQ(host.canvas.toImage(), other.canvas.toImage()) << "from " << from << ", move " << i;
+    }
+    PreviewDamage = damage[0];
+    Click(700, 500);
+    host.startImage.copyFrom(host.canvas);
+  }
+}
+
 TEST_F(MouseTest, ArcReadoutShowsTheStrokeDirectionAndLength) {
   struct Case {
     int x, y;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <random>
 
 #include "platform/canvas.h"
@@ -175,6 +176,77 @@ TEST(CanvasTiles, RandomDrawingGivesThePixelsOfTheWholePictureCanvas) {
       // Reads go through the canvas.
       for (const QPoint& p : s.pts) ASSERT_EQ(tiled.pixel(p.x(), p.y()), whole.pixel(p.x(), p.y()));
     }
+  }
+}
+
+// Steps noted on two canvases of different sizes (lines, curves and
+// ellipses noted, other steps drawing what was noted first, reads in
+// between), a common start then steps of each, end with the pixels of the
+// same steps drawn directly; where the common steps stay inside cells whole
+// in both, the second canvas shares the first's tiles.
+TEST(CanvasTiles, NotedStepsOnTwoCanvasesGiveThePixelsOfDrawingThem) {
+  const int noted[] = {0, 1, 2, 4};
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Rng r(seed);
+    const int w = 250 + r.in(0, 200), h = 200 + r.in(0, 200);
+    // Seeds where every step stays well inside both canvases.
+    const bool inside = seed % 2 == 0;
+    Canvas a(w, h), b(w + 6, h + 8), directA(w, h), directB(w + 6, h + 8);
+    Canvas source(120, 90);
+    a.startRecording();
+    b.startRecording();
+    auto next = [&](bool onlyNoted) {
+      Step s = makeStep(r, inside ? w / 2 : w, inside ? h / 2 : h);
+      if (onlyNoted || r.chance(85)) s.kind = noted[r.in(0, 3)];
+      if (s.kind == 14) s.kind = 6;  // same sizes throughout
+      if (inside) {
+        for (QPoint& p : s.pts) p = QPoint(std::clamp(p.x(), 20, w / 2), std::clamp(p.y(), 20, h / 2));
+        s.a = QRect(QPoint(std::clamp(s.a.left(), 20, w / 2), std::clamp(s.a.top(), 20, h / 2)),
+                    QPoint(std::clamp(s.a.right(), 20, w / 2), std::clamp(s.a.bottom(), 20, h / 2)));
+      }
+      return s;
+    };
+    const int common = r.in(0, 25);
+    for (int i = 0; i < common; ++i) {
+      const Step s = next(inside);
+      for (Canvas* cv : {&a, &b, &directA, &directB}) run(*cv, source, s, w, h);
+    }
+    const int both = int(r.chance(50));
+    for (int i = 0; i < (inside ? 0 : 12); ++i) {
+      const Step s = next(inside);
+      run(a, source, s, w, h);
+      run(directA, source, s, w, h);
+      if (i % 3 == 0) {
+        ASSERT_EQ(a.pixel(s.pts[0].x(), s.pts[0].y()), directA.pixel(s.pts[0].x(), s.pts[0].y()));
+      }
+    }
+    for (int i = 0; i < 7 * both; ++i) {
+      const Step s = next(inside);
+      run(b, source, s, w, h);
+      run(directB, source, s, w, h);
+    }
+    plat::DrawRecordedTwins(a, b);
+    const QImage ia = a.toImage(), ib = b.toImage();
+    ASSERT_EQ(ia, directA.toImage()) << "seed " << seed;
+    ASSERT_EQ(ib, directB.toImage()) << "seed " << seed;
+    if (inside && !both) {
+      // Only common steps: every cell they drew is one tile in both.
+      int own = 0;
+      a.forEachTile(QRect(0, 0, w, h), [&](const QRect& part, const QImage& tile) {
+        b.forEachTile(part, [&](const QRect&, const QImage& other) {
+          own += other.isNull() != tile.isNull() || other.constBits() != tile.constBits();
+        });
+      });
+      EXPECT_EQ(own, 0) << "seed " << seed;
+    }
+    // Noting has ended: the next line is drawn at once.
+    a.pen().width = 1;
+    a.pen().mode = plat::PenMode::Copy;
+    a.pen().style = plat::PenStyle::Solid;
+    a.pen().color = plat::clRed;
+    a.moveTo(3, 3);
+    a.lineTo(9, 3);
+    EXPECT_EQ(a.pixel(5, 3), plat::clRed);
   }
 }
 
