@@ -15,6 +15,7 @@
 #include "libs/framing/compose.h"
 #include "libs/kit/picture_box.h"
 #include "platform/events.h"
+#include "libs/kit/entry.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -218,15 +219,11 @@ void TForm5::closeEvent(QCloseEvent* event) {
 }
 
 void runFramingWindow(const Variant& v) {
-  // One window at a time: a call made while the window is open returns.
-  static bool running = false;
-  if (running) return;
-  running = true;
-  struct Done {
-    ~Done() { running = false; }
-  } done;
-  auto window = std::make_unique<TForm5>(v);
-  plat::messages().runModal(*window);
+  // One window at a time.
+  dialogkit::runOneWindow([&] {
+    auto window = std::make_unique<TForm5>(v);
+    plat::messages().runModal(*window);
+  });
 }
 
 }  // namespace framing

@@ -80,4 +80,15 @@ bool runEntry(const char* libraryName, const std::function<void()>& body) {
   return false;
 }
 
+bool runOneWindow(const std::function<void()>& show) {
+  static bool open = false;
+  if (open) return false;
+  open = true;
+  struct Done {
+    ~Done() { open = false; }
+  } done;
+  show();
+  return true;
+}
+
 }  // namespace dialogkit

@@ -25,4 +25,11 @@ void applyClockFromEnvironment();
 // exception out. False when the body could not run or threw.
 bool runEntry(const char* libraryName, const std::function<void()>& body);
 
+// Runs `show` (which shows the library's window and returns when it
+// closes) unless a window of this library is already open: a call made
+// while one is open (from a host timer, say) returns at once instead of
+// sharing its state. Each library links its own copy of the kit, so the
+// flag is the library's. False when it did not run.
+bool runOneWindow(const std::function<void()>& show);
+
 }  // namespace dialogkit

@@ -12,15 +12,11 @@ namespace lunesca {
 namespace {
 
 void runPicker() {
-  // One window at a time: a call made while it is open returns at once.
-  static bool running = false;
-  if (running) return;
-  running = true;
-  struct Done {
-    ~Done() { running = false; }
-  } done;
-  auto window = std::make_unique<TForm12>(state());
-  plat::messages().runModal(*window);
+  // One window at a time.
+  dialogkit::runOneWindow([&] {
+    auto window = std::make_unique<TForm12>(state());
+    plat::messages().runModal(*window);
+  });
 }
 
 }  // namespace

@@ -24,17 +24,12 @@ TForm1* Form1 = nullptr;
 }  // namespace
 
 void runExchangeWindow() {
-  // One window at a time: a call made while the window is open (from a
-  // host timer, say) returns at once instead of sharing its state.
-  static bool running = false;
-  if (running) return;
-  running = true;
-  struct Done {
-    ~Done() { running = false; }
-  } done;
-  auto window = std::make_unique<TForm1>(state());
-  Form1 = window.get();
-  plat::messages().runModal(*window);
+  // One window at a time.
+  dialogkit::runOneWindow([&] {
+    auto window = std::make_unique<TForm1>(state());
+    Form1 = window.get();
+    plat::messages().runModal(*window);
+  });
 }
 
 }  // namespace rendal

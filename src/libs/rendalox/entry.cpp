@@ -11,15 +11,11 @@
 namespace rendalox {
 
 void runCollectionWindow() {
-  // One window at a time: a call made while the window is open returns at once.
-  static bool running = false;
-  if (running) return;
-  running = true;
-  struct Done {
-    ~Done() { running = false; }
-  } done;
-  auto window = std::make_unique<TForm1>(state());
-  plat::messages().runModal(*window);
+  // One window at a time.
+  dialogkit::runOneWindow([&] {
+    auto window = std::make_unique<TForm1>(state());
+    plat::messages().runModal(*window);
+  });
 }
 
 }  // namespace rendalox
