@@ -2,20 +2,34 @@
 // tables name (about 600 widgets, the menus and the five lists).
 //
 // Reports the time to build the window's name index once, and the median
-// time to apply the French and the English table (target: under 30 ms).
+// time to apply the French and the English table (target: under 30 ms);
+// then the same on the real main window, through its language menu (rows
+// of panels it does not build yet do not land there).
 //
 //   bench_text_tables [runs]
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "../tests/texts/synthetic_window.h"
 #include "bench_util.h"
+#include "main/form1.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
 #include "platform/object_names.h"
 #include "texts/text_tables.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("HOMEPATH", QFile::encodeName(home.path()));
+  qputenv("HOME", QFile::encodeName(home.path()));
+  QDir::setCurrent(home.path());
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
@@ -47,5 +61,32 @@ int main(int argc, char** argv) {
   std::printf("English table (median)   : %.3f ms (%zu rows)\n", enMs, talven::EnglishTextTable().size());
   std::printf("switch FR+EN with paints : %.3f ms\n", switchMs);
   std::printf("rows not landed          : %zu\n", misses);
-  return misses == 0 ? 0 : 1;
+
+  // The real main window.
+  plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+  plat::ScriptedMessageService messages;
+  auto form = std::make_unique<talven::TForm1>();
+  form->show();
+  QApplication::processEvents();
+  std::size_t realMisses = 0;
+  const double realFrMs = bench::medianMs(runs, {}, [&] {
+    realMisses = talven::ApplyTextTable(form->controls(), talven::FrenchTextTable()).size();
+  });
+  const double realEnMs = bench::medianMs(runs, {}, [&] {
+    talven::ApplyTextTable(form->controls(), talven::EnglishTextTable());
+  });
+  QAction* french = form->controls().get<QAction>("Francais1");
+  QAction* english = form->controls().get<QAction>("Anglais1");
+  const double realSwitchMs = bench::medianMs(runs, {}, [&] {
+    english->trigger();
+    QApplication::processEvents();
+    french->trigger();
+    QApplication::processEvents();
+  });
+  std::printf("main window: French table (median)  : %.3f ms  target < 30 ms\n", realFrMs);
+  std::printf("main window: English table (median) : %.3f ms  target < 30 ms\n", realEnMs);
+  std::printf("main window: menu switch EN+FR, paints: %.3f ms\n", realSwitchMs);
+  std::printf("main window: French rows not landed (panels not built yet): %zu\n", realMisses);
+  form->close();
+  return misses == 0 && realFrMs < 30 && realEnMs < 30 ? 0 : 1;
 }

@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   controls_.searchUnder(*this);
   buildMenus();
   buildDrawingArea();
+  buildCollectionMenu();
   buildStatusBar();
   bindHandlers();
   buildLifecycle();

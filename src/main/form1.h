@@ -58,9 +58,12 @@ class TForm1 : public QMainWindow {
   void sTrackBar1Change();
   int zoom() const;
 
-  // Language switch.
+  // Language switch: records the language, gives the window its texts in
+  // that language and ticks its menu item.
   void Francais1Click();
   void Anglais1Click();
+  void ApplyFrenchTexts();
+  void ApplyEnglishTexts();
 
   // Default settings record <-> controls.
   void LoadFormatSettings();
@@ -287,6 +290,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void buildMenus();
+  void buildCollectionMenu();
   void buildDrawingArea();
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);

@@ -113,26 +113,18 @@ void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
 // ---- Controls and timers ---------------------------------------------------------
 
 void TForm1::buildLifecycle() {
-  auto* file = controls().get<QMenu>(QStringLiteral("Fichier1"));
-  QAction* before = Rappel1->menuAction();
-  auto item = [&](const char* caption, const char* name, std::function<void()> fn) {
-    auto* a = named(new QAction(QString::fromUtf8(caption), file), name);
-    file->insertAction(before, a);
+  auto item = [&](const char* name, std::function<void()> fn) {
+    auto* a = controls().get<QAction>(name);
     plat::onTriggered(a, std::move(fn));
     return a;
   };
-  item("Ouvrir", "Ouvrir1", [this] { Ouvrir1Click(); });
-  item("Sauver", "Sauver1", [this] { Sauver1Click(); });
-  item("Sauver Sous ?", "SauverSous1", [this] { SauverSous1Click(); });
-  item("Nouveau", "Nouveau1", [this] { SpeedButton101Click(); });
-  DernireTacheffectue1 = item("Récupérer la version précédente complète du Projet", "DernireTacheffectue1",
-                              [this] { DernireTacheffectue1Click(); });
+  item("Ouvrir1", [this] { Ouvrir1Click(); });
+  item("Sauver1", [this] { Sauver1Click(); });
+  item("SauverSous1", [this] { SauverSous1Click(); });
+  item("Nouveau1", [this] { SpeedButton101Click(); });
+  DernireTacheffectue1 = item("DernireTacheffectue1", [this] { DernireTacheffectue1Click(); });
   DernireTacheffectue1->setEnabled(false);
-  file->insertSeparator(before);
-  file->addSeparator();
-  auto* quit = named(new QAction(QStringLiteral("Sortie de VARDELIS"), file), "SortiedeTAlven");
-  file->addAction(quit);
-  plat::onTriggered(quit, [this] { SortiedeTAlvenClick(); });
+  item("SortiedeTAlven", [this] { SortiedeTAlvenClick(); });
 
   // The project buttons of the left panel.
   auto* access = controls().get<QWidget>(QStringLiteral("sPanel_acces"));

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHash>
+#include <QSet>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
@@ -40,6 +42,70 @@ class SidePanelHeightFilter : public QObject {
 
  private:
   TForm1* form_;
+};
+
+// The main menu as designed: each entry's name, parent menu (null for the
+// menu bar) and design caption. The items of the project menu come before
+// the recent projects; the languages without texts are disabled.
+struct MainMenuEntry {
+  const char* name;
+  const char* parent;
+  const char* caption;
+  bool disabled = false;
+  bool separatorBefore = false;
+};
+
+const MainMenuEntry kMainMenu[] = {
+    {"Rappel1", nullptr, "Fichier"},
+    {"Ouvrir1", "Rappel1", "Ouvrir"},
+    {"Sauver1", "Rappel1", "Sauver"},
+    {"SauverSous1", "Rappel1", "Sauver Sous ?"},
+    {"Nouveau1", "Rappel1", "Nouveau"},
+    {"Projet_en_cours", nullptr, "Projet en cours"},
+    {"DernireTacheffectue1", "Projet_en_cours", "Récupérer la version précédente complète du Projet"},
+    {"Recuper_tracer", "Projet_en_cours", "Historique du projet"},
+    {"Actions1", nullptr, "Actions"},
+    {"ModeVision1", "Actions1", "Personnaliser"},
+    {"Nettoyer1", "Actions1", "Nettoyer / supprimer"},
+    {"Slectionduneannedetravail1", "Actions1", "Sélectionner une année "},
+    {"N2ffacertoutelimage1", "Actions1", "Effacer toute l'image"},
+    {"EffacementdetoutelImage1", "N2ffacertoutelimage1", "Effacement de toute l'Image"},
+    {"Effacerladerniermodification1", "N2ffacertoutelimage1", "Effacer la dernier modification"},
+    {"RestitutiondelEffacement1", "N2ffacertoutelimage1", "Restitution de l'Effacement"},
+    {"Sortiedelimagesurimprimante1", "Actions1", "Sortie de l'image sur imprimante"},
+    {"Parametre_imp", "Sortiedelimagesurimprimante1", "Paramètre d'impression"},
+    {"Impression1", "Sortiedelimagesurimprimante1", "Impression"},
+    {"Slectionduneimprimante1", "Sortiedelimagesurimprimante1", "Sélection d'une imprimante"},
+    {"SortiedeTAlven", "Actions1", "Sortie de VARDELIS", false, true},
+    {"Banques", nullptr, "Le Banques"},
+    {"A2", "Banques", "Télécharger des traces supplémentaires (v2.1)"},
+    {"B2", "Banques", "Télécharger des éléments de base supplémentaires  (v2.1)"},
+    {"B3", "Banques", "Télécharger des bustes supplémentaires H, F, E (v2.1)"},
+    {"Outils1", nullptr, "Outils"},
+    {"L1", "Outils1", "Raccourci clavier"},
+    {"Telecherge", "Outils1", "Télécharger les exemples"},
+    {"Configuration1", "Outils1", "Configuration"},
+    {"Langue1", nullptr, "Pays"},
+    {"Francais1", "Langue1", "Francais"},
+    {"Anglais1", "Langue1", "Anglais"},
+    {"Italien1", "Langue1", "Italie", true},
+    {"Allemand1", "Langue1", "Allemand", true},
+    {"Espagnol1", "Langue1", "Espagnol", true},
+    {"R1", "Langue1", "Russe", true},
+    {"Chinois1", "Langue1", "Chinois", true},
+    {"A1", nullptr, "Aide"},
+    {"AproposdeTv81", "A1", "A propos de T_v9"},
+    {"Accslaide1", "A1", "Accès à l'aide"},
+    {"EmailVARDELIS1", "A1", "Site de Vardelis"},
+    {"DemandedinfromationEmail1", "A1", "Demande d'infromation (Email)"},
+    {"Dmovido1", "A1", "Démo vidéo"},
+    {"InfosSystme1", "A1", "Infos Système", true},
+};
+
+// The context menu of the collection list.
+const std::pair<const char*, const char*> kCollectionMenu[] = {
+    {"Renommerlacollection10", "Renommer la collection"},
+    {"Supprimerlacollection1", "Supprimer la collection"},
 };
 
 }  // namespace
@@ -81,24 +147,59 @@ void TForm1::sSpeedButton460Click() { slideSidePanelIn(sPanel25); }
 void TForm1::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  QMenu* project = bar->addMenu(QStringLiteral("Fichier"));
-  project->setObjectName(QStringLiteral("Fichier1"));
-  Rappel1 = project->addMenu(QStringLiteral("Rappel"));
-  Rappel1->setObjectName(QStringLiteral("Rappel1"));
+  // Menus first (an entry that is the parent of another), then items, in
+  // the order of the table.
+  QSet<QLatin1String> parents;
+  for (const MainMenuEntry& e : kMainMenu)
+    if (e.parent) parents.insert(QLatin1String(e.parent));
+  QHash<QLatin1String, QMenu*> menus;
+  for (const MainMenuEntry& e : kMainMenu) {
+    const QString caption = QString::fromUtf8(e.caption);
+    QMenu* up = e.parent ? menus.value(QLatin1String(e.parent)) : nullptr;
+    if (e.separatorBefore && up) up->addSeparator();
+    if (parents.contains(QLatin1String(e.name))) {
+      QMenu* menu = up ? up->addMenu(caption) : bar->addMenu(caption);
+      // The sub-menu's action carries the name too, so its caption is found
+      // either way.
+      menu->setObjectName(QLatin1String(e.name));
+      menus.insert(QLatin1String(e.name), menu);
+    } else {
+      QAction* item = named(up->addAction(caption), e.name);
+      item->setEnabled(!e.disabled);
+    }
+  }
+  Rappel1 = menus.value(QLatin1String("Rappel1"));
+  // The recent projects follow the project commands.
+  Rappel1->addSeparator();
 
-  QMenu* display = bar->addMenu(QStringLiteral("Affichage"));
+  // View modes, and the editing commands (filled with the tool panel),
+  // before the language menu.
+  QAction* languageMenu = menus.value(QLatin1String("Langue1"))->menuAction();
+  QMenu* display = new QMenu(QStringLiteral("Affichage"), bar);
   display->setObjectName(QStringLiteral("Affichage1"));
+  bar->insertMenu(languageMenu, display);
   ModeMenu1 = named(display->addAction(QStringLiteral("Mode Menu")), "ModeMenu1");
   ModeMenu1->setCheckable(true);
   ModeMenuImages1 = named(display->addAction(QStringLiteral("Mode Menu/Images")), "ModeMenuImages1");
   ModeMenuImages1->setCheckable(true);
+  QMenu* edit = new QMenu(QStringLiteral("Edition"), bar);
+  edit->setObjectName(QStringLiteral("Edition1"));
+  bar->insertMenu(languageMenu, edit);
 
-  QMenu* language = bar->addMenu(QStringLiteral("Langue"));
-  language->setObjectName(QStringLiteral("Langue1"));
-  Francais1 = named(language->addAction(QStringLiteral("Français")), "Francais1");
+  Francais1 = controls().get<QAction>("Francais1");
+  Anglais1 = controls().get<QAction>("Anglais1");
   Francais1->setCheckable(true);
-  Anglais1 = named(language->addAction(QStringLiteral("Anglais")), "Anglais1");
   Anglais1->setCheckable(true);
+  Francais1->setChecked(true);
+}
+
+void TForm1::buildCollectionMenu() {
+  QListWidget* list = collections_->ListBox3;
+  auto* popup = named(new QMenu(list), "PopupMenu2");
+  for (const auto& [name, caption] : kCollectionMenu) named(popup->addAction(QString::fromUtf8(caption)), name);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(list, &QWidget::customContextMenuRequested, popup,
+                   [list, popup](const QPoint& at) { popup->popup(list->viewport()->mapToGlobal(at)); });
 }
 
 void TForm1::buildDrawingArea() {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <utility>
 
 #include "main/form1.h"
 #include "platform/clock.h"
@@ -182,14 +183,14 @@ void TForm1::buildToolPanel() {
                            "sSpeedButton86", "sSpeedButton24", "sSpeedButton25"})
     if (auto* b = controls().get<QToolButton>(name)) b->setEnabled(false);
 
-  // Undo and redo in the menu.
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edition"));
-  edit->setObjectName(QStringLiteral("Edition1"));
-  plat::onTriggered(named(edit->addAction(QStringLiteral("Effacer la dernier modification")),
-                          "Effacerladerniermodification1"),
-                    [this] { sSpeedButton26Click(); });
-  plat::onTriggered(named(edit->addAction(QStringLiteral("Restitution de l'Effacement")), "RestitutiondelEffacement1"),
-                    [this] { sSpeedButton27Click(); });
+  // Undo and redo in the menu, also offered in the editing menu.
+  auto* edit = controls().get<QMenu>("Edition1");
+  for (const auto& [name, handler] : {std::pair{"Effacerladerniermodification1", &TForm1::sSpeedButton26Click},
+                                      std::pair{"RestitutiondelEffacement1", &TForm1::sSpeedButton27Click}}) {
+    QAction* a = controls().get<QAction>(name);
+    edit->addAction(a);
+    plat::onTriggered(a, [this, h = handler] { (this->*h)(); });
+  }
 
   // The base measure edits and the element panel's cancel, which the tools
   // read and run: made here, hidden, until the base-block measurement panel

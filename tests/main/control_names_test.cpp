@@ -34,6 +34,12 @@ const char* const kUnprefixedNames[] = {
     "largeur_epaule_epaule11", "longueur_bras1", "longueur_bras111", "longueur_emmenchure1",
     "longueur_emmenchure11", "tour_bras1", "tour_bras111", "tour_bras11111", "tour_de_cou11", "tour_hanche11",
     "tour_hanche_pantalon", "tour_taille11", "tour_taille1111", "tour_taille_pantalon",
+    // The menus.
+    "A1", "A2", "Accslaide1", "Actions1", "Allemand1", "AproposdeTv81", "B2", "B3", "Banques", "Chinois1",
+    "Configuration1", "DemandedinfromationEmail1", "Dmovido1", "EffacementdetoutelImage1", "EmailVARDELIS1",
+    "Espagnol1", "Impression1", "InfosSystme1", "L1", "ModeVision1", "N2ffacertoutelimage1", "Nettoyer1",
+    "Outils1", "Parametre_imp", "PopupMenu2", "Projet_en_cours", "R1", "Slectionduneannedetravail1",
+    "Slectionduneimprimante1", "Sortiedelimagesurimprimante1", "Telecherge",
 };
 
 const QRegularExpression& ControlNamePattern() {
@@ -85,10 +91,10 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"issue 15 / lifecycle (controls of the built main window and project Parts)",
-     {"Label25", "Label326", "Recuper_tracer", "ScrollBox6", "Timer3", "ctrl_C", "sCheckBox1",
+     {"Label25", "Label326", "ScrollBox6", "Timer3", "ctrl_C", "sCheckBox1",
       "sLabel133", "sLabel135", "sRadioButton11"}},
     {"main window and drawing canvas",
-     {"Renommerlacollection10", "Supprimerlacollection1", "SpeedButton103", "SpeedButton2",
+     {"SpeedButton103", "SpeedButton2",
       "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel19", "sPanel4",
       "sPanel59", "sPanel60", "sPanel61", "sSpeedButton112", "sSpeedButton580004"}},
     {"figure editing aids",

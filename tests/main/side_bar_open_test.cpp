@@ -77,8 +77,9 @@ TEST_F(SideBarTest, AccessButtonsOpenTheBarAndSlideTheirPanelIn) {
     const char* hint;
     const char* panel;
   };
-  const Case cases[] = {{"sSpeedButton16", "Accès au outil de création de tracé", "sPanel3"},
-                        {"sSpeedButton460", "Sélectionner une année ", "sPanel25"}};
+  // The window opens in French: the hints are the French table's.
+  const Case cases[] = {{"sSpeedButton16", "Accès aux outils de création de tracé", "sPanel3"},
+                        {"sSpeedButton460", "Sélectionner une année de travail", "sPanel25"}};
   QWidget* bar = panel("sPanel11");
   for (const Case& c : cases) {
     // A closed bar with the other panels shown somewhere else.

@@ -66,6 +66,13 @@ class StartupTest : public ::testing::Test {
   T* child(const char* name) {
     return form->findChild<T*>(QLatin1String(name));
   }
+  // The recent-project entries of the project menu, in menu order.
+  std::vector<QAction*> recentItems() {
+    std::vector<QAction*> items;
+    for (QAction* a : child<QMenu>("Rappel1")->actions())
+      if (a->objectName().startsWith("OpenRecentProject")) items.push_back(a);
+    return items;
+  }
 
   testsupport::TempHome home;
   std::unique_ptr<TForm1> form;
@@ -104,7 +111,7 @@ TEST_F(StartupTest, FreshHomeShowsTheStartState) {
   EXPECT_EQ(child<QComboBox>("sComboBox4")->currentText(), "Feuille A4");
   EXPECT_EQ(child<QLabel>("sLabel80")->text(), "0");
   EXPECT_EQ(child<QLabel>("sLabel20")->text(), "16");
-  EXPECT_EQ(child<QMenu>("Rappel1")->actions().size(), 0);
+  EXPECT_TRUE(recentItems().empty());
   EXPECT_EQ(child<QComboBox>("sComboBox17_filtre")->currentText(), "Tous les types de tracé");
   EXPECT_EQ(child<QLabel>("message_info")->text(),
             "Action possible : création d'un nouveau projet avec ou sans buste taille 34 ou rappel d'un projet "
@@ -150,8 +157,8 @@ TEST_F(StartupTest, EnglishPreferenceAndRecentProjects) {
   EXPECT_EQ(child<QLabel>("message_info")->text(),
             "Possible action: creation of a new project with or without bust size 34 or recall of an already "
             "created project. ");
-  const auto items = child<QMenu>("Rappel1")->actions();
-  ASSERT_EQ(items.size(), 2);
+  const auto items = recentItems();
+  ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0]->text(), "/home/u/robe.kvr");
   EXPECT_EQ(items[1]->text(), "/home/u/jupe.kvr");
 }

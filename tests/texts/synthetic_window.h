@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "platform/object_names.h"
 #include "platform/widgets.h"
 #include "texts/text_tables.h"
 
@@ -74,6 +75,47 @@ inline const std::pair<const char*, const char*> kMenuTree[] = {
     {"Renommerlacollection10", "PopupMenu2"},
     {"Supprimerlacollection1", "PopupMenu2"},
 };
+
+// What the window shows for one (control, kind), read back through the
+// control's own class; a page's caption is its tab's text.
+inline QString ReadBack(const plat::NameIndex& index, const QString& name, talven::TextKind kind) {
+  using talven::TextKind;
+  QObject* object = index.get<QObject>(name);
+  if (!object) return QStringLiteral("<missing>");
+  switch (kind) {
+    case TextKind::MenuCaption:
+      if (auto* menu = qobject_cast<QMenu*>(object)) return menu->menuAction()->text();
+      return qobject_cast<QAction*>(object)->text();
+    case TextKind::Caption: {
+      if (auto* w = qobject_cast<QLabel*>(object)) return w->text();
+      if (auto* w = qobject_cast<QAbstractButton*>(object)) return w->text();
+      if (auto* w = qobject_cast<QGroupBox*>(object)) return w->title();
+      if (auto* w = qobject_cast<QTextEdit*>(object)) return w->toPlainText();
+      auto* page = qobject_cast<QWidget*>(object);
+      for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) return tabs->tabText(tabs->indexOf(page));
+      return QStringLiteral("<no tab>");
+    }
+    case TextKind::Hint: return qobject_cast<QWidget*>(object)->toolTip();
+    case TextKind::Refill: {
+      auto* combo = qobject_cast<QComboBox*>(object);
+      QStringList items;
+      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+      return items.join(u'\n') + QStringLiteral("@%1").arg(combo->currentIndex());
+    }
+    case TextKind::Left: return QString::number(qobject_cast<QWidget*>(object)->x());
+    case TextKind::WindowCaption: return qobject_cast<QWidget*>(object)->window()->windowTitle();
+  }
+  return {};
+}
+
+// The value a row leaves, in the form ReadBack gives it.
+inline QString Expected(const talven::TextRow& row) {
+  using talven::TextKind;
+  if (row.kind == TextKind::Left) return QString::number(row.number);
+  if (row.kind == TextKind::Refill) return talven::RowText(row) + QStringLiteral("@%1").arg(row.number);
+  return talven::RowText(row);
+}
 
 // Every (control, kind) of both tables.
 inline QMap<QString, QSet<talven::TextKind>> NamedControls() {

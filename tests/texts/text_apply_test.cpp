@@ -11,42 +11,8 @@
 namespace talven {
 namespace {
 
-// What the window shows for one (control, kind), read back through the
-// control's own class.
-QString ReadBack(const plat::NameIndex& index, const QString& name, TextKind kind) {
-  QObject* object = index.get<QObject>(name);
-  if (!object) return QStringLiteral("<missing>");
-  switch (kind) {
-    case TextKind::MenuCaption:
-      if (auto* menu = qobject_cast<QMenu*>(object)) return menu->menuAction()->text();
-      return qobject_cast<QAction*>(object)->text();
-    case TextKind::Caption: {
-      if (auto* w = qobject_cast<QLabel*>(object)) return w->text();
-      if (auto* w = qobject_cast<QAbstractButton*>(object)) return w->text();
-      if (auto* w = qobject_cast<QGroupBox*>(object)) return w->title();
-      if (auto* w = qobject_cast<QTextEdit*>(object)) return w->toPlainText();
-      auto* page = qobject_cast<QWidget*>(object);
-      auto* tabs = index.get<QTabWidget>(u"sPageControl2");
-      return tabs->tabText(tabs->indexOf(page));
-    }
-    case TextKind::Hint: return qobject_cast<QWidget*>(object)->toolTip();
-    case TextKind::Refill: {
-      auto* combo = qobject_cast<QComboBox*>(object);
-      QStringList items;
-      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-      return items.join(u'\n') + QStringLiteral("@%1").arg(combo->currentIndex());
-    }
-    case TextKind::Left: return QString::number(qobject_cast<QWidget*>(object)->x());
-    case TextKind::WindowCaption: return qobject_cast<QWidget*>(object)->window()->windowTitle();
-  }
-  return {};
-}
-
-QString Expected(const TextRow& row) {
-  if (row.kind == TextKind::Left) return QString::number(row.number);
-  if (row.kind == TextKind::Refill) return RowText(row) + QStringLiteral("@%1").arg(row.number);
-  return RowText(row);
-}
+using texttest::Expected;
+using texttest::ReadBack;
 
 // Every (control, kind) of `table` reads back the value that stands last.
 void ExpectTableShown(const plat::NameIndex& index, std::span<const TextRow> table) {

@@ -1,0 +1,338 @@
+// The text tables on the real main window: the language menu applies them,
+// every row lands on its control except the rows of panels the window does
+// not build yet (named below, panel by panel), and the menus have the shape
+// the tables expect.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "main/form1.h"
+#include "platform/messages.h"
+#include "program/preference_records.h"
+#include "synthetic_window.h"
+#include "testsupport/testsupport.h"
+#include "texts/text_tables.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+namespace {
+
+// Controls the tables name on panels the window does not build yet, by
+// panel. A part of the program that builds one of these panels takes its
+// names off this list.
+const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = {
+    {"Page tabs of sPageControl2",
+     {"sTabSheet8", "sTabSheet9"}},
+    {"Drawing tab, top bar sPanel4 with the bank choice sPanel34",
+     {"sLabel11", "sRadioButton10", "sRadioButton11", "sSpeedButton43_element", "sSpeedButton69",
+      "sSpeedButton84_modif_bust", "sSpeedButtonBust"}},
+    {"Drawing tab, drawing tools sPanel3",
+     {"sLabel1", "sLabel120", "sLabel121", "sLabel137", "sLabel2", "sLabel3", "sSpeedButton29",
+      "sSpeedButton31_aimant", "sSpeedButton31_barre", "sSpeedButton4600", "sSpeedButton82_cpoie_buste",
+      "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"}},
+    {"Drawing tab, formatting tools sPanel32 with the enlargement factor sGroupBox12",
+     {"sCheckBox13", "sCheckBox6", "sComboBox6", "sEdit7", "sGroupBox12", "sLabel68", "sLabel69", "sLabel71",
+      "sSpeedButton580004", "sSpeedButton70", "sSpeedButton72", "sSpeedButton74", "sSpeedButton79003"}},
+    {"Drawing tab, base-pattern panel sPanel40",
+     {"Label196", "SpeedButton25", "SpeedButton27_reconstruit", "sCheckBox25", "sComboBox13_selection_type",
+      "sLabel122", "sLabel81", "sLabel82", "sLabel83", "sLabel92", "sLabel93", "sListBox3", "sSpeedButton43_retouche",
+      "sSpeedButton4_correction3", "sSpeedButton82_moulage", "sSpeedButton83_correction_point",
+      "sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_bras_profil", "sSpeedButton85_cre_vur_derriere",
+      "sSpeedButton88_affiche_profille", "sSpeedButton91", "sSpeedButton93_retour_tracer", "sSpeedButton94_memo",
+      "sSpeedButton95"}},
+    {"Drawing tab, collections sPanel25",
+     {"Label30", "Label43", "Label82", "SpeedButton1", "SpeedButton11", "SpeedButton35"}},
+    {"Drawing tab, current project Panel1 with the project list pages PageControl15",
+     {"Label13", "Label130", "Label2", "Label25", "Label39", "Label41", "Label6", "Label73", "SpeedButton103",
+      "SpeedButton1371", "SpeedButton21_AS", "sLabel147"}},
+    {"Drawing tab, new-project page TabSheet2 of PageControl3",
+     {"sLabel42"}},
+    {"Drawing tab, line name and length panel sPanel33",
+     {"Label102", "Label103", "Label113", "Label114", "SpeedButton30", "sCheckBox5", "sGroupBox6", "sGroupBox7",
+      "sLabel74", "sRadioButton3", "sRadioButton6", "sRadioButton7", "sSpeedButton770001", "sSpeedButton780001",
+      "sSpeedButton790001", "sSpeedButton800001", "sSpeedButton81"}},
+    {"Drawing tab, bust choice panel sPanel38",
+     {"sCheckBox_visuel", "sGroupBox13", "sGroupBox15", "sLabel21", "sRadioButton19", "sRadioButton20",
+      "sRadioButton21", "sRadioButton25", "sRadioButton26", "sSpeedButton58_mesures", "sSpeedButton85",
+      "sSpeedButton_annule", "sSpeedButton_rappel"}},
+    {"Drawing tab, measure retouch panel sPanel58",
+     {"Label208", "Label210", "Label216", "sCheckBox19", "sLabel85", "sRadioButton30_H", "sRadioButton32_V",
+      "sSpeedButton43_restor", "sSpeedButton54_modif1", "sSpeedButton55_S", "sSpeedButton56_A"}},
+    {"Drawing tab, height and width modification panel sPanel8",
+     {"Label118", "Label119", "sCheckBox7", "sCheckBox8", "sGroupBox8", "sLabel5", "sLabel6", "sLabel8",
+      "sRadioButton14", "sRadioButton17", "sSpeedButton58002", "sSpeedButton68002", "sSpeedButton79002",
+      "sSpeedButton800002"}},
+    {"Measurement tab, measurement-file bar sPanel10",
+     {"SpeedButton6", "sCheckBox12", "sLabel10", "sLabel14", "sLabel9", "sSpeedButton35", "sSpeedButton37",
+      "sSpeedButton38", "sSpeedButton46", "sSpeedButton580001", "sSpeedButton68"}},
+    {"Measurement tab, pages sPageControl3",
+     {"Label122", "sTabSheet7"}},
+    {"Measurement tab, table-creation panel sPanel37",
+     {"Label128", "sGroupBox10", "sRadioButton12", "sRadioButton13", "sRadioButton15", "sRadioButton16",
+      "sRadioButton18", "sSpeedButton5800", "sSpeedButton6800"}},
+    {"Measurement tab, measure detail sPanel36",
+     {"Label11", "Label12", "Label14", "Label15", "Label16", "Label62", "Label63", "Label64", "Label65", "Label94",
+      "Label95", "Label96", "Label97", "sSpeedButton42"}},
+    {"Cutting-plan tab, print bar sPanel15",
+     {"sLabel4", "sSpeedButton20", "sSpeedButton49", "sSpeedButton60"}},
+    {"Cutting-plan tab, name and measure panel sPanel18",
+     {"Label50", "Label51", "Label52", "Label57", "Label60", "SpeedButton1802", "SpeedButton26", "SpeedButton27_all",
+      "sCheckBox3", "sGroupBox1", "sLabel27", "sRadioButton1", "sRadioButton2", "sSpeedButton04600",
+      "sSpeedButton31_construire", "sSpeedButton465", "sSpeedButton59", "sSpeedButton61", "sSpeedButton62"}},
+    {"Cutting-plan tab, margins sPanel22",
+     {"sCheckBox2", "sLabel34", "sLabel36", "sLabel38", "sSpeedButton71", "sSpeedButton73", "sSpeedButton75",
+      "sTabSheet10", "sTabSheet11"}},
+    {"Cutting-plan tab, cutting-plan panel sPanel16",
+     {"Label227", "Label229", "Label230", "Label320", "Label322", "Label324", "sButton5_ajouter", "sButton5_new",
+      "sLabel128", "sLabel22", "sLabel23", "sLabel24", "sLabel26", "sLabel73", "sSpeedButton046", "sSpeedButton058",
+      "sSpeedButton460010", "sSpeedButton47", "sUpDown6_isolation"}},
+    {"Cutting-plan tab, sizes panel sPanel21",
+     {"Label90", "SpeedButton2", "sLabel28", "sLabel29", "sLabel30", "sLabel33", "sListBox1", "sSpeedButton04620",
+      "sSpeedButton0582", "sSpeedButton06800", "sSpeedButton31_correction", "sSpeedButton46002", "sSpeedButton65",
+      "sSpeedButton652"}},
+    {"Cutting-plan tab, size deviation panel sPanel27",
+     {"Label101", "Label105", "Label99", "sLabel32", "sSpeedButton46001", "sSpeedButton58001", "sSpeedButton63",
+      "sSpeedButton64", "sSpeedButton67", "sUpDown2"}},
+    {"Cutting-plan tab, angular link panel sPanel57",
+     {"Label181", "Label189", "sCheckBox17_avec", "sCheckBox18_sans", "sGroupBox19", "sGroupBox20", "sLabel25",
+      "sRadioButton30_inversion", "sRadioButton31_inversion", "sRadioButton36", "sRadioButton37", "sRadioButton38",
+      "sRadioButton41", "sSpeedButton54_annuler", "sSpeedButton55_sortie"}},
+    {"Settings tab, settings sPanel31",
+     {"parametre", "sGroupBox3", "sGroupBox4", "sGroupBox5", "sLabel118", "sLabel119", "sLabel154", "sLabel54",
+      "sLabel55", "sLabel56", "sLabel57", "sLabel64"}},
+    {"Settings tab, tutorial links sPanel68",
+     {"sLabel58", "sLabel59", "sWebLabel1", "sWebLabel15", "sWebLabel16", "sWebLabel20", "sWebLabel26", "sWebLabel27",
+      "sWebLabel28", "sWebLabel29", "sWebLabel30", "sWebLabel31", "sWebLabel32", "sWebLabel33", "sWebLabel34",
+      "sWebLabel35", "sWebLabel36", "sWebLabel37", "sWebLabel38", "sWebLabel39", "sWebLabel41", "sWebLabel42"}},
+    {"Settings tab, installation and getting-started sPanel69",
+     {"Label123", "sLabel60", "sLabel61", "sLabel62", "sLabel63", "sRichEdit1"}},
+    {"Floating element panel sPanel20",
+     {"sCheckBox16_echo", "sComboBox14_type_element", "sComboBox14_type_tracer", "sComboBox16", "sLabel110",
+      "sLabel123", "sLabel129", "sLabel145", "sLabel155", "sLabel156", "sLabel98", "sLabel99",
+      "sSpeedButton101_syncro", "sSpeedButton103_debut_element", "sSpeedButton104", "sSpeedButton108",
+      "sSpeedButton25_sup", "sSpeedButton27_modifier", "sSpeedButton27_sauve", "sSpeedButton31_annuler",
+      "sSpeedButton31_enregistrer", "sSpeedButton98", "sUpDown13"}},
+    {"Floating bust measures panel sPanel39",
+     {"Label126", "Label129", "Label131", "Label134", "Label136", "Label138", "Label140", "Label142", "Label144",
+      "Label146", "Label148", "Label150", "Label152", "Label155", "Label240", "Label243", "Label245", "Label247",
+      "Label249_montant", "Label251", "Label269_bassin", "SpeedButton20", "SpeedButton25_memo", "sCheckBox14",
+      "sCheckBox15", "sCheckBox22", "sLabel70", "sLabel75", "sLabel76", "sLabel77", "sLabel78", "sLabel79",
+      "sRadioButton27", "sRadioButton28", "sRadioButton29", "sSpeedButton1_memo", "sSpeedButton58", "sSpeedButton79",
+      "sSpeedButton80", "sSpeedButton820", "sSpeedButton93_mesure_origine"}},
+    {"Floating base-pattern measures panel sPanel41",
+     {"Label154", "Label156", "Label158", "Label160", "Label162", "Label164", "Label170", "Label171", "Label173",
+      "Label182", "Label191", "Label191_hauteur_cole_avant", "Label199", "Label202", "Label205", "Label298",
+      "Label299", "Label300", "Label301", "Label302", "Label303", "Label304", "Label305", "Label306", "Label315",
+      "Label318", "sCheckBox16", "sLabel84", "sLabel86", "sLabel88", "sLabel95", "sRadioButton30", "sRadioButton32",
+      "sSpeedButton83_modif_face_derriere", "sSpeedButton89", "sSpeedButton96", "tour_taille_tracer11"}},
+    {"Floating moulding panel sPanel45",
+     {"Label172", "sCheckBox16_face", "sCheckBox17_derriere", "sCheckBox18_profile", "sComboBox13_selection_buste",
+      "sLabel91", "sSpeedButton85_annuler", "sSpeedButton85_correction_complete", "sSpeedButton85_sortie"}},
+    {"Floating trousers panel sPanel62",
+     {"Label267", "Label268", "Label270", "Label273", "Label287", "SpeedButton21_reset", "sCheckBox23", "sLabel148",
+      "sLabel151", "sLabel152", "sLabel153", "sSpeedButton101", "sSpeedButton56_modif_pantalon", "sSpeedButton56_old",
+      "sSpeedButton94_modifier"}},
+};
+
+std::map<QString, QString> NotBuilt() {
+  std::map<QString, QString> out;
+  for (const auto& [panel, names] : kNotBuilt)
+    for (const char* n : names) out[QString::fromLatin1(n)] = QString::fromLatin1(panel);
+  return out;
+}
+
+class RealWindowTexts : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (form) form->close();
+    form.reset();
+  }
+  TForm1& start(int language) {
+    TPreferences p{};
+    p.LanguageIndex = language;
+    QDir(home.path()).mkpath("Documents");
+    testsupport::writeAll(home.file("Documents/para_windows_1.bin"),
+                          QByteArray(reinterpret_cast<const char*>(&p), sizeof p));
+    form = std::make_unique<TForm1>();
+    return *form;
+  }
+  template <class T>
+  T* child(const char* name) {
+    return form->controls().get<T>(name);
+  }
+  QString menuText(const char* name) { return texttest::ReadBack(form->controls(), name, TextKind::MenuCaption); }
+  QAction* action(const char* name) {
+    if (auto* menu = child<QMenu>(name)) return menu->menuAction();
+    return child<QAction>(name);
+  }
+
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(RealWindowTexts, EveryRowLandsButThoseOfPanelsNotBuilt) {
+  start(0);
+  const auto notBuilt = NotBuilt();
+  std::set<QString> named;
+  for (auto table : {FrenchTextTable(), EnglishTextTable()}) {
+    for (const TextRow& row : table) named.insert(QString::fromLatin1(row.control));
+    std::set<QString> missed;
+    for (const TextMiss& miss : ApplyTextTable(form->controls(), table)) {
+      const QString name = QString::fromLatin1(table[miss.row].control);
+      missed.insert(name);
+      EXPECT_TRUE(notBuilt.count(name)) << name.toStdString() << ": " << miss.reason.toStdString();
+      EXPECT_EQ(miss.reason, "no control") << name.toStdString();
+    }
+    // What landed reads back the value that stands last.
+    QMap<std::pair<QString, TextKind>, QString> standing;
+    for (const TextRow& row : table)
+      standing[{QString::fromLatin1(row.control), row.kind}] = texttest::Expected(row);
+    for (const auto& [key, value] : standing.asKeyValueRange()) {
+      if (missed.count(key.first)) continue;
+      EXPECT_EQ(texttest::ReadBack(form->controls(), key.first, key.second), value)
+          << key.first.toStdString() << " kind " << static_cast<int>(key.second);
+    }
+  }
+  for (const auto& [name, panel] : notBuilt) {
+    EXPECT_TRUE(named.count(name)) << name.toStdString() << " (" << panel.toStdString() << ") is in no table";
+    EXPECT_FALSE(form->controls().contains(name))
+        << name.toStdString() << " is built now: take it off the list of " << panel.toStdString();
+  }
+}
+
+TEST_F(RealWindowTexts, EnglishGivesTheMenusListsAndChecksOfEnglish) {
+  start(0);
+  EXPECT_EQ(menuText("Rappel1"), "Projet");
+  child<QAction>("Anglais1")->trigger();
+  EXPECT_EQ(LanguageIndex, 1);
+  EXPECT_EQ(menuText("Rappel1"), "Project ");
+  EXPECT_EQ(menuText("Langue1"), "Country ");
+  EXPECT_TRUE(child<QAction>("Anglais1")->isChecked());
+  EXPECT_FALSE(child<QAction>("Francais1")->isChecked());
+  auto* filter = child<QComboBox>("sComboBox17_filtre");
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->count(), 14);
+  EXPECT_EQ(filter->currentIndex(), 13);
+  EXPECT_EQ(filter->currentText(), "All types of plots");
+  // The base-pattern list lives on a panel not built yet.
+  if (auto* types = child<QComboBox>("sComboBox13_selection_type")) {
+    EXPECT_EQ(types->count(), 13);
+    EXPECT_EQ(types->itemText(12), "Others");
+    EXPECT_EQ(types->currentIndex(), 0);
+  } else {
+    EXPECT_TRUE(NotBuilt().count("sComboBox13_selection_type"));
+  }
+
+  // Choosing it again refills the lists with their default selection.
+  filter->setCurrentIndex(2);
+  child<QAction>("Anglais1")->trigger();
+  EXPECT_EQ(filter->currentIndex(), 13);
+  EXPECT_TRUE(child<QAction>("Anglais1")->isChecked());
+
+  child<QAction>("Francais1")->trigger();
+  EXPECT_EQ(LanguageIndex, 0);
+  EXPECT_EQ(menuText("Rappel1"), "Projet");
+  EXPECT_EQ(filter->currentText(), "Tous les types de tracé");
+  EXPECT_TRUE(child<QAction>("Francais1")->isChecked());
+  EXPECT_FALSE(child<QAction>("Anglais1")->isChecked());
+}
+
+TEST_F(RealWindowTexts, FrenchThenEnglishKeepsTheFrenchOfRowsEnglishLacks) {
+  start(0);
+  child<QAction>("Francais1")->trigger();
+  child<QAction>("Anglais1")->trigger();
+  auto french = [](const char* control, TextKind kind) {
+    QString value;
+    for (const TextRow& row : FrenchTextTable())
+      if (QLatin1String(row.control) == QLatin1String(control) && row.kind == kind) value = texttest::Expected(row);
+    return value;
+  };
+  const std::pair<const char*, TextKind> kept[] = {
+      {"Label30", TextKind::Caption},   {"Label30", TextKind::Left},
+      {"Label82", TextKind::Caption},   {"sWebLabel41", TextKind::Caption},
+      {"ListBox3", TextKind::Hint},     {"SpeedButton27_all", TextKind::Hint},
+  };
+  // Label30 stays at 50 (its French left) once its panel holds it.
+  for (const auto& [control, kind] : kept) {
+    if (!form->controls().contains(QString::fromLatin1(control))) {
+      EXPECT_TRUE(NotBuilt().count(QString::fromLatin1(control))) << control;
+      continue;
+    }
+    EXPECT_EQ(texttest::ReadBack(form->controls(), control, kind), french(control, kind)) << control;
+  }
+}
+
+TEST_F(RealWindowTexts, AnotherStoredLanguageAppliesNoTable) {
+  start(2);
+  EXPECT_EQ(LanguageIndex, 2);
+  EXPECT_EQ(menuText("Rappel1"), "Fichier");
+  EXPECT_EQ(menuText("Langue1"), "Pays");
+  EXPECT_TRUE(child<QAction>("Francais1")->isChecked());
+  EXPECT_FALSE(child<QAction>("Anglais1")->isChecked());
+  if (auto* types = child<QComboBox>("sComboBox13_selection_type")) EXPECT_EQ(types->count(), 0);
+  else EXPECT_TRUE(NotBuilt().count("sComboBox13_selection_type"));
+}
+
+TEST_F(RealWindowTexts, LanguageMenuHoldsSevenItemsTheLastFiveDisabled) {
+  start(1);
+  const auto items = child<QMenu>("Langue1")->actions();
+  const char* const order[] = {"Francais1", "Anglais1", "Italien1", "Allemand1", "Espagnol1", "R1", "Chinois1"};
+  ASSERT_EQ(items.size(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(items[i]->objectName(), order[i]);
+    EXPECT_EQ(items[i]->isEnabled(), i < 2) << order[i];
+  }
+  EXPECT_TRUE(child<QAction>("Anglais1")->isChecked());
+  EXPECT_FALSE(child<QAction>("Francais1")->isChecked());
+  // An item without a handler does nothing.
+  child<QAction>("Italien1")->trigger();
+  EXPECT_EQ(LanguageIndex, 1);
+}
+
+TEST_F(RealWindowTexts, MenusFollowTheTreeTheTablesName) {
+  start(0);
+  QMenuBar* bar = form->menuBar();
+  for (const auto& [item, parent] : texttest::kMenuTree) {
+    QAction* a = action(item);
+    ASSERT_NE(a, nullptr) << item;
+    const QList<QAction*> siblings =
+        *parent ? (QLatin1String(parent) == QLatin1String("PopupMenu2") ? child<QMenu>("PopupMenu2")->actions()
+                                                                        : child<QMenu>(parent)->actions())
+                : bar->actions();
+    EXPECT_TRUE(siblings.contains(a)) << item << " under " << parent;
+  }
+  // Top-level order, the view and editing menus kept before the languages.
+  QStringList top;
+  for (QAction* a : bar->actions())
+    if (a->menu()) top << a->menu()->objectName();
+  EXPECT_EQ(top, QStringList({"Rappel1", "Projet_en_cours", "Actions1", "Banques", "Outils1", "Affichage1",
+                              "Edition1", "Langue1", "A1"}));
+  // The project menu: its commands, a separator, then the recent projects.
+  const auto project = child<QMenu>("Rappel1")->actions();
+  ASSERT_GE(project.size(), 5);
+  QStringList head;
+  for (int i = 0; i < 4; ++i) head << project[i]->objectName();
+  EXPECT_EQ(head, QStringList({"Ouvrir1", "Sauver1", "SauverSous1", "Nouveau1"}));
+  EXPECT_TRUE(project[4]->isSeparator());
+  // The collection list opens its context menu.
+  EXPECT_EQ(child<QListWidget>("ListBox3")->contextMenuPolicy(), Qt::CustomContextMenu);
+  // Items whose commands come later do nothing.
+  for (const char* name : {"ModeVision1", "Nettoyer1", "Telecherge", "Configuration1", "A2", "Dmovido1",
+                           "Renommerlacollection10"})
+    child<QAction>(name)->trigger();
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+}  // namespace
+}  // namespace talven
