@@ -333,6 +333,16 @@ void TForm1::sSpeedButton27Click() {
   controls().setEnabled("sSpeedButton26", true);
 }
 
+void TForm1::sSpeedButton109_desimplementeClick() {
+  StepHistoryBack(canvasHost());
+  Image1->update();
+}
+
+void TForm1::sSpeedButton108_implementClick() {
+  StepHistoryForward(canvasHost());
+  Image1->update();
+}
+
 void TForm1::sSpeedButton56_annulerClick() {
   const ElementCancelResult r = CancelElementCreation(ViewHooks(*this));
   WriteEditTexts(*this, r.recall.editTexts);

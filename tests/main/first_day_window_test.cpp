@@ -1,0 +1,75 @@
+// What a new user meets on the main window: the drawing-step history
+// buttons and counters, the line-catch list, the settings defaults, undo,
+// the repaint of a completed line, the rulers at start and the texts that
+// follow an open. Real window, offscreen, real mouse events.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+#include "canvas/draw_history.h"
+#include "canvas/trace_history_state.h"
+#include "canvas/figure_render.h"
+#include "main/preferences.h"
+#include "tools_fixture.h"
+
+using namespace tools;
+
+namespace {
+
+class FirstDayWindowTest : public ToolsTest {
+ protected:
+  // One point-by-point line per pair of clicks, each line below the last.
+  void drawLines(int count) {
+    for (int i = 0; i < count; ++i) {
+      click("sSpeedButton15");
+      clickAt(20, 20 + 10 * i);
+      clickAt(60, 20 + 10 * i);
+    }
+  }
+};
+
+TEST_F(FirstDayWindowTest, HistoryButtonsStepThroughTheRecordedDrawingSteps) {
+  start();
+  setZoom(1);
+  drawLines(3);
+  ASSERT_EQ(FigureTop, 6);
+  EXPECT_EQ(text("sLabel135"), "3");
+  EXPECT_EQ(text("sLabel133"), "3");
+  runEvents(150);  // the timer enables both buttons once there are lines
+  ASSERT_TRUE(enabled("sSpeedButton109_desimplemente"));
+  ASSERT_TRUE(enabled("sSpeedButton108_implement"));
+  // Both counters sit in the drawing-tool panel, visible with it.
+  for (const char* name : {"sLabel133", "sLabel135"})
+    EXPECT_TRUE(form->sPanel3->isAncestorOf(child<QLabel>(name))) << name;
+
+  click("sSpeedButton109_desimplemente");
+  EXPECT_EQ(FigureTop, 4);
+  EXPECT_EQ(text("sLabel133"), "2");
+  EXPECT_EQ(text("sLabel135"), "3");
+  EXPECT_EQ(ProjectModified, 1);
+  click("sSpeedButton109_desimplemente");
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(text("sLabel133"), "1");
+  // At the first step the back button turns itself off and the forward one on.
+  click("sSpeedButton109_desimplemente");
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_FALSE(enabled("sSpeedButton109_desimplemente"));
+  EXPECT_TRUE(enabled("sSpeedButton108_implement"));
+
+  click("sSpeedButton108_implement");
+  EXPECT_EQ(FigureTop, 4);
+  EXPECT_EQ(FigureY[3], 300.0f);  // the second line is back, at its place
+  click("sSpeedButton108_implement");
+  EXPECT_EQ(FigureTop, 6);
+  EXPECT_EQ(text("sLabel133"), "3");
+  // At the last step the forward button turns itself off and the back one on.
+  form->controls().setEnabled("sSpeedButton109_desimplemente", false);
+  click("sSpeedButton108_implement");
+  EXPECT_EQ(FigureTop, 6);
+  EXPECT_FALSE(enabled("sSpeedButton108_implement"));
+  EXPECT_TRUE(enabled("sSpeedButton109_desimplemente"));
+}
+
+}  // namespace
