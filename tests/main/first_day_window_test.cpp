@@ -72,4 +72,35 @@ TEST_F(FirstDayWindowTest, HistoryButtonsStepThroughTheRecordedDrawingSteps) {
   EXPECT_TRUE(enabled("sSpeedButton109_desimplemente"));
 }
 
+TEST_F(FirstDayWindowTest, LineCatchListOffersFourMarginsAndTheViewsHaveTheirOwnList) {
+  start();
+  setZoom(1);
+  QListWidget* margins = child<QListWidget>("sListBox2");
+  ASSERT_NE(margins, nullptr);
+  ASSERT_EQ(margins->count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(margins->item(i)->text(), QString::number(i + 1));
+  EXPECT_EQ(margins->currentRow(), 0);
+  auto* views = child<QComboBox>("sComboBox16");
+  ASSERT_NE(views, nullptr);
+  EXPECT_EQ(views->count(), 3);
+  EXPECT_EQ(views->itemText(1), "Derrière");
+
+  // A line from (20, 20) to (60, 20); the mouse 100 pixels below its middle
+  // is caught only by the widest zone, 120 pixels.
+  drawLines(1);
+  ASSERT_EQ(FigureTop, 2);
+  struct Case {
+    int row;
+    bool caught;
+  };
+  for (const Case& c : {Case{0, false}, Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.row);
+    margins->setCurrentRow(c.row);
+    MouseX = 40;
+    MouseY = 120;
+    form->RepaintFigure();
+    EXPECT_EQ(form->Image1->canvas().pixel(40, 20) == plat::clRed, c.caught);
+  }
+}
+
 }  // namespace
