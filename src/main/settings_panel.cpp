@@ -71,6 +71,7 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   grid->addWidget(CheckBox17, row++, 0, 1, 2);
   sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), page),
                      "sCheckBox9");
+  sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
   grid->addWidget(sCheckBox9, row++, 0, 1, 2);
 
   // Each group of radio buttons sits in a box of its own.

@@ -103,4 +103,24 @@ TEST_F(FirstDayWindowTest, LineCatchListOffersFourMarginsAndTheViewsHaveTheirOwn
   }
 }
 
+TEST_F(FirstDayWindowTest, StraighteningIsOnAtFirstStartAndStoredAsOne) {
+  start();
+  ASSERT_NE(form->sCheckBox9, nullptr);
+  EXPECT_TRUE(form->sCheckBox9->isChecked());
+  ASSERT_TRUE(form->SaveFormatSettings());
+  QFile f(QDir::current().filePath(QLatin1String(FormatSettingsFileName)));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  ASSERT_GE(bytes.size(), 472);
+  EXPECT_EQ(bytes.mid(468, 4), QByteArray("\x01\x00\x00\x00", 4));
+
+  // Stored off, it stays off at the next start.
+  form->sCheckBox9->setChecked(false);
+  ASSERT_TRUE(form->SaveFormatSettings());
+  form->close();
+  form.reset();
+  start();
+  EXPECT_FALSE(form->sCheckBox9->isChecked());
+}
+
 }  // namespace
