@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <cstring>
+#include <string>
 
 #include "canvas/draw_history.h"
 #include "canvas/trace_history_state.h"
@@ -121,6 +123,65 @@ TEST_F(FirstDayWindowTest, StraighteningIsOnAtFirstStartAndStoredAsOne) {
   form.reset();
   start();
   EXPECT_FALSE(form->sCheckBox9->isChecked());
+}
+
+// Everything the figure holds, entry for entry, and its count.
+struct FigureImage {
+  TFigureArrays arrays;
+  int top;
+  bool operator==(const FigureImage& o) const {
+    return top == o.top && std::memcmp(&arrays, &o.arrays, sizeof(arrays)) == 0;
+  }
+};
+FigureImage TakeFigureImage() {
+  FigureImage f;
+  std::memcpy(&f.arrays, &Figure, sizeof(Figure));
+  f.top = FigureTop;
+  return f;
+}
+// The entries that differ, for the failure message.
+std::string FigureDifferences(const FigureImage& a, const FigureImage& b) {
+  std::string out = "top " + std::to_string(a.top) + "/" + std::to_string(b.top);
+  const auto* x = reinterpret_cast<const float*>(&a.arrays);
+  const auto* y = reinterpret_cast<const float*>(&b.arrays);
+  for (size_t i = 0; i < sizeof(TFigureArrays) / sizeof(float); ++i)
+    if (std::memcmp(&x[i], &y[i], sizeof(float)) != 0)
+      out += "; member " + std::to_string(i / FigureCapacity) + " entry " + std::to_string(i % FigureCapacity) +
+             ": " + std::to_string(x[i]) + "/" + std::to_string(y[i]);
+  return out;
+}
+
+TEST_F(FirstDayWindowTest, UndoGivesBackTheFigureAndThePictureOfBeforeTheUndoneAction) {
+  start();
+  setZoom(1);
+  click("sSpeedButton56_continu");
+  clickAt(10, 10);
+  clickAt(30, 10);
+  clickAt(30, 30);
+  doubleClickAt(30, 30);
+  ASSERT_EQ(ToolMode, ToolNone);
+  moveTo(200, 200);
+  const FigureImage figureBefore = TakeFigureImage();
+  const QImage pictureBefore = form->Image1->canvas().toImage();
+
+  click("sSpeedButton15");
+  clickAt(50, 60);
+  clickAt(90, 60);
+  moveTo(200, 200);
+  ASSERT_GT(FigureTop, figureBefore.top);
+
+  child<QAction>("Effacerladerniermodification1")->trigger();
+  const FigureImage figureAfter = TakeFigureImage();
+  EXPECT_TRUE(figureAfter == figureBefore) << FigureDifferences(figureBefore, figureAfter);
+  EXPECT_TRUE(form->Image1->canvas().toImage() == pictureBefore);
+  EXPECT_EQ(form->Image1->canvas().pixel(5, 5), plat::clWhite);  // nothing from the sheet's corner
+
+  // Redo brings the line back, a second undo takes it away again.
+  child<QAction>("RestitutiondelEffacement1")->trigger();
+  EXPECT_NE(form->Image1->canvas().pixel(70, 60), plat::clWhite);
+  child<QAction>("Effacerladerniermodification1")->trigger();
+  EXPECT_TRUE(TakeFigureImage() == figureBefore) << FigureDifferences(figureBefore, TakeFigureImage());
+  EXPECT_TRUE(form->Image1->canvas().toImage() == pictureBefore);
 }
 
 }  // namespace
