@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <cstring>
 #include <string>
@@ -182,6 +183,40 @@ TEST_F(FirstDayWindowTest, UndoGivesBackTheFigureAndThePictureOfBeforeTheUndoneA
   child<QAction>("Effacerladerniermodification1")->trigger();
   EXPECT_TRUE(TakeFigureImage() == figureBefore) << FigureDifferences(figureBefore, TakeFigureImage());
   EXPECT_TRUE(form->Image1->canvas().toImage() == pictureBefore);
+}
+
+// The columns of the horizontal ruler that hold a dark pixel.
+int MarkedColumns(const plat::Canvas& ruler) {
+  int n = 0;
+  for (int x = 0; x < ruler.width(); ++x)
+    for (int y = 0; y < ruler.height(); ++y)
+      if (ruler.pixel(x, y) == plat::clBlack) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+TEST_F(FirstDayWindowTest, RulersAreDrawnAtStartAsAZoomChangeDrawsThem) {
+  start();
+  const QImage horizontalAtStart = form->sImage10_grille_H->canvas().toImage();
+  const QImage verticalAtStart = form->sImage10_grille_V->canvas().toImage();
+  EXPECT_GT(MarkedColumns(form->sImage10_grille_H->canvas()), 40) << "graduations all along";
+
+  setZoom(2);
+  setZoom(1);
+  EXPECT_TRUE(form->sImage10_grille_H->canvas().toImage() == horizontalAtStart);
+  EXPECT_TRUE(form->sImage10_grille_V->canvas().toImage() == verticalAtStart);
+
+  // The vertical strip is as wide as its three-digit labels.
+  const QFontMetrics metrics(form->sImage10_grille_V->canvas().font());
+  const int labelWidth = 1 + metrics.horizontalAdvance(QStringLiteral("100"));
+  EXPECT_GT(labelWidth, 20) << "the old strip clipped them";
+  EXPECT_GE(form->sImage10_grille_V->canvas().width(), labelWidth);
+  EXPECT_EQ(form->sPanel56->width(), form->sImage10_grille_V->canvas().width());
+  EXPECT_EQ(form->sPanel56->width(), form->sImage10_grille_V->width());
+  // The horizontal ruler keeps its place over the drawing.
+  EXPECT_EQ(form->sImage10_grille_H->x(), form->sPanel56->width() - 20);
 }
 
 }  // namespace
