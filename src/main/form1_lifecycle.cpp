@@ -108,6 +108,15 @@ void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
   label->setText(text);
 }
 
+// After an open: the information line names the opened file, and the
+// project-kind radios say whether it is a model or a talven.
+void followOpenedProject(TForm1& form) {
+  showInfo(form.message_info, OpenedProjectInfoText(LanguageIndex, QFileInfo(ProjectFileName).fileName()),
+           plat::clMaroon);
+  const bool model = QFileInfo(ProjectFileName).absolutePath() == QFileInfo(ModelFolderPath()).absoluteFilePath();
+  if (auto* radio = form.controls().get<QRadioButton>(model ? "RadioButton4" : "RadioButton3")) radio->setChecked(true);
+}
+
 }  // namespace
 
 // ---- Controls and timers ---------------------------------------------------------
@@ -282,6 +291,7 @@ void TForm1::OpenProjectByDialog() {
   sComboBox13_selection_typeChange();
   showOpenedProject(*this);
   recordRecentProject(ProjectFileName, false);
+  followOpenedProject(*this);
   ProjectModified = 0;
   RepaintFigure();
   plat::setCurrentFolder(WorkspaceFolder);
@@ -326,6 +336,7 @@ void TForm1::OpenProject() {
   measures_->CheckListBox6->clear();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
+  followOpenedProject(*this);
   RepaintFigure();
   plat::setCurrentFolder(WorkspaceFolder);
 }
@@ -371,6 +382,7 @@ void TForm1::OpenProjectByName() {
   sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
   setWindowTitle(ProjectFileName);
   recordRecentProject(folder + ProjectFileName, true);
+  followOpenedProject(*this);
   ProjectModified = 0;
   OfferLoadedMeasureTable();
   plat::setCurrentFolder(WorkspaceFolder);
