@@ -170,6 +170,13 @@ void TForm1::buildToolPanel() {
   history->addWidget(named(new QLabel(QStringLiteral("0"), sPanel3), "sLabel135"));
   history->addStretch(1);
   panelLayout->addLayout(history);
+  // The number of garment elements added to the figure.
+  auto* elements = new QHBoxLayout;
+  elements->setContentsMargins(2, 0, 2, 0);
+  elements->addWidget(new QLabel(QStringLiteral("Eléments ajoutés : "), sPanel3));
+  elements->addWidget(named(new QLabel(QStringLiteral("0"), sPanel3), "Label326"));
+  elements->addStretch(1);
+  panelLayout->addLayout(elements);
   panelLayout->addStretch(1);
   auto* grid = new QGridLayout(toolPanelHost);
   grid->setContentsMargins(1, 1, 1, 1);

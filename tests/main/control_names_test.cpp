@@ -85,8 +85,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"issue 15 / lifecycle (controls of the built main window and project Parts)",
-     {"Label25", "Label326", "Recuper_tracer", "ScrollBox6", "Timer3", "ctrl_C", "sCheckBox1",
-      "sRadioButton11"}},
+     {"Recuper_tracer", "ScrollBox6", "sRadioButton11"}},
     {"main window and drawing canvas",
      {"Renommerlacollection10", "Supprimerlacollection1", "SpeedButton103", "SpeedButton2",
       "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel19", "sPanel4",

@@ -2,18 +2,21 @@
 // buttons and counters, the line-catch list, the settings defaults, undo,
 // the repaint of a completed line, the rulers at start and the texts that
 // follow an open. Real window, offscreen, real mouse events.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollArea>
 #include <cstring>
 #include <string>
 
 #include "canvas/draw_history.h"
 #include "canvas/trace_history_state.h"
 #include "canvas/figure_render.h"
+#include "elements/elements_state.h"
 #include "main/preferences.h"
 #include "tools_fixture.h"
 
@@ -217,6 +220,54 @@ TEST_F(FirstDayWindowTest, RulersAreDrawnAtStartAsAZoomChangeDrawsThem) {
   EXPECT_EQ(form->sPanel56->width(), form->sImage10_grille_V->width());
   // The horizontal ruler keeps its place over the drawing.
   EXPECT_EQ(form->sImage10_grille_H->x(), form->sPanel56->width() - 20);
+}
+
+TEST_F(FirstDayWindowTest, CountersMenuItemTimerAndAutoPanelTheTimersWrite) {
+  start();
+  setZoom(1);
+  // The added-element count, written by the tool-enabling timer.
+  AddedElementCount = 3;
+  form->c_pointTimer();
+  EXPECT_EQ(text("Label326"), "3");
+  AddedElementCount = 0;
+
+  // The copy item: off while the figure holds no line.
+  auto* copy = child<QAction>("ctrl_C");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->isEnabled());
+  drawLines(1);
+  form->Timer1Timer();
+  EXPECT_TRUE(copy->isEnabled());
+
+  // The blink timer: stopped until the select tool starts it.
+  auto* blink = child<QTimer>("Timer3");
+  ASSERT_NE(blink, nullptr);
+  EXPECT_FALSE(blink->isActive());
+  EXPECT_EQ(blink->interval(), 100);
+  form->c_pointTimer();  // the line tools come on with the first line
+  click("sSpeedButton110");
+  EXPECT_TRUE(blink->isActive());
+
+  // "Auto": the side panel opens when the mouse nears the drawing's right edge.
+  auto* autoBox = child<QCheckBox>("sCheckBox1");
+  ASSERT_NE(autoBox, nullptr);
+  EXPECT_FALSE(autoBox->isChecked());
+  MouseX = form->ScrollBox5->width() - 40;
+  MouseY = 200;
+  form->Timer1Timer();
+  EXPECT_EQ(form->sPanel14->minimumWidth(), 20) << "not without Auto";
+  autoBox->setChecked(true);
+  form->Timer1Timer();
+  EXPECT_EQ(form->sPanel14->minimumWidth(), 310);
+}
+
+TEST_F(FirstDayWindowTest, NewProjectShowsItsTypeAndCanvasSizeInCentimetres) {
+  start();
+  click("SpeedButton101");
+  click("SpeedButton23");
+  EXPECT_EQ(text("Label25"), "Talven");
+  EXPECT_EQ(text("Label4"), QString::number(CanvasWidth / PixelsPerCm));
+  EXPECT_EQ(text("Label5"), QString::number(CanvasHeight / PixelsPerCm + 1));
 }
 
 }  // namespace
