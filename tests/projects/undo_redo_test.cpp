@@ -76,17 +76,23 @@ TEST_F(UndoRedoTest, UndoAfterADrawnLineAndRedo) {
   EXPECT_TRUE(Covered::Now().top == 2) << "redo then undo returns to the tool-start copy";
 }
 
+// The second line of the undo cases, with members the stored undo set does
+// not keep.
+void AddSecondLine() {
+  SetLine(1, 30, 30, 40, 40);
+  FigureCurveStartX[2] = 33;
+  FigureLineLength[3] = 1.5f;
+  FigureAux1[3] = 9;
+  FigureTop = 4;
+}
+
 TEST_F(UndoRedoTest, UndoGivesBackTheWholeFigureItsCopyWasTakenFrom) {
   SetLine(0, 10, 10, 20, 20);
   FigureLineLength[1] = 0.5f;
   FigureTop = 2;
   TakeUndoCopy();
   UndoTop = 2;
-  SetLine(1, 30, 30, 40, 40);
-  FigureCurveStartX[2] = 33;
-  FigureLineLength[3] = 1.5f;
-  FigureAux1[3] = 9;
-  FigureTop = 4;
+  AddSecondLine();
   UndoLastChange();
   EXPECT_EQ(FigureTop, 2);
   EXPECT_EQ(FigureX[2], 0.0f);
@@ -108,11 +114,7 @@ TEST_F(UndoRedoTest, AnUndoSetReadFromAProjectRestoresOnlyItsOwnMembers) {
   TakeUndoCopy();
   UndoTop = 2;
   UndoFigureX[0] = 11;  // the set as a project read leaves it
-  SetLine(1, 30, 30, 40, 40);
-  FigureCurveStartX[2] = 33;
-  FigureLineLength[3] = 1.5f;
-  FigureAux1[3] = 9;
-  FigureTop = 4;
+  AddSecondLine();
   UndoLastChange();
   EXPECT_EQ(FigureTop, 2);
   EXPECT_EQ(FigureX[0], 11.0f);
