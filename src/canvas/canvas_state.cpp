@@ -28,6 +28,8 @@ void resetToStart() {
   ClearFigure();
   ZeroState(FigureUndo);
   ZeroState(FigureRedo);
+  ZeroState(UndoFigureWhole);
+  ZeroState(RedoFigureWhole);
   ZeroState(SecondFigure);
   ZeroState(LineSelection);
   SecondFigureCount = AngleToolLineCount = AngleToolTop = 0;
@@ -134,6 +136,8 @@ void ResetCanvasState(StateReset what) {
       ClearFigure();
       ZeroState(FigureUndo);
       ZeroState(FigureRedo);
+      ZeroState(UndoFigureWhole);
+      ZeroState(RedoFigureWhole);
       ZeroState(SecondFigure);
       SecondFigureCount = 0;
       RedrawFromEntry = 0;

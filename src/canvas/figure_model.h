@@ -148,6 +148,11 @@ inline float (&RedoFigureAux4)[FigureCapacity] = FigureRedo.Aux4;
 inline float (&RedoFigureControlX)[FigureCapacity] = FigureRedo.ControlX;
 inline float (&RedoFigureControlY)[FigureCapacity] = FigureRedo.ControlY;
 inline std::int32_t& RedoTop = FigureRedo.Count;
+// The whole figure as the undo and redo sets last took it. The sets keep
+// eight members (the layout the project file stores); these keep the other
+// nine, and are used only while their eight members still equal the set's.
+inline TFigureArrays UndoFigureWhole{};
+inline TFigureArrays RedoFigureWhole{};
 
 // The distance-and-angle working copy and its count.
 inline TSecondFigure SecondFigure{};

@@ -200,11 +200,14 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
     ZoomCap(c, w);
     w.startBlinkTimer();
   }
+  // The undo count is the figure's count when the copy was taken: the pair
+  // completion below adds an entry the copy does not hold, and an undo that
+  // kept it would draw a line to whatever that entry held before.
+  if (row.undoTop) UndoTop = FigureTop;
   if (row.pairCompletion && FigureTop > 0 && FigureTop % 2 == 1) {
     ClickCount = 0;
     ++FigureTop;
   }
-  if (row.undoTop) UndoTop = FigureTop;
   if (tool == ToolStarter::MoveLines) ZoomCap(c, w);
 
   // Trace-state reset.

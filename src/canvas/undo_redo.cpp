@@ -34,6 +34,25 @@ void CopyFigureFrom(const TFigureUndoSet& set) {
   std::memcpy(FigureCurveControlY, set.ControlY, sizeof(set.ControlY));
 }
 
+// True when `whole` holds the eight members of `set` (it was taken with it,
+// not before a project read or a partial copy changed the set).
+bool SameMembers(const TFigureUndoSet& set, const TFigureArrays& whole) {
+  auto same = [](const float(&a)[FigureCapacity], const float(&b)[FigureCapacity]) {
+    return std::memcmp(a, b, sizeof(a)) == 0;
+  };
+  return same(set.X, whole.FigureX) && same(set.Y, whole.FigureY) && same(set.LineFlag, whole.FigureLineFlag) &&
+         same(set.CurveFlag, whole.FigureCurveFlag) && same(set.Aux3, whole.FigureAux3) &&
+         same(set.Aux4, whole.FigureAux4) && same(set.ControlX, whole.FigureCurveControlX) &&
+         same(set.ControlY, whole.FigureCurveControlY);
+}
+
+// Puts `set` back into the figure, with the members it does not keep taken
+// from `whole` when that copy belongs to it.
+void RestoreFigure(const TFigureUndoSet& set, const TFigureArrays& whole) {
+  if (SameMembers(set, whole)) Figure = whole;
+  else CopyFigureFrom(set);
+}
+
 // A count read back from a project file may be anything.
 int FigureCount(int count) { return std::clamp(count, 0, FigureCapacity); }
 
@@ -44,20 +63,22 @@ void TakeUndoCopy() {
   std::memset(&FigureUndo, 0, sizeof(FigureUndo));
   UndoTop = top;
   CopyFigureInto(FigureUndo);
+  UndoFigureWhole = Figure;
 }
 
 void UndoLastChange() {
   ProjectModified = 1;
   CopyFigureInto(FigureRedo);
+  RedoFigureWhole = Figure;
   RedoTop = FigureTop;
-  CopyFigureFrom(FigureUndo);
+  RestoreFigure(FigureUndo, UndoFigureWhole);
   FigureTop = FigureCount(UndoTop);
 }
 
 void RedoLastChange() {
   std::memcpy(UndoFigureX, FigureX, sizeof(UndoFigureX));
   std::memcpy(UndoFigureY, FigureY, sizeof(UndoFigureY));
-  CopyFigureFrom(FigureRedo);
+  RestoreFigure(FigureRedo, RedoFigureWhole);
   FigureTop = FigureCount(RedoTop);
 }
 

@@ -1,5 +1,6 @@
 #include "canvas/zoom.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "bust/bust_state.h"
@@ -100,7 +101,7 @@ void DrawRulerGraduations(plat::Canvas* horizontal, plat::Canvas* vertical, int 
   }
   if (vertical) {
     plat::Canvas& cv = *vertical;
-    FillWhite(cv, 30, 80000);
+    FillWhite(cv, std::max(30, cv.width()), 80000);
     const int bottom = std::min(CanvasHeight - 5, cv.height() + 1);
     int n = 0;
     for (int y = -25; y < bottom; y += p, n += step) {
@@ -109,6 +110,18 @@ void DrawRulerGraduations(plat::Canvas* horizontal, plat::Canvas* vertical, int 
       Label(cv, 1, y + 5, QString::number(n));
     }
   }
+}
+
+int VerticalRulerWidth(const QFont& font, int rulerHeight, int zoom) {
+  const int step = UsableGridStep(GridStepCm);
+  const int p = RulerTickPixels(PixelsPerCm, step, zoom);
+  int last = 0;
+  if (p > 0) {
+    const int bottom = std::min(CanvasHeight - 5, rulerHeight + 1);
+    for (int y = -25, n = 0; y < bottom; y += p, n += step) last = n;
+  }
+  // Labels start one pixel in; one pixel of margin on the right.
+  return std::max(20, 1 + QFontMetrics(font).horizontalAdvance(QString::number(last)) + 1);
 }
 
 void DrawRulers(plat::Canvas* horizontal, plat::Canvas* vertical, int zoom, int checkedStepCm) {

@@ -47,6 +47,9 @@ int RulerOrigin(int canvasWidth, int zoom);
 void DrawRulers(plat::Canvas* horizontal, plat::Canvas* vertical, int zoom, int checkedStepCm);
 // The same with GridStepCm as it stands (0 or less becomes 5).
 void DrawRulerGraduations(plat::Canvas* horizontal, plat::Canvas* vertical, int zoom);
+// Width of the vertical ruler strip for a ruler `rulerHeight` pixels high at
+// `zoom`: at least 20, and wide enough for its widest label in `font`.
+int VerticalRulerWidth(const QFont& font, int rulerHeight, int zoom);
 
 // ---- Zoom change ---------------------------------------------------------------
 

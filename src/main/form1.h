@@ -173,6 +173,9 @@ class TForm1 : public QMainWindow {
   void sSpeedButton26Click();
   void sSpeedButton27Click();
   void sSpeedButton56_annulerClick();
+  // The drawing-step history: the previous and the next recorded step.
+  void sSpeedButton109_desimplementeClick();
+  void sSpeedButton108_implementClick();
   void sComboBox_pixel_cmChange();
   // The canvas mouse handlers of Image1 and Image2 (form1_mouse.cpp);
   // (x, y) in Image1 pixels.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -108,6 +109,23 @@ void showInfo(QLabel* label, const QString& text, plat::TColor colour) {
   label->setText(text);
 }
 
+// The canvas size in whole centimetres: the width, and the height plus one.
+void showCanvasSizeCm(TForm1& form) {
+  const int ppcm = PixelsPerCm > 0 ? PixelsPerCm : 1;
+  form.controls().setCaption("Label4", QString::number(CanvasWidth / ppcm));
+  form.controls().setCaption("Label5", QString::number(CanvasHeight / ppcm + 1));
+}
+
+// After an open: the information line names the opened file, and the
+// project-kind radios say whether it is a model or a talven.
+void followOpenedProject(TForm1& form) {
+  showCanvasSizeCm(form);
+  showInfo(form.message_info, OpenedProjectInfoText(LanguageIndex, QFileInfo(ProjectFileName).fileName()),
+           plat::clMaroon);
+  const bool model = QFileInfo(ProjectFileName).absolutePath() == QFileInfo(ModelFolderPath()).absoluteFilePath();
+  if (auto* radio = form.controls().get<QRadioButton>(model ? "RadioButton4" : "RadioButton3")) radio->setChecked(true);
+}
+
 }  // namespace
 
 // ---- Controls and timers ---------------------------------------------------------
@@ -168,12 +186,34 @@ void TForm1::buildLifecycle() {
   grid->addWidget(createButton, 2, 0);
   grid->addWidget(changeButton, 2, 1);
   grid->addWidget(cancelButton, 3, 1);
+  // The project type and the canvas size in centimetres.
+  grid->addWidget(new QLabel(QStringLiteral("Type :")), 4, 0);
+  grid->addWidget(named(new QLabel(QStringLiteral("Talven"), sheet), "Label25"), 4, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Format (cm) :")), 5, 0);
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(named(new QLabel(sheet), "Label4"));
+  sizeRow->addWidget(new QLabel(QStringLiteral("x")));
+  sizeRow->addWidget(named(new QLabel(sheet), "Label5"));
+  sizeRow->addStretch(1);
+  grid->addLayout(sizeRow, 5, 1);
   auto* datedPart = named(new QLabel(sheet), "Label225");
   datedPart->hide();
   PageControl3->hide();
   plat::onClick(createButton, [this] { SpeedButton23Click(); });
   plat::onClick(changeButton, [this] { SpeedButton1370Click(); });
   plat::onClick(cancelButton, [this] { SpeedButton13Click(); });
+
+  // The copy of the figure, in the "Actions" menu; the status timer
+  // enables it while the figure holds a line. Its command comes with the
+  // trace copy and paste.
+  QMenu* actions = controls().get<QMenu>("Actions1");
+  if (!actions) actions = named(menuBar()->addMenu(QStringLiteral("Actions")), "Actions1");
+  named(actions->addAction(QStringLiteral("Copier le tracé dans le presse papier Ctrl+C")), "ctrl_C")->setEnabled(false);
+
+  // The selection blink timer, started by the select tool, the rulers and
+  // the magnet; its tick comes with the line selection.
+  auto* blink = named(new QTimer(this), "Timer3");
+  plat::setTimerInterval(blink, 100);
 
   // Timers: the status timer, the tool-enabling timer and the idle one.
   Timer1 = named(new QTimer(this), "Timer1");
@@ -274,6 +314,7 @@ void TForm1::OpenProjectByDialog() {
   sComboBox13_selection_typeChange();
   showOpenedProject(*this);
   recordRecentProject(ProjectFileName, false);
+  followOpenedProject(*this);
   ProjectModified = 0;
   RepaintFigure();
   plat::setCurrentFolder(WorkspaceFolder);
@@ -318,6 +359,7 @@ void TForm1::OpenProject() {
   measures_->CheckListBox6->clear();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
+  followOpenedProject(*this);
   RepaintFigure();
   plat::setCurrentFolder(WorkspaceFolder);
 }
@@ -363,6 +405,7 @@ void TForm1::OpenProjectByName() {
   sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
   setWindowTitle(ProjectFileName);
   recordRecentProject(folder + ProjectFileName, true);
+  followOpenedProject(*this);
   ProjectModified = 0;
   OfferLoadedMeasureTable();
   plat::setCurrentFolder(WorkspaceFolder);
@@ -484,6 +527,7 @@ void TForm1::CreateNewProject() {
   Image1->canvas().release();
   Image3->canvas().release();
   PageControl3->hide();
+  showCanvasSizeCm(*this);
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
   setWindowTitle(QString());
@@ -500,6 +544,7 @@ void TForm1::SpeedButton1370Click() {
   BaseSize = CurrentSize;
   Image1->canvas().release();
   PageControl3->hide();
+  showCanvasSizeCm(*this);
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
   sSpeedButton44Click();

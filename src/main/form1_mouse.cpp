@@ -49,7 +49,7 @@ class FormCanvasHost : public CanvasHost {
     auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
     return element ? element->position() : 0;
   }
-  bool panel55Visible() const override { return !f_.sPanel55->isHidden(); }
+  bool panel55Visible() const override { return f_.sPanel55->isVisibleTo(&f_); }
   StarterControls starterControls() const override { return StarterControlsOf(f_); }
   StarterWindow& starterWindow() override { return *starter_; }
 

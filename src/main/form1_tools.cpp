@@ -96,6 +96,10 @@ void Start(TForm1& f, ToolStarter tool) {
   StartTool(tool, StarterControlsOf(f), w);
 }
 
+// The ruler strip is shown, or will be with the window (the drawing's
+// panels are not on screen while the window is built).
+bool RulersShown(const TForm1& f) { return f.sPanel55->isVisibleTo(&f); }
+
 ZoomTargets Targets(TForm1& f) {
   ZoomTargets t;
   t.figure.image1 = &f.Image1->canvas();
@@ -103,7 +107,7 @@ ZoomTargets Targets(TForm1& f) {
   t.figure.workImage = &f.WorkImage;
   t.figure.lineCatchIndex = f.sListBox2 ? std::max(0, f.sListBox2->currentRow()) : 0;
   t.image2 = &f.Image2->canvas();
-  if (!f.sPanel55->isHidden()) {
+  if (RulersShown(f)) {
     t.rulerH = &f.sImage10_grille_H->canvas();
     t.rulerV = &f.sImage10_grille_V->canvas();
   }
@@ -123,14 +127,21 @@ FigureSurfaces Surfaces(TForm1& f) {
 
 // The ruler strips follow the drawing: the strips the width and height of
 // the scroll box less the corner, the ruler pictures the size of Image1.
+// The vertical strip is as wide as its widest label; the horizontal ruler
+// moves right by what it gained so that both stay over the drawing.
 void FitRulers(TForm1& f, QSize image1) {
-  f.sPanel55->setFixedWidth(std::max(0, f.ScrollBox5->width() - 20));
-  f.sPanel56->setFixedHeight(std::max(0, f.ScrollBox5->height() - 40));
   const int w = std::max(1, image1.width() - 20);
   const int h = std::max(1, image1.height() - 20);
+  const int vw = VerticalRulerWidth(f.sImage10_grille_V->canvas().font(), h, f.zoom());
+  f.sPanel56->setFixedWidth(vw);
+  f.sImage10_grille_H->move(vw - 20, 0);
+  f.sPanel55->setFixedWidth(std::max(0, f.ScrollBox5->width() - 20 + (vw - 20)));
+  f.sPanel56->setFixedHeight(std::max(0, f.ScrollBox5->height() - 40));
   if (f.sImage10_grille_H->canvas().width() != w) f.sImage10_grille_H->setImageSize(w, 20);
-  if (f.sImage10_grille_V->canvas().height() != h) f.sImage10_grille_V->setImageSize(20, h);
+  if (f.sImage10_grille_V->canvas().height() != h || f.sImage10_grille_V->canvas().width() != vw)
+    f.sImage10_grille_V->setImageSize(vw, h);
 }
+
 
 ActiveViewHooks ViewHooks(TForm1& f) {
   ActiveViewHooks h;
@@ -331,6 +342,16 @@ void TForm1::sSpeedButton27Click() {
   RedoLastChange();
   RepaintFigure();
   controls().setEnabled("sSpeedButton26", true);
+}
+
+void TForm1::sSpeedButton109_desimplementeClick() {
+  StepHistoryBack(canvasHost());
+  Image1->update();
+}
+
+void TForm1::sSpeedButton108_implementClick() {
+  StepHistoryForward(canvasHost());
+  Image1->update();
 }
 
 void TForm1::sSpeedButton56_annulerClick() {

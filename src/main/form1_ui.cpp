@@ -2,6 +2,7 @@
 // rulers and zoom bars, information line and status bar.
 #include <QAction>
 #include <QEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -282,6 +283,9 @@ void TForm1::buildDrawingArea() {
   zoomRow->addWidget(sTrackBar1);
   zoomRow->addWidget(Label107);
   zoomRow->addWidget(slash);
+  // "Auto": the side panel slides open when the mouse nears the right edge.
+  auto* autoPanel = named(new QCheckBox(QStringLiteral("Auto"), drawing), "sCheckBox1");
+  zoomRow->addWidget(autoPanel);
   zoomRow->addStretch(1);
   col->addLayout(zoomRow);
 

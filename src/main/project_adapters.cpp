@@ -71,11 +71,49 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
   TForm1* form_;
 };
 
+// The base-block edit of each BaseMeasures slot that one fills.
+const char* BaseMeasureEditName(int slot) {
+  switch (slot) {
+    case bmNeck: return "tour_de_cou11";
+    case bmArm: return "tour_bras111";
+    case bmLowerArm: return "tour_bras11111";
+    case bmArmLength: return "longueur_bras111";
+    case bmArmholeLength: return "longueur_emmenchure11";
+    case bmBackHeight: return "hauteur_dos11";
+    case bmShoulderWidth: return "largeur_epaule11";
+    case bmSkirtHeight: return "hauteur_jupe11";
+    case bmWaist: return "tour_taille11";
+    case bmWaistCopy: return "tour_taille1111";
+    case bmHem: return "contour_bas11";
+    case bmTrousersHip: return "tour_hanche_pantalon";
+    case bmThigh: return "sEdit14_contour_cuisse_pantalon";
+    case bmKnee: return "sEdit19_contour_genous_pantalon";
+    case bmAnkle: return "sEdit22_contour_cheville_pantalon";
+    case bmWaistToHip: return "sEdit16_taille_hanche_pantalon";
+    case bmRise: return "sEdit14_montant_pantalon";
+    case bmKneeHeight: return "sEdit18_hauteur_genoux_pantalon";
+    case bmWaistToAnkle: return "sEdit17_taille_chevile_pantalon";
+    default: return nullptr;
+  }
+}
+
 class WindowRecordControls final : public QObject, public PlainProjectControls {
  public:
   explicit WindowRecordControls(TForm1* form) : QObject(form), form_(form) { setProjectRecordControls(this); }
   ~WindowRecordControls() override {
     if (&projectRecordControls() == this) setProjectRecordControls(nullptr);
+  }
+
+  // The base measures live in the base-block edits the full trace save reads.
+  QString baseMeasureText(int slot) const override {
+    const char* name = BaseMeasureEditName(slot);
+    auto* edit = name ? form_->controls().get<QLineEdit>(name) : nullptr;
+    return edit ? edit->text() : PlainProjectControls::baseMeasureText(slot);
+  }
+  void setBaseMeasureText(int slot, const QString& text) override {
+    PlainProjectControls::setBaseMeasureText(slot, text);
+    const char* name = BaseMeasureEditName(slot);
+    if (auto* edit = name ? form_->controls().get<QLineEdit>(name) : nullptr) edit->setText(text);
   }
 
   void setFrontNeckHeightText(const QString& text) override {

@@ -71,6 +71,7 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   grid->addWidget(CheckBox17, row++, 0, 1, 2);
   sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), page),
                      "sCheckBox9");
+  sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
   grid->addWidget(sCheckBox9, row++, 0, 1, 2);
 
   // Each group of radio buttons sits in a box of its own.
@@ -135,10 +136,18 @@ void TForm1::buildSettingsPanel(QWidget* page) {
                                 QStringLiteral("Tracé à plat (sans buste)"), QStringLiteral("Tous les types de tracé")});
   grid->addWidget(sComboBox17_filtre, row++, 1);
 
+  // The line-catch zone: item i catches a line within 30 x (i + 1) pixels.
+  grid->addWidget(new QLabel(QStringLiteral("Zone de détection")), row, 0);
   sListBox2 = named(new QListWidget(page), "sListBox2");
-  sListBox2->addItems({QStringLiteral("Face"), QStringLiteral("Derrière"), QStringLiteral("Profile")});
+  sListBox2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
   sListBox2->setMaximumHeight(60);
-  grid->addWidget(sListBox2, row++, 0, 1, 2);
+  grid->addWidget(sListBox2, row++, 1);
+
+  grid->addWidget(new QLabel(QStringLiteral("Vue")), row, 0);
+  auto* views = named(new QComboBox(page), "sComboBox16");
+  views->addItems({QStringLiteral("Face"), QStringLiteral("Derrière"), QStringLiteral("Profile")});
+  views->setCurrentIndex(0);
+  grid->addWidget(views, row++, 1);
 
   grid->addWidget(new QLabel(QStringLiteral("Feuilles")), row, 0);
   sLabel20 = named(new QLabel(QStringLiteral("0"), page), "sLabel20");

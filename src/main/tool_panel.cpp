@@ -85,8 +85,10 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton580", "Annul.", "Annuler la dernière modification", nullptr},
     {"sSpeedButton24", "<", "Retour en arrière d'une droite", nullptr},
     {"sSpeedButton25", ">", "Avance d'une droite", nullptr},
-    {"sSpeedButton108_implement", "Vider", "Suppression complète du tracé en cours (page vide)  ", nullptr},
-    {"sSpeedButton109_desimplemente", "Vider", "Suppression complète du tracé en cours (page vide)  ", nullptr},
+    {"sSpeedButton109_desimplemente", "Étape<", "Suppression complète du tracé en cours (page vide)  ",
+     &TForm1::sSpeedButton109_desimplementeClick},
+    {"sSpeedButton108_implement", "Étape>", "Suppression complète du tracé en cours (page vide)  ",
+     &TForm1::sSpeedButton108_implementClick},
     {"sSpeedButton21", "Zoom", "Zoom ajusté à la fenêtre ou taille réelle", &TForm1::sSpeedButton21Click},
     {"sSpeedButton44", "Recadrer", "Recadrer au contour du  tracer ", &TForm1::sSpeedButton44Click},
     {"sSpeedButton26", "Effacer", "Suppression de la dernière modification", &TForm1::sSpeedButton26Click},
@@ -158,6 +160,24 @@ void TForm1::buildToolPanel() {
   auto* panelLayout = new QVBoxLayout(sPanel3);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->addWidget(toolPanelHost);
+  // The step history under the buttons: "Position : " shown step "/ " last step.
+  auto* history = new QHBoxLayout;
+  history->setContentsMargins(2, 0, 2, 0);
+  history->setSpacing(2);
+  history->addWidget(new QLabel(QStringLiteral("Historique"), sPanel3));
+  history->addWidget(new QLabel(QStringLiteral("Position : "), sPanel3));
+  history->addWidget(named(new QLabel(QStringLiteral("0"), sPanel3), "sLabel133"));
+  history->addWidget(new QLabel(QStringLiteral("/ "), sPanel3));
+  history->addWidget(named(new QLabel(QStringLiteral("0"), sPanel3), "sLabel135"));
+  history->addStretch(1);
+  panelLayout->addLayout(history);
+  // The number of garment elements added to the figure.
+  auto* elements = new QHBoxLayout;
+  elements->setContentsMargins(2, 0, 2, 0);
+  elements->addWidget(new QLabel(QStringLiteral("Eléments ajoutés : "), sPanel3));
+  elements->addWidget(named(new QLabel(QStringLiteral("0"), sPanel3), "Label326"));
+  elements->addStretch(1);
+  panelLayout->addLayout(elements);
   panelLayout->addStretch(1);
   auto* grid = new QGridLayout(toolPanelHost);
   grid->setContentsMargins(1, 1, 1, 1);

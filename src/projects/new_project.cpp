@@ -40,6 +40,12 @@ QString NewProjectInfoText(int language, int size) {
   return QString();
 }
 
+QString OpenedProjectInfoText(int language, const QString& fileName) {
+  if (language == 0) return QStringLiteral("Projet ouvert : ") + fileName;
+  if (language == 1) return QStringLiteral("Project opened: ") + fileName;
+  return QString();
+}
+
 int BustSizeItemForSize(int size) {
   if (size < 34 || size > 52 || size % 2 != 0) return -1;
   return (size - 34) / 2;

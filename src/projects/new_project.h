@@ -26,6 +26,9 @@ void SetNewProjectCanvas();
 // The information line after "Créer", by language (French and English;
 // empty for the others, which leave the line as it is).
 QString NewProjectInfoText(int language, int size);
+// The information line after an open: the opened file's bare name (empty in
+// the languages without a text, which leave the line as it is).
+QString OpenedProjectInfoText(int language, const QString& fileName);
 
 // The text the skirt-length edit takes for the garment type of a new
 // project (item index of the type list): "20" for the third type, "50" for

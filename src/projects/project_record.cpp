@@ -127,11 +127,8 @@ bool packBaseMeasures(TProjectRecord& r, QString* error) {
   ProjectRecordControls& controls = projectRecordControls();
   TBaseMeasures measures = BaseMeasures;
   for (int slot : kBaseMeasureEditSlots) {
+    // An empty edit is no number either: the save stops and says so.
     const QString text = controls.baseMeasureText(slot);
-    if (text.trimmed().isEmpty()) {
-      measures.Slot[slot] = 0.0f;  // an empty edit counts as 0
-      continue;
-    }
     const std::optional<double> value = plat::strToFloat(text);
     if (!value) {
       if (error) *error = plat::notANumberText(text, LanguageIndex);

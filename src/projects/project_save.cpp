@@ -253,9 +253,18 @@ void AskToKeepMouldedVersion() {
 
 void SaveProjectUnderNewName() {
   ProjectSaveControls& c = projectSaveControls();
-  if (BustFrontView == 0 && c.frontBustButtonEnabled()) blocksService().BuildFrontBaseBlock();
+  // What the project had to save before the command, and whether its
+  // preparation changed the figure.
+  bool changed = ProjectModified == 1;
+  if (BustFrontView == 0 && c.frontBustButtonEnabled()) {
+    blocksService().BuildFrontBaseBlock();
+    changed = true;
+  }
   AskToKeepMouldedVersion();
-  if (MouldedMode == 1) blocksService().ReturnToTraceBeforeMoulding();
+  if (MouldedMode == 1) {
+    blocksService().ReturnToTraceBeforeMoulding();
+    changed = true;
+  }
   blocksService().StoreFigureInActiveView();
 
   ProjectNameWork = ProjectFileName;
@@ -263,6 +272,12 @@ void SaveProjectUnderNewName() {
   ProjectModified = 1;
   const QString oldName = ProjectNameWork;
   const SaveResult result = SaveProjectAs();
+  // A cancelled choice leaves the project as it was: its name, and a save
+  // question at the close only when something is left to save.
+  if (result == SaveResult::Cancelled) {
+    ProjectFileName = oldName;
+    ProjectModified = changed ? 1 : 0;
+  }
 
   enterYearAndUserFolder(true);
   if (result == SaveResult::Saved && !oldName.isEmpty()) {

@@ -156,7 +156,7 @@ TEST_F(StartersTest, PointByPointStartsWithUndoCopyAndPairCompletion) {
   const StarterResult r = Start(ToolStarter::PointByPoint);
   ASSERT_TRUE(r.started);
   EXPECT_EQ(FigureTop, 118);
-  EXPECT_EQ(UndoTop, 118);
+  EXPECT_EQ(UndoTop, 117) << "the undo copy's count is the figure it copied, before the completion";
   EXPECT_EQ(ClickCount, 0);
   EXPECT_EQ(AllLengthsShown + LengthsShown, 0);
   EXPECT_EQ(0, std::memcmp(UndoFigureX, FigureX, sizeof UndoFigureX));

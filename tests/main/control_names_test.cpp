@@ -91,8 +91,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"issue 15 / lifecycle (controls of the built main window and project Parts)",
-     {"Label25", "Label326", "ScrollBox6", "Timer3", "ctrl_C", "sCheckBox1",
-      "sLabel133", "sLabel135", "sRadioButton11"}},
+     {"ScrollBox6", "sRadioButton11"}},
     {"main window and drawing canvas",
      {"SpeedButton103", "SpeedButton2",
       "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel19", "sPanel4",

@@ -206,7 +206,7 @@ TEST_F(StartupTest, StoredFormatIsAppliedOnlyWhenAsked) {
   writeSettings(s);
   start();
   EXPECT_EQ(child<QComboBox>("sComboBox_pixel_cm")->currentText(), "60");
-  EXPECT_FALSE(child<QCheckBox>("sCheckBox9")->isChecked());
+  EXPECT_TRUE(child<QCheckBox>("sCheckBox9")->isChecked()) << "the default, not the record";
   EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
   EXPECT_TRUE(child<QCheckBox>("CheckBox17")->isChecked());
   // The base-trace radios follow the record in both cases.

@@ -109,7 +109,8 @@ TEST_F(ToolsCommandTest, DrawingStartersRespectTheFigureLimit) {
   fillFigure(117);
   ToolMode = ToolNone;
   click("sSpeedButton15");
-  EXPECT_EQ(UndoTop, 118);
+  EXPECT_EQ(FigureTop, 118);
+  EXPECT_EQ(UndoTop, 117) << "the count of the figure the undo copy holds";
   EXPECT_EQ(info(), "Poursuite du tracé en cours.");
   EXPECT_EQ(infoColour(), plat::toQColor(plat::clMaroon));
 }

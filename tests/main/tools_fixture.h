@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -83,6 +85,27 @@ class ToolsTest : public ::testing::Test {
     return l ? l->text() : QString();
   }
   QString info() { return form->message_info->text(); }
+  // Real mouse events on Image1, (x, y) in its pixels.
+  void send(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* w = form->Image1;
+    const QPointF local(x, y);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  void moveTo(int x, int y) { send(QEvent::MouseMove, x, y); }
+  void clickAt(int x, int y) {
+    moveTo(x, y);
+    send(QEvent::MouseButtonPress, x, y);
+    send(QEvent::MouseButtonRelease, x, y);
+  }
+  void doubleClickAt(int x, int y) {
+    clickAt(x, y);
+    send(QEvent::MouseButtonDblClick, x, y);
+    send(QEvent::MouseButtonRelease, x, y);
+  }
   QColor infoColour() { return form->message_info->palette().color(QPalette::WindowText); }
   void setZoom(int z) { form->sTrackBar1->setValue(z); }
   // Runs the event loop for `ms` milliseconds (the timers fire).

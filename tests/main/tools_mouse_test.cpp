@@ -1,9 +1,6 @@
 // Drawing on the main window with real mouse events on Image1: the tool
 // buttons start the tools, the canvas handlers draw, and the lengths, the
 // undo and the tool-enabling timer follow.
-#include <QApplication>
-#include <QMouseEvent>
-
 #include "canvas/tool_starters.h"
 #include "tools_fixture.h"
 
@@ -11,29 +8,7 @@ using namespace tools;
 
 namespace {
 
-class ToolsMouseTest : public ToolsTest {
- protected:
-  void send(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* w = form->Image1;
-    const QPointF local(x, y);
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  void moveTo(int x, int y) { send(QEvent::MouseMove, x, y); }
-  void clickAt(int x, int y) {
-    moveTo(x, y);
-    send(QEvent::MouseButtonPress, x, y);
-    send(QEvent::MouseButtonRelease, x, y);
-  }
-  void doubleClickAt(int x, int y) {
-    clickAt(x, y);
-    send(QEvent::MouseButtonDblClick, x, y);
-    send(QEvent::MouseButtonRelease, x, y);
-  }
-};
+class ToolsMouseTest : public ToolsTest {};
 
 // The one test of this group at zoom 10 (full-size drawing images).
 TEST_F(ToolsMouseTest, LineDrawnAtFullSizeShowsItsLengthEnablesTheToolsAndUndoes) {

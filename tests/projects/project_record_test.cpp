@@ -349,12 +349,10 @@ TEST_F(ProjectRecordTest, DetachedMeasureTableKeepsThePathOfTheLastFileRead) {
 TEST_F(ProjectRecordTest, BaseMeasureTextsAreStoredAsFloatsAndShownBack) {
   recordControls().baseMeasureTexts[bmNeck] = "11,24";
   recordControls().baseMeasureTexts[bmHem] = "  98 ";
-  recordControls().baseMeasureTexts[bmRise] = "";  // an empty edit counts as 0
   FrontNeckHeight = 30.0f;
   const QByteArray bytes = save("mesures.kvr");
   EXPECT_EQ(ReadAt<float>(bytes, 2698944), 11.24f);
   EXPECT_EQ(ReadAt<float>(bytes, 2698944 + 4 * bmHem), 98.0f);
-  EXPECT_EQ(ReadAt<float>(bytes, 2698944 + 4 * bmRise), 0.0f);
 
   recordControls() = PlainProjectControls();
   FrontNeckHeight = 0.0f;
@@ -366,14 +364,21 @@ TEST_F(ProjectRecordTest, BaseMeasureTextsAreStoredAsFloatsAndShownBack) {
 }
 
 TEST_F(ProjectRecordTest, NonNumericBaseMeasureAbandonsTheSaveBeforeWriting) {
-  recordControls().baseMeasureTexts[bmWaist] = "72.5";  // a point is not the decimal separator
-  ProjectFileName = path("refus.kvr");
-  EXPECT_FALSE(WriteProject());
-  EXPECT_FALSE(QFileInfo::exists(ProjectFileName));
-  EXPECT_FALSE(QFileInfo::exists(path("refus.old")));
-  ASSERT_EQ(messages().shown().size(), 1u);
-  EXPECT_TRUE(messages().shown()[0].text.contains("not saved"));
-  EXPECT_TRUE(messages().shown()[0].text.contains("72.5"));
+  // A point is not the decimal separator; an empty edit is no number either.
+  for (const char* text : {"72.5", ""}) {
+    SCOPED_TRACE(text);
+    messages().clear();
+    recordControls().baseMeasureTexts[bmWaist] = text;
+    ProjectFileName = path("refus.kvr");
+    EXPECT_FALSE(WriteProject());
+    EXPECT_FALSE(QFileInfo::exists(ProjectFileName));
+    EXPECT_FALSE(QFileInfo::exists(path("refus.old")));
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_TRUE(messages().shown()[0].text.contains("not saved"));
+    if (*text) {
+      EXPECT_TRUE(messages().shown()[0].text.contains(text));
+    }
+  }
 }
 
 TEST_F(ProjectRecordTest, WriteFailingHalfWayLeavesThePreviousFileIntact) {

@@ -314,15 +314,22 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   EXPECT_EQ(testsupport::readAll(inCollection("Trois-3_3_-40-120-120-L-F.dec")), QByteArray("mien"));
 }
 
-TEST_F(ProjectSaveTest, CancelledNewNameLeavesTheProjectUnnamedAndModified) {
+TEST_F(ProjectSaveTest, CancelledNewNameKeepsTheNameAndMarksOnlyWhatChanged) {
   saveNewProjectAsEssai();
   MouldedMode = 1;
   messages().queueAnswer(plat::Answer::No);  // do not keep the moulded version
   SaveProjectUnderNewName();
   EXPECT_EQ(saveControls().returnCount, 1);
-  EXPECT_TRUE(ProjectFileName.isEmpty());
-  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(ProjectFileName, essai(".kvr"));
+  EXPECT_EQ(ProjectModified, 1) << "the return from the moulding changed the figure";
   EXPECT_EQ(ProjectNameWork, essai(".kvr"));
+
+  // Nothing changed before the command, nothing to save after its cancel.
+  MouldedMode = 0;
+  ProjectModified = 0;
+  SaveProjectUnderNewName();
+  EXPECT_EQ(ProjectFileName, essai(".kvr"));
+  EXPECT_EQ(ProjectModified, 0);
 }
 
 TEST_F(ProjectSaveTest, RestoreOfThePreviousVersion) {

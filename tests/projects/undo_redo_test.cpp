@@ -76,20 +76,50 @@ TEST_F(UndoRedoTest, UndoAfterADrawnLineAndRedo) {
   EXPECT_TRUE(Covered::Now().top == 2) << "redo then undo returns to the tool-start copy";
 }
 
-TEST_F(UndoRedoTest, OnlyTheUndoMembersTakePart) {
-  SetLine(0, 10, 10, 20, 20);
-  FigureTop = 2;
-  TakeUndoCopy();
-  UndoTop = 2;
+// The second line of the undo cases, with members the stored undo set does
+// not keep.
+void AddSecondLine() {
   SetLine(1, 30, 30, 40, 40);
   FigureCurveStartX[2] = 33;
   FigureLineLength[3] = 1.5f;
   FigureAux1[3] = 9;
   FigureTop = 4;
+}
+
+TEST_F(UndoRedoTest, UndoGivesBackTheWholeFigureItsCopyWasTakenFrom) {
+  SetLine(0, 10, 10, 20, 20);
+  FigureLineLength[1] = 0.5f;
+  FigureTop = 2;
+  TakeUndoCopy();
+  UndoTop = 2;
+  AddSecondLine();
   UndoLastChange();
   EXPECT_EQ(FigureTop, 2);
   EXPECT_EQ(FigureX[2], 0.0f);
-  EXPECT_EQ(FigureCurveStartX[2], 33.0f) << "curve start is not part of the undo";
+  EXPECT_EQ(FigureCurveStartX[2], 0.0f);
+  EXPECT_EQ(FigureLineLength[3], 0.0f);
+  EXPECT_EQ(FigureLineLength[1], 0.5f);
+  EXPECT_EQ(FigureAux1[3], 0.0f);
+  // Redo gives back the whole figure the undo replaced.
+  RedoLastChange();
+  EXPECT_EQ(FigureTop, 4);
+  EXPECT_EQ(FigureCurveStartX[2], 33.0f);
+  EXPECT_EQ(FigureLineLength[3], 1.5f);
+  EXPECT_EQ(FigureAux1[3], 9.0f);
+}
+
+TEST_F(UndoRedoTest, AnUndoSetReadFromAProjectRestoresOnlyItsOwnMembers) {
+  SetLine(0, 10, 10, 20, 20);
+  FigureTop = 2;
+  TakeUndoCopy();
+  UndoTop = 2;
+  UndoFigureX[0] = 11;  // the set as a project read leaves it
+  AddSecondLine();
+  UndoLastChange();
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(FigureX[0], 11.0f);
+  EXPECT_EQ(FigureX[2], 0.0f);
+  EXPECT_EQ(FigureCurveStartX[2], 33.0f) << "the curve start is not in the stored set";
   EXPECT_EQ(FigureLineLength[3], 1.5f);
   EXPECT_EQ(FigureAux1[3], 9.0f);
 }
