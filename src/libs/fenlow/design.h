@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "libs/kit/modal_window.h"
 #include "platform/widgets.h"
 
 namespace fenlow::design {
@@ -49,6 +50,8 @@ inline plat::UpDown* listUpDown(QWidget* parent, int maximum, int x, int y, int 
 // language keeps the design's texts.
 template <class Window>
 void translate(Window& w, int language) {
+  // Qt's texts follow what the window shows (the design's French otherwise).
+  w.setQtTexts(language >= 0 && language <= 2 ? dialogkit::recordLanguageName(language) : QStringLiteral("fr"));
   switch (language) {
     case 0: w.TranslateToFrench(); break;
     case 1: w.TranslateToEnglish(); break;

@@ -57,6 +57,8 @@ const char* const TForm5::kOpenPictureFilter =
 
 TForm5::TForm5(const Variant& v, QWidget* parent)
     : dialogkit::ModalWindow(parent), variant(v), pictures(v, plat::currentFolder()) {
+  // The framing windows speak French, and so do Qt's own texts in them.
+  setQtTexts(QStringLiteral("fr"));
   QStringList problems;
   pictures.open(screenSize(), &problems);
   buildDesign();

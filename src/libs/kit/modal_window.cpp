@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/events.h"
+#include "platform/qt_language.h"
 #include "platform/screen_fit.h"
 
 namespace dialogkit {
@@ -21,6 +22,22 @@ void ModalWindow::closeWindow() {
   closing_ = true;
   close();
   closing_ = false;
+}
+
+ModalWindow::~ModalWindow() = default;
+
+void ModalWindow::setQtTexts(const QString& languageName) {
+  qtTexts_.reset();  // the host's translations first, then the window's
+  qtTexts_ = std::make_unique<plat::ScopedQtLanguage>(languageName);
+}
+
+QString recordLanguageName(int languageIndex) {
+  switch (languageIndex) {
+    case 0: return QStringLiteral("fr");
+    case 2: return QStringLiteral("it");
+    case 3: return QStringLiteral("es");
+    default: return QStringLiteral("en");
+  }
 }
 
 void ModalWindow::reject() {

@@ -13,9 +13,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <memory>
 
 class QMenuBar;
 class QScrollArea;
+
+namespace plat {
+class ScopedQtLanguage;
+}  // namespace plat
 
 namespace dialogkit {
 
@@ -23,6 +29,7 @@ class ModalWindow : public QDialog {
   Q_OBJECT
  public:
   explicit ModalWindow(QWidget* parent = nullptr);
+  ~ModalWindow() override;
 
   // Closes the window as its exit commands do: formClose() runs, then the
   // modal loop ends.
@@ -41,6 +48,10 @@ class ModalWindow : public QDialog {
   QScrollArea* designArea() const { return area_; }
   // The design size of the window (menu included); empty without a design.
   QSize designSize() const { return designSize_; }
+  // Qt's own texts (standard buttons of the questions, file dialogs) in the
+  // window's language ("fr", "en", "it", "es") while the window lives; the
+  // host's come back when it is destroyed.
+  void setQtTexts(const QString& languageName);
 
  protected:
   // Runs whenever the window closes (the window library's close handler).
@@ -55,7 +66,12 @@ class ModalWindow : public QDialog {
   QScrollArea* area_ = nullptr;
   QSize designSize_;
   QPoint designAt_;
+  std::unique_ptr<plat::ScopedQtLanguage> qtTexts_;
 };
+
+// The Qt language name of a language record's index (0 French, 1 English,
+// 2 Italian, 3 Spanish); English for another index.
+QString recordLanguageName(int languageIndex);
 
 // Places `control` on `parent` at the design's position and size.
 template <class W>

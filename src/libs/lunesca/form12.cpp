@@ -102,6 +102,8 @@ TForm12::TForm12(State& s, QWidget* parent) : dialogkit::ModalWindow(parent), st
 TForm12::~TForm12() = default;
 
 void TForm12::applyTexts(int language) {
+  // The picker speaks French or English; Qt's texts follow what it shows.
+  setQtTexts(language == 1 ? QStringLiteral("en") : QStringLiteral("fr"));
   if (language == 0) TranslateToFrench();
   else if (language == 1) TranslateToEnglish();
 }

@@ -270,6 +270,7 @@ void TForm3::FormCreate() {
 // --- Texts ------------------------------------------------------------------
 
 void TForm3::applyTexts(int language) {
+  setQtTexts(dialogkit::recordLanguageName(language));
   switch (language) {
     case 0: TranslateToFrench(); break;
     case 1: TranslateToEnglish(); break;

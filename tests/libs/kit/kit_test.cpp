@@ -7,6 +7,7 @@
 #include <cstring>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +84,24 @@ TEST(KitModalWindow, WindowTallerThanTheScreenShowsItsContentInAScrollArea) {
   small.show();
   EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
   small.closeWindow();
+}
+
+TEST(KitModalWindow, QtTextsFollowTheWindowLanguageWhileItLives) {
+  const auto yes = [] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"), QMessageBox::Yes | QMessageBox::No);
+    return box.button(QMessageBox::Yes)->text();
+  };
+  const QString host = yes();
+  {
+    dialogkit::ModalWindow w;
+    w.setQtTexts(dialogkit::recordLanguageName(0));
+    EXPECT_EQ(yes(), QStringLiteral("&Oui"));
+    w.setQtTexts(dialogkit::recordLanguageName(2));
+    EXPECT_EQ(yes(), QStringLiteral("&S\u00ec"));
+  }
+  EXPECT_EQ(yes(), host);
+  EXPECT_EQ(dialogkit::recordLanguageName(3), QStringLiteral("es"));
+  EXPECT_EQ(dialogkit::recordLanguageName(7), QStringLiteral("en"));
 }
 
 TEST(KitModalWindow, CloseWindowEndsExec) {
