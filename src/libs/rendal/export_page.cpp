@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "libs/exchange/archive_items.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -471,17 +472,7 @@ void ExportPage::SpeedButton5Click() {
 
 void ExportPage::SpeedButton21Click() {
   if (!nameIsAccepted(st) && !ValidateArchiveName()) return;
-  const int row = CheckListBox1->currentRow();
-  if (row < 0 || row >= CheckListBox1->count()) return;
-  const QString text = CheckListBox1->item(row)->text();
-  for (int i = 0; i < CheckListBox3->count(); ++i)
-    if (CheckListBox3->item(i)->text() == text) setChecked(CheckListBox3->item(i), false);
-  delete CheckListBox1->takeItem(row);
-  Label22->setText(QString::number(CheckListBox1->count()));
-  // The staging copy goes only when no other item still needs it.
-  if (st.stagingDisabled == 0 && CheckListBox1->findItems(text, Qt::MatchExactly).isEmpty())
-    removeStagedCopy(st, text);
-  st.archiveModified = 1;
+  exchange::removeSelectedArchiveItem(st, CheckListBox1, CheckListBox3, Label22);
 }
 
 void ExportPage::SpeedButton7Click() {

@@ -1,4 +1,5 @@
 // The "Exportation" page of the collection exchange window.
+#include "libs/exchange/archive_items.h"
 #include "libs/rendalox/export_page.h"
 
 #include <QCheckBox>
@@ -451,17 +452,7 @@ void ExportPage::SpeedButton5Click() {
 
 void ExportPage::SpeedButton21Click() {
   if (!nameIsAccepted(st) && !ValidateCollectionName()) return;
-  const int row = CheckListBox1->currentRow();
-  if (row < 0 || row >= CheckListBox1->count()) return;
-  const QString text = CheckListBox1->item(row)->text();
-  for (int i = 0; i < CheckListBox3->count(); ++i)
-    if (CheckListBox3->item(i)->text() == text) setChecked(CheckListBox3->item(i), false);
-  delete CheckListBox1->takeItem(row);
-  Label22->setText(QString::number(CheckListBox1->count()));
-  // Only a recalled archive's staging copies are deleted.
-  if (st.stagingDisabled == 0 && CheckListBox1->findItems(text, Qt::MatchExactly).isEmpty())
-    removeStagedCopy(st, text);
-  st.archiveModified = 1;
+  exchange::removeSelectedArchiveItem(st, CheckListBox1, CheckListBox3, Label22);
 }
 
 void ExportPage::SpeedButton7Click() {
