@@ -1,6 +1,7 @@
 #include "projects/project_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -67,8 +68,39 @@ void packArray(T (&dst)[N], const T (&src)[N]) {
   std::memcpy(dst, src, sizeof(dst));
 }
 
+// The same rule as saneFloat, on the bit patterns, a block at a time: the
+// record holds some four million floats. The block copies check both ranges
+// (under the address sanitizer once per block); the pass over the local block
+// runs uninstrumented so it stays a vector loop in the fuzzing build too.
+#if defined(__clang__)
+#define TALVEN_PLAIN_LOOP __attribute__((no_sanitize("address", "undefined", "coverage")))
+#else
+#define TALVEN_PLAIN_LOOP
+#endif
+
+TALVEN_PLAIN_LOOP void clampFloatBits(std::uint32_t* bits, std::size_t count) {
+  constexpr std::uint32_t kLimitBits = std::bit_cast<std::uint32_t>(kFloatLimit);
+  constexpr std::uint32_t kInfinityBits = 0x7F800000u;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t b = bits[i];
+    const std::uint32_t magnitude = b & 0x7FFFFFFFu;
+    const std::uint32_t clamped = magnitude > kLimitBits ? (b & 0x80000000u) | kLimitBits : b;
+    bits[i] = magnitude >= kInfinityBits ? 0u : clamped;
+  }
+}
+
+#undef TALVEN_PLAIN_LOOP
+
 void restoreFloats(float* dst, const float* src, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) dst[i] = saneFloat(src[i]);
+  static_assert(sizeof(float) == sizeof(std::uint32_t));
+  std::uint32_t block[1024];
+  for (std::size_t done = 0; done < count;) {
+    const std::size_t n = std::min(count - done, std::size(block));
+    std::memcpy(block, src + done, n * sizeof(float));
+    clampFloatBits(block, n);
+    std::memcpy(dst + done, block, n * sizeof(float));
+    done += n;
+  }
 }
 
 template <class T, std::size_t N>
