@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -408,6 +409,32 @@ TEST_F(ProjectRecordTest, WriteFailingHalfWayLeavesThePreviousFileIntact) {
 }
 
 // ---- Reading -------------------------------------------------------------------
+
+TEST_F(ProjectRecordTest, StoredFloatsAreReadFiniteAndWithinTenMillion) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const struct { float stored, read; } cases[] = {
+      {123.5f, 123.5f},   {-0.0f, -0.0f},       {tiny, tiny},         {1.0e7f, 1.0e7f},
+      {-1.0e7f, -1.0e7f}, {1.00001e7f, 1.0e7f}, {-3.0e38f, -1.0e7f},  {inf, 0.0f},
+      {-inf, 0.0f},       {nan, 0.0f},          {-nan, 0.0f},
+  };
+  DrawSmallFigure();
+  QByteArray bytes = save("valeurs.kvr");
+  // The stored undo copy of X starts at byte 480; one case per entry.
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    std::memcpy(bytes.data() + 480 + 4 * i, &cases[i].stored, 4);
+  testsupport::writeAll(path("valeurs.kvr"), bytes);
+  ClearProjectState();
+  ASSERT_TRUE(open("valeurs.kvr"));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    std::uint32_t got, want;
+    std::memcpy(&got, &UndoFigureX[i], 4);
+    std::memcpy(&want, &cases[i].read, 4);
+    EXPECT_EQ(got, want) << UndoFigureX[i];
+  }
+}
 
 TEST_F(ProjectRecordTest, ZeroFigureTopFallsBackToThePositiveEntries) {
   DrawSmallFigure();
