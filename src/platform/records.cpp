@@ -42,24 +42,32 @@ void setWriteFaultHook(WriteFaultHook hook) {
 ReadStatus readWhole(const QString& path, void* buffer, std::size_t size, std::size_t* bytesRead) {
   char* out = static_cast<char*>(buffer);
   if (bytesRead) *bytesRead = 0;
-  if (out && size) std::memset(out, 0, size);
+  // The buffer ends zeroed past what was read; only that part is cleared.
+  auto clear = [&](std::size_t from) {
+    if (out && size > from) std::memset(out + from, 0, size - from);
+  };
 
   const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists()) return ReadStatus::Missing;
-  if (info.isDir()) return ReadStatus::Error;
-
+  if (path.isEmpty() || !info.exists()) {
+    clear(0);
+    return ReadStatus::Missing;
+  }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ReadStatus::Error;
+  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    clear(0);
+    return ReadStatus::Error;
+  }
   std::size_t done = 0;
   while (done < size) {
     const qint64 n = file.read(out + done, static_cast<qint64>(size - done));
     if (n < 0) {
-      std::memset(out, 0, size);
+      clear(0);
       return ReadStatus::Error;
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
+  clear(done);
   if (bytesRead) *bytesRead = done;
   return done == size ? ReadStatus::Ok : ReadStatus::Short;
 }
