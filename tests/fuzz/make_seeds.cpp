@@ -25,6 +25,9 @@
 #include "projects/workspace_state.h"
 #include "texts/texts_state.h"
 #include "main/preferences.h"
+#include "bust/personal_bank.h"
+#include "measures/measure_file.h"
+#include "measures/measure_rows.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
@@ -276,6 +279,45 @@ void zipSeeds() {
                       rawzip::stored("Robes/ok.txt", "again")}));
 }
 
+// A table of three measurements as the table page saves it, and an empty one.
+void measureSeeds() {
+  using namespace talven;
+  WorkspaceFolder = work;
+  plat::putField(MeasurementFileName, QStringLiteral("robe_fem.txt"));
+  MeasurementTable = {};
+  const char* names[] = {"tour de taille", "tour de poitrine", "longueur dos"};
+  for (int r = 0; r < 3; ++r) {
+    MeasureRowTextArray row;
+    row[0] = r == 0 ? QStringLiteral("mesurer au plus fin") : QString();
+    row[1] = QString::fromUtf8(names[r]);
+    for (int k = 0; k < MeasureSizes; ++k) row[2 + k] = QStringLiteral("%1,5").arg(60 + 4 * k + r);
+    StoreMeasureRow(MeasurementTable, r, row);
+  }
+  plat::putField(MeasurementTable.ComplementaryCalculation, QStringLiteral("aisance comprise"));
+  if (!SaveMeasurementFile()) std::exit(1);
+  seed("measure_table", "robe_fem.txt", readAll(work + QStringLiteral("/Historique/robe_fem.txt")));
+  seed("measure_table", "empty.txt", QByteArray());
+}
+
+// The bust part of a bank with two personal busts (the element part, which
+// the reader keeps as it is, left out: a short file reads as zero there).
+void bankSeeds() {
+  using namespace talven;
+  QDir().mkpath(work + QStringLiteral("/Buste_personnel"));
+  QDir::setCurrent(work + QStringLiteral("/Buste_personnel"));
+  PersonalBankRecord = {};
+  for (int k = 0; k < PersonalBustValues; ++k) {
+    PersonalBustValue[k][0] = 40.0f + k;
+    PersonalBustValue[k][1] = 52.5f + k;
+  }
+  PackPersonalBusts({QStringLiteral("Buste Héloïse"), QStringLiteral("Mannequin 42")});
+  if (!WritePersonalBankRecord(QLatin1String(PersonalBankFile))) std::exit(1);
+  seed("personal_bank", "two-busts.bin",
+       readAll(QLatin1String(PersonalBankFile)).left(qsizetype(offsetof(TPersonalBankFile, Elements))));
+  seed("personal_bank", "empty.bin", QByteArray());
+  QDir::setCurrent(work);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,6 +333,8 @@ int main(int argc, char** argv) {
   preferenceSeeds();
   rendalSeeds();
   zipSeeds();
+  measureSeeds();
+  bankSeeds();
   std::printf("seeds written to %s\n", argv[1]);
   return 0;
 }
