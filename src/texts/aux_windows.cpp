@@ -23,7 +23,7 @@
 #include "program/preference_records.h"
 #include "program/program_state.h"
 #include "projects/workspace_state.h"
-#include "texts/aux_window_texts.h"
+#include "texts/text_tables_aux_windows.h"
 #include "texts/texts_state.h"
 
 namespace talven {

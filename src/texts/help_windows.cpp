@@ -10,7 +10,7 @@
 #include "platform/messages.h"
 #include "platform/object_names.h"
 #include "platform/screen_fit.h"
-#include "texts/aux_window_texts.h"
+#include "texts/text_tables_aux_windows.h"
 #include "texts/aux_windows.h"
 #include "texts/help_links.h"
 #include "texts/texts_state.h"

@@ -1,4 +1,4 @@
-#include "texts/aux_window_texts.h"
+#include "texts/text_tables_aux_windows.h"
 
 namespace talven {
 
