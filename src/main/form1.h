@@ -202,6 +202,25 @@ class TForm1 : public QMainWindow {
   // `panel` in from the left until it stands at the bar's left edge.
   void slideSidePanelIn(QWidget* panel);
 
+  // Help menus, help buttons, the about window and the pattern browser
+  // (help_handlers.cpp). The help window opens on a topic; the others hand
+  // the maker's pages and the mail request to the desktop.
+  void A2Click();
+  void B2Click();
+  void B3Click();
+  void TelechergeClick();
+  void SpeedButton21_redimentionneClick();
+  void SpeedButton21_helpClick();
+  void Accslaide1Click();
+  void EmailVARDELIS1Click();
+  void Dmovido1Click();
+  void DemandedinfromationEmail1Click();
+  void AproposdeTv81Click();
+  void SpeedButton35Click();
+  // Hides the project-history panel sPanel60.
+  void fermer_pinceauClick();
+  QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
+
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
   QScrollArea* ScrollBox5 = nullptr;
@@ -299,6 +318,7 @@ class TForm1 : public QMainWindow {
   void buildSettingsPanel(QWidget* page);
   void buildBrowserPages(QWidget* page);
   void bindHandlers();
+  void bindHelpHandlers();
 
   void runStartup();
   void fillRecentProjectMenu();

@@ -390,6 +390,7 @@ void TForm1::bindHandlers() {
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();
+  bindHelpHandlers();
 }
 
 }  // namespace talven

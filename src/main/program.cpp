@@ -13,6 +13,7 @@
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"
 #include "texts/aux_windows.h"
+#include "texts/help_windows.h"
 
 namespace talven {
 
@@ -38,6 +39,7 @@ std::unique_ptr<ProgramWindows> StartProgram() {
 
   QApplication::setApplicationName(QStringLiteral("TALVEN v3"));
   QApplication::setApplicationDisplayName(QStringLiteral("TALVEN v3"));
+  QApplication::setWindowIcon(ProgramIcon());
 
   auto w = std::make_unique<ProgramWindows>();
   w->Form1 = std::make_unique<TForm1>();

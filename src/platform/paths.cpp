@@ -32,7 +32,7 @@ bool wildcardMatch(const QString& mask, qsizetype mi, const QString& name, qsize
   return mi == mask.size();
 }
 
-bool maskMatches(const QString& mask, const QString& name) {
+bool oneMaskMatches(const QString& mask, const QString& name) {
   if (mask.isEmpty() || mask == QLatin1String("*") || mask == QLatin1String("*.*")) return true;
   if (wildcardMatch(mask, 0, name, 0)) return true;
   // As on Windows, "name.*" also finds "name", and "*." finds names without
@@ -43,6 +43,14 @@ bool maskMatches(const QString& mask, const QString& name) {
     if (mask.endsWith(QLatin1Char('.')) && wildcardMatch(mask.left(mask.size() - 1), 0, name, 0))
       return true;
   }
+  return false;
+}
+
+// Several masks may stand in one, separated by ';' ("*.jpg;*.bmp").
+bool maskMatches(const QString& mask, const QString& name) {
+  if (!mask.contains(QLatin1Char(';'))) return oneMaskMatches(mask, name);
+  for (const QString& one : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    if (oneMaskMatches(one.trimmed(), name)) return true;
   return false;
 }
 

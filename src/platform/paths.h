@@ -19,7 +19,8 @@ bool setCurrentFolder(const QString& path);
 // Creates the folder (and its parents); true when it exists afterwards.
 bool makeFolder(const QString& path);
 
-// Files of `folder` matching `mask` ("*.txt", "*.*", "*"), case-insensitive,
+// Files of `folder` matching `mask` ("*.txt", "*.*", "*", or several masks
+// separated by ';' as in "*.jpg;*.bmp"), case-insensitive,
 // sorted by name case-insensitively, "." and ".." excluded, folders excluded.
 QStringList listFiles(const QString& folder, const QString& mask = QStringLiteral("*"));
 // Sub-folders of `folder`, same order, "." and ".." excluded.

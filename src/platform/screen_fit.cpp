@@ -99,4 +99,10 @@ QScrollArea* fitToScreen(QWidget* window, QSize available) {
 
 QScrollArea* fitToScreen(QWidget* window) { return fitToScreen(window, availableScreenSize(window)); }
 
+void centreOnScreen(QWidget* window) {
+  QScreen* screen = window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 }  // namespace plat

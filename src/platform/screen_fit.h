@@ -28,4 +28,7 @@ QScrollArea* fitToScreen(QWidget* window, QSize available);
 // The same with the window's screen's available area.
 QScrollArea* fitToScreen(QWidget* window);
 
+// Moves the window to the centre of its screen's available area.
+void centreOnScreen(QWidget* window);
+
 }  // namespace plat

@@ -90,11 +90,10 @@ bool openUrl(const QString& url) {
   QUrl u(text, QUrl::StrictMode);
   if (!u.isValid() || u.scheme().isEmpty()) u = QUrl::fromUserInput(text);
   if (!u.isValid()) return false;
-  // Only addresses for a browser or mail program; anything else could start
+  // Only web pages, mail and local files; anything else could start
   // arbitrary handlers.
   static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),
-                                   QStringLiteral("mailto"), QStringLiteral("ftp"),
-                                   QStringLiteral("file")};
+                                   QStringLiteral("mailto"), QStringLiteral("file")};
   if (!allowed.contains(u.scheme().toLower())) return false;
   if (recorder) return record(QStringLiteral("openUrl"), {text}, QString());
   return QDesktopServices::openUrl(u);

@@ -18,6 +18,8 @@ bool startProgram(const QString& program, const QStringList& arguments,
 // Where startProgram would find `program`; empty when nowhere.
 QString findProgram(const QString& program, const QStringList& searchFolders = QStringList());
 
+// Hands an http, https, mailto or file address to the desktop (the user's
+// browser, mail program or file viewer); any other scheme is refused.
 bool openUrl(const QString& url);
 bool openFolder(const QString& path);
 // Moves a file or folder to the desktop's trash.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include "platform/clock.h"
@@ -52,6 +53,9 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   SpeedButton10->setEnabled(false);
   grid->addWidget(SpeedButton9, row, 0);
   grid->addWidget(SpeedButton10, row++, 1);
+  SpeedButton35 = plat::namedButton(this, "SpeedButton35", "Recherche approfondie", true);
+  SpeedButton35->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  grid->addWidget(SpeedButton35, row++, 0);
 
   Label54 = named(new QLabel(this), "Label54");
   Label74 = named(new QLabel(this), "Label74");

@@ -57,6 +57,18 @@ void makeExecutable(const QString& path) {
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST(Shell, OnlyWebMailAndFileAddressesReachTheDesktop) {
+  std::vector<plat::ShellCall> calls;
+  RecorderScope scope(&calls);
+  for (const char* handed : {"http://example.org/", "https://example.org/x#a", "mailto:a@example.org?subject=x",
+                             "file:///tmp/a.pdf", "HTTPS://example.org/"})
+    EXPECT_TRUE(plat::openUrl(QString::fromLatin1(handed))) << handed;
+  for (const char* refused : {"ftp://example.org/f", "javascript:alert(1)", "smb://host/share", "vnd.ms-help://x",
+                              "data:text/html,x", "tel:123"})
+    EXPECT_FALSE(plat::openUrl(QString::fromLatin1(refused))) << refused;
+  EXPECT_EQ(calls.size(), 5u);
+}
+
 TEST(Shell, FindProgramSearchesFoldersThenPath) {
   testsupport::TempHome home;
   const QString first = home.file("first"), second = home.file("second");

@@ -104,6 +104,8 @@ TEST_F(PathsListing, MasksAreCaseInsensitiveAndSorted) {
       {"*.", {"readme"}},
       {"README", {"readme"}},
       {"*.doc", {}},
+      {"*.gz;?.dat", {"a.dat", "archive.tar.gz", "Z.dat"}},
+      {"*.doc; readme", {"readme"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plat::listFiles(home_.path(), QString::fromLatin1(c.mask)), c.expected) << c.mask;

@@ -51,7 +51,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
       "sSpeedButton88_affiche_profille", "sSpeedButton91", "sSpeedButton93_retour_tracer", "sSpeedButton94_memo",
       "sSpeedButton95"}},
     {"Drawing tab, collections sPanel25",
-     {"Label30", "Label43", "Label82", "SpeedButton1", "SpeedButton11", "SpeedButton35"}},
+     {"Label30", "Label43", "Label82", "SpeedButton1", "SpeedButton11"}},
     {"Drawing tab, current project Panel1 with the project list pages PageControl15",
      {"Label13", "Label130", "Label2", "Label39", "Label41", "Label6", "Label73", "SpeedButton103",
       "SpeedButton1371", "SpeedButton21_AS", "sLabel147"}},
@@ -328,10 +328,10 @@ TEST_F(RealWindowTexts, MenusFollowTheTreeTheTablesName) {
   // The collection list opens its context menu.
   EXPECT_EQ(child<QListWidget>("ListBox3")->contextMenuPolicy(), Qt::CustomContextMenu);
   // Items whose commands come later do nothing.
-  for (const char* name : {"ModeVision1", "Nettoyer1", "Telecherge", "Configuration1", "A2", "Dmovido1",
-                           "Renommerlacollection10"})
+  for (const char* name : {"ModeVision1", "Nettoyer1", "Configuration1", "InfosSystme1", "Renommerlacollection10"})
     child<QAction>(name)->trigger();
   EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(messages.modalsRun().empty());
 }
 
 }  // namespace
