@@ -19,5 +19,8 @@ class MeasuresService {
 MeasuresService& measuresService();
 // Installs `service` (null: the subsystem's own again).
 void setMeasuresService(MeasuresService* service);
+// The page that shows the working table registers its commands here; the
+// subsystem's own service runs them (null: the page is gone).
+void setMeasuresPage(MeasuresService* page);
 
 }  // namespace talven
