@@ -14,6 +14,8 @@ namespace talven {
 
 namespace {
 
+constexpr int MeasurePageWidth = 720;
+
 class FormMeasureTableHost final : public QObject, public MeasureTableHost {
  public:
   explicit FormMeasureTableHost(TForm1& form) : QObject(&form), form_(form) {}
@@ -72,6 +74,12 @@ MeasureTablePanel& TForm1::measureTable() const { return *measures_->table; }
 
 void TForm1::installMeasureTableHost() {
   measures_->table->setHost(new FormMeasureTableHost(*this));
+  // The measurement page shows the table's wide lists: the page control
+  // widens while it is shown.
+  const int narrow = sPageControl2->minimumWidth();
+  QObject::connect(sPageControl2, &QTabWidget::currentChanged, this, [this, narrow] {
+    sPageControl2->setFixedWidth(sPageControl2->currentWidget() == measures_ ? MeasurePageWidth : narrow);
+  });
   // The drawing page names the open measurement table too.
   if (QLayout* page = sTabSheet4->layout()) {
     auto* label = named(new QLabel(QStringLiteral("..."), sTabSheet4), "Label125");

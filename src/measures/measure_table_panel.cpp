@@ -74,7 +74,7 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   auto* bar = new QHBoxLayout(sPanel10);
   bar->setContentsMargins(2, 2, 2, 2);
   SpeedButton6 = plat::namedButton(sPanel10, "SpeedButton6", "Créer un nouveau tableau de mesure", true);
-  SpeedButton6->setText(QStringLiteral("Nouveau fichier de mesure"));
+  SpeedButton6->setText(QStringLiteral("Nouveau"));
   sSpeedButton35 =
       plat::namedButton(sPanel10, "sSpeedButton35", "Ajouter cette nouvelle mesure au fichier mesure en cours", true);
   sSpeedButton35->setText(QStringLiteral("Ajouter"));
@@ -106,6 +106,8 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   rowColumns << QStringLiteral("..") << QStringLiteral("...");
   rowColumns[0] = QStringLiteral("NR");
   Mesure_enregistrer = reportList(sTabSheet6, "Mesure_enregistrer", rowColumns);
+  Mesure_enregistrer->setMinimumHeight(160);
+  Mesure_enregistrer->setColumnWidth(0, 30);
   Mesure_enregistrer->setColumnWidth(1, 400);
   Mesure_enregistrer->setColumnWidth(2, 150);
   for (int c = 3; c < rowColumns.size(); ++c) Mesure_enregistrer->setColumnWidth(c, 50);
@@ -118,6 +120,8 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   filesCol->setContentsMargins(0, 0, 0, 0);
   ListView1 = reportList(sTabSheet7, "ListView1",
                          {QStringLiteral("NR"), QStringLiteral("Number"), QStringLiteral("File name")});
+  ListView1->setMinimumHeight(160);
+  ListView1->setColumnWidth(0, 30);
   ListView1->setColumnWidth(2, 250);
   filesCol->addWidget(ListView1, 1);
   SpeedButton17 = plat::namedButton(sTabSheet7, "SpeedButton17", "Mise à jour de la liste des fichiers", true);
@@ -130,8 +134,11 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   sPanel36 = named(new QWidget(this), "sPanel36");
   auto* grid = new QGridLayout(sPanel36);
   grid->setContentsMargins(2, 2, 2, 2);
-  Label12 = named(new QLabel(QStringLiteral("Information sur la mesure"), sPanel36), "Label12");
-  grid->addWidget(Label12, 0, 0, 1, 4);
+  auto* caption = new QLabel(QStringLiteral("Information sur la mesure"), sPanel36);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  grid->addWidget(caption, 0, 0, 1, 4);
   Label94 = named(new QLabel(QStringLiteral("Calcul de la mesure :"), sPanel36), "Label94");
   calcul_mesure = named(new QLineEdit(sPanel36), "calcul_mesure");
   calcul_mesure->setMaxLength(99);
@@ -142,6 +149,8 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   Name_cours->setMaxLength(30);
   grid->addWidget(Label11, 2, 0);
   grid->addWidget(Name_cours, 2, 1, 1, 3);
+  Label12 = named(new QLabel(QStringLiteral("Valeurs par taille (cm)"), sPanel36), "Label12");
+  grid->addWidget(Label12, 3, 0, 1, 4);
   static const char* kLabelNames[MeasureSizes] = {"Label14", "Label15", "Label16", "Label62", "Label63",
                                                   "Label64", "Label65", "Label95", "Label96", "Label97"};
   static const char* kLabelTexts[MeasureSizes] = {"Taille 34 :", "Taille 36 :",  "Taille 38 :", "Taille 40 :",
@@ -153,18 +162,18 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   for (int k = 0; k < MeasureSizes; ++k) {
     sizeLabels[k] = named(new QLabel(QString::fromUtf8(kLabelTexts[k]), sPanel36), kLabelNames[k]);
     dimensions[k] = named(new QLineEdit(QStringLiteral("0"), sPanel36), kEditNames[k]);
-    grid->addWidget(sizeLabels[k], 3 + k % 5, (k / 5) * 2);
-    grid->addWidget(dimensions[k], 3 + k % 5, (k / 5) * 2 + 1);
+    grid->addWidget(sizeLabels[k], 4 + k % 5, (k / 5) * 2);
+    grid->addWidget(dimensions[k], 4 + k % 5, (k / 5) * 2 + 1);
   }
   sSpeedButton42 = plat::namedButton(sPanel36, "sSpeedButton42", "Modifier l'enregistrement en cours", false);
   sSpeedButton42->setText(QStringLiteral("Modifier"));
-  grid->addWidget(sSpeedButton42, 8, 3, Qt::AlignRight);
+  grid->addWidget(sSpeedButton42, 9, 3, Qt::AlignRight);
   memoCaption = new QLabel(QStringLiteral("Information sur la création des cadres et autres mesures du tracé"), sPanel36);
   memoCaption->setWordWrap(true);
-  grid->addWidget(memoCaption, 9, 0, 1, 4);
+  grid->addWidget(memoCaption, 10, 0, 1, 4);
   Memo_calcul_complementaire = named(new QPlainTextEdit(sPanel36), "Memo_calcul_complementaire");
   Memo_calcul_complementaire->setMaximumHeight(80);
-  grid->addWidget(Memo_calcul_complementaire, 10, 0, 1, 4);
+  grid->addWidget(Memo_calcul_complementaire, 11, 0, 1, 4);
   col->addWidget(sPanel36);
 
   // Handlers.

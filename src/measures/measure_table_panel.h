@@ -124,7 +124,7 @@ class MeasureTablePanel : public QWidget {
   QWidget* sPanel36 = nullptr;
   QLabel* Label94 = nullptr;  // "Calcul de la mesure :"
   QLabel* Label11 = nullptr;  // "Nom de la mesure:"
-  QLabel* Label12 = nullptr;  // "Information sur la mesure"
+  QLabel* Label12 = nullptr;  // above the size values
   std::array<QLabel*, MeasureSizes> sizeLabels{};  // Label14 ... Label97
   QLineEdit* calcul_mesure = nullptr;
   QLineEdit* Name_cours = nullptr;

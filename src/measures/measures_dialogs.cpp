@@ -73,6 +73,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   ListView1 = reportList(sTabSheet7, "ListView1", {QStringLiteral("NR"), QStringLiteral("Nombre"),
                                                    QStringLiteral("Nom du fichier")});
   ListView1->setGeometry(0, 0, 722, 196);
+  ListView1->setColumnWidth(0, 20);
   ListView1->setColumnWidth(1, 100);
   ListView1->setColumnWidth(2, 170);
   sPageControl3->addTab(sTabSheet7, QStringLiteral("Liste des fichier mesure"));

@@ -2,6 +2,7 @@
 // window, offscreen, with every message and file dialog answered by a script.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "measures/measure_table_panel.h"
 #include "measures/measure_table_state.h"
 #include "measures/measures_dialogs.h"
+#include "measures/measures_panel.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/records.h"
@@ -371,6 +373,36 @@ TEST_F(MeasureWindowTest, OpeningFromTheFileListWithAProjectOffersTheTable) {
   EXPECT_EQ(MeasureFileType, 5);
   EXPECT_EQ(plat::getField(ProjectMeasureTablePath), QStringLiteral("jupe_fem_per.txt"));
   ProjectFileName.clear();
+}
+
+TEST_F(MeasureWindowTest, TheProjectsTableOpensWithItsRows) {
+  MeasureTablePanel& p = start();
+  TMeasurementFile table{};
+  plat::putField(table.MeasureName[0], QStringLiteral("Tour de bras"));
+  plat::putField(table.SizeValue[0][0], QStringLiteral("26"));
+  testsupport::writeAll(historyFile(QStringLiteral("projet_fem.txt")),
+                        QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+  plat::putField(ProjectMeasureTablePath, QStringLiteral("projet_fem.txt"));
+  form->LoadMeasurementTable();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(0)->text(2), QStringLiteral("Tour de bras"));
+  EXPECT_EQ(p.sLabel10->text(), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(form->controls().get<QLabel>("Label125")->text(), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(plat::getField(MeasurementFileName), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(MeasureFileLoaded, 1);
+}
+
+TEST_F(MeasureWindowTest, TheExitSavesAModifiedTable) {
+  MeasureTablePanel& p = start();
+  plat::putField(MeasurementFileName, QStringLiteral("sortie_per.txt"));
+  typeRow(p, "", QStringLiteral("Longueur dos"), "40");
+  p.sSpeedButton35->click();
+  ASSERT_EQ(MeasureFileModified, 1);
+  form->close();
+  const QByteArray bytes = fileBytes(QStringLiteral("sortie_per.txt"));
+  ASSERT_EQ(bytes.size(), 55200);
+  EXPECT_EQ(textAt(bytes, 14400), QByteArray("Longueur dos"));
+  EXPECT_EQ(textAt(bytes, 18000), QByteArray("40"));
 }
 
 // ---- The measurement-access dialog ------------------------------------------------------
