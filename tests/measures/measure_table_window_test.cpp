@@ -405,6 +405,27 @@ TEST_F(MeasureWindowTest, TheExitSavesAModifiedTable) {
   EXPECT_EQ(textAt(bytes, 18000), QByteArray("40"));
 }
 
+TEST_F(MeasureWindowTest, TheTableChangedBySizesIsWrittenBackAfterAYes) {
+  MeasureTablePanel& p = start();
+  fillTable(2);
+  p.FillMeasurementList();
+  plat::putField(MeasurementFileName, QStringLiteral("tailles_per.txt"));
+  MeasureTableChanged = 1;
+  messages.queueAnswer(plat::Answer::No);
+  form->sSpeedButton46001Click();
+  EXPECT_FALSE(QFile::exists(historyFile(QStringLiteral("tailles_per.txt"))));
+  EXPECT_EQ(MeasureTableChanged, 1);
+
+  messages.queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton46001Click();
+  EXPECT_EQ(textAt(fileBytes(QStringLiteral("tailles_per.txt")), 14430), QByteArray("M1"));
+  EXPECT_EQ(MeasureTableChanged, 0);
+  EXPECT_EQ(MeasureFileLoaded, 1);
+  EXPECT_EQ(p.sLabel10->text(), QStringLiteral("tailles_per.txt"));
+  EXPECT_EQ(form->controls().get<QLabel>("Label125")->text(), QStringLiteral("tailles_per.txt"));
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 2);
+}
+
 // ---- The measurement-access dialog ------------------------------------------------------
 
 class MeasureAccessWindowTest : public MeasureWindowTest {
@@ -507,6 +528,27 @@ TEST_F(MeasureAccessWindowTest, TheDialogRunsModallyAndStaysFrenchInEnglish) {
   ASSERT_EQ(messages.modalsRun().size(), 1u);
   EXPECT_EQ(title, QStringLiteral("Accès aux mesures"));
   EXPECT_EQ(cancelText, QStringLiteral("Annuler"));
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("40"));
+}
+
+
+TEST_F(MeasureAccessWindowTest, CancelKeepsTheValueOfTheLastClick) {
+  start();
+  writeTable(QStringLiteral("acces_per.txt"), QStringLiteral("40"));
+  plat::putField(MeasurementFileName, QStringLiteral("acces_per.txt"));
+  plat::putField(MeasureValueText, QStringLiteral("12"));
+  CurrentSize = 38;
+  TForm3 dialog(form.get());
+  dialog.sSpeedButton1->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("12"));
+
+  TForm3 again(form.get());
+  selectItem(again.Mesure_enregistrer_rappel, 0);
+  again.Mesure_enregistrer_rappelClick();
+  again.valeur->setText(QStringLiteral("40-2+1"));
+  EXPECT_EQ(again.sLabel3->text(), QStringLiteral("42"));  // "+" first, second operand "2+1" reads 2
+  again.sSpeedButton1->click();
   EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("40"));
 }
 
