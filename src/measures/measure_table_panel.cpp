@@ -43,7 +43,9 @@ MeasureTableHost& noHost() {
   return host;
 }
 
-QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& columns) {
+}  // namespace
+
+QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringList& columns) {
   auto* list = named(new QTreeWidget(parent), name);
   list->setColumnCount(int(columns.size()));
   list->setHeaderLabels(columns);
@@ -54,13 +56,11 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& co
   return list;
 }
 
-int selectedIndex(QTreeWidget* list) {
+int SelectedListItem(const QTreeWidget* list) {
   QTreeWidgetItem* item = list->currentItem();
   if (!item || !item->isSelected()) return -1;
   return list->indexOfTopLevelItem(item);
 }
-
-}  // namespace
 
 MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MeasureTablePage"));
@@ -105,7 +105,7 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   for (int s = 34; s <= 52; s += 2) rowColumns << QString::number(s);
   rowColumns << QStringLiteral("..") << QStringLiteral("...");
   rowColumns[0] = QStringLiteral("NR");
-  Mesure_enregistrer = reportList(sTabSheet6, "Mesure_enregistrer", rowColumns);
+  Mesure_enregistrer = MeasureReportList(sTabSheet6, "Mesure_enregistrer", rowColumns);
   Mesure_enregistrer->setMinimumHeight(160);
   Mesure_enregistrer->setColumnWidth(0, 30);
   Mesure_enregistrer->setColumnWidth(1, 400);
@@ -118,7 +118,7 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   sTabSheet7 = named(new QWidget, "sTabSheet7");
   auto* filesCol = new QVBoxLayout(sTabSheet7);
   filesCol->setContentsMargins(0, 0, 0, 0);
-  ListView1 = reportList(sTabSheet7, "ListView1",
+  ListView1 = MeasureReportList(sTabSheet7, "ListView1",
                          {QStringLiteral("NR"), QStringLiteral("Number"), QStringLiteral("File name")});
   ListView1->setMinimumHeight(160);
   ListView1->setColumnWidth(0, 30);
@@ -282,7 +282,7 @@ void MeasureTablePanel::sSpeedButton36Click() {
 }
 
 QString MeasureTablePanel::selectedFileName(bool firstWhenNone) {
-  int index = selectedIndex(ListView1);
+  int index = SelectedListItem(ListView1);
   if (index < 0 && firstWhenNone && ListView1->topLevelItemCount() > 0) {
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
     index = 0;
@@ -407,7 +407,7 @@ void MeasureTablePanel::sSpeedButton42Click() {
 }
 
 void MeasureTablePanel::Mesure_enregistrerDblClick() {
-  const int item = selectedIndex(Mesure_enregistrer);
+  const int item = SelectedListItem(Mesure_enregistrer);
   const std::optional<MeasureRowTextArray> texts = LoadMeasureRowIntoEditor(item);
   if (!texts) return;
   const int modified = MeasureFileModified;
@@ -422,13 +422,13 @@ void MeasureTablePanel::Mesure_enregistrerClick() { sSpeedButton38->setEnabled(t
 
 void MeasureTablePanel::sSpeedButton38Click() {
   if (sPageControl3->currentWidget() == sTabSheet7) {
-    const int index = selectedIndex(ListView1);
+    const int index = SelectedListItem(ListView1);
     const QString name = index >= 0 ? ListView1->topLevelItem(index)->text(2) : QString();
     if (DeleteMeasurementFile(name) == MeasureFileDeletion::Deleted) delete ListView1->takeTopLevelItem(index);
     sSpeedButton38->setEnabled(false);
     return;
   }
-  const int item = selectedIndex(Mesure_enregistrer);
+  const int item = SelectedListItem(Mesure_enregistrer);
   if (DeleteMeasureRow(item) == MeasureRowDeletion::Deleted) {
     FillMeasurementList();
     const int modified = MeasureFileModified;

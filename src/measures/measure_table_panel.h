@@ -56,6 +56,12 @@ class MeasureTableHost {
   virtual void writeBackDone() {}
 };
 
+// A report list of the measurement windows: read-only, whole rows, one
+// selected at a time.
+QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringList& columns);
+// The index of the selected item of `list`; -1 when none is selected.
+int SelectedListItem(const QTreeWidget* list);
+
 class MeasureTablePanel : public QWidget {
  public:
   explicit MeasureTablePanel(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "measures/measure_table_panel.h"
 #include "measures/measure_values.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -17,17 +18,6 @@ namespace talven {
 namespace {
 
 constexpr int kRowImage = 10;
-
-QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& columns) {
-  auto* list = named(new QTreeWidget(parent), name);
-  list->setColumnCount(int(columns.size()));
-  list->setHeaderLabels(columns);
-  list->setRootIsDecorated(false);
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return list;
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* text, const QRect& at) {
   auto* l = named(new QLabel(QString::fromUtf8(text), parent), name);
@@ -64,13 +54,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   sTabSheet6 = named(new QWidget, "sTabSheet6");
   QStringList rowColumns{QStringLiteral("NR"), QStringLiteral("Calcul"), QStringLiteral("Nom de la mesure")};
   for (int s = 34; s <= 52; s += 2) rowColumns << QString::number(s);
-  Mesure_enregistrer_rappel = reportList(sTabSheet6, "Mesure_enregistrer_rappel", rowColumns);
+  Mesure_enregistrer_rappel = MeasureReportList(sTabSheet6, "Mesure_enregistrer_rappel", rowColumns);
   Mesure_enregistrer_rappel->setGeometry(0, 0, 722, 196);
   Mesure_enregistrer_rappel->setColumnWidth(0, 20);
   Mesure_enregistrer_rappel->setColumnWidth(2, 120);
   sPageControl3->addTab(sTabSheet6, QStringLiteral("Les mesures du fichier en cours"));
   sTabSheet7 = named(new QWidget, "sTabSheet7");
-  ListView1 = reportList(sTabSheet7, "ListView1", {QStringLiteral("NR"), QStringLiteral("Nombre"),
+  ListView1 = MeasureReportList(sTabSheet7, "ListView1", {QStringLiteral("NR"), QStringLiteral("Nombre"),
                                                    QStringLiteral("Nom du fichier")});
   ListView1->setGeometry(0, 0, 722, 196);
   ListView1->setColumnWidth(0, 20);
@@ -133,11 +123,7 @@ void TForm3::listRows(const std::vector<MeasureAccessRow>& rows) {
   }
 }
 
-int TForm3::selectedRow() const {
-  QTreeWidgetItem* item = Mesure_enregistrer_rappel->currentItem();
-  if (!item || !item->isSelected()) return -1;
-  return Mesure_enregistrer_rappel->indexOfTopLevelItem(item);
-}
+int TForm3::selectedRow() const { return SelectedListItem(Mesure_enregistrer_rappel); }
 
 void TForm3::Mesure_enregistrer_rappelClick() {
   const std::optional<MeasurePick> pick = PickMeasure(selectedRow());
@@ -170,9 +156,9 @@ void TForm3::sSpeedButton3Click() {
 }
 
 void TForm3::ListView1DblClick() {
-  QTreeWidgetItem* item = ListView1->currentItem();
-  if (!item || !item->isSelected()) return;
-  const auto rows = ReadMeasureAccessFile(item->text(2));
+  const int index = SelectedListItem(ListView1);
+  if (index < 0) return;
+  const auto rows = ReadMeasureAccessFile(ListView1->topLevelItem(index)->text(2));
   Mesure_enregistrer_rappel->clear();
   if (!rows) return;
   listRows(*rows);
