@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "main/form1.h"
+#include "measures/measure_file.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 
@@ -29,6 +30,11 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
   }
   void showFileLabels(const QString& text) override {
     for (const char* name : {"Label61", "Label109", "Label125"}) form_.controls().setCaption(name, text);
+  }
+  // The table-wide deviation needs a table file name of 4 characters or more.
+  void fileNameChanged() override {
+    const bool named = HasMeasurementFile(4);
+    for (const char* name : {"sSpeedButton580001", "sComboBox15_ecart"}) form_.controls().setEnabled(name, named);
   }
   void showLabel125(const QString& text) override { form_.controls().setCaption("Label125", text); }
   void fillNameChoosers(const QStringList& names, bool withDrawingChooser) override {

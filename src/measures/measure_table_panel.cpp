@@ -201,7 +201,7 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   setMeasuresPage(service_.get());
 }
 
-MeasureTablePanel::~MeasureTablePanel() { setMeasuresPage(nullptr); }
+MeasureTablePanel::~MeasureTablePanel() { releaseMeasuresPage(service_.get()); }
 
 void MeasureTablePanel::setHost(MeasureTableHost* host) { host_ = host ? host : &noHost(); }
 
@@ -226,6 +226,7 @@ void MeasureTablePanel::setEditorTexts(const MeasureRowTextArray& texts) {
 void MeasureTablePanel::showFileLabels(const QString& text) {
   sLabel10->setText(text);
   host_->showFileLabels(text);
+  host_->fileNameChanged();
 }
 
 void MeasureTablePanel::clearRowList() { Mesure_enregistrer->clear(); }
@@ -312,6 +313,7 @@ void MeasureTablePanel::ListView1Click() { sSpeedButton38->setEnabled(true); }
 void MeasureTablePanel::sPageControl3DblClick() {
   const MeasureOpenOutcome out = ReloadMeasurementFile();
   if (out.kind != MeasureOpenOutcome::Opened) return;
+  host_->fileNameChanged();
   FillMeasurementList();
   setEditorTexts({});
   // Emptying the editor runs its change handlers: the reload leaves the
@@ -351,6 +353,7 @@ void MeasureTablePanel::sSpeedButton46001Click() {
   if (out.kind == MeasureWriteBackOutcome::Written) {
     sLabel10->setText(out.labelText);
     host_->showLabel125(out.labelText);
+    host_->fileNameChanged();
     host_->fillNameChoosers(out.names, false);
     FillMeasurementList();
   }

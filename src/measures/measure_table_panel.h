@@ -36,6 +36,8 @@ class MeasureTableHost {
   virtual int checkedFamily() const { return 5; }
   // The file-name labels of the other panels (the page's own is sLabel10).
   virtual void showFileLabels(const QString& /*text*/) {}
+  // The open table's name may have changed (MeasurementFileName).
+  virtual void fileNameChanged() {}
   // Label125 alone.
   virtual void showLabel125(const QString& /*text*/) {}
   // The name choosers of the other panels: emptied, then given `names`;

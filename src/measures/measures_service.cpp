@@ -36,4 +36,8 @@ void setMeasuresService(MeasuresService* service) { g_slot.install(service); }
 
 void setMeasuresPage(MeasuresService* page) { g_page = page; }
 
+void releaseMeasuresPage(MeasuresService* page) {
+  if (g_page == page) g_page = nullptr;
+}
+
 }  // namespace talven

@@ -22,5 +22,8 @@ void setMeasuresService(MeasuresService* service);
 // The page that shows the working table registers its commands here; the
 // subsystem's own service runs them (null: the page is gone).
 void setMeasuresPage(MeasuresService* page);
+// The page `page` is going: the own service stops running it (a later page
+// that registered since stays).
+void releaseMeasuresPage(MeasuresService* page);
 
 }  // namespace talven
