@@ -46,9 +46,8 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
       }
     }
   }
-  void tableShown(bool freshDeviation) override {
-    form_.controls().setEnabled("sUpDown2", true);
-    if (!freshDeviation) return;
+  void tableShown() override { form_.controls().setEnabled("sUpDown2", true); }
+  void deviationReset() override {
     form_.controls().setEnabled("sCheckBox12", true);
     if (auto* box = form_.controls().get<QCheckBox>(QStringLiteral("sCheckBox12"))) box->setChecked(false);
     for (const char* name : {"sComboBox9", "sComboBox11", "sSpeedButton68"}) form_.controls().setEnabled(name, false);

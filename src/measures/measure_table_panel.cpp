@@ -266,7 +266,8 @@ void MeasureTablePanel::showTable(bool freshDeviation, bool withDrawingChooser) 
   sPageControl3->setCurrentWidget(sTabSheet6);
   sSpeedButton42->setEnabled(false);
   host_->showFileLabels(sLabel10->text());
-  host_->tableShown(freshDeviation);
+  host_->tableShown();
+  if (freshDeviation) host_->deviationReset();
 }
 
 void MeasureTablePanel::ShowMeasurementTable() { showTable(true, true); }
@@ -301,7 +302,7 @@ void MeasureTablePanel::ListView1DblClick() {
   showFileLabels(out.labelText);
   host_->info(out.infoText, plat::clMaroon);
   if (out.kind != MeasureOpenOutcome::Opened) {
-    host_->tableShown(true);
+    host_->deviationReset();
     return;
   }
   showTable(true, true);

@@ -43,9 +43,10 @@ class MeasureTableHost {
   // The name choosers of the other panels: emptied, then given `names`;
   // `withDrawingChooser` includes the chooser of the drawing page.
   virtual void fillNameChoosers(const QStringList& /*names*/, bool /*withDrawingChooser*/) {}
-  // The table was shown afresh; `freshDeviation`: the table-wide deviation
-  // controls start again.
-  virtual void tableShown(bool /*freshDeviation*/) {}
+  // The table was shown afresh (the line browser follows it).
+  virtual void tableShown() {}
+  // The table-wide deviation controls start again.
+  virtual void deviationReset() {}
   // A table was opened from the file list: the naming panel follows it.
   virtual void fileOpenedFromList(const QString& /*name*/) {}
   // The information line.
