@@ -16,19 +16,6 @@
 
 namespace talven {
 
-// ---- State of the bust measures panel ------------------------------------------
-
-// The circumference the ellipse-axis search reads (cm).
-inline float NeckCircumferenceInput = 0.0f;
-// 1 after a validation of the measures; "Valider et sortie" then offers to
-// keep the bust as a personal bust.
-inline int NewBustPending = 0;
-// 0 while the moulding window changes the arm option itself.
-inline int ArmSwitchRedrawEnabled = 1;
-// Copies of the personal bank listed for the elements' creation history.
-inline char PersonalBustFileList[120][260] = {};
-inline int PersonalBustFileCount = 0;
-
 // ---- Standard table ------------------------------------------------------------
 
 constexpr int StandardBustRows = 7;     // sizes 34 to 46
@@ -90,8 +77,8 @@ enum class BaseBlockEdit {
   Waist,           // tour_taille11
   BackHeight,      // hauteur_dos11
   Hip,             // tour_hanche11
-  Arm,             // tour_bras11
-  ArmLength,       // longueur_bras11
+  Arm,             // tour_bras111 (upper sleeve)
+  ArmLength,       // longueur_bras111
   NecklineHeight,  // sEdit12_hauteur_colle
 };
 const char* BaseBlockEditName(BaseBlockEdit edit);

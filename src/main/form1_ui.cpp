@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "blocks/blocks_panel.h"
+#include "bust/base_measures_panel.h"
+#include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
@@ -256,7 +258,7 @@ void TForm1::buildDrawingArea() {
   buildSettingsPanel(sTabSheet4);
   measures_ = new MeasuresPanel;
   sPageControl2->addTab(measures_, QStringLiteral("Mesures"));
-  bust_ = new BustPanel;
+  bust_ = new BustTabPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
   row->addWidget(sPageControl2);
 
@@ -340,6 +342,14 @@ void TForm1::buildDrawingArea() {
   buildBrowserPages(PageControl15);
   right->addWidget(PageControl15);
   row->addWidget(sPanel14);
+
+  // Floating over the window: the bust measures panel, and the base-block
+  // measures it writes into; both hidden until opened.
+  baseMeasures_ = new BaseMeasuresPanel(central);
+  baseMeasures_->hide();
+  bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
+  bustMeasures_->hide();
+  connectBustMeasures();
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element and booking previews.
