@@ -1,6 +1,7 @@
 // What the main window does for the bust measures panel: the drawing under
 // it, the zoom, the base-pattern buttons and the other bust panels, and
 // "Modifier les mesures", which opens it.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "platform/colors.h"
+#include "platform/events.h"
 
 namespace talven {
 
@@ -122,6 +124,12 @@ void TForm1::connectBustMeasures() {
   };
   f.figureTop = [] { return FigureTop; };
   bustMeasures_->setFrame(std::move(f));
+
+  // "Modifier les mesures" and the bust button of the drawing tools open the
+  // panel, once the panels that hold them are part of the window.
+  for (const char* name : {"sSpeedButton58_mesures", "sSpeedButton84_modif_bust"})
+    if (auto* button = controls().get<QAbstractButton>(QLatin1String(name)))
+      plat::onClick(button, [this] { sSpeedButton58_mesuresClick(); });
 }
 
 void TForm1::sSpeedButton58_mesuresClick() { OpenBustMeasuresPanel(); }

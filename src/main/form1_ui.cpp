@@ -349,7 +349,6 @@ void TForm1::buildDrawingArea() {
   baseMeasures_->hide();
   bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
   bustMeasures_->hide();
-  connectBustMeasures();
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element and booking previews.
@@ -397,6 +396,7 @@ void TForm1::bindHandlers() {
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
   plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
+  connectBustMeasures();
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();

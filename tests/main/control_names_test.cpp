@@ -106,7 +106,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"sCheckBox_visuel", "sLabel21", "sPanel38", "sPanel45", "sRadioButton19",
       "sRadioButton20", "sRadioButton21", "sSpeedButton84_copie_bust_derriere",
       "sSpeedButton84_modif_bust", "sSpeedButton84_profil", "sSpeedButton85_correction_complete",
-      "sSpeedButtonBust", "sSpeedButton_annule"}},
+      "sSpeedButtonBust", "sSpeedButton_annule", "sSpeedButton58_mesures"}},
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox13_selection_type", "sComboBox17", "sPanel44",
       "sRadioButton25", "sSpeedButton43_retouche", "sSpeedButton4_correction3",
