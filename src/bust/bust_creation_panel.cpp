@@ -243,6 +243,7 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   plat::onClick(SpeedButton25_memo, [this] { SpeedButton25_memoClick(); });
   plat::onClick(sSpeedButton93_mesure_origine, [this] { sSpeedButton93_mesure_origineClick(); });
   plat::onClick(sSpeedButton79, [this] { sSpeedButton79Click(); });
+  plat::onClick(sSpeedButton80, [this] { sSpeedButton80Click(); });
   plat::onClick(sSpeedButton1_memo, [this] { sSpeedButton1_memoClick(); });
   plat::onComboChange(sComboBox_liste_memo, [this] { sComboBox_liste_memoChange(); });
   plat::onClick(sSpeedButton820, [this] { sSpeedButton820Click(); });
@@ -272,6 +273,7 @@ void BustCreationPanel::sRadioButton28Click() { ValidateProfileBust(); }
 void BustCreationPanel::SpeedButton25_memoClick() { StoreEditedMeasures(); }
 void BustCreationPanel::sSpeedButton93_mesure_origineClick() { ResetBustMeasurements(); }
 void BustCreationPanel::sSpeedButton79Click() { CloseBustMeasuresPanel(); }
+void BustCreationPanel::sSpeedButton80Click() { CancelBustMeasures(); }
 void BustCreationPanel::sSpeedButton1_memoClick() { MemoPersonalBust(); }
 void BustCreationPanel::sComboBox_liste_memoChange() { SelectPersonalBust(); }
 void BustCreationPanel::sSpeedButton820Click() { DeletePersonalBust(); }

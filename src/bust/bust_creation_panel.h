@@ -66,6 +66,7 @@ class BustCreationPanel : public QWidget, public BustPanel {
   void SpeedButton25_memoClick();
   void sSpeedButton93_mesure_origineClick();  // "Mesures de base"
   void sSpeedButton79Click();             // "Valider et sortie"
+  void sSpeedButton80Click();             // "Annuler"
   void sSpeedButton1_memoClick();         // "Mémo"
   void sComboBox_liste_memoChange();
   void sSpeedButton820Click();            // delete the chosen personal bust

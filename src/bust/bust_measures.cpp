@@ -532,6 +532,21 @@ bool CloseBustMeasuresPanel() {
   return true;
 }
 
+void CancelBustMeasures() {
+  BustPanel& p = bustPanel();
+  NewBustPending = 0;
+  const int item = (CurrentSize - 34) / 2;
+  if (CurrentSize >= 34 && CurrentSize % 2 == 0 && item < StandardBustRows) p.setSizeIndex(item);
+  ChooseBustSize();
+  NewBustPending = 0;  // the size choice validated again: nothing is pending after a cancel
+  p.run(BustCommand::DiscardPanel);
+  if (p.buttonEnabled(BustButton::FrontBlock) || p.buttonEnabled(BustButton::BackBlockCopy)) {
+    if (BustFrontView == 1) p.run(BustCommand::BuildFrontBlock);
+    else if (BustProfileView == 1) p.run(BustCommand::BuildSleeveBlock);
+    else if (BustBackView == 1) p.run(BustCommand::BuildBackBlock);
+  }
+}
+
 bool MemoPersonalBust() {
   BustPanel& p = bustPanel();
   const int n = p.personalCount();

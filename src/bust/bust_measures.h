@@ -151,6 +151,7 @@ enum class BustCommand {
   OpenPanel,                // Image1 cleared, the bust shown through it, zoom 1, sPanel39 placed and shown
   RedrawFigure,             // DrawFigurePoints, DrawFigureCurves, DrawFigureLines
   ClosePanel,               // zoom enabled, sPanel39 hidden, Image2 cleared, the chosen bust view drawn
+  DiscardPanel,             // zoom enabled, sPanel39 hidden, Image2 cleared
 };
 
 // Buttons whose enabled state the validation reads.
@@ -332,6 +333,10 @@ void OpenBustMeasuresPanel();
 // sSpeedButton79Click ("Valider et sortie"); false while the bust size
 // differs from the project's (the panel stays open).
 bool CloseBustMeasuresPanel();
+// sSpeedButton80Click ("Annuler" of the panel): the standard measures of the
+// project's size back, the panel closed and the block of the trace's view
+// rebuilt.
+void CancelBustMeasures();
 // sSpeedButton1_memoClick ("Mémo"); false when refused.
 bool MemoPersonalBust();
 // sComboBox_liste_memoChange: recalls the selected personal bust.

@@ -91,6 +91,12 @@ void TForm1::connectBustMeasures() {
         if (controls().isChecked("sRadioButton20")) drawBustView(&DrawBustBackView);
         if (controls().isChecked("sRadioButton21")) DrawBustProfileView();
         break;
+      case BustCommand::DiscardPanel:
+        sTrackBar1->setEnabled(true);
+        bustMeasures_->hide();
+        whiten(Image2->canvas(), 6000, 6000);
+        Image2->update();
+        break;
       // The moulding window and the base-block builders of the back, the
       // sleeve and the figure are not part of the window yet.
       case BustCommand::ShowMouldingProfile:

@@ -291,6 +291,26 @@ TEST_F(BustWindow, ValiderEtSortieWithYesKeepsANewPersonalBust) {
   EXPECT_FALSE(panel().isVisibleTo(form.get()));
 }
 
+TEST_F(BustWindow, AnnulerPutsTheProjectSizeBackAndClosesThePanel) {
+  form->sSpeedButton58_mesuresClick();
+  CurrentSize = 40;
+  chooseSize(5);
+  type(panel().tour_de_cou1, QStringLiteral("45"));
+  EXPECT_EQ(NewBustPending, 1);
+  panel().sSpeedButton80->click();
+  EXPECT_EQ(NewBustPending, 0);
+  EXPECT_EQ(panel().sComboBox12->currentText(), "40");
+  EXPECT_EQ(panel().tour_de_cou1->text(), "37");
+  EXPECT_EQ(BustMeasures.NeckCircumference, 37.0f);
+  EXPECT_FALSE(panel().isVisibleTo(form.get()));
+
+  // A project size the list does not have keeps the list's size.
+  form->sSpeedButton58_mesuresClick();
+  CurrentSize = 50;
+  panel().sSpeedButton80->click();
+  EXPECT_EQ(panel().sComboBox12->currentText(), "40");
+}
+
 TEST_F(BustWindow, MemoRecallAndDeleteThroughThePanel) {
   chooseSize(2);  // 38
   panel().sSpeedButton1_memo->click();
