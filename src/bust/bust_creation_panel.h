@@ -1,14 +1,169 @@
-// The bust-creation panel, sPanel39. Not made by the window until the bust
-// and moulding are built.
+// The bust measures panel, sPanel39: the body measures of the dress form
+// with the size list, the views and their checks, the personal busts and
+// "Valider et sortie". It floats over the drawing at (993, 5), 585 x 897,
+// hidden until "Modifier les mesures". It is the BustPanel the bust logic
+// runs over; what lies outside it (the drawing, the zoom, the base-pattern
+// buttons, the moulding window) the frame gives through Frame.
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
+
+#include "bust/bust_measures.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace plat {
+class ImageView;
+}
 
 namespace talven {
 
-class BustCreationPanel : public QWidget {
+class BaseMeasuresPanel;
+
+class BustCreationPanel : public QWidget, public BustPanel {
  public:
-  explicit BustCreationPanel(QWidget* parent = nullptr);
+  // The design place of the panel in the window.
+  static constexpr int DesignLeft = 993, DesignTop = 5, DesignWidth = 585, DesignHeight = 897;
+
+  // What the frame does for the panel; an empty member does nothing (or
+  // answers false, 0, -1).
+  struct Frame {
+    std::function<void(BustCommand)> run;
+    std::function<bool(BustButton)> buttonEnabled;
+    std::function<int()> newProjectSizeIndex;  // sComboBox2
+    std::function<void(plat::TColor, const QString&)> showGuidance;  // message_info
+    std::function<void(bool)> enablePrintButtons;
+    std::function<int()> scrollPosition;  // ScrollBox5, vertical
+    std::function<void(int)> setScrollPosition;
+    std::function<bool()> mouldingWindowShown;  // sPanel45
+    std::function<void(const QString&)> setBaseBustCaption;  // sLabel21
+    std::function<int()> figureTop;  // FigureTop, for "Avec bras"
+  };
+
+  // Installs itself as the bust logic's panel; `baseBlocks` receives the
+  // copied measures.
+  BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* parent = nullptr);
+  ~BustCreationPanel() override;
+  void setFrame(Frame frame) { frame_ = std::move(frame); }
+
+  // The edit of a measure.
+  QLineEdit* edit(BustEdit which) const { return edits_[static_cast<int>(which)]; }
+
+  // ---- Handlers ----------------------------------------------------------------
+  void sComboBox_tailleChange();          // sComboBox12, SpeedButton20
+  void sComboBox1_fesseChange();
+  void sCheckBox14Click();                // "Avec bras"
+  void sCheckBox22Click();                // "Avec jambe"
+  void sSpeedButton58Click();             // "Valider les mesures", "buste de face"
+  void sRadioButton28Click();             // "buste de Profil"
+  void SpeedButton25_memoClick();
+  void sSpeedButton93_mesure_origineClick();  // "Mesures de base"
+  void sSpeedButton79Click();             // "Valider et sortie"
+  void sSpeedButton80Click();             // "Annuler"
+  void sSpeedButton1_memoClick();         // "Mémo"
+  void sComboBox_liste_memoChange();
+  void sSpeedButton820Click();            // delete the chosen personal bust
+
+  // ---- Controls -----------------------------------------------------------------
+  QLabel* sLabel76 = nullptr;        // "Mesures du buste"
+  QLabel* sLabel70 = nullptr;        // "Taille en cours :"
+  QComboBox* sComboBox12 = nullptr;  // sizes "34" to "46"
+  QToolButton* SpeedButton20 = nullptr;
+  QToolButton* SpeedButton25_memo = nullptr;
+  QToolButton* sSpeedButton93_mesure_origine = nullptr;
+  QLabel* Label129 = nullptr;        // "Mesures"
+  QLabel* Label155 = nullptr;        // "cm"
+  QLineEdit* tour_de_cou1 = nullptr;
+  QLineEdit* largeur_epaule1 = nullptr;
+  QLineEdit* longueur_emmenchure1 = nullptr;
+  QLineEdit* ligne_emmenchure1 = nullptr;  // "Auto"
+  QLineEdit* hauteur_dos1 = nullptr;
+  QLineEdit* tour_poitrine1 = nullptr;
+  QLineEdit* hauteur_poitrine1 = nullptr;
+  QLineEdit* hauteur_devant1 = nullptr;    // "Auto"
+  QLineEdit* tour_bras1 = nullptr;
+  QLineEdit* longueur_bras1 = nullptr;
+  QLineEdit* tour_taille1 = nullptr;
+  QLineEdit* tour_hanche1 = nullptr;
+  QLabel* sLabel79 = nullptr;        // "Jambe"
+  QLineEdit* sEdit14_contour_cuisse = nullptr;
+  QLineEdit* sEdit19_contour_genous = nullptr;
+  QLineEdit* sEdit22_contour_cheville = nullptr;
+  QLineEdit* sEdit16_taille_hanche = nullptr;
+  QLineEdit* sEdit14_montant = nullptr;
+  QLineEdit* sEdit18_hauteur_genoux = nullptr;
+  QLineEdit* sEdit17_taille_chevile = nullptr;
+  QComboBox* sComboBox1_fesse = nullptr;  // "Courbure fessier"
+  QLabel* sLabel78 = nullptr;        // "Bras"
+  QCheckBox* sCheckBox14 = nullptr;  // "Avec bras"
+  QCheckBox* sCheckBox22 = nullptr;  // "Avec jambe"
+  QLabel* sLabel75 = nullptr;        // view of the bust
+  QRadioButton* sRadioButton27 = nullptr;  // "buste de face"
+  QRadioButton* sRadioButton29 = nullptr;  // "buste de derrière"
+  QRadioButton* sRadioButton28 = nullptr;  // "buste de Profil"
+  QCheckBox* sCheckBox15 = nullptr;  // "Correction automatique du talven de base"
+  plat::ImageView* Image_face = nullptr;
+  plat::ImageView* Image_derriere = nullptr;
+  plat::ImageView* Image_buste_prof_bras = nullptr;
+  plat::ImageView* Image_profil_sans_bras = nullptr;
+  QLabel* Label242 = nullptr;        // the disproportion warning
+  QLabel* sLabel77 = nullptr;        // "Buste (s) personnalisé (s)"
+  QLabel* sLabel80 = nullptr;        // number of personal busts
+  QComboBox* sComboBox_liste_memo = nullptr;
+  QToolButton* sSpeedButton1_memo = nullptr;  // "Mémo"
+  QToolButton* sSpeedButton820 = nullptr;     // delete
+  QToolButton* sSpeedButton58 = nullptr;      // "Valider les mesures"
+  QToolButton* sSpeedButton79 = nullptr;      // "Valider et sortie"
+  QToolButton* sSpeedButton80 = nullptr;      // "Annuler"
+
+  // ---- BustPanel -----------------------------------------------------------------
+  QString text(BustEdit edit) const override;
+  void setText(BustEdit edit, const QString& text) override;
+  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
+  int hipCurveIndex() const override;
+  void setHipCurveIndex(int index) override;
+  int sizeIndex() const override;
+  QString sizeText() const override;
+  void setSizeIndex(int index) override;
+  int newProjectSizeIndex() const override;
+  int personalCount() const override;
+  QString personalText(int index) const override;
+  void addPersonal(const QString& name) override;
+  void clearPersonal() override;
+  int personalSelection() const override;
+  void clearPersonalSelection() override;
+  void setPersonalCountText(const QString& text) override;
+  void setDeleteEnabled(bool enabled) override;
+  void setMemoEnabled(bool enabled) override;
+  bool frontChecked() const override;
+  bool backChecked() const override;
+  bool profileChecked() const override;
+  void checkFront() override;
+  bool armsChecked() const override;
+  bool autoCorrectionChecked() const override;
+  bool buttonEnabled(BustButton button) const override;
+  void showDisproportion(bool warning, const QString& text) override;
+  void showGuidance(plat::TColor color, const QString& text) override;
+  void showProfilePicture(bool withArms) override;
+  void showFrontPicture(bool front) override;
+  void enablePrintButtons(bool enabled) override;
+  int scrollPosition() const override;
+  void setScrollPosition(int position) override;
+  bool mouldingWindowShown() const override;
+  void setBaseBustCaption(const QString& text) override;
+  void run(BustCommand command) override;
+
+ private:
+  BaseMeasuresPanel& baseBlocks_;
+  Frame frame_;
+  std::array<QLineEdit*, BustEditCount> edits_{};
 };
 
 }  // namespace talven

@@ -45,7 +45,7 @@ constexpr const char* kEditNames[BustEditCount] = {
     "sEdit17_taille_chevile"};
 constexpr const char* kBaseBlockNames[9] = {"tour_de_cou11", "largeur_epaule11", "longueur_emmenchure11",
                                             "tour_taille11", "hauteur_dos11",    "tour_hanche11",
-                                            "tour_bras11",   "longueur_bras11",  "sEdit12_hauteur_colle"};
+                                            "tour_bras111",  "longueur_bras111",  "sEdit12_hauteur_colle"};
 constexpr const char* kSizeTexts[10] = {"34", "36", "38", "40", "42", "44", "46", "48", "50", "52"};
 
 const plat::LocalText kTalvenTitle{"Message de Talven", "Message from Talven"};
@@ -530,6 +530,21 @@ bool CloseBustMeasuresPanel() {
   if (p.mouldingWindowShown()) p.run(BustCommand::ShowMouldingProfile);
   rebuildTraceBlocks(p);
   return true;
+}
+
+void CancelBustMeasures() {
+  BustPanel& p = bustPanel();
+  NewBustPending = 0;
+  const int item = (CurrentSize - 34) / 2;
+  if (CurrentSize >= 34 && CurrentSize % 2 == 0 && item < StandardBustRows) p.setSizeIndex(item);
+  ChooseBustSize();
+  NewBustPending = 0;  // the size choice validated again: nothing is pending after a cancel
+  p.run(BustCommand::DiscardPanel);
+  if (p.buttonEnabled(BustButton::FrontBlock) || p.buttonEnabled(BustButton::BackBlockCopy)) {
+    if (BustFrontView == 1) p.run(BustCommand::BuildFrontBlock);
+    else if (BustProfileView == 1) p.run(BustCommand::BuildSleeveBlock);
+    else if (BustBackView == 1) p.run(BustCommand::BuildBackBlock);
+  }
 }
 
 bool MemoPersonalBust() {

@@ -16,19 +16,6 @@
 
 namespace talven {
 
-// ---- State of the bust measures panel ------------------------------------------
-
-// The circumference the ellipse-axis search reads (cm).
-inline float NeckCircumferenceInput = 0.0f;
-// 1 after a validation of the measures; "Valider et sortie" then offers to
-// keep the bust as a personal bust.
-inline int NewBustPending = 0;
-// 0 while the moulding window changes the arm option itself.
-inline int ArmSwitchRedrawEnabled = 1;
-// Copies of the personal bank listed for the elements' creation history.
-inline char PersonalBustFileList[120][260] = {};
-inline int PersonalBustFileCount = 0;
-
 // ---- Standard table ------------------------------------------------------------
 
 constexpr int StandardBustRows = 7;     // sizes 34 to 46
@@ -90,8 +77,8 @@ enum class BaseBlockEdit {
   Waist,           // tour_taille11
   BackHeight,      // hauteur_dos11
   Hip,             // tour_hanche11
-  Arm,             // tour_bras11
-  ArmLength,       // longueur_bras11
+  Arm,             // tour_bras111 (upper sleeve)
+  ArmLength,       // longueur_bras111
   NecklineHeight,  // sEdit12_hauteur_colle
 };
 const char* BaseBlockEditName(BaseBlockEdit edit);
@@ -164,6 +151,7 @@ enum class BustCommand {
   OpenPanel,                // Image1 cleared, the bust shown through it, zoom 1, sPanel39 placed and shown
   RedrawFigure,             // DrawFigurePoints, DrawFigureCurves, DrawFigureLines
   ClosePanel,               // zoom enabled, sPanel39 hidden, Image2 cleared, the chosen bust view drawn
+  DiscardPanel,             // zoom enabled, sPanel39 hidden, Image2 cleared
 };
 
 // Buttons whose enabled state the validation reads.
@@ -345,6 +333,10 @@ void OpenBustMeasuresPanel();
 // sSpeedButton79Click ("Valider et sortie"); false while the bust size
 // differs from the project's (the panel stays open).
 bool CloseBustMeasuresPanel();
+// sSpeedButton80Click ("Annuler" of the panel): the standard measures of the
+// project's size back, the panel closed and the block of the trace's view
+// rebuilt.
+void CancelBustMeasures();
 // sSpeedButton1_memoClick ("Mémo"); false when refused.
 bool MemoPersonalBust();
 // sComboBox_liste_memoChange: recalls the selected personal bust.

@@ -1,22 +1,18 @@
-// The bust page of the main window, sTabSheet_buste ("Buste"): the
-// personal busts and the undo, model-mask and dressing-bust buttons. The
-// main window owns it in sPageControl2.
+// The bust page of the main window, sTabSheet_buste ("Buste"): the undo, model-mask and
+// dressing-bust buttons. The main window owns it in sPageControl2. (The
+// personal busts are listed on the bust measures panel, sPanel39.)
 #pragma once
 
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
 class QToolButton;
 
 namespace talven {
 
-class BustPanel : public QWidget {
+class BustTabPanel : public QWidget {
  public:
-  explicit BustPanel(QWidget* parent = nullptr);
+  explicit BustTabPanel(QWidget* parent = nullptr);
 
-  QLabel* sLabel80 = nullptr;                  // number of personal busts
-  QComboBox* sComboBox_liste_memo = nullptr;   // the personal busts
   QToolButton* sSpeedButton26 = nullptr;       // undo (the page's own button)
   QToolButton* sSpeedButton58005 = nullptr;    // mask of the model picture
   QToolButton* sSpeedButtonefface_buste = nullptr;  // dressing bust

@@ -24,6 +24,11 @@ void ResetBustState(StateReset what) {
     PersonalBustCount = 0;
     ZeroState(PersonalBustName);
     ZeroState(PersonalBustValue);
+    NeckCircumferenceInput = 0.0f;
+    NewBustPending = 0;
+    ArmSwitchRedrawEnabled = 1;
+    ZeroState(PersonalBustFileList);
+    PersonalBustFileCount = 0;
   }
   BustFrontView = BustBackView = BustProfileView = 0;
   BustLoaded = 0;

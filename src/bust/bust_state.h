@@ -166,6 +166,17 @@ inline int PersonalBustCount = 0;
 inline char PersonalBustName[120][30] = {};
 inline float PersonalBustValue[21][120] = {};
 
+// The bust measures panel: the circumference the ellipse-axis search reads
+// (cm); 1 after a validation of the measures, when "Valider et sortie"
+// offers to keep the bust as a personal bust; 0 while the moulding window
+// changes the arm option itself.
+inline float NeckCircumferenceInput = 0.0f;
+inline int NewBustPending = 0;
+inline int ArmSwitchRedrawEnabled = 1;
+// Copies of the personal bank listed for the elements' creation history.
+inline char PersonalBustFileList[120][260] = {};
+inline int PersonalBustFileCount = 0;
+
 // The profile bust drawn on the bust image of the window's bust-view host
 // (bust_views.h); nothing while no host is installed.
 void DrawBustProfileView();

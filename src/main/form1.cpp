@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "blocks/blocks_state.h"
+#include "bust/bust_measures.h"
 #include "bust/bust_panel.h"
 #include "canvas/canvas_host.h"
 #include "bust/bust_state.h"
@@ -62,16 +63,6 @@ QString join(const QString& folder, const QString& name) { return folder + QLati
 }  // namespace
 
 TForm1* Form1() { return g_form1; }
-
-QStringList PersonalBustListEntries() {
-  QStringList names;
-  if (PersonalBustCount < 1) return names;
-  for (auto& row : PersonalBustName) {
-    const QString name = plat::getField(row);
-    if (name.size() > 5) names << name;
-  }
-  return names;
-}
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
@@ -119,6 +110,9 @@ void TForm1::runStartup() {
 
   HomePath = plat::homePath();
   LoadPreferences();
+  // The standard bust measures stored at the last exit; what is missing or
+  // out of range gets its default from FillDefaultBustMeasurements.
+  ReadBackBustTable(Preferences.BustTableCopy, BustTableCopyCount);
 
   // Work folder and the personal bank.
   WorkspaceFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
@@ -129,11 +123,9 @@ void TForm1::runStartup() {
   LoadPersonalBank();
   plat::setCurrentFolder(WorkspaceFolder);
 
-  // Personal busts: names of more than five characters.
-  bust_->sComboBox_liste_memo->clear();
-  const QStringList busts = PersonalBustListEntries();
-  bust_->sComboBox_liste_memo->addItems(busts);
-  bust_->sLabel80->setText(QString::number(busts.size()));
+  // Personal busts: the names of more than five characters of the bank's
+  // busts (the names stored behind its count were deleted).
+  FillPersonalBustList();
 
   for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
     plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));

@@ -35,8 +35,10 @@ namespace talven {
 struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
-class BustPanel;          // bust/bust_panel.h
 class MeasureTablePanel;  // measures/measure_table_panel.h
+class BustTabPanel;       // bust/bust_panel.h
+class BustCreationPanel;  // bust/bust_creation_panel.h
+class BaseMeasuresPanel;  // bust/base_measures_panel.h
 
 class CanvasHost;
 
@@ -266,11 +268,16 @@ class TForm1 : public QMainWindow {
   // ---- Panels ------------------------------------------------------------------
   // The years-and-collections page of the side bar (sPanel25).
   CollectionsPanel& collections() const { return *collections_; }
-  // The measurement page (sTabSheet5) and the bust page (sTabSheet6).
+  // The measurement page (sTabSheet5) and the bust page (sTabSheet_buste).
   MeasuresPanel& measures() const { return *measures_; }
   // The measurement tables of the measurement page (measures_host.cpp).
   MeasureTablePanel& measureTable() const;
-  BustPanel& bust() const { return *bust_; }
+  BustTabPanel& bust() const { return *bust_; }
+  // The bust measures panel (sPanel39) and the base-block measures (sPanel41).
+  BustCreationPanel& bustMeasures() const { return *bustMeasures_; }
+  BaseMeasuresPanel& baseMeasures() const { return *baseMeasures_; }
+  // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
+  void sSpeedButton58_mesuresClick();
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -345,7 +352,11 @@ class TForm1 : public QMainWindow {
   plat::NameIndex controls_;
   CollectionsPanel* collections_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
-  BustPanel* bust_ = nullptr;
+  BustTabPanel* bust_ = nullptr;
+  BustCreationPanel* bustMeasures_ = nullptr;
+  BaseMeasuresPanel* baseMeasures_ = nullptr;
+  // Gives the bust measures panel what the frame does for it (bust_frame.cpp).
+  void connectBustMeasures();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.
@@ -354,9 +365,5 @@ class TForm1 : public QMainWindow {
 
 // The main window of the running program (null before it exists).
 TForm1* Form1();
-
-// Names offered in the personal-bust list: every stored name longer than
-// five characters, in row order (none while the bank holds no bust).
-QStringList PersonalBustListEntries();
 
 }  // namespace talven

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "bust/bust_measures.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_service.h"
@@ -25,11 +26,9 @@ void TForm1::sSpeedButton700Click() {
   measures_->CheckListBox6->clearSelection();
 }
 
-// Size change of the bust: loads the standard measures of the chosen size.
-void TForm1::sComboBox_tailleChange() {
-  if (sComboBox_taille->currentIndex() < 0 && sComboBox2->currentIndex() >= 0)
-    sComboBox_taille->setCurrentIndex(sComboBox2->currentIndex());
-}
+// Size choice of the bust: loads the standard measures of the size chosen in
+// the bust measures panel.
+void TForm1::sComboBox_tailleChange() { ChooseBustSize(); }
 
 // Garment filter of the project browser: the browser is rebuilt with it.
 void TForm1::sComboBox17_filtreChange() {}

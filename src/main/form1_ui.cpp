@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "blocks/blocks_panel.h"
+#include "bust/base_measures_panel.h"
+#include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
@@ -257,7 +259,7 @@ void TForm1::buildDrawingArea() {
   measures_ = new MeasuresPanel;
   sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
   installMeasureTableHost();
-  bust_ = new BustPanel;
+  bust_ = new BustTabPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
   row->addWidget(sPageControl2);
 
@@ -342,6 +344,13 @@ void TForm1::buildDrawingArea() {
   right->addWidget(PageControl15);
   row->addWidget(sPanel14);
 
+  // Floating over the window: the bust measures panel, and the base-block
+  // measures it writes into; both hidden until opened.
+  baseMeasures_ = new BaseMeasuresPanel(central);
+  baseMeasures_->hide();
+  bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
+  bustMeasures_->hide();
+
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element and booking previews.
   sImage_copy_buste = named(new plat::ImageView(central), "sImage_copy_buste");
@@ -388,6 +397,7 @@ void TForm1::bindHandlers() {
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
   plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
+  connectBustMeasures();
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();

@@ -173,9 +173,8 @@ bool TForm1::FormClose() {
 
   const QString bankFolder = WorkspaceFolder + QStringLiteral("/Buste_personnel");
   if (plat::makeFolder(bankFolder) && plat::setCurrentFolder(bankFolder)) {
-    step([] { SavePersonalBank(); });
-    step([] { SavePersonalBankCopy(); });
-    step([] { SavePersonalBankBackup(); });
+    // The bank, its dated copy and its backup; one report when any fails.
+    step([] { SavePersonalBankFiles(); });
   }
 
   plat::setCurrentFolder(plat::documentsPath());

@@ -19,6 +19,7 @@
 #include "canvas/zoom.h"
 #include "editing/figure_snapshots_state.h"
 #include "main/cursors.h"
+#include "bust/bust_measures.h"
 #include "main/form1.h"
 #include "program/program_state.h"
 #include "program/preference_records.h"
@@ -218,11 +219,11 @@ TEST(PersonalBusts, NamesOfMoreThanFiveCharactersAreListed) {
   std::memset(PersonalBustName, 0, sizeof PersonalBustName);
   plat::putField(PersonalBustName[0], QStringLiteral("Marie"));     // 5: not listed
   plat::putField(PersonalBustName[3], QStringLiteral("Sophie"));    // 6: listed
-  plat::putField(PersonalBustName[119], QStringLiteral("Hélène D"));
+  plat::putField(PersonalBustName[119], QStringLiteral("Hélène D"));  // behind the count: a deleted bust
   PersonalBustCount = 0;
-  EXPECT_TRUE(PersonalBustListEntries().isEmpty());
-  PersonalBustCount = 2;
-  EXPECT_EQ(PersonalBustListEntries(), QStringList({"Sophie", QStringLiteral("Hélène D")}));
+  EXPECT_TRUE(StartupPersonalBustNames().isEmpty());
+  PersonalBustCount = 4;
+  EXPECT_EQ(StartupPersonalBustNames(), QStringList({"Sophie"}));
 
   // At start-up the names come from the personal bank file.
   testsupport::TempHome home;

@@ -1,0 +1,105 @@
+#include "bust/base_measures_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/object_names.h"
+
+namespace talven {
+
+namespace {
+
+struct Row {
+  const char* caption;
+  QLineEdit* BaseMeasuresPanel::*measure;
+  const char* measureName;
+  const char* measureText;
+  bool measureEnabled;
+  QLineEdit* BaseMeasuresPanel::*ease;  // null: the row has none
+  const char* easeName;
+  bool easeEnabled;
+};
+
+using P = BaseMeasuresPanel;
+// Measure edits are disabled in the design but for the under-arm height and
+// the neckline height; which ones the user may type in is set when the panel
+// opens.
+const Row kRows[] = {
+    {"Tour de cou", &P::tour_de_cou11, "tour_de_cou11", "34", false, &P::tour_de_cou111, "tour_de_cou111", true},
+    {"Longueur d'épaule", &P::largeur_epaule11, "largeur_epaule11", "11,24", false, &P::largeur_epaule111,
+     "largeur_epaule111", true},
+    {"Tour d'épaule", &P::largeur_epaule_epaule11, "largeur_epaule_epaule11", "99,5", false,
+     &P::largeur_epaule_epaule111, "largeur_epaule_epaule111", true},
+    {"Longueur d'emmenchure", &P::longueur_emmenchure11, "longueur_emmenchure11", "18", false,
+     &P::longueur_emmenchure111, "longueur_emmenchure111", true},
+    {"Contour sous bras", &P::contour_sous_bas11, "contour_sous_bas11", "84,5", false, &P::contour_sous_bas111,
+     "contour_sous_bas111", true},
+    {"Hauteur sous bras,partie basse", &P::ligne_emmenchure1111, "ligne_emmenchure1111", "24", true, &P::sEdit8,
+     "sEdit8", false},
+    {"Hauteur bas épaule, taille", &P::hauteur_sous_bras11, "hauteur_sous_bras11", "37", false, nullptr, nullptr,
+     false},
+    {"Hauteur échancrure col", &P::sEdit12_hauteur_colle, "sEdit12_hauteur_colle", "30", true, nullptr, nullptr,
+     false},
+    {"Tour de hanches", &P::tour_hanche11, "tour_hanche11", "80", false, &P::tour_hanche111, "tour_hanche111", false},
+    {"Hauteur haut dos / bas tracé", &P::hauteur_dos11, "hauteur_dos11", "42", false, &P::hauteur_dos111,
+     "hauteur_dos111", true},
+    {"Contour partie basse", &P::tour_taille11, "tour_taille11", "62", false, &P::tour_taille111, "tour_taille111",
+     true},
+    {"Tour de taille", &P::tour_taille1111, "tour_taille1111", "62", false, &P::tour_taille11111, "tour_taille11111",
+     true},
+    {"Hauteur Jupe", &P::hauteur_jupe11, "hauteur_jupe11", "50", false, &P::hauteur_jupe111, "hauteur_jupe111",
+     true},
+    {"Contour partie basse", &P::contour_bas11, "contour_bas11", "80", false, &P::contour_bas111, "contour_bas111",
+     true},
+    {"Tour de bras (épaule)", &P::tour_bras111, "tour_bras111", "26", false, &P::tour_bras1111, "tour_bras1111",
+     true},
+    {"Longueur bras", &P::longueur_bras111, "longueur_bras111", "59", false, &P::longueur_bras1111,
+     "longueur_bras1111", true},
+    {"Tour de bras (poignet)", &P::tour_bras11111, "tour_bras11111", "26", false, &P::tour_bras111111,
+     "tour_bras111111", true},
+};
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool enabled) {
+  auto* e = named(new QLineEdit(QString::fromUtf8(text), parent), name);
+  e->setEnabled(enabled);
+  e->setFixedWidth(60);
+  return e;
+}
+
+}  // namespace
+
+BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sPanel41"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(4, 4, 4, 4);
+  int r = 0;
+  for (const Row& row : kRows) {
+    grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
+    this->*row.measure = makeEdit(this, row.measureName, row.measureText, row.measureEnabled);
+    grid->addWidget(this->*row.measure, r, 1);
+    if (row.ease) {
+      this->*row.ease = makeEdit(this, row.easeName, "0", row.easeEnabled);
+      grid->addWidget(this->*row.ease, r, 2);
+    }
+    ++r;
+  }
+  grid->setRowStretch(r, 1);
+}
+
+QLineEdit* BaseMeasuresPanel::edit(BaseBlockEdit which) const {
+  switch (which) {
+    case BaseBlockEdit::Neck: return tour_de_cou11;
+    case BaseBlockEdit::Shoulder: return largeur_epaule11;
+    case BaseBlockEdit::Armhole: return longueur_emmenchure11;
+    case BaseBlockEdit::Waist: return tour_taille11;
+    case BaseBlockEdit::BackHeight: return hauteur_dos11;
+    case BaseBlockEdit::Hip: return tour_hanche11;
+    case BaseBlockEdit::Arm: return tour_bras111;
+    case BaseBlockEdit::ArmLength: return longueur_bras111;
+    case BaseBlockEdit::NecklineHeight: return sEdit12_hauteur_colle;
+  }
+  return nullptr;
+}
+
+}  // namespace talven

@@ -1,0 +1,57 @@
+// The measure and ease panel of the base blocks, sPanel41 ("Longueur et
+// aisance sur les mesures"): one measure edit and one ease edit per row, with
+// the texts the window starts with. The bust measures write their texts into
+// it; it stays hidden until the base blocks open it.
+#pragma once
+
+#include <QWidget>
+
+#include "bust/bust_measures.h"
+
+class QLineEdit;
+
+namespace talven {
+
+class BaseMeasuresPanel : public QWidget {
+ public:
+  explicit BaseMeasuresPanel(QWidget* parent = nullptr);
+
+  // The edit the bust measures copy `edit` into.
+  QLineEdit* edit(BaseBlockEdit edit) const;
+
+  // Measure edits and their ease edits, top to bottom.
+  QLineEdit* tour_de_cou11 = nullptr;
+  QLineEdit* tour_de_cou111 = nullptr;
+  QLineEdit* largeur_epaule11 = nullptr;
+  QLineEdit* largeur_epaule111 = nullptr;
+  QLineEdit* largeur_epaule_epaule11 = nullptr;
+  QLineEdit* largeur_epaule_epaule111 = nullptr;
+  QLineEdit* longueur_emmenchure11 = nullptr;
+  QLineEdit* longueur_emmenchure111 = nullptr;
+  QLineEdit* contour_sous_bas11 = nullptr;
+  QLineEdit* contour_sous_bas111 = nullptr;
+  QLineEdit* ligne_emmenchure1111 = nullptr;
+  QLineEdit* sEdit8 = nullptr;
+  QLineEdit* hauteur_sous_bras11 = nullptr;
+  QLineEdit* sEdit12_hauteur_colle = nullptr;
+  QLineEdit* tour_hanche11 = nullptr;
+  QLineEdit* tour_hanche111 = nullptr;
+  QLineEdit* hauteur_dos11 = nullptr;
+  QLineEdit* hauteur_dos111 = nullptr;
+  QLineEdit* tour_taille11 = nullptr;
+  QLineEdit* tour_taille111 = nullptr;
+  QLineEdit* tour_taille1111 = nullptr;
+  QLineEdit* tour_taille11111 = nullptr;
+  QLineEdit* hauteur_jupe11 = nullptr;
+  QLineEdit* hauteur_jupe111 = nullptr;
+  QLineEdit* contour_bas11 = nullptr;
+  QLineEdit* contour_bas111 = nullptr;
+  QLineEdit* tour_bras111 = nullptr;
+  QLineEdit* tour_bras1111 = nullptr;
+  QLineEdit* longueur_bras111 = nullptr;
+  QLineEdit* longueur_bras1111 = nullptr;
+  QLineEdit* tour_bras11111 = nullptr;
+  QLineEdit* tour_bras111111 = nullptr;
+};
+
+}  // namespace talven

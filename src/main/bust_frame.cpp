@@ -1,0 +1,143 @@
+// What the main window does for the bust measures panel: the drawing under
+// it, the zoom, the base-pattern buttons and the other bust panels, and
+// "Modifier les mesures", which opens it.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+
+#include "bust/bust_creation_panel.h"
+#include "bust/bust_panel.h"
+#include "bust/bust_views.h"
+#include "canvas/figure_model.h"
+#include "main/form1.h"
+#include "platform/colors.h"
+#include "platform/events.h"
+
+namespace talven {
+
+namespace {
+
+// A bust view drawn on the bust image of the view host (nothing while the
+// window has none).
+void drawBustView(BustViewResult (*draw)(plat::Canvas&, const BustViewInputs&)) {
+  BustViewHost* host = bustViewHost();
+  plat::Canvas* image2 = host ? host->bustImage() : nullptr;
+  if (!image2) return;
+  if (draw(*image2, host->bustViewInputs()).drawn) host->bustImageChanged();
+}
+
+void whiten(plat::Canvas& canvas, int width, int height) {
+  canvas.brush().style = plat::BrushStyle::Solid;
+  canvas.brush().color = plat::clWhite;
+  canvas.fillRect(0, 0, width, height);
+}
+
+const char* buttonName(BustButton button) {
+  switch (button) {
+    case BustButton::FrontBlock: return "sSpeedButton82_cpoie_buste";
+    case BustButton::BackBlockCopy: return "sSpeedButton84_copie_bust_derriere";
+    case BustButton::ProfileBlock: return "sSpeedButton84_profil";
+    case BustButton::FrontBust: return "sSpeedButton84_cre_bust_face";
+  }
+  return "";
+}
+
+}  // namespace
+
+void TForm1::connectBustMeasures() {
+  BustCreationPanel::Frame f;
+  f.run = [this](BustCommand command) {
+    switch (command) {
+      case BustCommand::DrawFrontView: drawBustView(&DrawBustFrontView); break;
+      case BustCommand::DrawBackView: drawBustView(&DrawBustBackView); break;
+      case BustCommand::DrawProfileView: DrawBustProfileView(); break;
+      case BustCommand::BuildFrontBlock: sSpeedButton84_cre_bust_faceClick(); break;
+      case BustCommand::BuildBustBaseOutline:
+        if (BustViewHost* host = bustViewHost()) BuildBustBaseOutline(host->bustViewInputs());
+        break;
+      case BustCommand::ClearDrawingOverBust:
+        whiten(Image1->canvas(), Image2->canvas().width(), Image2->canvas().height());
+        Image1->update();
+        break;
+      case BustCommand::OpenPanel: {
+        plat::Canvas& c = Image1->canvas();
+        c.pen().style = plat::PenStyle::Dash;
+        whiten(c, c.width(), c.height());
+        Image1->update();
+        bust_->sSpeedButtonefface_buste->setEnabled(true);
+        if (auto* visual = controls().get<QCheckBox>(QStringLiteral("sCheckBox_visuel"))) visual->setChecked(true);
+        bustMeasures_->showFrontPicture(true);
+        Image2->show();
+        Image1->setTransparent(true);
+        sTrackBar1->setValue(1);
+        bustMeasures_->setGeometry(BustCreationPanel::DesignLeft, BustCreationPanel::DesignTop,
+                                   BustCreationPanel::DesignWidth, BustCreationPanel::DesignHeight);
+        bustMeasures_->show();
+        bustMeasures_->raise();
+        break;
+      }
+      case BustCommand::RedrawFigure: RepaintFigure(); break;
+      case BustCommand::ClosePanel:
+        sTrackBar1->setEnabled(true);
+        bustMeasures_->hide();
+        whiten(Image2->canvas(), 6000, 6000);
+        Image2->update();
+        if (controls().isChecked("sRadioButton19")) drawBustView(&DrawBustFrontView);
+        if (controls().isChecked("sRadioButton20")) drawBustView(&DrawBustBackView);
+        if (controls().isChecked("sRadioButton21")) DrawBustProfileView();
+        break;
+      case BustCommand::DiscardPanel:
+        sTrackBar1->setEnabled(true);
+        bustMeasures_->hide();
+        whiten(Image2->canvas(), 6000, 6000);
+        Image2->update();
+        break;
+      // The moulding window and the base-block builders of the back, the
+      // sleeve and the figure are not part of the window yet.
+      case BustCommand::ShowMouldingProfile:
+      case BustCommand::CopyBackBlock:
+      case BustCommand::BuildSleeveBlock:
+      case BustCommand::BuildBackBlock:
+      case BustCommand::LoadFigureFromBustBase:
+      case BustCommand::GenerateBaseFigurePoints: break;
+    }
+  };
+  f.buttonEnabled = [this](BustButton button) {
+    auto* w = controls().get<QWidget>(QLatin1String(buttonName(button)));
+    return w && w->isEnabled();
+  };
+  f.newProjectSizeIndex = [this] { return sComboBox2->currentIndex(); };
+  f.showGuidance = [this](plat::TColor colour, const QString& text) {
+    QPalette pal = message_info->palette();
+    pal.setColor(QPalette::WindowText, plat::toQColor(colour));
+    message_info->setPalette(pal);
+    if (!text.isNull()) message_info->setText(text);
+  };
+  f.enablePrintButtons = [this](bool on) {
+    controls().setEnabled("sSpeedButton43_grille_impression", on);
+    controls().setEnabled("sSpeedButton31_imprimer", on);
+  };
+  f.scrollPosition = [this] { return ScrollBox5->verticalScrollBar()->value(); };
+  f.setScrollPosition = [this](int position) { ScrollBox5->verticalScrollBar()->setValue(position); };
+  f.mouldingWindowShown = [this] { return controls().isShown("sPanel45"); };
+  f.setBaseBustCaption = [this](const QString& text) {
+    if (auto* caption = controls().get<QLabel>(QStringLiteral("sLabel21"))) caption->setText(text);
+  };
+  f.figureTop = [] { return FigureTop; };
+  bustMeasures_->setFrame(std::move(f));
+
+  // "Modifier les mesures" and the bust button of the drawing tools open the
+  // panel, once the panels that hold them are part of the window.
+  for (const char* name : {"sSpeedButton58_mesures", "sSpeedButton84_modif_bust"})
+    if (auto* button = controls().get<QAbstractButton>(QLatin1String(name)))
+      plat::onClick(button, [this] { sSpeedButton58_mesuresClick(); });
+}
+
+void TForm1::sSpeedButton58_mesuresClick() { OpenBustMeasuresPanel(); }
+
+}  // namespace talven
