@@ -36,6 +36,11 @@ struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class BustPanel;          // bust/bust_panel.h
+class BustSelectionPanel; // bust/bust_selection_panel.h
+class BaseBlocksPanel;    // blocks/blocks_panel.h
+struct BustViewInputs;    // bust/bust_views.h
+enum class BustStep;      // bust/bust_project.h
+class BustWindowAdapter;  // form1_bust.cpp
 
 class CanvasHost;
 
@@ -202,6 +207,36 @@ class TForm1 : public QMainWindow {
   // `panel` in from the left until it stands at the bar's left edge.
   void slideSidePanelIn(QWidget* panel);
 
+  // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust
+  // views drawn on Image2 behind the drawing at the zoom in force, and the
+  // base-pattern panel sPanel40 of the sleeve and back views. Each view
+  // reads its controls and draws through the bust logic.
+  BustSelectionPanel& bustSelection() const { return *bustSelection_; }
+  BaseBlocksPanel& basePatterns() const { return *basePatterns_; }
+  BustViewInputs bustViewInputs() const;
+  void DrawBustFrontView();
+  void DrawBustBackView();
+  void DrawBustProfileView();
+  void ComputeBustFrontPoints();
+  void ComputeBustProfilePoints();
+  void BuildBustBaseOutline();
+  void DrawMannequinOverlay();
+  float ComputeEllipseAxis();
+  void sSpeedButtonBustClick();
+  void sRadioButton19Click();
+  void sRadioButton20Click();
+  void sRadioButton21Click();
+  void sRadioButton25Click();
+  void sRadioButton26Click();
+  void sSpeedButton_rappelClick();
+  void sSpeedButton_annuleClick();
+  void sSpeedButton80Click();
+  void sSpeedButton84_profilClick();
+  void sSpeedButton84_copie_bust_derriereClick();
+  void OpenBasePatternPanel(int slot);
+  void sSpeedButton91_sup_gaucheClick();
+  void runBustSteps(const std::vector<BustStep>& steps);
+
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
   QScrollArea* ScrollBox5 = nullptr;
@@ -322,6 +357,10 @@ class TForm1 : public QMainWindow {
   CollectionsPanel* collections_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   BustPanel* bust_ = nullptr;
+  BustSelectionPanel* bustSelection_ = nullptr;
+  BaseBlocksPanel* basePatterns_ = nullptr;
+  BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
+  void buildBust();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.
