@@ -274,6 +274,9 @@ void TForm1::sSpeedButton80Click() {
   const bool baseEnabled =
       enabled(*this, "sSpeedButton82_cpoie_buste") || enabled(*this, "sSpeedButton84_copie_bust_derriere");
   bustWindow_->applyBustOutcome(CancelBustMeasures(baseEnabled));
+  // The reload of the size's measures runs the edits' validation, which
+  // marks a new bust to keep; a cancelled edit leaves none.
+  NewBustPending = 0;
 }
 
 // ---- The base-pattern panel ------------------------------------------------------------------
