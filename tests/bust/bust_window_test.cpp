@@ -327,5 +327,31 @@ TEST_F(BustWindowTest, TheZoomChangeRedrawsTheProfileBust) {
   EXPECT_TRUE(drawn);
 }
 
+// What the views leave is cleared with the key points by a new project; the
+// area the last drawing covered stays while the bust image holds it.
+TEST(BustViewStores, ClearedByTheBustReset) {
+  BustConstructionPoints[3] = 12;
+  BustGuidePoints[1] = 4;
+  BustPoints.X[7] = 9;
+  MouldAnchorC[1] = 2;
+  NeckCircleFactor = 6.3f;
+  ProfileMouldRedraw = 1;
+  BustDrawnArea = QRect(10, 10, 50, 50);
+  ResetBustState(StateReset::ProjectClosed);
+  EXPECT_EQ(BustConstructionPoints[3], 12);
+  ResetBustState(StateReset::NewProject);
+  EXPECT_EQ(BustConstructionPoints[3], 0);
+  EXPECT_EQ(BustGuidePoints[1], 0);
+  EXPECT_EQ(BustPoints.X[7], 0);
+  EXPECT_EQ(MouldAnchorC[1], 0);
+  EXPECT_EQ(NeckCircleFactor, 0);
+  EXPECT_EQ(ProfileMouldRedraw, 0);
+  EXPECT_EQ(BustDrawnArea, QRect(10, 10, 50, 50));
+  BustCurvePicture().setSize(20, 20);
+  ResetBustState(StateReset::Start);
+  EXPECT_TRUE(BustDrawnArea.isNull());
+  EXPECT_EQ(BustCurvePicture().width(), 0);
+}
+
 }  // namespace
 }  // namespace talven
