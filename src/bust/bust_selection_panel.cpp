@@ -6,11 +6,13 @@
 #include <QImageReader>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 #include "bust/bust_state.h"
+#include "canvas/trace_state.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
 #include "platform/paths.h"
@@ -174,5 +176,21 @@ void BustSelectionPanel::sSpeedButton_rappelClick() { apply(StartProjectOnBust(c
 void BustSelectionPanel::sSpeedButton_annuleClick() { apply(RemoveBust()); }
 
 void BustSelectionPanel::sSpeedButton85Click() { hide(); }
+
+void BustSelectionPanel::mousePressEvent(QMouseEvent* event) {
+  dragStart_ = event->position().toPoint();
+  dragged_ = false;
+}
+
+void BustSelectionPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  const QPoint delta = event->position().toPoint() - dragStart_;
+  dragged_ = true;
+  move(pos() + delta);
+}
+
+void BustSelectionPanel::mouseReleaseEvent(QMouseEvent*) {
+  if (!dragged_) ToolMode = ToolNone;
+}
 
 }  // namespace talven

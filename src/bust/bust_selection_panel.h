@@ -80,12 +80,21 @@ class BustSelectionPanel : public QWidget {
   QToolButton* sSpeedButton_annule = nullptr;
   QToolButton* sSpeedButton85 = nullptr;
 
+ protected:
+  // The panel is dragged by its background with the left button; a press
+  // and release without a move ends the tool in use.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
   void apply(const BustPanelOutcome& o);
   void chooseSide(BustSide side);
   void chooseArms(bool withArms);
 
   BustSelectionWindow* window_ = nullptr;
+  QPoint dragStart_;
+  bool dragged_ = false;
 };
 
 }  // namespace talven

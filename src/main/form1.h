@@ -231,6 +231,8 @@ class TForm1 : public QMainWindow {
   void sSpeedButton_rappelClick();
   void sSpeedButton_annuleClick();
   void sSpeedButton80Click();
+  void sRadioButton29Click();  // "buste de derrière" of the bust measures panel
+  void sCheckBox15Click();     // "Correction automatique du talven de base"
   void sSpeedButton84_profilClick();
   void sSpeedButton84_copie_bust_derriereClick();
   void OpenBasePatternPanel(int slot);

@@ -279,6 +279,23 @@ void TForm1::sSpeedButton80Click() {
   NewBustPending = 0;
 }
 
+void TForm1::sRadioButton29Click() {
+  const BustPanel& measures = bustPanel();
+  BackBustChoice choice;
+  choice.autoCorrection = measures.autoCorrectionChecked();
+  choice.frontRadio = measures.frontChecked();
+  choice.backRadio = measures.backChecked();
+  choice.profileRadio = measures.profileChecked();
+  const BackBustOutcome o = ChooseBackBustInMeasuresPanel(choice);
+  BustPanel& panel = bustPanel();
+  panel.enablePrintButtons(o.printButtonsEnabled);
+  panel.showFrontPicture(!o.showBackPicture);
+  runBustSteps(o.steps);
+  if (o.hideBustPanel) bustSelection_->hide();
+}
+
+void TForm1::sCheckBox15Click() { ValidateBustMeasures(); }
+
 // ---- The base-pattern panel ------------------------------------------------------------------
 
 namespace {

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
@@ -120,6 +122,28 @@ TEST_F(BustWindowTest, TheBustButtonOpensThePanelAtItsPlace) {
   LanguageIndex = 2;
   form->sSpeedButtonBustClick();
   EXPECT_TRUE(info().startsWith("To create a project with bust"));
+}
+
+// A mouse event of the left button on the panel at `at`.
+void SendMouse(QWidget& w, QEvent::Type type, QPoint at) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &event);
+}
+
+TEST_F(BustWindowTest, ThePanelIsDraggedAndAClickWithoutMoveEndsTheTool) {
+  form->sSpeedButtonBustClick();
+  ToolMode = ToolDeletePoint;
+  SendMouse(panel(), QEvent::MouseButtonPress, QPoint(300, 420));
+  SendMouse(panel(), QEvent::MouseButtonRelease, QPoint(300, 420));
+  EXPECT_EQ(ToolMode, ToolNone);
+  ToolMode = ToolDeletePoint;
+  SendMouse(panel(), QEvent::MouseButtonPress, QPoint(300, 420));
+  SendMouse(panel(), QEvent::MouseMove, QPoint(290, 440));
+  SendMouse(panel(), QEvent::MouseButtonRelease, QPoint(290, 440));
+  EXPECT_EQ(panel().pos(), QPoint(1046, 68));
+  EXPECT_EQ(ToolMode, ToolDeletePoint);
 }
 
 TEST_F(BustWindowTest, SidesAndArmsChooseThePicture) {
@@ -307,6 +331,31 @@ TEST_F(BustWindowTest, CancelOfTheMeasuresPanelRebuildsTheViewsBlock) {
   button("sSpeedButton82_cpoie_buste")->setEnabled(false);
   form->sSpeedButton80Click();
   EXPECT_TRUE(commands.calls.empty());
+}
+
+TEST_F(BustWindowTest, BackBustOfTheMeasuresPanelRebuildsTheBackFigureAndDrawsTheBack) {
+  PlainBustPanel measures;
+  FillDefaultBustMeasurements();
+  measures.size = BustSizeEntry(38);
+  setBustPanel(&measures);
+  ChooseBustSize();
+  measures.back = true;
+  measures.autoCorrection = true;
+  BustBackView = 1;
+  form->sSpeedButtonBustClick();
+  form->sRadioButton29Click();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"generate"});
+  EXPECT_TRUE(measures.printButtons);
+  EXPECT_FALSE(measures.frontPicture);
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_FALSE(AllWhite(form->Image2->canvas()));
+
+  // Without the automatic correction only the back bust is drawn.
+  commands.calls.clear();
+  measures.autoCorrection = false;
+  form->sRadioButton29Click();
+  EXPECT_TRUE(commands.calls.empty());
+  setBustPanel(nullptr);
 }
 
 TEST_F(BustWindowTest, TheZoomChangeRedrawsTheProfileBust) {
