@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QAction>
 #include <QLabel>
 #include <QCoreApplication>
 #include <QListWidget>
@@ -31,6 +34,7 @@
 #include "editing/retouch_memos_state.h"
 #include "main/form1.h"
 #include "measures/measures_state.h"
+#include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
@@ -66,6 +70,7 @@ bool AllWhite(const plat::Canvas& c) {
 class BustWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
     setBustProjectCommands(&commands);
     form = std::make_unique<TForm1>();
     std::memset(MemoTop, 0, sizeof MemoTop);
@@ -76,6 +81,7 @@ class BustWindowTest : public ::testing::Test {
     setBustProjectCommands(nullptr);
     ResetAllState(StateReset::Start);
     LanguageIndex = 0;
+    plat::setFixedNow(QDateTime());
   }
   BustSelectionPanel& panel() { return form->bustSelection(); }
   BaseBlocksPanel& bases() { return form->basePatterns(); }
@@ -227,6 +233,38 @@ TEST_F(BustWindowTest, BaseTraceDrawsTheBustAndArmsTheSideButton) {
   EXPECT_TRUE(AllWhite(form->Image2->canvas()));
   EXPECT_EQ(BustLoaded, 1);
   EXPECT_TRUE(button("sSpeedButton84_copie_bust_derriere")->isEnabled());
+}
+
+TEST_F(BustWindowTest, AProjectSavedOnTheFrontBustHoldsItsKeyPoints) {
+  PlainBustPanel measures;
+  FillDefaultBustMeasurements();
+  setBustPanel(&measures);
+  // A project of size 38: the bust button selects its size.
+  BaseSize = 38;
+  form->sRadioButton30_avec_tracer_base->setChecked(true);
+  form->sSpeedButtonBustClick();
+  EXPECT_EQ(measures.size, BustSizeEntry(38));
+  panel().sRadioButton19->setChecked(true);
+  form->sSpeedButton_rappelClick();
+  EXPECT_EQ(BustKeyPoints.X[1], 3740.0f);
+  EXPECT_EQ(BustKeyPoints.Y[1], 1560.0f);
+  EXPECT_EQ(BustKeyPoints.X[0], 3740.0f);
+  EXPECT_EQ(BustOrigin[0], 3740);
+  EXPECT_EQ(BustOrigin[1], 1560);
+
+  const QString path = home.file("Documents/Vardelis/Talven/2024/buste.kvr");
+  messages.queueFile(path);
+  form->controls().get<QAction>("Sauver1")->trigger();
+  QFile file(ProjectFileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ProjectFileName.toStdString();
+  const QByteArray bytes = file.readAll();
+  ASSERT_GT(bytes.size(), 2389588);
+  float x = 0, y = 0;
+  std::memcpy(&x, bytes.constData() + 2389104, 4);
+  std::memcpy(&y, bytes.constData() + 2389584, 4);
+  EXPECT_EQ(x, 3740.0f);
+  EXPECT_EQ(y, 1560.0f);
+  setBustPanel(nullptr);
 }
 
 TEST_F(BustWindowTest, VisualisationOffStopsDrawingAndEndsTheBust) {
