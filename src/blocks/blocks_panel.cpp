@@ -1,7 +1,49 @@
 #include "blocks/blocks_panel.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "platform/object_names.h"
+#include "platform/widgets.h"
+
 namespace talven {
 
-BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("sPanel40")); }
+BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sPanel40"));
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(2, 2, 2, 2);
+  col->addWidget(new QLabel(QStringLiteral("12 Talvens de base"), this));
+  auto* create = new QHBoxLayout;
+  sSpeedButton85_cre_bras_profil = plat::namedButton(this, "sSpeedButton85_cre_bras_profil",
+                                                     "Création du tracé de base de la manche du buste", false);
+  sSpeedButton85_cre_bras_profil->setText(QStringLiteral("Manche"));
+  sSpeedButton85_cre_vur_derriere =
+      plat::namedButton(this, "sSpeedButton85_cre_vur_derriere", "Création du tracé de base de derrière", false);
+  sSpeedButton85_cre_vur_derriere->setText(QStringLiteral("Dos"));
+  for (QToolButton* b : {sSpeedButton85_cre_bras_profil, sSpeedButton85_cre_vur_derriere}) {
+    b->setCheckable(true);
+    create->addWidget(b);
+  }
+  create->addStretch(1);
+  col->addLayout(create);
+
+  sListBox3 = named(new QListWidget(this), "sListBox3");
+  sListBox3->setToolTip(
+      QStringLiteral("Historique des 5 derniers moulage avec leur tracé de base, (Double clic pour rappel)"));
+  col->addWidget(sListBox3);
+  auto* browse = new QHBoxLayout;
+  Label233 = named(new QLabel(QStringLiteral("0"), this), "Label233");
+  browse->addWidget(Label233);
+  browse->addWidget(new QLabel(QStringLiteral("/ 5 Old"), this));
+  sUpDown12 = named(new plat::UpDown(this), "sUpDown12");
+  sUpDown12->setRange(0, 4);
+  browse->addWidget(sUpDown12);
+  browse->addStretch(1);
+  col->addLayout(browse);
+  col->addStretch(1);
+}
 
 }  // namespace talven

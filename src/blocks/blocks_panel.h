@@ -1,15 +1,34 @@
 // The base-patterns page of the side bar, sPanel40 ("12 Talvens de base"):
 // the garment-type pictures, the moulding and retouch buttons and the memo
-// list. Shown empty until the base blocks are built.
+// list. The creation buttons of the sleeve and back views and the retouch
+// memo list of the view are there; the rest comes with the base blocks.
 #pragma once
 
 #include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+namespace plat {
+class UpDown;
+}
 
 namespace talven {
 
 class BaseBlocksPanel : public QWidget {
  public:
   explicit BaseBlocksPanel(QWidget* parent = nullptr);
+
+  // Creation of the base pattern of the bust sleeve and of the back, shown
+  // pressed while their view is worked on.
+  QToolButton* sSpeedButton85_cre_bras_profil = nullptr;
+  QToolButton* sSpeedButton85_cre_vur_derriere = nullptr;
+  // The retouch memos of the view, the number of the last one listed and
+  // the memo browser.
+  QListWidget* sListBox3 = nullptr;
+  QLabel* Label233 = nullptr;
+  plat::UpDown* sUpDown12 = nullptr;
 };
 
 }  // namespace talven

@@ -8,6 +8,16 @@ namespace talven {
 
 
 
+plat::Canvas& BustCurvePicture() {
+  static plat::Canvas picture;
+  return picture;
+}
+
+void ResetBustViewState() {
+  BustDrawnArea = QRect();
+  BustCurvePicture() = plat::Canvas();
+}
+
 void ResetBustState(StateReset what) {
   if (what == StateReset::ProjectClosed || what == StateReset::CollectionChanged) return;
   if (what == StateReset::Start) {
@@ -29,6 +39,9 @@ void ResetBustState(StateReset what) {
     ArmSwitchRedrawEnabled = 1;
     ZeroState(PersonalBustFileList);
     PersonalBustFileCount = 0;
+    // The bust image of the window is cleared at start: nothing drawn is
+    // left to whiten.
+    ResetBustViewState();
   }
   BustFrontView = BustBackView = BustProfileView = 0;
   BustLoaded = 0;
@@ -38,6 +51,17 @@ void ResetBustState(StateReset what) {
                         &KeyPointShifts})
     ZeroState(*k);
   ZeroState(BustOrigin);
+  // What the views derived from the bust goes with the key points.
+  ZeroState(BustConstructionPoints);
+  ZeroState(BustGuidePoints);
+  ZeroState(BustPoints);
+  ZeroState(BustSidePoints);
+  ZeroState(ProfileBustStart);
+  ProfileBustPointY = ProfileBustReach = 0.0f;
+  for (float* anchor : {MouldAnchorA, MouldAnchorB, MouldAnchorC, MouldAnchorD, MouldAnchorE})
+    anchor[0] = anchor[1] = 0.0f;
+  NeckCircleFactor = ProfileNeckFactor = 0.0f;
+  ProfileMouldRedraw = 0;
 }
 
 }  // namespace talven

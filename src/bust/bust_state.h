@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <QRect>
 #include <QString>
 
 #include "canvas/figure_model.h"
+#include "platform/canvas.h"
 #include "program/state_reset.h"
 
 namespace talven {
@@ -176,6 +178,40 @@ inline int ArmSwitchRedrawEnabled = 1;
 // Copies of the personal bank listed for the elements' creation history.
 inline char PersonalBustFileList[120][260] = {};
 inline int PersonalBustFileCount = 0;
+// ---- What the bust views leave ----------------------------------------------------
+
+// Shoulder ends, armhole bottoms and neck bases (six X, Y pairs, screen
+// pixels) and the two waist points, left by the last front or back view.
+inline float BustConstructionPoints[12] = {};
+inline float BustGuidePoints[4] = {};
+// Profile points (screen pixels) read by the moulding window.
+inline TKeyPoints BustPoints{};
+inline TKeyPoints BustSidePoints{};
+inline float ProfileBustStart[2] = {};
+inline float ProfileBustPointY = 0.0f;
+inline float ProfileBustReach = 0.0f;
+// Moulding anchors of the profile arm (ten times the screen position).
+inline float MouldAnchorA[2] = {};
+inline float MouldAnchorB[2] = {};
+inline float MouldAnchorC[2] = {};
+inline float MouldAnchorD[2] = {};
+inline float MouldAnchorE[2] = {};
+// The last ellipse axes of the hip and of the waist circumference.
+inline float NeckCircleFactor = 0.0f;
+inline float ProfileNeckFactor = 0.0f;
+// 1 while the moulding development asks the profile to fill its arm.
+inline int ProfileMouldRedraw = 0;
+// What the last bust drawing covered on the bust image (screen pixels);
+// the next drawing whitens it first, whatever the zoom. Memory only.
+inline QRect BustDrawnArea{};
+// The hidden silhouette of the bust the moulding scans, kept between
+// scans at the size of the bust image (made at its first use, once the
+// application runs). Memory only.
+plat::Canvas& BustCurvePicture();
+
+// Clears what the bust drawings leave in memory (the covered area, the
+// silhouette picture).
+void ResetBustViewState();
 
 // The profile bust drawn on the bust image of the window's bust-view host
 // (bust_views.h); nothing while no host is installed.

@@ -906,10 +906,7 @@ bool BuildBustBaseOutline(const BustViewInputs& in) {
 // ---- Silhouette --------------------------------------------------------------------------------
 
 namespace {
-plat::Canvas& silhouette() {
-  static plat::Canvas canvas;
-  return canvas;
-}
+plat::Canvas& silhouette() { return BustCurvePicture(); }
 }  // namespace
 
 const plat::Canvas& BustCurveCanvas() { return silhouette(); }
@@ -1015,9 +1012,5 @@ void DrawBustProfileView() {
   if (r.drawn) viewHost->bustImageChanged();
 }
 
-void ResetBustViewState() {
-  BustDrawnArea = QRect();
-  silhouette() = plat::Canvas();
-}
 
 }  // namespace talven

@@ -23,32 +23,7 @@
 
 namespace talven {
 
-// ---- Stores -----------------------------------------------------------------------
-
-// Shoulder ends, armhole bottoms and neck bases (six X, Y pairs, screen
-// pixels) and the two waist points, left by the last front or back view.
-inline float BustConstructionPoints[12] = {};
-inline float BustGuidePoints[4] = {};
-// Profile points (screen pixels) read by the moulding window.
-inline TKeyPoints BustPoints{};
-inline TKeyPoints BustSidePoints{};
-inline float ProfileBustStart[2] = {};
-inline float ProfileBustPointY = 0.0f;
-inline float ProfileBustReach = 0.0f;
-// Moulding anchors of the profile arm (ten times the screen position).
-inline float MouldAnchorA[2] = {};
-inline float MouldAnchorB[2] = {};
-inline float MouldAnchorC[2] = {};
-inline float MouldAnchorD[2] = {};
-inline float MouldAnchorE[2] = {};
-// The last ellipse axes of the hip and of the waist circumference.
-inline float NeckCircleFactor = 0.0f;
-inline float ProfileNeckFactor = 0.0f;
-// 1 while the moulding development asks the profile to fill its arm.
-inline int ProfileMouldRedraw = 0;
-// What the last bust drawing covered on the bust image (screen pixels);
-// the next drawing whitens it first, whatever the zoom. Memory only.
-inline QRect BustDrawnArea{};
+// The stores the views fill are in bust_state.h.
 
 // The screen rectangle every bust view whitens first, at every zoom.
 constexpr int BustClearRight = 1200;
@@ -133,9 +108,5 @@ class BustViewHost {
 // The host in use (not owned); nullptr removes it.
 void setBustViewHost(BustViewHost* host);
 BustViewHost* bustViewHost();
-
-// Clears what the bust drawings leave in memory (the covered area, the
-// silhouette picture).
-void ResetBustViewState();
 
 }  // namespace talven

@@ -73,6 +73,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildCollectionMenu();
   buildStatusBar();
   bindHandlers();
+  buildBust();
   buildLifecycle();
   bindToolEnablingTimer();
   controls_.build(*this);
@@ -325,7 +326,7 @@ void TForm1::createWorkImages() {
   PrintCanvasImage.release();
   PrintCanvasImage.setSize(CanvasWidth, CanvasHeight);
   OverlayImage.setSize(CanvasWidth, CanvasHeight);
-  Image_ceapbooking->setImageSize(145, 217);
+  Image_ceapbooking->setImageSize(149, 229);
   Image4_ajout->setImageSize(300, 410);
   WorkImage.setSize(CanvasWidth, CanvasHeight);
   Image1->setImageSize(CanvasWidth, CanvasHeight);

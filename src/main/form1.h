@@ -39,6 +39,11 @@ class MeasureTablePanel;  // measures/measure_table_panel.h
 class BustTabPanel;       // bust/bust_panel.h
 class BustCreationPanel;  // bust/bust_creation_panel.h
 class BaseMeasuresPanel;  // bust/base_measures_panel.h
+class BustSelectionPanel; // bust/bust_selection_panel.h
+class BaseBlocksPanel;    // blocks/blocks_panel.h
+struct BustViewInputs;    // bust/bust_views.h
+enum class BustStep;      // bust/bust_project.h
+class BustWindowAdapter;  // form1_bust.cpp
 
 class CanvasHost;
 
@@ -223,6 +228,37 @@ class TForm1 : public QMainWindow {
   // Hides the project-history panel sPanel60.
   void fermer_pinceauClick();
   QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
+  // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust
+  // views drawn on Image2 behind the drawing at the zoom in force, and the
+  // base-pattern panel sPanel40 of the sleeve and back views. Each view
+  // reads its controls and draws through the bust logic.
+  BustSelectionPanel& bustSelection() const { return *bustSelection_; }
+  BaseBlocksPanel& basePatterns() const { return *basePatterns_; }
+  BustViewInputs bustViewInputs() const;
+  void DrawBustFrontView();
+  void DrawBustBackView();
+  void DrawBustProfileView();
+  void ComputeBustFrontPoints();
+  void ComputeBustProfilePoints();
+  void BuildBustBaseOutline();
+  void DrawMannequinOverlay();
+  float ComputeEllipseAxis();
+  void sSpeedButtonBustClick();
+  void sRadioButton19Click();
+  void sRadioButton20Click();
+  void sRadioButton21Click();
+  void sRadioButton25Click();
+  void sRadioButton26Click();
+  void sSpeedButton_rappelClick();
+  void sSpeedButton_annuleClick();
+  void sSpeedButton80Click();
+  void sRadioButton29Click();  // "buste de derrière" of the bust measures panel
+  void sCheckBox15Click();     // "Correction automatique du talven de base"
+  void sSpeedButton84_profilClick();
+  void sSpeedButton84_copie_bust_derriereClick();
+  void OpenBasePatternPanel(int slot);
+  void sSpeedButton91_sup_gaucheClick();
+  void runBustSteps(const std::vector<BustStep>& steps);
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
@@ -357,6 +393,10 @@ class TForm1 : public QMainWindow {
   BaseMeasuresPanel* baseMeasures_ = nullptr;
   // Gives the bust measures panel what the frame does for it (bust_frame.cpp).
   void connectBustMeasures();
+  BustSelectionPanel* bustSelection_ = nullptr;
+  BaseBlocksPanel* basePatterns_ = nullptr;
+  BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
+  void buildBust();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

@@ -241,7 +241,7 @@ void TForm1::buildDrawingArea() {
   collections_ = new CollectionsPanel(sPanel11);
   sPanel25 = collections_;
   new ShapingPanel(sPanel11);
-  new BaseBlocksPanel(sPanel11);
+  basePatterns_ = new BaseBlocksPanel(sPanel11);
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
     if (panel != sPanel3) panel->hide();
@@ -352,13 +352,12 @@ void TForm1::buildDrawingArea() {
   bustMeasures_->hide();
 
   // Pictures that are not laid out: copies of the bust and of the trace,
-  // the element and booking previews.
+  // the element preview (the bust's thumbnail is on the bust panel).
   sImage_copy_buste = named(new plat::ImageView(central), "sImage_copy_buste");
   sImage_copy_tracer = named(new plat::ImageView(central), "sImage_copy_tracer");
-  Image_ceapbooking = named(new plat::ImageView(central), "Image_ceapbooking");
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
   for (QWidget* w : {static_cast<QWidget*>(sImage_copy_buste), static_cast<QWidget*>(sImage_copy_tracer),
-                     static_cast<QWidget*>(Image_ceapbooking), static_cast<QWidget*>(Image4_ajout)})
+                     static_cast<QWidget*>(Image4_ajout)})
     w->hide();
 }
 

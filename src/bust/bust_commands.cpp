@@ -1,0 +1,32 @@
+#include "bust/bust_commands.h"
+
+#include "blocks/blocks_service.h"
+#include "platform/service_slot.h"
+
+namespace talven {
+
+namespace {
+
+class OwnCommands final : public BustProjectCommands {
+ public:
+  void BuildFrontBaseBlock() override { blocksService().BuildFrontBaseBlock(); }
+  // Until the sleeve and back blocks, the moulding and the cutting plans
+  // are built these change nothing.
+  void BuildSleeveBaseBlock() override {}
+  void BuildBackBaseBlock() override {}
+  void LoadFigureFromBustBase() override {}
+  void GenerateBaseFigurePoints() override {}
+  void StoreCuttingPlan() override {}
+  void ConfirmReturnToUnmouldedFigure() override {}
+};
+
+OwnCommands g_own;
+plat::ServiceSlot<BustProjectCommands> g_slot(g_own);
+
+}  // namespace
+
+BustProjectCommands& bustProjectCommands() { return g_slot.get(); }
+
+void setBustProjectCommands(BustProjectCommands* commands) { g_slot.install(commands); }
+
+}  // namespace talven

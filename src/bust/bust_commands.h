@@ -1,0 +1,28 @@
+// Operations of other subsystems that a project on a bust runs: the base
+// blocks of the three views, the figure rebuilt from the bust's base, the
+// question before leaving a moulded figure and the storing of a cutting
+// plan. Their bodies come with the base blocks, the moulding and the cutting
+// plans; until then only the front block does something (through the base
+// blocks' service). Tests install a recording implementation.
+#pragma once
+
+namespace talven {
+
+class BustProjectCommands {
+ public:
+  virtual ~BustProjectCommands() = default;
+  virtual void BuildFrontBaseBlock() = 0;             // sSpeedButton84_cre_bust_faceClick
+  virtual void BuildSleeveBaseBlock() = 0;            // sSpeedButton85_cre_bras_profilClick
+  virtual void BuildBackBaseBlock() = 0;              // sSpeedButton85_cre_vur_derriereClick
+  virtual void LoadFigureFromBustBase() = 0;
+  virtual void GenerateBaseFigurePoints() = 0;
+  virtual void StoreCuttingPlan() = 0;                // sButton5_ajouterClick
+  virtual void ConfirmReturnToUnmouldedFigure() = 0;  // the moulded-trace question
+};
+
+// The implementation in force: the program's own unless a test installed another.
+BustProjectCommands& bustProjectCommands();
+// Installs `commands` (null: the program's own again). Not owned.
+void setBustProjectCommands(BustProjectCommands* commands);
+
+}  // namespace talven

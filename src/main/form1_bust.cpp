@@ -1,0 +1,353 @@
+// The dressing bust in the main window: the bust views drawn on Image2
+// behind the drawing, the bust panel sPanel38 and the base-pattern panel
+// sPanel40 of the sleeve and back views, and the point-cut tool's warning.
+// The window reads its controls and runs what the bust logic returns.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+
+#include "blocks/blocks_panel.h"
+#include "bust/bust_commands.h"
+#include "bust/bust_measures.h"
+#include "bust/bust_project.h"
+#include "bust/bust_selection_panel.h"
+#include "bust/bust_views.h"
+#include "canvas/figure_model.h"
+#include "canvas/mouse_state.h"
+#include "canvas/tool_starters.h"
+#include "main/form1.h"
+#include "main/form1_tools.h"
+#include "platform/colors.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "projects/projects_state.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+
+// The window as the bust logic and the bust panel see it.
+class BustWindowAdapter : public QObject, public BustViewHost, public BustSelectionWindow {
+ public:
+  explicit BustWindowAdapter(TForm1& form) : QObject(&form), f_(form) { setBustViewHost(this); }
+  ~BustWindowAdapter() override {
+    if (bustViewHost() == this) setBustViewHost(nullptr);
+  }
+
+  plat::Canvas* bustImage() override { return &f_.Image2->canvas(); }
+  BustViewInputs bustViewInputs() const override { return f_.bustViewInputs(); }
+  void bustImageChanged() override { f_.Image2->update(); }
+
+  bool freeTraceChosen() const override {
+    return f_.sRadioButton31_sans_tracer && f_.sRadioButton31_sans_tracer->isChecked();
+  }
+  void applyBustOutcome(const BustPanelOutcome& o) override;
+
+ private:
+  TForm1& f_;
+};
+
+namespace {
+
+constexpr plat::LocalText kChooseBust{
+    "Pour créer un projet avec buste et avec ou sans tracé de base, vous devez sélectionner un buste et ses "
+    "paramètres, puis cliquer sur le bouton Créer ou rappeler.",
+    "To create a project with bust and with or without base outline, you must select a bust and its parameters, "
+    "then click on the Create or recall button."};
+constexpr plat::LocalText kBaseBustSize{"Buste de base : Taille ", "Base Bust: Waist "};
+
+bool enabled(const TForm1& f, const char* name) {
+  const auto* w = f.controls().get<QWidget>(name);
+  return w && w->isEnabled();
+}
+
+QString editText(const TForm1& f, const char* name, const QString& otherwise) {
+  const auto* edit = f.controls().get<QLineEdit>(name);
+  return edit ? edit->text() : otherwise;
+}
+
+// What a view leaves for the window: the text it gives contour_bas11 and
+// the repaint of the bust image.
+void showBustView(TForm1& f, const BustViewResult& r) {
+  if (!r.drawn) return;
+  if (r.contourBasText)
+    if (auto* edit = f.controls().get<QLineEdit>("contour_bas11")) edit->setText(*r.contourBasText);
+  f.Image2->update();
+}
+
+// White over (0, 0)-(right, bottom) of a canvas, its brush kept.
+void whiten(plat::Canvas& c, int right, int bottom) {
+  const plat::Brush keep = c.brush();
+  c.brush().style = plat::BrushStyle::Solid;
+  c.brush().color = plat::clWhite;
+  c.fillRect(0, 0, right, bottom);
+  c.brush() = keep;
+}
+
+}  // namespace
+
+void BustWindowAdapter::applyBustOutcome(const BustPanelOutcome& o) {
+  // The measure panel's arm check box follows the option before the bust is
+  // drawn again.
+  if (o.withArms)
+    if (auto* arms = f_.controls().get<QCheckBox>("sCheckBox14")) arms->setChecked(*o.withArms);
+  if (o.sleeveCreateEnabled) f_.basePatterns().sSpeedButton85_cre_bras_profil->setEnabled(*o.sleeveCreateEnabled);
+  if (o.zoom) f_.sTrackBar1->setValue(*o.zoom);
+  f_.runBustSteps(o.steps);
+  if (o.info) f_.setInfo(*o.info, o.infoColor);
+  const plat::NameIndex& c = f_.controls();
+  if (o.frontBaseEnabled) c.setEnabled("sSpeedButton82_cpoie_buste", *o.frontBaseEnabled);
+  if (o.backBaseEnabled) {
+    c.setEnabled("sSpeedButton84_copie_bust_derriere", *o.backBaseEnabled);
+    c.setEnabled("sSpeedButton84_modif_bust", *o.backBaseEnabled);
+  }
+  if (o.profileBaseEnabled) c.setEnabled("sSpeedButton84_profil", *o.profileBaseEnabled);
+  if (o.modelButtonsDisabled) {
+    c.setEnabled("sSpeedButton69", false);
+    c.setEnabled("sSpeedButton58005", false);
+  }
+  if (o.sizeIndex) bustPanel().setSizeIndex(*o.sizeIndex);
+  if (o.zoomEnabled) f_.sTrackBar1->setEnabled(true);
+  if (o.hideMeasuresPanel)
+    if (auto* panel = c.get<QWidget>("sPanel39")) panel->hide();
+}
+
+void TForm1::buildBust() {
+  bustSelection_ = new BustSelectionPanel(this);
+  Image_ceapbooking = bustSelection_->Image_ceapbooking;
+  bustWindow_ = new BustWindowAdapter(*this);
+  bustSelection_->setWindow(bustWindow_);
+  plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
+  plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
+  // The base patterns of the bust's sides open once a project is started on a bust.
+  for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
+    controls().setEnabled(name, false);
+}
+
+BustViewInputs TForm1::bustViewInputs() const {
+  BustViewInputs in;
+  ReadBustPanelInputs(bustPanel(), in);
+  in.zoom = zoom();
+  in.imageWidth = Image2->canvas().width();
+  // The arm option: the measure panel's check box, which follows the bust
+  // panel's radios; the radio itself while that panel is not there.
+  if (const auto* arms = controls().get<QCheckBox>("sCheckBox14"))
+    in.arms = arms->isChecked();
+  else
+    in.arms = bustSelection_->sRadioButton25->isChecked();
+  in.legs = controls().isChecked("sCheckBox22");
+  in.penWidth = sComboBox19->currentText();
+  const plat::TColor colour = sColorBox2_buste->selectedColor();
+  in.bustColor = colour == plat::clNone ? plat::clBlack : colour;
+  in.contourBas = editText(*this, "contour_bas11", in.contourBas);
+  in.contourBasEase = editText(*this, "contour_bas111", in.contourBasEase);
+  in.patternArmhole = editText(*this, "longueur_emmenchure11", in.patternArmhole);
+  in.patternArmholeEase = editText(*this, "longueur_emmenchure111", in.patternArmholeEase);
+  in.patternArm = editText(*this, "tour_bras11", in.edits[static_cast<int>(BustEdit::Arm)]);
+  in.patternArmLength = editText(*this, "longueur_bras11", in.edits[static_cast<int>(BustEdit::ArmLength)]);
+  in.sleeveArm = editText(*this, "tour_bras111", in.sleeveArm);
+  in.sleeveArmEase = editText(*this, "tour_bras1111", in.sleeveArmEase);
+  in.sleeveLowerArm = editText(*this, "tour_bras11111", in.sleeveLowerArm);
+  in.sleeveLowerArmEase = editText(*this, "tour_bras111111", in.sleeveLowerArmEase);
+  in.sleeveArmLength = editText(*this, "longueur_bras111", in.sleeveArmLength);
+  in.sleeveArmLengthEase = editText(*this, "longueur_bras1111", in.sleeveArmLengthEase);
+  if (const auto* type = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentType = type->currentIndex();
+  return in;
+}
+
+// ---- Views ------------------------------------------------------------------------------
+
+void TForm1::DrawBustFrontView() { showBustView(*this, talven::DrawBustFrontView(Image2->canvas(), bustViewInputs())); }
+void TForm1::DrawBustBackView() { showBustView(*this, talven::DrawBustBackView(Image2->canvas(), bustViewInputs())); }
+void TForm1::DrawBustProfileView() {
+  showBustView(*this, talven::DrawBustProfileView(Image2->canvas(), bustViewInputs()));
+}
+void TForm1::ComputeBustFrontPoints() { talven::ComputeBustFrontPoints(bustViewInputs()); }
+void TForm1::ComputeBustProfilePoints() { talven::ComputeBustProfilePoints(bustViewInputs()); }
+void TForm1::BuildBustBaseOutline() {
+  if (talven::BuildBustBaseOutline(bustViewInputs())) RepaintFigure();
+}
+void TForm1::DrawMannequinOverlay() {
+  talven::DrawMannequinOverlay(bustViewInputs(), &sImage_copy_tracer->canvas());
+  sImage_copy_tracer->update();
+}
+float TForm1::ComputeEllipseAxis() { return talven::ComputeEllipseAxis(); }
+
+void TForm1::runBustSteps(const std::vector<BustStep>& steps) {
+  for (const BustStep step : steps) {
+    switch (step) {
+      case BustStep::ReloadMeasures: {
+        const BustPanel& panel = bustPanel();
+        if (panel.personalSelection() < 0)
+          ChooseBustSize();
+        else if (panel.personalCount() > 0)
+          SelectPersonalBust();
+        break;
+      }
+      case BustStep::ChooseStandardSize: ChooseBustSize(); break;
+      case BustStep::DrawFrontView: DrawBustFrontView(); break;
+      case BustStep::DrawBackView: DrawBustBackView(); break;
+      case BustStep::DrawProfileView: DrawBustProfileView(); break;
+      case BustStep::BuildFrontBlock: bustProjectCommands().BuildFrontBaseBlock(); break;
+      case BustStep::BuildSleeveBlock: bustProjectCommands().BuildSleeveBaseBlock(); break;
+      case BustStep::BuildBackBlock: bustProjectCommands().BuildBackBaseBlock(); break;
+      case BustStep::LoadFigureFromBustBase: bustProjectCommands().LoadFigureFromBustBase(); break;
+      case BustStep::GenerateBaseFigurePoints: bustProjectCommands().GenerateBaseFigurePoints(); break;
+      case BustStep::BuildBustBaseOutline: BuildBustBaseOutline(); break;
+      case BustStep::StoreCuttingPlan: bustProjectCommands().StoreCuttingPlan(); break;
+      case BustStep::ClearImage1: {
+        plat::Canvas& c = Image1->canvas();
+        const plat::Canvas& bust = Image2->canvas();
+        if (bust.width() >= c.width() && bust.height() >= c.height())
+          c.clear(plat::clWhite);
+        else
+          whiten(c, bust.width(), bust.height());
+        Image1->update();
+        break;
+      }
+      case BustStep::ClearImage2:
+        Image2->canvas().clear(plat::clWhite);
+        Image2->show();
+        Image2->update();
+        break;
+      case BustStep::ClearImage2Area:
+        whiten(Image2->canvas(), 6000, 6000);
+        Image2->update();
+        break;
+      case BustStep::MakeImage1Transparent: Image1->setTransparent(true); break;
+      case BustStep::ScrollToTop: ScrollBox5->verticalScrollBar()->setValue(0); break;
+      case BustStep::RedrawFigure: RepaintFigure(); break;
+      case BustStep::SlideBasePatternPanel: slideSidePanelIn(basePatterns_); break;
+      case BustStep::TakeToolStart:
+        ToolStartImage.copyFrom(Image1->canvas());
+        Image1->setCursor(ImageCursor(CursorDrag));
+        controls().setEnabled("sSpeedButton26", true);
+        break;
+    }
+  }
+}
+
+// ---- The bust panel -----------------------------------------------------------------------
+
+void TForm1::sSpeedButtonBustClick() {
+  runBustSteps({BustStep::ReloadMeasures});
+  setInfo(plat::localText(kChooseBust, LanguageIndex), plat::clMaroon);
+  if (sPanel3->isHidden()) sSpeedButton16Click();
+  Image2->hide();
+  bustSelection_->runCheckedSide();
+  if (const int entry = BustSizeEntry(BaseSize); entry >= 0) bustPanel().setSizeIndex(entry);
+  Image2->show();
+  Image1->setTransparent(true);
+  bustSelection_->setGeometry(BustSelectionPanel::DesignLeft, BustSelectionPanel::DesignTop,
+                              BustSelectionPanel::DesignWidth, BustSelectionPanel::DesignHeight);
+  for (const char* name : {"sSpeedButton84_copie_bust_derriere", "sSpeedButton83_correction_point",
+                           "sSpeedButton82_moulage", "sSpeedButton91", "sSpeedButton95"})
+    controls().setEnabled(name, false);
+  // The grid is not drawn over the bust while the panel is open.
+  GridShown = 0;
+  bustSelection_->show();
+  bustSelection_->raise();
+  controls().setEnabled("sSpeedButtonefface_buste", true);
+  RepaintFigure();
+  bustSelection_->sSpeedButton_annule->setEnabled(bustSelection_->side() != BustSide::None);
+  bustSelection_->sLabel21->setText(plat::localText(kBaseBustSize, LanguageIndex) +
+                                    QString::number(ProjectSizeText.toInt()));
+  bustSelection_->sLabel21->move(LanguageIndex == 0 ? 136 : 144, bustSelection_->sLabel21->y());
+}
+
+void TForm1::sRadioButton19Click() { bustSelection_->sRadioButton19Click(); }
+void TForm1::sRadioButton20Click() { bustSelection_->sRadioButton20Click(); }
+void TForm1::sRadioButton21Click() { bustSelection_->sRadioButton21Click(); }
+void TForm1::sRadioButton25Click() { bustSelection_->sRadioButton25Click(); }
+void TForm1::sRadioButton26Click() { bustSelection_->sRadioButton26Click(); }
+void TForm1::sSpeedButton_rappelClick() { bustSelection_->sSpeedButton_rappelClick(); }
+void TForm1::sSpeedButton_annuleClick() { bustSelection_->sSpeedButton_annuleClick(); }
+
+void TForm1::sSpeedButton80Click() {
+  const bool baseEnabled =
+      enabled(*this, "sSpeedButton82_cpoie_buste") || enabled(*this, "sSpeedButton84_copie_bust_derriere");
+  bustWindow_->applyBustOutcome(CancelBustMeasures(baseEnabled));
+  // The reload of the size's measures runs the edits' validation, which
+  // marks a new bust to keep; a cancelled edit leaves none.
+  NewBustPending = 0;
+}
+
+void TForm1::sRadioButton29Click() {
+  const BustPanel& measures = bustPanel();
+  BackBustChoice choice;
+  choice.autoCorrection = measures.autoCorrectionChecked();
+  choice.frontRadio = measures.frontChecked();
+  choice.backRadio = measures.backChecked();
+  choice.profileRadio = measures.profileChecked();
+  const BackBustOutcome o = ChooseBackBustInMeasuresPanel(choice);
+  BustPanel& panel = bustPanel();
+  panel.enablePrintButtons(o.printButtonsEnabled);
+  panel.showFrontPicture(!o.showBackPicture);
+  runBustSteps(o.steps);
+  if (o.hideBustPanel) bustSelection_->hide();
+}
+
+void TForm1::sCheckBox15Click() { ValidateBustMeasures(); }
+
+// ---- The base-pattern panel ------------------------------------------------------------------
+
+namespace {
+
+// `measureFile`: the back view, which shows the measurement file's state.
+void applyBasePattern(TForm1& f, const BasePatternOutcome& o, bool measureFile = false) {
+  BaseBlocksPanel& p = f.basePatterns();
+  p.sListBox3->clear();
+  p.sListBox3->addItems(o.memos);
+  if (o.lastMemoNumber) p.Label233->setText(*o.lastMemoNumber);
+  if (o.memoSelection >= 0) {
+    p.sListBox3->setCurrentRow(o.memoSelection);
+    p.sUpDown12->setPosition(o.memoSelection);
+  }
+  for (const auto& [armed, button] : {std::pair{o.sleeveCreateArmed, p.sSpeedButton85_cre_bras_profil},
+                                      std::pair{o.backCreateArmed, p.sSpeedButton85_cre_vur_derriere}}) {
+    if (!armed) continue;
+    button->setEnabled(true);
+    button->setChecked(true);
+  }
+  if (o.bustButtonDisabled) f.controls().setEnabled("sSpeedButtonBust", false);
+  if (o.measureFileLabel) f.controls().setCaption("Label61", *o.measureFileLabel);
+  if (auto* label = measureFile ? f.controls().get<QLabel>("Label61") : nullptr) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, o.measureFileLabelColor == plat::clNone
+                                           ? QApplication::palette().color(QPalette::WindowText)
+                                           : plat::toQColor(o.measureFileLabelColor));
+    label->setPalette(pal);
+  }
+  if (o.info) f.setInfo(*o.info, o.infoColor);
+  f.runBustSteps(o.steps);
+}
+
+}  // namespace
+
+void TForm1::OpenBasePatternPanel(int slot) { applyBasePattern(*this, talven::OpenBasePatternPanel(slot)); }
+
+void TForm1::sSpeedButton84_profilClick() { applyBasePattern(*this, OpenSleeveBasePattern()); }
+
+void TForm1::sSpeedButton84_copie_bust_derriereClick() {
+  // No contour is selected step by step until the cutting plans' isolation
+  // is built.
+  applyBasePattern(*this, OpenBackBasePattern(enabled(*this, "sSpeedButton84_profil"), false), true);
+}
+
+// ---- The point-cut tool ------------------------------------------------------------------------
+
+void TForm1::sSpeedButton91_sup_gaucheClick() {
+  if (PointCutNeedsConfirm()) bustProjectCommands().ConfirmReturnToUnmouldedFigure();
+  const BustPanelOutcome o = StartPointCutTool();
+  runBustSteps(o.steps);
+  if (o.info) setInfo(*o.info, o.infoColor);
+}
+
+}  // namespace talven

@@ -1,0 +1,444 @@
+// The dressing bust in the real main window: the bust panel sPanel38 with
+// its sides, arms and thumbnail, a project started on a bust, "Retirer le
+// buste", the base-pattern panel of the sleeve and back views with its
+// retouch memos, the point-cut tool's warning and the bust views drawn on
+// Image2 through the window's controls.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QAction>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "blocks/blocks_panel.h"
+#include "bust/bust_commands.h"
+#include "bust/bust_measures.h"
+#include "bust/bust_project.h"
+#include "bust/bust_selection_panel.h"
+#include "bust/bust_state.h"
+#include "bust/bust_views.h"
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
+#include "editing/retouch_memos_state.h"
+#include "main/form1.h"
+#include "measures/measures_state.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/widgets.h"
+#include "program/state_reset.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+namespace {
+
+// Records what a project on a bust asks of the base blocks, the moulding
+// and the cutting plans.
+class RecordingCommands : public BustProjectCommands {
+ public:
+  std::vector<std::string> calls;
+  void BuildFrontBaseBlock() override { calls.push_back("front"); }
+  void BuildSleeveBaseBlock() override { calls.push_back("sleeve"); }
+  void BuildBackBaseBlock() override { calls.push_back("back"); }
+  void LoadFigureFromBustBase() override { calls.push_back("load"); }
+  void GenerateBaseFigurePoints() override { calls.push_back("generate"); }
+  void StoreCuttingPlan() override { calls.push_back("plan"); }
+  void ConfirmReturnToUnmouldedFigure() override { calls.push_back("unmould"); }
+};
+
+bool AllWhite(const plat::Canvas& c) {
+  const QImage image = c.toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return false;
+  return true;
+}
+
+class BustViewWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+    setBustProjectCommands(&commands);
+    form = std::make_unique<TForm1>();
+    std::memset(MemoTop, 0, sizeof MemoTop);
+  }
+  void TearDown() override {
+    if (form) form->close();
+    form.reset();
+    setBustProjectCommands(nullptr);
+    ResetAllState(StateReset::Start);
+    LanguageIndex = 0;
+    plat::setFixedNow(QDateTime());
+  }
+  BustSelectionPanel& panel() { return form->bustSelection(); }
+  BaseBlocksPanel& bases() { return form->basePatterns(); }
+  QToolButton* button(const char* name) { return form->controls().get<QToolButton>(name); }
+  QString info() { return form->message_info->text(); }
+  QColor infoColour() { return form->message_info->palette().color(QPalette::WindowText); }
+
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  RecordingCommands commands;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(BustViewWindowTest, TheBustButtonOpensThePanelAtItsPlace) {
+  QWidget* p = form->controls().get<QWidget>("sPanel38");
+  ASSERT_EQ(p, &panel());
+  EXPECT_TRUE(p->isHidden());
+  EXPECT_EQ(form->Image_ceapbooking, panel().Image_ceapbooking);
+  EXPECT_EQ(panel().Image_ceapbooking->canvas().width(), 149);
+  EXPECT_EQ(panel().Image_ceapbooking->canvas().height(), 229);
+  EXPECT_TRUE(panel().sRadioButton23->isChecked());
+  EXPECT_TRUE(panel().sRadioButton25->isChecked());
+  EXPECT_TRUE(panel().sCheckBox_visuel->isChecked());
+  EXPECT_FALSE(panel().sSpeedButton_annule->isEnabled());
+
+  button("sSpeedButtonBust")->click();
+  EXPECT_FALSE(p->isHidden());
+  EXPECT_EQ(p->geometry(), QRect(1056, 48, 425, 457));
+  EXPECT_EQ(info(), QString::fromUtf8("Pour créer un projet avec buste et avec ou sans tracé de base, vous devez "
+                                      "sélectionner un buste et ses paramètres, puis cliquer sur le bouton Créer ou "
+                                      "rappeler."));
+  EXPECT_EQ(panel().sLabel21->text(), "Buste de base : Taille " + QString::number(ProjectSizeText.toInt()));
+  EXPECT_FALSE(panel().sSpeedButton_annule->isEnabled()) << "no side is chosen";
+  EXPECT_FALSE(form->controls().get<QWidget>("sPanel3")->isHidden());
+
+  // Closed by "Fermer"; in English the size caption moves to 144.
+  panel().sSpeedButton85->click();
+  EXPECT_TRUE(p->isHidden());
+  LanguageIndex = 1;
+  form->sSpeedButtonBustClick();
+  EXPECT_EQ(panel().sLabel21->text(), "Base Bust: Waist " + QString::number(ProjectSizeText.toInt()));
+  EXPECT_EQ(panel().sLabel21->x(), 144);
+  // Italian has no text: English.
+  LanguageIndex = 2;
+  form->sSpeedButtonBustClick();
+  EXPECT_TRUE(info().startsWith("To create a project with bust"));
+}
+
+// A mouse event of the left button on the panel at `at`.
+void SendMouse(QWidget& w, QEvent::Type type, QPoint at) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &event);
+}
+
+TEST_F(BustViewWindowTest, ThePanelIsDraggedAndAClickWithoutMoveEndsTheTool) {
+  form->sSpeedButtonBustClick();
+  ToolMode = ToolDeletePoint;
+  SendMouse(panel(), QEvent::MouseButtonPress, QPoint(300, 420));
+  SendMouse(panel(), QEvent::MouseButtonRelease, QPoint(300, 420));
+  EXPECT_EQ(ToolMode, ToolNone);
+  ToolMode = ToolDeletePoint;
+  SendMouse(panel(), QEvent::MouseButtonPress, QPoint(300, 420));
+  SendMouse(panel(), QEvent::MouseMove, QPoint(290, 440));
+  SendMouse(panel(), QEvent::MouseButtonRelease, QPoint(290, 440));
+  EXPECT_EQ(panel().pos(), QPoint(1046, 68));
+  EXPECT_EQ(ToolMode, ToolDeletePoint);
+}
+
+TEST_F(BustViewWindowTest, SidesAndArmsChooseThePicture) {
+  for (QRadioButton* r : {panel().sRadioButton20, panel().sRadioButton21}) r->setEnabled(true);
+  // Started from another folder: the names are the same and the pictures
+  // come from beside the program.
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+  panel().sRadioButton26->setChecked(true);
+  panel().sRadioButton21->setChecked(true);
+  EXPECT_EQ(BustPictureName, "buste_profil_1.jpg");
+  EXPECT_TRUE(panel().sRadioButton25->isChecked()) << "the profile bust always has its arms";
+  EXPECT_TRUE(panel().sSpeedButton_annule->isEnabled());
+  EXPECT_TRUE(panel().sSpeedButton_rappel->isEnabled());
+  EXPECT_FALSE(panel().isHidden());
+
+  panel().sRadioButton19->setChecked(true);
+  panel().sRadioButton26->setChecked(true);
+  EXPECT_EQ(BustPictureName, "buste_1.jpg");
+  EXPECT_FALSE(bases().sSpeedButton85_cre_bras_profil->isEnabled());
+
+  panel().sRadioButton20->setChecked(true);
+  panel().sRadioButton25->setChecked(true);
+  EXPECT_EQ(BustPictureName, "buste_2_1.jpg");
+  QDir::setCurrent(before);
+
+  // The thumbnail shows the picture when it is installed, else nothing.
+  const bool installed = QFileInfo::exists(QDir(BustPictureFolder()).filePath("buste_2_1.jpg"));
+  EXPECT_EQ(AllWhite(panel().Image_ceapbooking->canvas()), !installed);
+  // A name that is not a bare picture name reads nothing.
+  BustPictureName = "../buste_2_1.jpg";
+  panel().ShowBustThumbnail();
+  EXPECT_TRUE(AllWhite(panel().Image_ceapbooking->canvas()));
+}
+
+TEST_F(BustViewWindowTest, FreeTraceStartsTheFrontCreatorAndLeavesTheBaseButtonsDisabled) {
+  form->sRadioButton31_sans_tracer->setChecked(true);
+  form->sSpeedButtonBustClick();
+  panel().sRadioButton19->setChecked(true);
+  form->sSpeedButton_rappelClick();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"front"});
+  for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
+    EXPECT_FALSE(button(name)->isEnabled()) << name;
+  EXPECT_EQ(info(), QString::fromUtf8("Départ d'un nouveau projet en tracé libre, avec l'utilisation d'un buste "
+                                      "(sans tracé de base)."));
+  EXPECT_EQ(infoColour(), plat::toQColor(plat::clMaroon));
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_EQ(BustLoaded, 1);
+  EXPECT_EQ(DressingBustShown, 1);
+  EXPECT_TRUE(form->Image1->transparent());
+}
+
+TEST_F(BustViewWindowTest, BaseTraceDrawsTheBustAndArmsTheSideButton) {
+  form->sRadioButton30_avec_tracer_base->setChecked(true);
+  panel().sRadioButton20->setEnabled(true);
+  button("sSpeedButtonBust")->click();
+  panel().sRadioButton20->setChecked(true);
+  form->sSpeedButton_rappelClick();
+  EXPECT_TRUE(commands.calls.empty());
+  EXPECT_TRUE(button("sSpeedButton84_copie_bust_derriere")->isEnabled());
+  EXPECT_FALSE(button("sSpeedButton84_profil")->isEnabled());
+  EXPECT_FALSE(button("sSpeedButton82_cpoie_buste")->isEnabled());
+  EXPECT_TRUE(info().startsWith(QString::fromUtf8("Départ d'un nouveau projet avec buste")));
+
+  // Image2 holds the back bust over the front one, as the views draw it on
+  // a white picture: nothing is left of the side click's drawings.
+  const plat::Canvas& shown = form->Image2->canvas();
+  plat::Canvas fresh(shown.width(), shown.height());
+  fresh.clear(plat::clWhite);
+  const BustViewInputs in = form->bustViewInputs();
+  EXPECT_EQ(in.zoom, 1);
+  EXPECT_EQ(in.imageWidth, shown.width());
+  BustDrawnArea = QRect();
+  ASSERT_TRUE(DrawBustFrontView(fresh, in).drawn);
+  ASSERT_TRUE(DrawBustBackView(fresh, in).drawn);
+  EXPECT_FALSE(AllWhite(shown));
+  EXPECT_TRUE(shown.toImage() == fresh.toImage());
+
+  // "Retirer le buste" only whitens Image2.
+  panel().sSpeedButton_annule->click();
+  EXPECT_TRUE(AllWhite(form->Image2->canvas()));
+  EXPECT_EQ(BustLoaded, 1);
+  EXPECT_TRUE(button("sSpeedButton84_copie_bust_derriere")->isEnabled());
+}
+
+TEST_F(BustViewWindowTest, AProjectSavedOnTheFrontBustHoldsItsKeyPoints) {
+  PlainBustPanel measures;
+  FillDefaultBustMeasurements();
+  setBustPanel(&measures);
+  // A project of size 38: the bust button selects its size.
+  BaseSize = 38;
+  form->sRadioButton30_avec_tracer_base->setChecked(true);
+  form->sSpeedButtonBustClick();
+  EXPECT_EQ(measures.size, BustSizeEntry(38));
+  panel().sRadioButton19->setChecked(true);
+  form->sSpeedButton_rappelClick();
+  EXPECT_EQ(BustKeyPoints.X[1], 3740.0f);
+  EXPECT_EQ(BustKeyPoints.Y[1], 1560.0f);
+  EXPECT_EQ(BustKeyPoints.X[0], 3740.0f);
+  EXPECT_EQ(BustOrigin[0], 3740);
+  EXPECT_EQ(BustOrigin[1], 1560);
+
+  const QString path = home.file("Documents/Vardelis/Talven/2024/buste.kvr");
+  messages.queueFile(path);
+  form->controls().get<QAction>("Sauver1")->trigger();
+  QFile file(ProjectFileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ProjectFileName.toStdString();
+  const QByteArray bytes = file.readAll();
+  ASSERT_GT(bytes.size(), 2389588);
+  float x = 0, y = 0;
+  std::memcpy(&x, bytes.constData() + 2389104, 4);
+  std::memcpy(&y, bytes.constData() + 2389584, 4);
+  EXPECT_EQ(x, 3740.0f);
+  EXPECT_EQ(y, 1560.0f);
+  setBustPanel(nullptr);
+}
+
+TEST_F(BustViewWindowTest, VisualisationOffStopsDrawingAndEndsTheBust) {
+  form->sRadioButton30_avec_tracer_base->setChecked(true);
+  form->sSpeedButtonBustClick();
+  panel().sCheckBox_visuel->setChecked(false);
+  EXPECT_EQ(BustLoaded, 0);
+  EXPECT_TRUE(AllWhite(form->Image2->canvas()));
+  panel().sRadioButton19->setChecked(true);
+  EXPECT_TRUE(AllWhite(form->Image2->canvas())) << "a side change draws nothing while the bust is not shown";
+  EXPECT_EQ(BustPictureName, "buste_1_1.jpg");
+  panel().sCheckBox_visuel->setChecked(true);
+  EXPECT_EQ(BustLoaded, 1);
+  EXPECT_FALSE(AllWhite(form->Image2->canvas()));
+  EXPECT_FALSE(panel().isHidden());
+}
+
+TEST_F(BustViewWindowTest, BackBasePatternListsTheMemosOfItsSlot) {
+  MemoTop[BackMemoSlot][1] = 12;
+  MemoTop[BackMemoSlot][3] = 20;
+  MeasureFileLoaded = 1;
+  button("sSpeedButton84_copie_bust_derriere")->setEnabled(true);
+  button("sSpeedButton84_copie_bust_derriere")->click();
+  ASSERT_EQ(bases().sListBox3->count(), 2);
+  EXPECT_EQ(bases().sListBox3->item(0)->text(), QString::fromUtf8("Mémo retouche N° 1"));
+  EXPECT_EQ(bases().sListBox3->item(1)->text(), QString::fromUtf8("Mémo retouche N° 2"));
+  EXPECT_EQ(bases().sListBox3->currentRow(), 1);
+  EXPECT_EQ(bases().Label233->text(), "2");
+  EXPECT_EQ(bases().sUpDown12->position(), 1);
+  EXPECT_FALSE(bases().isHidden());
+  EXPECT_EQ(bases().x(), 0);
+  EXPECT_TRUE(form->controls().get<QWidget>("sPanel3")->isHidden());
+  EXPECT_TRUE(bases().sSpeedButton85_cre_vur_derriere->isEnabled());
+  EXPECT_TRUE(bases().sSpeedButton85_cre_vur_derriere->isChecked());
+  EXPECT_FALSE(bases().sSpeedButton85_cre_bras_profil->isEnabled()) << "the sleeve base is not offered";
+  EXPECT_TRUE(button("sSpeedButtonBust")->isEnabled()) << "the back button leaves the bust button";
+  EXPECT_EQ(ToolMode, ToolNone);
+
+  // The sleeve slot is empty: the list empties and Label233 keeps its text.
+  button("sSpeedButton84_profil")->setEnabled(true);
+  button("sSpeedButton84_profil")->click();
+  EXPECT_EQ(bases().sListBox3->count(), 0);
+  EXPECT_EQ(bases().Label233->text(), "2");
+  EXPECT_TRUE(bases().sSpeedButton85_cre_bras_profil->isChecked());
+  EXPECT_FALSE(button("sSpeedButtonBust")->isEnabled());
+
+  // The creation buttons run the base blocks' creators.
+  bases().sSpeedButton85_cre_bras_profil->click();
+  bases().sSpeedButton85_cre_vur_derriere->click();
+  EXPECT_EQ(commands.calls, (std::vector<std::string>{"sleeve", "back"}));
+}
+
+TEST_F(BustViewWindowTest, BackBasePatternWithoutMeasurementFileWarns) {
+  MeasureFileLoaded = 0;
+  form->sSpeedButton84_copie_bust_derriereClick();
+  EXPECT_TRUE(info().startsWith(QString::fromUtf8("Aucun fichier de mesure sélectionné !")));
+  EXPECT_EQ(infoColour(), plat::toQColor(plat::clMaroon));
+  EXPECT_FALSE(bases().isHidden()) << "the panel still opens";
+  // Another slot through the shared routine: slot 0 with memo 0.
+  MemoTop[0][0] = 3;
+  form->OpenBasePatternPanel(0);
+  EXPECT_EQ(bases().sListBox3->count(), 1);
+  form->OpenBasePatternPanel(7);
+  EXPECT_EQ(bases().sListBox3->count(), 0);
+}
+
+TEST_F(BustViewWindowTest, PointCutToolWarnsOnABustViewOnly) {
+  QToolButton* cut = button("sSpeedButton91_sup_gauche");
+  ASSERT_NE(cut, nullptr);
+  form->setInfo(QStringLiteral("before"), plat::clNone);
+  BustFrontView = BustBackView = BustProfileView = 0;
+  ModelTraceActive = 0;
+  form->sSpeedButton91_sup_gaucheClick();
+  EXPECT_EQ(ToolMode, ToolDeletePoint);
+  EXPECT_EQ(info(), "before");
+  EXPECT_TRUE(button("sSpeedButton26")->isEnabled());
+
+  BustBackView = 1;
+  form->sSpeedButton91_sup_gaucheClick();
+  EXPECT_TRUE(info().startsWith(QString::fromUtf8("Supprimer une droite ou une courbe d'un tracé de base")));
+  EXPECT_EQ(infoColour(), plat::toQColor(plat::clRed));
+  EXPECT_TRUE(commands.calls.empty());
+
+  // On a moulded figure the return to the unmoulded one is asked first.
+  MouldedMode = 1;
+  form->sSpeedButton91_sup_gaucheClick();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"unmould"});
+}
+
+TEST_F(BustViewWindowTest, CancelOfTheMeasuresPanelRebuildsTheViewsBlock) {
+  NewBustPending = 1;
+  BustFrontView = 1;
+  button("sSpeedButton82_cpoie_buste")->setEnabled(true);
+  form->sTrackBar1->setEnabled(false);
+  form->sSpeedButton80Click();
+  EXPECT_EQ(NewBustPending, 0);
+  EXPECT_TRUE(form->sTrackBar1->isEnabled());
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"front"});
+
+  // Without a base-pattern button enabled no block is rebuilt.
+  commands.calls.clear();
+  button("sSpeedButton82_cpoie_buste")->setEnabled(false);
+  form->sSpeedButton80Click();
+  EXPECT_TRUE(commands.calls.empty());
+}
+
+TEST_F(BustViewWindowTest, BackBustOfTheMeasuresPanelRebuildsTheBackFigureAndDrawsTheBack) {
+  PlainBustPanel measures;
+  FillDefaultBustMeasurements();
+  measures.size = BustSizeEntry(38);
+  setBustPanel(&measures);
+  ChooseBustSize();
+  measures.back = true;
+  measures.autoCorrection = true;
+  BustBackView = 1;
+  form->sSpeedButtonBustClick();
+  form->sRadioButton29Click();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"generate"});
+  EXPECT_TRUE(measures.printButtons);
+  EXPECT_FALSE(measures.frontPicture);
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_FALSE(AllWhite(form->Image2->canvas()));
+
+  // Without the automatic correction only the back bust is drawn.
+  commands.calls.clear();
+  measures.autoCorrection = false;
+  form->sRadioButton29Click();
+  EXPECT_TRUE(commands.calls.empty());
+  setBustPanel(nullptr);
+}
+
+TEST_F(BustViewWindowTest, TheZoomChangeRedrawsTheProfileBust) {
+  panel().sRadioButton21->setEnabled(true);
+  panel().sRadioButton21->setChecked(true);
+  EXPECT_FALSE(AllWhite(form->Image2->canvas()));
+  const int widthAtOne = form->Image2->canvas().width();
+  form->sTrackBar1->setValue(3);
+  EXPECT_EQ(form->bustViewInputs().zoom, 3);
+  // The profile stands on the axis of the larger picture: drawn again
+  // beyond where the zoom-1 picture ended.
+  const plat::Canvas& shown = form->Image2->canvas();
+  ASSERT_GT(shown.width(), 2 * widthAtOne);
+  const QImage right = shown.region(QRect(widthAtOne + 10, 0, shown.width() - widthAtOne - 10, shown.height()));
+  bool drawn = false;
+  for (int y = 0; y < right.height() && !drawn; ++y)
+    for (int x = 0; x < right.width() && !drawn; ++x) drawn = (right.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_TRUE(drawn);
+}
+
+// What the views leave is cleared with the key points by a new project; the
+// area the last drawing covered stays while the bust image holds it.
+TEST(BustViewStores, ClearedByTheBustReset) {
+  BustConstructionPoints[3] = 12;
+  BustGuidePoints[1] = 4;
+  BustPoints.X[7] = 9;
+  MouldAnchorC[1] = 2;
+  NeckCircleFactor = 6.3f;
+  ProfileMouldRedraw = 1;
+  BustDrawnArea = QRect(10, 10, 50, 50);
+  ResetBustState(StateReset::ProjectClosed);
+  EXPECT_EQ(BustConstructionPoints[3], 12);
+  ResetBustState(StateReset::NewProject);
+  EXPECT_EQ(BustConstructionPoints[3], 0);
+  EXPECT_EQ(BustGuidePoints[1], 0);
+  EXPECT_EQ(BustPoints.X[7], 0);
+  EXPECT_EQ(MouldAnchorC[1], 0);
+  EXPECT_EQ(NeckCircleFactor, 0);
+  EXPECT_EQ(ProfileMouldRedraw, 0);
+  EXPECT_EQ(BustDrawnArea, QRect(10, 10, 50, 50));
+  BustCurvePicture().setSize(20, 20);
+  ResetBustState(StateReset::Start);
+  EXPECT_TRUE(BustDrawnArea.isNull());
+  EXPECT_EQ(BustCurvePicture().width(), 0);
+}
+
+}  // namespace
+}  // namespace talven
