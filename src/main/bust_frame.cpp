@@ -2,6 +2,7 @@
 // it, the zoom, the base-pattern buttons and the other bust panels, and
 // "Modifier les mesures", which opens it.
 #include <QAbstractButton>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -22,15 +23,6 @@ namespace talven {
 
 namespace {
 
-// A bust view drawn on the bust image of the view host (nothing while the
-// window has none).
-void drawBustView(BustViewResult (*draw)(plat::Canvas&, const BustViewInputs&)) {
-  BustViewHost* host = bustViewHost();
-  plat::Canvas* image2 = host ? host->bustImage() : nullptr;
-  if (!image2) return;
-  if (draw(*image2, host->bustViewInputs()).drawn) host->bustImageChanged();
-}
-
 void whiten(plat::Canvas& canvas, int width, int height) {
   canvas.brush().style = plat::BrushStyle::Solid;
   canvas.brush().color = plat::clWhite;
@@ -50,16 +42,18 @@ const char* buttonName(BustButton button) {
 }  // namespace
 
 void TForm1::connectBustMeasures() {
+  // The back bust and the automatic correction of the panel run through the
+  // window: they redraw the bust views and the base trace.
+  plat::onClick(bustMeasures_->sRadioButton29, [this] { sRadioButton29Click(); });
+  plat::onClick(bustMeasures_->sCheckBox15, [this] { sCheckBox15Click(); });
   BustCreationPanel::Frame f;
   f.run = [this](BustCommand command) {
     switch (command) {
-      case BustCommand::DrawFrontView: drawBustView(&DrawBustFrontView); break;
-      case BustCommand::DrawBackView: drawBustView(&DrawBustBackView); break;
+      case BustCommand::DrawFrontView: DrawBustFrontView(); break;
+      case BustCommand::DrawBackView: DrawBustBackView(); break;
       case BustCommand::DrawProfileView: DrawBustProfileView(); break;
       case BustCommand::BuildFrontBlock: sSpeedButton84_cre_bust_faceClick(); break;
-      case BustCommand::BuildBustBaseOutline:
-        if (BustViewHost* host = bustViewHost()) BuildBustBaseOutline(host->bustViewInputs());
-        break;
+      case BustCommand::BuildBustBaseOutline: BuildBustBaseOutline(); break;
       case BustCommand::ClearDrawingOverBust:
         whiten(Image1->canvas(), Image2->canvas().width(), Image2->canvas().height());
         Image1->update();
@@ -87,8 +81,8 @@ void TForm1::connectBustMeasures() {
         bustMeasures_->hide();
         whiten(Image2->canvas(), 6000, 6000);
         Image2->update();
-        if (controls().isChecked("sRadioButton19")) drawBustView(&DrawBustFrontView);
-        if (controls().isChecked("sRadioButton20")) drawBustView(&DrawBustBackView);
+        if (controls().isChecked("sRadioButton19")) DrawBustFrontView();
+        if (controls().isChecked("sRadioButton20")) DrawBustBackView();
         if (controls().isChecked("sRadioButton21")) DrawBustProfileView();
         break;
       case BustCommand::DiscardPanel:
