@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -36,6 +38,10 @@ struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class BustPanel;          // bust/bust_panel.h
+class SizePanel;          // measures/size_panel.h
+class TableCreationPanel; // measures/table_creation_panel.h
+struct PlanRef;           // plans/plan_selection.h
+struct MeasureColumnHeadings;  // measures/measure_families.h
 
 class CanvasHost;
 
@@ -249,6 +255,20 @@ class TForm1 : public QMainWindow {
   // The measurement page (sTabSheet5) and the bust page (sTabSheet6).
   MeasuresPanel& measures() const { return *measures_; }
   BustPanel& bust() const { return *bust_; }
+  // The size panel (sPanel21) and the table-creation panel (sPanel37).
+  SizePanel& sizes() const { return *sizes_; }
+  TableCreationPanel& tableCreation() const { return *tableCreation_; }
+
+  // Size grading and new measurement tables (grading_handlers.cpp).
+  void sSpeedButton66Click();
+  void sComboBox14Change();
+  void SpeedButton6Click();
+  void sSpeedButton69Click();
+  void sComboBox18Change();
+  // The plan of the view and plan lists; none while either has no selection.
+  std::optional<PlanRef> selectedPlan() const;
+  QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
+  QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -299,6 +319,10 @@ class TForm1 : public QMainWindow {
   void buildSettingsPanel(QWidget* page);
   void buildBrowserPages(QWidget* page);
   void bindHandlers();
+  void bindGrading();
+  // The row list Mesure_enregistrer refilled with `rows`, its value columns
+  // headed by `columns` when given.
+  void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);
 
   void runStartup();
   void fillRecentProjectMenu();
@@ -322,6 +346,8 @@ class TForm1 : public QMainWindow {
   CollectionsPanel* collections_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   BustPanel* bust_ = nullptr;
+  SizePanel* sizes_ = nullptr;
+  TableCreationPanel* tableCreation_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

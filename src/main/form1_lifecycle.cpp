@@ -29,6 +29,7 @@
 #include "main/form1.h"
 #include "main/form1_tools.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "measures/measures_service.h"
 #include "plans/plans_service.h"
 #include "program/program_state.h"
@@ -272,7 +273,7 @@ void TForm1::Ouvrir1Click() {
   sTrackBar1->setValue(10);
   OpenProjectByDialog();
   sSpeedButton44Click();
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
 }
 
@@ -356,7 +357,7 @@ void TForm1::OpenProject() {
   ProjectModified = assignedMark;
   IsolationMode = 0;
   MarginActive = 0;
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
   followOpenedProject(*this);
@@ -488,7 +489,7 @@ void TForm1::CreateNewProject() {
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setTransparent(false);
 
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));

@@ -22,6 +22,8 @@
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
+#include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
 #include "projects/collections_panel.h"
@@ -228,8 +230,11 @@ void TForm1::buildDrawingArea() {
   auto* yearsAccess = named(new QToolButton(access), "sSpeedButton460");
   yearsAccess->setText(QStringLiteral("Années"));
   yearsAccess->setToolTip(QStringLiteral("Sélectionner une année "));
+  sSpeedButton69 = plat::namedButton(access, "sSpeedButton69", "Affichage du talven complet", true);
+  sSpeedButton69->setText(QStringLiteral("Talven"));
   accessRow->addWidget(toolsAccess);
   accessRow->addWidget(yearsAccess);
+  accessRow->addWidget(sSpeedButton69);
   accessRow->addStretch(1);
   left->addWidget(access);
   sPanel11 = named(new QWidget(leftColumn), "sPanel11");
@@ -333,13 +338,17 @@ void TForm1::buildDrawingArea() {
   planScroll->setWidget(Image3);
   planCol->addWidget(planScroll, 1);
   right->addWidget(sPanel16, 1);
-  sPanel21 = named(new QWidget(sPanel14), "sPanel21");
+  sizes_ = new SizePanel(sPanel14);
+  sPanel21 = sizes_;
   sPanel21->hide();
   right->addWidget(sPanel21);
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
   buildBrowserPages(PageControl15);
   right->addWidget(PageControl15);
   row->addWidget(sPanel14);
+
+  // The table-creation panel floats over the window until it is opened.
+  tableCreation_ = new TableCreationPanel(central);
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element and booking previews.
@@ -390,6 +399,7 @@ void TForm1::bindHandlers() {
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();
+  bindGrading();
 }
 
 }  // namespace talven

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -42,16 +41,12 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(sComboBox1, row++, 1);
   col->addLayout(grid);
 
-  CheckListBox6 = named(new QListWidget(this), "CheckListBox6");
-  CheckListBox6->setMaximumHeight(90);
-  col->addWidget(CheckListBox6);
   auto* counts = new QHBoxLayout;
-  sLabel31 = named(new QLabel(QStringLiteral("0"), this), "sLabel31");
   Label228 = named(new QLabel(QStringLiteral("0"), this), "Label228");
   Label231 = named(new QLabel(QStringLiteral("0"), this), "Label231");
   Label232 = named(new QLabel(QStringLiteral("0"), this), "Label232");
   Label93 = named(new QLabel(QStringLiteral("0"), this), "Label93");
-  for (QLabel* l : {sLabel31, Label228, Label231, Label232, Label93}) counts->addWidget(l);
+  for (QLabel* l : {Label228, Label231, Label232, Label93}) counts->addWidget(l);
   col->addLayout(counts);
 
   auto* tools = new QHBoxLayout;
@@ -68,8 +63,6 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
         SpeedButton12 = plat::namedButton(this, "SpeedButton12", "Archivage du plan de coupe", false),
         SpeedButton15 = plat::namedButton(this, "SpeedButton15", "Archivage du plan de coupe", false),
         sSpeedButton66 = plat::namedButton(this, "sSpeedButton66", "Accès aux tailles et à leur historiques", false),
-        sSpeedButton700 =
-            plat::namedButton(this, "sSpeedButton700", "Retour à la pièce de talven (Taille de Base)", true),
         sSpeedButton36 =
             plat::namedButton(this, "sSpeedButton36", "Enregistrer le fichier de mesure en cours", true)})
     tools->addWidget(b);

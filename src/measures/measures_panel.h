@@ -1,6 +1,6 @@
 // The measurement page of the main window, sTabSheet5 ("Tableau de
 // mesure"): the measurement files, the measure, view and plan choices, the
-// created sizes with their counts, and the isolation, cutting-plan and
+// counts, and the isolation, cutting-plan and
 // measurement-file buttons. The main window owns it in sPageControl2.
 #pragma once
 
@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QToolButton;
 class QTreeWidget;
 
@@ -24,8 +23,6 @@ class MeasuresPanel : public QWidget {
   QComboBox* sComboBox14 = nullptr;     // plan
   QComboBox* sComboBox3 = nullptr;
   QComboBox* sComboBox1 = nullptr;      // lines of the plan
-  QListWidget* CheckListBox6 = nullptr; // created sizes of the shown plan
-  QLabel* sLabel31 = nullptr;           // number of created sizes
   QLabel* Label228 = nullptr;
   QLabel* Label231 = nullptr;
   QLabel* Label232 = nullptr;
@@ -40,7 +37,6 @@ class MeasuresPanel : public QWidget {
   QToolButton* SpeedButton12 = nullptr;    // cutting-plan archive
   QToolButton* SpeedButton15 = nullptr;
   QToolButton* sSpeedButton66 = nullptr;   // sizes and their history
-  QToolButton* sSpeedButton700 = nullptr;  // back to the base size
   QToolButton* sSpeedButton36 = nullptr;   // save the measurement file
 };
 
