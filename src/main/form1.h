@@ -40,6 +40,7 @@ class MeasuresPanel;      // measures/measures_panel.h
 class BustPanel;          // bust/bust_panel.h
 class SizePanel;          // measures/size_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
+class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
 
@@ -258,6 +259,8 @@ class TForm1 : public QMainWindow {
   // The size panel (sPanel21) and the table-creation panel (sPanel37).
   SizePanel& sizes() const { return *sizes_; }
   TableCreationPanel& tableCreation() const { return *tableCreation_; }
+  // The deviation controls of the measurement page.
+  MeasureDeviationPanel& deviations() const { return *deviations_; }
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -265,6 +268,8 @@ class TForm1 : public QMainWindow {
   void SpeedButton6Click();
   void sSpeedButton69Click();
   void sComboBox18Change();
+  // StoreBaseMeasuresInTable: the plan's line lengths become base measures.
+  void sSpeedButton81Click();
   // The plan of the view and plan lists; none while either has no selection.
   std::optional<PlanRef> selectedPlan() const;
   QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
@@ -348,6 +353,7 @@ class TForm1 : public QMainWindow {
   BustPanel* bust_ = nullptr;
   SizePanel* sizes_ = nullptr;
   TableCreationPanel* tableCreation_ = nullptr;
+  MeasureDeviationPanel* deviations_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

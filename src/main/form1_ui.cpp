@@ -22,6 +22,7 @@
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/measure_deviation_panel.h"
 #include "measures/size_panel.h"
 #include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
@@ -349,6 +350,8 @@ void TForm1::buildDrawingArea() {
 
   // The table-creation panel floats over the window until it is opened.
   tableCreation_ = new TableCreationPanel(central);
+  deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
+  if (QLayout* lay = measures_->layout()) lay->addWidget(deviations_);
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element and booking previews.

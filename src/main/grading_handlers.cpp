@@ -17,6 +17,8 @@
 #include "canvas/trace_state.h"
 #include "editing/trace_snapshot.h"
 #include "main/form1.h"
+#include "measures/measure_deviation_panel.h"
+#include "measures/measure_deviations.h"
 #include "measures/measure_families.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_panel.h"
@@ -66,10 +68,14 @@ void TForm1::bindGrading() {
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
   tableCreation_->setTableCreated([this](const MeasureCreationOutcome& out) {
     showMeasureRows(out.rows, &out.columns);
+    deviations_->tableCreated();
     for (int c = 0; c < MeasureSizes; ++c)
       if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
   });
   if (auto* button = controls().get<QAbstractButton>("SpeedButton6")) plat::onClick(button, [this] { SpeedButton6Click(); });
+  deviations_->setRowsChanged(
+      [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
+  deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
   plat::onComboChange(sComboBox18, [this] { sComboBox18Change(); });
 }
@@ -195,6 +201,13 @@ void TForm1::sSpeedButton69Click() {
   measures_->sComboBox3->addItems(names);
   measures_->sComboBox8->addItems(names);
   tableCreation_->hide();
+}
+
+void TForm1::sSpeedButton81Click() {
+  const std::optional<PlanRef> plan = selectedPlan();
+  if (!plan) return;
+  const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(*plan, tableCreation_->checkedFamily());
+  if (out.kind == MeasureDeviationOutcome::Applied) showMeasureRows(out.rows, nullptr);
 }
 
 // "Zoom écart de taille": the scale of the differences a created size gets.

@@ -101,7 +101,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"projects and collections",
      {"Label10", "SpeedButton27_reconstruit", "sSpeedButton046", "sSpeedButton_rappel"}},
     {"measurement tables and size grading",
-     {"Label125", "Label61", "sPanel27", "sComboBox15_ecart", "sSpeedButton580001", "SpeedButton6"}},
+     {"Label125", "Label61", "sPanel27", "SpeedButton6"}},
     {"bust and moulding",
      {"sCheckBox_visuel", "sComboBox12", "sPanel38", "sPanel39", "sPanel41", "sRadioButton19",
       "sRadioButton20", "sRadioButton21", "sRadioButton28", "sSpeedButton84_copie_bust_derriere",

@@ -6,6 +6,7 @@
 // scripted.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include "bust/bust_panel.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "measures/measure_deviation_panel.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
@@ -38,6 +40,7 @@
 #include "projects/workspace_state.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
+#include "measures/measure_table_state.h"
 
 using namespace talven;
 
@@ -407,6 +410,99 @@ TEST_F(GradingWindowTest, TheTracingPictureIsReadByContentAndOffersTheCommonTabl
   ASSERT_EQ(messages->shown().size(), 1u);
   EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Ce fichier image ne peut pas être lu."));
   EXPECT_EQ(ModelTraceActive, 0);
+}
+
+TEST_F(GradingWindowTest, OneDeviationFillsEverySizeColumnFromTheBase) {
+  MeasureDeviationPanel& bar = form->deviations();
+  EXPECT_EQ(bar.sComboBox15_ecart->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(bar.sComboBox11->currentText(), QStringLiteral("0,5"));
+  EXPECT_EQ(bar.sComboBox9->currentText(), QStringLiteral("40"));
+  for (QComboBox* c : {bar.sComboBox15_ecart, bar.sComboBox11, bar.sComboBox9}) EXPECT_FALSE(c->isEditable());
+  form->Timer1Timer();
+  EXPECT_FALSE(bar.sSpeedButton580001->isEnabled()) << "no table file";
+
+  BaseSize = 38;
+  ProjectSizeText = QStringLiteral("38");
+  QDir().mkpath(history(QString()));
+  plat::putField(MeasurementFileName, history(QStringLiteral("robe_fem.txt")));
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour"));
+  plat::putField(MeasurementTable.SizeValue[2][0], QStringLiteral("88"));
+  plat::putField(MeasurementTable.SizeValue[2][1], QStringLiteral("36,5"));
+  form->Timer1Timer();
+  ASSERT_TRUE(bar.sSpeedButton580001->isEnabled());
+  bar.sComboBox15_ecart->setCurrentIndex(3);  // "2"
+  messages->queueAnswer(plat::Answer::Yes);
+  bar.sSpeedButton580001->click();
+  const QStringList expected{"84", "86", "88", "90", "92", "94", "96", "98", "100", "102"};
+  for (int c = 0; c < MeasureSizes; ++c)
+    EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[c][0]), expected[c]) << c;
+  EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[0][1]), QStringLiteral("32,5")) << "unnamed rows too";
+  EXPECT_EQ(MeasureFileModified, 1);
+  const QByteArray bytes = testsupport::readAll(history(QStringLiteral("robe_fem.txt")));
+  ASSERT_EQ(bytes.size(), 55200);
+  EXPECT_EQ(textAt(bytes, 18000), "84");
+  auto* list = form->controls().get<QTreeWidget>("Mesure_enregistrer");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(3), QStringLiteral("84"));
+}
+
+TEST_F(GradingWindowTest, PerSizeDeviationFollowsTheFamilyAndAppliesOnce) {
+  MeasureDeviationPanel& bar = form->deviations();
+  TableCreationPanel& families = form->tableCreation();
+  // A girl's table with the girl's button checked is refused, once.
+  MeasureFileType = 2;
+  families.sRadioButton13->setChecked(true);
+  bar.sCheckBox12->setEnabled(true);
+  bar.sCheckBox12->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].text, QStringLiteral("La modification des écarts de taille n'est disponible\nque "
+                                                      "pour les fichiers de mesure type Femme Homme et Vide !"));
+  EXPECT_FALSE(bar.sCheckBox12->isChecked());
+  EXPECT_FALSE(bar.sSpeedButton68->isEnabled());
+
+  // "Vide" checked allows it; base 40, target 34, deviation 2: base - 2.
+  families.sRadioButton18->setChecked(true);
+  bar.sCheckBox12->click();
+  ASSERT_TRUE(bar.sCheckBox12->isChecked());
+  ASSERT_TRUE(bar.sSpeedButton68->isEnabled());
+  BaseSize = 40;
+  ProjectSizeText = QStringLiteral("40");
+  QDir().mkpath(history(QString()));
+  plat::putField(MeasurementFileName, history(QStringLiteral("robe_per.txt")));
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour"));
+  plat::putField(MeasurementTable.SizeValue[3][0], QStringLiteral("90"));
+  bar.sComboBox9->setCurrentIndex(0);   // 34
+  bar.sComboBox11->setCurrentIndex(3);  // "2"
+  bar.sSpeedButton68->click();
+  EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[0][0]), QStringLiteral("88"));
+  bar.sCheckBox12->click();
+  EXPECT_FALSE(bar.sSpeedButton68->isEnabled());
+
+  // A created table enables the box again, unchecked, its controls off.
+  bar.sCheckBox12->click();
+  form->deviations().tableCreated();
+  EXPECT_TRUE(bar.sCheckBox12->isEnabled());
+  EXPECT_FALSE(bar.sCheckBox12->isChecked());
+  EXPECT_FALSE(bar.sComboBox9->isEnabled());
+}
+
+TEST_F(GradingWindowTest, EachLineGivesItsOwnLengthToItsBaseMeasure) {
+  gradingSetup(4);
+  for (int l = 1; l <= 3; ++l) {
+    const QString name = QString(QChar('A' + l - 1));
+    plat::putField(PlanLineNames[0][0][l], name);
+    plat::putField(MeasurementTable.MeasureName[l], name);
+    CutPlanLineLength[0][0][l] = 10.0f * float(l);
+  }
+  QDir().mkpath(history(QString()));
+  plat::putField(MeasurementFileName, history(QStringLiteral("plan_per.txt")));
+  messages->queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton81Click();
+  EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[3][1]), QStringLiteral("10"));
+  EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[3][2]), QStringLiteral("20"));
+  EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[3][3]), QStringLiteral("30"));
+  EXPECT_EQ(plat::getField(BaseSizeValues[2]), QStringLiteral("20"));
 }
 
 }  // namespace
