@@ -201,10 +201,7 @@ QCursor ImageCursor(int cursor) {
 // ---- Information line ---------------------------------------------------------------
 
 void TForm1::setInfo(const QString& text, plat::TColor colour) {
-  QPalette pal = message_info->palette();
-  const QColor c = colour == plat::clNone ? QApplication::palette().color(QPalette::WindowText) : plat::toQColor(colour);
-  pal.setColor(QPalette::WindowText, c);
-  message_info->setPalette(pal);
+  plat::setFontColor(message_info, colour);
   if (!text.isEmpty()) message_info->setText(text);
 }
 

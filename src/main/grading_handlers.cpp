@@ -33,6 +33,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/widgets.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -127,14 +128,12 @@ void TForm1::sSpeedButton66Click() {
   if (out.noTable) {
     if (auto* label = controls().get<QLabel>("Label61")) {
       label->setText(QStringLiteral("Aucun !"));
-      QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText, plat::toQColor(plat::clRed));
-      label->setPalette(pal);
+      plat::setFontColor(label, plat::clRed);
       label->repaint();
     }
     setInfo(out.infoText, plat::clMaroon);
   } else if (auto* label = controls().get<QLabel>("Label61")) {
-    label->setPalette(QPalette());
+    plat::setFontColor(label, plat::clNone);
   }
   if (!out.planLabel.isEmpty()) sizes_->Label185->setText(out.planLabel);
   sizes_->showCreatedSizes();

@@ -1,6 +1,5 @@
 #include "measures/size_panel.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "plans/plans_state.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
+#include "platform/widgets.h"
 
 namespace talven {
 
@@ -21,13 +21,6 @@ namespace {
 
 QLabel* label(QWidget* parent, const char* name, const char* text) {
   return plat::named(new QLabel(QString::fromUtf8(text), parent), name);
-}
-
-void setLabelColour(QLabel* label, plat::TColor colour) {
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, colour == plat::clNone ? QApplication::palette().color(QPalette::WindowText)
-                                                            : plat::toQColor(colour));
-  label->setPalette(pal);
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   Label92 = label(this, "Label92", "...");
   Label92->setToolTip(QStringLiteral(
       "Si erreur : nombre de mesures inéxistantes sur la taille sélectionnée (à compléter dans le fichier de mesure)"));
-  setLabelColour(Label92, plat::clRed);
+  plat::setFontColor(Label92, plat::clRed);
   sSpeedButton65 = plat::namedButton(this, "sSpeedButton65",
                                      "Créer la taille sélectionnée dans la liste en fonction de la base de ce talven",
                                      false);
@@ -130,7 +123,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
 
 void SizePanel::setWarning(const QString& text, bool red) {
   Label92->setText(text);
-  setLabelColour(Label92, red ? plat::clRed : plat::clNone);
+  plat::setFontColor(Label92, red ? plat::clRed : plat::clNone);
 }
 
 void SizePanel::sListBox1Click() {

@@ -116,6 +116,20 @@ class GradingWindowTest : public ::testing::Test {
     form->measures().sComboBox14->setCurrentIndex(0);
     form->measures().sSpeedButton66->setEnabled(true);
   }
+  // "Nouveau fichier de mesure", then "Créer" for the family of `family` in
+  // an open project, the table attached and named `name`. The row list.
+  QTreeWidget* createTable(QRadioButton* family, const char* name) {
+    form->SpeedButton6Click();
+    ProjectFileName = QStringLiteral("/p/projet.kvr");
+    messages->queueAnswer(plat::Answer::Yes);  // attach to the project
+    messages->queueFile(history(QString::fromUtf8(name)));
+    family->setChecked(true);
+    form->tableCreation().sSpeedButton5800->click();
+    ProjectFileName.clear();
+    auto* list = form->controls().get<QTreeWidget>("Mesure_enregistrer");
+    EXPECT_NE(list, nullptr);
+    return list;
+  }
   void chooseSize(int item) {
     sizes().sListBox1->setCurrentRow(item);
     emit sizes().sListBox1->itemClicked(sizes().sListBox1->item(item));
@@ -159,12 +173,7 @@ TEST_F(GradingWindowTest, NewTableOpensTheCreationPanelAndCreerBuildsTheFamilysT
   EXPECT_FALSE(panel.isVisibleTo(form.get()));
   EXPECT_TRUE(messages->fileRequests().empty());
 
-  form->SpeedButton6Click();
-  ProjectFileName = QStringLiteral("/p/projet.kvr");
-  messages->queueAnswer(plat::Answer::Yes);  // attach to the project
-  messages->queueFile(history(QStringLiteral("robe.txt")));
-  panel.sRadioButton12->setChecked(true);
-  panel.sSpeedButton5800->click();
+  QTreeWidget* list = createTable(panel.sRadioButton12, "robe.txt");
   EXPECT_FALSE(panel.isVisibleTo(form.get()));
   EXPECT_EQ(plat::getField(MeasurementFileName), history(QStringLiteral("robe_fem.txt")));
   const QByteArray bytes = testsupport::readAll(history(QStringLiteral("robe_fem.txt")));
@@ -176,32 +185,20 @@ TEST_F(GradingWindowTest, NewTableOpensTheCreationPanelAndCreerBuildsTheFamilysT
   EXPECT_EQ(textAt(bytes, 0), "...");
 
   // The row list shows the 20 rows under the family's headings.
-  auto* list = form->controls().get<QTreeWidget>("Mesure_enregistrer");
-  ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->topLevelItemCount(), 20);
   EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("Tour de poitrine"));
   EXPECT_EQ(list->topLevelItem(0)->text(3 + 4), QStringLiteral("96"));
   EXPECT_EQ(list->headerItem()->text(3), QStringLiteral("34"));
-  ProjectFileName.clear();
 }
 
 TEST_F(GradingWindowTest, GirlTablesShowTheAgeHeadings) {
-  TableCreationPanel& panel = form->tableCreation();
-  form->SpeedButton6Click();
-  ProjectFileName = QStringLiteral("/p/projet.kvr");
-  messages->queueAnswer(plat::Answer::Yes);  // attach to the project
-  messages->queueFile(history(QStringLiteral("petite.txt")));
-  panel.sRadioButton13->setChecked(true);
-  panel.sSpeedButton5800->click();
-  auto* list = form->controls().get<QTreeWidget>("Mesure_enregistrer");
-  ASSERT_NE(list, nullptr);
+  QTreeWidget* list = createTable(form->tableCreation().sRadioButton13, "petite.txt");
   EXPECT_EQ(list->headerItem()->text(3), QStringLiteral("10 ans (138)"));
   EXPECT_EQ(list->headerItem()->text(6), QStringLiteral("16 ans (162)"));
   EXPECT_EQ(list->headerItem()->text(7), QString());
   EXPECT_EQ(list->topLevelItem(0)->text(6), QStringLiteral("92"));
   EXPECT_EQ(list->topLevelItem(0)->text(7), QStringLiteral("0"));
   EXPECT_TRUE(QFile::exists(history(QStringLiteral("petite_fil.txt"))));
-  ProjectFileName.clear();
 }
 
 TEST_F(GradingWindowTest, TheSizePanelCreatesASizeInTheFirstFreeSlotAndListsIt) {
