@@ -296,6 +296,8 @@ TEST_F(GradingWindowTest, TheHalfScaleHalvesTheDifferences) {
   ResetAllState(StateReset::NewProject);
   EXPECT_EQ(GradeScaleItem, 1);
   EXPECT_TRUE(CreatedSizeList.empty()) << "the created-size list goes with the project";
+  ResetAllState(StateReset::Start);
+  EXPECT_EQ(GradeScaleItem, 0);
 }
 
 TEST_F(GradingWindowTest, MissingValuesOfTheChosenSizeAreCountedAndTold) {
