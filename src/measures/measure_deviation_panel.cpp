@@ -35,6 +35,7 @@ MeasureDeviationPanel::MeasureDeviationPanel(const TableCreationPanel& families,
   sSpeedButton580001 =
       plat::namedButton(this, "sSpeedButton580001", "Appliquer cet écart sur toutes les tailles", false);
   sSpeedButton580001->setText(QStringLiteral("Appliquer cet écart sur toutes les tailles"));
+  sSpeedButton580001->setToolButtonStyle(Qt::ToolButtonTextOnly);
   baseLabel = new QLabel(QStringLiteral("Ecart de la base->"), this);
   sComboBox15_ecart = list(this, "sComboBox15_ecart", DeviationEntries(), AllSizesDeviationStartItem);
   sCheckBox12 = plat::named(new QCheckBox(QStringLiteral("Pour la taille>"), this), "sCheckBox12");
@@ -46,14 +47,15 @@ MeasureDeviationPanel::MeasureDeviationPanel(const TableCreationPanel& families,
   SpeedButton3000 = plat::namedButton(this, "SpeedButton3000",
                                       "Mise à jour des modifications faites sur le fichier mesure en cours", true);
   SpeedButton3000->setText(QStringLiteral("MAJ"));
-  grid->addWidget(sSpeedButton580001, 0, 0, 1, 2);
-  grid->addWidget(baseLabel, 0, 2);
-  grid->addWidget(sComboBox15_ecart, 0, 3);
-  grid->addWidget(sCheckBox12, 1, 0);
-  grid->addWidget(sComboBox9, 1, 1);
-  grid->addWidget(sComboBox11, 1, 2);
-  grid->addWidget(sSpeedButton68, 1, 3);
-  grid->addWidget(SpeedButton3000, 1, 4);
+  sSpeedButton580001->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  grid->addWidget(sSpeedButton580001, 0, 0, 1, 5);
+  grid->addWidget(baseLabel, 1, 0, 1, 2);
+  grid->addWidget(sComboBox15_ecart, 1, 2);
+  grid->addWidget(sCheckBox12, 2, 0);
+  grid->addWidget(sComboBox9, 2, 1);
+  grid->addWidget(sComboBox11, 2, 2);
+  grid->addWidget(sSpeedButton68, 2, 3);
+  grid->addWidget(SpeedButton3000, 2, 4);
 
   plat::onClick(sSpeedButton580001, [this] { sSpeedButton580001Click(); });
   plat::onCheckClick(sCheckBox12, [this] { sCheckBox12Click(); });

@@ -27,6 +27,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
 
 SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel21"));
+  setMinimumWidth(240);
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(2, 2, 2, 2);
 
@@ -92,9 +93,15 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
                                         false);
   sSpeedButton06800 = plat::namedButton(this, "sSpeedButton06800", "Ajouter une Marges sur la taille en cours", false);
   sSpeedButton46002 = plat::namedButton(this, "sSpeedButton46002", "Retrait de la marge de la pièce de talven", false);
-  for (QToolButton* b : {SpeedButton2, SpeedButton25220, sSpeedButton652, sSpeedButton0582, sSpeedButton04620,
-                         sSpeedButton06800, sSpeedButton46002})
+  // Short captions stand for the design's pictures.
+  const std::pair<QToolButton*, const char*> captions[] = {
+      {SpeedButton2, "Voir"},       {SpeedButton25220, "MAJ"}, {sSpeedButton652, "Suppr."},
+      {sSpeedButton0582, "Sauve"},  {sSpeedButton04620, "Écarts"}, {sSpeedButton06800, "Marge"},
+      {sSpeedButton46002, "Retrait"}};
+  for (const auto& [b, caption] : captions) {
+    b->setText(QString::fromUtf8(caption));
     tools->addWidget(b);
+  }
   tools->addStretch(1);
   col->addLayout(tools);
   auto* correction = new QHBoxLayout;
@@ -102,6 +109,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton31_correction = plat::namedButton(
       this, "sSpeedButton31_correction",
       "Correction des liaisons angulaires pour les tailles ajoutées à la taille de base", false);
+  sSpeedButton31_correction->setText(QStringLiteral("Liaisons"));
   correction->addWidget(sLabel33);
   correction->addWidget(sSpeedButton31_correction);
   correction->addStretch(1);
