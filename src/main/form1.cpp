@@ -36,6 +36,7 @@
 #include "main/folders.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "program/program_state.h"
 #include "main/preferences.h"
 #include "measures/measure_file.h"
@@ -241,7 +242,7 @@ void TForm1::runStartup() {
   InitBaseMeasuresForStartup();
 
   if (sListBox2->count() > 0) sListBox2->setCurrentRow(0);
-  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93, measures_->sLabel31}) {
+  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93, sizes_->sLabel31}) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));
     label->setPalette(pal);

@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -44,6 +46,11 @@ class BaseBlocksPanel;    // blocks/blocks_panel.h
 struct BustViewInputs;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
+class SizePanel;          // measures/size_panel.h
+class TableCreationPanel; // measures/table_creation_panel.h
+class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
+struct PlanRef;           // plans/plan_selection.h
+struct MeasureColumnHeadings;  // measures/measure_families.h
 
 class CanvasHost;
 
@@ -314,6 +321,24 @@ class TForm1 : public QMainWindow {
   BaseMeasuresPanel& baseMeasures() const { return *baseMeasures_; }
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();
+  // The size panel (sPanel21) and the table-creation panel (sPanel37).
+  SizePanel& sizes() const { return *sizes_; }
+  TableCreationPanel& tableCreation() const { return *tableCreation_; }
+  // The deviation controls of the measurement page.
+  MeasureDeviationPanel& deviations() const { return *deviations_; }
+
+  // Size grading and new measurement tables (grading_handlers.cpp).
+  void sSpeedButton66Click();
+  void sComboBox14Change();
+  void SpeedButton6Click();
+  void sSpeedButton69Click();
+  void sComboBox18Change();
+  // StoreBaseMeasuresInTable: the plan's line lengths become base measures.
+  void sSpeedButton81Click();
+  // The plan of the view and plan lists; none while either has no selection.
+  std::optional<PlanRef> selectedPlan() const;
+  QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
+  QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -365,6 +390,10 @@ class TForm1 : public QMainWindow {
   void buildBrowserPages(QWidget* page);
   void bindHandlers();
   void bindHelpHandlers();
+  void bindGrading();
+  // The row list Mesure_enregistrer refilled with `rows`, its value columns
+  // headed by `columns` when given.
+  void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);
 
   void runStartup();
   void fillRecentProjectMenu();
@@ -397,6 +426,9 @@ class TForm1 : public QMainWindow {
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
   void buildBust();
+  SizePanel* sizes_ = nullptr;
+  TableCreationPanel* tableCreation_ = nullptr;
+  MeasureDeviationPanel* deviations_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

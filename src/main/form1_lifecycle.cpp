@@ -30,6 +30,7 @@
 #include "main/form1_tools.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "measures/measures_service.h"
 #include "plans/plans_service.h"
 #include "program/program_state.h"
@@ -262,7 +263,7 @@ void TForm1::Ouvrir1Click() {
   sTrackBar1->setValue(10);
   OpenProjectByDialog();
   sSpeedButton44Click();
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
 }
 
@@ -346,7 +347,7 @@ void TForm1::OpenProject() {
   ProjectModified = assignedMark;
   IsolationMode = 0;
   MarginActive = 0;
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
   followOpenedProject(*this);
@@ -478,7 +479,7 @@ void TForm1::CreateNewProject() {
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setTransparent(false);
 
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));

@@ -35,6 +35,7 @@
 #include "main/form1.h"
 #include "main/form1_tools.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/colors.h"
@@ -200,10 +201,7 @@ QCursor ImageCursor(int cursor) {
 // ---- Information line ---------------------------------------------------------------
 
 void TForm1::setInfo(const QString& text, plat::TColor colour) {
-  QPalette pal = message_info->palette();
-  const QColor c = colour == plat::clNone ? QApplication::palette().color(QPalette::WindowText) : plat::toQColor(colour);
-  pal.setColor(QPalette::WindowText, c);
-  message_info->setPalette(pal);
+  plat::setFontColor(message_info, colour);
   if (!text.isEmpty()) message_info->setText(text);
 }
 
@@ -409,8 +407,8 @@ void TForm1::c_pointTimer() {
   in.backBustChecked = controls().isChecked("sRadioButton20");
   in.profileBustChecked = controls().isChecked("sRadioButton21");
   if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
-  in.sizeListCount = measures_->CheckListBox6->count();
-  in.sizeListSelected = measures_->CheckListBox6->currentRow();
+  in.sizeListCount = sizes_->CheckListBox6->count();
+  in.sizeListSelected = sizes_->CheckListBox6->currentRow();
   ApplyToolEnabling(controls(), ToolEnabling(in));
 }
 

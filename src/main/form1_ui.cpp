@@ -24,6 +24,9 @@
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/measure_deviation_panel.h"
+#include "measures/size_panel.h"
+#include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
 #include "projects/collections_panel.h"
@@ -230,8 +233,11 @@ void TForm1::buildDrawingArea() {
   auto* yearsAccess = named(new QToolButton(access), "sSpeedButton460");
   yearsAccess->setText(QStringLiteral("Années"));
   yearsAccess->setToolTip(QStringLiteral("Sélectionner une année "));
+  sSpeedButton69 = plat::namedButton(access, "sSpeedButton69", "Affichage du talven complet", true);
+  sSpeedButton69->setText(QStringLiteral("Talven"));
   accessRow->addWidget(toolsAccess);
   accessRow->addWidget(yearsAccess);
+  accessRow->addWidget(sSpeedButton69);
   accessRow->addStretch(1);
   left->addWidget(access);
   sPanel11 = named(new QWidget(leftColumn), "sPanel11");
@@ -336,7 +342,8 @@ void TForm1::buildDrawingArea() {
   planScroll->setWidget(Image3);
   planCol->addWidget(planScroll, 1);
   right->addWidget(sPanel16, 1);
-  sPanel21 = named(new QWidget(sPanel14), "sPanel21");
+  sizes_ = new SizePanel(sPanel14);
+  sPanel21 = sizes_;
   sPanel21->hide();
   right->addWidget(sPanel21);
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
@@ -350,6 +357,10 @@ void TForm1::buildDrawingArea() {
   baseMeasures_->hide();
   bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
   bustMeasures_->hide();
+  // The table-creation panel floats over the window until it is opened.
+  tableCreation_ = new TableCreationPanel(central);
+  deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
+  if (QLayout* lay = measures_->layout()) lay->addWidget(deviations_);
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element preview (the bust's thumbnail is on the bust panel).
@@ -401,6 +412,7 @@ void TForm1::bindHandlers() {
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   buildToolPanel();
   bindHelpHandlers();
+  bindGrading();
 }
 
 }  // namespace talven

@@ -7,6 +7,7 @@
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "measures/measures_state.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
@@ -21,7 +22,7 @@ void TForm1::ResetProject() {
   Image3->canvas().release();
   Image3->update();
 
-  measures_->CheckListBox6->clear();
+  sizes_->clearCreatedSizes();
   sSpeedButton700Click();
 
   controls().setEnabled("sSpeedButton58005", false);

@@ -73,6 +73,12 @@ void TForm1::buildSettingsPanel(QWidget* page) {
                      "sCheckBox9");
   sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
   grid->addWidget(sCheckBox9, row++, 0, 1, 2);
+  // "Zoom écart de taille": the share of the differences a created size gets.
+  grid->addWidget(new QLabel(QStringLiteral("Zoom écart de taille")), row, 0);
+  sComboBox18 = named(new QComboBox(page), "sComboBox18");
+  sComboBox18->addItems({QStringLiteral("1"), QStringLiteral("0.5"), QString()});
+  sComboBox18->setCurrentIndex(0);
+  grid->addWidget(sComboBox18, row++, 1);
 
   // Each group of radio buttons sits in a box of its own.
   auto* baseGroup = named(new QWidget(page), "GroupBox_base");

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,16 +38,12 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(sComboBox1, row++, 1);
   col->addLayout(grid);
 
-  CheckListBox6 = named(new QListWidget(this), "CheckListBox6");
-  CheckListBox6->setMaximumHeight(90);
-  col->addWidget(CheckListBox6);
   auto* counts = new QHBoxLayout;
-  sLabel31 = named(new QLabel(QStringLiteral("0"), this), "sLabel31");
   Label228 = named(new QLabel(QStringLiteral("0"), this), "Label228");
   Label231 = named(new QLabel(QStringLiteral("0"), this), "Label231");
   Label232 = named(new QLabel(QStringLiteral("0"), this), "Label232");
   Label93 = named(new QLabel(QStringLiteral("0"), this), "Label93");
-  for (QLabel* l : {sLabel31, Label228, Label231, Label232, Label93}) counts->addWidget(l);
+  for (QLabel* l : {Label228, Label231, Label232, Label93}) counts->addWidget(l);
   col->addLayout(counts);
 
   auto* tools = new QHBoxLayout;

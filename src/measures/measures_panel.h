@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QToolButton;
 
 namespace talven {
@@ -25,8 +24,6 @@ class MeasuresPanel : public QWidget {
   QComboBox* sComboBox14 = nullptr;     // plan
   QComboBox* sComboBox3 = nullptr;
   QComboBox* sComboBox1 = nullptr;      // lines of the plan
-  QListWidget* CheckListBox6 = nullptr; // created sizes of the shown plan
-  QLabel* sLabel31 = nullptr;           // number of created sizes
   QLabel* Label228 = nullptr;
   QLabel* Label231 = nullptr;
   QLabel* Label232 = nullptr;

@@ -1,6 +1,7 @@
 #include "measures/measures_state.h"
 
 #include "measures/measure_table_state.h"
+#include "measures/size_grading_state.h"
 
 #include <algorithm>
 #include <iterator>
@@ -50,6 +51,7 @@ void ResetMeasuresState(StateReset what) {
   ZeroState(LineVFlags);
   GradedOutlineShown = 0;
   MeasureFileModified = 0;
+  ResetSizeGradingState(what);
 }
 
 }  // namespace talven

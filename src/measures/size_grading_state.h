@@ -39,7 +39,9 @@ inline int GradeScaleItem = 0;
 // The size columns kept by BackupSizeColumns, in the layout of SizeValue.
 inline char SizeValueBackup[MeasureSizes][MeasureRows][30] = {};
 
-// Start values of the state above.
-void ResetSizeGradingState();
+// The state above put back: the created-size list, the size being built and
+// the column backup on every scope; the difference scale, a setting of the
+// window, only on Start.
+void ResetSizeGradingState(StateReset what = StateReset::Start);
 
 }  // namespace talven

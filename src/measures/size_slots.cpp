@@ -110,18 +110,6 @@ SizeBuildOutcome buildSize(const PlanRef& plan, int sizeItem, int rowLimit, bool
 
 }  // namespace
 
-void ResetSizeGradingState() {
-  CreatedSizeList.clear();
-  CreatedSizeSelection = -1;
-  TargetSize = 34;
-  CreatedSizeText.clear();
-  CreatedSizeIsNew = -1;
-  DeviationRow = 0;
-  SearchedMeasureName.clear();
-  GradeScaleItem = 0;
-  std::memset(SizeValueBackup, 0, sizeof SizeValueBackup);
-}
-
 QString SizeSlotCaption(const PlanRef& plan, int slot) {
   if (slot < 0 || slot >= SizeSlots) return {};
   return plat::getField(SizeSlotNames[plan.view][plan.plan][slot]);

@@ -14,6 +14,15 @@ class PlansService {
   virtual void ArchiveCuttingPlan() = 0;
   // The full save of the cutting plans and sizes ("sSpeedButton058").
   virtual void TakeCutPlanSnapshot() = 0;
+  // Isolates the piece of the current cutting plan and draws it at base
+  // size with its margin outline and legend (sSpeedButton46Click).
+  virtual void IsolatePieceAtBaseSize() {}
+  // Clears the plan image and draws every checked created size
+  // (CheckListBox6ClickCheck).
+  virtual void DrawCheckedSizes() {}
+  // Draws the current plan at base size on the plan image
+  // (DrawCuttingPlanBase).
+  virtual void DrawCuttingPlanBase() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -249,6 +250,13 @@ void ImageView::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint p = pixelOf(e);
   guard([&] { emit doubleClick(); });
   guard([&] { emit mouseDown(e->button(), e->modifiers(), p.x(), p.y()); });
+}
+
+void setFontColor(QWidget* widget, TColor colour) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::WindowText, colour == clNone ? QApplication::palette().color(QPalette::WindowText)
+                                                      : toQColor(colour));
+  widget->setPalette(pal);
 }
 
 }  // namespace plat

@@ -117,4 +117,8 @@ class ImageView : public QWidget {
   TColor transparentColor_ = clWhite;
 };
 
+// The font colour of a label or other text control; clNone gives back the
+// application's text colour.
+void setFontColor(QWidget* widget, TColor colour);
+
 }  // namespace plat

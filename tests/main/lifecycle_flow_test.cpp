@@ -12,6 +12,7 @@
 
 #include "lifecycle_fixture.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "plans/plans_state.h"
 #include "bust/bust_state.h"
 #include "bust/personal_bank.h"
@@ -209,7 +210,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
   drawTwoLines();
   const QString path = saveNewProjectAs("pantalon.kvr");
   AppendFigureLine(10, 10, 50, 50);
-  form->measures().CheckListBox6->addItem("38");
+  form->sizes().CheckListBox6->addItem("38");
   const auto before = Figure;
   const int top = FigureTop;
   script().clear();
@@ -248,7 +249,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
     EXPECT_EQ(std::memcmp(&Figure, &before, sizeof Figure), 0) << c.what;
     EXPECT_EQ(ProjectFileName, path) << c.what;
     EXPECT_EQ(ProjectModified, 1) << c.what;
-    EXPECT_EQ(form->measures().CheckListBox6->count(), 1) << c.what;
+    EXPECT_EQ(form->sizes().CheckListBox6->count(), 1) << c.what;
   }
 }
 

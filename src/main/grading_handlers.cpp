@@ -1,0 +1,215 @@
+// The main window's part of the size grading and of the new measurement
+// tables: the switch between the contour panel and the size panel, the
+// plan choice, "Nouveau fichier de mesure" with its creation panel, the
+// tracing picture of "Affichage du talven complet" and the difference
+// scale of the settings.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "bust/bust_panel.h"
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
+#include "editing/trace_snapshot.h"
+#include "main/form1.h"
+#include "measures/measure_deviation_panel.h"
+#include "measures/measure_deviations.h"
+#include "measures/measure_families.h"
+#include "measures/measure_rows.h"
+#include "measures/measures_panel.h"
+#include "measures/size_panel.h"
+#include "measures/size_slots.h"
+#include "measures/table_creation_panel.h"
+#include "outlines/outlines_service.h"
+#include "outlines/outlines_state.h"
+#include "plans/plans_service.h"
+#include "plans/plans_state.h"
+#include "platform/cp1252.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/widgets.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+namespace {
+
+// The ten value edits of the row editor, sizes 34 ... 52.
+const char* const kValueEdits[MeasureSizes] = {"dimension_344", "dimension_366", "dimension_388", "dimension_400",
+                                               "dimension_422", "dimension_444", "dimension_466", "dimension_488",
+                                               "dimension_500", "dimension_522"};
+
+}  // namespace
+
+std::optional<PlanRef> TForm1::selectedPlan() const {
+  return SelectedPlan(measures_->sComboBox15->currentIndex(), measures_->sComboBox14->currentIndex());
+}
+
+void TForm1::bindGrading() {
+  SizePanel::Calls calls;
+  calls.selectedPlan = [this] { return selectedPlan(); };
+  calls.projectSizeItem = [this] { return sComboBox2->currentIndex(); };
+  calls.setInfo = [this](const QString& text, plat::TColor colour) {
+    setInfo(text, colour);
+    message_info->repaint();
+  };
+  calls.sizeCreated = [this] {
+    for (const char* name : TraceSaveButtonsAfterRecall) controls().setEnabled(name, true);
+    for (const char* name : {"sSpeedButton046", "sSpeedButton86", "sSpeedButton33"}) controls().setEnabled(name, false);
+  };
+  sizes_->setCalls(std::move(calls));
+  plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
+  plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
+  plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
+  tableCreation_->setTableCreated([this](const MeasureCreationOutcome& out) {
+    showMeasureRows(out.rows, &out.columns);
+    deviations_->tableCreated();
+    for (int c = 0; c < MeasureSizes; ++c)
+      if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
+  });
+  if (auto* button = controls().get<QAbstractButton>("SpeedButton6")) plat::onClick(button, [this] { SpeedButton6Click(); });
+  deviations_->setRowsChanged(
+      [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
+  deviations_->setSaveTable([this] { sSpeedButton36Click(); });
+  plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
+  plat::onComboChange(sComboBox18, [this] { sComboBox18Change(); });
+}
+
+void TForm1::showMeasureRows(const std::vector<MeasureRowTextArray>& rows, const MeasureColumnHeadings* columns) {
+  auto* list = controls().get<QTreeWidget>(QStringLiteral("Mesure_enregistrer"));
+  if (!list) return;
+  list->setColumnCount(std::max(list->columnCount(), 1 + MeasureRowTexts));
+  if (columns) {
+    auto* header = list->headerItem();
+    header->setText(0, QStringLiteral("NR"));
+    header->setText(1, QStringLiteral("Calcul de base"));
+    header->setText(2, QStringLiteral("Nom de la mesure"));
+    for (int c = 0; c < MeasureSizes; ++c) {
+      header->setText(3 + c, columns->headings[c]);
+      list->setColumnWidth(3 + c, columns->widths[c]);
+    }
+  }
+  list->clear();
+  for (const MeasureRowTextArray& texts : rows) {
+    QStringList cells{QString()};
+    for (const QString& t : texts) cells << t;
+    new QTreeWidgetItem(list, cells);
+  }
+  MeasurementRowCount = int(rows.size());
+}
+
+// "Retour à la pièce de talven (Taille de Base)": back to the base-size piece.
+void TForm1::sSpeedButton700Click() {
+  if (!CreatedSizeList.empty()) {
+    for (CreatedSizeItem& item : CreatedSizeList) item.checked = false;
+    CreatedSizeList[0].checked = true;
+  }
+  const bool isolate = ReturnToBaseSize(selectedPlan());
+  sPanel16->show();
+  sPanel21->hide();
+  sizes_->showCreatedSizes();
+  if (isolate) plansService().IsolatePieceAtBaseSize();
+}
+
+// "Accès aux tailles et à leur historiques": opens the size panel.
+void TForm1::sSpeedButton66Click() {
+  const std::optional<PlanRef> plan = selectedPlan();
+  if (!plan) return;
+  outlinesService().EndMarginEditing();
+  sPanel16->hide();
+  sPanel21->show();
+  const SizePanelOpening out = OpenSizePanel(*plan);
+  if (out.noTable) {
+    if (auto* label = controls().get<QLabel>("Label61")) {
+      label->setText(QStringLiteral("Aucun !"));
+      plat::setFontColor(label, plat::clRed);
+      label->repaint();
+    }
+    setInfo(out.infoText, plat::clMaroon);
+  } else if (auto* label = controls().get<QLabel>("Label61")) {
+    plat::setFontColor(label, plat::clNone);
+  }
+  if (!out.planLabel.isEmpty()) sizes_->Label185->setText(out.planLabel);
+  sizes_->showCreatedSizes();
+  if (out.returnToBase) sSpeedButton700Click();
+}
+
+// The plan chosen in the plan list: its point count and its created sizes.
+void TForm1::sComboBox14Change() {
+  const std::optional<PlanRef> plan = selectedPlan();
+  if (!plan) return;
+  SelectCuttingPlan(*plan);
+  sizes_->showCreatedSizes();
+}
+
+// "Nouveau fichier de mesure": a modified named table is saved, then the
+// creation panel is shown.
+void TForm1::SpeedButton6Click() {
+  if (MeasureFileModified == 1 && plat::getField(MeasurementFileName).size() > 5) sSpeedButton36Click();
+  tableCreation_->open();
+}
+
+// "Affichage du talven complet": a picture of the whole pattern behind the
+// drawing, and a table of the common measures for a project without one.
+void TForm1::sSpeedButton69Click() {
+  const QString folder = TracingPictureFolder();
+  plat::makeFolder(folder);
+  OverlayImage = plat::Canvas();
+  OverlayImage.setSize(CanvasWidth, CanvasHeight);
+  ToolMode = ToolNone;
+  Image1->setCursor(Qt::PointingHandCursor);
+
+  plat::FileRequest request;
+  request.kind = plat::FileRequest::Open;
+  request.folder = folder;
+  request.filter = TracingPictureFilter();
+  const std::optional<QString> path = plat::messages().chooseFile(request);
+  if (!path) return;
+
+  Image3->canvas().clear(plat::clWhite);
+  Image3->update();
+  const std::optional<QImage> picture = ReadTracingPicture(*path);
+  if (!picture) return;
+  OverlayImage.setSize(picture->width(), picture->height());
+  OverlayImage.clear(plat::clWhite);
+  OverlayImage.draw(0, 0, *picture);
+
+  const TracingOutcome out = AdoptTracingPicture(*path);
+  Image1->setTransparent(true);
+  bust_->sSpeedButton58005->setEnabled(true);
+  sTrackBar1Change();
+  setInfo(out.infoText, plat::clHighlight);
+  if (!out.offerTable || !AskForCommonMeasureTable()) return;
+
+  SpeedButton6Click();
+  std::array<QString, MeasureSizes> values;
+  for (int c = 0; c < MeasureSizes; ++c) {
+    auto* edit = controls().get<QLineEdit>(kValueEdits[c]);
+    values[c] = edit ? edit->text() : QStringLiteral("0");
+  }
+  AppendCommonMeasureRows(values);
+  showMeasureRows(MeasurementListRows(), nullptr);
+  SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
+  const QStringList names = FinishCommonMeasureTable();
+  measures_->sComboBox3->addItems(names);
+  measures_->sComboBox8->addItems(names);
+  tableCreation_->hide();
+}
+
+void TForm1::sSpeedButton81Click() {
+  const std::optional<PlanRef> plan = selectedPlan();
+  if (!plan) return;
+  const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(*plan, tableCreation_->checkedFamily());
+  if (out.kind == MeasureDeviationOutcome::Applied) showMeasureRows(out.rows, nullptr);
+}
+
+// "Zoom écart de taille": the scale of the differences a created size gets.
+void TForm1::sComboBox18Change() { GradeScaleItem = sComboBox18->currentIndex(); }
+
+}  // namespace talven

@@ -1,0 +1,19 @@
+#include "measures/size_grading_state.h"
+
+#include <cstring>
+
+namespace talven {
+
+void ResetSizeGradingState(StateReset what) {
+  CreatedSizeList.clear();
+  CreatedSizeSelection = -1;
+  TargetSize = 34;
+  CreatedSizeText.clear();
+  CreatedSizeIsNew = -1;
+  DeviationRow = 0;
+  SearchedMeasureName.clear();
+  if (what == StateReset::Start) GradeScaleItem = 0;
+  std::memset(SizeValueBackup, 0, sizeof SizeValueBackup);
+}
+
+}  // namespace talven

@@ -1,0 +1,27 @@
+// What the rest of the program asks of the size and seam-allowance outlines.
+//
+// Other parts of the program call these through outlinesService(); a test
+// installs its own implementation with setOutlinesService() to see the calls.
+#pragma once
+
+namespace talven {
+
+class OutlinesService {
+ public:
+  virtual ~OutlinesService() = default;
+  // Draws on the plan image the outline of the size whose differences are
+  // in DisplayedSizeDifference (DrawSizeOutline).
+  virtual void DrawSizeOutline() {}
+  // Writes the legend of the plan view ("BASE : ", "Taille : ") (DrawSizeLegend).
+  virtual void DrawSizeLegend() {}
+  // Ends the margin editing and redraws the plan ("Annuler" of the margins,
+  // sSpeedButton73Click).
+  virtual void EndMarginEditing() {}
+};
+
+// The service in force: the subsystem's own unless a test installed another.
+OutlinesService& outlinesService();
+// Installs `service` (null: the subsystem's own again).
+void setOutlinesService(OutlinesService* service);
+
+}  // namespace talven
