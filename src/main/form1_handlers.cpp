@@ -13,19 +13,6 @@
 
 namespace talven {
 
-// "Retour à la pièce de talven (Taille de Base)": back to the base-size piece.
-void TForm1::sSpeedButton700Click() {
-  if (measures_->CheckListBox6->count() > 0) {
-    for (int i = 0; i < measures_->CheckListBox6->count(); ++i) measures_->CheckListBox6->item(i)->setCheckState(Qt::Unchecked);
-    measures_->CheckListBox6->setCurrentRow(0);
-    measures_->CheckListBox6->item(0)->setCheckState(Qt::Checked);
-  }
-  MarginActive = 0;
-  sPanel16->show();
-  sPanel21->hide();
-  measures_->CheckListBox6->clearSelection();
-}
-
 // Size choice of the bust: loads the standard measures of the size chosen in
 // the bust measures panel.
 void TForm1::sComboBox_tailleChange() { ChooseBustSize(); }
