@@ -1259,8 +1259,14 @@ void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& s
   settleNoted();
   if (dstRect.isEmpty() || srcRect.isEmpty()) return;
   if (&src == this) {
-    const Canvas copy(src);  // shares the tiles
+    Canvas copy;
+    copy.copyFrom(src);  // shares the tiles
+    // Drawn now: the copy does not outlive the call.
+    const bool framing = framing_, recording = recording_;
+    framing_ = recording_ = false;
     stretchDraw(dstRect, copy, srcRect);
+    framing_ = framing;
+    recording_ = recording;
     return;
   }
   if (dstRect.size() == srcRect.size()) {
@@ -1406,7 +1412,7 @@ void Canvas::startRecording() {
 
 void Canvas::drawRecorded() {
   settleNoted();
-  recording_ = false;
+  recording_ = framing_;  // a frame goes on noting
 }
 
 void DrawRecordedTwins(Canvas& a, Canvas& b) {
@@ -1447,9 +1453,13 @@ void DrawRecordedTwins(Canvas& a, Canvas& b) {
     a.drawNoted(0, na);
     b.drawNoted(0, nb);
   }
+  // A frame whose steps were drawn here is drawn whole next time.
+  if (a.framing_ && na) a.frameBroken_ = true;
+  if (b.framing_ && nb) b.frameBroken_ = true;
   a.noted_.clear();
   b.noted_.clear();
-  a.recording_ = b.recording_ = false;
+  a.recording_ = a.framing_;
+  b.recording_ = b.framing_;
 }
 
 }  // namespace plat
