@@ -99,21 +99,18 @@ TEST_F(MouseTest, MovesDrawOnlyWhatChangedWithThePixelsOfAFullRedraw) {
     std::function<void()> start;
     bool partial;  // most moves draw some tiles only
   };
+  // A point-by-point stroke from (x, y), its band from the first entry or
+  // from the last.
+  auto pointByPoint = [&](int x, int y, bool fromFirst) {
+    return [=, this] {
+      Start(ToolStarter::PointByPoint);
+      Click(x, y);
+      RedrawFromEntry = fromFirst ? 0 : FigureTop - 1;
+    };
+  };
   const Family families[] = {
-      {"point by point, band from the first entry",
-       [&] {
-         Start(ToolStarter::PointByPoint);
-         Click(250, 170);
-         RedrawFromEntry = 0;
-       },
-       true},
-      {"point by point, band from the last entry",
-       [&] {
-         Start(ToolStarter::PointByPoint);
-         Click(100, 550);
-         RedrawFromEntry = FigureTop - 1;
-       },
-       true},
+      {"point by point, band from the first entry", pointByPoint(250, 170, true), true},
+      {"point by point, band from the last entry", pointByPoint(100, 550, false), true},
       {"continuous lines",
        [&] {
          Start(ToolStarter::ContinuousLines);
