@@ -623,6 +623,26 @@ Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std:
 
 void Canvas::touch() { grid_.version = NextVersion(); }
 
+Canvas::Canvas(const Canvas& other) { *this = other; }
+
+Canvas& Canvas::operator=(const Canvas& other) {
+  if (&other == this) return *this;
+  settleNoted();
+  other.settleNoted();
+  width_ = other.width_;
+  height_ = other.height_;
+  fillColor_ = other.fillColor_;
+  grid_ = other.grid_;
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = other.font_;
+  fontColor_ = other.fontColor_;
+  arcDirection_ = other.arcDirection_;
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  return *this;
+}
+
 void Canvas::setSize(int width, int height) {
   settleNoted();
   width = std::max(width, 0);

@@ -75,6 +75,12 @@ class Canvas {
 
   Canvas() = default;
   Canvas(int width, int height);
+  // A copy holds the pictures and drawing settings, with what was noted
+  // drawn first; it notes nothing and has no frame of its own.
+  Canvas(const Canvas& other);
+  Canvas& operator=(const Canvas& other);
+  Canvas(Canvas&&) = default;
+  Canvas& operator=(Canvas&&) = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
