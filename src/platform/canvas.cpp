@@ -709,8 +709,8 @@ bool Canvas::isAllocated() const {
   // Noted steps give up a tile only where a fill of the background covers
   // the cell whole, or a copy covers it whole and shares the source's empty
   // cell. A tile held now that no noted step gives up is there after them:
-  // no need to draw what was noted to answer.
-  if (!noted_.empty()) {
+  // no need to draw what was noted (and end a frame's comparing) to answer.
+  if (framing_ && !noted_.empty()) {
     const QRect bounds(0, 0, width_, height_);
     auto givesUp = [&](const NotedStep& st, const QRect& part, int tx, int ty) {
       if (st.kind == NotedStep::Fill)
