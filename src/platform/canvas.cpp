@@ -627,12 +627,7 @@ Canvas::Canvas(const Canvas& other) { *this = other; }
 
 Canvas& Canvas::operator=(const Canvas& other) {
   if (&other == this) return *this;
-  settleNoted();
-  other.settleNoted();
-  width_ = other.width_;
-  height_ = other.height_;
-  fillColor_ = other.fillColor_;
-  grid_ = other.grid_;
+  copyFrom(other);
   pen_ = other.pen_;
   brush_ = other.brush_;
   font_ = other.font_;

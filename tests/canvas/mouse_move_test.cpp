@@ -15,6 +15,24 @@ namespace {
 
 using namespace talven;
 
+// Every third move of a script goes over a line of the figure below.
+void OverALineEveryThird(int i, int& x, int& y) {
+  if (i % 3 != 1) return;
+  x = i % 2 ? 500 : 640;
+  y = i % 2 ? 401 : 250;
+}
+
+// The same move on two hosts, each with its own preview damage (the rest of
+// the state they share).
+void MoveOnBoth(FakeHost& a, FakeHost& b, QRect damage[2], int x, int y) {
+  PreviewDamage = damage[0];
+  talven::Image1MouseMove(a, x, y);
+  damage[0] = PreviewDamage;
+  PreviewDamage = damage[1];
+  talven::Image1MouseMove(b, x, y);
+  damage[1] = PreviewDamage;
+}
+
 TEST_F(MouseTest, RubberBandFollowsTheMouseAndLeavesNoTrail) {
   SetLine(0, 400, 400, 600, 400);
   FigureTop = 2;
@@ -70,16 +88,8 @@ TEST_F(MouseTest, BandMovesGiveThePixelsOfClearingFirst) {
     for (int i = 0; i < 25; ++i) {
       // Every third move over a line, which the figure redraw shows in red.
       int x = 100 + (i * 97) % 650, y = 80 + (i * 61) % 480;
-      if (i % 3 == 1) {
-        x = i % 2 ? 500 : 640;
-        y = i % 2 ? 401 : 250;
-      }
-      PreviewDamage = damage[0];
-      Move(x, y);
-      damage[0] = PreviewDamage;
-      PreviewDamage = damage[1];
-      talven::Image1MouseMove(other, x, y);
-      damage[1] = PreviewDamage;
+      OverALineEveryThird(i, x, y);
+      MoveOnBoth(host, other, damage, x, y);
       ASSERT_EQ(host.canvas.toImage(), other.canvas.toImage()) << "from " << from << ", move " << i;
     }
     PreviewDamage = damage[0];
@@ -191,17 +201,9 @@ TEST_F(MouseTest, MovesDrawOnlyWhatChangedWithThePixelsOfAFullRedraw) {
         x = 100 + (i * 97) % 650;
         y = 80 + (i * 61) % 480;
       }
-      if (i % 3 == 1) {
-        x = i % 2 ? 500 : 640;
-        y = i % 2 ? 401 : 250;
-      }
-      PreviewDamage = damage[0];
-      Move(x, y);
-      damage[0] = PreviewDamage;
+      OverALineEveryThird(i, x, y);
+      MoveOnBoth(host, whole, damage, x, y);
       partial += !host.canvas.lastFrameStats().whole;
-      PreviewDamage = damage[1];
-      talven::Image1MouseMove(whole, x, y);
-      damage[1] = PreviewDamage;
       ASSERT_TRUE(whole.canvas.lastFrameStats().whole);
       ASSERT_TRUE(host.canvas.toImage() == whole.canvas.toImage()) << family.name << ", move " << i;
     }
