@@ -421,6 +421,9 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
   MouseY = y;
   if (GuideDragMode == 2 || GuideDragMode == 3) host.updateRulerHover();
   Canvas& cv = host.image1();
+  // A move mostly draws what the last one drew: the canvas draws only the
+  // tiles where the steps differ.
+  const plat::CanvasFrame frame(cv);
 
   if (GuideDragMode == 3 && GuideDragging == 1) DragGuide(host, x, y, true);
   if (GuideDragMode == 2 && GuideDragging == 1) DragGuide(host, x, y, false);

@@ -2,10 +2,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -67,6 +69,18 @@ void RetireAll(std::vector<TilePtr>& tiles) {
   }
 }
 
+// A number for a canvas's pixels no canvas had before.
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+// Where writes to cells a clipped drawing leaves alone go.
+TileGrid::Tile& Discard() {
+  static thread_local TileGrid::Tile tile;
+  return tile;
+}
+
 // A tile of this canvas's own, its pixels not yet set.
 TilePtr NewTile() {
   {
@@ -87,17 +101,27 @@ TilePtr NewTile() {
 // shared one only where a pixel really changes. The last tile made writable
 // and the last cell read are remembered, so one Raster serves one primitive
 // at a time: a second Raster writing on the same canvas while this one is
-// still in use would leave what this one remembers out of date.
+// still in use would leave what this one remembers out of date. A writing
+// Raster gives the canvas a new version; with a clip, cells not marked in it
+// are left as they are (what would go there is dropped).
 struct Raster {
   TileGrid& g;
   int w = 0;
   int h = 0;
+  const std::vector<std::uint8_t>* clip = nullptr;
   mutable size_t ownIdx = SIZE_MAX;
   mutable Px* ownPx = nullptr;
   mutable size_t readIdx = SIZE_MAX;
   mutable const Px* readPx = nullptr;  // null: the cell reads as the background
 
-  Raster(TileGrid& grid, int width, int height) : g(grid), w(width), h(height) {}
+  Raster(TileGrid& grid, int width, int height, const std::vector<std::uint8_t>* cells = nullptr)
+      : g(grid), w(width), h(height), clip(cells) {
+    g.version = NextVersion();
+  }
+  struct ForReading {};
+  Raster(const TileGrid& grid, int width, int height, ForReading)
+      : g(const_cast<TileGrid&>(grid)), w(width), h(height) {}
+  bool allowed(size_t i) const { return !clip || (*clip)[i]; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
   size_t index(int tx, int y) const { return size_t((y >> kShift) * g.cols + tx); }
   TilePtr& cell(int tx, int y) const { return g.tiles[index(tx, y)]; }
@@ -116,7 +140,7 @@ struct Raster {
     const size_t i = index(tx, y);
     if (i == ownIdx) return ownPx;
     const TilePtr& t = g.tiles[i];
-    if (!owned(t)) return nullptr;
+    if (!owned(t) || !allowed(i)) return nullptr;
     ownIdx = i;
     ownPx = t->px;
     return ownPx;
@@ -124,7 +148,11 @@ struct Raster {
   // Row y of cell tx, ready for writing.
   Px* writableRow(int tx, int y) const {
     const size_t i = index(tx, y);
-    if (i != ownIdx) {
+    if (i != ownIdx && !allowed(i)) {
+      ownIdx = i;
+      ownPx = Discard().px;
+      readIdx = SIZE_MAX;
+    } else if (i != ownIdx) {
       TilePtr& t = g.tiles[i];
       if (!t) {
         t = NewTile();
@@ -183,7 +211,7 @@ struct Raster {
     } else {
       if (i != readIdx) {
         const TilePtr& t = g.tiles[i];
-        if (owned(t)) {
+        if (owned(t) && allowed(i)) {
           ownIdx = i;
           ownPx = t->px;
           p = ownPx + row;
@@ -265,6 +293,7 @@ struct Raster {
         }
         TilePtr& t = cell(tx, top);
         const size_t i = index(tx, top);
+        if (!allowed(i)) continue;
         if (v == g.background) {
           Retire(t);
         } else {
@@ -589,6 +618,24 @@ void Regrid(TileGrid& g, int w, int h) {
 Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   grid_.background = toRgb32(fillColor_);
   Regrid(grid_, width_, height_);
+  touch();
+}
+
+void Canvas::touch() { grid_.version = NextVersion(); }
+
+Canvas::Canvas(const Canvas& other) { *this = other; }
+
+Canvas& Canvas::operator=(const Canvas& other) {
+  if (&other == this) return *this;
+  copyFrom(other);
+  pen_ = other.pen_;
+  brush_ = other.brush_;
+  font_ = other.font_;
+  fontColor_ = other.fontColor_;
+  arcDirection_ = other.arcDirection_;
+  penPos_ = other.penPos_;
+  dashPhase_ = other.dashPhase_;
+  return *this;
 }
 
 void Canvas::setSize(int width, int height) {
@@ -596,6 +643,7 @@ void Canvas::setSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
+  touch();
   const int oldW = width_, oldH = height_;
   width_ = width;
   height_ = height;
@@ -609,7 +657,7 @@ void Canvas::setSize(int width, int height) {
   Regrid(grid_, width_, height_);
   if (width_ <= oldW && height_ <= oldH) return;
   // New area takes the fill colour (tiles cut by the old edge too).
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const Px fill = toRgb32(fillColor_);
   if (width_ > oldW) r.fillBox(oldW, 0, width_ - 1, std::min(oldH, height_) - 1, fill);
   if (height_ > oldH) r.fillBox(0, oldH, width_ - 1, height_ - 1, fill);
@@ -619,6 +667,7 @@ void Canvas::setFillColor(TColor c) {
   settleNoted();
   if (!isAllocated()) grid_.background = toRgb32(c);
   fillColor_ = c;
+  touch();
 }
 
 TColor Canvas::background() const { return fromRgb32(grid_.background); }
@@ -651,15 +700,46 @@ bool Canvas::hasTilesOutside(const QRect& area) const {
 }
 
 bool Canvas::isAllocated() const {
+  if (grid_.background != toRgb32(fillColor_)) return true;
+  // Noted steps give up a tile only where a fill of the background covers
+  // the cell whole, or a copy covers it whole and shares the source's empty
+  // cell. A tile held now that no noted step gives up is there after them:
+  // no need to draw what was noted (and end a frame's comparing) to answer.
+  if (framing_ && !noted_.empty()) {
+    const QRect bounds(0, 0, width_, height_);
+    auto givesUp = [&](const NotedStep& st, const QRect& part, int tx, int ty) {
+      if (st.kind == NotedStep::Fill)
+        return st.brush.style == BrushStyle::Solid && toRgb32(st.brush.color) == grid_.background &&
+               QRect(st.points[0], st.points[1] - QPoint(1, 1)).contains(part);
+      // A copy shares whole cells only, on the same grid, from a source of
+      // the same background; elsewhere it writes pixels.
+      if (st.kind != NotedStep::Copy) return false;
+      const QPoint off = st.sourceAt - st.target.topLeft();
+      if ((off.x() & kMask) || (off.y() & kMask) || !st.target.contains(part) ||
+          st.source->grid_.background != grid_.background)
+        return false;
+      if (!QRect(0, 0, st.source->width_, st.source->height_).contains(part.translated(off))) return false;
+      const int sx = (tx << kShift) + off.x(), sy = (ty << kShift) + off.y();
+      return !st.source->grid_.tiles[size_t((sy >> kShift) * st.source->grid_.cols + (sx >> kShift))];
+    };
+    for (int ty = 0; ty < grid_.rows; ++ty) {
+      for (int tx = 0; tx < grid_.cols; ++tx) {
+        if (!grid_.tiles[size_t(ty * grid_.cols + tx)]) continue;
+        const QRect part = QRect(tx << kShift, ty << kShift, kTile, kTile) & bounds;
+        if (std::none_of(noted_.begin(), noted_.end(), [&](const NotedStep& st) { return givesUp(st, part, tx, ty); }))
+          return true;
+      }
+    }
+  }
   settleNoted();
-  return grid_.background != toRgb32(fillColor_) ||
-         std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
+  return std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
 }
 
 void Canvas::clear(TColor c) {
   settleNoted();
   RetireAll(grid_.tiles);
   grid_.background = toRgb32(c);
+  touch();
 }
 
 void Canvas::copyFrom(const Canvas& src) {
@@ -739,7 +819,7 @@ void Canvas::paintBands(const QRect& area, bool banded, F&& paint) {
 }
 
 void Canvas::writeRegion(const QRect& area, const QImage& img) {
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   for (int y = 0; y < area.height(); ++y)
     r.copy(area.y() + y, area.x(), area.right(), reinterpret_cast<const Px*>(img.constScanLine(y)));
 }
@@ -749,7 +829,7 @@ void Canvas::writeRegion(const QRect& area, const QImage& img) {
 bool Canvas::penVisible() const { return pen_.style != PenStyle::Clear; }
 
 void Canvas::plotPoint(int x, int y) {
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const Px c = toRgb32(pen_.color);
   if (pen_.width <= 1) {
     r.mixPixel(x, y, c, pen_.mode);
@@ -785,7 +865,7 @@ void Canvas::lineTo(int x, int y) {
 // Wide pens: solid, as thick as the pen across the line, round ends included.
 // Mix modes other than copy touch every pixel once per call.
 void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const Px c = toRgb32(pen_.color);
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
@@ -886,14 +966,24 @@ void Canvas::drawBezier(const std::vector<QPoint>& control) {
 // ---- filled shapes ---------------------------------------------------------
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
-  settleNoted();
   if (!normalizeBox(x1, y1, x2, y2) || brush_.style == BrushStyle::Clear) return;
   // One colour over the whole canvas: no tile is needed any more.
   if (brush_.style == BrushStyle::Solid && x1 <= 0 && y1 <= 0 && x2 >= width_ && y2 >= height_) {
+    settleNoted();
     clear(brush_.color);
     return;
   }
-  const Raster r(grid_, width_, height_);
+  if (framing_) {
+    note(NotedStep::Fill, {QPoint(x1, y1), QPoint(x2, y2)});
+    return;
+  }
+  settleNoted();
+  fillBox(x1, y1, x2, y2);
+}
+
+// Fills the normalised box [x1,x2) x [y1,y2) with the brush.
+void Canvas::fillBox(int x1, int y1, int x2, int y2) {
+  const Raster r(grid_, width_, height_, clip_);
   if (brush_.style == BrushStyle::Solid) {
     r.fillBox(x1, y1, x2 - 1, y2 - 1, toRgb32(brush_.color));
     return;
@@ -904,7 +994,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   settleNoted();
   if (!normalizeBox(x1, y1, x2, y2)) return;
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const bool outline = penVisible();
   const int inset = outline && pen_.width <= 1 ? 1 : 0;
   if (brush_.style == BrushStyle::Solid && pen_.mode == PenMode::Copy) {
@@ -938,7 +1028,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void Canvas::drawEllipse(int x1, int y1, int x2, int y2) {
   if (!normalizeBox(x1, y1, x2, y2)) return;
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
   const bool outline = penVisible();
   if (brush_.style != BrushStyle::Clear) {
@@ -957,10 +1047,18 @@ void Canvas::drawEllipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (recording_ && framing_) {
+    if (penVisible()) note(NotedStep::Arc, {QPoint(x1, y1), QPoint(x2, y2), QPoint(x3, y3), QPoint(x4, y4)});
+    return;
+  }
   settleNoted();
+  drawArc(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!penVisible()) return;
   if (!normalizeBox(x1, y1, x2, y2)) return;
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const double cx = (x1 + x2) / 2.0;
   const double cy = (y1 + y2) / 2.0;
   // Angles measured counter-clockwise as seen on screen (y grows downwards).
@@ -1024,13 +1122,13 @@ void Canvas::textOut(int x, int y, const QString& text) {
 TColor Canvas::pixel(int x, int y) const {
   settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
-  return fromRgb32(Raster(const_cast<TileGrid&>(grid_), width_, height_).get(x, y));
+  return fromRgb32(Raster(grid_, width_, height_, Raster::ForReading{}).get(x, y));
 }
 
 void Canvas::setPixel(int x, int y, TColor c) {
   settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || c == clNone) return;
-  Raster(grid_, width_, height_).fill(y, x, x, toRgb32(c));
+  Raster(grid_, width_, height_, clip_).fill(y, x, x, toRgb32(c));
 }
 
 // ---- flood fill ------------------------------------------------------------
@@ -1042,7 +1140,7 @@ void Canvas::setPixel(int x, int y, TColor c) {
 void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
   settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const Raster r(grid_, width_, height_);
+  const Raster r(grid_, width_, height_, clip_);
   const Px target = toRgb32(c) & 0xFFFFFFu;
   const bool surface = style == FillStyle::Surface;
   auto fillableValue = [&](Px v) { return ((v & 0xFFFFFFu) == target) == surface; };
@@ -1128,11 +1226,12 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
   const QRect bounds(0, 0, width_, height_);
   const QRect d = dstRect & bounds & QRect(0, 0, src.width_, src.height_).translated(-off);
   if (d.isEmpty()) return;
-  const Raster r(grid_, width_, height_);
-  const Raster s(const_cast<TileGrid&>(src.grid_), src.width_, src.height_);
+  const Raster r(grid_, width_, height_, clip_);
+  const Raster s(src.grid_, src.width_, src.height_, Raster::ForReading{});
   const bool aligned = (off.x() & kMask) == 0 && (off.y() & kMask) == 0;
   for (int ty = d.top() >> kShift; ty <= d.bottom() >> kShift; ++ty) {
     for (int tx = d.left() >> kShift; tx <= d.right() >> kShift; ++tx) {
+      if (!r.allowed(size_t(ty * grid_.cols + tx))) continue;
       const QRect cellRect(tx << kShift, ty << kShift, kTile, kTile);
       const QRect part = d & cellRect;
       TilePtr& dt = grid_.tiles[size_t(ty * grid_.cols + tx)];
@@ -1160,12 +1259,29 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
 }
 
 void Canvas::stretchDraw(const QRect& dstRect, const Canvas& src, const QRect& srcRect) {
-  settleNoted();
   src.settleNoted();
+  if (framing_ && &src != this && !dstRect.isEmpty() && dstRect.size() == srcRect.size()) {
+    NotedStep step;
+    step.kind = NotedStep::Copy;
+    step.source = &src;
+    step.sourceVersion = src.grid_.version;
+    step.sourceAt = srcRect.topLeft();
+    step.target = dstRect;
+    step.reach = dstRect;
+    noted_.push_back(std::move(step));
+    return;
+  }
+  settleNoted();
   if (dstRect.isEmpty() || srcRect.isEmpty()) return;
   if (&src == this) {
-    const Canvas copy(src);  // shares the tiles
+    Canvas copy;
+    copy.copyFrom(src);  // shares the tiles
+    // Drawn now: the copy does not outlive the call.
+    const bool framing = framing_, recording = recording_;
+    framing_ = recording_ = false;
     stretchDraw(dstRect, copy, srcRect);
+    framing_ = framing;
+    recording_ = recording;
     return;
   }
   if (dstRect.size() == srcRect.size()) {
@@ -1219,7 +1335,8 @@ namespace plat {
 bool Canvas::NotedStep::operator==(const NotedStep& o) const {
   return kind == o.kind && pen.color == o.pen.color && pen.width == o.pen.width && pen.style == o.pen.style &&
          pen.mode == o.pen.mode && brush.color == o.brush.color && brush.style == o.brush.style && from == o.from &&
-         dash == o.dash && points == o.points;
+         dash == o.dash && direction == o.direction && points == o.points && source == o.source &&
+         sourceVersion == o.sourceVersion && sourceAt == o.sourceAt && target == o.target;
 }
 
 void Canvas::note(NotedStep::Kind kind, std::vector<QPoint> points) {
@@ -1231,15 +1348,51 @@ void Canvas::note(NotedStep::Kind kind, std::vector<QPoint> points) {
     step.from = penPos_;
     step.dash = dashPhase_;
   }
+  if (kind == NotedStep::Arc) step.direction = arcDirection_;
   // A Bézier stays inside the box of its points, an ellipse inside its box,
   // a line inside the box of its ends; a wide pen's tip reaches past them.
+  // An arc stays on its ellipse: the rays' points do not count.
   QRect box(points[0], points[0]);
-  for (const QPoint& p : points) box |= QRect(p, p);
+  for (size_t i = 0; i < (kind == NotedStep::Arc ? 2 : points.size()); ++i) box |= QRect(points[i], points[i]);
   if (kind == NotedStep::Line) box |= QRect(penPos_, penPos_);
   const int m = std::max(pen_.width, 1) + 2;
   step.reach = box.adjusted(-m, -m, m, m);
   step.points = std::move(points);
   noted_.push_back(std::move(step));
+}
+
+// Draws one noted step with its pen and brush; the caller keeps the
+// canvas's own pen, brush and pen position.
+void Canvas::drawStep(const NotedStep& step) {
+  pen_ = step.pen;
+  brush_ = step.brush;
+  const std::vector<QPoint>& p = step.points;
+  switch (step.kind) {
+    case NotedStep::Line:
+      penPos_ = step.from;
+      dashPhase_ = step.dash;
+      plotLine(step.from.x(), step.from.y(), p[0].x(), p[0].y(), false);
+      break;
+    case NotedStep::Bezier:
+      drawBezier(p);
+      break;
+    case NotedStep::Ellipse:
+      drawEllipse(p[0].x(), p[0].y(), p[1].x(), p[1].y());
+      break;
+    case NotedStep::Arc: {
+      const ArcDirection d = arcDirection_;
+      arcDirection_ = step.direction;
+      drawArc(p[0].x(), p[0].y(), p[1].x(), p[1].y(), p[2].x(), p[2].y(), p[3].x(), p[3].y());
+      arcDirection_ = d;
+      break;
+    }
+    case NotedStep::Fill:
+      fillBox(p[0].x(), p[0].y(), p[1].x(), p[1].y());
+      break;
+    case NotedStep::Copy:
+      copyRect(step.target, *step.source, step.sourceAt);
+      break;
+  }
 }
 
 void Canvas::drawNoted(size_t from, size_t to) {
@@ -1249,24 +1402,7 @@ void Canvas::drawNoted(size_t from, size_t to) {
   const int dash = dashPhase_;
   const bool recording = recording_;
   recording_ = false;
-  for (size_t i = from; i < to && i < noted_.size(); ++i) {
-    const NotedStep& step = noted_[i];
-    pen_ = step.pen;
-    brush_ = step.brush;
-    switch (step.kind) {
-      case NotedStep::Line:
-        penPos_ = step.from;
-        dashPhase_ = step.dash;
-        plotLine(step.from.x(), step.from.y(), step.points[0].x(), step.points[0].y(), false);
-        break;
-      case NotedStep::Bezier:
-        drawBezier(step.points);
-        break;
-      case NotedStep::Ellipse:
-        drawEllipse(step.points[0].x(), step.points[0].y(), step.points[1].x(), step.points[1].y());
-        break;
-    }
-  }
+  for (size_t i = from; i < to && i < noted_.size(); ++i) drawStep(noted_[i]);
   pen_ = pen;
   brush_ = brush;
   penPos_ = pos;
@@ -1275,9 +1411,11 @@ void Canvas::drawNoted(size_t from, size_t to) {
 }
 
 // Draws what was noted before the canvas is used otherwise; noting goes on.
+// In a frame, the frame is then drawn whole.
 void Canvas::settleNoted() const {
   if (noted_.empty()) return;
   auto* self = const_cast<Canvas*>(this);
+  if (framing_) self->frameBroken_ = true;
   self->drawNoted(0, noted_.size());
   self->noted_.clear();
 }
@@ -1289,7 +1427,7 @@ void Canvas::startRecording() {
 
 void Canvas::drawRecorded() {
   settleNoted();
-  recording_ = false;
+  recording_ = framing_;  // a frame goes on noting
 }
 
 void DrawRecordedTwins(Canvas& a, Canvas& b) {
@@ -1323,15 +1461,168 @@ void DrawRecordedTwins(Canvas& a, Canvas& b) {
     for (int ty = 0; ty < cellsH; ++ty)
       for (int tx = 0; tx < cellsW; ++tx)
         b.grid_.tiles[size_t(ty * b.grid_.cols + tx)] = a.grid_.tiles[size_t(ty * a.grid_.cols + tx)];
+    b.touch();
     a.drawNoted(same, na);
     b.drawNoted(same, nb);
   } else {
     a.drawNoted(0, na);
     b.drawNoted(0, nb);
   }
+  // A frame whose steps were drawn here is drawn whole next time.
+  if (a.framing_ && na) a.frameBroken_ = true;
+  if (b.framing_ && nb) b.frameBroken_ = true;
   a.noted_.clear();
   b.noted_.clear();
-  a.recording_ = b.recording_ = false;
+  a.recording_ = a.framing_;
+  b.recording_ = b.framing_;
+}
+
+}  // namespace plat
+
+// ---- frames ----------------------------------------------------------------
+
+namespace plat {
+
+void Canvas::beginFrame() {
+  settleNoted();
+  framing_ = true;
+  recording_ = true;
+  frameBroken_ = false;
+}
+
+void Canvas::endFrame() {
+  if (!framing_) return;
+  std::vector<NotedStep> steps = std::move(noted_);
+  noted_.clear();
+  framing_ = false;
+  recording_ = false;
+  frameStats_ = FrameStats();
+  frameStats_.steps = int(steps.size());
+
+  // Steps whose pixels do not depend on the pixels under them: drawing one
+  // twice leaves what drawing it once does.
+  auto setsFixedPixels = [this](const NotedStep& st) {
+    if (st.kind == NotedStep::Copy) return st.source != this;
+    if (st.kind == NotedStep::Fill) return true;
+    return st.pen.mode == PenMode::Copy;
+  };
+  bool fixed = !frameBroken_;
+  for (const NotedStep& st : steps) {
+    fixed = fixed && setsFixedPixels(st);
+    if (st.kind == NotedStep::Copy && st.source->grid_.version != st.sourceVersion) fixed = false;
+  }
+  const bool compare = fixed && !framesWhole_ && lastFrameVersion_ != 0 && lastFrameVersion_ == grid_.version;
+
+  const QRect bounds(0, 0, width_, height_);
+  std::vector<std::uint8_t> cells;
+  QRect changed;  // the box of the marked cells, in cell units
+  // Calls f(box) for boxes (canvas pixels) that together hold every pixel
+  // the step may set; f returns false to stop. A line goes piece by piece,
+  // so a long slanting one covers a band of cells, not its whole box.
+  auto forBoxes = [&](const NotedStep& st, auto&& f) {
+    if (st.kind != NotedStep::Line) {
+      f(st.reach);
+      return;
+    }
+    const QPoint a = st.from, b = st.points[0];
+    const int m = std::max(st.pen.width, 1) + 2;
+    const int len = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    const int pieces = len / 16 + 1;
+    for (int k = 0; k < pieces; ++k) {
+      const QPoint p(a.x() + (b.x() - a.x()) * k / pieces, a.y() + (b.y() - a.y()) * k / pieces);
+      const QPoint q(a.x() + (b.x() - a.x()) * (k + 1) / pieces, a.y() + (b.y() - a.y()) * (k + 1) / pieces);
+      const QRect box = QRect(p, q).normalized().adjusted(-m, -m, m, m);
+      if (!f(box)) return;
+    }
+  };
+  auto cellsOf = [&](const QRect& box) {
+    const QRect r = box & bounds;
+    if (r.isEmpty()) return QRect();
+    return QRect(QPoint(r.left() >> kShift, r.top() >> kShift), QPoint(r.right() >> kShift, r.bottom() >> kShift));
+  };
+  auto mark = [&](const QRect& box) {
+    const QRect c = cellsOf(box);
+    if (c.isEmpty()) return true;
+    for (int ty = c.top(); ty <= c.bottom(); ++ty)
+      std::fill_n(cells.begin() + ty * grid_.cols + c.left(), c.width(), std::uint8_t(1));
+    changed |= c;
+    return true;
+  };
+  auto markStep = [&](const NotedStep& st) { forBoxes(st, mark); };
+  // Two steps that set the same pixels where neither is marked.
+  auto match = [&](const NotedStep& a, const NotedStep& b) {
+    if (a == b) return true;
+    if (a.kind == NotedStep::Copy && b.kind == NotedStep::Copy && a.source == b.source &&
+        a.sourceVersion == b.sourceVersion && a.sourceAt - a.target.topLeft() == b.sourceAt - b.target.topLeft()) {
+      // The same picture through two windows: only where one window
+      // shows it and the other does not.
+      for (const QRect& r : QRegion(a.target) ^ QRegion(b.target)) mark(r);
+      return true;
+    }
+    return false;
+  };
+
+  if (compare) {
+    cells.assign(grid_.tiles.size(), 0);
+    const std::vector<NotedStep>& last = lastFrame_;
+    const size_t n0 = last.size(), n1 = steps.size();
+    size_t pre = 0;
+    while (pre < n0 && pre < n1 && match(last[pre], steps[pre])) ++pre;
+    size_t suf = 0;
+    while (suf < n0 - pre && suf < n1 - pre && match(last[n0 - 1 - suf], steps[n1 - 1 - suf])) ++suf;
+    if (n0 == n1) {
+      for (size_t i = pre; i < n1 - suf; ++i) {
+        if (match(last[i], steps[i])) continue;
+        markStep(last[i]);
+        markStep(steps[i]);
+      }
+    } else {
+      for (size_t i = pre; i < n0 - suf; ++i) markStep(last[i]);
+      for (size_t i = pre; i < n1 - suf; ++i) markStep(steps[i]);
+    }
+  }
+
+  const Pen pen = pen_;
+  const Brush brush = brush_;
+  const QPoint pos = penPos_;
+  const int dash = dashPhase_;
+  if (!compare) {
+    for (const NotedStep& st : steps) drawStep(st);
+    frameStats_.drawnSteps = int(steps.size());
+  } else if (!changed.isEmpty()) {
+    frameStats_.whole = false;
+    for (int ty = changed.top(); ty <= changed.bottom(); ++ty)
+      for (int tx = changed.left(); tx <= changed.right(); ++tx) frameStats_.tiles += cells[size_t(ty * grid_.cols + tx)];
+    // Each step is drawn on the marked cells it may reach.
+    auto meets = [&](const QRect& box) {
+      const QRect c = cellsOf(box) & changed;
+      for (int ty = c.top(); ty <= c.bottom(); ++ty) {
+        const auto row = cells.begin() + ty * grid_.cols;
+        if (std::find(row + c.left(), row + c.right() + 1, std::uint8_t(1)) != row + c.right() + 1) return true;
+      }
+      return false;
+    };
+    clip_ = &cells;
+    for (const NotedStep& st : steps) {
+      bool hit = false;
+      if (!(cellsOf(st.reach) & changed).isEmpty())
+        forBoxes(st, [&](const QRect& box) { return !(hit = meets(box)); });
+      if (!hit) continue;
+      drawStep(st);
+      ++frameStats_.drawnSteps;
+    }
+    clip_ = nullptr;
+  } else {
+    frameStats_.whole = false;
+  }
+  pen_ = pen;
+  brush_ = brush;
+  penPos_ = pos;
+  dashPhase_ = dash;
+
+  lastFrame_ = fixed ? std::move(steps) : std::vector<NotedStep>();
+  lastFrameVersion_ = fixed ? grid_.version : 0;
+  frameBroken_ = false;
 }
 
 }  // namespace plat

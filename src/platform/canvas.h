@@ -64,6 +64,9 @@ struct TileGrid {
   int cols = 0;
   int rows = 0;
   Px background = 0xFFFFFFFFu;
+  // Names the pixels: every change gives a canvas a number never used
+  // before, and a copy takes the number with the pixels.
+  std::uint64_t version = 0;
 };
 
 class Canvas {
@@ -72,6 +75,12 @@ class Canvas {
 
   Canvas() = default;
   Canvas(int width, int height);
+  // A copy holds the pictures and drawing settings, with what was noted
+  // drawn first; it notes nothing and has no frame of its own.
+  Canvas(const Canvas& other);
+  Canvas& operator=(const Canvas& other);
+  Canvas(Canvas&&) = default;
+  Canvas& operator=(Canvas&&) = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -169,23 +178,61 @@ class Canvas {
   void startRecording();
   void drawRecorded();
 
+  // Frames, for a picture drawn again and again with mostly the same steps
+  // (a preview following the mouse). From beginFrame() on, lines,
+  // poly-Béziers, ellipses, arcs, fills and same-size copies from another
+  // canvas are noted; endFrame() draws them, but only on the tiles where
+  // the steps differ from those of the previous frame (or where the canvas
+  // changed since that frame ended). The pixels are exactly those of
+  // drawing every step: a tile is left alone only when the steps reaching
+  // it are the same as last time, each of them setting its pixels to values
+  // that do not depend on what is there (the copy mode), so drawing them
+  // again would change nothing. Any other use of the canvas during a frame
+  // first draws what was noted, and the next frame is then drawn whole. A
+  // canvas copied from must not change before endFrame().
+  void beginFrame();
+  void endFrame();
+  bool inFrame() const { return framing_; }
+  // Every frame drawn whole, as without frames (to compare against).
+  void setFramesDrawnWhole(bool whole) { framesWhole_ = whole; }
+  // Steps drawn by the last endFrame() (whole or on some tiles) and tiles
+  // it drew on; for tests and measurements.
+  struct FrameStats {
+    int steps = 0;
+    int drawnSteps = 0;
+    int tiles = 0;
+    bool whole = true;
+  };
+  FrameStats lastFrameStats() const { return frameStats_; }
+
  private:
   friend void DrawRecordedTwins(Canvas& a, Canvas& b);
   struct NotedStep {
-    enum Kind { Line, Bezier, Ellipse } kind = Line;
+    enum Kind { Line, Bezier, Ellipse, Arc, Fill, Copy } kind = Line;
     Pen pen;
     Brush brush;
     QPoint from;    // pen position (lines)
     int dash = 0;   // dash phase at the start (lines)
-    std::vector<QPoint> points;  // line end, Bézier points, or the two box corners
+    ArcDirection direction = ArcDirection::CounterClockwise;  // arcs
+    // Line end, Bézier points, the two box corners (ellipses, fills), the
+    // box corners and the two rays' points (arcs).
+    std::vector<QPoint> points;
+    const Canvas* source = nullptr;  // copies: the canvas copied from,
+    std::uint64_t sourceVersion = 0;  // its pixels,
+    QPoint sourceAt;                  // and where the copy starts there
+    QRect target;                     // copies: the part drawn on
     QRect reach;    // every pixel the step may set lies inside
     bool operator==(const NotedStep& o) const;
   };
   void note(NotedStep::Kind kind, std::vector<QPoint> points);
+  void drawStep(const NotedStep& step);
   void drawNoted(size_t from, size_t to);
   void settleNoted() const;
+  void touch();
   void drawBezier(const std::vector<QPoint>& pts);
   void drawEllipse(int x1, int y1, int x2, int y2);
+  void drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  void fillBox(int x1, int y1, int x2, int y2);
 
   template <typename F>
   void paintBands(const QRect& area, bool banded, F&& paint);
@@ -209,6 +256,27 @@ class Canvas {
   int dashPhase_ = 0;
   bool recording_ = false;
   std::vector<NotedStep> noted_;
+  // Frames: the steps of the last one, the version the canvas had when it
+  // ended (0: none to compare with), and cells to draw on (null: all).
+  bool framing_ = false;
+  bool frameBroken_ = false;
+  bool framesWhole_ = false;
+  std::vector<NotedStep> lastFrame_;
+  std::uint64_t lastFrameVersion_ = 0;
+  const std::vector<std::uint8_t>* clip_ = nullptr;
+  FrameStats frameStats_;
+};
+
+// A frame on a canvas for the life of the object.
+class CanvasFrame {
+ public:
+  explicit CanvasFrame(Canvas& canvas) : canvas_(canvas) { canvas_.beginFrame(); }
+  ~CanvasFrame() { canvas_.endFrame(); }
+  CanvasFrame(const CanvasFrame&) = delete;
+  CanvasFrame& operator=(const CanvasFrame&) = delete;
+
+ private:
+  Canvas& canvas_;
 };
 
 // Ends the noting on two canvases: the steps both noted alike from the start

@@ -204,6 +204,12 @@ void ImageView::setTransparent(bool t) {
 QSize ImageView::sizeHint() const { return {canvas_.width(), canvas_.height()}; }
 
 void ImageView::paintEvent(QPaintEvent* event) {
+  // While a frame is being noted the canvas is not ready: the part is
+  // painted once the frame is drawn.
+  if (canvas_.inFrame()) {
+    update(event->rect());
+    return;
+  }
   QPainter painter(this);
   const QRect exposed = event->rect();
   const QRect area = exposed & QRect(0, 0, canvas_.width(), canvas_.height());

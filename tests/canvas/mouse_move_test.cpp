@@ -3,6 +3,7 @@
 // real Qt mouse events on an image control.
 #include <QApplication>
 #include <QMouseEvent>
+#include <functional>
 
 #include "canvas/curve_preview.h"
 #include "mouse_fixture.h"
@@ -13,6 +14,24 @@ namespace mousetest {
 namespace {
 
 using namespace talven;
+
+// Every third move of a script goes over a line of the figure below.
+void OverALineEveryThird(int i, int& x, int& y) {
+  if (i % 3 != 1) return;
+  x = i % 2 ? 500 : 640;
+  y = i % 2 ? 401 : 250;
+}
+
+// The same move on two hosts, each with its own preview damage (the rest of
+// the state they share).
+void MoveOnBoth(FakeHost& a, FakeHost& b, QRect damage[2], int x, int y) {
+  PreviewDamage = damage[0];
+  talven::Image1MouseMove(a, x, y);
+  damage[0] = PreviewDamage;
+  PreviewDamage = damage[1];
+  talven::Image1MouseMove(b, x, y);
+  damage[1] = PreviewDamage;
+}
 
 TEST_F(MouseTest, RubberBandFollowsTheMouseAndLeavesNoTrail) {
   SetLine(0, 400, 400, 600, 400);
@@ -69,21 +88,128 @@ TEST_F(MouseTest, BandMovesGiveThePixelsOfClearingFirst) {
     for (int i = 0; i < 25; ++i) {
       // Every third move over a line, which the figure redraw shows in red.
       int x = 100 + (i * 97) % 650, y = 80 + (i * 61) % 480;
-      if (i % 3 == 1) {
-        x = i % 2 ? 500 : 640;
-        y = i % 2 ? 401 : 250;
-      }
-      PreviewDamage = damage[0];
-      Move(x, y);
-      damage[0] = PreviewDamage;
-      PreviewDamage = damage[1];
-      talven::Image1MouseMove(other, x, y);
-      damage[1] = PreviewDamage;
+      OverALineEveryThird(i, x, y);
+      MoveOnBoth(host, other, damage, x, y);
       ASSERT_EQ(host.canvas.toImage(), other.canvas.toImage()) << "from " << from << ", move " << i;
     }
     PreviewDamage = damage[0];
     Click(700, 500);
     host.startImage.copyFrom(host.canvas);
+  }
+}
+
+// A move draws only the tiles where its drawing differs from the last
+// move's. For every tool whose move follows the mouse with a preview (band
+// tools, curves, guides, dragged points), a scripted run of moves gives
+// after each move exactly the picture of a second host whose canvas redraws
+// everything, and the band tools' moves mostly draw some tiles only.
+TEST_F(MouseTest, MovesDrawOnlyWhatChangedWithThePixelsOfAFullRedraw) {
+  struct Family {
+    const char* name;
+    std::function<void()> start;
+    bool partial;  // most moves draw some tiles only
+  };
+  // A point-by-point stroke from (x, y), its band from the first entry or
+  // from the last.
+  auto pointByPoint = [&](int x, int y, bool fromFirst) {
+    return [=, this] {
+      Start(ToolStarter::PointByPoint);
+      Click(x, y);
+      RedrawFromEntry = fromFirst ? 0 : FigureTop - 1;
+    };
+  };
+  const Family families[] = {
+      {"point by point, band from the first entry", pointByPoint(250, 170, true), true},
+      {"point by point, band from the last entry", pointByPoint(100, 550, false), true},
+      {"continuous lines",
+       [&] {
+         Start(ToolStarter::ContinuousLines);
+         Click(120, 90);
+         Click(260, 140);
+       },
+       true},
+      {"curve from its ends",
+       [&] {
+         ToolMode = ToolCurveFromEndpoints;
+         Click(150, 120);
+       },
+       true},
+      {"point on an axis",
+       [&] {
+         ToolMode = ToolPointOnAxis;
+         PointOnLineState = PointOnLineEntry = 10;
+       },
+       true},
+      {"point at a distance",
+       [&] {
+         ToolMode = ToolPointAtDistance;
+         PointOnLineState = PointOnLineEntry = 10;
+       },
+       true},
+      {"curve on a line",
+       [&] {
+         ToolMode = ToolCurveOnLine;
+         Click(500, 400);
+         SelectionArmed = 1.0f;
+       },
+       false},
+      {"guide",
+       [&] {
+         GuideDragMode = 3;
+         GuideDragging = 1;
+         GuideCount = 4;
+       },
+       false},
+      {"dragged point",
+       [&] {
+         Start(ToolStarter::MovePoint);
+         Press(600, 400);
+       },
+       false},
+  };
+  for (const Family& family : families) {
+    ResetMouseState();
+    SetLine(0, 400, 400, 600, 400);
+    SetLine(1, 600, 400, 700, 100);
+    SetLine(2, 700, 100, 750, 550);
+    SetLine(3, 150, 500, 350, 560);
+    FigureCurveFlag[6] = FigureCurveFlag[7] = 1.0f;
+    FigureCurveStartX[6] = 1500;
+    FigureCurveStartY[6] = 5000;
+    FigureCurveControlX[7] = 2500;
+    FigureCurveControlY[7] = 4200;
+    FigureCurveEndX[7] = 3500;
+    FigureCurveEndY[7] = 5600;
+    FigureTop = 8;
+    host.canvas.clear(plat::clWhite);
+    DrawFigureLines(SurfacesOf(host), 0, 0);
+    host.canvas.setPixel(790, 590, plat::clRed);  // a tile far from every move
+    host.startImage.copyFrom(host.canvas);
+    // The tool-start picture holds more than the figure: restoring it shows.
+    for (int k = 0; k < 40; ++k) host.startImage.setPixel(200 + 13 * k, 150 + 11 * k, plat::clGreen);
+    family.start();
+    FakeHost whole;
+    whole.canvas.setFramesDrawnWhole(true);
+    whole.canvas.copyFrom(host.canvas);
+    whole.startImage.copyFrom(host.startImage);
+    QRect damage[2] = {PreviewDamage, PreviewDamage};
+    int partial = 0;
+    for (int i = 0; i < 24; ++i) {
+      // Small steps mostly, a jump now and then, every third move over a line.
+      int x = 300 + 9 * i, y = 200 + 5 * i;
+      if (i % 7 == 6) {
+        x = 100 + (i * 97) % 650;
+        y = 80 + (i * 61) % 480;
+      }
+      OverALineEveryThird(i, x, y);
+      MoveOnBoth(host, whole, damage, x, y);
+      partial += !host.canvas.lastFrameStats().whole;
+      ASSERT_TRUE(whole.canvas.lastFrameStats().whole);
+      ASSERT_TRUE(host.canvas.toImage() == whole.canvas.toImage()) << family.name << ", move " << i;
+    }
+    if (family.partial) {
+      EXPECT_GT(partial, 12) << family.name;
+    }
   }
 }
 

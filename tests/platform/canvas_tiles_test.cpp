@@ -281,3 +281,77 @@ TEST(CanvasTiles, FloodFillCrossesTileEdgesAndEnds) {
 }
 
 }  // namespace
+
+// Frames: the same seeded steps drawn frame after frame, a few of them
+// changed, added or dropped each time (and now and then the canvas or the
+// copied picture changed between frames, a step that cannot be noted, a
+// read in the middle): after every frame the canvas holds exactly what
+// drawing every step gives, and most frames drew only some tiles.
+TEST(CanvasTiles, FramesGiveThePixelsOfDrawingEveryStep) {
+  int partial = 0, frames = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Rng r(seed);
+    const int w = 200 + r.in(0, 250), h = 150 + r.in(0, 250);
+    Canvas framed(w, h), direct(w, h), source(w + 30, h + 20);
+    for (int i = 0; i < 12; ++i) run(source, source, makeStep(r, w, h), w, h);
+    source.setSize(w + 30, h + 20);
+    // The steps frames note, in the copy mode a preview uses.
+    const int noted[] = {0, 1, 2, 4, 6, 7, 12};
+    auto next = [&] {
+      Step s = makeStep(r, w, h);
+      s.kind = noted[r.in(0, 6)];
+      // Every fourth seed keeps some steps in the other modes throughout.
+      if (seed % 4 || r.chance(90)) s.pen.mode = plat::PenMode::Copy;
+      return s;
+    };
+    std::vector<Step> steps;
+    for (int i = 0, n = r.in(5, 40); i < n; ++i) steps.push_back(next());
+    for (int f = 0; f < 14; ++f) {
+      // What changes from one frame to the next.
+      for (int k = r.in(0, 3); k > 0 && !steps.empty(); --k) {
+        const size_t i = size_t(r.in(0, int(steps.size()) - 1));
+        switch (r.in(0, 3)) {
+          case 0: steps[i] = next(); break;
+          case 1: steps.insert(steps.begin() + long(i), next()); break;
+          case 2: steps.erase(steps.begin() + long(i)); break;
+          default:
+            // A moving end, or a window moving over the same picture, as
+            // the mouse moves.
+            const QPoint d(r.in(-9, 9), r.in(-9, 9));
+            steps[i].pts[1] += d * 2;
+            steps[i].a.translate(d);
+            steps[i].b.translate(d);
+            if (r.chance(50)) steps[i].a.setBottomRight(steps[i].a.bottomRight() + d);
+        }
+      }
+      if (r.chance(10)) {
+        const Step s = next();
+        run(framed, source, s, w, h);
+        run(direct, source, s, w, h);
+      }
+      if (r.chance(5)) run(source, source, makeStep(r, w, h), w, h);
+      // Now and then a step of any kind or mode among them, or a read.
+      std::vector<Step> drawn = steps;
+      if (r.chance(15)) {
+        Step odd = makeStep(r, w, h);
+        if (odd.kind == 14 && odd.text >= 3) odd.kind = 6;  // same sizes throughout
+        drawn.insert(drawn.begin() + r.in(0, int(drawn.size())), odd);
+      }
+      const int readAt = r.chance(10) ? r.in(0, int(drawn.size())) : -1;
+      framed.beginFrame();
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        if (int(i) == readAt) {
+          ASSERT_EQ(framed.pixel(drawn[i].pts[0].x(), drawn[i].pts[0].y()),
+                    direct.pixel(drawn[i].pts[0].x(), drawn[i].pts[0].y()));
+        }
+        run(framed, source, drawn[i], w, h);
+        run(direct, source, drawn[i], w, h);
+      }
+      framed.endFrame();
+      ASSERT_TRUE(framed.toImage() == direct.toImage()) << "seed " << seed << ", frame " << f;
+      ++frames;
+      partial += !framed.lastFrameStats().whole;
+    }
+  }
+  EXPECT_GT(partial, frames / 3);
+}

@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 
 #include <minizip/zip.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,8 @@ namespace zipio {
 namespace {
 
 constexpr qint64 kChunk = 1 << 18;
+// Entry bytes put in the archive between two starts of the disk's writing.
+constexpr quint64 kWritebackBytes = 8u << 20;
 constexpr qint64 kZip64Threshold = 0xFFFFFFFFLL;
 // "Made by" a Unix host, ZIP version 2.0: the external attributes then carry
 // the file mode, which unzip tools on Unix apply.
@@ -386,6 +389,7 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
   const int level = qBound(1, options.level, 9);
   std::vector<char> buffer(static_cast<std::size_t>(kChunk));
   EntryPipeline pipeline(items, level);
+  quint64 unflushed = 0;
   for (int i = 0; i < count; ++i) {
     const WriteItem& item = items[static_cast<std::size_t>(i)];
     if (options.progress) options.progress(i, count);
@@ -409,6 +413,13 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
     if (zipCloseFileInZipRaw64(zip.get(), p.size, p.crc) != ZIP_OK || !copied)
       return failure(WriteError::WriteFailed, i, item.sourcePath,
                      copied ? QStringLiteral("cannot end the entry") : QStringLiteral("cannot write to the archive"));
+    // The disk starts on what is written while the rest is prepared: the
+    // flush before the rename then waits only for the last part.
+    unflushed += p.size;
+    if (unflushed >= kWritebackBytes) {
+      ::sync_file_range(temp.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+      unflushed = 0;
+    }
   }
 
   if (zipClose(zip.release(), nullptr) != ZIP_OK)
