@@ -84,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bindHandlers();
   buildLifecycle();
   bindToolEnablingTimer();
+  buildTidyControls();
   controls_.build(*this);
   runStartup();
 }

@@ -37,6 +37,7 @@ class CollectionsPanel;   // projects/collections_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class BustPanel;          // bust/bust_panel.h
 class MeasureTablePanel;  // measures/measure_table_panel.h
+class ElementsPanel;      // elements/elements_panel.h
 
 class CanvasHost;
 
@@ -203,6 +204,38 @@ class TForm1 : public QMainWindow {
   // `panel` in from the left until it stands at the bar's left edge.
   void slideSidePanelIn(QWidget* panel);
 
+  // Tidying the drawing (form1_tidy.cpp): deleting the selected lines and
+  // the added elements, the blink timer, restitution, the rulers with their
+  // guides and the magnet, point joining and the axis corrections.
+  void sSpeedButton112Click();
+  void sSpeedButton25_supClick();
+  void Timer3Timer();
+  void sSpeedButton31_restituerClick();
+  void sSpeedButton31_barreClick();
+  void sSpeedButton31_decaleClick();
+  void sSpeedButton31_aimantClick();
+  void sImage10_grille_VMouseDown();
+  void sImage10_grille_VMouseUp();
+  void sImage10_grille_HMouseDown();
+  void sImage10_grille_HMouseUp();
+  void sImage10_grille_VMouseMove();
+  void sImage10_grille_HMouseMove();
+  void ScrollBox5MouseMove();
+  void sTrackBar1MouseUp();
+  void sTrackBar1KeyDown();
+  void ScrollBox5Resize();
+  void sSpeedButton31_correction_HVClick();
+  void sSpeedButton106Click();
+  void sSpeedButton51Click();
+  void sSpeedButton4_correction3Click();
+  void sSpeedButton85_point_milieuxClick();
+  // The guide readout sPanel26 at (left, top) of Image1.
+  void showGuideReadout(int left, int top, const QString& caption, const QString& position,
+                        const QString& deltaCaption, const QString& delta);
+  void hideGuideReadout();
+  // The element panel sPanel20 (floating, hidden until an element is added).
+  ElementsPanel& elements() const { return *elements_; }
+
   // Help menus, help buttons, the about window and the pattern browser
   // (help_handlers.cpp). The help window opens on a topic; the others hand
   // the maker's pages and the mail request to the desktop.
@@ -337,6 +370,7 @@ class TForm1 : public QMainWindow {
   void bindCanvasMouse();
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
+  void buildTidyControls();
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();
@@ -346,6 +380,7 @@ class TForm1 : public QMainWindow {
   CollectionsPanel* collections_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   BustPanel* bust_ = nullptr;
+  ElementsPanel* elements_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

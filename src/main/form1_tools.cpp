@@ -125,6 +125,8 @@ FigureSurfaces Surfaces(TForm1& f) {
   return s;
 }
 
+}  // namespace
+
 // The ruler strips follow the drawing: the strips the width and height of
 // the scroll box less the corner, the ruler pictures the size of Image1.
 // The vertical strip is as wide as its widest label; the horizontal ruler
@@ -141,6 +143,8 @@ void FitRulers(TForm1& f, QSize image1) {
   if (f.sImage10_grille_V->canvas().height() != h || f.sImage10_grille_V->canvas().width() != vw)
     f.sImage10_grille_V->setImageSize(vw, h);
 }
+
+namespace {
 
 
 ActiveViewHooks ViewHooks(TForm1& f) {

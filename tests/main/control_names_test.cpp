@@ -94,8 +94,8 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"ScrollBox6", "sRadioButton11"}},
     {"main window and drawing canvas",
      {"SpeedButton103", "SpeedButton2",
-      "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel19", "sPanel4",
-      "sPanel59", "sPanel60", "sPanel61", "sSpeedButton112", "sSpeedButton580004"}},
+      "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
+      "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004"}},
     {"figure editing aids",
      {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9"}},
     {"projects and collections",
@@ -114,7 +114,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
       "sEdit22_contour_cheville"}},
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox13_selection_type", "sComboBox17", "sEdit12_hauteur_colle", "sPanel44",
-      "sRadioButton25", "sSpeedButton43_retouche", "sSpeedButton4_correction3",
+      "sRadioButton25", "sSpeedButton43_retouche",
       "sSpeedButton82_cpoie_buste", "sSpeedButton82_moulage", "sSpeedButton83_correction_point",
       "sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_bras_profil",
       "sSpeedButton85_cre_vur_derriere", "sSpeedButton88_affiche_profille", "sSpeedButton91",
@@ -123,7 +123,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"cutting plans and piece isolation",
      {"Label87", "SpeedButton27_all", "sPanel18", "sSpeedButton058", "sSpeedButton460010"}},
     {"garment elements bank",
-     {"sLabel142", "sLabel144", "sPanel20", "sSpeedButton31_annuler", "sUpDown13"}},
+     {"sSpeedButton31_annuler"}},
 };
 
 }  // namespace
