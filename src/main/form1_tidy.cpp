@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "bust/bust_distance.h"
+#include "bust/bust_service.h"
+#include "bust/bust_state.h"
 #include "canvas/canvas_host.h"
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"
@@ -78,6 +81,22 @@ class TidyEvents : public QObject {
       plat::guard([this] { f_->ScrollBox5MouseMove(); });
     }
     return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1* f_;
+};
+
+// The bust's side of a point move: the distance from the axis of the bust
+// picture Image2. Installed while the window lives.
+class FormBustService : public QObject, public BustService {
+ public:
+  explicit FormBustService(TForm1* form) : QObject(form), f_(form) { setBustService(this); }
+  ~FormBustService() override {
+    if (&bustService() == this) setBustService(nullptr);
+  }
+  void RecordMovedPointBustDistance(int entry) override {
+    talven::RecordMovedPointBustDistance(entry, f_->Image2->canvas().width());
   }
 
  private:
@@ -213,6 +232,7 @@ void TForm1::buildTidyControls() {
     QObject::connect(t, &QTimer::timeout, this, [this] { plat::guard([this] { Timer3Timer(); }); });
   }
 
+  new FormBustService(this);
   auto* events = new TidyEvents(this);
   sTrackBar1->installEventFilter(events);
   ScrollBox5->installEventFilter(events);
@@ -287,6 +307,9 @@ void TForm1::sSpeedButton31_barreClick() {
     ClearAndRedrawPointsAndCurves(*this);
     return;
   }
+  // The bust view under the drawing is drawn again (the profile one is the
+  // one the window can draw until the bust views come with their panel).
+  if (BustProfileView == 1) DrawBustProfileView();
   sPanel55->show();
   sPanel56->show();
   FitRulers(*this, QSize(Image1->canvas().width(), Image1->canvas().height()));

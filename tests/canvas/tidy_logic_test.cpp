@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "bust/bust_distance.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/guides.h"
@@ -487,6 +488,38 @@ TEST_F(TidyLogicTest, MagnetPressedTwiceIsOff) {
   EXPECT_FALSE(ToggleMagnet());
   EXPECT_EQ(MagnetMode, 0);
   EXPECT_EQ(RulersShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BustDistance, APointMovedRightOfTheAxisRecordsItsSide) {
+  using namespace talven;
+  ResetAllState(StateReset::Start);
+  FigureY[3] = 456.7f;
+  struct Case {
+    int mouseX;
+    float right;
+    float left;
+  } cases[] = {
+      {300 + 5, 0, 0},          // 5 pixels right: recorded on the left, 0
+      {300 + 11, 11 / 78.0f * 10, 0},
+      {300 + 10, 0, 0},         // exactly 10: left
+      {300 - 160, 0, 20},       // 160 left: trunc(2.05) x 10
+      {0, 0, 0},                // no mouse position: d = 0
+  };
+  for (const Case& c : cases) {
+    std::memset(&MouldProjection, 0, sizeof MouldProjection);
+    MouseX = c.mouseX;
+    RecordMovedPointBustDistance(3, 601);
+    EXPECT_FLOAT_EQ(MouldProjection.RightDistance[3], c.right) << c.mouseX;
+    EXPECT_FLOAT_EQ(MouldProjection.LeftDistance[3], c.left) << c.mouseX;
+    EXPECT_EQ(MouldProjection.EntryY[3], 456);
+  }
+  RecordMovedPointBustDistance(-1, 601);
+  RecordMovedPointBustDistance(FigureCapacity, 601);
+  ResetAllState(StateReset::Start);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
       "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
       "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004"}},
     {"figure editing aids",
-     {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9"}},
+     {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
+      "sSpeedButton74"}},
     {"projects and collections",
      {"SpeedButton27_reconstruit", "sSpeedButton046", "sSpeedButton_rappel"}},
     {"measurement tables and size grading",
@@ -123,7 +124,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"cutting plans and piece isolation",
      {"Label87", "SpeedButton27_all", "sPanel18", "sSpeedButton058", "sSpeedButton460010"}},
     {"garment elements bank",
-     {"sSpeedButton31_annuler"}},
+     {"sSpeedButton31_annuler", "sUpDown5"}},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <cstring>
 
+#include "bust/bust_service.h"
 #include "bust/bust_state.h"
 #include "canvas/canvas_host.h"
 #include "canvas/line_deletion.h"
@@ -389,6 +390,46 @@ TEST_F(TidyWindowTest, CurveFromEndPointsStartsItsTool) {
   EXPECT_EQ(plat::getField(PendingMeasureName), "Non identifié!");
   EXPECT_EQ(ToolStartedFlag, 1);
   EXPECT_TRUE(enabled("sSpeedButton26"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TidyWindowTest, AMovedPointRecordsItsDistanceFromTheAxisOfTheBustPicture) {
+  start();
+  setZoom(1);
+  const int axis = form->Image2->canvas().width() / 2;
+  FigureY[5] = 1234.5f;
+  MouseX = axis + 5;
+  bustService().RecordMovedPointBustDistance(5);
+  EXPECT_EQ(MouldProjection.LeftDistance[5], 0.0f);
+  EXPECT_EQ(MouldProjection.RightDistance[5], 0.0f);
+  EXPECT_EQ(MouldProjection.EntryY[5], 1234);
+  MouseX = axis + 78;
+  bustService().RecordMovedPointBustDistance(5);
+  EXPECT_FLOAT_EQ(MouldProjection.RightDistance[5], 10.0f);
+  // The window's service goes with the window.
+  form.reset();
+  MouseX = 78 + 100;
+  MouldProjection.RightDistance[5] = 0;
+  bustService().RecordMovedPointBustDistance(5);
+  EXPECT_EQ(MouldProjection.RightDistance[5], 0.0f);
+}
+
+TEST_F(TidyWindowTest, AKeyOnTheZoomBarShowsTheLengthsAgainAtTheNewZoom) {
+  start();
+  setZoom(1);
+  AppendFigureLine(1000, 1000, 3000, 1000);
+  click("sSpeedButton48");
+  ASSERT_EQ(AllLengthsShown, 1);
+  form->sTrackBar1->setFocus();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(form->sTrackBar1, &key);
+  runEvents(20);
+  EXPECT_EQ(form->zoom(), 2);
+  EXPECT_EQ(AllLengthsShown, 1) << "still shown after its handler ran again";
+  EXPECT_EQ(text("Label179"), "25,64");
 }
 
 }  // namespace
