@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -371,6 +372,7 @@ class TForm1 : public QMainWindow {
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
   void buildTidyControls();
+  void runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct);
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();

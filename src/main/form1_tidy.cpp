@@ -111,22 +111,13 @@ int CheckedGridStep(const TForm1& f) {
   return 0;
 }
 
-FigureSurfaces TidySurfaces(TForm1& f) {
-  FigureSurfaces s;
-  s.image1 = &f.Image1->canvas();
-  s.image3 = &f.Image3->canvas();
-  s.workImage = &f.WorkImage;
-  s.zoom = f.zoom();
-  return s;
-}
-
 // The whole of Image1 white, then the figure's points and curves at the
 // mouse position.
 void ClearAndRedrawPointsAndCurves(TForm1& f) {
   plat::Canvas& cv = f.Image1->canvas();
   cv.release();
   cv.setFillColor(plat::clWhite);
-  const FigureSurfaces s = TidySurfaces(f);
+  const FigureSurfaces s = WindowSurfaces(f);
   DrawFigurePoints(s, MouseX, MouseY);
   DrawFigureCurves(s, MouseX, MouseY);
   f.Image1->update();
@@ -407,29 +398,26 @@ void TForm1::ScrollBox5Resize() { FitRulers(*this, QSize(Image1->canvas().width(
 // ---- Point joining and axis corrections -------------------------------------------------------
 
 void TForm1::sSpeedButton31_correction_HVClick() {
-  setInfo(AxisCorrectionText(), plat::clMaroon);
-  BeginFigureCorrection(false);
-  controls().setEnabled("sSpeedButton26", true);
-  sSpeedButton32Click();
-  CorrectAxes(zoom(), false);
-  RepaintFigure();
+  runFigureCorrection(AxisCorrectionText(), false, [this] { CorrectAxes(zoom(), false); });
 }
 
 void TForm1::sSpeedButton106Click() {
-  setInfo(QString(), plat::clMaroon);
-  BeginFigureCorrection(false);
-  controls().setEnabled("sSpeedButton26", true);
-  sSpeedButton32Click();
-  CorrectAxes(zoom(), true);
-  RepaintFigure();
+  runFigureCorrection(QString(), false, [this] { CorrectAxes(zoom(), true); });
 }
 
 void TForm1::sSpeedButton51Click() {
-  setInfo(JoiningText(), plat::clMaroon);
-  BeginFigureCorrection(true);
+  runFigureCorrection(JoiningText(), true, [this] { JoinClosePoints(zoom()); });
+}
+
+// The common course of the three corrections: the maroon message (an empty
+// text keeps the line's text), the undo copy and the undo button, the full
+// save, the correction and the redraw.
+void TForm1::runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct) {
+  setInfo(text, plat::clMaroon);
+  BeginFigureCorrection(joining);
   controls().setEnabled("sSpeedButton26", true);
   sSpeedButton32Click();
-  JoinClosePoints(zoom());
+  correct();
   RepaintFigure();
 }
 

@@ -115,7 +115,9 @@ ZoomTargets Targets(TForm1& f) {
   return t;
 }
 
-FigureSurfaces Surfaces(TForm1& f) {
+}  // namespace
+
+FigureSurfaces WindowSurfaces(TForm1& f) {
   FigureSurfaces s;
   s.image1 = &f.Image1->canvas();
   s.image3 = &f.Image3->canvas();
@@ -124,8 +126,6 @@ FigureSurfaces Surfaces(TForm1& f) {
   s.lineCatchIndex = f.sListBox2 ? std::max(0, f.sListBox2->currentRow()) : 0;
   return s;
 }
-
-}  // namespace
 
 // The ruler strips follow the drawing: the strips the width and height of
 // the scroll box less the corner, the ruler pictures the size of Image1.
@@ -214,7 +214,7 @@ void TForm1::setInfo(const QString& text, plat::TColor colour) {
 // ---- Zoom ---------------------------------------------------------------------------------
 
 void TForm1::RepaintFigure() {
-  const FigureSurfaces s = Surfaces(*this);
+  const FigureSurfaces s = WindowSurfaces(*this);
   // The renderers leave the images as they are when no line is left (after
   // an undo or a recall to an empty figure); the drawing is cleared here so
   // that it never shows lines the figure no longer holds.
@@ -301,7 +301,7 @@ void TForm1::sComboBox_pixel_cmChange() {
 // ---- Lengths ------------------------------------------------------------------------------
 
 void TForm1::sSpeedButton4601Click() {
-  const AllLengthsToggleResult r = ToggleAllLengths(Surfaces(*this), Image2->canvas().width());
+  const AllLengthsToggleResult r = ToggleAllLengths(WindowSurfaces(*this), Image2->canvas().width());
   setInfo(r.info, r.infoColour);
   if (r.label179) controls().setCaption("Label179", *r.label179);
   if (r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
