@@ -5,6 +5,15 @@
 
 namespace talven {
 
+void ClearGuides() {
+  ZeroState(GuideX);
+  ZeroState(GuideY);
+  ZeroState(GuideFlag);
+  GuideCount = PrevGuideCount = GuideEnd = GuideHover = HoveredGuide = GuideDragging = 0;
+  GuidePickedUp = 0;
+  SnapPending = 0;
+}
+
 namespace {
 
 void clearUndoAndRedoCoordinates() {
@@ -14,14 +23,6 @@ void clearUndoAndRedoCoordinates() {
   ZeroState(FigureRedo.Y);
   ZeroState(FigureRedo.LineFlag);
   ZeroState(FigureRedo.CurveFlag);
-}
-
-void clearGuides() {
-  ZeroState(GuideX);
-  ZeroState(GuideY);
-  GuideCount = PrevGuideCount = GuideEnd = GuideHover = HoveredGuide = GuideDragging = GuideFlag = 0;
-  GuidePickedUp = 0;
-  SnapPending = 0;
 }
 
 void resetToStart() {
@@ -74,9 +75,10 @@ void resetToStart() {
   AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
   CurrentLineLength = 0.0;
 
-  clearGuides();
+  ClearGuides();
   ThirdPointY = 0;
   RulersShown = 0;
+  MagnetMode = 0;
   ZeroState(SnapPoint);
   LineDialogFromClick = LineDialogFromCanvas = LineDialogContinue = DialogCancelled = 0;
   DialogLength = 0.0;
@@ -111,7 +113,7 @@ void ResetCanvasState(StateReset what) {
       ToolMode = ToolNone;
       ClearTraceInteraction();
       GridShown = 0;
-      clearGuides();
+      ClearGuides();
       return;
     case StateReset::ProjectClosed: {
       const TFigureArrays kept = Figure;

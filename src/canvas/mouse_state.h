@@ -19,15 +19,22 @@ inline int PrevGuideCount = 0;  // GuideCount before a guide was picked up
 inline int GuideHover = 0;      // 1 while the mouse is over an existing guide
 inline int HoveredGuide = 0;    // first entry of that guide
 inline int GuideDragging = 0;   // 1 while a guide follows the mouse
-inline int GuideFlag = 0;
+// On the first entry of each guide: 1 for a vertical guide (dragged from the
+// vertical ruler), 0 for a horizontal one.
+inline int GuideFlag[GuideEntries] = {};
 // 1 from the press that picked up an existing guide to its release.
 inline int GuidePickedUp = 0;
+
+// Every guide gone: the counts, the hover and drag state, the three guide
+// arrays and a pending snap.
+void ClearGuides();
 
 // Y of the third point of the bisector tool (ThirdPoint holds its X).
 inline int ThirdPointY = 0;
 
 // ---- Snapping ----------------------------------------------------------------
 inline int RulersShown = 0;
+inline int MagnetMode = 0;         // 1 while the magnet is on
 inline int SnapPoint[2] = {0, 0};  // Image1 pixels
 inline int SnapPending = 0;
 

@@ -82,6 +82,16 @@ void RedoLastChange() {
   FigureTop = FigureCount(RedoTop);
 }
 
+void RestoreLastModification() {
+  ProjectModified = 1;
+  RestoreFigure(FigureRedo, RedoFigureWhole);
+  CopyFigureInto(FigureUndo);
+  UndoFigureWhole = Figure;
+  FigureTop = FigureCount(RedoTop);
+  UndoTop = FigureTop;
+  RedoTop = FigureTop;
+}
+
 ElementCancelResult CancelElementCreation(const ActiveViewHooks& hooks) {
   ElementCancelResult r;
   r.recall = RecallFullTraceSave(hooks);

@@ -27,6 +27,12 @@ void UndoLastChange();
 // window then redraws and enables sSpeedButton26. ProjectModified stays.
 void RedoLastChange();
 
+// "Restitution de la dernière modification" (sSpeedButton31_restituer):
+// ProjectModified 1, FigureRedo into the figure, then the undo copy takes the
+// restored figure; FigureTop = UndoTop = RedoTop. The window then disables
+// sSpeedButton31_restituer and redraws; sSpeedButton26 is left as it is.
+void RestoreLastModification();
+
 // "Annuler" of the element panel (sSpeedButton56_annuler): recalls the last
 // full save and gives the bust-creation buttons the states recorded when the
 // element creation started (ElementSavedButtons). The window writes the

@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildBust();
   buildLifecycle();
   bindToolEnablingTimer();
+  buildTidyControls();
   controls_.build(*this);
   runStartup();
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,7 @@ class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
+class ElementsPanel;      // elements/elements_panel.h
 
 class CanvasHost;
 
@@ -216,6 +218,38 @@ class TForm1 : public QMainWindow {
   // Opens the side bar when it is closed, hides its panels and slides
   // `panel` in from the left until it stands at the bar's left edge.
   void slideSidePanelIn(QWidget* panel);
+
+  // Tidying the drawing (form1_tidy.cpp): deleting the selected lines and
+  // the added elements, the blink timer, restitution, the rulers with their
+  // guides and the magnet, point joining and the axis corrections.
+  void sSpeedButton112Click();
+  void sSpeedButton25_supClick();
+  void Timer3Timer();
+  void sSpeedButton31_restituerClick();
+  void sSpeedButton31_barreClick();
+  void sSpeedButton31_decaleClick();
+  void sSpeedButton31_aimantClick();
+  void sImage10_grille_VMouseDown();
+  void sImage10_grille_VMouseUp();
+  void sImage10_grille_HMouseDown();
+  void sImage10_grille_HMouseUp();
+  void sImage10_grille_VMouseMove();
+  void sImage10_grille_HMouseMove();
+  void ScrollBox5MouseMove();
+  void sTrackBar1MouseUp();
+  void sTrackBar1KeyDown();
+  void ScrollBox5Resize();
+  void sSpeedButton31_correction_HVClick();
+  void sSpeedButton106Click();
+  void sSpeedButton51Click();
+  void sSpeedButton4_correction3Click();
+  void sSpeedButton85_point_milieuxClick();
+  // The guide readout sPanel26 at (left, top) of Image1.
+  void showGuideReadout(int left, int top, const QString& caption, const QString& position,
+                        const QString& deltaCaption, const QString& delta);
+  void hideGuideReadout();
+  // The element panel sPanel20 (floating, hidden until an element is added).
+  ElementsPanel& elements() const { return *elements_; }
 
   // Help menus, help buttons, the about window and the pattern browser
   // (help_handlers.cpp). The help window opens on a topic; the others hand
@@ -409,6 +443,8 @@ class TForm1 : public QMainWindow {
   void bindCanvasMouse();
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
+  void buildTidyControls();
+  void runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct);
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();
@@ -429,6 +465,7 @@ class TForm1 : public QMainWindow {
   SizePanel* sizes_ = nullptr;
   TableCreationPanel* tableCreation_ = nullptr;
   MeasureDeviationPanel* deviations_ = nullptr;
+  ElementsPanel* elements_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

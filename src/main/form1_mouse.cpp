@@ -7,7 +7,10 @@
 #include <QListWidget>
 #include <QScrollArea>
 
+#include <optional>
+
 #include "canvas/canvas_host.h"
+#include "canvas/guides.h"
 #include "canvas/mouse_down.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
@@ -100,10 +103,23 @@ class FormCanvasHost : public CanvasHost {
   // after Cancel).
   void undoLastChange() override { f_.sSpeedButton26Click(); }
   void refreshAllLengths() override { f_.sSpeedButton4601Click(); }
-  // Not built yet: the guide readout panel sPanel26 and the ruler hover.
-  void showGuideReadout(int, int, const QString&, const QString&, const QString&, const QString&) override {}
-  void hideGuideReadout() override {}
-  void updateRulerHover() override {}
+  void showGuideReadout(int left, int top, const QString& caption, const QString& position,
+                        const QString& deltaCaption, const QString& delta) override {
+    f_.showGuideReadout(left, top, caption, position, deltaCaption, delta);
+  }
+  void hideGuideReadout() override { f_.hideGuideReadout(); }
+  // Over a guide the cursor becomes a split one, and comes back off it.
+  void updateRulerHover() override {
+    const GuideHoverResult r = UpdateRulerHover(f_.zoom());
+    if (r.hit) {
+      if (!guideCursor_) guideCursor_ = f_.Image1->cursor();
+      f_.Image1->setCursor(ImageCursor(r.vertical ? CanvasCursorHSplit : CanvasCursorVSplit));
+      if (!r.caption.isEmpty()) f_.showGuideReadout(r.left, r.top, r.caption, r.position, r.deltaCaption, r.delta);
+    } else if (guideCursor_) {
+      f_.Image1->setCursor(*guideCursor_);
+      guideCursor_.reset();
+    }
+  }
   // Not built yet: the base surfaces, whose conditions read controls of
   // the base-block panels.
   void fillBaseSurfacesIfDue() override {}
@@ -135,6 +151,7 @@ class FormCanvasHost : public CanvasHost {
 
   TForm1& f_;
   std::unique_ptr<StarterWindow> starter_;
+  std::optional<QCursor> guideCursor_;  // Image1's cursor before a guide was hovered
 };
 
 }  // namespace

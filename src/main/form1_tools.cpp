@@ -116,7 +116,9 @@ ZoomTargets Targets(TForm1& f) {
   return t;
 }
 
-FigureSurfaces Surfaces(TForm1& f) {
+}  // namespace
+
+FigureSurfaces WindowSurfaces(TForm1& f) {
   FigureSurfaces s;
   s.image1 = &f.Image1->canvas();
   s.image3 = &f.Image3->canvas();
@@ -142,6 +144,8 @@ void FitRulers(TForm1& f, QSize image1) {
   if (f.sImage10_grille_V->canvas().height() != h || f.sImage10_grille_V->canvas().width() != vw)
     f.sImage10_grille_V->setImageSize(vw, h);
 }
+
+namespace {
 
 
 ActiveViewHooks ViewHooks(TForm1& f) {
@@ -208,7 +212,7 @@ void TForm1::setInfo(const QString& text, plat::TColor colour) {
 // ---- Zoom ---------------------------------------------------------------------------------
 
 void TForm1::RepaintFigure() {
-  const FigureSurfaces s = Surfaces(*this);
+  const FigureSurfaces s = WindowSurfaces(*this);
   // The renderers leave the images as they are when no line is left (after
   // an undo or a recall to an empty figure); the drawing is cleared here so
   // that it never shows lines the figure no longer holds.
@@ -295,7 +299,7 @@ void TForm1::sComboBox_pixel_cmChange() {
 // ---- Lengths ------------------------------------------------------------------------------
 
 void TForm1::sSpeedButton4601Click() {
-  const AllLengthsToggleResult r = ToggleAllLengths(Surfaces(*this), Image2->canvas().width());
+  const AllLengthsToggleResult r = ToggleAllLengths(WindowSurfaces(*this), Image2->canvas().width());
   setInfo(r.info, r.infoColour);
   if (r.label179) controls().setCaption("Label179", *r.label179);
   if (r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);

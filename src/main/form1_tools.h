@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QCursor>
 #include <QLabel>
+#include <QSize>
 #include <QWidget>
 #include <memory>
 
+#include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
 
 namespace talven {
@@ -20,6 +22,11 @@ class TForm1;
 std::unique_ptr<StarterWindow> MakeStarterWindow(TForm1& form);
 // The controls the starters read, from the window.
 StarterControls StarterControlsOf(TForm1& form);
+// The figure's surfaces on the window: Image1, Image3, the work image, the
+// zoom and the line-catch margin.
+FigureSurfaces WindowSurfaces(TForm1& form);
+// The ruler strips fitted to the scroll box and to Image1 of size `image1`.
+void FitRulers(TForm1& form, QSize image1);
 // The cursor of Image1 for a starter or canvas cursor number.
 QCursor ImageCursor(int cursor);
 

@@ -200,8 +200,10 @@ int MarkedColumns(const plat::Canvas& ruler) {
   return n;
 }
 
-TEST_F(FirstDayWindowTest, RulersAreDrawnAtStartAsAZoomChangeDrawsThem) {
+TEST_F(FirstDayWindowTest, RulersShownAreDrawnAsAZoomChangeDrawsThem) {
   start();
+  EXPECT_TRUE(form->sPanel55->isHidden()) << "the rulers start hidden";
+  form->sSpeedButton31_barreClick();
   const QImage horizontalAtStart = form->sImage10_grille_H->canvas().toImage();
   const QImage verticalAtStart = form->sImage10_grille_V->canvas().toImage();
   EXPECT_GT(MarkedColumns(form->sImage10_grille_H->canvas()), 40) << "graduations all along";
