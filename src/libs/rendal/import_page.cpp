@@ -349,50 +349,31 @@ void ImportPage::UnpackAndListReceivedArchive() {
 }
 
 void ImportPage::UnpackReceivedArchive() {
-  const QString temp = receivedTempFolder(st, plat::currentYear());
-  plat::makeFolder(temp);
-  const QFileInfo tempInfo(temp);
-  if (!tempInfo.isDir() || tempInfo.isSymLink()) {
-    plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
-                 plat::localText(texts::kReceivedFolderUnusable, st.languageIndex) + temp, plat::Icon::Warning);
-    return;
-  }
-  // An archive chosen inside the received folder goes with its emptying:
-  // it is unpacked from a copy kept aside until the end.
-  QString archive = st.currentArchivePath;
-  const QTemporaryDir aside(QFileInfo(temp).absolutePath() + QStringLiteral("/.aside-XXXXXX"));
-  if (QFileInfo(archive).absolutePath() == tempInfo.absoluteFilePath() && aside.isValid()) {
-    const QString copy = aside.filePath(QStringLiteral("received.zip"));
-    if (copyIntoLibraryFile(archive, copy) == CopyOutcome::Copied) archive = copy;
-  }
-  clearScratchFolder(st, temp);
-  enter(st.workFolder);
   Label1->setText(fileNamePart(st.currentArchivePath));
-
   ProgressBar2->setValue(0);
   ProgressBar2->show();
   for (QLabel* l : {Label35, Label36, Label37, Label38}) {
     l->show();
     repaintNow(l);
   }
-  zipio::ExtractOptions options;
-  options.progress = [this](int index, int count) {
-    if (index == 0) {
-      ProgressBar2->setMaximum(std::max(count, 1));
-      Label38->setText(QString::number(count));
-      repaintNow(Label38);
-    }
-    ProgressBar2->setValue(index);
-    repaintNow(ProgressBar2);
-    Label36->setText(QString::number(index));
-    repaintNow(Label36);
-  };
-  const zipio::ExtractResult result = zipio::extractAll(archive, temp, options);
+  const exchange::ReceivedUnpack unpacked =
+      exchange::unpackReceivedArchive(st, st.currentArchivePath, plat::currentYear(), [this](int index, int count) {
+        if (index == 0) {
+          ProgressBar2->setMaximum(std::max(count, 1));
+          Label38->setText(QString::number(count));
+          repaintNow(Label38);
+        }
+        ProgressBar2->setValue(index);
+        repaintNow(ProgressBar2);
+        Label36->setText(QString::number(index));
+        repaintNow(Label36);
+      });
+  enter(st.workFolder);
   ProgressBar2->setMaximum(250);
   ProgressBar2->hide();
   for (QLabel* l : {Label35, Label36, Label37, Label38}) l->hide();
 
-  const QString report = unpackReport(result, st.languageIndex);
+  const QString report = exchange::receivedUnpackReport(unpacked, st.languageIndex);
   if (!report.isEmpty())
     plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex), report, plat::Icon::Warning);
 }

@@ -78,22 +78,6 @@ inline constexpr plat::LocalText kLibraryFormatRefused{
 inline constexpr plat::LocalText kLibraryFormatTitle{
     "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
 
-// Received archives that could not be unpacked whole.
-inline constexpr plat::LocalText kEntriesRefused{
-    "Des fichiers de l'archive n'ont pas été extraits :\n",
-    "Some files of the archive were not extracted:\n",
-    "Alcuni file dell'archivio non sono stati estratti:\n"};
-
-inline constexpr plat::LocalText kUnpackStopped{
-    "L'extraction de l'archive a été arrêtée : ",
-    "The unpacking of the archive was stopped: ",
-    "L'estrazione dell'archivio è stata interrotta: "};
-
-inline constexpr plat::LocalText kReceivedFolderUnusable{
-    "Le dossier de réception ne peut pas être utilisé :\n",
-    "The receiving folder cannot be used:\n",
-    "La cartella di ricezione non può essere usata:\n"};
-
 // Imports that did not reach the picture library.
 inline constexpr plat::LocalText kImportFailed{
     "Ces fichiers n'ont pas pu être importés :\n",
