@@ -21,6 +21,11 @@ inline constexpr plat::LocalText kRendalImportCaption{
     "Volet Importation : Réception d'une Archive (ZIP), fichier (JPEG , BMP, MOV, AVI, MPEG, MPG, WMV, RAW)",
     "Shutter Import: Receipt of an Archive (ZIP), file (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW,)",
     "Finestra Importazione: Ricevimento di un Archivio (ZIP), schedario (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW)"};
+// The line above the help page's link in the help windows.
+inline constexpr plat::LocalText kHelpLine{
+    "Cliquer sur le lien pour ouvrir l'aide en ligne dans votre navigateur :",
+    "Click on the link to open the online help in your browser:",
+    "Cliccare sul collegamento per aprire l'aiuto in linea nel vostro navigatore:"};
 }  // namespace texts
 
 

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "libs/exchange/view_drag.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -77,36 +78,6 @@ class PreviewPaused {
   State& s_;
 };
 
-// Drags the enlarged view: presses, moves and releases on it, in its own
-// coordinates, reach the window's mouse handlers.
-class ViewDrag : public QObject {
- public:
-  explicit ViewDrag(ImportPage* page) : QObject(page), page_(page) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonRelease: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint at = page_->PageControl3->mapFromGlobal(e->globalPosition().toPoint());
-        plat::guard([&] {
-          if (event->type() == QEvent::MouseButtonPress) page_->PageControl3MouseDown(at);
-          else if (event->type() == QEvent::MouseMove)
-            page_->PageControl3MouseMove(at, e->buttons().testFlag(Qt::LeftButton));
-          else page_->PageControl3MouseUp();
-        });
-        return true;
-      }
-      default:
-        return false;
-    }
-  }
-
- private:
-  ImportPage* page_;
-};
 
 }  // namespace
 
@@ -230,7 +201,7 @@ void ImportPage::buildDesign() {
   PageControl3->addTab(TabSheet4, QString());
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->hide();
-  PageControl3->installEventFilter(new ViewDrag(this));
+  PageControl3->installEventFilter(new exchange::ViewDrag<ImportPage>(this));
   buildHeadingsAndHiddenChoices();
 }
 
@@ -826,20 +797,11 @@ void ImportPage::SpeedButton44Click() { PageControl3->hide(); }
 
 void ImportPage::SpeedButton50Click() { Image2->setStretch(!Image2->stretch()); }
 
-void ImportPage::PageControl3MouseDown(QPoint at) {
-  viewPressedAt_ = at;
-  viewMoved_ = false;
-}
+void ImportPage::PageControl3MouseDown(QPoint at) { viewDrag_.down(at); }
 
-void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) {
-  if (!leftButton) return;
-  PageControl3->move(PageControl3->pos() + (at - viewPressedAt_));
-  viewMoved_ = true;
-}
+void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl3, at, leftButton); }
 
-void ImportPage::PageControl3MouseUp() {
-  if (!viewMoved_) PageControl3->hide();
-}
+void ImportPage::PageControl3MouseUp() { viewDrag_.up(PageControl3); }
 
 // ---------------------------------------------------------------------------
 // Recall of an import-history slot; photo rotation.

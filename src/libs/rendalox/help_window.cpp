@@ -6,20 +6,12 @@
 #include "libs/exchange/controls.h"
 #include "libs/kit/modal_window.h"
 #include "libs/rendalox/window_texts.h"
+#include "libs/exchange/window_texts.h"
 #include "platform/events.h"
 #include "platform/help_view.h"
 #include "platform/messages.h"
 
 namespace rendalox {
-namespace {
-
-constexpr plat::LocalText kHelpLine{
-    "Cliquer sur le lien pour ouvrir l'aide en ligne dans votre navigateur :",
-    "Click on the link to open the online help in your browser:",
-    "Cliccare sul collegamento per aprire l'aiuto in linea nel vostro navigatore:"};
-
-}  // namespace
-
 TForm12::TForm12(int topic, int language, QWidget* parent) : QDialog(parent) {
   using dialogkit::place;
   using exchange::named;
@@ -34,7 +26,8 @@ TForm12::TForm12(int topic, int language, QWidget* parent) : QDialog(parent) {
   SpeedButton1 = place(exchange::button("SpeedButton1", QStringLiteral("Close")), this, {170, 340, 90, 28});
   SpeedButton1->setFlat(true);
   plat::onClick(SpeedButton1, [this] { SpeedButton1Click(); });
-  CppWebBrowser1->navigate(collectionHelpAddress(topic, language), plat::localText(kHelpLine, language));
+  CppWebBrowser1->navigate(collectionHelpAddress(topic, language),
+                           plat::localText(exchange::texts::kHelpLine, language));
 }
 
 void TForm12::SpeedButton1Click() { accept(); }

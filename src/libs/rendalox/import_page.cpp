@@ -24,6 +24,7 @@
 #include "libs/exchange/records.h"
 #include "libs/exchange/state.h"
 #include "libs/kit/modal_window.h"
+#include "libs/exchange/view_drag.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_import.h"
 #include "libs/rendalox/export_page.h"
@@ -52,30 +53,6 @@ void repaintNow(QWidget* w) {
   if (w->isVisible()) w->repaint();
 }
 
-// Moves the large preview with the mouse: presses, moves and releases on
-// it reach the page's handlers in its own coordinates.
-class ViewDrag : public QObject {
- public:
-  explicit ViewDrag(ImportPage* page) : QObject(page), page_(page) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-      return false;
-    auto* e = static_cast<QMouseEvent*>(event);
-    const QPoint at = page_->PageControl3->mapFromGlobal(e->globalPosition().toPoint());
-    plat::guard([&] {
-      if (type == QEvent::MouseButtonPress) page_->PageControl3MouseDown(at);
-      else if (type == QEvent::MouseMove) page_->PageControl3MouseMove(at, e->buttons().testFlag(Qt::LeftButton));
-      else page_->PageControl3MouseUp();
-    });
-    return true;
-  }
-
- private:
-  ImportPage* page_;
-};
 
 QString yearText() { return QString::number(plat::currentYear()); }
 
@@ -149,7 +126,7 @@ void ImportPage::buildDesign() {
   PageControl3->addTab(TabSheet4, QStringLiteral("Visuel de l'image"));
   PageControl3->setGeometry(kLargeViewPlace);
   PageControl3->hide();
-  PageControl3->installEventFilter(new ViewDrag(this));
+  PageControl3->installEventFilter(new exchange::ViewDrag<ImportPage>(this));
 }
 
 void ImportPage::buildBrowser() {
@@ -412,20 +389,11 @@ void ImportPage::SpeedButton47Click() { Image1->setStretch(!Image1->stretch()); 
 
 void ImportPage::SpeedButton44Click() { PageControl3->hide(); }
 
-void ImportPage::PageControl3MouseDown(QPoint at) {
-  viewPressedAt_ = at;
-  viewMoved_ = false;
-}
+void ImportPage::PageControl3MouseDown(QPoint at) { viewDrag_.down(at); }
 
-void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) {
-  if (!leftButton) return;
-  PageControl3->move(PageControl3->pos() + (at - viewPressedAt_));
-  viewMoved_ = true;
-}
+void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl3, at, leftButton); }
 
-void ImportPage::PageControl3MouseUp() {
-  if (!viewMoved_) PageControl3->hide();
-}
+void ImportPage::PageControl3MouseUp() { viewDrag_.up(PageControl3); }
 
 void ImportPage::ShowReceivedPictureType() {
   // A recalled JPEG picture is shown as a bitmap made in memory.

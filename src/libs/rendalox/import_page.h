@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "libs/exchange/view_drag.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -153,8 +155,7 @@ class ImportPage : public QWidget {
   QString listedArchive_;
   bool firstVideoPending_ = false;
   bool recalledJpegPending_ = false;
-  QPoint viewPressedAt_;
-  bool viewMoved_ = false;
+  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendalox
