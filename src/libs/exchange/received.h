@@ -28,6 +28,13 @@ inline constexpr plat::LocalText kReceivedFolderUnusable{
     "Le dossier de réception ne peut pas être utilisé :\n",
     "The receiving folder cannot be used:\n",
     "La cartella di ricezione non può essere usata:\n"};
+// A received item of a kind the window does not show.
+inline constexpr plat::LocalText kFormatNotShown{
+    "Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n",
+    "The files (MOV or RAW) are legible in Ormisca\n  with the Player QuickTime or VLC Media Player. \n ",
+    "Gli schedari (MOV o RAW) sono leggibili in Ormisca\n  col Player QuickTime o VLC Media Player. \n "};
+inline constexpr plat::LocalText kFormatNotShownTitle{
+    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
 }  // namespace texts
 
 // An archive is unpacked when the last three characters of its path hold a

@@ -2,6 +2,7 @@
 // are shown.
 #pragma once
 
+#include "libs/exchange/received.h"
 #include "platform/messages.h"
 
 namespace rendal::texts {
@@ -70,13 +71,8 @@ inline constexpr plat::LocalText kMovNeedsPlayer{
 inline constexpr const char* kPlayerCopyFailed = "Failure to the registration of the file!\n";
 inline constexpr const char* kPlayerCopyFailedTitle = "Information of Ormisca";
 
-inline constexpr plat::LocalText kLibraryFormatRefused{
-    "Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n",
-    "The files (MOV or RAW) are legible in Ormisca\n  with the Player QuickTime or VLC Media Player. \n ",
-    "Gli schedari (MOV o RAW) sono leggibili in Ormisca\n  col Player QuickTime o VLC Media Player. \n "};
-
-inline constexpr plat::LocalText kLibraryFormatTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
+inline constexpr plat::LocalText kLibraryFormatRefused = exchange::texts::kFormatNotShown;
+inline constexpr plat::LocalText kLibraryFormatTitle = exchange::texts::kFormatNotShownTitle;
 
 // Imports that did not reach the picture library.
 inline constexpr plat::LocalText kImportFailed{

@@ -2,6 +2,7 @@
 // the moment they are shown.
 #pragma once
 
+#include "libs/exchange/received.h"
 #include "platform/messages.h"
 
 namespace rendalox::texts {
@@ -127,12 +128,8 @@ namespace rendalox::texts {
 // Receiving a collection.
 inline constexpr const char* kNotAnArchive = "This file is not an archive valid ZIP !\n ";
 inline constexpr const char* kNotAnArchiveTitle = "Message of Ormisca";
-inline constexpr plat::LocalText kReceivedFormat{
-    "Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n",
-    "The files (MOV or RAW) are legible in Ormisca\n  with the Player QuickTime or VLC Media Player. \n ",
-    "Gli schedari (MOV o RAW) sono leggibili in Ormisca\n  col Player QuickTime o VLC Media Player. \n "};
-inline constexpr plat::LocalText kReceivedFormatTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
+inline constexpr plat::LocalText kReceivedFormat = exchange::texts::kFormatNotShown;
+inline constexpr plat::LocalText kReceivedFormatTitle = exchange::texts::kFormatNotShownTitle;
 inline constexpr plat::LocalText kBrowserMov{
     "Les fichiers sont lisibles dans Ormisca après importation \navec le player QuickTime ou VLC Média Player.\n",
     "The files are legible in Ormisca after import \n with the QuickTime player or VLC Media Player. \n",
