@@ -2,6 +2,8 @@
 // safely, importing it as a new collection into the year folder the browser
 // shows, the naming panel, the history and recalls, and the browser.
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -317,6 +319,31 @@ TEST_F(CollectionImport, VideosPlayFromTheSecondSelectionAndClearingEmptiesTheRe
   p.SpeedButton28->click();
   EXPECT_EQ(p.CheckListBox2->count(), 0);
   EXPECT_TRUE(rawzip::tree(path("Archives_R/2024/temp")).isEmpty());
+}
+
+TEST_F(CollectionImport, ARecalledJpegIsShownAsABitmapMadeInMemoryLeavingTheClipboardAlone) {
+  tree({"pics/"});
+  testsupport::writeAll(path("pics/a.jpg"), picture(60, 40, "JPG"));
+  testsupport::writeAll(path("pics/b.jpg"), jpg);
+  testsupport::writeAll(path("pics/c.bmp"), bmp);
+  cs.importHistorySlots[3] = path("pics/b.jpg");
+  auto w = openWindow();
+  rendalox::ImportPage& p = *w->TabSheet2;
+  QGuiApplication::clipboard()->setText("what the user copied");
+  messages.clear();
+  w->RecallReceivedArchive(3);
+  EXPECT_EQ(cs.importHistory.HistorySlot, 3);
+  EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet2);
+  EXPECT_EQ(itemsOf(p.CheckListBox2), QStringList({"a.jpg", "b.jpg"}));
+  EXPECT_EQ(p.CheckListBox2->currentRow(), 1);
+  EXPECT_EQ(p.CheckListBox2->item(1)->checkState(), Qt::Checked);
+  EXPECT_EQ(p.CheckListBox2->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(p.Image1->picture().size(), QSize(470, 650));
+  EXPECT_EQ(p.Image1->picture().format(), QImage::Format_RGB32);
+  EXPECT_EQ(p.Label2->text(), "X=470 / Y=650");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "what the user copied");
+  EXPECT_TRUE(QFileInfo::exists(path("Archives_R/2024/temp/b.jpg"))) << "a copy is kept in the received folder";
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST(CollectionImportLogic, NamesSizesAndImportResults) {
