@@ -346,6 +346,56 @@ TEST_F(CollectionImport, ARecalledJpegIsShownAsABitmapMadeInMemoryLeavingTheClip
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(CollectionImport, SteppingWrapsAroundAndTheLargePreviewShowsTheSelectedPicture) {
+  const QString zip = archive("in/trois.zip", {rawzip::stored("a.jpg", jpg), rawzip::stored("b.bmp", bmp),
+                                              rawzip::stored("c.mov", "movie")});
+  auto w = openWindow();
+  rendalox::ImportPage& p = *w->TabSheet2;
+  open(*w, zip);
+  p.UpDown1->click(true);
+  EXPECT_EQ(p.CheckListBox2->currentRow(), 1);
+  EXPECT_EQ(p.Label12->text(), "b.bmp");
+  EXPECT_EQ(p.Label2->text(), "X=60 / Y=40");
+  EXPECT_EQ(p.Label29->text(), "Type : Motif");
+  p.UpDown1->click(true);  // the MOV is selected, not loaded
+  EXPECT_EQ(p.Label12->text(), "c.mov");
+  EXPECT_EQ(p.Image1->picture().size(), QSize(60, 40));
+  p.UpDown1->click(true);  // past the last: the first
+  EXPECT_EQ(p.CheckListBox2->currentRow(), 0);
+  p.UpDown1->click(false);  // before the first: the last
+  EXPECT_EQ(p.CheckListBox2->currentRow(), 2);
+
+  p.CheckListBox2->setCurrentRow(0);
+  p.SpeedButton43->click();
+  EXPECT_FALSE(p.PageControl3->isHidden());
+  EXPECT_EQ(p.PageControl3->geometry(), QRect(152, 5, 385, 588));
+  EXPECT_EQ(p.Image8->picture().size(), QSize(470, 650));
+  p.SpeedButton44->click();
+  EXPECT_TRUE(p.PageControl3->isHidden());
+
+  // A kind the page does not show is told, and nothing is loaded.
+  messages.clear();
+  p.CheckListBox2->setCurrentRow(2);
+  p.CheckListBox2Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, "Information de Ormisca");
+}
+
+TEST_F(CollectionImport, AnEmptyArchiveListsNothingAndImportsNothing) {
+  tree({"Images/2024/"});
+  const QString zip = archive("in/Vide_collection.zip", {});
+  auto w = openWindow();
+  rendalox::ImportPage& p = *w->TabSheet2;
+  open(*w, zip);
+  EXPECT_EQ(p.CheckListBox2->count(), 0);
+  EXPECT_EQ(p.Label16->text(), "0");
+  browse(*w, path("Images/2024"));
+  w->Timer1Timer();
+  EXPECT_FALSE(p.SpeedButton2->isEnabled()) << "the periodic refresh disables it";
+  p.SpeedButton2Click();
+  EXPECT_EQ(rawzip::tree(path("Images/2024")), QStringList());
+}
+
 TEST(CollectionImportLogic, NamesSizesAndImportResults) {
   EXPECT_EQ(rendalox::collectionNameFromArchive("/r/Summer_2024-new.collection.zip"), "Summer 2024 new collection");
   EXPECT_EQ(rendalox::collectionNameFromArchive("C:\\r\\Robes.zip"), "Robes");
