@@ -396,6 +396,30 @@ TEST_F(CollectionImport, AnEmptyArchiveListsNothingAndImportsNothing) {
   EXPECT_EQ(rawzip::tree(path("Images/2024")), QStringList());
 }
 
+TEST_F(CollectionImport, TheImportHistoryIsARingOfFifteenSlotsInMemory) {
+  auto w = openWindow();
+  QStringList opened;
+  for (int i = 1; i <= 16; ++i) {
+    opened.append(archive(QString("in/collection_%1.zip").arg(i, 2, 10, QChar('0')), {rawzip::stored("a.jpg", jpg)}));
+    open(*w, opened.last());
+  }
+  EXPECT_EQ(cs.importHistorySlots[1], opened[15]) << "the sixteenth replaces slot 1";
+  EXPECT_EQ(cs.importHistorySlots[0], opened[14]);
+  EXPECT_EQ(cs.importHistorySlots[14], opened[13]);
+  QStringList items;
+  for (QAction* a : w->Importation->actions())
+    if (!a->isSeparator() && a != w->Rappeldunearchive1) items.append(a->text());
+  EXPECT_EQ(items, opened) << "items are never removed";
+  // Opening a path the history holds adds nothing.
+  open(*w, opened[15]);
+  EXPECT_EQ(w->Importation->actions().size(), 18);
+  // The next window of the loaded library shows the fifteen slots.
+  w.reset();
+  auto next = openWindow();
+  EXPECT_EQ(next->Importation->actions().size(), 17);
+  for (const char* file : {"rendal1.inf", "rendal.inf"}) EXPECT_FALSE(QFile::exists(path(file))) << file;
+}
+
 TEST(CollectionImportLogic, NamesSizesAndImportResults) {
   EXPECT_EQ(rendalox::collectionNameFromArchive("/r/Summer_2024-new.collection.zip"), "Summer 2024 new collection");
   EXPECT_EQ(rendalox::collectionNameFromArchive("C:\\r\\Robes.zip"), "Robes");
