@@ -2,6 +2,10 @@
 // straight from their folder into the collection's ZIP archive, against
 // Info-ZIP's `zip -6` of the same files, both in every round. Target: at
 // most half of zip's time.
+// Then the same archive received: unpacked safely into the received folder,
+// listed and imported as a new collection, against Info-ZIP's `unzip -q`
+// of it plus `cp -r` of its files, both in every round. Target: at most
+// 1.5 times their time.
 // Usage: bench_rendalox [pictures=200] [rounds=3]
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +21,9 @@
 #include "bench_pictures.h"
 #include "bench_util.h"
 #include "libs/exchange/export_archive.h"
+#include "libs/exchange/listings.h"
+#include "libs/exchange/received.h"
+#include "libs/rendalox/collection_import.h"
 #include "libs/exchange/state.h"
 #include "libs/rendalox/collection_export.h"
 #include "libs/rendalox/state.h"
@@ -70,13 +77,60 @@ int main(int argc, char** argv) {
   const double m = bench::median(mine);
   std::printf("%-40s median %8.1f ms  (%.1f MB archive)\n", "collection archive (Rendalox)", m,
               QFileInfo(exchange::exportArchivePath(s)).size() / 1e6);
+  int status = 0;
   if (zip.isEmpty()) {
     std::printf("Info-ZIP zip not installed: no comparison with it\n");
-    return 0;
+  } else {
+    const double z = bench::median(infozip);
+    const bool met = m <= 0.5 * z;
+    std::printf("%-40s median %8.1f ms\nratio %.2f (target at most 0.50%s)\n", "Info-ZIP zip -6", z, m / z,
+                met ? "" : ", MISSED");
+    if (!met) status = 2;
   }
-  const double z = bench::median(infozip);
-  const bool met = m <= 0.5 * z;
-  std::printf("%-40s median %8.1f ms\nratio %.2f (target at most 0.50%s)\n", "Info-ZIP zip -6", z, m / z,
-              met ? "" : ", MISSED");
-  return met ? 0 : 2;
+
+  // The archive as received.
+  const QString received = dir.path() + "/in/Collection_bench.zip";
+  QDir().mkpath(dir.path() + "/in");
+  if (!QFile::copy(exchange::exportArchivePath(s), received)) return 1;
+  const QString year = dir.path() + "/Images/2024";
+  const QString unzip = QStandardPaths::findExecutable("unzip");
+  const QString cp = QStandardPaths::findExecutable("cp");
+  const QString unzipped = dir.path() + "/unzipped";
+  const QString copied = dir.path() + "/copied";
+  std::vector<double> imports, infoZipImports;
+  for (int round = 0; round < rounds; ++round) {
+    QDir(year + "/Collection bench").removeRecursively();
+    auto start = bench::Clock::now();
+    const exchange::ReceivedUnpack u = exchange::unpackReceivedArchive(s, received, 2024);
+    exchange::listImportSourceFiles(s, u.folder);
+    const rendalox::CollectionImport r = rendalox::importReceivedFiles(
+        u.folder, s.importSourceTable, year, rendalox::collectionNameFromArchive(received));
+    imports.push_back(bench::msSince(start));
+    if (!u.extract.complete() || !r.complete() || s.importSourceTable.size() != count) {
+      std::fprintf(stderr, "import failed\n");
+      return 1;
+    }
+    if (unzip.isEmpty() || cp.isEmpty()) continue;
+    QDir(unzipped).removeRecursively();
+    QDir(copied).removeRecursively();
+    start = bench::Clock::now();
+    QProcess p;
+    p.start(unzip, {"-q", "-o", received, "-d", unzipped});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return 1;
+    p.start(cp, {"-r", unzipped, copied});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return 1;
+    infoZipImports.push_back(bench::msSince(start));
+  }
+  const double mi = bench::median(imports);
+  std::printf("%-40s median %8.1f ms\n", "collection import (Rendalox)", mi);
+  if (infoZipImports.empty()) {
+    std::printf("Info-ZIP unzip or cp not installed: no comparison with them\n");
+    return status;
+  }
+  const double t = bench::median(infoZipImports);
+  const bool importMet = mi <= 1.5 * t;
+  std::printf("%-40s median %8.1f ms\nratio %.2f (target at most 1.50%s)\n", "unzip -q + cp -r", t, mi / t,
+              importMet ? "" : ", MISSED");
+  if (!importMet) status = 2;
+  return status;
 }

@@ -7,20 +7,12 @@
 
 #include "libs/rendal/design.h"
 #include "libs/rendal/links.h"
+#include "libs/exchange/window_texts.h"
 #include "platform/events.h"
 #include "platform/help_view.h"
 #include "platform/messages.h"
 
 namespace rendal {
-namespace {
-
-constexpr plat::LocalText kHelpLine{
-    "Cliquer sur le lien pour ouvrir l'aide en ligne dans votre navigateur :",
-    "Click on the link to open the online help in your browser:",
-    "Cliccare sul collegamento per aprire l'aiuto in linea nel vostro navigatore:"};
-
-}  // namespace
-
 TForm12::TForm12(int topic, int language, QWidget* parent) : QDialog(parent) {
   using design::named;
   setObjectName(QStringLiteral("TForm12"));
@@ -36,7 +28,7 @@ TForm12::TForm12(int topic, int language, QWidget* parent) : QDialog(parent) {
   Edit1 = named(new QLineEdit(this), "Edit1");
   Edit1->hide();
   plat::onTriggered(Close1, [this] { Close1Click(); });
-  CppWebBrowser1->navigate(helpAddress(topic, language), plat::localText(kHelpLine, language));
+  CppWebBrowser1->navigate(helpAddress(topic, language), plat::localText(exchange::texts::kHelpLine, language));
 }
 
 void TForm12::Close1Click() { accept(); }

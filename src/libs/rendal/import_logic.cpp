@@ -65,7 +65,6 @@ std::vector<ReceivedKind> imageOperations(const QString& path) {
   return ops;
 }
 
-bool looksLikeArchive(const QString& path) { return path.right(3).contains(QLatin1Char('z')); }
 
 bool isVideoName(const QString& name) { return containsAny(name, {"avi", "mpg", "wmv", "mov"}); }
 bool isPictureName(const QString& name) { return containsAny(name, {"jpg", "bmp"}); }
@@ -78,24 +77,6 @@ QString libraryName(const QString& sourceName) {
   QString name = sourceName;
   name.replace(QLatin1Char(' '), QLatin1Char('_'));
   return name;
-}
-
-QString unpackReport(const zipio::ExtractResult& result, int language) {
-  if (result.complete()) return {};
-  QString text;
-  if (!result.refused.empty()) {
-    text += plat::localText(texts::kEntriesRefused, language);
-    for (const zipio::RefusedEntry& r : result.refused)
-      text += QStringLiteral("%1 : %2\n").arg(r.name.isEmpty() ? QStringLiteral("?") : zipio::printableName(r.name),
-                                               zipio::describe(r.reason, language));
-  }
-  if (result.stop != zipio::StopReason::None) {
-    text += plat::localText(texts::kUnpackStopped, language) + zipio::describe(result.stop, language);
-    if (!result.stoppedAt.isEmpty())
-      text += QStringLiteral(" (") + zipio::printableName(result.stoppedAt) + QLatin1Char(')');
-    text += QLatin1Char('\n');
-  }
-  return text;
 }
 
 CopyOutcome copyIntoLibraryFile(const QString& source, const QString& target, int quality) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "libs/exchange/received.h"
 #include "libs/rendal/records.h"
 #include "libs/zip/zipreader.h"
 
@@ -25,7 +26,7 @@ QString sourceFilter(SourceKind kind);
 enum class ReceivedKind { Bitmap, Jpeg, Raw, Video, AnyFile };
 std::vector<ReceivedKind> imageOperations(const QString& path);
 // An archive source is unpacked when its last three characters hold a 'z'.
-bool looksLikeArchive(const QString& path);
+using exchange::looksLikeArchive;
 
 // Name tests on the lower-cased file name.
 bool isVideoName(const QString& name);               // avi, mpg, wmv or mov
@@ -37,9 +38,8 @@ bool isLibraryVideo(const QString& name);            // avi, mpg or wmv
 QString libraryName(const QString& sourceName);
 
 
-// What the user is told about an unpacking that was not complete; empty
-// when every entry was unpacked.
-QString unpackReport(const zipio::ExtractResult& result, int language);
+// What the user is told about an unpacking that was not complete.
+using exchange::unpackReport;
 
 enum class CopyOutcome { Copied, SameFile, SourceMissing, Unreadable, Failed };
 

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "libs/exchange/view_drag.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -77,36 +78,6 @@ class PreviewPaused {
   State& s_;
 };
 
-// Drags the enlarged view: presses, moves and releases on it, in its own
-// coordinates, reach the window's mouse handlers.
-class ViewDrag : public QObject {
- public:
-  explicit ViewDrag(ImportPage* page) : QObject(page), page_(page) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonRelease: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint at = page_->PageControl3->mapFromGlobal(e->globalPosition().toPoint());
-        plat::guard([&] {
-          if (event->type() == QEvent::MouseButtonPress) page_->PageControl3MouseDown(at);
-          else if (event->type() == QEvent::MouseMove)
-            page_->PageControl3MouseMove(at, e->buttons().testFlag(Qt::LeftButton));
-          else page_->PageControl3MouseUp();
-        });
-        return true;
-      }
-      default:
-        return false;
-    }
-  }
-
- private:
-  ImportPage* page_;
-};
 
 }  // namespace
 
@@ -230,7 +201,7 @@ void ImportPage::buildDesign() {
   PageControl3->addTab(TabSheet4, QString());
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->hide();
-  PageControl3->installEventFilter(new ViewDrag(this));
+  PageControl3->installEventFilter(new exchange::ViewDrag<ImportPage>(this));
   buildHeadingsAndHiddenChoices();
 }
 
@@ -349,50 +320,31 @@ void ImportPage::UnpackAndListReceivedArchive() {
 }
 
 void ImportPage::UnpackReceivedArchive() {
-  const QString temp = receivedTempFolder(st, plat::currentYear());
-  plat::makeFolder(temp);
-  const QFileInfo tempInfo(temp);
-  if (!tempInfo.isDir() || tempInfo.isSymLink()) {
-    plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
-                 plat::localText(texts::kReceivedFolderUnusable, st.languageIndex) + temp, plat::Icon::Warning);
-    return;
-  }
-  // An archive chosen inside the received folder goes with its emptying:
-  // it is unpacked from a copy kept aside until the end.
-  QString archive = st.currentArchivePath;
-  const QTemporaryDir aside(QFileInfo(temp).absolutePath() + QStringLiteral("/.aside-XXXXXX"));
-  if (QFileInfo(archive).absolutePath() == tempInfo.absoluteFilePath() && aside.isValid()) {
-    const QString copy = aside.filePath(QStringLiteral("received.zip"));
-    if (copyIntoLibraryFile(archive, copy) == CopyOutcome::Copied) archive = copy;
-  }
-  clearScratchFolder(st, temp);
-  enter(st.workFolder);
   Label1->setText(fileNamePart(st.currentArchivePath));
-
   ProgressBar2->setValue(0);
   ProgressBar2->show();
   for (QLabel* l : {Label35, Label36, Label37, Label38}) {
     l->show();
     repaintNow(l);
   }
-  zipio::ExtractOptions options;
-  options.progress = [this](int index, int count) {
-    if (index == 0) {
-      ProgressBar2->setMaximum(std::max(count, 1));
-      Label38->setText(QString::number(count));
-      repaintNow(Label38);
-    }
-    ProgressBar2->setValue(index);
-    repaintNow(ProgressBar2);
-    Label36->setText(QString::number(index));
-    repaintNow(Label36);
-  };
-  const zipio::ExtractResult result = zipio::extractAll(archive, temp, options);
+  const exchange::ReceivedUnpack unpacked =
+      exchange::unpackReceivedArchive(st, st.currentArchivePath, plat::currentYear(), [this](int index, int count) {
+        if (index == 0) {
+          ProgressBar2->setMaximum(std::max(count, 1));
+          Label38->setText(QString::number(count));
+          repaintNow(Label38);
+        }
+        ProgressBar2->setValue(index);
+        repaintNow(ProgressBar2);
+        Label36->setText(QString::number(index));
+        repaintNow(Label36);
+      });
+  enter(st.workFolder);
   ProgressBar2->setMaximum(250);
   ProgressBar2->hide();
   for (QLabel* l : {Label35, Label36, Label37, Label38}) l->hide();
 
-  const QString report = unpackReport(result, st.languageIndex);
+  const QString report = exchange::receivedUnpackReport(unpacked, st.languageIndex);
   if (!report.isEmpty())
     plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex), report, plat::Icon::Warning);
 }
@@ -845,20 +797,11 @@ void ImportPage::SpeedButton44Click() { PageControl3->hide(); }
 
 void ImportPage::SpeedButton50Click() { Image2->setStretch(!Image2->stretch()); }
 
-void ImportPage::PageControl3MouseDown(QPoint at) {
-  viewPressedAt_ = at;
-  viewMoved_ = false;
-}
+void ImportPage::PageControl3MouseDown(QPoint at) { viewDrag_.down(at); }
 
-void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) {
-  if (!leftButton) return;
-  PageControl3->move(PageControl3->pos() + (at - viewPressedAt_));
-  viewMoved_ = true;
-}
+void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl3, at, leftButton); }
 
-void ImportPage::PageControl3MouseUp() {
-  if (!viewMoved_) PageControl3->hide();
-}
+void ImportPage::PageControl3MouseUp() { viewDrag_.up(PageControl3); }
 
 // ---------------------------------------------------------------------------
 // Recall of an import-history slot; photo rotation.

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "libs/exchange/view_drag.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -193,8 +195,7 @@ class ImportPage : public QWidget {
 
   TForm1& form_;
   State& st;
-  QPoint viewPressedAt_;
-  bool viewMoved_ = false;
+  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendal

@@ -2,6 +2,7 @@
 // are shown.
 #pragma once
 
+#include "libs/exchange/received.h"
 #include "platform/messages.h"
 
 namespace rendal::texts {
@@ -70,29 +71,8 @@ inline constexpr plat::LocalText kMovNeedsPlayer{
 inline constexpr const char* kPlayerCopyFailed = "Failure to the registration of the file!\n";
 inline constexpr const char* kPlayerCopyFailedTitle = "Information of Ormisca";
 
-inline constexpr plat::LocalText kLibraryFormatRefused{
-    "Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n",
-    "The files (MOV or RAW) are legible in Ormisca\n  with the Player QuickTime or VLC Media Player. \n ",
-    "Gli schedari (MOV o RAW) sono leggibili in Ormisca\n  col Player QuickTime o VLC Media Player. \n "};
-
-inline constexpr plat::LocalText kLibraryFormatTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
-
-// Received archives that could not be unpacked whole.
-inline constexpr plat::LocalText kEntriesRefused{
-    "Des fichiers de l'archive n'ont pas été extraits :\n",
-    "Some files of the archive were not extracted:\n",
-    "Alcuni file dell'archivio non sono stati estratti:\n"};
-
-inline constexpr plat::LocalText kUnpackStopped{
-    "L'extraction de l'archive a été arrêtée : ",
-    "The unpacking of the archive was stopped: ",
-    "L'estrazione dell'archivio è stata interrotta: "};
-
-inline constexpr plat::LocalText kReceivedFolderUnusable{
-    "Le dossier de réception ne peut pas être utilisé :\n",
-    "The receiving folder cannot be used:\n",
-    "La cartella di ricezione non può essere usata:\n"};
+inline constexpr plat::LocalText kLibraryFormatRefused = exchange::texts::kFormatNotShown;
+inline constexpr plat::LocalText kLibraryFormatTitle = exchange::texts::kFormatNotShownTitle;
 
 // Imports that did not reach the picture library.
 inline constexpr plat::LocalText kImportFailed{

@@ -2,19 +2,13 @@
 // they are shown.
 #pragma once
 
+#include "libs/exchange/window_texts.h"
 #include "platform/messages.h"
 
 namespace rendal::texts {
 
-inline constexpr plat::LocalText kExportCaption{
-    "Volet Exportation : Création d'une Archive (ZIP)",
-    "Shutter Export: Creation of an Archive (ZIP)",
-    "Finestra Esportazione: Creazione di un Archivio (ZIP)"};
-
-inline constexpr plat::LocalText kImportCaption{
-    "Volet Importation : Réception d'une Archive (ZIP), fichier (JPEG , BMP, MOV, AVI, MPEG, MPG, WMV, RAW)",
-    "Shutter Import: Receipt of an Archive (ZIP), file (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW,)",
-    "Finestra Importazione: Ricevimento di un Archivio (ZIP), schedario (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW)"};
+inline constexpr plat::LocalText kExportCaption = exchange::texts::kRendalExportCaption;
+inline constexpr plat::LocalText kImportCaption = exchange::texts::kRendalImportCaption;
 
 inline constexpr plat::LocalText kCreateBeforeClosing{
     "Voulez vous créer l'archive avant de fermer cette fenêtre !\n ",

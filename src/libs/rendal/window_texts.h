@@ -1,37 +1,14 @@
-// The exchange window's texts in French, English and Italian: three ordered
-// sets of (control, caption or hint, text), kept here as one table with a
-// column per language, and the set of a language as the rows it applies.
+// The exchange window's texts in French, English and Italian (the table
+// lives with the exchange logic: Rendalox takes part of it).
 #pragma once
 
-#include <span>
-#include <vector>
-
-#include "platform/text_rows.h"
+#include "libs/exchange/window_texts.h"
 
 namespace rendal {
 
-// One row of the sets: the control, what it sets, and its text in each
-// language; null where that language's set has no row for it.
-struct WindowTextRow {
-  const char* control;
-  plat::TextKind kind;
-  const char* fr;
-  const char* en;
-  const char* it;
-};
-
-// Every row in the order of the sets (four keys are assigned twice: the
-// later row stands). The last two rows are the window captions of the
-// "Exportation" (TabSheet1) and "Importation" (TabSheet2) pages.
-std::span<const WindowTextRow> windowTextRows();
-
-// The rows of `language` (0 French, 1 English, 2 Italian) as its set holds
-// them, in order; empty for another language.
-std::vector<plat::TextRow> textSetOf(int language);
-
-// The rows applied for `language`: its own set, and for every key that set
-// lacks the English text, else the French one, so that what a control shows
-// depends on the language chosen alone. Empty for another language.
-std::vector<plat::TextRow> appliedTextSet(int language);
+using exchange::WindowTextRow;
+using exchange::windowTextRows;
+using exchange::textSetOf;
+using exchange::appliedTextSet;
 
 }  // namespace rendal

@@ -2,6 +2,8 @@
 #include "libs/exchange/archive_items.h"
 #include "libs/rendalox/export_page.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include "libs/kit/modal_window.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_export.h"
+#include "libs/rendalox/collection_import.h"
 #include "libs/rendalox/form1.h"
 #include "libs/rendalox/texts.h"
 #include "libs/zip/zipnames.h"
@@ -44,6 +47,7 @@ using namespace exchange;
 constexpr int kPreviewWidth = 282;
 constexpr int kPreviewHeight = 390;
 constexpr int kScrollExtent = 560;
+constexpr int kNameLength = 30;
 constexpr int kMaxPreloadNames = 498;
 const QRect kLargeViewPlace{128, 5, 385, 588};
 
@@ -53,16 +57,6 @@ void tell(const plat::MessageRequest& request) { plat::messages().show(request);
 
 void tellMov(int language) {
   tell({plat::localText(texts::kMovFileTitle, language), plat::localText(texts::kMovFile, language)});
-}
-
-// The type of a picture by its size, in French only.
-QString pictureType(int w, int h) {
-  if (w == 470 && h == 650) return QStringLiteral("Type : Vêtement | Mannequin | Habillage");
-  if (w == 458 && h == 430) return QStringLiteral("Type : Canevas");
-  if (w == 480 && h == 417) return QStringLiteral("Type : Accessoire");
-  if (w == 80 && h == 80) return QStringLiteral("Type : Tissus");
-  if (w >= 10 && w <= 90 && h <= 90) return QStringLiteral("Type : Motif");
-  return {};
 }
 
 }  // namespace
@@ -124,7 +118,11 @@ void ExportPage::buildDesign() {
   Label4 = place(label("Label4", QStringLiteral("...")), this, {530, 470, 365, 20});
   Label5 = place(label("Label5", QStringLiteral("Nom : ")), this, {445, 35, 50, 20});
   Edit1 = place(named(new QLineEdit, "Edit1"), this, {500, 33, 250, 22});
-  Edit1->setMaxLength(30);
+  Edit1->setMaxLength(kNameLength);
+  // A path shown whole gives way to the name's limit at the first key.
+  connect(Edit1, &QLineEdit::textEdited, this, [this] {
+    if (Edit1->maxLength() != kNameLength) Edit1->setMaxLength(kNameLength);
+  });
   SpeedButton1 = place(button("SpeedButton1", QStringLiteral("X")), this, {755, 33, 26, 22});
   SpeedButton1->setToolTip(QStringLiteral("Effacer le nom de l'archive"));
   SpeedButton19 = place(button("SpeedButton19", QStringLiteral("Nouvelle collection")), this, {445, 500, 145, 28});
@@ -136,6 +134,7 @@ void ExportPage::buildDesign() {
   SpeedButton22 = place(button("SpeedButton22", QStringLiteral("Visuel")), this, {650, 540, 100, 28});
   SpeedButton111 = place(button("SpeedButton111", QStringLiteral("Sortie")), this, {795, 600, 100, 30});
   SpeedButton111->setToolTip(QStringLiteral("Sortie de VARDELIS"));
+  SpeedButton25 = place(button("SpeedButton25", QStringLiteral("?")), this, {755, 600, 34, 30});
   Label56 = place(label("Label56", QStringLiteral("Wait")), this, {445, 575, 80, 20});
   Label56->hide();
   CGauge1 = place(named(new QProgressBar, "CGauge1"), this, {530, 577, 250, 16});
@@ -181,6 +180,7 @@ void ExportPage::connectHandlers() {
   plat::onClick(SpeedButton48, [this] { SpeedButton48Click(); });
   plat::onClick(SpeedButton460, [this] { SpeedButton460Click(); });
   plat::onClick(SpeedButton111, [this] { form_.SpeedButton111Click(); });
+  plat::onClick(SpeedButton25, [this] { form_.SpeedButton25Click(); });
   plat::onTriggered(form_.Rappeldunearchive2, [this] { Rappeldunearchive2Click(); });
   plat::onTriggered(form_.SupprimeruneArchiveZIP1, [this] { SupprimeruneArchiveZIP1Click(); });
 }
@@ -292,7 +292,7 @@ void ExportPage::previewSource(const QString& path) {
 void ExportPage::ShowPictureType() {
   const int w = st.currentPicture.width();
   const int h = st.currentPicture.height();
-  Label30->setText(QStringLiteral("X=%1 / Y=%2").arg(w).arg(h));
+  Label30->setText(pictureSizeText(w, h));
   if (st.languageIndex != 0) return;
   const QString type = pictureType(w, h);
   if (!type.isEmpty()) Label31->setText(type);
@@ -709,6 +709,11 @@ void ExportPage::SupprimeruneArchiveZIP1Click() {
 // Small buttons and the large view.
 
 void ExportPage::SpeedButton1Click() { Edit1->clear(); }
+
+void ExportPage::showWholeText(const QString& text) {
+  Edit1->setMaxLength(std::max<int>(kNameLength, static_cast<int>(text.size())));
+  Edit1->setText(text);
+}
 
 void ExportPage::SpeedButton22Click() {
   PageControl2->setGeometry(kLargeViewPlace);

@@ -85,7 +85,7 @@ class ExportPage : public QWidget {
   QPushButton* SpeedButton24 = nullptr;  // "Expédier l'archive"
   QPushButton* SpeedButton29 = nullptr;  // "Accéder aux archives"
   QPushButton* SpeedButton111 = nullptr; // exit
-  QPushButton* SpeedButton25 = nullptr;  // help: comes with the help window
+  QPushButton* SpeedButton25 = nullptr;  // help on this page
   QWidget* RadioGroup1 = nullptr;        // "Destination": nothing reads it; not built
   QProgressBar* CGauge1 = nullptr;
   QLabel* Label56 = nullptr;             // "Wait"
@@ -136,6 +136,8 @@ class ExportPage : public QWidget {
 
   // Small buttons and the large view.
   void SpeedButton1Click();
+  // Shows `text` whole in the name field, however long (an opened archive's path).
+  void showWholeText(const QString& text);
   void SpeedButton22Click();
   void SpeedButton26Click();
   void SpeedButton29Click();

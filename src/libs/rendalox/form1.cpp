@@ -27,7 +27,9 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
+#include "platform/object_names.h"
 #include "platform/paths.h"
+#include "platform/qt_language.h"
 
 namespace rendalox {
 namespace {
@@ -111,6 +113,12 @@ void TForm1::buildDesign() {
     showExportPage();
     TabSheet1->SpeedButton19Click();
   });
+  plat::onTriggered(Rappeldunearchive1, [this] { TabSheet2->SpeedButton8Click(); });
+  plat::onTriggered(Franais1, [this] { Franais1Click(); });
+  plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
+  plat::onTriggered(Italien1, [this] { Italien1Click(); });
+  plat::onTriggered(Accslaideenligne1, [this] { Accslaideenligne1Click(); });
+  plat::onTriggered(SitedeVardelis1, [this] { SitedeVardelis1Click(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     const int left = currentPage_;
     currentPage_ = index;
@@ -123,6 +131,8 @@ void TForm1::buildDesign() {
 }
 
 void TForm1::showExportPage() { PageControl1->setCurrentWidget(TabSheet1); }
+
+void TForm1::showImportPage() { PageControl1->setCurrentWidget(TabSheet2); }
 
 void TForm1::addExportHistoryItem(const QString& path, int slot) {
   QAction* item = Rappel1->addAction(path);
@@ -143,9 +153,7 @@ void TForm1::RecallExportSlot(int slot) {
   TabSheet1->RadioButton9Click();
 }
 
-void TForm1::RecallReceivedArchive(int) {
-  // Minimal body: receiving collections is built in the next step.
-}
+void TForm1::RecallReceivedArchive(int slot) { TabSheet2->RecallReceivedArchive(slot); }
 
 void TForm1::construct() {
   // 2-3: the request, the work folder, today.
@@ -374,18 +382,6 @@ void TForm1::Timer1Timer() {
   if (i.CheckListBox2->count() > 0 && i.CheckListBox2->currentRow() < 0) i.CheckListBox2->setCurrentRow(0);
   // The accepted name cannot be retyped until "Nouvelle collection".
   e.Edit1->setEnabled(!nameIsAccepted(st));
-}
-
-void TForm1::TranslateToFrench() {
-  // Minimal body: the design's texts are French; the text rows come next.
-}
-
-void TForm1::TranslateToEnglish() {
-  // Minimal body: the English rows come with the window texts.
-}
-
-void TForm1::TranslateToItalian() {
-  // Minimal body: the Italian rows come with the window texts.
 }
 
 void TForm1::formClose() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "libs/kit/modal_window.h"
 
@@ -17,6 +18,11 @@ class QTimer;
 namespace exchange {
 struct State;
 }  // namespace exchange
+
+namespace plat {
+class NameIndex;
+class ScopedQtLanguage;
+}  // namespace plat
 
 namespace rendalox {
 
@@ -70,6 +76,7 @@ class TForm1 : public dialogkit::ModalWindow {
   void TabSheet2Show();
   void TabSheet1Exit();
   void showExportPage();
+  void showImportPage();
   // Ways out.
   void Sortie1Click();
   void SpeedButton111Click();
@@ -82,7 +89,17 @@ class TForm1 : public dialogkit::ModalWindow {
   void RecallReceivedArchive(int slot);
   void RecallExportSlot(int slot);
 
-  // Window texts: the next step gives each its rows.
+  // Help and the maker's site.
+  void Accslaideenligne1Click();
+  void SpeedButton49Click();
+  void SpeedButton25Click();
+  void SitedeVardelis1Click();
+  void showHelp(int topic);
+
+  // Window texts, one setter per language, and the "Langue" menu.
+  void Franais1Click();
+  void Anglais1Click();
+  void Italien1Click();
   void TranslateToFrench();
   void TranslateToEnglish();
   void TranslateToItalian();
@@ -96,6 +113,10 @@ class TForm1 : public dialogkit::ModalWindow {
   void construct();
   void runPageShow(int index);
 
+  void applyTextSet(int language);
+
+  std::unique_ptr<plat::NameIndex> names_;           // built at the first text set
+  std::unique_ptr<plat::ScopedQtLanguage> qtTexts_;  // Qt's own texts in the window language
   bool shown_ = false;
   int currentPage_ = -1;
 };

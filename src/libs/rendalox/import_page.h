@@ -1,13 +1,33 @@
-// The "Importation" page (TabSheet2): the received list and the exit
-// button. Receiving collections is built in the next step; until then the
-// page holds the controls the rest of the window uses.
+// The "Importation" page (TabSheet2): opening a received collection
+// archive, its unpacked files with previews and playback, importing them as
+// a new collection with the naming panel, the history recalls, and the
+// collection browser over the Images tree that chooses where an import goes.
 #pragma once
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 
+#include "libs/exchange/view_drag.h"
+
+class QCheckBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
+class QTabWidget;
+
+namespace dialogkit {
+class PictureBox;
+}
+
+namespace plat {
+class DirectoryListBox;
+class FileListBox;
+class UpDown;
+}  // namespace plat
 
 namespace exchange {
 struct State;
@@ -23,19 +43,119 @@ class ImportPage : public QWidget {
  public:
   ImportPage(TForm1& form, State& s);
 
+  // Opening and the received list.
+  QLabel* Label9 = nullptr;              // "Collection à importer"
+  QPushButton* SpeedButton8 = nullptr;   // "Collection"
+  QCheckBox* CheckBox1 = nullptr;        // "Archive (ZIP)", ticked, disabled
+  QLabel* Label1 = nullptr;              // opened archive
+  QProgressBar* ProgressBar2 = nullptr;  // unpacking
+  QLabel* Label35 = nullptr;             // "Wait"
   QListWidget* CheckListBox2 = nullptr;  // received items
-  QLabel* Label1 = nullptr;
-  QLabel* Label12 = nullptr;
-  QLabel* Label16 = nullptr;
-  QPushButton* SpeedButton2 = nullptr;   // "Importer", never enabled by the timer
-  QPushButton* SpeedButton45 = nullptr;  // exit button
+  QLabel* Label16 = nullptr;             // number of received items
+  plat::UpDown* UpDown1 = nullptr;
+  QLabel* Label12 = nullptr;             // selected item
+  dialogkit::PictureBox* Image1 = nullptr;
+  QLabel* Label2 = nullptr;              // picture size
+  QLabel* Label29 = nullptr;             // picture type
+  QPushButton* SpeedButton47 = nullptr;  // stretch of Image1
+  QPushButton* SpeedButton43 = nullptr;  // large preview
+  QPushButton* SpeedButton28 = nullptr;  // clears the received list
+  QPushButton* SpeedButton1000 = nullptr;  // opens the listed folder
+  QPushButton* SpeedButton2 = nullptr;   // "Importer"
+  QProgressBar* ProgressBar3 = nullptr;  // import
+  QLabel* Label36 = nullptr;             // "Wait"
+  QPushButton* SpeedButton49 = nullptr;  // help on this page
+  QPushButton* SpeedButton45 = nullptr;  // exit
 
-  // Clears the page after the start-up.
+  // Naming panel.
+  QFrame* Panel2 = nullptr;
+  QLabel* Label75 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  QPushButton* SpeedButton1810 = nullptr;  // "Créer"
+  QPushButton* SpeedButton1811 = nullptr;  // "Annuler"
+
+  // Collection browser.
+  QLabel* Label11 = nullptr;  // "Liste des collections"
+  QLabel* Label13 = nullptr;  // "Nom :"
+  QLabel* Label18 = nullptr;  // current folder's name
+  QLabel* Label17 = nullptr;  // "Nombre :"
+  QLabel* Label14 = nullptr;  // number of files
+  QLabel* Label26 = nullptr;  // "Collection :"
+  plat::DirectoryListBox* DirectoryListBox1 = nullptr;
+  plat::FileListBox* FileListBox1 = nullptr;
+  plat::UpDown* UpDown4 = nullptr;
+  QPushButton* SpeedButton32 = nullptr;   // large preview of the browser's file
+  QPushButton* SpeedButton300 = nullptr;  // stretch of Image8
+  QPushButton* SpeedButton100 = nullptr;  // "Archiver", never enabled
+  QPushButton* SpeedButton31 = nullptr;   // "Supprimer", never enabled
+
+  // Large preview.
+  QTabWidget* PageControl3 = nullptr;
+  QWidget* TabSheet4 = nullptr;
+  dialogkit::PictureBox* Image8 = nullptr;
+  QPushButton* SpeedButton44 = nullptr;  // "Fermer"
+
+  // Opening.
+  void SpeedButton8Click();
+  void UnpackAndListReceivedArchive();
+  void UnpackReceivedArchive();
+  void ListReceivedItems();
+  void AddReceivedBitmap();
+  void AddReceivedJpeg();
+  void RecallReceivedArchive(int slot);
+
+  // Items and previews.
+  void CheckListBox2Click();
+  void UpDown1Click();
+  void SpeedButton43Click();
+  void SpeedButton47Click();
+  void SpeedButton44Click();
+  void PageControl3MouseDown(QPoint at);
+  void PageControl3MouseMove(QPoint at, bool leftButton);
+  void PageControl3MouseUp();
+  void ShowReceivedPictureType();
+  void SpeedButton28Click();
+  void SpeedButton1000Click();
+
+  // Importing.
+  void SpeedButton2Click();
+  void SpeedButton1810Click();
+  void SpeedButton1811Click();
+
+  // Browser.
+  void DirectoryListBox1Change();
+  void FileListBox1Change();
+  void UpDown4Click();
+  void SpeedButton32Click();
+  void SpeedButton300Click();
+  // Shows the Images folder (window creation, after an opening).
+  void showImagesFolder();
+
   void ResetImportPage();
 
+  // The archive whose files the list holds; the collection is named after it.
+  QString listedArchivePath() const { return listedArchive_; }
+
  private:
+  void buildDesign();
+  void buildBrowser();
+  void connectHandlers();
+  void addReceivedPicture(bool jpegOnly);
+  // Copies the received files into <browser folder>/<name>, tells the
+  // result and refills the collection list.
+  void importAs(const QString& name, bool withProgress);
+  void refillCollections();
+  bool loadPreview(const QString& path);
+  void placeLargePreview();
+  int wrapped(int position, int count) const;
+
   TForm1& form_;
   State& st;
+  QString imagesFolder_;
+  QString listedArchive_;
+  bool firstVideoPending_ = false;
+  bool recalledJpegPending_ = false;
+  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendalox

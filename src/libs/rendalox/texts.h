@@ -2,6 +2,7 @@
 // the moment they are shown.
 #pragma once
 
+#include "libs/exchange/received.h"
 #include "platform/messages.h"
 
 namespace rendalox::texts {
@@ -119,5 +120,52 @@ inline constexpr plat::LocalText kEntriesRefused{
     "Alcuni elementi dell'archivio non sono stati estratti:\n"};
 inline constexpr plat::LocalText kOrmiscaMessageTitle{
     "Message de Ormisca", "Message of Ormisca", " Messaggio di Ormisca"};
+
+}  // namespace rendalox::texts
+
+namespace rendalox::texts {
+
+// Receiving a collection.
+inline constexpr const char* kNotAnArchive = "This file is not an archive valid ZIP !\n ";
+inline constexpr const char* kNotAnArchiveTitle = "Message of Ormisca";
+inline constexpr plat::LocalText kReceivedFormat = exchange::texts::kFormatNotShown;
+inline constexpr plat::LocalText kReceivedFormatTitle = exchange::texts::kFormatNotShownTitle;
+inline constexpr plat::LocalText kBrowserMov{
+    "Les fichiers sont lisibles dans Ormisca après importation \navec le player QuickTime ou VLC Média Player.\n",
+    "The files are legible in Ormisca after import \n with the QuickTime player or VLC Media Player. \n",
+    "Gli schedari sono leggibili in Collezione dopo importazione \n col player QuickTime o VLC Media Player. \n"};
+inline constexpr plat::LocalText kCollectionExists{
+    "Cette collection existe déjà, voulez vous renommer cette nouvelle collection ?",
+    "Does this collection already exist, do you want to reappoint this new collection ?",
+    "Questa collezione esiste già, volete rinominare questa nuova collezione ?"};
+inline constexpr plat::LocalText kCollectionExistsTitle{
+    "Message de Vardelis", "Message of Vardelis", "Messaggio di Vardelis"};
+inline constexpr plat::LocalText kImportDone{
+    "Importation de la nouvelle collection effectuée avec succès\n ",
+    "Import of the new collection done with success\n ",
+    "Importazione della nuova collezione effettuata con successo\n "};
+inline constexpr const char* kCollectionTitle = "Collection-> ";
+inline constexpr plat::LocalText kFolderNotMade{
+    "Le dossier de la collection n'a pas pu être créé :\n%1\n",
+    "The folder of the collection could not be created:\n%1\n",
+    "La cartella della collezione non ha potuto essere creata:\n%1\n"};
+inline constexpr plat::LocalText kFilesNotCopied{
+    "Ces fichiers n'ont pas pu être copiés dans la collection :\n%1\n",
+    "These files could not be copied into the collection:\n%1\n",
+    "Questi file non hanno potuto essere copiati nella collezione:\n%1\n"};
+
+// The naming panel.
+inline constexpr plat::LocalText kEmptyCollectionName{
+    "Veuillez saisir un Nom valide pour cette Collection.\n",
+    "Please seize a valid Name for this Collection. \n ",
+    "Volete afferrare un Nome valido per questo collezione. \n "};
+inline constexpr plat::LocalText kDashOrUnderscore{
+    "Les caractères '-' et  '_' sont interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n",
+    "The characters ' - ' and ' _' are forbidden\n in a Name of Collection!\n",
+    "I caratteri ' - ' e ' _' sono vietati\n in un Nome di Collezione! \n "};
+inline constexpr plat::LocalText kSameCollection{
+    "Il existe déjà une collection du même nom,\nveuillez saisir un nouveau Nom.\n",
+    "A collection of the same name already exists, \n please seize a new Name.\n",
+    "Esiste già una collezione dello stesso nome, \n volete afferrare un nuovo Nome.\n"};
 
 }  // namespace rendalox::texts

@@ -22,7 +22,7 @@ TEST_F(RendaloxWindow, StartsOnExportationWithTheCollectionProfileAndWritesNoRec
   auto w = openWindow();
   EXPECT_EQ(w->geometry(), QRect(69, 10, 917, 707));
   EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
-  EXPECT_EQ(w->PageControl1->tabText(0), "Importation");
+  EXPECT_EQ(w->PageControl1->tabText(0), "Volet Importation d'une collection)");
   EXPECT_EQ(w->windowTitle(), "Volet Exportation : Création d'une Archive (ZIP)");
   EXPECT_EQ(w->Timer1->interval(), 1000);
   EXPECT_EQ(cs.profile.maxCollectionFolders, 4000);

@@ -1,15 +1,13 @@
 // The three text sets of the exchange window. The telling rows keep their
 // texts exactly as the window has always shown them, blanks and spelling
 // included.
-#include "libs/rendal/window_texts.h"
+#include "libs/exchange/window_texts.h"
 
 #include <set>
 #include <string_view>
 #include <utility>
 
-#include "libs/rendal/texts.h"
-
-namespace rendal {
+namespace exchange {
 namespace {
 
 constexpr auto M = plat::TextKind::MenuCaption;
@@ -232,8 +230,8 @@ const WindowTextRow kRows[] = {
      "Spostamento con soppressione della documento sorgente "},
 
     // The window caption of the active page.
-    {"TabSheet1", W, texts::kExportCaption.fr, texts::kExportCaption.en, texts::kExportCaption.it},
-    {"TabSheet2", W, texts::kImportCaption.fr, texts::kImportCaption.en, texts::kImportCaption.it},
+    {"TabSheet1", W, texts::kRendalExportCaption.fr, texts::kRendalExportCaption.en, texts::kRendalExportCaption.it},
+    {"TabSheet2", W, texts::kRendalImportCaption.fr, texts::kRendalImportCaption.en, texts::kRendalImportCaption.it},
 };
 
 #undef KIND_HINTS
@@ -275,4 +273,4 @@ std::vector<plat::TextRow> appliedTextSet(int language) {
   return rows;
 }
 
-}  // namespace rendal
+}  // namespace exchange

@@ -1,0 +1,131 @@
+// The collection window's languages and help: the text sets, the captions
+// the setters give, the "Langue" menu and the help window's addresses.
+#include <QComboBox>
+#include <QTabWidget>
+#include <set>
+#include <string>
+
+#include "fixture.h"
+#include "libs/rendalox/help_window.h"
+#include "libs/rendalox/window_texts.h"
+#include "platform/help_view.h"
+
+namespace {
+
+using rendalox_test::CollectionWindow;
+
+QStringList menuTexts(const QMenu* m) {
+  QStringList out;
+  for (QAction* a : m->actions())
+    if (!a->isSeparator()) out.append(a->text());
+  return out;
+}
+
+TEST(CollectionTexts, EachLanguageHasItsEightyThreeRowsOncePerControlAndProperty) {
+  for (int language = 0; language < 3; ++language) {
+    SCOPED_TRACE(language);
+    const std::vector<plat::TextRow> rows = rendalox::collectionTextSet(language);
+    EXPECT_EQ(rows.size(), 83u);
+    std::set<std::pair<std::string, int>> keys;
+    for (const plat::TextRow& row : rows) {
+      EXPECT_TRUE(row.text && *row.text) << row.control;
+      keys.insert({row.control, int(row.kind)});
+    }
+    EXPECT_EQ(keys.size(), rows.size());
+  }
+  EXPECT_TRUE(rendalox::collectionTextSet(3).empty());
+  EXPECT_TRUE(rendalox::collectionHelpAddress(4, 0).isEmpty());
+  EXPECT_TRUE(rendalox::collectionHelpAddress(0, 1).isEmpty());
+}
+
+class CollectionLanguages : public CollectionWindow {};
+
+TEST_F(CollectionLanguages, TheLangueMenuSetsCaptionsHintsAndTheWindowCaption) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  // French at the first window: the setter ends on the window's name.
+  w->TranslateToFrench();
+  EXPECT_EQ(w->windowTitle(), "Importation / Exportation des collections (V1.1)");
+  EXPECT_EQ(menuTexts(w->Langue1), QStringList({"Fançais", "Anglais", "Italien"}));
+  EXPECT_EQ(w->TabSheet1->SpeedButton19->text(), "Nouveau");
+  EXPECT_EQ(w->TabSheet2->SpeedButton2->text(), "Importer");
+
+  w->PageControl1->setCurrentWidget(w->TabSheet2);
+  w->Anglais1->trigger();
+  EXPECT_EQ(cs.languageIndex, 1);
+  EXPECT_EQ(w->windowTitle(), "Shutter Import: Receipt of an Archive (ZIP)");
+  EXPECT_EQ(w->Importation->title(), "Import ");
+  EXPECT_EQ(menuTexts(w->Langue1), QStringList({"Fançais", "English", "Italian"}));
+  EXPECT_TRUE(w->Anglais1->isChecked());
+  EXPECT_FALSE(w->Franais1->isChecked());
+  EXPECT_EQ(w->PageControl1->tabText(0), " Shutter Import of a collection ");
+  EXPECT_EQ(w->TabSheet2->SpeedButton8->toolTip(), "Research of a Collection to import (ZIP)");
+  EXPECT_EQ(w->TabSheet2->Label26->text(), "Collection :");
+  EXPECT_EQ(w->TabSheet2->PageControl3->tabText(0), "Visuel de l'image") << "no setter assigns it";
+
+  w->Italien1->trigger();
+  EXPECT_EQ(w->windowTitle(), "Finestra Importazione: Ricevimento di un Archivio (ZIP)");
+  EXPECT_EQ(w->TabSheet2->Label26->text(), "collezioni :");
+  EXPECT_EQ(w->Rappel1->title(), "Esportazione ");
+  w->PageControl1->setCurrentWidget(w->TabSheet1);
+  w->Italien1->trigger();
+  EXPECT_EQ(w->windowTitle(), "Finestra Esportazione: Creazione di un Archivio (ZIP)");
+
+  // The language carries over to the next window.
+  w->Anglais1->trigger();
+  w.reset();
+  auto again = openWindow();
+  EXPECT_TRUE(again->Anglais1->isChecked());
+  EXPECT_EQ(again->TabSheet2->SpeedButton2->text(), "Import ");
+}
+
+TEST_F(CollectionLanguages, HelpOpensAtTheSectionOfThePageInUse) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  QString address;
+  messages.setModalHandler([&](QDialog& d) {
+    auto* help = dynamic_cast<rendalox::TForm12*>(&d);
+    EXPECT_NE(help, nullptr);
+    if (!help) return int(QDialog::Rejected);
+    EXPECT_EQ(help->windowTitle(), "Aide");
+    EXPECT_EQ(help->size(), QSize(447, 406));
+    EXPECT_EQ(help->CppWebBrowser1->geometry(), QRect(0, 0, 430, 329));
+    EXPECT_EQ(help->SpeedButton1->text(), "Close");
+    EXPECT_FALSE(help->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(help->Edit1->isHidden());
+    address = help->CppWebBrowser1->address();
+    static_cast<QDialog*>(help)->reject();  // Escape does not close it
+    EXPECT_NE(help->result(), QDialog::Accepted);
+    help->SpeedButton1->click();
+    EXPECT_EQ(help->result(), QDialog::Accepted);
+    return help->result();
+  });
+  struct Case {
+    int language;
+    std::function<void()> open;
+    int topic;
+    QString ending;
+  };
+  const Case cases[] = {
+      {1, [&] { w->TabSheet2->SpeedButton49->click(); }, 2, "/help/help_1.htm#import_collection"},
+      {2, [&] { w->Accslaideenligne1->trigger(); }, 1, "/help/help_1.htm"},
+      {0, [&] { w->TabSheet1->SpeedButton25->click(); }, 3, "/help/help_2.htm#export_collection"},
+      {0, [&] { w->Accslaideenligne1->trigger(); }, 1, "/help/help_2.htm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending.toStdString());
+    cs.languageIndex = c.language;
+    address.clear();
+    c.open();
+    EXPECT_EQ(cs.helpTopic, c.topic);
+    EXPECT_TRUE(address.startsWith("https://")) << address.toStdString();
+    EXPECT_TRUE(address.endsWith(c.ending)) << address.toStdString();
+  }
+  EXPECT_TRUE(calls.empty()) << "nothing is opened before a link is clicked";
+  w->SitedeVardelis1->trigger();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].program, "openUrl");
+  EXPECT_TRUE(calls[0].arguments.value(0).startsWith("https://"));
+}
+
+}  // namespace
