@@ -11,7 +11,7 @@
 namespace talven {
 
 BustPanel::BustPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("sTabSheet6"));
+  setObjectName(QStringLiteral("sTabSheet_buste"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(2, 2, 2, 2);
   int row = 0;

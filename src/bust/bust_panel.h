@@ -1,4 +1,4 @@
-// The bust page of the main window, sTabSheet6 ("Les mesures"): the
+// The bust page of the main window, sTabSheet_buste ("Buste"): the
 // personal busts and the undo, model-mask and dressing-bust buttons. The
 // main window owns it in sPageControl2.
 #pragma once

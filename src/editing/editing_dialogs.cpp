@@ -14,6 +14,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "editing/line_by_numbers.h"
+#include "measures/measures_dialogs.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -115,7 +116,10 @@ void ApplyFrench(QDialog& d, std::span<const plat::TextRow> rows) {
 void SetMeasurePickRunner(MeasurePickRunner runner) { PickRunner() = std::move(runner); }
 
 void RunMeasurePick(QWidget* parent) {
-  if (PickRunner()) PickRunner()(parent);
+  if (PickRunner())
+    PickRunner()(parent);
+  else
+    RunMeasureAccessDialog(parent);
 }
 
 // ---- TForm2, "Tracé de ligne" ---------------------------------------------------

@@ -19,8 +19,8 @@ namespace talven {
 class CanvasHost;
 
 // The measurement pick of "Fichier mesure" / "Mesure": runs the
-// measurement-access dialog modally over `parent`; the value picked is left
-// in MeasureValueText. Until the program installs one, nothing is picked.
+// measurement-access dialog TForm3 modally over `parent`; the value picked is
+// left in MeasureValueText. A runner set here replaces the dialog (tests).
 using MeasurePickRunner = std::function<void(QWidget* parent)>;
 void SetMeasurePickRunner(MeasurePickRunner runner);
 void RunMeasurePick(QWidget* parent);

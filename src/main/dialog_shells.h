@@ -1,16 +1,10 @@
-// Dialog windows created once at program start: the measurement-access
-// dialog, the print-format dialog and the margins dialog.
+// Dialog windows created once at program start: the print-format dialog
+// and the margins dialog.
 #pragma once
 
 #include <QDialog>
 
 namespace talven {
-
-class TForm3 : public QDialog {
-  Q_OBJECT
- public:
-  explicit TForm3(QWidget* parent = nullptr);
-};
 
 class TForm4 : public QDialog {
   Q_OBJECT

@@ -33,6 +33,7 @@
 #include "elements/elements_state.h"
 #include "main/cursors.h"
 #include "main/folders.h"
+#include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "program/program_state.h"
 #include "main/preferences.h"
@@ -186,7 +187,7 @@ void TForm1::runStartup() {
 
   InitFigureAndLineTables();
 
-  fillMeasurementFileList();
+  measureTable().FillMeasurementFileList();
 
   MeasureFileModified = 0;
   ResetProject();
@@ -319,26 +320,6 @@ void TForm1::fillCollectionLists() {
   if (count > 0) {
     collections_->ComboBox10->setCurrentIndex(0);
     collections_->ListBox3->setCurrentRow(0);
-  }
-}
-
-void TForm1::fillMeasurementFileList() {
-  measures_->ListView1->clear();
-  plat::setCurrentFolder(WorkspaceFolder);
-  const QString history = join(WorkspaceFolder, QStringLiteral("Historique"));
-  plat::makeFolder(history);
-  plat::setCurrentFolder(history);
-  ListMeasurementFiles();
-  const int rows = int(sizeof(HistoryFileList) / sizeof(HistoryFileList[0]));
-  const int count = std::clamp(HistoryFileCount, 0, rows);
-  int number = 0;
-  for (int i = 0; i < count; ++i) {
-    const QString name = plat::getField(HistoryFileList[i]);
-    if (name.isEmpty()) continue;
-    auto* item = new QTreeWidgetItem(measures_->ListView1);
-    item->setText(1, QString::number(++number));
-    item->setText(2, name);
-    item->setData(0, Qt::UserRole, 213);  // image index of a measurement file
   }
 }
 

@@ -38,6 +38,7 @@ class MeasuresPanel;      // measures/measures_panel.h
 class BustPanel;          // bust/bust_panel.h
 class RetouchPanel;       // editing/retouch_panel.h
 class GarmentPickerPanel; // blocks/garment_picker_panel.h
+class MeasureTablePanel;  // measures/measure_table_panel.h
 
 class CanvasHost;
 
@@ -281,6 +282,8 @@ class TForm1 : public QMainWindow {
   CollectionsPanel& collections() const { return *collections_; }
   // The measurement page (sTabSheet5) and the bust page (sTabSheet6).
   MeasuresPanel& measures() const { return *measures_; }
+  // The measurement tables of the measurement page (measures_host.cpp).
+  MeasureTablePanel& measureTable() const;
   BustPanel& bust() const { return *bust_; }
 
   // Settings.
@@ -338,7 +341,8 @@ class TForm1 : public QMainWindow {
   void fillRecentProjectMenu();
   void selectYearAtStart();
   void fillCollectionLists();
-  void fillMeasurementFileList();
+  // The measurement page's view of the other panels (measures_host.cpp).
+  void installMeasureTableHost();
   void createWorkImages();
   void applySize(int sizeIndex);
   // Drawing tools: the tool panel and its bindings; the zoom results.

@@ -28,6 +28,7 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
+#include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_service.h"
 #include "plans/plans_service.h"
@@ -57,9 +58,6 @@
 namespace talven {
 
 namespace {
-
-// Sub-items of a row of the measurement list.
-constexpr int MeasureListSubItems = 9;
 
 // The project a recent item asked for, kept aside while the open project
 // is secured: the file to open never receives the open project's data.
@@ -158,14 +156,6 @@ void TForm1::buildLifecycle() {
   if (auto* lay = qobject_cast<QHBoxLayout*>(access->layout())) lay->insertWidget(lay->count() - 1, buttons);
   plat::onClick(create, [this] { SpeedButton101Click(); });
   plat::onClick(exit, [this] { SpeedButton111Click(); });
-
-  // The measurement list of the project, on the measurement page.
-  if (auto* page = controls().get<QWidget>(QStringLiteral("sTabSheet5"))) {
-    auto* list = named(new QTreeWidget(page), "Mesure_enregistrer");
-    list->setColumnCount(MeasureListSubItems + 1);
-    list->setRootIsDecorated(false);
-    if (auto* lay = page->layout()) lay->addWidget(list);
-  }
 
   // The new-project tab, a floating page hidden until it is asked for.
   PageControl3 = named(new QTabWidget(centralWidget()), "PageControl3");
@@ -505,20 +495,12 @@ void TForm1::CreateNewProject() {
                                       PixelsPerCm, sTrackBar1->value());
   sComboBox13_selection_typeChange();
 
-  // The measurement list: one empty row per named measure of the working
-  // table, no measurement file.
-  if (auto* list = controls().get<QTreeWidget>(QStringLiteral("Mesure_enregistrer"))) {
-    list->clear();
-    MeasurementRowCount = 0;
-    const auto namedRows = NamedMeasureRows().size();
-    for (std::size_t i = 0; i < namedRows; ++i) {
-      new QTreeWidgetItem(list, QStringList(QString()) << QStringList(MeasureListSubItems, QString()));
-      ++MeasurementRowCount;
-    }
-  }
+  // The measurement list shows the rows of the working table; no
+  // measurement file.
+  measureTable().FillMeasurementList();
   MeasurementFileName[0] = '\0';
   controls().setCaption("Label61", QString());
-  controls().setCaption("Label10", QString());
+  controls().setCaption("sLabel10", QString());
   controls().setCaption("Label125", QStringLiteral("..."));
   MeasureFileChosen = 0;
   MeasureFileModified = 0;
@@ -610,7 +592,7 @@ void TForm1::sSpeedButton84_cre_bust_faceClick() { blocksService().BuildFrontBas
 // Back to the trace before moulding.
 void TForm1::sSpeedButton93_retour_tracerClick() { blocksService().ReturnToTraceBeforeMoulding(); }
 // Writes the changed measurement table back to its file (asks first).
-void TForm1::sSpeedButton46001Click() {}
+void TForm1::sSpeedButton46001Click() { measureTable().sSpeedButton46001Click(); }
 // Recentres the drawing.
 void TForm1::sSpeedButton44Click() { RecentreDrawing(); }
 // Applies the garment type's defaults.

@@ -255,7 +255,8 @@ void TForm1::buildDrawingArea() {
   sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
   buildSettingsPanel(sTabSheet4);
   measures_ = new MeasuresPanel;
-  sPageControl2->addTab(measures_, QStringLiteral("Mesures"));
+  sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
+  installMeasureTableHost();
   bust_ = new BustPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
   row->addWidget(sPageControl2);

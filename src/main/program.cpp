@@ -9,6 +9,7 @@
 #include "editing/editing_dialogs.h"
 #include "main/dialog_shells.h"
 #include "main/form1.h"
+#include "measures/measures_dialogs.h"
 #include "platform/messages.h"
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"

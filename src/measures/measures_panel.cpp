@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "measures/measure_table_panel.h"
 #include "platform/object_names.h"
 
 namespace talven {
@@ -18,11 +18,8 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(2, 2, 2, 2);
 
-  ListView1 = named(new QTreeWidget(this), "ListView1");
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({QStringLiteral("NR"), QStringLiteral("Number"), QStringLiteral("File name")});
-  ListView1->setRootIsDecorated(false);
-  col->addWidget(ListView1, 1);
+  table = new MeasureTablePanel(this);
+  col->addWidget(table, 1);
 
   auto* grid = new QGridLayout;
   int row = 0;
@@ -69,9 +66,7 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
         SpeedButton15 = plat::namedButton(this, "SpeedButton15", "Archivage du plan de coupe", false),
         sSpeedButton66 = plat::namedButton(this, "sSpeedButton66", "Accès aux tailles et à leur historiques", false),
         sSpeedButton700 =
-            plat::namedButton(this, "sSpeedButton700", "Retour à la pièce de talven (Taille de Base)", true),
-        sSpeedButton36 =
-            plat::namedButton(this, "sSpeedButton36", "Enregistrer le fichier de mesure en cours", true)})
+            plat::namedButton(this, "sSpeedButton700", "Retour à la pièce de talven (Taille de Base)", true)})
     tools->addWidget(b);
   tools->addStretch(1);
   col->addLayout(tools);

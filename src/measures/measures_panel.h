@@ -1,7 +1,7 @@
 // The measurement page of the main window, sTabSheet5 ("Tableau de
-// mesure"): the measurement files, the measure, view and plan choices, the
-// created sizes with their counts, and the isolation, cutting-plan and
-// measurement-file buttons. The main window owns it in sPageControl2.
+// mesure"): the measurement tables (MeasureTablePanel), the measure, view
+// and plan choices, the created sizes with their counts, and the isolation
+// and cutting-plan buttons. The main window owns it in sPageControl2.
 #pragma once
 
 #include <QWidget>
@@ -10,15 +10,16 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QToolButton;
-class QTreeWidget;
 
 namespace talven {
+
+class MeasureTablePanel;
 
 class MeasuresPanel : public QWidget {
  public:
   explicit MeasuresPanel(QWidget* parent = nullptr);
 
-  QTreeWidget* ListView1 = nullptr;     // measurement files: NR, Number, File name
+  MeasureTablePanel* table = nullptr;   // the measurement tables
   QComboBox* sComboBox8 = nullptr;      // measure names
   QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
   QComboBox* sComboBox14 = nullptr;     // plan
@@ -41,7 +42,6 @@ class MeasuresPanel : public QWidget {
   QToolButton* SpeedButton15 = nullptr;
   QToolButton* sSpeedButton66 = nullptr;   // sizes and their history
   QToolButton* sSpeedButton700 = nullptr;  // back to the base size
-  QToolButton* sSpeedButton36 = nullptr;   // save the measurement file
 };
 
 }  // namespace talven

@@ -1,16 +1,28 @@
 #include "measures/measures_service.h"
 
+#include "measures/measure_openers.h"
+#include "measures/measure_rows.h"
+#include "measures/measure_save.h"
 #include "platform/service_slot.h"
 
 namespace talven {
 
 namespace {
 
-// Until the measurement tables are built these change nothing.
+// The page of the working table runs the commands; without it (no window)
+// the table is loaded and saved as it stands.
+MeasuresService* g_page = nullptr;
+
 class OwnMeasuresService final : public MeasuresService {
  public:
-  void LoadProjectMeasurementTable() override {}
-  void SaveMeasurementTable() override {}
+  void LoadProjectMeasurementTable() override {
+    if (g_page) return g_page->LoadProjectMeasurementTable();
+    talven::LoadProjectMeasurementTable(MeasureSaveInputs{MeasureTableMemo(), 5});
+  }
+  void SaveMeasurementTable() override {
+    if (g_page) return g_page->SaveMeasurementTable();
+    SaveWorkingMeasurementTable(MeasureTableMemo(), 5);
+  }
 };
 
 OwnMeasuresService g_own;
@@ -21,5 +33,11 @@ plat::ServiceSlot<MeasuresService> g_slot(g_own);
 MeasuresService& measuresService() { return g_slot.get(); }
 
 void setMeasuresService(MeasuresService* service) { g_slot.install(service); }
+
+void setMeasuresPage(MeasuresService* page) { g_page = page; }
+
+void releaseMeasuresPage(MeasuresService* page) {
+  if (g_page == page) g_page = nullptr;
+}
 
 }  // namespace talven

@@ -19,5 +19,11 @@ class MeasuresService {
 MeasuresService& measuresService();
 // Installs `service` (null: the subsystem's own again).
 void setMeasuresService(MeasuresService* service);
+// The page that shows the working table registers its commands here; the
+// subsystem's own service runs them (null: the page is gone).
+void setMeasuresPage(MeasuresService* page);
+// The page `page` is going: the own service stops running it (a later page
+// that registered since stays).
+void releaseMeasuresPage(MeasuresService* page);
 
 }  // namespace talven

@@ -1,5 +1,7 @@
 #include "measures/measures_state.h"
 
+#include "measures/measure_table_state.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -29,6 +31,12 @@ void ResetMeasuresState(StateReset what) {
     MeasurementRowCount = 0;
     MeasureFileChosen = MeasureTableChanged = SizeTableChanged = MeasureFileLoaded = 0;
     ZeroState(BaseSizeValues);
+    MeasureFileType = 0;
+    EditedMeasureRow = -1;
+    SelectedMeasureRow = {};
+    ChosenMeasureSavePaths.clear();
+    MeasureAccessTable = TMeasurementFile{};
+    CalculatorResult.clear();
   }
   if (what != StateReset::ProjectClosed) {
     InitSizeSlotTables();

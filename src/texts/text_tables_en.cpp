@@ -361,7 +361,7 @@ const TextRow kEnglishRows[] = {
     // Measurement tab, measure detail sPanel36
     {"sSpeedButton42", TextKind::Hint, "Modify the current record", 0},
     {"Label11", TextKind::Caption, "Measure name", 0},
-    {"Label94", TextKind::Caption, "Base size", 0},
+    {"Label94", TextKind::Caption, "Calculation of the measurement:", 0},
     {"Label12", TextKind::Caption, "Values per size (cm)", 0},
     {"Label14", TextKind::Caption, " Size 34 ", 0},
     {"Label15", TextKind::Caption, " Size 36 ", 0},

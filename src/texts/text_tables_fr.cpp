@@ -335,7 +335,7 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton6800", TextKind::Hint, "Annuler la création", 0},
     // Measurement tab, measure detail sPanel36
     {"Label11", TextKind::Caption, "Nom de la mesure", 0},
-    {"Label94", TextKind::Caption, "Taille de base", 0},
+    {"Label94", TextKind::Caption, "Calcul de la mesure :", 0},
     {"Label12", TextKind::Caption, "Valeurs par taille (cm)", 0},
     {"Label14", TextKind::Caption, "Taille 34", 0},
     {"Label15", TextKind::Caption, "Taille 36", 0},

@@ -151,6 +151,11 @@ TEST_F(LineNumbersWindowTest, TypingHoldsFourCharactersAPickedMeasureIsWhole) {
   p.sSpeedButton34->click();
   EXPECT_EQ(p.sEdit1->text(), "123,456");
   SetMeasurePickRunner(nullptr);
+  // Without a runner the measurement-access dialog is shown.
+  script().clear();
+  d.sSpeedButton34->click();
+  ASSERT_EQ(script().modalsRun().size(), 1u);
+  EXPECT_EQ(script().modalsRun()[0], "Form3");
 }
 
 TEST_F(LineNumbersWindowTest, MovePointDialogOnATenCentimetreLine) {

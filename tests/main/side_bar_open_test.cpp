@@ -174,10 +174,13 @@ TEST_F(SideBarTest, BrowserOpenAsksAboutTheMeasurementTables) {
   script().queueAnswer(plat::Answer::Yes);
   ProjectFileName = withTable;
   form->OpenProjectByName();
-  ASSERT_EQ(script().shown().size(), 1u);
+  // Yes loads the table, whose file is missing here.
+  ASSERT_EQ(script().shown().size(), 2u);
   EXPECT_EQ(script().shown()[0].title, "File : robe_mesures.mes");
   EXPECT_EQ(script().shown()[0].text,
             QString::fromUtf8("Voulez vous ouvrir le tableau de mesure\nassocié à ce projet ?"));
+  EXPECT_EQ(script().shown()[1].text, "File measurement not found!");
+  EXPECT_EQ(plat::getField(ProjectMeasureTablePath), "robe_mesures.mes");
   EXPECT_EQ(ProjectModified, 0);
 
   // A project without a table while one is loaded: the loaded table is
@@ -213,10 +216,13 @@ TEST_F(SideBarTest, NewProjectListsTheNamedMeasuresAndSetsTheSkirtHeight) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 3) << round;
     EXPECT_EQ(MeasurementRowCount, 3) << round;
+    // Each row in use with its twelve texts: calculation, name, ten values.
+    const int rows[] = {0, 4, 60};
     for (int i = 0; i < 3; ++i) {
       QTreeWidgetItem* item = list->topLevelItem(i);
-      EXPECT_EQ(item->columnCount(), 10);
-      for (int col = 0; col < item->columnCount(); ++col) EXPECT_TRUE(item->text(col).isEmpty());
+      EXPECT_EQ(item->columnCount(), 13);
+      EXPECT_EQ(item->text(2), QStringLiteral("Mesure %1").arg(rows[i]));
+      EXPECT_TRUE(item->text(1).isEmpty());
     }
     EXPECT_TRUE(plat::getField(MeasurementFileName).isEmpty());
     // 34 cm at the zoom the new project found (5), before it went to 10.

@@ -1,0 +1,96 @@
+// The main window's side of the measurement page: the controls of other
+// panels that follow the open measurement table.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QTabWidget>
+
+#include "main/form1.h"
+#include "measures/measure_file.h"
+#include "measures/measure_table_panel.h"
+#include "measures/measures_panel.h"
+
+namespace talven {
+
+namespace {
+
+constexpr int MeasurePageWidth = 720;
+
+class FormMeasureTableHost final : public QObject, public MeasureTableHost {
+ public:
+  explicit FormMeasureTableHost(TForm1& form) : QObject(&form), form_(form) {}
+
+  int checkedFamily() const override {
+    static const char* kTypeButtons[] = {"sRadioButton12", "sRadioButton13", "sRadioButton15", "sRadioButton16",
+                                         "sRadioButton18"};
+    for (int family = 1; family <= 5; ++family)
+      if (form_.controls().isChecked(kTypeButtons[family - 1])) return family;
+    return 5;
+  }
+  void showFileLabels(const QString& text) override {
+    for (const char* name : {"Label61", "Label109", "Label125"}) form_.controls().setCaption(name, text);
+  }
+  // The table-wide deviation needs a table file name of 4 characters or more.
+  void fileNameChanged() override {
+    const bool named = HasMeasurementFile(4);
+    for (const char* name : {"sSpeedButton580001", "sComboBox15_ecart"}) form_.controls().setEnabled(name, named);
+  }
+  void showLabel125(const QString& text) override { form_.controls().setCaption("Label125", text); }
+  void fillNameChoosers(const QStringList& names, bool withDrawingChooser) override {
+    for (const char* name : {"sComboBox3", "sComboBox5", "sComboBox8"}) {
+      if (!withDrawingChooser && qstrcmp(name, "sComboBox8") == 0) continue;
+      if (auto* box = form_.controls().get<QComboBox>(name)) {
+        box->clear();
+        box->addItems(names);
+      }
+    }
+  }
+  void tableShown() override { form_.controls().setEnabled("sUpDown2", true); }
+  void deviationReset() override {
+    form_.controls().setEnabled("sCheckBox12", true);
+    if (auto* box = form_.controls().get<QCheckBox>(QStringLiteral("sCheckBox12"))) box->setChecked(false);
+    for (const char* name : {"sComboBox9", "sComboBox11", "sSpeedButton68"}) form_.controls().setEnabled(name, false);
+  }
+  void fileOpenedFromList(const QString& name) override {
+    form_.controls().setCaption("Label61", name);
+    if (auto* names = form_.controls().get<QComboBox>(QStringLiteral("sComboBox3")))
+      form_.controls().setCaption("Label98", QStringLiteral("(") + QString::number(names->count()) + QStringLiteral(")"));
+  }
+  // Without a text for the language only the colour changes.
+  void info(const QString& text, plat::TColor colour) override { form_.setInfo(text, colour); }
+  void showMeasurePage() override { form_.sPageControl2->setCurrentWidget(&form_.measures()); }
+  void showCreationPanel() override {
+    if (auto* panel = form_.controls().get<QWidget>(QStringLiteral("sPanel37"))) {
+      panel->setGeometry(240, 88, 337, 249);
+      panel->show();
+      panel->raise();
+    }
+  }
+  void writeBackDone() override { form_.controls().setEnabled("sSpeedButton46001", false); }
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace
+
+MeasureTablePanel& TForm1::measureTable() const { return *measures_->table; }
+
+void TForm1::installMeasureTableHost() {
+  measures_->table->setHost(new FormMeasureTableHost(*this));
+  // The measurement page shows the table's wide lists: the page control
+  // widens while it is shown.
+  const int narrow = sPageControl2->minimumWidth();
+  QObject::connect(sPageControl2, &QTabWidget::currentChanged, this, [this, narrow] {
+    sPageControl2->setFixedWidth(sPageControl2->currentWidget() == measures_ ? MeasurePageWidth : narrow);
+  });
+  // The drawing page names the open measurement table too.
+  if (QLayout* page = sTabSheet4->layout()) {
+    auto* label = named(new QLabel(QStringLiteral("..."), sTabSheet4), "Label125");
+    label->setToolTip(QStringLiteral("Fichier de mesure en cours"));
+    page->addWidget(label);
+  }
+}
+
+}  // namespace talven

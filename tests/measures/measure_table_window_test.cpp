@@ -1,0 +1,556 @@
+// The measurement page and the measurement-access dialog on the real main
+// window, offscreen, with every message and file dialog answered by a script.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <cstring>
+#include <memory>
+
+#include "canvas/figure_model.h"
+#include "canvas/tool_starters.h"
+#include "main/form1.h"
+#include "measures/measure_table_panel.h"
+#include "measures/measure_table_state.h"
+#include "measures/measures_dialogs.h"
+#include "measures/measures_panel.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/records.h"
+#include "program/state_reset.h"
+#include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+namespace {
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class MeasureWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState(StateReset::Start);
+    LanguageIndex = 0;
+  }
+  void TearDown() override {
+    plat::setWriteFaultHook(nullptr);
+    if (form) form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+  }
+
+  MeasureTablePanel& start() {
+    form.reset();
+    form = std::make_unique<TForm1>();
+    return form->measureTable();
+  }
+  QString history() const { return WorkspaceFolder + QStringLiteral("/Historique"); }
+  QString historyFile(const QString& name) const { return history() + QLatin1Char('/') + name; }
+  QByteArray fileBytes(const QString& name) const { return testsupport::readAll(historyFile(name)); }
+  static QByteArray textAt(const QByteArray& bytes, int offset) {
+    if (offset >= bytes.size()) return {};
+    return QByteArray(bytes.constData() + offset);
+  }
+  // Types a row into the editor: calculation, name, the size 34 and 52 values.
+  static void typeRow(MeasureTablePanel& p, const QString& calc, const QString& name, const QString& v34 = "0",
+                      const QString& v52 = "0") {
+    p.calcul_mesure->setText(calc);
+    p.Name_cours->setText(name);
+    for (QLineEdit* e : p.dimensions) e->setText(QStringLiteral("0"));
+    p.dimensions[0]->setText(v34);
+    p.dimensions[9]->setText(v52);
+  }
+  static void selectItem(QTreeWidget* list, int index) {
+    list->setCurrentItem(list->topLevelItem(index));
+    list->topLevelItem(index)->setSelected(true);
+  }
+  static QStringList itemTexts(QTreeWidget* list, int index) {
+    QStringList texts;
+    for (int c = 1; c <= MeasureRowTexts; ++c) texts << list->topLevelItem(index)->text(c);
+    return texts;
+  }
+  // The working table with `count` named rows "M0", "M1", ...
+  static void fillTable(int count) {
+    MeasurementTable = TMeasurementFile{};
+    for (int r = 0; r < count; ++r) plat::putField(MeasurementTable.MeasureName[r], QStringLiteral("M%1").arg(r));
+  }
+  bool shownText(const QString& text, const QString& title = {}) const {
+    for (const plat::MessageRequest& m : messages.shown())
+      if (m.text == text && (title.isEmpty() || m.title == title)) return true;
+    return false;
+  }
+
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MeasureWindowTest, AnEmptyNewTableSavedAsRobeIsAnEmptyFileWithTheFamilySuffix) {
+  MeasureTablePanel& p = start();
+  messages.queueFile(history() + QStringLiteral("/robe"));
+  p.sSpeedButton36->click();
+
+  const QByteArray bytes = fileBytes(QStringLiteral("robe_per.txt"));
+  ASSERT_EQ(bytes.size(), 55200);
+  for (int offset : {0, 14400, 18000, 50400, 54000}) EXPECT_EQ(bytes.at(offset), '\0') << offset;
+  EXPECT_EQ(bytes.count('\0'), 55200);
+  EXPECT_EQ(p.sLabel10->text(), QStringLiteral("robe_per.txt"));
+  ASSERT_EQ(p.ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(p.ListView1->topLevelItem(0)->text(1), QStringLiteral("1"));
+  EXPECT_EQ(p.ListView1->topLevelItem(0)->text(2), QStringLiteral("robe_per.txt"));
+
+  // The second save writes the same file without a dialog.
+  messages.clear();
+  p.sSpeedButton36->click();
+  EXPECT_TRUE(messages.fileRequests().empty());
+}
+
+TEST_F(MeasureWindowTest, ARowTypedAndSavedIsInTheFileAndComesBackAfterARestart) {
+  MeasureTablePanel& p = start();
+  typeRow(p, "a", QStringLiteral("Tour de taille"), "64,0", "99,5");
+  p.sSpeedButton35->click();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+  EXPECT_EQ(MeasureFileModified, 1);
+  // The editor is reset for the next row.
+  EXPECT_EQ(p.Name_cours->text(), QStringLiteral("..."));
+  EXPECT_EQ(p.calcul_mesure->text(), QString());
+  EXPECT_FALSE(p.sSpeedButton42->isEnabled());
+
+  p.Memo_calcul_complementaire->setPlainText(QStringLiteral("abc"));
+  messages.queueFile(history() + QStringLiteral("/robe.txt"));
+  p.sSpeedButton36->click();
+  const QByteArray bytes = fileBytes(QStringLiteral("robe_per.txt"));
+  ASSERT_EQ(bytes.size(), 55200);
+  EXPECT_EQ(bytes.mid(0, 2), QByteArray("a\0", 2));
+  EXPECT_EQ(bytes.mid(14400, 15), QByteArray("Tour de taille\0", 15));
+  EXPECT_EQ(bytes.mid(18000, 5), QByteArray("64,0\0", 5));
+  EXPECT_EQ(bytes.mid(50400, 5), QByteArray("99,5\0", 5));
+  EXPECT_EQ(bytes.mid(54000, 4), QByteArray("abc\0", 4));
+
+  // A restart: the file list names it, a double click shows the same row.
+  MeasureFileModified = 0;
+  ResetAllState(StateReset::Start);
+  MeasureTablePanel& again = start();
+  ASSERT_EQ(again.ListView1->topLevelItemCount(), 1);
+  selectItem(again.ListView1, 0);
+  again.ListView1DblClick();
+  ASSERT_EQ(again.Mesure_enregistrer->topLevelItemCount(), 1);
+  EXPECT_EQ(itemTexts(again.Mesure_enregistrer, 0),
+            (QStringList{"a", "Tour de taille", "64,0", "0", "0", "0", "0", "0", "0", "0", "0", "99,5"}));
+  EXPECT_EQ(again.Memo_calcul_complementaire->toPlainText(), QStringLiteral("abc"));
+  EXPECT_EQ(again.sLabel10->text(), QStringLiteral("robe_per.txt"));
+  EXPECT_EQ(again.sPageControl3->currentWidget(), again.sTabSheet6);
+  EXPECT_EQ(MeasureFileLoaded, 1);
+  EXPECT_EQ(MeasureFileModified, 0);
+  EXPECT_EQ(MeasureFileType, 5);
+  EXPECT_EQ(form->message_info->text(), QStringLiteral("Fichier de mesure : robe_per.txt"));
+}
+
+TEST_F(MeasureWindowTest, TheProjectsDeletedTableIsReportedAndNoFileIsCreated) {
+  for (int language : {0, 1}) {
+    ResetAllState(StateReset::Start);
+    LanguageIndex = language;
+    MeasureTablePanel& p = start();
+    LanguageIndex = language;
+    messages.clear();
+    plat::putField(ProjectMeasureTablePath, QStringLiteral("disparu_per.txt"));
+    form->LoadMeasurementTable();
+    EXPECT_TRUE(shownText(QStringLiteral("File measurement not found!"), QStringLiteral("Message from Vardelis")))
+        << language;
+    auto* label125 = form->controls().get<QLabel>("Label125");
+    ASSERT_NE(label125, nullptr);
+    EXPECT_EQ(label125->text(), QStringLiteral("File measurement not found!"));
+    EXPECT_EQ(plat::getField(MeasurementFileName), QString());
+    EXPECT_EQ(plat::getField(ProjectMeasureTablePath), QStringLiteral("disparu_per.txt"));
+    EXPECT_FALSE(QFile::exists(historyFile(QStringLiteral("disparu_per.txt"))));
+    EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 0);
+  }
+}
+
+TEST_F(MeasureWindowTest, AFullTableRefusesTheAddAndTheLastFreeRowTakesIt) {
+  MeasureTablePanel& p = start();
+  fillTable(120);
+  p.FillMeasurementList();
+  typeRow(p, "c", QStringLiteral("Cent vingt et un"));
+  messages.clear();
+  p.sSpeedButton35->click();
+  EXPECT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 120);
+  EXPECT_EQ(p.Name_cours->text(), QStringLiteral("Cent vingt et un"));
+  EXPECT_EQ(p.calcul_mesure->text(), QStringLiteral("c"));
+
+  fillTable(119);
+  p.FillMeasurementList();
+  p.sSpeedButton35->click();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 120);
+  messages.queueFile(history() + QStringLiteral("/plein.txt"));
+  p.sSpeedButton36->click();
+  EXPECT_EQ(textAt(fileBytes(QStringLiteral("plein_per.txt")), 17970), QByteArray("Cent vingt et un"));
+}
+
+TEST_F(MeasureWindowTest, ASizeThatIsNotANumberStopsTheAddAndBecomesZero) {
+  MeasureTablePanel& p = start();
+  typeRow(p, "", QStringLiteral("Tour de cou"), "12a");
+  p.sSpeedButton35->click();
+  EXPECT_TRUE(shownText(QStringLiteral("La longeur contient un ou plusieurs caractère Alphanumérique! Veuillez saisir "
+                                       "que des chiffres."),
+                        QStringLiteral("Message de Vardelis")));
+  EXPECT_EQ(p.dimensions[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(p.Name_cours->text(), QStringLiteral("Tour de cou"));
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 0);
+}
+
+TEST_F(MeasureWindowTest, AnEmptyNameAddsNothingAndSaysSo) {
+  MeasureTablePanel& p = start();
+  typeRow(p, "calc", QString(), "36");
+  p.sSpeedButton35->click();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 0);
+  EXPECT_EQ(p.calcul_mesure->text(), QStringLiteral("calc"));
+  EXPECT_EQ(p.dimensions[0]->text(), QStringLiteral("36"));
+  EXPECT_EQ(form->message_info->text(), QStringLiteral("Donnez un nom à la mesure."));
+}
+
+TEST_F(MeasureWindowTest, TheAddDoesNotDependOnTheModifiedFlag) {
+  MeasureTablePanel& p = start();
+  typeRow(p, "", QStringLiteral("Carrure"), "36");
+  MeasureFileModified = 0;  // as right after a load: only sizes typed
+  p.sSpeedButton35->click();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+  // A second press adds the reset editor's row "..." with its zeros.
+  p.sSpeedButton35->click();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 2);
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(1)->text(2), QStringLiteral("..."));
+}
+
+TEST_F(MeasureWindowTest, DeletingTheFirstOfThreeRowsPacksTheFileAndChangeWaitsForADoubleClick) {
+  MeasureTablePanel& p = start();
+  for (const char* name : {"Un", "Deux", "Trois"}) {
+    typeRow(p, "", QString::fromLatin1(name));
+    p.sSpeedButton35->click();
+  }
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 3);
+  p.sPageControl3->setCurrentWidget(p.sTabSheet6);
+  selectItem(p.Mesure_enregistrer, 0);
+  p.Mesure_enregistrerClick();
+  EXPECT_TRUE(p.sSpeedButton38->isEnabled());
+  messages.queueAnswer(plat::Answer::Yes);
+  p.sSpeedButton38->click();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 2);
+  EXPECT_FALSE(p.sSpeedButton38->isEnabled());
+  EXPECT_EQ(EditedMeasureRow, -1);
+
+  // Typing sizes does not enable "Modifier"; pressing it anyway changes nothing.
+  p.Name_cours->setText(QStringLiteral("Autre"));
+  p.dimensions[3]->setText(QStringLiteral("40"));
+  EXPECT_FALSE(p.sSpeedButton42->isEnabled());
+  p.sSpeedButton42Click();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(0)->text(2), QStringLiteral("Deux"));
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(1)->text(2), QStringLiteral("Trois"));
+
+  messages.queueFile(history() + QStringLiteral("/trois.txt"));
+  p.sSpeedButton36->click();
+  const QByteArray bytes = fileBytes(QStringLiteral("trois_per.txt"));
+  EXPECT_EQ(textAt(bytes, 14400), QByteArray("Deux"));
+  EXPECT_EQ(textAt(bytes, 14430), QByteArray("Trois"));
+  EXPECT_EQ(textAt(bytes, 14460), QByteArray());
+
+  // A double click enables "Modifier", which then changes the row shown there.
+  selectItem(p.Mesure_enregistrer, 1);
+  p.Mesure_enregistrerDblClick();
+  EXPECT_TRUE(p.sSpeedButton42->isEnabled());
+  EXPECT_EQ(p.Name_cours->text(), QStringLiteral("Trois"));
+  p.Name_cours->setText(QStringLiteral("Troisième"));
+  p.sSpeedButton42->click();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(1)->text(2), QStringLiteral("Troisième"));
+  EXPECT_FALSE(p.sSpeedButton42->isEnabled());
+  EXPECT_EQ(EditedMeasureRow, -1);
+}
+
+TEST_F(MeasureWindowTest, ADoubleClickOnARowKeepsTheModifiedFlag) {
+  MeasureTablePanel& p = start();
+  fillTable(2);
+  p.FillMeasurementList();
+  for (int flag : {0, 1}) {
+    MeasureFileModified = flag;
+    selectItem(p.Mesure_enregistrer, 1);
+    p.Mesure_enregistrerDblClick();
+    EXPECT_EQ(MeasureFileModified, flag);
+    EXPECT_EQ(p.Name_cours->text(), QStringLiteral("M1"));
+  }
+}
+
+TEST_F(MeasureWindowTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+  MeasureTablePanel& p = start();
+  typeRow(p, "", QStringLiteral("Poitrine"));
+  p.sSpeedButton35->click();
+  messages.queueFile(history() + QStringLiteral("/robe.txt"));
+  p.sSpeedButton36->click();
+  const QByteArray before = fileBytes(QStringLiteral("robe_per.txt"));
+  ASSERT_EQ(before.size(), 55200);
+
+  typeRow(p, "", QStringLiteral("Taille"));
+  p.sSpeedButton35->click();
+  ASSERT_EQ(MeasureFileModified, 1);
+  messages.clear();
+  plat::setWriteFaultHook([](const QString&, std::size_t written) { return written == 0; });
+  p.sSpeedButton36->click();
+  plat::setWriteFaultHook(nullptr);
+  EXPECT_EQ(fileBytes(QStringLiteral("robe_per.txt")), before);
+  EXPECT_EQ(MeasureFileModified, 1);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Le fichier de mesure n'a pas pu être enregistré : ")));
+  EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("robe_per.txt")));
+}
+
+TEST_F(MeasureWindowTest, TheReloadAsksBeforeUnsavedRowsAreLost) {
+  MeasureTablePanel& p = start();
+  typeRow(p, "", QStringLiteral("Poitrine"));
+  p.sSpeedButton35->click();
+  messages.queueFile(history() + QStringLiteral("/reload.txt"));
+  p.sSpeedButton36->click();
+  typeRow(p, "", QStringLiteral("Non enregistrée"));
+  p.sSpeedButton35->click();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 2);
+
+  messages.queueAnswer(plat::Answer::No);
+  p.sPageControl3DblClick();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 2);
+  EXPECT_EQ(MeasureFileModified, 1);
+
+  messages.queueAnswer(plat::Answer::Yes);
+  p.sPageControl3DblClick();
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+  EXPECT_EQ(MeasureFileModified, 0);
+  EXPECT_EQ(p.Name_cours->text(), QString());
+}
+
+TEST_F(MeasureWindowTest, TheFileListDeletesAFileOfHistoriqueAfterAYes) {
+  MeasureTablePanel& p = start();
+  testsupport::writeAll(historyFile(QStringLiteral("a_per.txt")), QByteArray(55200, '\0'));
+  testsupport::writeAll(historyFile(QStringLiteral("b_per.txt")), QByteArray(55200, '\0'));
+  p.SpeedButton17->click();
+  ASSERT_EQ(p.ListView1->topLevelItemCount(), 2);
+  p.sPageControl3->setCurrentWidget(p.sTabSheet7);
+  selectItem(p.ListView1, 0);
+  p.ListView1Click();
+  ASSERT_TRUE(p.sSpeedButton38->isEnabled());
+  messages.queueAnswer(plat::Answer::No);
+  p.sSpeedButton38->click();
+  EXPECT_TRUE(QFile::exists(historyFile(QStringLiteral("a_per.txt"))));
+  EXPECT_FALSE(p.sSpeedButton38->isEnabled());
+
+  selectItem(p.ListView1, 0);
+  p.ListView1Click();
+  messages.queueAnswer(plat::Answer::Yes);
+  p.sSpeedButton38->click();
+  EXPECT_FALSE(QFile::exists(historyFile(QStringLiteral("a_per.txt"))));
+  ASSERT_EQ(p.ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(p.ListView1->topLevelItem(0)->text(2), QStringLiteral("b_per.txt"));
+}
+
+TEST_F(MeasureWindowTest, OpeningFromTheFileListWithAProjectOffersTheTable) {
+  MeasureTablePanel& p = start();
+  testsupport::writeAll(historyFile(QStringLiteral("jupe_fem_per.txt")), QByteArray(55200, '\0'));
+  p.FillMeasurementFileList();
+  ProjectFileName = WorkspaceFolder + QStringLiteral("/Talven/projet.kvr");
+  ProjectModified = 0;
+  messages.queueAnswer(plat::Answer::Yes);
+  selectItem(p.ListView1, 0);
+  p.ListView1DblClick();
+  ASSERT_FALSE(messages.shown().empty());
+  EXPECT_EQ(messages.shown().back().title, QStringLiteral("File : jupe_fem_per.txt"));
+  EXPECT_EQ(MeasureTableAttached, 1);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(MeasureFileType, 5);
+  EXPECT_EQ(plat::getField(ProjectMeasureTablePath), QStringLiteral("jupe_fem_per.txt"));
+  ProjectFileName.clear();
+}
+
+TEST_F(MeasureWindowTest, TheProjectsTableOpensWithItsRows) {
+  MeasureTablePanel& p = start();
+  TMeasurementFile table{};
+  plat::putField(table.MeasureName[0], QStringLiteral("Tour de bras"));
+  plat::putField(table.SizeValue[0][0], QStringLiteral("26"));
+  testsupport::writeAll(historyFile(QStringLiteral("projet_fem.txt")),
+                        QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+  plat::putField(ProjectMeasureTablePath, QStringLiteral("projet_fem.txt"));
+  form->LoadMeasurementTable();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(0)->text(2), QStringLiteral("Tour de bras"));
+  EXPECT_EQ(p.sLabel10->text(), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(form->controls().get<QLabel>("Label125")->text(), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(plat::getField(MeasurementFileName), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(MeasureFileLoaded, 1);
+}
+
+TEST_F(MeasureWindowTest, TheExitSavesAModifiedTable) {
+  MeasureTablePanel& p = start();
+  plat::putField(MeasurementFileName, QStringLiteral("sortie_per.txt"));
+  typeRow(p, "", QStringLiteral("Longueur dos"), "40");
+  p.sSpeedButton35->click();
+  ASSERT_EQ(MeasureFileModified, 1);
+  form->close();
+  const QByteArray bytes = fileBytes(QStringLiteral("sortie_per.txt"));
+  ASSERT_EQ(bytes.size(), 55200);
+  EXPECT_EQ(textAt(bytes, 14400), QByteArray("Longueur dos"));
+  EXPECT_EQ(textAt(bytes, 18000), QByteArray("40"));
+}
+
+TEST_F(MeasureWindowTest, TheTableChangedBySizesIsWrittenBackAfterAYes) {
+  MeasureTablePanel& p = start();
+  fillTable(2);
+  p.FillMeasurementList();
+  plat::putField(MeasurementFileName, QStringLiteral("tailles_per.txt"));
+  MeasureTableChanged = 1;
+  messages.queueAnswer(plat::Answer::No);
+  form->sSpeedButton46001Click();
+  EXPECT_FALSE(QFile::exists(historyFile(QStringLiteral("tailles_per.txt"))));
+  EXPECT_EQ(MeasureTableChanged, 1);
+
+  messages.queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton46001Click();
+  EXPECT_EQ(textAt(fileBytes(QStringLiteral("tailles_per.txt")), 14430), QByteArray("M1"));
+  EXPECT_EQ(MeasureTableChanged, 0);
+  EXPECT_EQ(MeasureFileLoaded, 1);
+  EXPECT_EQ(p.sLabel10->text(), QStringLiteral("tailles_per.txt"));
+  EXPECT_EQ(form->controls().get<QLabel>("Label125")->text(), QStringLiteral("tailles_per.txt"));
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 2);
+}
+
+// ---- The measurement-access dialog ------------------------------------------------------
+
+class MeasureAccessWindowTest : public MeasureWindowTest {
+ protected:
+  // A table file "acces_per.txt" with the value `v38` at size 38 in row 0
+  // and, when `farRow`, a second named row at row 30.
+  void writeTable(const QString& name, const QString& v38, bool farRow = false) {
+    TMeasurementFile table{};
+    plat::putField(table.MeasureName[0], QStringLiteral("Tour de taille"));
+    plat::putField(table.SizeValue[2][0], v38);
+    if (farRow) plat::putField(table.MeasureName[30], QStringLiteral("Loin"));
+    QDir().mkpath(history());
+    testsupport::writeAll(historyFile(name), QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+  }
+};
+
+TEST_F(MeasureAccessWindowTest, APickedValueFeedsTheCalculator) {
+  start();
+  writeTable(QStringLiteral("acces_per.txt"), QStringLiteral("42,5"), true);
+  plat::putField(MeasurementFileName, QStringLiteral("acces_per.txt"));
+  CurrentSize = 38;
+  TForm3 dialog(form.get());
+  EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Taille du projet : 38"));
+  EXPECT_EQ(dialog.size(), QSize(TForm3::DesignWidth, TForm3::DesignHeight));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Accès aux mesures"));
+  ASSERT_EQ(dialog.Mesure_enregistrer_rappel->topLevelItemCount(), 1);  // row 30 is not listed
+  EXPECT_EQ(dialog.sPageControl3->currentWidget(), dialog.sTabSheet6);
+  EXPECT_FALSE(dialog.sSpeedButton2->isEnabled());
+  EXPECT_FALSE(dialog.sSpeedButton3->isEnabled());
+
+  selectItem(dialog.Mesure_enregistrer_rappel, 0);
+  dialog.Mesure_enregistrer_rappelClick();
+  EXPECT_EQ(dialog.valeur->text(), QStringLiteral("42,5"));
+  EXPECT_EQ(dialog.sLabel5->text(), QStringLiteral("Dim : 42,5"));
+  EXPECT_TRUE(dialog.sSpeedButton2->isEnabled());
+  EXPECT_EQ(plat::getField(PendingMeasureName), QStringLiteral("Tour de taille"));
+
+  const std::pair<const char*, const char*> cases[] = {{"42,5+3", "45,5"}, {"42,5/0", "42,5"}, {"42,5*2", "85"}};
+  for (const auto& [expression, result] : cases) {
+    dialog.valeur->setText(QString::fromLatin1(expression));
+    EXPECT_EQ(dialog.sLabel3->text(), QString::fromLatin1(result)) << expression;
+  }
+  dialog.sSpeedButton3->click();
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("85"));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(MeasureAccessWindowTest, UnsavedRowsSurviveAnOpeningAndTheFlagStays) {
+  MeasureTablePanel& p = start();
+  writeTable(QStringLiteral("acces_per.txt"), QStringLiteral("40"));
+  plat::putField(MeasurementFileName, QStringLiteral("acces_per.txt"));
+  typeRow(p, "", QStringLiteral("Non enregistrée"));
+  p.sSpeedButton35->click();
+  ASSERT_EQ(MeasureFileModified, 1);
+  TForm3 dialog(form.get());
+  EXPECT_EQ(dialog.Mesure_enregistrer_rappel->topLevelItemCount(), 1);
+  EXPECT_EQ(dialog.Mesure_enregistrer_rappel->topLevelItem(0)->text(2), QStringLiteral("Non enregistrée"));
+  EXPECT_EQ(MeasureFileModified, 1);
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+}
+
+TEST_F(MeasureAccessWindowTest, AFileChosenInTheDialogIsReadIntoTheDialogOnly) {
+  start();
+  writeTable(QStringLiteral("autre_per.txt"), QStringLiteral("38,5"));
+  fillTable(1);
+  plat::putField(MeasurementFileName, QString());
+  CurrentSize = 38;
+  TForm3 dialog(form.get());
+  EXPECT_EQ(dialog.Mesure_enregistrer_rappel->topLevelItemCount(), 0);
+  EXPECT_EQ(dialog.sPageControl3->currentWidget(), dialog.sTabSheet7);
+  ASSERT_EQ(dialog.ListView1->topLevelItemCount(), 1);
+  selectItem(dialog.ListView1, 0);
+  dialog.ListView1DblClick();
+  ASSERT_EQ(dialog.Mesure_enregistrer_rappel->topLevelItemCount(), 1);
+  EXPECT_EQ(dialog.sPageControl3->currentWidget(), dialog.sTabSheet6);
+  selectItem(dialog.Mesure_enregistrer_rappel, 0);
+  dialog.Mesure_enregistrer_rappelDblClick();
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("38,5"));
+  EXPECT_EQ(plat::getField(MeasurementFileName), QString());
+  EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("M0"));
+}
+
+TEST_F(MeasureAccessWindowTest, TheDialogRunsModallyAndStaysFrenchInEnglish) {
+  start();
+  LanguageIndex = 1;
+  writeTable(QStringLiteral("acces_per.txt"), QStringLiteral("40"));
+  plat::putField(MeasurementFileName, QStringLiteral("acces_per.txt"));
+  CurrentSize = 38;
+  QString title, cancelText;
+  messages.setModalHandler([&](QDialog& d) {
+    auto& dialog = static_cast<TForm3&>(d);
+    title = dialog.windowTitle();
+    cancelText = dialog.sSpeedButton1->text();
+    selectItem(dialog.Mesure_enregistrer_rappel, 0);
+    dialog.sSpeedButton2->setEnabled(true);
+    dialog.sSpeedButton2->click();
+    return dialog.result();
+  });
+  RunMeasureAccessDialog(form.get());
+  ASSERT_EQ(messages.modalsRun().size(), 1u);
+  EXPECT_EQ(title, QStringLiteral("Accès aux mesures"));
+  EXPECT_EQ(cancelText, QStringLiteral("Annuler"));
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("40"));
+}
+
+
+TEST_F(MeasureAccessWindowTest, CancelKeepsTheValueOfTheLastClick) {
+  start();
+  writeTable(QStringLiteral("acces_per.txt"), QStringLiteral("40"));
+  plat::putField(MeasurementFileName, QStringLiteral("acces_per.txt"));
+  plat::putField(MeasureValueText, QStringLiteral("12"));
+  CurrentSize = 38;
+  TForm3 dialog(form.get());
+  dialog.sSpeedButton1->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("12"));
+
+  TForm3 again(form.get());
+  selectItem(again.Mesure_enregistrer_rappel, 0);
+  again.Mesure_enregistrer_rappelClick();
+  again.valeur->setText(QStringLiteral("40-2+1"));
+  EXPECT_EQ(again.sLabel3->text(), QStringLiteral("42"));  // "+" first, second operand "2+1" reads 2
+  again.sSpeedButton1->click();
+  EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("40"));
+}
+
+}  // namespace
+}  // namespace talven
