@@ -44,23 +44,20 @@ bool Refuse(const plat::LocalText& title, const plat::LocalText& text, int langu
 
 bool InElements(int e) { return e >= 0 && e < FigureCapacity; }
 
+// After a cancelled dialog: Image1 white all over, with a dashed pen and a
+// solid white brush for what is drawn next.
+plat::Canvas& ClearDashed(CanvasHost& host) {
+  plat::Canvas& cv = host.image1();
+  cv.pen().style = plat::PenStyle::Dash;
+  cv.brush().color = plat::clWhite;
+  cv.brush().style = plat::BrushStyle::Solid;
+  if (cv.isAllocated()) cv.fillRect(0, 0, cv.width(), cv.height());
+  return cv;
+}
+
 }  // namespace
 
 int AbsInt(int v) { return v < 0 ? (v == INT_MIN ? INT_MAX : -v) : v; }
-
-int LeadingInteger(const QString& text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n && text.at(i).isSpace()) ++i;
-  bool negative = false;
-  if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-    negative = text.at(i++) == QLatin1Char('-');
-  long long value = 0;
-  for (; i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
-    value = std::min<long long>(value * 10 + (text.at(i).unicode() - u'0'), 1LL << 40);
-  value = negative ? -value : value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 bool IsNumberEntry(const QString& text) { return IsWholeNumberEntry(text) || text.contains(QLatin1Char(',')); }
 
@@ -122,11 +119,7 @@ void DrawTrialLine(CanvasHost& host, int x, int y) {
   const int z = ZoomOf(host);
   if (LineAngle == 0) LineAngle = 360;
   if (DialogCancelled == 1) {
-    plat::Canvas& cv = host.image1();
-    cv.pen().style = plat::PenStyle::Dash;
-    cv.brush().color = plat::clWhite;
-    cv.brush().style = plat::BrushStyle::Solid;
-    if (cv.isAllocated()) cv.fillRect(0, 0, cv.width(), cv.height());
+    plat::Canvas& cv = ClearDashed(host);
     LineDialogContinue = 0;
     LineHitFlag = 0.0f;
     if (plat::Canvas* start = host.toolStartImage()) *start = cv;
@@ -199,11 +192,7 @@ bool PlaceDialogPoint(CanvasHost& host, int x, int y, bool axis) {
   const int d = ZoomStep(z);
   if (LineAngle == 0) LineAngle = 360;
   if (DialogCancelled == 1) {
-    plat::Canvas& cv = host.image1();
-    cv.pen().style = plat::PenStyle::Dash;
-    cv.brush().color = plat::clWhite;
-    cv.brush().style = plat::BrushStyle::Solid;
-    if (cv.isAllocated()) cv.fillRect(0, 0, cv.width(), cv.height());
+    ClearDashed(host);
     ToolMode = ToolNone;
     host.setCursor(CursorHandPoint);
     StrokeStarted = TraceStateReserved = PointHit = ToolStartedFlag = 0;

@@ -6,16 +6,14 @@
 
 #include <QString>
 
+#include "editing/length_entries.h"
+
 namespace talven {
 
 class CanvasHost;
 
 int AbsInt(int v);
 
-// The whole number the leading characters of `text` give (blanks and one
-// sign skipped, digits read up to the first other character; 0 without
-// digits; held within the int range).
-int LeadingInteger(const QString& text);
 // A typed number: the writing of its own whole value, or a text holding a
 // comma.
 bool IsNumberEntry(const QString& text);

@@ -145,6 +145,8 @@ class FormCanvasHost : public CanvasHost {
       TForm5 dialog(nullptr, zoom());
       plat::messages().runModal(dialog);
     }
+    // A cancel ends the tool; what it started stays undoable.
+    if (DialogCancelled == 1) f_.controls().setEnabled("sSpeedButton26", true);
     return PlaceDialogPoint(*this, x, y, axis);
   }
   plat::TColor colourOf(const char* name) const {

@@ -28,23 +28,19 @@ namespace {
 
 class LineNumbersWindowTest : public ToolsTest {
  protected:
-  // Runs `fill` on each line dialog the window opens.
-  void onLineDialog(std::function<void(TForm2&)> fill) {
+  // Runs `fill` on each line (TForm2) or move-point (TForm5) dialog the
+  // window opens.
+  template <class Dialog>
+  void onDialog(std::function<void(Dialog&)> fill) {
     script().setModalHandler([fill](QDialog& d) {
-      auto* form = qobject_cast<TForm2*>(&d);
-      EXPECT_NE(form, nullptr);
+      auto* form = qobject_cast<Dialog*>(&d);
+      EXPECT_NE(form, nullptr) << d.objectName().toStdString();
       if (form) fill(*form);
       return d.result();
     });
   }
-  void onPointDialog(std::function<void(TForm5&)> fill) {
-    script().setModalHandler([fill](QDialog& d) {
-      auto* form = qobject_cast<TForm5*>(&d);
-      EXPECT_NE(form, nullptr);
-      if (form) fill(*form);
-      return d.result();
-    });
-  }
+  void onLineDialog(std::function<void(TForm2&)> fill) { onDialog<TForm2>(std::move(fill)); }
+  void onPointDialog(std::function<void(TForm5&)> fill) { onDialog<TForm5>(std::move(fill)); }
   static void type(QLineEdit* edit, const QString& text) {
     for (QChar c : text) {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -217,6 +213,24 @@ TEST_F(LineNumbersWindowTest, PointToolsPlaceAtTheTypedDistance) {
   clickAt(103, 400);
   EXPECT_EQ(FigureTop, 2);
   EXPECT_EQ(ToolMode, ToolNone);
+}
+
+TEST_F(LineNumbersWindowTest, PointOnAxisRefusedWhenItsTwoEntriesDoNotFit) {
+  startAtZoom10();
+  fillFigure(117);
+  AppendFigureLine(100, 100, 103, 400);  // entries 117 and 118
+  ASSERT_EQ(FigureTop, 119);
+  ToolMode = ToolPointOnAxis;
+  onPointDialog([](TForm5& d) {
+    d.sEdit1->setText("2");
+    d.sSpeedButton1->click();
+  });
+  clickAt(100, 100);
+  clickAt(103, 400);
+  EXPECT_EQ(FigureTop, 119);
+  EXPECT_TRUE(script().modalsRun().empty());
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_TRUE(script().shown()[0].text.startsWith("Le tracé en cours a atteints"));
 }
 
 TEST_F(LineNumbersWindowTest, StepBackAndForwardThroughTheButtons) {
