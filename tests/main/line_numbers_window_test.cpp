@@ -76,6 +76,13 @@ TEST_F(LineNumbersWindowTest, LineDialogCreatesTheTypedLine) {
     d.sEdit1->setText("12,5");
     d.sEdit2->setText("30");
     d.sComboBox1->setCurrentIndex(1);
+    // "Tester" draws the trial into the working copy and keeps the dialog.
+    const int before = SecondFigureCount;
+    d.sSpeedButton3->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(LineDialogTestMode, 1);
+    EXPECT_EQ(SecondFigureCount, before + 1);
+    EXPECT_NEAR(SecondFigure.X[before + 2], 200 + 975 * std::cos(-30 * 3.14 / 180), 2);
     d.sSpeedButton1->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(DialogLength, 12.5);
@@ -93,6 +100,19 @@ TEST_F(LineNumbersWindowTest, LineDialogCreatesTheTypedLine) {
   EXPECT_NEAR(FigureY[1], 700 + 975 * std::sin(-30 * 3.14 / 180), 2);
   EXPECT_FLOAT_EQ(FigureLineLength[1], 12.5f);
   EXPECT_NE(form->Image1->canvas().pixel(600, 469), plat::clWhite);
+
+  // The tool stays: a second line, 10 cm at 0 degrees (read as 360).
+  onLineDialog([](TForm2& d) {
+    d.sEdit1->setText("10");
+    d.sEdit2->setText("0");
+    d.sSpeedButton1->click();
+  });
+  clickAt(200, 900);
+  ASSERT_EQ(FigureTop, 4);
+  EXPECT_EQ(FigureX[2], 200.0f);
+  EXPECT_EQ(FigureY[2], 900.0f);
+  EXPECT_NEAR(FigureX[3], 980, 2);
+  EXPECT_EQ(FigureY[3], 900.0f);
 }
 
 TEST_F(LineNumbersWindowTest, LineDialogRefusesTwiceAndReturnsWithoutALine) {
