@@ -62,19 +62,6 @@ QLabel* Unit(QWidget* parent, const char* text, int x, int y) {
 void Caption(QLabel* w, const char* t) { w->setText(QString::fromUtf8(t)); }
 void Caption(QAbstractButton* w, const char* t) { w->setText(QString::fromUtf8(t)); }
 
-// A modal window without the window manager's close box.
-void NoCloseBox(QDialog& d, int width, int height) {
-  d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  d.setModal(true);
-  d.setFixedSize(width, height);
-}
-
-void FetchMeasure(QDialog& d, QLineEdit* edit) {
-  RunMeasurePick(&d);
-  edit->setText(plat::getField(MeasureValueText));
-  edit->repaint();
-}
-
 constexpr plat::TextRow kLineDialogFrench[] = {
     {"sLabel2", plat::TextKind::Caption, "Infos mesure", 0},
     {"sSpeedButton34", plat::TextKind::Caption, "Fichier mesure", 0},
@@ -122,12 +109,37 @@ void RunMeasurePick(QWidget* parent) {
     RunMeasureAccessDialog(parent);
 }
 
+// ---- The shared frame -------------------------------------------------------------
+
+NumberEntryDialog::NumberEntryDialog(QWidget* parent, const char* name, const QString& title, int width,
+                                     int height)
+    : QDialog(parent) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(title);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+  setFixedSize(width, height);
+}
+
+void NumberEntryDialog::finishControls() {
+  for (QLineEdit* e : {sEdit3, sEdit1, sEdit2}) LimitTyping(e, 4);
+  plat::onClick(sSpeedButton34, [this] { sSpeedButton34Click(); });
+}
+
+void NumberEntryDialog::sSpeedButton34Click() {
+  RunMeasurePick(this);
+  sEdit1->setText(plat::getField(MeasureValueText));
+  sEdit1->repaint();
+}
+
+void NumberEntryDialog::reject() {}
+
+void NumberEntryDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
 // ---- TForm2, "Tracé de ligne" ---------------------------------------------------
 
-TForm2::TForm2(QWidget* parent, CanvasHost* host) : QDialog(parent), host_(host) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Tracé de ligne"));
-  NoCloseBox(*this, DesignWidth, DesignHeight);
+TForm2::TForm2(QWidget* parent, CanvasHost* host)
+    : NumberEntryDialog(parent, "Form2", QStringLiteral("Tracé de ligne"), DesignWidth, DesignHeight), host_(host) {
 
   sLabel2 = Make<QLabel>(this, "sLabel2", 16, 10, 150, 21);
   sSpeedButton34 = Make<QPushButton>(this, "sSpeedButton34", 180, 8, 134, 25);
@@ -165,7 +177,7 @@ TForm2::TForm2(QWidget* parent, CanvasHost* host) : QDialog(parent), host_(host)
   Caption(sSpeedButton1, "Créer");
   Caption(sSpeedButton3, "Tester");
   Caption(sSpeedButton2, "Retour");
-  for (QLineEdit* e : {sEdit3, sEdit1, sEdit2}) LimitTyping(e, 4);
+  finishControls();
   ApplyFrench(*this, kLineDialogFrench);
 
   sEdit3->setEnabled(LineDialogFromCanvas == 1);
@@ -177,7 +189,6 @@ TForm2::TForm2(QWidget* parent, CanvasHost* host) : QDialog(parent), host_(host)
   plat::onClick(sSpeedButton1, [this] { sSpeedButton1Click(); });
   plat::onClick(sSpeedButton2, [this] { sSpeedButton2Click(); });
   plat::onClick(sSpeedButton4, [this] { sSpeedButton4Click(); });
-  plat::onClick(sSpeedButton34, [this] { sSpeedButton34Click(); });
 }
 
 bool TForm2::ValidateLineDialogEntries() {
@@ -219,18 +230,11 @@ void TForm2::sSpeedButton2Click() {
 
 void TForm2::sSpeedButton4Click() { sSpeedButton2Click(); }
 
-void TForm2::sSpeedButton34Click() { FetchMeasure(*this, sEdit1); }
-
-void TForm2::reject() {}
-
-void TForm2::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // ---- TForm5, "Point déplacé" ----------------------------------------------------
 
-TForm5::TForm5(QWidget* parent, int zoom) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form5"));
-  setWindowTitle(QString::fromUtf8("Point déplacé"));
-  NoCloseBox(*this, DesignWidth, DesignHeight);
+TForm5::TForm5(QWidget* parent, int zoom)
+    : NumberEntryDialog(parent, "Form5", QString::fromUtf8("Point déplacé"), DesignWidth, DesignHeight) {
 
   sLabel2 = Make<QLabel>(this, "sLabel2", 16, 10, 130, 21);
   sSpeedButton34 = Make<QPushButton>(this, "sSpeedButton34", 160, 8, 124, 25);
@@ -258,7 +262,7 @@ TForm5::TForm5(QWidget* parent, int zoom) : QDialog(parent) {
   sEdit3->setEnabled(false);
   sEdit2->setText(QStringLiteral("0"));
   sEdit2->setEnabled(false);
-  for (QLineEdit* e : {sEdit3, sEdit1, sEdit2}) LimitTyping(e, 4);
+  finishControls();
   ApplyFrench(*this, kPointDialogFrench);
 
   MaxPointShift = PointShiftLimit(zoom);
@@ -266,7 +270,6 @@ TForm5::TForm5(QWidget* parent, int zoom) : QDialog(parent) {
 
   plat::onClick(sSpeedButton1, [this] { sSpeedButton1Click(); });
   plat::onClick(sSpeedButton2, [this] { sSpeedButton2Click(); });
-  plat::onClick(sSpeedButton34, [this] { sSpeedButton34Click(); });
 }
 
 bool TForm5::ValidateShiftDialogEntry() { return talven::ValidateShiftDialogEntry(sEdit1->text(), MaxPointShift); }
@@ -282,10 +285,5 @@ void TForm5::sSpeedButton2Click() {
   done(QDialog::Rejected);
 }
 
-void TForm5::sSpeedButton34Click() { FetchMeasure(*this, sEdit1); }
-
-void TForm5::reject() {}
-
-void TForm5::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace talven

@@ -25,7 +25,34 @@ using MeasurePickRunner = std::function<void(QWidget* parent)>;
 void SetMeasurePickRunner(MeasurePickRunner runner);
 void RunMeasurePick(QWidget* parent);
 
-class TForm2 : public QDialog {
+// What the two dialogs share: a modal window without a close box (Esc and
+// the window manager's close do nothing), the measurement pick into the
+// length or displacement edit, and the controls of the same design names.
+class NumberEntryDialog : public QDialog {
+  Q_OBJECT
+ public:
+  void sSpeedButton34Click();  // "Fichier mesure" / "Mesure"
+  void reject() override;
+
+  QLabel* sLabel2 = nullptr;          // "Infos mesure"
+  QPushButton* sSpeedButton34 = nullptr;
+  QLabel* sLabel6 = nullptr;
+  QLineEdit* sEdit3 = nullptr;
+  QLabel* sLabel1 = nullptr;
+  QLineEdit* sEdit1 = nullptr;        // the typed length or displacement
+  QLabel* sLabel3 = nullptr;
+  QLineEdit* sEdit2 = nullptr;
+  QPushButton* sSpeedButton1 = nullptr;
+  QPushButton* sSpeedButton2 = nullptr;
+
+ protected:
+  NumberEntryDialog(QWidget* parent, const char* name, const QString& title, int width, int height);
+  void closeEvent(QCloseEvent* event) override;
+  // Holds typing in the three edits to four characters; connects "Mesure".
+  void finishControls();
+};
+
+class TForm2 : public NumberEntryDialog {
   Q_OBJECT
  public:
   // `host`: the drawing the trial line goes on; none for the instance made
@@ -40,28 +67,12 @@ class TForm2 : public QDialog {
   void sSpeedButton1Click();   // "Créer"
   void sSpeedButton2Click();   // "Retour"
   void sSpeedButton4Click();   // "Tout annuler"
-  void sSpeedButton34Click();  // "Fichier mesure"
 
-  void reject() override;  // Esc does nothing
-
-  QLabel* sLabel2 = nullptr;
-  QPushButton* sSpeedButton34 = nullptr;
-  QLabel* sLabel6 = nullptr;
-  QLineEdit* sEdit3 = nullptr;
-  QLabel* sLabel1 = nullptr;
-  QLineEdit* sEdit1 = nullptr;
-  QLabel* sLabel3 = nullptr;
-  QLineEdit* sEdit2 = nullptr;
   QComboBox* sComboBox1 = nullptr;
   QCheckBox* sCheckBox1 = nullptr;
   QCheckBox* cumul_angle = nullptr;
   QPushButton* sSpeedButton4 = nullptr;
-  QPushButton* sSpeedButton1 = nullptr;
   QPushButton* sSpeedButton3 = nullptr;
-  QPushButton* sSpeedButton2 = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   // "Tester" without its enabled test: false when refused or not stored.
@@ -69,7 +80,7 @@ class TForm2 : public QDialog {
   CanvasHost* host_;
 };
 
-class TForm5 : public QDialog {
+class TForm5 : public NumberEntryDialog {
   Q_OBJECT
  public:
   // `zoom`: the zoom of the drawing the two points were pressed on.
@@ -81,23 +92,6 @@ class TForm5 : public QDialog {
   bool ValidateShiftDialogEntry();
   void sSpeedButton1Click();   // "Aller au point"
   void sSpeedButton2Click();   // "Annuler"
-  void sSpeedButton34Click();  // "Mesure"
-
-  void reject() override;  // Esc does nothing
-
-  QLabel* sLabel2 = nullptr;
-  QPushButton* sSpeedButton34 = nullptr;
-  QLabel* sLabel6 = nullptr;
-  QLineEdit* sEdit3 = nullptr;
-  QLabel* sLabel1 = nullptr;
-  QLineEdit* sEdit1 = nullptr;
-  QLabel* sLabel3 = nullptr;
-  QLineEdit* sEdit2 = nullptr;
-  QPushButton* sSpeedButton1 = nullptr;
-  QPushButton* sSpeedButton2 = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace talven
