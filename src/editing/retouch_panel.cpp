@@ -23,7 +23,7 @@ namespace {
 template <typename W>
 W* Make(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text = nullptr) {
   auto* widget = new W(parent);
-  widget->setObjectName(QString::fromLatin1(name));
+  if (name) widget->setObjectName(QString::fromLatin1(name));
   widget->setGeometry(x, y, w, h);
   if constexpr (requires { widget->setText(QString()); })
     if (text) widget->setText(QString::fromUtf8(text));
@@ -47,10 +47,11 @@ RetouchPanel::RetouchPanel(QWidget* parent, Frame frame) : QWidget(parent), fram
   sRadioButton32_V = Make<QRadioButton>(this, "sRadioButton32_V", 190, 36, 160, 21, "VERTICALE");
   sRadioButton30_H->setChecked(true);
   sPageControl5 = Make<QTabWidget>(this, "sPageControl5", 12, 66, 350, 92);
+  // The page "Horizontal": left and right are not offered, both sides move.
   auto* horizontal = new QWidget;
-  Make<QRadioButton>(horizontal, "sRadioButton_G", 6, 8, 100, 21, " <----- G")->setEnabled(false);
-  Make<QRadioButton>(horizontal, "sRadioButton_D", 230, 8, 100, 21, " D ----->")->setEnabled(false);
-  Make<QRadioButton>(horizontal, "sRadioButton_S", 110, 8, 120, 21, " <----S----->")->setChecked(true);
+  Make<QRadioButton>(horizontal, nullptr, 6, 8, 100, 21, " <----- G")->setEnabled(false);
+  Make<QRadioButton>(horizontal, nullptr, 230, 8, 100, 21, " D ----->")->setEnabled(false);
+  Make<QRadioButton>(horizontal, nullptr, 110, 8, 120, 21, " <----S----->")->setChecked(true);
   sPageControl5->addTab(horizontal, QStringLiteral("Horizontal"));
   auto* vertical = new QWidget;
   sRadioButton31 = Make<QRadioButton>(vertical, "sRadioButton31", 6, 8, 100, 21, "Haut");
