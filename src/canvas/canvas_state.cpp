@@ -86,6 +86,8 @@ void resetToStart() {
   LineDialogTestMode = 0;
   LineContinuity = 0;
   CumulativeAngles = 0;
+  DialogDistance = 0.0;
+  MaxPointShift = 0.0f;
   GridShown = 0;
   PreviewDamage = RestoredThisMove = QRect();
 

@@ -48,6 +48,10 @@ inline double LineAngle = 0.0;     // degrees
 inline int LineDialogTestMode = 0;
 inline int LineContinuity = 0;
 inline int CumulativeAngles = 0;
+// The move-point dialog: the distance typed (cm; 0 places nothing) and the
+// longest shift it accepts (the line's length in whole cm, plus one).
+inline double DialogDistance = 0.0;
+inline float MaxPointShift = 0.0f;
 
 // Area of Image1 covered by the mouse-move previews since it was last put
 // back, and the area put back since the current move began.

@@ -92,6 +92,10 @@ Row RowOf(ToolStarter t) {
       return {ToolPointAtDistance, false, 94, false, true, false, false, true, false, CursorDrag, 0};
     case ToolStarter::PointOnAxis:
       return {ToolPointOnAxis, false, 94, false, true, false, false, true, false, CursorDrag, 0};
+    case ToolStarter::Rectangle:
+      return {ToolRectangle, false, 94, false, true, false, false, true, false, CursorCurseur1, 0};
+    case ToolStarter::BisectorPoint:
+      return {ToolBisectorPoint, false, 94, false, true, false, false, true, false, CursorCurseur1, 0};
     case ToolStarter::MovePoint:
     case ToolStarter::MoveLinkPoint:
       return {ToolMovePoint, false, kNoLimit, false, true, false, false, true, false, CursorDrag, 'A'};
@@ -227,6 +231,11 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
       break;
   }
   if (tool == ToolStarter::ShowPoints) StrokeStarted = 0;
+  if (tool == ToolStarter::Rectangle || tool == ToolStarter::BisectorPoint) {
+    ToolStartedFlag = 1;
+    TwoPointState = 1;
+    TwoPointFirstSet = 0;
+  }
   if (tool == ToolStarter::PointAtDistance || tool == ToolStarter::PointOnAxis) {
     PointOnLineState = 0;
     PointOnLineEntry = 0;

@@ -62,6 +62,8 @@ enum class ToolStarter {
   MoveLines,          // sSpeedButton111, sSpeedButton24_dep
   RepositionDrawing,  // sSpeedButton45
   ShowPoints,         // sSpeedButton34, sSpeedButton76
+  Rectangle,          // sSpeedButton39
+  BisectorPoint,      // sSpeedButton41
 };
 
 // Controls the starters read.

@@ -1,6 +1,7 @@
 #include "editing/editing_state.h"
 
 #include "editing/figure_snapshots_state.h"
+#include "editing/line_retouch_state.h"
 #include "editing/retouch_memos_state.h"
 
 namespace talven {
@@ -9,6 +10,14 @@ void ResetEditingState(StateReset what) {
   if (what == StateReset::CollectionChanged) return;
   if (what == StateReset::Start || what == StateReset::ProjectClosed)
     RetouchValidatedFront = RetouchValidatedBack = RetouchValidatedProfile = 0;
+  // The retouch selection and the browser describe the open figure.
+  ZeroState(RetouchPointX);
+  ZeroState(RetouchPointY);
+  ZeroState(RetouchMatchX);
+  ZeroState(RetouchMatchY);
+  DimensionLineY = 0;
+  LineBrowseActive = 0;
+  LineBrowseOffset = BrowsedLineX = BrowsedLineY = 0.0f;
   if (what == StateReset::Start) {
     ZeroState(SavedTrace);
     ZeroState(TraceCopyBuffer);

@@ -1,24 +1,48 @@
 #include "texts/texts_state.h"
 #include "editing/length_entries.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "canvas/figure_model.h"
 #include "platform/messages.h"
 
 namespace talven {
 
-bool IsWholeNumberEntry(const QString& text) {
+namespace {
+
+// The leading blanks, one sign and the digits after them; `value` holds the
+// digits read (beyond any integer's range as a double).
+struct LeadingDigits {
+  bool negative = false;
+  double value = 0.0;
+};
+
+LeadingDigits ReadLeadingDigits(const QString& text) {
+  LeadingDigits d;
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && text.at(i).isSpace()) ++i;
-  bool negative = false;
   if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-    negative = text.at(i++) == QLatin1Char('-');
-  double value = 0.0;  // digits beyond any integer's range still compare as text below
+    d.negative = text.at(i++) == QLatin1Char('-');
   for (; i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
-    value = value * 10.0 + (text.at(i).unicode() - u'0');
-  const float single = static_cast<float>(negative ? -value : value);
+    d.value = d.value * 10.0 + (text.at(i).unicode() - u'0');
+  return d;
+}
+
+}  // namespace
+
+bool IsWholeNumberEntry(const QString& text) {
+  const LeadingDigits d = ReadLeadingDigits(text);
+  const float single = static_cast<float>(d.negative ? -d.value : d.value);
   if (!(single > -2147483648.0f && single < 2147483648.0f)) return false;
   return QString::number(static_cast<long long>(single)) == text;
+}
+
+int LeadingInteger(const QString& text) {
+  const LeadingDigits d = ReadLeadingDigits(text);
+  const double v = std::clamp(d.negative ? -d.value : d.value, double(INT_MIN), double(INT_MAX));
+  return static_cast<int>(v);
 }
 
 int ValidateLengthEntries(std::array<QString, 10>& entries) {

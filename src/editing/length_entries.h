@@ -14,6 +14,12 @@ namespace talven {
 // " 4" do not.
 bool IsWholeNumberEntry(const QString& text);
 
+// The whole number the leading characters of `text` give, as the standard
+// text-to-integer conversion reads it (blanks and one sign skipped, digits
+// read up to the first other character; 0 without digits; held within the
+// int range): "12,5" gives 12.
+int LeadingInteger(const QString& text);
+
 // Checks the ten size-value entries of the measurement-row editor (sizes 34
 // to 52, in that order). An empty entry, a whole number or a text holding a
 // comma passes; the first entry that does neither is rejected: the user is

@@ -38,6 +38,8 @@ namespace talven {
 struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
+class RetouchPanel;       // editing/retouch_panel.h
+class GarmentPickerPanel; // blocks/garment_picker_panel.h
 class MeasureTablePanel;  // measures/measure_table_panel.h
 class BustTabPanel;       // bust/bust_panel.h
 class BustCreationPanel;  // bust/bust_creation_panel.h
@@ -194,6 +196,18 @@ class TForm1 : public QMainWindow {
   void sSpeedButton109_desimplementeClick();
   void sSpeedButton108_implementClick();
   void sComboBox_pixel_cmChange();
+  // Lines by numbers (line_numbers_handlers.cpp): one line back and forward,
+  // the axis snap, the rectangle and bisector starters, the line browser of
+  // the retouch panel sPanel58 and the garment stepper.
+  void sSpeedButton24Click();
+  void sSpeedButton25Click();
+  void sSpeedButton39Click();
+  void sSpeedButton41Click();
+  void sSpeedButton56_axeClick();
+  void sUpDown8Click();
+  void sUpDown4Click();
+  RetouchPanel& retouch() const { return *retouch_; }
+  GarmentPickerPanel& garmentPicker() const { return *garmentPicker_; }
   // The canvas mouse handlers of Image1 and Image2 (form1_mouse.cpp);
   // (x, y) in Image1 pixels.
   void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -441,6 +455,7 @@ class TForm1 : public QMainWindow {
   void buildToolPanel();
   void bindToolEnablingTimer();
   void bindCanvasMouse();
+  void buildLineNumbers();
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
   void buildTidyControls();
@@ -466,6 +481,8 @@ class TForm1 : public QMainWindow {
   TableCreationPanel* tableCreation_ = nullptr;
   MeasureDeviationPanel* deviations_ = nullptr;
   ElementsPanel* elements_ = nullptr;
+  RetouchPanel* retouch_ = nullptr;
+  GarmentPickerPanel* garmentPicker_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

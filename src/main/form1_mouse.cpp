@@ -11,10 +11,16 @@
 
 #include "canvas/canvas_host.h"
 #include "canvas/guides.h"
+#include "canvas/mouse_state.h"
 #include "canvas/mouse_down.h"
 #include "canvas/mouse_move.h"
 #include "canvas/mouse_up.h"
+#include "editing/editing_dialogs.h"
+#include "editing/line_by_numbers.h"
+#include "editing/line_retouch_state.h"
+#include "editing/retouch_panel.h"
 #include "main/form1.h"
+#include "platform/messages.h"
 #include "main/form1_tools.h"
 #include "platform/widgets.h"
 
@@ -123,19 +129,42 @@ class FormCanvasHost : public CanvasHost {
   // Not built yet: the base surfaces, whose conditions read controls of
   // the base-block panels.
   void fillBaseSurfacesIfDue() override {}
-  // Not built yet: the line dialog and the point dialogs (editing aids).
-  void runLineDialog() override {}
-  bool movePointDialog(int, int) override { return false; }
-  bool axisPointDialog(int, int) override { return false; }
+  // The line dialog and the point dialogs: made, run modally and destroyed
+  // at each use; their answers are in the exchange variables.
+  void runLineDialog() override {
+    TForm2 dialog(nullptr, this);
+    plat::messages().runModal(dialog);
+  }
+  bool movePointDialog(int x, int y) override { return pointDialog(x, y, false); }
+  bool axisPointDialog(int x, int y) override {
+    // The point on an axis takes two entries: the press handler's refusal
+    // applies before anything is asked.
+    if (!FigureHasRoomFor(2)) return false;
+    return pointDialog(x, y, true);
+  }
   // Not built yet: the live length label, the point highlight, the length
   // and dimension overlays of the measure panels and the browsed displays.
   void drawLiveLengthLabel() override {}
   void highlightPointUnderMouse(int, int) override {}
   void refreshLengths() override {}
   void refreshDimensions() override {}
-  void refreshBrowsedDisplays() override {}
+  // The browsed line of the retouch panel; the browsed element comes with
+  // the elements panel.
+  void refreshBrowsedDisplays() override {
+    if (LineBrowseActive == 1 && f_.retouch().isVisible()) f_.sUpDown8Click();
+  }
 
  private:
+  bool pointDialog(int x, int y, bool axis) {
+    LineDialogFromCanvas = 1;
+    {
+      TForm5 dialog(nullptr, zoom());
+      plat::messages().runModal(dialog);
+    }
+    // A cancel ends the tool; what it started stays undoable.
+    if (DialogCancelled == 1) f_.controls().setEnabled("sSpeedButton26", true);
+    return PlaceDialogPoint(*this, x, y, axis);
+  }
   plat::TColor colourOf(const char* name) const {
     auto* box = f_.controls().get<plat::ColorCombo>(name);
     const plat::TColor c = box ? box->selectedColor() : plat::clNone;

@@ -30,6 +30,7 @@
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
 #include "canvas/zoom.h"
+#include "editing/line_retouch_state.h"
 #include "editing/trace_snapshot.h"
 #include "main/cursors.h"
 #include "main/form1.h"
@@ -108,6 +109,7 @@ ZoomTargets Targets(TForm1& f) {
   t.figure.workImage = &f.WorkImage;
   t.figure.lineCatchIndex = f.sListBox2 ? std::max(0, f.sListBox2->currentRow()) : 0;
   t.image2 = &f.Image2->canvas();
+  t.lineBrowseActive = LineBrowseActive == 1;
   if (RulersShown(f)) {
     t.rulerH = &f.sImage10_grille_H->canvas();
     t.rulerV = &f.sImage10_grille_V->canvas();
@@ -258,8 +260,9 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
 
   sTrackBar2->setValue(r.zoom);
-  // The length and dimension overlays and the line browser are redrawn by
-  // their own panels' handlers, which come with those panels.
+  // The length and dimension overlays are redrawn by their own panels'
+  // handlers, which come with those panels.
+  if (r.rerunLineBrowse) sUpDown8Click();
 
   FitRulers(*this, r.image1Size);
   Image1->update();
@@ -323,6 +326,8 @@ void TForm1::sSpeedButton28Click() { Start(*this, ToolStarter::CurveOnLine); }
 void TForm1::sSpeedButton30Click() { Start(*this, ToolStarter::RestoreLine); }
 void TForm1::sSpeedButton111Click() { Start(*this, ToolStarter::MoveLines); }
 void TForm1::sSpeedButton45Click() { Start(*this, ToolStarter::RepositionDrawing); }
+void TForm1::sSpeedButton39Click() { Start(*this, ToolStarter::Rectangle); }
+void TForm1::sSpeedButton41Click() { Start(*this, ToolStarter::BisectorPoint); }
 void TForm1::sSpeedButton34Click() { Start(*this, ToolStarter::ShowPoints); }
 
 void TForm1::sSpeedButton43_masqueClick() {

@@ -41,8 +41,8 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton56_continu", "Suite", "Dessiner droite après droite (double clic pour finir)",
      &TForm1::sSpeedButton56_continuClick},
     {"sSpeedButton19", "D/A", "Dessiner une droite à une distance et un angle particulié", &TForm1::sSpeedButton19Click},
-    {"sSpeedButton39", "Rect", "Dessiner le rectangle défini par deux points", nullptr},
-    {"sSpeedButton41", "Bis", "Dessiner un point tout au long d'une bissectrice", nullptr},
+    {"sSpeedButton39", "Rect", "Dessiner le rectangle défini par deux points", &TForm1::sSpeedButton39Click},
+    {"sSpeedButton41", "Bis", "Dessiner un point tout au long d'une bissectrice", &TForm1::sSpeedButton41Click},
     {"sSpeedButton40", "P-dist", "Point à une certaine distance sur une droite", &TForm1::sSpeedButton43Click},
     {"sSpeedButton17", "P-axe", "positionner un point sur une droite horizontale ou verticale",
      &TForm1::sSpeedButton17Click},
@@ -73,7 +73,7 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton51", "Liens", "Liaisons des points allant jusqu'à 20 Pixels d'éloignement d'un point à un autre",
      nullptr},
     {"sSpeedButton31_correction_HV", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
-    {"sSpeedButton56_axe", "Axe", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
+    {"sSpeedButton56_axe", "Axe", "Correction des droites verticales et horizontales (+/+ 20Pixels)", &TForm1::sSpeedButton56_axeClick},
     {"sSpeedButton106", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
     {"sSpeedButton100", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
     {"sSpeedButton103", "Moulé", "Accès à l'Aide", nullptr},
@@ -84,8 +84,8 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton830001", "Nommer", "Parcourrir et Nommer une ou plusieurs mesures du tracé", nullptr},
     {"sSpeedButton680", "Prop.", "Modification des proportiond de tracé de (1 à 15)", nullptr},
     {"sSpeedButton580", "Annul.", "Annuler la dernière modification", nullptr},
-    {"sSpeedButton24", "<", "Retour en arrière d'une droite", nullptr},
-    {"sSpeedButton25", ">", "Avance d'une droite", nullptr},
+    {"sSpeedButton24", "<", "Retour en arrière d'une droite", &TForm1::sSpeedButton24Click},
+    {"sSpeedButton25", ">", "Avance d'une droite", &TForm1::sSpeedButton25Click},
     {"sSpeedButton109_desimplemente", "Étape<", "Suppression complète du tracé en cours (page vide)  ",
      &TForm1::sSpeedButton109_desimplementeClick},
     {"sSpeedButton108_implement", "Étape>", "Suppression complète du tracé en cours (page vide)  ",
@@ -245,6 +245,7 @@ void TForm1::buildToolPanel() {
   if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6")))
     panels->viewport()->installEventFilter(wheel);
   bindCanvasMouse();
+  buildLineNumbers();
 }
 
 void TForm1::bindToolEnablingTimer() {

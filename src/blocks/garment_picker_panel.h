@@ -1,0 +1,46 @@
+// The garment picker of the base-pattern page: the list of the twelve
+// garment types (sComboBox13_selection_type), the stepper that walks them
+// (sUpDown4) and the picture buttons of sScrollBox3, two per row, of which
+// only the current type's is enabled.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QScrollArea;
+class QToolButton;
+
+namespace plat {
+class UpDown;
+}
+
+namespace talven {
+
+class GarmentPickerPanel : public QWidget {
+  Q_OBJECT
+ public:
+  struct Frame {
+    // Applies the combo's current type (sComboBox13_selection_typeChange).
+    std::function<void()> applyType;
+    // Refreshes the canvas (the mouse move at the last position).
+    std::function<void()> refreshCanvas;
+  };
+  static constexpr int GarmentTypes = 12;
+
+  GarmentPickerPanel(QWidget* parent, Frame frame);
+
+  void sUpDown4Click();
+
+  QComboBox* sComboBox13_selection_type = nullptr;
+  plat::UpDown* sUpDown4 = nullptr;
+  QScrollArea* sScrollBox3 = nullptr;
+  // Types 0 to 11: SpeedButton21_chemisier ... sSpeedButton119_robe_cintree.
+  std::array<QToolButton*, GarmentTypes> typeButtons{};
+
+ private:
+  Frame frame_;
+};
+
+}  // namespace talven
