@@ -7,11 +7,6 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Accès aux mesures"));
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("Format d'impression"));
-}
-
 TForm6::TForm6(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("Marges"));

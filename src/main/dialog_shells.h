@@ -1,5 +1,5 @@
 // Dialog windows created once at program start: the measurement-access
-// dialog, the print-format dialog and the margins dialog.
+// dialog and the margins dialog (the print-format dialog is printing::TForm4).
 #pragma once
 
 #include <QDialog>
@@ -10,12 +10,6 @@ class TForm3 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm3(QWidget* parent = nullptr);
-};
-
-class TForm4 : public QDialog {
-  Q_OBJECT
- public:
-  explicit TForm4(QWidget* parent = nullptr);
 };
 
 class TForm6 : public QDialog {

@@ -27,6 +27,8 @@ class QScrollArea;
 class QSlider;
 class QTimer;
 class QTabWidget;
+class QProgressBar;
+class QScrollBar;
 class QToolButton;
 class QWidget;
 
@@ -36,6 +38,8 @@ struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class BustPanel;          // bust/bust_panel.h
+class NewProjectPanel;    // projects/new_project_panel.h
+class InformationPage;    // main/information_page.h
 
 class CanvasHost;
 
@@ -142,6 +146,11 @@ class TForm1 : public QMainWindow {
   QTimer* c_point = nullptr;
   QTimer* Timer6 = nullptr;
   QTabWidget* PageControl3 = nullptr;
+  // The open's progress (four steps) and the drawing's two scroll bars,
+  // which the project commands put back at 0.
+  QProgressBar* ProgressBar2 = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  QScrollBar* ScrollBar2 = nullptr;
   QAction* DernireTacheffectue1 = nullptr;
 
   // Drawing tools: the tool panel, zoom reset, recentring and wheel, the
@@ -249,6 +258,14 @@ class TForm1 : public QMainWindow {
   // The measurement page (sTabSheet5) and the bust page (sTabSheet6).
   MeasuresPanel& measures() const { return *measures_; }
   BustPanel& bust() const { return *bust_; }
+  // The new-project tab (TabSheet2 of PageControl3).
+  NewProjectPanel& newProject() const { return *newProject_; }
+  // The settings and information tab (sTabSheet9).
+  InformationPage& information() const { return *information_; }
+  // Menu commands of the new-project Part: the settings tab and the example
+  // download page.
+  void Configuration1Click();
+  void TelechergeClick();
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -322,8 +339,12 @@ class TForm1 : public QMainWindow {
   CollectionsPanel* collections_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   BustPanel* bust_ = nullptr;
+  NewProjectPanel* newProject_ = nullptr;
+  InformationPage* information_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
+  // The widths the side panel sPanel14 still has to pass through, last first.
+  std::vector<int> sidePanelSlide_;
   // The canvas mouse logic's view of this window, made at the first mouse event.
   std::unique_ptr<CanvasHost> canvasHost_;
 };

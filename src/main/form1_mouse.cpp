@@ -14,6 +14,10 @@
 #include "main/form1.h"
 #include "main/form1_tools.h"
 #include "platform/widgets.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "canvas/trace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -107,10 +111,20 @@ class FormCanvasHost : public CanvasHost {
   // Not built yet: the base surfaces, whose conditions read controls of
   // the base-block panels.
   void fillBaseSurfacesIfDue() override {}
-  // Not built yet: the line dialog and the point dialogs (editing aids).
-  void runLineDialog() override {}
-  bool movePointDialog(int, int) override { return false; }
-  bool axisPointDialog(int, int) override { return false; }
+  // The line dialog and the point dialogs are not in this version yet: the
+  // tool that needs one says so and ends, and the click places nothing.
+  void runLineDialog() override {
+    dialogToolMissing();
+    plat::abortSilently();
+  }
+  bool movePointDialog(int, int) override {
+    dialogToolMissing();
+    return false;
+  }
+  bool axisPointDialog(int, int) override {
+    dialogToolMissing();
+    return false;
+  }
   // Not built yet: the live length label, the point highlight, the length
   // and dimension overlays of the measure panels and the browsed displays.
   void drawLiveLengthLabel() override {}
@@ -120,6 +134,18 @@ class FormCanvasHost : public CanvasHost {
   void refreshBrowsedDisplays() override {}
 
  private:
+  void dialogToolMissing() {
+    static constexpr plat::LocalText kTitle{"Message de Talven", "Talven message"};
+    static constexpr plat::LocalText kText{
+        "Cet outil se règle dans la boîte de saisie des longueurs et des angles, qui n'est pas encore disponible "
+        "dans cette version. Utilisez le tracé point par point.",
+        "This tool is set in the length and angle input box, which is not available in this version yet. Use "
+        "the point-by-point line."};
+    ToolMode = ToolNone;
+    StrokeStarted = 0;
+    f_.Image1->setCursor(Qt::PointingHandCursor);
+    plat::inform(plat::localText(kTitle, LanguageIndex), plat::localText(kText, LanguageIndex));
+  }
   plat::TColor colourOf(const char* name) const {
     auto* box = f_.controls().get<plat::ColorCombo>(name);
     const plat::TColor c = box ? box->selectedColor() : plat::clNone;

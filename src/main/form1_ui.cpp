@@ -21,6 +21,7 @@
 #include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
+#include "main/information_page.h"
 #include "measures/measures_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
@@ -258,6 +259,8 @@ void TForm1::buildDrawingArea() {
   sPageControl2->addTab(measures_, QStringLiteral("Mesures"));
   bust_ = new BustPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
+  information_ = new InformationPage;
+  sPageControl2->addTab(information_, QStringLiteral("Paramètre et Information  "));
   row->addWidget(sPageControl2);
 
   // Middle: information line, rulers and the drawing area.

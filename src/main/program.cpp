@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"
+#include "printing/print_format_dialog.h"
 #include "texts/aux_windows.h"
 
 namespace talven {
@@ -51,7 +52,7 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   w->Form3 = std::make_unique<TForm3>();
   w->Form5 = std::make_unique<TForm5>();
   w->Form6 = std::make_unique<TForm6>();
-  w->Form4 = std::make_unique<TForm4>();
+  w->Form4 = std::make_unique<printing::TForm4>();
   w->Form10 = std::make_unique<TForm10>();
   w->Form11 = std::make_unique<TForm11>();
 

@@ -2,7 +2,9 @@
 
 #include "platform/object_names.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +14,9 @@
 #include "program/program_state.h"
 #include "program/preference_records.h"
 #include "platform/cp1252.h"
+#include "platform/events.h"
+#include "platform/help_view.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "projects/workspace_state.h"
@@ -102,10 +107,31 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
   resize(1088, 563);
 }
 
-TForm12::TForm12(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Form12"));
-  setWindowTitle(QStringLiteral("Aide"));
-  resize(800, 600);
+QString HelpTopicAddress(int topic) {
+  switch (topic) {
+    case 12: return plat::helpSiteAddress(QStringLiteral("exemples.htm"));
+    default: return QString();
+  }
 }
+
+TForm12::TForm12(QWidget* parent) : QDialog(parent) {
+  static constexpr plat::LocalText kHelpLine{"Cliquer sur le lien pour ouvrir la page dans votre navigateur :",
+                                             "Click on the link to open the page in your browser:"};
+  setObjectName(QStringLiteral("Form12"));
+  setWindowTitle(QStringLiteral("Help Ormisca"));
+  resize(728, 442);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  MainMenu1 = named(new QMenuBar(this), "MainMenu1");
+  Close1 = named(MainMenu1->addAction(QStringLiteral("Close")), "Close1");
+  box->setMenuBar(MainMenu1);
+  CppWebBrowser1 = named(new plat::HelpView, "CppWebBrowser1");
+  box->addWidget(CppWebBrowser1);
+  plat::onTriggered(Close1, [this] { Close1Click(); });
+  // The page of the topic the caller set just before.
+  CppWebBrowser1->navigate(HelpTopicAddress(HelpTopic), plat::localText(kHelpLine, LanguageIndex));
+}
+
+void TForm12::Close1Click() { accept(); }
 
 }  // namespace talven

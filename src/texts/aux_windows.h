@@ -8,7 +8,13 @@
 
 #include "platform/widgets.h"
 
+class QAction;
 class QLabel;
+class QMenuBar;
+
+namespace plat {
+class HelpView;
+}
 
 namespace talven {
 
@@ -52,11 +58,20 @@ class TForm11 : public QDialog {
   explicit TForm11(QWidget* parent = nullptr);
 };
 
-// The help window.
+// The address of a help topic's page; empty for a topic without one.
+QString HelpTopicAddress(int topic);
+
+// The help window: the page of the current HelpTopic, shown as a link the
+// user's browser opens (nothing is fetched here).
 class TForm12 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm12(QWidget* parent = nullptr);
+  void Close1Click();
+
+  QMenuBar* MainMenu1 = nullptr;
+  QAction* Close1 = nullptr;
+  plat::HelpView* CppWebBrowser1 = nullptr;
 };
 
 }  // namespace talven
