@@ -296,6 +296,9 @@ class TForm1 : public QMainWindow {
   plat::Canvas TraceCopyBitmap;
   plat::Canvas OverlayImage;
   plat::Canvas WorkImage;
+  // The off-screen print picture of the resolution change: canvas-sized,
+  // and holding pixels only once something is drawn on it.
+  plat::Canvas PrintImage;
   plat::Canvas HorizontalRulerBitmap;
   plat::Canvas VerticalRulerBitmap;
 

@@ -681,8 +681,9 @@ void TForm1::sComboBox13_selection_typeChange() {}
 void TForm1::ComboBox8Change() {
   ApplyResolution(ComboBox8->currentIndex());
   // The off-screen print picture takes the canvas size; it takes memory
-  // only when a print draws on it.
-  PrintCanvasImage.setSize(CanvasWidth, CanvasHeight);
+  // only when something draws on it.
+  PrintImage.release();
+  PrintImage.setSize(CanvasWidth, CanvasHeight);
   for (plat::ImageView* image : {Image1, Image2, Image3}) image->setImageSize(CanvasWidth, CanvasHeight);
   if (sTrackBar1->value() != 10) {
     const QSignalBlocker block(sTrackBar1);

@@ -11,12 +11,20 @@
 #include "printing/print_format_dialog.h"
 #include "printing/printing_state.h"
 #include "program/preference_records.h"
+#include "program/state_reset.h"
 
 using namespace lifecycle;
 
 namespace {
 
-using PrintSetupWindowTest = LifecycleTest;
+class PrintSetupWindowTest : public LifecycleTest {
+ protected:
+  // The resolution, page and print choices these tests change stay with them.
+  void TearDown() override {
+    LifecycleTest::TearDown();
+    ResetAllState(StateReset::Start);
+  }
+};
 
 TEST_F(PrintSetupWindowTest, TheResolutionListSizesEveryDrawingImageAtFullZoom) {
   start();
@@ -35,6 +43,10 @@ TEST_F(PrintSetupWindowTest, TheResolutionListSizesEveryDrawingImageAtFullZoom) 
   }
   EXPECT_EQ(form->Image1->size(), QSize(3308, 4676));
   EXPECT_EQ(form->sTrackBar1->value(), 10);
+  // The print picture has the canvas size and holds no pixels.
+  EXPECT_EQ(form->PrintImage.width(), 3308);
+  EXPECT_EQ(form->PrintImage.height(), 4676);
+  EXPECT_EQ(form->PrintImage.allocatedTiles(), 0);
 
   dpi->setCurrentIndex(2);
   form->ComboBox8Change();
@@ -82,7 +94,6 @@ TEST_F(PrintSetupWindowTest, TheCalibrationItemsConfirmedInTheDialogAreWrittenAt
   std::memcpy(&out, bytes.constData(), sizeof out);
   EXPECT_EQ(out.PrintDeltaXChoice, 22);
   EXPECT_EQ(out.PrintDeltaYChoice, 3);
-  PrintDeltaXChoice = PrintDeltaYChoice = 11;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "main/form1.h"
 #include "program/program_state.h"
 #include "printing/printing_state.h"
+#include "program/state_reset.h"
 #include "program/preference_records.h"
 #include "main/program.h"
 #include "measures/measures_state.h"
@@ -127,6 +128,8 @@ TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
   EXPECT_EQ(QDir::current().absolutePath(), QDir(home.file("Documents/Vardelis/Talven")).absolutePath());
   windows->Form1->close();
   EXPECT_EQ(QFile(home.file("Documents/Vardelis/stat7.fig")).size(), 484);
+  windows.reset();
+  ResetAllState(StateReset::Start);  // the dialog's resolution stays with this test
 }
 
 namespace {
