@@ -242,8 +242,8 @@ void TForm1::buildLifecycle() {
   };
   newProject_->setActions(std::move(tabActions));
   // The browser's personal/model switch, where the browser has one.
-  newProject_->linkBrowserRadios(findChild<QRadioButton*>(QStringLiteral("sRadioButton10")),
-                                 findChild<QRadioButton*>(QStringLiteral("sRadioButton11")));
+  newProject_->linkBrowserRadios(controls().get<QRadioButton>(QStringLiteral("sRadioButton10")),
+                                 controls().get<QRadioButton>(QStringLiteral("sRadioButton11")));
 
   // The copy of the figure, in the "Actions" menu; the status timer
   // enables it while the figure holds a line. Its command comes with the

@@ -20,6 +20,7 @@
 #include "main/information_page.h"
 #include "platform/help_view.h"
 #include "projects/new_project_panel.h"
+#include "projects/project_save.h"
 #include "texts/aux_windows.h"
 #include "texts/texts_state.h"
 
@@ -71,12 +72,15 @@ TEST_F(NewProjectTabTest, AModelKindGivesTheModelLabelOnCreate) {
   script();
   openTab();
   child<QRadioButton>("RadioButton4")->click();
+  // The first save of a model goes to the model folder.
+  EXPECT_TRUE(projectSaveControls().modelFolderChecked());
   child<QPushButton>("SpeedButton23")->click();
   EXPECT_EQ(child<QLabel>("Label25")->text(), "Modèle de talven");
   openTab();
   child<QRadioButton>("RadioButton3")->click();
   child<QPushButton>("SpeedButton23")->click();
   EXPECT_EQ(child<QLabel>("Label25")->text(), "Talven");
+  EXPECT_FALSE(projectSaveControls().modelFolderChecked());
 }
 
 TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {
