@@ -120,13 +120,10 @@ TForm12::TForm12(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form12"));
   setWindowTitle(QStringLiteral("Help Ormisca"));
   resize(728, 442);
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(0, 0, 0, 0);
-  MainMenu1 = named(new QMenuBar(this), "MainMenu1");
-  Close1 = named(MainMenu1->addAction(QStringLiteral("Close")), "Close1");
-  box->setMenuBar(MainMenu1);
-  CppWebBrowser1 = named(new plat::HelpView, "CppWebBrowser1");
-  box->addWidget(CppWebBrowser1);
+  const plat::HelpWindowParts parts = plat::buildHelpWindow(*this);
+  MainMenu1 = parts.menu;
+  Close1 = parts.close;
+  CppWebBrowser1 = parts.view;
   plat::onTriggered(Close1, [this] { Close1Click(); });
   // The page of the topic the caller set just before.
   CppWebBrowser1->navigate(HelpTopicAddress(HelpTopic), plat::localText(kHelpLine, LanguageIndex));

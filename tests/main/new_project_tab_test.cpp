@@ -237,12 +237,7 @@ TEST_F(NewProjectTabTest, AnOpenShowsItsProgressAndHidesTheScrollBars) {
         valueMidway = std::max(valueMidway, v);
       }
     });
-    if (pass == 0) {
-      script().queueFile(path);
-      trigger("Ouvrir1");
-    } else {
-      recentItems().at(0)->trigger();
-    }
+    openProjectBy(pass, path);
     ASSERT_EQ(ProjectFileName, path);
     EXPECT_TRUE(shownMidway);
     EXPECT_EQ(form->ProgressBar2->maximum(), 4);
