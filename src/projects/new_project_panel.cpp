@@ -23,7 +23,10 @@ void run(const std::function<void()>& fn) {
 
 NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet2"));
+  // The tab is 425 x 289: its rows sit close together.
   auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setVerticalSpacing(2);
   int row = 0;
 
   RadioButton3 = named(new QRadioButton(QStringLiteral("Nouveau talven"), this), "RadioButton3");
@@ -47,7 +50,8 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   // The page format: fixed at 84 x 120 cm; the resolution list is set by
   // the project code only.
   GroupBox1 = named(new QGroupBox(QStringLiteral("Format (X=84cm) / Y=1,20m) px"), this), "GroupBox1");
-  auto* format = new QGridLayout(GroupBox1);
+  auto* format = new QHBoxLayout(GroupBox1);
+  format->setContentsMargins(6, 2, 6, 2);
   RadioButton7 = named(new QRadioButton(QStringLiteral("L = 84 cm , H=120 cm"), GroupBox1), "RadioButton7");
   RadioButton7->setChecked(true);
   RadioButton7->setEnabled(false);
@@ -58,10 +62,10 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
                        QStringLiteral("300 DPI"), QString()});
   ComboBox8->setCurrentIndex(2);
   ComboBox8->setEnabled(false);
-  format->addWidget(RadioButton7, 0, 0, 1, 2);
-  format->addWidget(sLabel40, 1, 0);
-  format->addWidget(sLabel41, 1, 1);
-  format->addWidget(ComboBox8, 2, 0, 1, 2);
+  format->addWidget(RadioButton7);
+  format->addWidget(sLabel40);
+  format->addWidget(sLabel41);
+  format->addWidget(ComboBox8);
   grid->addWidget(GroupBox1, row++, 0, 1, 2);
 
   CheckBox17 = named(new QCheckBox(QStringLiteral("Format en cours (par défaut)"), this), "CheckBox17");
@@ -74,9 +78,11 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   SpeedButton23 = named(new QPushButton(QStringLiteral("Créer"), this), "SpeedButton23");
   SpeedButton1370 = named(new QPushButton(QStringLiteral("Modifier"), this), "SpeedButton1370");
   SpeedButton13 = named(new QPushButton(QStringLiteral("Annuler"), this), "SpeedButton13");
-  grid->addWidget(SpeedButton23, row, 0);
-  grid->addWidget(SpeedButton1370, row++, 1);
-  grid->addWidget(SpeedButton13, row++, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(SpeedButton23);
+  buttons->addWidget(SpeedButton1370);
+  buttons->addWidget(SpeedButton13);
+  grid->addLayout(buttons, row++, 0, 1, 2);
 
   // The project kind and the canvas size in centimetres.
   grid->addWidget(new QLabel(QStringLiteral("Type :"), this), row, 0);
