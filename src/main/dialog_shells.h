@@ -1,16 +1,11 @@
-// Dialog windows created once at program start: the print-format dialog
-// and the margins dialog.
+// Dialog windows created once at program start: the margins dialog (the
+// measurement-access dialog is TForm3 of measures, the print-format dialog
+// printing::TForm4).
 #pragma once
 
 #include <QDialog>
 
 namespace talven {
-
-class TForm4 : public QDialog {
-  Q_OBJECT
- public:
-  explicit TForm4(QWidget* parent = nullptr);
-};
 
 class TForm6 : public QDialog {
   Q_OBJECT

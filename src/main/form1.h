@@ -30,6 +30,8 @@ class QScrollArea;
 class QSlider;
 class QTimer;
 class QTabWidget;
+class QProgressBar;
+class QScrollBar;
 class QToolButton;
 class QWidget;
 
@@ -55,6 +57,8 @@ class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
 class ElementsPanel;      // elements/elements_panel.h
+class NewProjectPanel;    // projects/new_project_panel.h
+class InformationPage;    // main/information_page.h
 
 class CanvasHost;
 
@@ -161,6 +165,11 @@ class TForm1 : public QMainWindow {
   QTimer* c_point = nullptr;
   QTimer* Timer6 = nullptr;
   QTabWidget* PageControl3 = nullptr;
+  // The open's progress (four steps) and the drawing's two scroll bars,
+  // which the project commands put back at 0.
+  QProgressBar* ProgressBar2 = nullptr;
+  QScrollBar* ScrollBar1 = nullptr;
+  QScrollBar* ScrollBar2 = nullptr;
   QAction* DernireTacheffectue1 = nullptr;
 
   // Drawing tools: the tool panel, zoom reset, recentring and wheel, the
@@ -387,6 +396,13 @@ class TForm1 : public QMainWindow {
   std::optional<PlanRef> selectedPlan() const;
   QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
   QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
+  // The new-project tab (TabSheet2 of PageControl3).
+  NewProjectPanel& newProject() const { return *newProject_; }
+  // The settings and information tab (sTabSheet9).
+  InformationPage& information() const { return *information_; }
+  // Menu commands of the new-project Part: the settings tab and the example
+  // download page.
+  void Configuration1Click();
 
   // Settings.
   QComboBox* sComboBox2 = nullptr;
@@ -417,6 +433,9 @@ class TForm1 : public QMainWindow {
   plat::Canvas TraceCopyBitmap;
   plat::Canvas OverlayImage;
   plat::Canvas WorkImage;
+  // The off-screen print picture of the resolution change: canvas-sized,
+  // and holding pixels only once something is drawn on it.
+  plat::Canvas PrintImage;
   plat::Canvas HorizontalRulerBitmap;
   plat::Canvas VerticalRulerBitmap;
 
@@ -483,8 +502,12 @@ class TForm1 : public QMainWindow {
   ElementsPanel* elements_ = nullptr;
   RetouchPanel* retouch_ = nullptr;
   GarmentPickerPanel* garmentPicker_ = nullptr;
+  NewProjectPanel* newProject_ = nullptr;
+  InformationPage* information_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
+  // The widths the side panel sPanel14 still has to pass through, last first.
+  std::vector<int> sidePanelSlide_;
   // The canvas mouse logic's view of this window, made at the first mouse event.
   std::unique_ptr<CanvasHost> canvasHost_;
 };

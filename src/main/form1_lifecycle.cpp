@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -29,10 +31,16 @@
 #include "main/form1.h"
 #include "main/form1_tools.h"
 #include "measures/measure_table_panel.h"
+#include "main/information_page.h"
+#include "texts/aux_windows.h"
 #include "measures/measures_panel.h"
 #include "measures/size_panel.h"
 #include "measures/measures_service.h"
 #include "plans/plans_service.h"
+#include "projects/new_project_panel.h"
+#include "printing/printing_state.h"
+#include "printing/print_job.h"
+#include "printing/resolution.h"
 #include "program/program_state.h"
 #include "platform/object_names.h"
 #include "measures/measures_state.h"
@@ -115,9 +123,37 @@ void showCanvasSizeCm(TForm1& form) {
   form.controls().setCaption("Label5", QString::number(CanvasHeight / ppcm + 1));
 }
 
+// The open's progress bar: shown at 0 of 4 and advanced by one; each later
+// step advances it; the end of the open hides it.
+void beginOpenProgress(TForm1& form) {
+  form.ProgressBar2->setRange(0, 4);
+  form.ProgressBar2->setValue(1);
+  form.ProgressBar2->show();
+}
+void advanceOpenProgress(TForm1& form) {
+  form.ProgressBar2->setValue(std::min(form.ProgressBar2->value() + 1, form.ProgressBar2->maximum()));
+}
+void endOpenProgress(TForm1& form) { form.ProgressBar2->hide(); }
+// Hides the progress bar however the open ends.
+struct OpenProgressScope {
+  TForm1& form;
+  ~OpenProgressScope() { endOpenProgress(form); }
+};
+
+// The drawing's scroll bars: hidden while a project is read, back at 0 after.
+void hideScrollBars(TForm1& form) {
+  form.ScrollBar1->hide();
+  form.ScrollBar2->hide();
+}
+void resetScrollBars(TForm1& form) {
+  form.ScrollBar1->setValue(0);
+  form.ScrollBar2->setValue(0);
+}
+
 // After an open: the information line names the opened file, and the
 // project-kind radios say whether it is a model or a talven.
 void followOpenedProject(TForm1& form) {
+  resetScrollBars(form);
   showCanvasSizeCm(form);
   showInfo(form.message_info, OpenedProjectInfoText(LanguageIndex, QFileInfo(ProjectFileName).fileName()),
            plat::clMaroon);
@@ -142,6 +178,8 @@ void TForm1::buildLifecycle() {
   DernireTacheffectue1 = item("DernireTacheffectue1", [this] { DernireTacheffectue1Click(); });
   DernireTacheffectue1->setEnabled(false);
   item("SortiedeTAlven", [this] { SortiedeTAlvenClick(); });
+  item("Configuration1", [this] { Configuration1Click(); });
+  item("Slectionduneimprimante1", [] { RunPrinterSetup(); });
 
   // The project buttons of the left panel.
   auto* access = controls().get<QWidget>(QStringLiteral("sPanel_acces"));
@@ -158,41 +196,44 @@ void TForm1::buildLifecycle() {
   plat::onClick(create, [this] { SpeedButton101Click(); });
   plat::onClick(exit, [this] { SpeedButton111Click(); });
 
+  // The open's progress bar and the drawing's scroll bars, under the drawing.
+  if (auto* drawing = sTrackBar1->parentWidget()) {
+    ProgressBar2 = named(new QProgressBar(drawing), "ProgressBar2");
+    ProgressBar2->setFixedWidth(120);
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->hide();
+    ScrollBar1 = named(new QScrollBar(Qt::Horizontal, drawing), "ScrollBar1");
+    ScrollBar2 = named(new QScrollBar(Qt::Vertical, drawing), "ScrollBar2");
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) bar->hide();
+    if (auto* lay = drawing->layout()) {
+      lay->addWidget(ProgressBar2);
+      lay->addWidget(ScrollBar1);
+      lay->addWidget(ScrollBar2);
+    }
+  }
+
   // The new-project tab, a floating page hidden until it is asked for.
   PageControl3 = named(new QTabWidget(centralWidget()), "PageControl3");
-  auto* sheet = named(new QWidget, "TabSheet2");
-  PageControl3->addTab(sheet, QStringLiteral("Nouveau projet dans la collection  ("));
-  auto* grid = new QGridLayout(sheet);
-  grid->addWidget(new QLabel(QStringLiteral("Mannequin")), 0, 0);
-  auto* mannequin = named(new QComboBox(sheet), "ComboBox3");
-  mannequin->addItems({QStringLiteral("Homme"), QStringLiteral("Femme"), QStringLiteral("Enfant")});
-  mannequin->setCurrentIndex(1);
-  grid->addWidget(mannequin, 0, 1);
-  auto* autoSave = named(new QCheckBox(QStringLiteral("Sauvegarde automatique à ce type"), sheet), "sCheckBox20");
-  autoSave->setChecked(true);
-  grid->addWidget(autoSave, 1, 0, 1, 2);
-  auto* createButton = named(new QPushButton(QStringLiteral("Créer"), sheet), "SpeedButton23");
-  auto* changeButton = named(new QPushButton(QStringLiteral("Modifier"), sheet), "SpeedButton1370");
-  auto* cancelButton = named(new QPushButton(QStringLiteral("Annuler"), sheet), "SpeedButton13");
-  grid->addWidget(createButton, 2, 0);
-  grid->addWidget(changeButton, 2, 1);
-  grid->addWidget(cancelButton, 3, 1);
-  // The project type and the canvas size in centimetres.
-  grid->addWidget(new QLabel(QStringLiteral("Type :")), 4, 0);
-  grid->addWidget(named(new QLabel(QStringLiteral("Talven"), sheet), "Label25"), 4, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Format (cm) :")), 5, 0);
-  auto* sizeRow = new QHBoxLayout;
-  sizeRow->addWidget(named(new QLabel(sheet), "Label4"));
-  sizeRow->addWidget(new QLabel(QStringLiteral("x")));
-  sizeRow->addWidget(named(new QLabel(sheet), "Label5"));
-  sizeRow->addStretch(1);
-  grid->addLayout(sizeRow, 5, 1);
-  auto* datedPart = named(new QLabel(sheet), "Label225");
-  datedPart->hide();
+  PageControl3->addTab(newProject_, QStringLiteral("Nouveau projet dans la collection  ("));
   PageControl3->hide();
-  plat::onClick(createButton, [this] { SpeedButton23Click(); });
-  plat::onClick(changeButton, [this] { SpeedButton1370Click(); });
-  plat::onClick(cancelButton, [this] { SpeedButton13Click(); });
+  plat::onClick(newProject_->SpeedButton23, [this] { SpeedButton23Click(); });
+  plat::onClick(newProject_->SpeedButton1370, [this] { SpeedButton1370Click(); });
+  plat::onClick(newProject_->SpeedButton13, [this] { SpeedButton13Click(); });
+  NewProjectPanel::Actions tabActions;
+  tabActions.leaveMouldedState = [this] {
+    if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  };
+  tabActions.refreshBrowser = [this] { sComboBox17_filtreChange(); };
+  tabActions.showModels = [this] { sComboBox17_filtre->setCurrentIndex(13); };
+  tabActions.closeTab = [this] {
+    ToolMode = ToolNone;
+    PageControl3->hide();
+    update();
+  };
+  newProject_->setActions(std::move(tabActions));
+  // The browser's personal/model switch, where the browser has one.
+  newProject_->linkBrowserRadios(controls().get<QRadioButton>(QStringLiteral("sRadioButton10")),
+                                 controls().get<QRadioButton>(QStringLiteral("sRadioButton11")));
 
   // The copy of the figure, in the "Actions" menu; the status timer
   // enables it while the figure holds a line. Its command comes with the
@@ -291,6 +332,9 @@ void TForm1::OpenProjectByDialog() {
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
   const QString path = *chosen;
+  hideScrollBars(*this);
+  const OpenProgressScope progress{*this};
+  beginOpenProgress(*this);
 
   // The resolution rule runs the new-project command for each hit; the
   // chosen path is kept aside meanwhile.
@@ -301,6 +345,7 @@ void TForm1::OpenProjectByDialog() {
     ComboBox8Change();
     CreateNewProject();
   }
+  advanceOpenProgress(*this);
   loadOpenedProject(*this, path);
   sComboBox13_selection_typeChange();
   showOpenedProject(*this);
@@ -324,14 +369,18 @@ void TForm1::OpenProject() {
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
   if (CutPlanArchivePending == 1) SpeedButton12Click();
 
+  const OpenProgressScope progress{*this};
+  beginOpenProgress(*this);
   EnterYearAndCollectionFolder();
   ResetProject();
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
+  hideScrollBars(*this);
 
   ComboBox8->setCurrentIndex(RecentOpenResolutionItem);
   ComboBox8Change();
   CreateNewProject();
+  advanceOpenProgress(*this);
   // Every cutting plan of the file is kept as read.
   loadOpenedProject(*this, path);
   if (DernireTacheffectue1->isEnabled()) controls().setEnabled("Recuper_tracer", true);
@@ -368,6 +417,7 @@ void TForm1::OpenProjectByName() {
   const QComboBox* collection = collections_->ComboBox10;
   const QString folder =
       BrowserProjectFolder(model, collection->currentIndex() > 0 ? collection->currentText() : QString());
+  hideScrollBars(*this);
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
 
@@ -510,6 +560,7 @@ void TForm1::CreateNewProject() {
   Image1->canvas().release();
   Image3->canvas().release();
   PageControl3->hide();
+  resetScrollBars(*this);
   showCanvasSizeCm(*this);
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
@@ -527,6 +578,7 @@ void TForm1::SpeedButton1370Click() {
   BaseSize = CurrentSize;
   Image1->canvas().release();
   PageControl3->hide();
+  resetScrollBars(*this);
   showCanvasSizeCm(*this);
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
@@ -536,6 +588,8 @@ void TForm1::SpeedButton1370Click() {
 }
 
 void TForm1::SpeedButton13Click() { PageControl3->hide(); }
+
+void TForm1::Configuration1Click() { sPageControl2->setCurrentWidget(information_); }
 
 // ---- Exit ---------------------------------------------------------------------------------
 
@@ -598,8 +652,27 @@ void TForm1::sSpeedButton46001Click() { measureTable().sSpeedButton46001Click();
 void TForm1::sSpeedButton44Click() { RecentreDrawing(); }
 // Applies the garment type's defaults.
 void TForm1::sComboBox13_selection_typeChange() {}
-// Applies the print resolution of ComboBox8.
-void TForm1::ComboBox8Change() {}
+// Applies the print resolution of ComboBox8: code, page and scale, a canvas
+// of 4 x 4 pages for every drawing image, full zoom, and the size labels.
+void TForm1::ComboBox8Change() {
+  ApplyResolution(ComboBox8->currentIndex());
+  // The off-screen print picture takes the canvas size; it takes memory
+  // only when something draws on it.
+  PrintImage.release();
+  PrintImage.setSize(CanvasWidth, CanvasHeight);
+  for (plat::ImageView* image : {Image1, Image2, Image3}) image->setImageSize(CanvasWidth, CanvasHeight);
+  if (sTrackBar1->value() != 10) {
+    const QSignalBlocker block(sTrackBar1);
+    sTrackBar1->setValue(10);
+  }
+  sTrackBar1Change();
+  // At full scale the images hold the whole canvas, to its last pixel (the
+  // zoom handler sizes them in whole tenths).
+  for (plat::ImageView* image : {Image1, Image2, Image3}) image->setImageSize(CanvasWidth, CanvasHeight);
+  drawingHost->setFixedSize(CanvasWidth, CanvasHeight);
+  newProject_->sLabel40->setText(QString::number(CanvasWidth));
+  newProject_->sLabel41->setText(QString::number(CanvasHeight));
+}
 // Stores the figure in the active view.
 void TForm1::StoreFigureInActiveView() { blocksService().StoreFigureInActiveView(); }
 // Loads the measurement table the project names.

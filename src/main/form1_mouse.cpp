@@ -23,6 +23,10 @@
 #include "platform/messages.h"
 #include "main/form1_tools.h"
 #include "platform/widgets.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "canvas/trace_state.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 

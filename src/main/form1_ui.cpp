@@ -23,6 +23,7 @@
 #include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
+#include "main/information_page.h"
 #include "measures/measures_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/size_panel.h"
@@ -267,6 +268,8 @@ void TForm1::buildDrawingArea() {
   installMeasureTableHost();
   bust_ = new BustTabPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
+  information_ = new InformationPage;
+  sPageControl2->addTab(information_, QStringLiteral("Paramètre et Information  "));
   row->addWidget(sPageControl2);
 
   // Middle: information line, rulers and the drawing area.

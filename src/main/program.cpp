@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"
+#include "printing/print_format_dialog.h"
 #include "texts/aux_windows.h"
 #include "texts/help_windows.h"
 
@@ -54,7 +55,7 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   w->Form3 = std::make_unique<TForm3>();
   w->Form5 = std::make_unique<TForm5>();
   w->Form6 = std::make_unique<TForm6>();
-  w->Form4 = std::make_unique<TForm4>();
+  w->Form4 = std::make_unique<printing::TForm4>();
   w->Form10 = std::make_unique<TForm10>();
   w->Form11 = std::make_unique<TForm11>();
 

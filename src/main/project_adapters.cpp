@@ -29,7 +29,10 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
   int collectionIndex() const override { return form_->collections().ComboBox10->currentIndex(); }
   QString collectionText() const override { return form_->collections().ComboBox10->currentText(); }
   bool modelFolderChecked() const override {
+    // The browser's "Modèle" and the tab's "Nouveau modèle de talven" are
+    // ticked together; without the browser the tab's radio says it.
     auto* model = form_->controls().get<QRadioButton>("sRadioButton11");
+    if (!model) model = form_->controls().get<QRadioButton>("RadioButton4");
     return model && model->isChecked();
   }
   bool autoSaveAsPattern() const override {

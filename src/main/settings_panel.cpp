@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/records.h"
 #include "projects/collections_panel.h"
+#include "projects/new_project_panel.h"
 
 namespace talven {
 
@@ -35,14 +36,18 @@ void selectIfValid(QComboBox* combo, int index) {
 }  // namespace
 
 void TForm1::buildSettingsPanel(QWidget* page) {
+  // The project choices live on the new-project tab; the window keeps its
+  // pointers to them.
+  newProject_ = new NewProjectPanel;
+  sComboBox2 = newProject_->sComboBox2;
+  ComboBox8 = newProject_->ComboBox8;
+  CheckBox17 = newProject_->CheckBox17;
+  RadioButton3 = newProject_->RadioButton3;
+  RadioButton7 = newProject_->RadioButton7;
+
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(4, 4, 4, 4);
   int row = 0;
-
-  grid->addWidget(new QLabel(QStringLiteral("Taille de base")), row, 0);
-  sComboBox2 = sizeCombo(page, "sComboBox2");
-  sComboBox2->setCurrentIndex(3);  // "40"
-  grid->addWidget(sComboBox2, row++, 1);
 
   grid->addWidget(new QLabel(QStringLiteral("Taille par défaut")), row, 0);
   sComboBox_taille = sizeCombo(page, "sComboBox_taille");
@@ -56,19 +61,11 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
   grid->addWidget(sComboBox_pixel_cm, row++, 1);
 
-  grid->addWidget(new QLabel(QStringLiteral("Résolution")), row, 0);
-  ComboBox8 = named(new QComboBox(page), "ComboBox8");
-  ComboBox8->addItems({QStringLiteral("72 DPI"), QStringLiteral("100 DPI"), QStringLiteral("200 DPI"),
-                       QStringLiteral("300 DPI")});
-  grid->addWidget(ComboBox8, row++, 1);
-
   grid->addWidget(new QLabel(QStringLiteral("Format")), row, 0);
   sComboBox4 = named(new QComboBox(page), "sComboBox4");
   sComboBox4->addItems({QStringLiteral("Feuille A4"), QStringLiteral("Feuille A3")});
   grid->addWidget(sComboBox4, row++, 1);
 
-  CheckBox17 = named(new QCheckBox(QStringLiteral("Format en cours (par défaut)"), page), "CheckBox17");
-  grid->addWidget(CheckBox17, row++, 0, 1, 2);
   sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), page),
                      "sCheckBox9");
   sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
@@ -88,20 +85,6 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   baseLay->addWidget(RadioButton1);
   baseLay->addWidget(RadioButton2);
   grid->addWidget(baseGroup, row++, 0, 1, 2);
-
-  auto* newGroup = named(new QWidget(page), "GroupBox_nouveau");
-  auto* newLay = new QVBoxLayout(newGroup);
-  RadioButton3 = named(new QRadioButton(QStringLiteral("Nouveau talven"), newGroup), "RadioButton3");
-  auto* radio4 = named(new QRadioButton(QStringLiteral("Talven existant"), newGroup), "RadioButton4");
-  newLay->addWidget(RadioButton3);
-  newLay->addWidget(radio4);
-  grid->addWidget(newGroup, row++, 0, 1, 2);
-
-  auto* pageGroup = named(new QWidget(page), "GroupBox_page");
-  auto* pageLay = new QVBoxLayout(pageGroup);
-  RadioButton7 = named(new QRadioButton(QStringLiteral("L = 84 cm , H=120 cm"), pageGroup), "RadioButton7");
-  pageLay->addWidget(RadioButton7);
-  grid->addWidget(pageGroup, row++, 0, 1, 2);
 
   auto* traceGroup = named(new QWidget(page), "GroupBox_tracer");
   auto* traceLay = new QVBoxLayout(traceGroup);

@@ -52,6 +52,17 @@ int SidePanelWidth(int current, int mouseX, int mouseY, int visibleWidth, int dr
   return current;
 }
 
+std::vector<int> SidePanelSlideWidths(int target) {
+  std::vector<int> widths;
+  if (target == SidePanelOpenWidth) {
+    for (int w = 0; w <= 280; w += 40) widths.push_back(w);
+  } else if (target == SidePanelClosedWidth) {
+    for (int w = 310; w >= 30; w -= 40) widths.push_back(w);
+  }
+  if (!widths.empty()) widths.push_back(target);
+  return widths;
+}
+
 namespace {
 
 // The user's name, asked of the system once: it does not change while the
@@ -245,10 +256,21 @@ void TForm1::Timer1Timer() {
   setEnabledControl(c, scModelPicture, ModelTraceActive == 1);
 
   const auto* autoBox = qobject_cast<QCheckBox*>(c.control[scAutoBox].data());
-  // The panel's width is the fixed width last given to it.
-  const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
-                                   autoBox && autoBox->isChecked());
-  if (width != sPanel14->minimumWidth()) sPanel14->setFixedWidth(width);
+  // The panel slides one step a tick; the rules are read again once it has
+  // arrived. Its width is the fixed width last given to it.
+  if (sidePanelSlide_.empty()) {
+    const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
+                                     autoBox && autoBox->isChecked());
+    if (width != sPanel14->minimumWidth()) {
+      const std::vector<int> steps = SidePanelSlideWidths(width);
+      sidePanelSlide_.assign(steps.rbegin(), steps.rend());
+      if (sidePanelSlide_.empty()) sidePanelSlide_.push_back(width);
+    }
+  }
+  if (!sidePanelSlide_.empty()) {
+    sPanel14->setFixedWidth(sidePanelSlide_.back());
+    sidePanelSlide_.pop_back();
+  }
 }
 
 }  // namespace talven

@@ -1,5 +1,9 @@
 #include "platform/help_view.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
 #include "platform/events.h"
 #include "platform/shell.h"
 
@@ -22,6 +26,21 @@ void HelpView::navigate(const QString& address, const QString& line) {
     html += QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(shown);
   }
   setHtml(html);
+}
+
+HelpWindowParts buildHelpWindow(QWidget& window) {
+  HelpWindowParts parts;
+  auto* box = new QVBoxLayout(&window);
+  box->setContentsMargins(0, 0, 0, 0);
+  parts.menu = new QMenuBar(&window);
+  parts.menu->setObjectName(QStringLiteral("MainMenu1"));
+  parts.close = parts.menu->addAction(QStringLiteral("Close"));
+  parts.close->setObjectName(QStringLiteral("Close1"));
+  box->setMenuBar(parts.menu);
+  parts.view = new HelpView;
+  parts.view->setObjectName(QStringLiteral("CppWebBrowser1"));
+  box->addWidget(parts.view);
+  return parts;
 }
 
 bool HelpView::openLink(const QUrl& url) {

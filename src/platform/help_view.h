@@ -8,6 +8,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+class QAction;
+class QMenuBar;
+
 namespace plat {
 
 class HelpView : public QTextBrowser {
@@ -27,6 +30,16 @@ class HelpView : public QTextBrowser {
  private:
   QString address_;
 };
+
+// The body of a help window: a menu bar with the one item "Close"
+// (MainMenu1, Close1) over a help view (CppWebBrowser1) filling `window`.
+// "Close" is the caller's to bind.
+struct HelpWindowParts {
+  QMenuBar* menu = nullptr;
+  QAction* close = nullptr;
+  HelpView* view = nullptr;
+};
+HelpWindowParts buildHelpWindow(QWidget& window);
 
 // The maker's online help: "https://" + the help host + "/" + `page`
 // ("help/help_1.htm", "index.htm#anchor"). The one place that names the host.

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "canvas/draw_history.h"
 #include "canvas/trace_history_state.h"
@@ -259,8 +260,24 @@ TEST_F(FirstDayWindowTest, CountersMenuItemTimerAndAutoPanelTheTimersWrite) {
   form->Timer1Timer();
   EXPECT_EQ(form->sPanel14->minimumWidth(), 20) << "not without Auto";
   autoBox->setChecked(true);
-  form->Timer1Timer();
-  EXPECT_EQ(form->sPanel14->minimumWidth(), 310);
+  // It slides open one step a tick, then stays open.
+  std::vector<int> widths;
+  for (int tick = 0; tick < 12; ++tick) {
+    form->Timer1Timer();
+    widths.push_back(form->sPanel14->minimumWidth());
+  }
+  EXPECT_EQ(widths, (std::vector<int>{0, 40, 80, 120, 160, 200, 240, 280, 310, 310, 310, 310}));
+
+  // Far from the edge of a drawing wider than the view, it slides shut.
+  form->Image1->setFixedWidth(form->ScrollBox5->width() + 500);
+  MouseX = 10;
+  MouseY = 10;
+  widths.clear();
+  for (int tick = 0; tick < 10; ++tick) {
+    form->Timer1Timer();
+    widths.push_back(form->sPanel14->minimumWidth());
+  }
+  EXPECT_EQ(widths, (std::vector<int>{310, 270, 230, 190, 150, 110, 70, 30, 20, 20}));
 }
 
 TEST_F(FirstDayWindowTest, NewProjectShowsItsTypeAndCanvasSizeInCentimetres) {
@@ -273,3 +290,32 @@ TEST_F(FirstDayWindowTest, NewProjectShowsItsTypeAndCanvasSizeInCentimetres) {
 }
 
 }  // namespace
+
+// The line by length and angle (8), the point at a distance (38) and the
+// point on an axis (50) take their values in dialogs this version does not
+// have: the click that needs one says so, ends the tool and adds nothing.
+TEST_F(FirstDayWindowTest, ToolsThatNeedALineOrPointDialogSaySoAndAddNothing) {
+  start();
+  setZoom(10);
+  for (const char* button : {"sSpeedButton19", "sSpeedButton40", "sSpeedButton17"}) {
+    SCOPED_TRACE(button);
+    ClearFigure();
+    AppendFigureLine(100, 100, 300, 100);
+    AppendFigureLine(300, 100, 300, 400);
+    ToolMode = ToolNone;
+    script().clear();
+    form->c_pointTimer();
+    ASSERT_TRUE(enabled(button));
+    click(button);
+    ASSERT_NE(ToolMode, ToolNone);
+    for (QPoint at : {QPoint(300, 100), QPoint(300, 400), QPoint(100, 100)}) {
+      if (ToolMode == ToolNone) break;
+      clickAt(at.x(), at.y());
+    }
+    EXPECT_EQ(ToolMode, ToolNone);
+    EXPECT_EQ(FigureTop, 4);
+    ASSERT_EQ(script().shown().size(), 1u);
+    EXPECT_EQ(script().shown()[0].title, "Message de Talven");
+    EXPECT_TRUE(script().shown()[0].text.contains("pas encore disponible")) << script().shown()[0].text.toStdString();
+  }
+}

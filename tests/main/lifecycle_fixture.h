@@ -62,6 +62,16 @@ class LifecycleTest : public ::testing::Test {
       if (a->objectName().startsWith("OpenRecentProject")) items.push_back(a);
     return items;
   }
+  // Opens `path` the two ways a user does: the open dialog (pass 0) or the
+  // first item of the recent list (pass 1).
+  void openProjectBy(int pass, const QString& path) {
+    if (pass == 0) {
+      script().queueFile(path);
+      trigger("Ouvrir1");
+    } else {
+      recentItems().at(0)->trigger();
+    }
+  }
   // The figure as two drawn lines leave it; the mouse handlers are wired to
   // the canvas elsewhere, so the lines are appended directly.
   static void drawTwoLines() {

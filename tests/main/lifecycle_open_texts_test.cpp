@@ -46,12 +46,7 @@ TEST_F(OpenTextsTest, InformationLineAndProjectKindFollowTheOpen) {
     child<QRadioButton>("RadioButton3")->setAutoExclusive(false);
     child<QRadioButton>("RadioButton3")->setChecked(false);
     child<QRadioButton>("RadioButton3")->setAutoExclusive(true);
-    if (pass == 0) {
-      script().queueFile(path);
-      trigger("Ouvrir1");
-    } else {
-      recentItems().at(0)->trigger();
-    }
+    openProjectBy(pass, path);
     ASSERT_EQ(ProjectFileName, path);
     EXPECT_FALSE(info().startsWith("Nouveau projet")) << info().toStdString();
     EXPECT_EQ(info(), "Projet ouvert : " + QFileInfo(path).fileName());

@@ -22,6 +22,8 @@
 #include "bust/bust_measures.h"
 #include "main/form1.h"
 #include "program/program_state.h"
+#include "printing/printing_state.h"
+#include "program/state_reset.h"
 #include "program/preference_records.h"
 #include "main/program.h"
 #include "measures/measures_state.h"
@@ -117,12 +119,18 @@ TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
     EXPECT_EQ(dialog->objectName(), QLatin1String(name));
     EXPECT_FALSE(dialog->isVisible()) << name;
   }
+  // The start-up print-format dialog is the real one: made with "72" checked
+  // and PrintDpi 72.
+  EXPECT_NE(windows->Form4->findChild<QLabel*>("sLabel8"), nullptr);
+  EXPECT_EQ(PrintDpi, 72);
   EXPECT_EQ(QApplication::applicationDisplayName(), "TALVEN v3");
   EXPECT_TRUE(IsCustomCursorLoaded(10));
   // The pattern browser leaves the year root current.
   EXPECT_EQ(QDir::current().absolutePath(), QDir(home.file("Documents/Vardelis/Talven")).absolutePath());
   windows->Form1->close();
   EXPECT_EQ(QFile(home.file("Documents/Vardelis/stat7.fig")).size(), 484);
+  windows.reset();
+  ResetAllState(StateReset::Start);  // the dialog's resolution stays with this test
 }
 
 namespace {

@@ -32,7 +32,7 @@ namespace {
 // names off this list.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = {
     {"Page tabs of sPageControl2",
-     {"sTabSheet8", "sTabSheet9"}},
+     {"sTabSheet8"}},
     {"Drawing tab, top bar sPanel4 with the bank choice sPanel34",
      {"sLabel11", "sRadioButton10", "sRadioButton11", "sSpeedButton43_element", "sSpeedButton84_modif_bust"}},
     {"Drawing tab, drawing tools sPanel3",
@@ -92,8 +92,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
     {"Settings tab, tutorial links sPanel68",
      {"sLabel58", "sLabel59", "sWebLabel1", "sWebLabel15", "sWebLabel16", "sWebLabel20", "sWebLabel26",
       "sWebLabel27", "sWebLabel28", "sWebLabel29", "sWebLabel30", "sWebLabel31", "sWebLabel32", "sWebLabel33",
-      "sWebLabel34", "sWebLabel35", "sWebLabel36", "sWebLabel37", "sWebLabel38", "sWebLabel39", "sWebLabel41",
-      "sWebLabel42"}},
+      "sWebLabel34", "sWebLabel36", "sWebLabel37", "sWebLabel38", "sWebLabel39", "sWebLabel41", "sWebLabel42"}},
     {"Settings tab, installation and getting-started sPanel69",
      {"Label123", "sLabel60", "sLabel61", "sLabel62", "sLabel63", "sRichEdit1"}},
     {"Floating element panel sPanel20",

@@ -18,13 +18,10 @@ TForm12::TForm12(int topic, int language, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TForm12"));
   setWindowTitle(QStringLiteral("Aide"));
   resize(kDesignWidth, kDesignHeight);
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(0, 0, 0, 0);
-  MainMenu1 = named(new QMenuBar(this), "MainMenu1");
-  Close1 = named(MainMenu1->addAction(QStringLiteral("Close")), "Close1");
-  box->setMenuBar(MainMenu1);
-  CppWebBrowser1 = named(new plat::HelpView, "CppWebBrowser1");
-  box->addWidget(CppWebBrowser1);
+  const plat::HelpWindowParts parts = plat::buildHelpWindow(*this);
+  MainMenu1 = parts.menu;
+  Close1 = parts.close;
+  CppWebBrowser1 = parts.view;
   Edit1 = named(new QLineEdit(this), "Edit1");
   Edit1->hide();
   plat::onTriggered(Close1, [this] { Close1Click(); });

@@ -1,0 +1,253 @@
+// The new-project tab as a user meets it: the project kind radios and the
+// browser's switch, the drag and the plain click on the page, the settings
+// and example-download menu items, the information tab's wheel and link,
+// and the open's progress bar and scroll bars. Real window, offscreen.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "canvas/trace_state.h"
+#include "lifecycle_fixture.h"
+#include "main/information_page.h"
+#include "platform/help_view.h"
+#include "projects/new_project_panel.h"
+#include "projects/project_save.h"
+#include "texts/aux_windows.h"
+#include "texts/texts_state.h"
+
+using namespace lifecycle;
+
+namespace {
+
+class NewProjectTabTest : public LifecycleTest {
+ protected:
+  QTabWidget* tab() { return child<QTabWidget>("PageControl3"); }
+  QWidget* page() { return child<QWidget>("TabSheet2"); }
+  void openTab() { child<QPushButton>("SpeedButton101")->click(); }
+  // Real mouse events on the tab's page, (x, y) in its pixels.
+  void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QWidget* w = page();
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+};
+
+TEST_F(NewProjectTabTest, TheTabHoldsItsChoicesWithTheirDesignStates) {
+  start();
+  ASSERT_NE(page(), nullptr);
+  ASSERT_EQ(tab()->indexOf(page()), 0);
+  EXPECT_TRUE(tab()->isHidden());
+  for (const char* name : {"RadioButton3", "RadioButton4", "ComboBox3", "sComboBox2", "GroupBox1", "RadioButton7",
+                           "sLabel40", "sLabel41", "ComboBox8", "CheckBox17", "sCheckBox20", "SpeedButton23",
+                           "SpeedButton1370", "SpeedButton13", "Label25", "Label4", "Label5"}) {
+    auto* w = child<QWidget>(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_TRUE(page()->isAncestorOf(w)) << name;
+  }
+  EXPECT_EQ(child<QRadioButton>("RadioButton4")->text(), "Nouveau modèle de talven");
+  EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
+  EXPECT_EQ(child<QComboBox>("ComboBox3")->currentText(), "Femme");
+  auto* dpi = child<QComboBox>("ComboBox8");
+  EXPECT_EQ(dpi->count(), 5);
+  EXPECT_EQ(dpi->itemText(4), "");
+  EXPECT_EQ(dpi->currentText(), "200 DPI");
+  EXPECT_FALSE(dpi->isEnabled());
+  EXPECT_TRUE(child<QRadioButton>("RadioButton7")->isChecked());
+  EXPECT_FALSE(child<QRadioButton>("RadioButton7")->isEnabled());
+  EXPECT_EQ(child<QGroupBox>("GroupBox1")->title(), "Format (X=84cm) / Y=1,20m) px");
+}
+
+TEST_F(NewProjectTabTest, AModelKindGivesTheModelLabelOnCreate) {
+  start();
+  script();
+  openTab();
+  child<QRadioButton>("RadioButton4")->click();
+  // The first save of a model goes to the model folder.
+  EXPECT_TRUE(projectSaveControls().modelFolderChecked());
+  child<QPushButton>("SpeedButton23")->click();
+  EXPECT_EQ(child<QLabel>("Label25")->text(), "Modèle de talven");
+  openTab();
+  child<QRadioButton>("RadioButton3")->click();
+  child<QPushButton>("SpeedButton23")->click();
+  EXPECT_EQ(child<QLabel>("Label25")->text(), "Talven");
+  EXPECT_FALSE(projectSaveControls().modelFolderChecked());
+}
+
+TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {
+  // The pair on its own, with the browser's switch as the browser gives it.
+  NewProjectPanel panel;
+  QWidget browser;
+  auto* personal = new QRadioButton(&browser);
+  auto* model = new QRadioButton(&browser);
+  personal->setChecked(true);
+  int left = 0, refreshed = 0, models = 0;
+  NewProjectPanel::Actions actions;
+  actions.leaveMouldedState = [&] { ++left; };
+  actions.refreshBrowser = [&] { ++refreshed; };
+  actions.showModels = [&] { ++models; };
+  panel.setActions(actions);
+  panel.linkBrowserRadios(personal, model);
+
+  panel.RadioButton4->click();
+  EXPECT_TRUE(model->isChecked());
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(models, 1);
+  EXPECT_GE(refreshed, 1);
+
+  refreshed = 0;
+  personal->click();
+  EXPECT_TRUE(panel.RadioButton3->isChecked());
+  EXPECT_GE(refreshed, 1);
+  EXPECT_EQ(left, 1) << "a kind set by the browser leaves no moulded state";
+
+  // A kind set by code (an open) follows on the switch without a question.
+  panel.RadioButton4->setChecked(true);
+  EXPECT_TRUE(model->isChecked());
+  EXPECT_EQ(left, 1);
+}
+
+TEST_F(NewProjectTabTest, InTheWindowTheModelSwitchShowsEveryGarmentType) {
+  start();
+  script();
+  auto* model = child<QRadioButton>("sRadioButton11");
+  if (!model) GTEST_SKIP() << "no project browser switch in this window";
+  model->click();
+  EXPECT_TRUE(child<QRadioButton>("RadioButton4")->isChecked());
+  EXPECT_EQ(child<QComboBox>("sComboBox17_filtre")->currentIndex(), 13);
+}
+
+TEST_F(NewProjectTabTest, APlainClickOnThePageClosesTheTabAndADragMovesIt) {
+  start();
+  script();
+  openTab();
+  ASSERT_FALSE(tab()->isHidden());
+  const QPoint before = tab()->pos();
+  mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+  mouse(QEvent::MouseMove, {30, 25}, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, {30, 25}, Qt::NoButton);
+  EXPECT_FALSE(tab()->isHidden()) << "a drag keeps the tab";
+  EXPECT_EQ(tab()->pos(), before + QPoint(20, 15));
+
+  ToolMode = ToolPointByPoint;
+  mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+  EXPECT_TRUE(tab()->isHidden());
+  EXPECT_EQ(ToolMode, ToolNone);
+}
+
+TEST_F(NewProjectTabTest, ConfigurationShowsTheSettingsTabAndTheDownloadItemTheExamplesPage) {
+  start();
+  auto& messages = script();
+  auto* pages = child<QTabWidget>("sPageControl2");
+  trigger("Configuration1");
+  ASSERT_NE(pages->currentWidget(), nullptr);
+  EXPECT_EQ(pages->currentWidget()->objectName(), "sTabSheet9");
+
+  QString shown;
+  messages.setModalHandler([&](QDialog& d) {
+    if (auto* view = d.findChild<plat::HelpView*>("CppWebBrowser1")) shown = view->address();
+    return int(QDialog::Rejected);
+  });
+  trigger("Telecherge");
+  ASSERT_EQ(messages.modalsRun().size(), 1u);
+  EXPECT_EQ(messages.modalsRun()[0], "Form12");
+  EXPECT_EQ(HelpTopic, 12);
+  EXPECT_EQ(shown, HelpTopicAddress(12));
+  EXPECT_TRUE(plat::isWebAddress(QUrl(shown)));
+}
+
+TEST_F(NewProjectTabTest, TheWheelMovesTheInformationBoxByItsDeltaAndTheRuleLinkShowsItsPanel) {
+  start();
+  InformationPage& info = form->information();
+  info.sScrollBox2->widget()->setMinimumHeight(3000);
+  form->sPageControl2->setCurrentWidget(&info);
+  form->show();
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+  QScrollBar* bar = info.sScrollBox2->verticalScrollBar();
+  ASSERT_GE(bar->maximum(), 240);
+  bar->setValue(0);
+  QWidget* viewport = info.sScrollBox2->viewport();
+  QWheelEvent down(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &down);
+  EXPECT_EQ(bar->value(), 120);
+  QWheelEvent up(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 40), Qt::NoButton,
+                 Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &up);
+  EXPECT_EQ(bar->value(), 80);
+
+  EXPECT_TRUE(info.sPanel9->isHidden());
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), info.sWebLabel35->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(info.sWebLabel35, &release);
+  EXPECT_FALSE(info.sPanel9->isHidden());
+}
+
+TEST_F(NewProjectTabTest, CreateAndModifyPutTheScrollBarsBackAtZero) {
+  start();
+  script();
+  for (const char* button : {"SpeedButton23", "SpeedButton1370"}) {
+    SCOPED_TRACE(button);
+    for (QScrollBar* bar : {form->ScrollBar1, form->ScrollBar2}) {
+      ASSERT_NE(bar, nullptr);
+      bar->setRange(0, 100);
+      bar->setValue(40);
+    }
+    openTab();
+    child<QPushButton>(button)->click();
+    EXPECT_EQ(form->ScrollBar1->value(), 0);
+    EXPECT_EQ(form->ScrollBar2->value(), 0);
+    ProjectModified = 0;
+  }
+}
+
+TEST_F(NewProjectTabTest, AnOpenShowsItsProgressAndHidesTheScrollBars) {
+  start();
+  script();
+  openTab();
+  child<QPushButton>("SpeedButton23")->click();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("robe.kvr");
+  ASSERT_FALSE(path.isEmpty());
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    form->ScrollBar1->show();
+    form->ScrollBar2->show();
+    form->ScrollBar1->setRange(0, 100);
+    form->ScrollBar1->setValue(30);
+    // The measurement question of the open comes while its progress shows.
+    bool shownMidway = false;
+    int valueMidway = -1;
+    script().setModalHandler([&](QDialog&) { return int(QDialog::Rejected); });
+    QObject::connect(form->ProgressBar2, &QProgressBar::valueChanged, form.get(), [&](int v) {
+      if (form->ProgressBar2->isVisibleTo(form.get())) {
+        shownMidway = true;
+        valueMidway = std::max(valueMidway, v);
+      }
+    });
+    openProjectBy(pass, path);
+    ASSERT_EQ(ProjectFileName, path);
+    EXPECT_TRUE(shownMidway);
+    EXPECT_EQ(form->ProgressBar2->maximum(), 4);
+    EXPECT_EQ(valueMidway, 2);
+    EXPECT_TRUE(form->ProgressBar2->isHidden()) << "the end of the open hides it";
+    EXPECT_TRUE(form->ScrollBar1->isHidden());
+    EXPECT_TRUE(form->ScrollBar2->isHidden());
+    EXPECT_EQ(form->ScrollBar1->value(), 0);
+    QObject::disconnect(form->ProgressBar2, nullptr, form.get(), nullptr);
+  }
+}
+
+}  // namespace
