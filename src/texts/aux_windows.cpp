@@ -245,22 +245,4 @@ void ShowPatternBrowser() {
   auto window = std::make_unique<TForm10>();
   plat::messages().runModal(*window);
 }
-
-TForm12::TForm12(QWidget* parent) : QDialog(parent) {
-  static constexpr plat::LocalText kHelpLine{"Cliquer sur le lien pour ouvrir la page dans votre navigateur :",
-                                             "Click on the link to open the page in your browser:"};
-  setObjectName(QStringLiteral("Form12"));
-  setWindowTitle(QStringLiteral("Help Ormisca"));
-  resize(728, 442);
-  const plat::HelpWindowParts parts = plat::buildHelpWindow(*this);
-  MainMenu1 = parts.menu;
-  Close1 = parts.close;
-  CppWebBrowser1 = parts.view;
-  plat::onTriggered(Close1, [this] { Close1Click(); });
-  // The page of the topic the caller set just before.
-  CppWebBrowser1->navigate(HelpTopicAddress(HelpTopic), plat::localText(kHelpLine, LanguageIndex));
-}
-
-void TForm12::Close1Click() { accept(); }
-
 }  // namespace talven

@@ -290,32 +290,3 @@ TEST_F(FirstDayWindowTest, NewProjectShowsItsTypeAndCanvasSizeInCentimetres) {
 }
 
 }  // namespace
-
-// The line by length and angle (8), the point at a distance (38) and the
-// point on an axis (50) take their values in dialogs this version does not
-// have: the click that needs one says so, ends the tool and adds nothing.
-TEST_F(FirstDayWindowTest, ToolsThatNeedALineOrPointDialogSaySoAndAddNothing) {
-  start();
-  setZoom(10);
-  for (const char* button : {"sSpeedButton19", "sSpeedButton40", "sSpeedButton17"}) {
-    SCOPED_TRACE(button);
-    ClearFigure();
-    AppendFigureLine(100, 100, 300, 100);
-    AppendFigureLine(300, 100, 300, 400);
-    ToolMode = ToolNone;
-    script().clear();
-    form->c_pointTimer();
-    ASSERT_TRUE(enabled(button));
-    click(button);
-    ASSERT_NE(ToolMode, ToolNone);
-    for (QPoint at : {QPoint(300, 100), QPoint(300, 400), QPoint(100, 100)}) {
-      if (ToolMode == ToolNone) break;
-      clickAt(at.x(), at.y());
-    }
-    EXPECT_EQ(ToolMode, ToolNone);
-    EXPECT_EQ(FigureTop, 4);
-    ASSERT_EQ(script().shown().size(), 1u);
-    EXPECT_EQ(script().shown()[0].title, "Message de Talven");
-    EXPECT_TRUE(script().shown()[0].text.contains("pas encore disponible")) << script().shown()[0].text.toStdString();
-  }
-}

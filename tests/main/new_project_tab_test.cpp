@@ -22,6 +22,7 @@
 #include "projects/new_project_panel.h"
 #include "projects/project_save.h"
 #include "texts/aux_windows.h"
+#include "texts/help_links.h"
 #include "texts/texts_state.h"
 
 using namespace lifecycle;
