@@ -32,7 +32,6 @@ void TForm1::sComboBox_tailleChange() {
 }
 
 // Garment filter of the project browser: the browser is rebuilt with it.
-void TForm1::sComboBox17_filtreChange() {}
 
 // "Enregistrer le fichier de mesure en cours".
 void TForm1::sSpeedButton36Click() { measuresService().SaveMeasurementTable(); }

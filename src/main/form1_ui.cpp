@@ -24,6 +24,7 @@
 #include "measures/measures_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
+#include "projects/browser_panel.h"
 #include "projects/collections_panel.h"
 
 namespace talven {
@@ -337,7 +338,8 @@ void TForm1::buildDrawingArea() {
   sPanel21->hide();
   right->addWidget(sPanel21);
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
-  buildBrowserPages(PageControl15);
+  browser_ = new BrowserPanel(PageControl15, sPanel14);
+  right->addWidget(browser_);
   right->addWidget(PageControl15);
   row->addWidget(sPanel14);
 
@@ -350,28 +352,6 @@ void TForm1::buildDrawingArea() {
   for (QWidget* w : {static_cast<QWidget*>(sImage_copy_buste), static_cast<QWidget*>(sImage_copy_tracer),
                      static_cast<QWidget*>(Image_ceapbooking), static_cast<QWidget*>(Image4_ajout)})
     w->hide();
-}
-
-void TForm1::buildBrowserPages(QWidget* page) {
-  auto* tabs = static_cast<QTabWidget*>(page);
-  struct Sheet {
-    const char* sheet;
-    const char* box;
-    const char* caption;
-  };
-  static const Sheet sheets[] = {{"TabSheet19", "ScrollBox3", "Talven (F)"},
-                                 {"TabSheet18", "ScrollBox1", "Talven (H)"},
-                                 {"TabSheet20", "ScrollBox2", "Talven (E)"},
-                                 {"TabSheet21", "ScrollBox4", "Les Bases"}};
-  for (const Sheet& s : sheets) {
-    auto* sheet = named(new QWidget, s.sheet);
-    auto* lay = new QVBoxLayout(sheet);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* box = named(new QScrollArea(sheet), s.box);
-    box->setFocusPolicy(Qt::StrongFocus);
-    lay->addWidget(box);
-    tabs->addTab(sheet, QLatin1String(s.caption));
-  }
 }
 
 void TForm1::buildStatusBar() {
@@ -389,6 +369,7 @@ void TForm1::bindHandlers() {
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
+  bindCollectionHandlers();
   buildToolPanel();
 }
 

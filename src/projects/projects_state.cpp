@@ -1,11 +1,13 @@
 #include "projects/projects_state.h"
 
+#include "projects/browser_state.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
 
 namespace talven {
 
 void ResetProjectsState(StateReset what) {
+  ResetProjectBrowserState(what);
   ProjectFileName.clear();
   if (what == StateReset::CollectionChanged) return;
   NoMeasureFileAllowed = 0;
