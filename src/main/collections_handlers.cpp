@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <limits>
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -113,10 +114,9 @@ void TForm1::ComboBox7Change() {
   ScanYearFolders();
   plat::putField(SelectedYearText, c.ComboBox6->currentText());
   const QString selected = plat::getField(SelectedYearText);
+  if (YearFolderCount == 0) return;
 
-  QStringList years;
-  for (int i = 0; i < std::clamp(YearFolderCount, 0, FolderListCapacity); ++i) years << plat::getField(YearFolderList[i]);
-  if (!years.isEmpty() && !MatchingYearFolder(years, selected).isEmpty()) {
+  if (!MatchingYearFolder(YearFolderNames, selected).isEmpty()) {
     SelectYear();
     c.Label74->setText(plat::localText({"Aucune", "No", "Nessuna", "Nein", "No"}, LanguageIndex));
     return;
@@ -155,9 +155,10 @@ void TForm1::CreateYearFolder() {
 }
 
 void TForm1::ScanYearFolders() {
-  const QStringList names = CollectionEntries(TalvenFolder(), FolderListCapacity);
-  const int stored = StoreNames(YearFolderList, FolderListCapacity, names);
-  if (!names.isEmpty()) YearFolderCount = stored;
+  const QStringList names = CollectionEntries(TalvenFolder(), std::numeric_limits<int>::max());
+  YearFolderNames = names;
+  StoreNames(YearFolderList, FolderListCapacity, names);
+  if (!names.isEmpty()) YearFolderCount = int(names.size());
   plat::setCurrentFolder(WorkspaceFolder);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -74,8 +75,12 @@ void takeArray(const std::vector<char>& bytes, std::array<float, 120>& out) {
   std::memcpy(out.data(), bytes.data() + Offset, sizeof(float) * 120);
 }
 
+// Far beyond any picture, and inside int whatever the file holds.
+constexpr double kPixelLimit = 1.0e6;
+int Px(double v) { return static_cast<int>(std::clamp(v, -kPixelLimit, kPixelLimit)); }
+
 // w(m) at zoom 1: model units to work-image pixels.
-int W(float m) { return static_cast<int>(static_cast<double>(m) / 10.0); }
+int W(float m) { return Px(static_cast<double>(m) / 10.0); }
 
 void colour(plat::Canvas& cv, plat::TColor c) {
   cv.pen().color = c;
@@ -86,7 +91,7 @@ void redDisc(plat::Canvas& cv, float x, float y) {
   colour(cv, plat::clRed);
   const double sx = static_cast<double>(x) / 10.0;
   const double sy = static_cast<double>(y) / 10.0;
-  cv.ellipse(static_cast<int>(sx - 5), static_cast<int>(sy - 5), static_cast<int>(sx + 5), static_cast<int>(sy + 5));
+  cv.ellipse(Px(sx - 5), Px(sy - 5), Px(sx + 5), Px(sy + 5));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void ResetProjectsState(StateReset what) {
   YearFolderCount = 0;
   ZeroState(UserFolderList);
   CollectionFolderCount = 0;
+  YearFolderNames.clear();
+  CollectionFolderNames.clear();
   ZeroState(CurrentUserFolder);
   CollectionClickBusy = 0;
   ProjectNameBeforeBrowse.clear();

@@ -17,10 +17,14 @@
 #include <cstring>
 
 #include "lifecycle_fixture.h"
+#include "editing/retouch_memos_state.h"
+#include "elements/elements_state.h"
+#include "plans/plans_state.h"
 #include "projects/browser_panel.h"
 #include "projects/collections_panel.h"
 #include "projects/project_browser.h"
 #include "projects/project_record_state.h"
+#include "projects/version_recall_state.h"
 
 using namespace lifecycle;
 
@@ -102,6 +106,17 @@ TEST_F(CollectionsWindowTest, MissingYearIsCreatedOnRequest) {
   EXPECT_EQ(panel().ComboBox7->currentText(), "2024");
 }
 
+TEST_F(CollectionsWindowTest, CollectionListsHaveNoRowLimit) {
+  for (int i = 0; i < 125; ++i) QDir().mkpath(yearFolder() + QString("/Classeur%1").arg(i, 3, 10, QLatin1Char('0')));
+  script();
+  start();
+  EXPECT_EQ(panel().ListBox3->count(), 126);
+  EXPECT_EQ(panel().ComboBox10->count(), 126);
+  EXPECT_EQ(panel().ListBox3->item(125)->text(), "Classeur124");
+  clickCollection("Classeur124");
+  EXPECT_EQ(panel().ComboBox10->currentText(), "Classeur124");
+}
+
 TEST_F(CollectionsWindowTest, CollectionClickFillsTheBrowser) {
   startWithCollection();
   clickCollection("Robes2024");
@@ -176,6 +191,32 @@ TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
   script().queueAnswer(plat::Answer::Yes);
   trigger("Sauver1");
   EXPECT_EQ(testsupport::readAll(file), first);
+
+  // Another collection: nothing of the project is left in the window.
+  AddedElementCount = 3;
+  PlanLineCount[0][0] = 5;
+  MemoTop[0][0] = 4;
+  clickCollection("Utilisateur");
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(AddedElementCount, 0);
+  EXPECT_EQ(PlanLineCount[0][0], 0);
+  EXPECT_EQ(MemoTop[0][0], 0);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_FALSE(panel().SpeedButton9->isEnabled());
+}
+
+TEST_F(CollectionsWindowTest, APendingVersionIsUsedOnceEvenWhenItsFileIsMissing) {
+  script();
+  start();
+  VersionRecallPending = 1;
+  PendingProjectFile = "gone-3_3_-40-120-120-F.kvr";
+  form->RecallProject(-1);
+  EXPECT_EQ(VersionRecallPending, 0);
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_TRUE(script().shown().empty());
+  // Without a pending version, a thumbnail that does not exist opens nothing.
+  form->RecallProject(7);
+  EXPECT_EQ(FigureTop, 0);
 }
 
 TEST_F(CollectionsWindowTest, AnIncompatibleFileIsReportedAndLeftBlank) {
