@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cstddef>
@@ -217,6 +218,28 @@ TEST_F(CollectionsWindowTest, APendingVersionIsUsedOnceEvenWhenItsFileIsMissing)
   // Without a pending version, a thumbnail that does not exist opens nothing.
   form->RecallProject(7);
   EXPECT_EQ(FigureTop, 0);
+}
+
+TEST_F(CollectionsWindowTest, AModelOpensUnnamedAndTheBrowserGoesBackToPersonalProjects) {
+  QDir().mkpath(vardelis("Modele_talven"));
+  WriteProject(vardelis("Modele_talven/base-3_3_-40-120-120-F.kvr"));
+  startWithCollection();
+  clickCollection("Robes2024");
+  browser().sRadioButton11->setChecked(true);  // the browser shows the models
+  EXPECT_EQ(form->ProjectThumbNames, QStringList{"base-3_3_-40-120-120-F.kvr"});
+  const auto thumbs = browser().thumbnails(WomenPage);
+  ASSERT_EQ(thumbs.size(), 1u);
+  emit thumbs[0]->doubleClick();
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), "40");
+  EXPECT_TRUE(browser().sRadioButton10->isChecked());
+  EXPECT_EQ(form->ProjectThumbNames.size(), 3);  // the collection's women's projects again
+
+  // The deeper search shows the pattern-file browser window.
+  panel().SpeedButton35->click();
+  ASSERT_EQ(script().modalsRun().size(), 1u);
+  EXPECT_EQ(script().modalsRun()[0], "Form10");
 }
 
 TEST_F(CollectionsWindowTest, AnIncompatibleFileIsReportedAndLeftBlank) {
