@@ -25,7 +25,7 @@
 #include "canvas/figure_model.h"
 #include "projects/collections_panel.h"
 #include "projects/project_browser.h"
-#include "projects/project_record_state.h"
+#include "testsupport/project_figure_file.h"
 
 using namespace talven;
 
@@ -44,28 +44,12 @@ long long readChars() {
 }
 
 void writeProject(const QString& path, int seed) {
-  std::vector<char> bytes(FigurePartSize, 0);
-  auto put = [&](std::size_t offset, int i, float v) { std::memcpy(bytes.data() + offset + 4 * i, &v, 4); };
+  std::vector<testsupport::FigureLine> lines;
   for (int l = 0; l < kLines; ++l) {
     const float y = 200.0f + 200.0f * l + seed;
-    put(offsetof(TProjectRecord, FigureX), 2 * l, 300.0f);
-    put(offsetof(TProjectRecord, FigureY), 2 * l, y);
-    put(offsetof(TProjectRecord, FigureX), 2 * l + 1, 5000.0f);
-    put(offsetof(TProjectRecord, FigureY), 2 * l + 1, y + 50.0f);
-    put(offsetof(TProjectRecord, FigureLineFlag), 2 * l, 1.0f);
-    put(offsetof(TProjectRecord, FigureCurveFlag), 2 * l, l % 2 ? 1.0f : 0.0f);
-    put(offsetof(TProjectRecord, FigureCurveStartX), 2 * l, 300.0f);
-    put(offsetof(TProjectRecord, FigureCurveStartY), 2 * l, y);
-    put(offsetof(TProjectRecord, FigureCurveControlX), 2 * l + 1, 2500.0f);
-    put(offsetof(TProjectRecord, FigureCurveControlY), 2 * l + 1, y + 600.0f);
-    put(offsetof(TProjectRecord, FigureCurveEndX), 2 * l + 1, 5000.0f);
-    put(offsetof(TProjectRecord, FigureCurveEndY), 2 * l + 1, y + 50.0f);
+    lines.push_back({300.0f, y, 5000.0f, y + 50.0f, l % 2 == 1, 2500.0f, y + 600.0f});
   }
-  const std::int32_t top = 2 * kLines;
-  std::memcpy(bytes.data() + offsetof(TProjectRecord, FigureTop), &top, 4);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-      !f.resize(qint64(sizeof(TProjectRecord)))) {
+  if (!testsupport::WriteFullSizeProject(path, testsupport::FigurePartBytes(lines, 40))) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     std::exit(2);
   }

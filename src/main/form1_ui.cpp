@@ -340,7 +340,7 @@ void TForm1::buildDrawingArea() {
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
   browser_ = new BrowserPanel(PageControl15, sPanel14);
   right->addWidget(browser_);
-  right->addWidget(PageControl15);
+  right->addWidget(PageControl15, 1);
   row->addWidget(sPanel14);
 
   // Pictures that are not laid out: copies of the bust and of the trace,

@@ -26,30 +26,18 @@
 #include "projects/project_browser.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
+#include "testsupport/project_figure_file.h"
 
 using namespace lifecycle;
 
 namespace {
 
 // A full-size project file (sparse beyond the figure part) holding one
-// line at height `y`.
+// line at height `y`, with the base size of its name.
 void WriteProject(const QString& path, float y = 300.0f) {
-  std::vector<char> bytes(FigurePartSize, 0);
-  auto put = [&](std::size_t offset, int i, float v) { std::memcpy(bytes.data() + offset + 4 * i, &v, 4); };
-  put(offsetof(TProjectRecord, FigureX), 0, 200.0f);
-  put(offsetof(TProjectRecord, FigureY), 0, y);
-  put(offsetof(TProjectRecord, FigureX), 1, 3000.0f);
-  put(offsetof(TProjectRecord, FigureY), 1, y);
-  put(offsetof(TProjectRecord, FigureLineFlag), 0, 1.0f);
-  const std::int32_t top = 2;
-  std::memcpy(bytes.data() + offsetof(TProjectRecord, FigureTop), &top, 4);
-  // The base size the save wrote: the one of the name.
-  const std::int32_t size = ParseRecallName(path).sizeIndex >= 0 ? 34 + 2 * ParseRecallName(path).sizeIndex : 0;
-  std::memcpy(bytes.data() + offsetof(TProjectRecord, BaseSize), &size, 4);
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes.data(), qint64(bytes.size()));
-  ASSERT_TRUE(f.resize(qint64(sizeof(TProjectRecord))));
+  const talven::RecallNameInfo info = talven::ParseRecallName(path);
+  ASSERT_TRUE(testsupport::WriteFullSizeProject(
+      path, testsupport::FigurePartBytes({{200.0f, y, 3000.0f, y}}, info.sizeIndex >= 0 ? 34 + 2 * info.sizeIndex : 0)));
 }
 
 class CollectionsWindowTest : public LifecycleTest {

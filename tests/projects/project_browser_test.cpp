@@ -17,6 +17,7 @@
 #include "projects/project_browser.h"
 #include "projects/project_record_state.h"
 #include "qstring_print.h"
+#include "testsupport/project_figure_file.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
@@ -74,22 +75,11 @@ TEST(BrowserListing, TabCaptions) {
 
 // ---- Thumbnails ------------------------------------------------------------------
 
-// A project file whose figure part holds `lines` horizontal lines; the rest
-// of the record is zero.
-QByteArray ProjectBytes(int lines, int sizeBytes = FigurePartSize) {
-  std::vector<char> bytes(std::size_t(std::max(sizeBytes, FigurePartSize)), 0);
-  auto put = [&](std::size_t offset, int i, float v) { std::memcpy(bytes.data() + offset + 4 * i, &v, 4); };
-  for (int l = 0; l < lines; ++l) {
-    const int a = 2 * l, b = 2 * l + 1;
-    put(offsetof(TProjectRecord, FigureX), a, 200.0f);
-    put(offsetof(TProjectRecord, FigureY), a, 200.0f + 100.0f * l);
-    put(offsetof(TProjectRecord, FigureX), b, 3000.0f);
-    put(offsetof(TProjectRecord, FigureY), b, 200.0f + 100.0f * l);
-    put(offsetof(TProjectRecord, FigureLineFlag), a, 1.0f);
-  }
-  const std::int32_t top = 2 * lines;
-  std::memcpy(bytes.data() + offsetof(TProjectRecord, FigureTop), &top, 4);
-  return QByteArray(bytes.data(), sizeBytes);
+// A project file's figure part with `lines` horizontal lines.
+QByteArray ProjectBytes(int lines) {
+  std::vector<testsupport::FigureLine> figure;
+  for (int l = 0; l < lines; ++l) figure.push_back({200.0f, 200.0f + 100.0f * l, 3000.0f, 200.0f + 100.0f * l});
+  return testsupport::FigurePartBytes(figure);
 }
 
 TEST(Thumbnails, ReadsTheFigurePartAndRefusesIncompatibleFiles) {
