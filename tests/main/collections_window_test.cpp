@@ -93,6 +93,16 @@ TEST_F(CollectionsWindowTest, MissingYearIsCreatedOnRequest) {
   form->ComboBox7Change();
   EXPECT_FALSE(QFileInfo::exists(vardelis("Talven/2010")));
   EXPECT_EQ(panel().ComboBox7->currentText(), "2024");
+
+  // A year after today's is refused and the start-up year comes back.
+  script().clear();
+  panel().ComboBox7->addItem("2025");
+  panel().ComboBox7->setCurrentIndex(panel().ComboBox7->count() - 1);
+  form->ComboBox7Change();
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Information de Vardelis");
+  EXPECT_EQ(panel().ComboBox7->currentText(), "2024");
+  EXPECT_FALSE(QFileInfo::exists(vardelis("Talven/2025")));
 }
 
 TEST_F(CollectionsWindowTest, CollectionListsHaveNoRowLimit) {
