@@ -242,6 +242,18 @@ void TForm1::RecallProject(int index) {
     OpenProjectByName();
     sSpeedButton44Click();
 
+    // The version commands are offered once the project or its previous
+    // version is on disk.
+    EnterYearAndCollectionFolder();
+    if (model) plat::setCurrentFolder(ModelFolderPath());
+    if (IsFile(path.left(path.size() - 4) + QStringLiteral(".old")) || IsFile(path)) {
+      DernireTacheffectue1->setEnabled(true);
+      controls().setEnabled("Recuper_tracer", true);
+    }
+    bool bustCopy = false;
+    for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
+      if (auto* button = controls().get<QWidget>(name); button && button->isEnabled()) bustCopy = true;
+
     const QString measure = plat::getField(MeasurementFileName);
     QString text = plat::localText({"Projet rappelé: ", "Project recalled: "}, LanguageIndex) + path +
                    plat::localText({"   Taille : ", "   Size : "}, LanguageIndex) + size +
@@ -253,6 +265,10 @@ void TForm1::RecallProject(int index) {
                                           LanguageIndex)
                         : plat::localText({" : Tracé sauvegardé (sans moulage) ", " : Saved trace (without molding)"},
                                           LanguageIndex));
+    if (bustCopy)
+      text += plat::localText({"   Note: si le buste ne correspond pas à celui du tracé, voir les bustes personnels",
+                               "   Note: if the bust does not correspond to that of the outline, see the personal busts"},
+                              LanguageIndex);
     setInfo(text, plat::clMaroon);
   }
   b.ProgressBar4->hide();

@@ -1,6 +1,7 @@
 // Years, collections and the project browser driven through the real main
 // window, offscreen: the year list, the collection click and its browser,
 // thumbnails, recall by double click, and the folder commands.
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -172,6 +173,7 @@ TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
   EXPECT_EQ(ProjectFileName, "robe-3_3_-44-120-120-F.kvr");
   EXPECT_EQ(FigureTop, 2);
   EXPECT_FALSE(browser().ProgressBar4->isVisibleTo(form.get()));
+  EXPECT_TRUE(child<QAction>("Recuper_tracer")->isEnabled());
 
   // Save, refresh the browser on other projects, save again: the same bytes.
   const QString file = collectionFolder() + "/robe-3_3_-44-120-120-F.kvr";
