@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <limits>
 #include <cstring>
 
 #include "program/program_state.h"
@@ -36,8 +37,9 @@ int StoreNames(char (*table)[260], int rows, const QStringList& names) {
 
 void ListCollectionFolders() {
   // A listing that finds nothing leaves no stale names behind: count 0.
-  CollectionFolderCount =
-      StoreNames(UserFolderList, FolderListCapacity, CollectionEntries(plat::currentFolder(), FolderListCapacity));
+  CollectionFolderNames = CollectionEntries(plat::currentFolder(), std::numeric_limits<int>::max());
+  StoreNames(UserFolderList, FolderListCapacity, CollectionFolderNames);
+  CollectionFolderCount = int(CollectionFolderNames.size());
   plat::setCurrentFolder(WorkspaceFolder);
 }
 

@@ -16,9 +16,9 @@ QStringList CollectionEntries(const QString& folder, int capacity);
 // many were stored (never more than `rows`).
 int StoreNames(char (*table)[260], int rows, const QStringList& names);
 
-// Lists the current folder (the year folder) into UserFolderList and
-// CollectionFolderCount, then returns to the work folder. An empty listing
-// gives a count of 0.
+// Lists the current folder (the year folder) into CollectionFolderNames
+// (every entry), UserFolderList (the first rows) and CollectionFolderCount,
+// then returns to the work folder. An empty listing gives a count of 0.
 void ListCollectionFolders();
 
 }  // namespace talven

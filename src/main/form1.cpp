@@ -306,9 +306,8 @@ void TForm1::fillCollectionLists() {
   collections_->ListBox3->clear();
   collections_->ComboBox10->addItem(QLatin1String(DefaultCollectionName));
   collections_->ListBox3->addItem(QLatin1String(DefaultCollectionName));
-  const int count = std::clamp(CollectionFolderCount, 0, FolderListCapacity);
-  for (int i = 0; i < count; ++i) {
-    const QString name = plat::getField(UserFolderList[i]);
+  const int count = int(CollectionFolderNames.size());
+  for (const QString& name : CollectionFolderNames) {
     collections_->ComboBox10->addItem(name);
     collections_->ListBox3->addItem(name);
   }

@@ -39,6 +39,7 @@ namespace talven {
 
 struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
+class BrowserPanel;       // projects/browser_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class RetouchPanel;       // editing/retouch_panel.h
 class GarmentPickerPanel; // blocks/garment_picker_panel.h
@@ -95,8 +96,36 @@ class TForm1 : public QMainWindow {
   // Empties the window for another project.
   void ResetProject();
 
-  // Collections.
+  // Years, collections and the project browser (collections_handlers.cpp,
+  // browser_handlers.cpp).
   void ListBox3Click();
+  void ComboBox7Change();
+  void ScanYearFolders();
+  void SelectYear();
+  void CreateYearFolder();
+  void RefreshCollectionBrowser();
+  void FreeProjectThumbnails();
+  void ListCollectionProjects();
+  void BuildProjectThumbnails();
+  // Page captions from the counts; the collection click's English women's
+  // caption differs.
+  void UpdateBrowserTabCaptions(bool collectionClick = false);
+  // Click and double click on thumbnail `index` of the active page.
+  void SelectThumbnail(int index);
+  // Opens thumbnail `index` of the active page, or PendingProjectFile while
+  // VersionRecallPending is 1.
+  void RecallProject(int index);
+  void SpeedButton11Click();
+  void SpeedButton9Click();
+  void SpeedButton36Click();
+  void SpeedButton10Click();
+  void SpeedButton35Click();
+  void sSpeedButton79000Click();
+  void SpeedButton400Click();
+  void SpeedButton300Click();
+  void SpeedButton200Click();
+  void sSpeedButton14Click();
+  BrowserPanel& browser() const { return *browser_; }
 
   // Handlers called by the start-up whose work belongs to other parts of the
   // program.
@@ -140,8 +169,6 @@ class TForm1 : public QMainWindow {
   // question), the window then stays open.
   bool FormClose();
   void Timer1Timer();
-  // Loads PendingProjectFile in place of the project (restore of a version).
-  void RecallPendingProject();
   // Records `path` in the recent list and its menu item; see
   // RecordRecentProject.
   void recordRecentProject(const QString& path, bool skipWhenListed);
@@ -441,7 +468,7 @@ class TForm1 : public QMainWindow {
 
   // Project browser lists.
   QStringList ProjectThumbNames;
-  std::vector<QString> ProjectThumbList;
+  std::vector<plat::ImageView*> ProjectThumbList;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -454,7 +481,7 @@ class TForm1 : public QMainWindow {
   void buildDrawingArea();
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
-  void buildBrowserPages(QWidget* page);
+  void bindCollectionHandlers();
   void bindHandlers();
   void bindHelpHandlers();
   void bindGrading();
@@ -486,6 +513,7 @@ class TForm1 : public QMainWindow {
 
   plat::NameIndex controls_;
   CollectionsPanel* collections_ = nullptr;
+  BrowserPanel* browser_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   BustTabPanel* bust_ = nullptr;
   BustCreationPanel* bustMeasures_ = nullptr;

@@ -18,7 +18,6 @@ namespace talven {
 void TForm1::sComboBox_tailleChange() { ChooseBustSize(); }
 
 // Garment filter of the project browser: the browser is rebuilt with it.
-void TForm1::sComboBox17_filtreChange() {}
 
 // "Enregistrer le fichier de mesure en cours".
 void TForm1::sSpeedButton36Click() { measuresService().SaveMeasurementTable(); }

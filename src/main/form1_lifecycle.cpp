@@ -453,15 +453,6 @@ void TForm1::OpenProjectByName() {
   RepaintFigure();
 }
 
-void TForm1::RecallPendingProject() {
-  const QString file = PendingProjectFile;
-  ResetProject();
-  ProjectFileName = file;
-  if (fileExists(file)) UnpackProject();
-  VersionRecallPending = 0;
-  RepaintFigure();
-}
-
 // ---- Save commands ---------------------------------------------------------------------
 
 void TForm1::Sauver1Click() {

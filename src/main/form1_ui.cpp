@@ -30,6 +30,7 @@
 #include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
+#include "projects/browser_panel.h"
 #include "projects/collections_panel.h"
 
 namespace talven {
@@ -350,8 +351,9 @@ void TForm1::buildDrawingArea() {
   sPanel21->hide();
   right->addWidget(sPanel21);
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
-  buildBrowserPages(PageControl15);
-  right->addWidget(PageControl15);
+  browser_ = new BrowserPanel(PageControl15, sPanel14);
+  right->addWidget(browser_);
+  right->addWidget(PageControl15, 1);
   row->addWidget(sPanel14);
 
   // Floating over the window: the bust measures panel, and the base-block
@@ -375,28 +377,6 @@ void TForm1::buildDrawingArea() {
     w->hide();
 }
 
-void TForm1::buildBrowserPages(QWidget* page) {
-  auto* tabs = static_cast<QTabWidget*>(page);
-  struct Sheet {
-    const char* sheet;
-    const char* box;
-    const char* caption;
-  };
-  static const Sheet sheets[] = {{"TabSheet19", "ScrollBox3", "Talven (F)"},
-                                 {"TabSheet18", "ScrollBox1", "Talven (H)"},
-                                 {"TabSheet20", "ScrollBox2", "Talven (E)"},
-                                 {"TabSheet21", "ScrollBox4", "Les Bases"}};
-  for (const Sheet& s : sheets) {
-    auto* sheet = named(new QWidget, s.sheet);
-    auto* lay = new QVBoxLayout(sheet);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* box = named(new QScrollArea(sheet), s.box);
-    box->setFocusPolicy(Qt::StrongFocus);
-    lay->addWidget(box);
-    tabs->addTab(sheet, QLatin1String(s.caption));
-  }
-}
-
 void TForm1::buildStatusBar() {
   sStatusBar1 = named(new plat::PanelStatusBar(this), "sStatusBar1");
   sStatusBar1->setPanelWidths({150, 150, 280, 300, 450});
@@ -413,6 +393,7 @@ void TForm1::bindHandlers() {
   connectBustMeasures();
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
+  bindCollectionHandlers();
   buildToolPanel();
   bindHelpHandlers();
   bindGrading();

@@ -67,7 +67,7 @@ class WindowSaveControls final : public QObject, public ProjectSaveControls {
     form_->sPageControl2->setCurrentWidget(form_->sTabSheet4);
     form_->sTrackBar1->setValue(10);
   }
-  void recallProject() override { form_->RecallPendingProject(); }
+  void recallProject() override { form_->RecallProject(-1); }
   void applyZoom() override { form_->sTrackBar1Change(); }
 
  private:

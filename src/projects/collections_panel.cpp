@@ -24,13 +24,17 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(2, 2, 2, 2);
   int row = 0;
-  grid->addWidget(new QLabel(QStringLiteral("Année :")), row, 0);
+  Label82 = named(new QLabel(QStringLiteral("Année"), this), "Label82");
+  grid->addWidget(Label82, row, 0);
   Label3 = named(new QLabel(this), "Label3");
   grid->addWidget(Label3, row++, 1);
 
   ComboBox7 = named(new QComboBox(this), "ComboBox7");
   ComboBox7->addItems(WorkYearItems());
-  grid->addWidget(ComboBox7, row++, 0, 1, 2);
+  grid->addWidget(ComboBox7, row, 0);
+  SpeedButton1 = named(new QToolButton(this), "SpeedButton1");
+  SpeedButton1->setToolTip(QStringLiteral("Ouvrir le classeur sélectionné"));
+  grid->addWidget(SpeedButton1, row++, 1);
   ComboBox6 = named(new QComboBox(this), "ComboBox6");
   ComboBox6->addItems(WorkYearItems());
   ComboBox6->setEnabled(false);
@@ -63,6 +67,54 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(Label54, row++, 0, 1, 2);
   grid->addWidget(Label74, row++, 0, 1, 2);
   grid->addWidget(Label76, row++, 0, 1, 2);
+
+  Label43 = named(new QLabel(QStringLiteral("Nouvelle classeur"), this), "Label43");
+  grid->addWidget(Label43, row++, 0, 1, 2);
+  Edit2 = named(new QLineEdit(this), "Edit2");
+  Edit2->setMaxLength(30);
+  Edit2->setToolTip(QStringLiteral("Nom de la collection (30 caractères maximum)"));
+  grid->addWidget(Edit2, row++, 0, 1, 2);
+  SpeedButton11 = named(new QToolButton(this), "SpeedButton11");
+  SpeedButton11->setText(QStringLiteral("Créer"));
+  SpeedButton11->setToolTip(
+      QStringLiteral("Créer un nouveau classeur pour renger un ou plusieur projet de Talven"));
+  SpeedButton35 = named(new QToolButton(this), "SpeedButton35");
+  SpeedButton35->setToolTip(QStringLiteral("Recherche approfondie"));
+  grid->addWidget(SpeedButton11, row, 0);
+  grid->addWidget(SpeedButton35, row++, 1);
+  grid->setRowStretch(row, 1);
+
+  // The rename panel floats over the page.
+  Panel5 = named(new QWidget(this), "Panel5");
+  Panel5->setAutoFillBackground(true);
+  auto* rename = new QGridLayout(Panel5);
+  Label59 = named(new QLabel(QStringLiteral("Classeur->"), Panel5), "Label59");
+  Label85 = named(new QLabel(Panel5), "Label85");
+  Label58 = named(new QLabel(QStringLiteral("Nouveau nom "), Panel5), "Label58");
+  Edit15 = named(new QLineEdit(Panel5), "Edit15");
+  Edit15->setMaxLength(30);
+  Edit15->setToolTip(QStringLiteral("30 caratères maximum"));
+  SpeedButton36 = named(new QToolButton(Panel5), "SpeedButton36");
+  SpeedButton36->setText(QStringLiteral("Renommer"));
+  SpeedButton36->setToolTip(QStringLiteral("Sélection et sortie "));
+  SpeedButton37 = named(new QToolButton(Panel5), "SpeedButton37");
+  SpeedButton37->setText(QStringLiteral("Annuler"));
+  SpeedButton37->setToolTip(QStringLiteral("Sortie sans sélection "));
+  rename->addWidget(Label59, 0, 0);
+  rename->addWidget(Label85, 0, 1);
+  rename->addWidget(Label58, 1, 0);
+  rename->addWidget(Edit15, 1, 1);
+  rename->addWidget(SpeedButton36, 2, 0);
+  rename->addWidget(SpeedButton37, 2, 1);
+  Panel5->hide();
+  connect(SpeedButton37, &QToolButton::clicked, Panel5, &QWidget::hide);
+}
+
+void CollectionsPanel::openRenamePanel(const QString& collection) {
+  Panel5->setGeometry(24, 465, 273, 129);
+  Label85->setText(collection);
+  Panel5->show();
+  Panel5->raise();
 }
 
 void CollectionsPanel::showChosenCollection(const QString& name) {

@@ -31,7 +31,9 @@ class CollectionsPanel : public QWidget {
   // Rename and delete are offered for every collection but the first.
   void enableCollectionCommands();
 
+  QLabel* Label82 = nullptr;        // "Année"
   QLabel* Label3 = nullptr;         // the year
+  QToolButton* SpeedButton1 = nullptr;  // refreshes the year
   QComboBox* ComboBox7 = nullptr;   // the year list
   QComboBox* ComboBox6 = nullptr;   // its hidden twin
   QLineEdit* Edit14 = nullptr;      // the year as text (hidden)
@@ -44,6 +46,24 @@ class CollectionsPanel : public QWidget {
   QLabel* Label54 = nullptr;
   QLabel* Label74 = nullptr;
   QLabel* Label76 = nullptr;
+
+  // A new collection: its name (at most 30 characters) and "Créer".
+  QLabel* Label43 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QToolButton* SpeedButton11 = nullptr;
+  // The deeper search (the pattern-file browser window).
+  QToolButton* SpeedButton35 = nullptr;
+
+  // The rename panel, hidden until SpeedButton9 opens it.
+  QWidget* Panel5 = nullptr;
+  QLabel* Label59 = nullptr;   // "Classeur->"
+  QLabel* Label85 = nullptr;   // the collection renamed
+  QLabel* Label58 = nullptr;   // "Nouveau nom "
+  QLineEdit* Edit15 = nullptr; // the new name (at most 30 characters)
+  QToolButton* SpeedButton36 = nullptr;  // "Renommer"
+  QToolButton* SpeedButton37 = nullptr;  // "Annuler"
+  // Places the rename panel and shows it for `collection`.
+  void openRenamePanel(const QString& collection);
 };
 
 }  // namespace talven

@@ -310,6 +310,9 @@ void RestorePreviousProjectVersion() {
   ProjectSaveControls& c = projectSaveControls();
   c.prepareVersionRestore();
   ProjectModified = 0;
+  // Pending cutting plans are archived under the project's own name, before
+  // the name changes to the previous version's.
+  if (CutPlanArchivePending == 1) plansService().ArchiveCuttingPlan();
   ProjectPathBeforeRestore = ProjectFileName;
   ProjectFileName = PreviousVersionName(ProjectPathBeforeRestore);
   VersionRecallPending = 1;

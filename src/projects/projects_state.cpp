@@ -1,11 +1,13 @@
 #include "projects/projects_state.h"
 
+#include "projects/browser_state.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
 
 namespace talven {
 
 void ResetProjectsState(StateReset what) {
+  ResetProjectBrowserState(what);
   ProjectFileName.clear();
   if (what == StateReset::CollectionChanged) return;
   NoMeasureFileAllowed = 0;
@@ -23,6 +25,8 @@ void ResetProjectsState(StateReset what) {
   YearFolderCount = 0;
   ZeroState(UserFolderList);
   CollectionFolderCount = 0;
+  YearFolderNames.clear();
+  CollectionFolderNames.clear();
   ZeroState(CurrentUserFolder);
   CollectionClickBusy = 0;
   ProjectNameBeforeBrowse.clear();

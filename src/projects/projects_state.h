@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include "program/state_reset.h"
 
 namespace talven {
@@ -19,6 +20,10 @@ inline char YearFolderList[FolderListCapacity][FolderNameSize]{};
 inline int YearFolderCount = 0;
 inline char UserFolderList[FolderListCapacity][FolderNameSize]{};  // collections of the year folder
 inline int CollectionFolderCount = 0;
+// Every listed year and collection: the fixed rows above hold the first
+// FolderListCapacity of them, the lists of the window show them all.
+inline QStringList YearFolderNames;
+inline QStringList CollectionFolderNames;
 inline char CurrentUserFolder[FolderNameSize]{};   // folder of the chosen collection
 inline int CollectionClickBusy = 0;
 inline QString ProjectNameBeforeBrowse;

@@ -1,11 +1,13 @@
 // The project file read for a thumbnail of the project browser
-// (LoadProjectForThumbnail) and for its cutting plans alone
+// (LoadProjectForThumbnail, and the browser's own read of the figure part
+// with its picture) and for its cutting plans alone
 // (ReadCuttingPlansFromFile).
 #include <QString>
 
 #include "harness_support.h"
 #include "project_checks.h"
 #include "project_input.h"
+#include "projects/project_browser.h"
 #include "projects/project_record.h"
 #include "projects/project_record_state.h"
 #include "projects/projects_state.h"
@@ -18,6 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const fuzz::ProjectInput options = fuzz::prepareProjectFile(data, size, folder, "jupe-4_4_-38-120-120-L-F.kvr",
                                                               "jupe-4_4_-38-120-120-L-F-3-7-2024.dec");
+
+  // The browser's miniature never touches the working state.
+  MiniatureFigure miniature;
+  if (ReadMiniatureFigure(ProjectFileName, &miniature)) {
+    fuzz::check(miniature.Top >= 0 && miniature.Top <= FigureCapacity, "miniature count inside the figure",
+                miniature.Top);
+    static plat::Canvas work(66, 140);
+    DrawMiniature(miniature, work, plat::clBlue, 2);
+  }
 
   // One read per input (each walks the whole record): the thumbnail, or,
   // with bit 1 of the flags, the cutting plans alone.

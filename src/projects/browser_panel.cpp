@@ -1,0 +1,150 @@
+#include "projects/browser_panel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/object_names.h"
+#include "platform/widgets.h"
+#include "projects/project_browser.h"
+
+namespace talven {
+
+namespace {
+
+struct SheetNames {
+  const char* sheet;
+  const char* box;
+  const char* caption;
+  const char* count;
+  const char* name;
+  const char* remove;
+  const char* refresh;
+};
+
+// By BrowserPage; the tabs show the women's page first.
+const SheetNames kSheets[4] = {
+    {"TabSheet18", "ScrollBox1", "Talven (H)", "Label36", "Label38", "sSpeedButton80000", "SpeedButton1308"},
+    {"TabSheet19", "ScrollBox3", "Talven (F)", "Label7", "Label34", "sSpeedButton58000", "SpeedButton1307"},
+    {"TabSheet20", "ScrollBox2", "Talven (E)", "Label40", "Label42", "sSpeedButton79000", "SpeedButton1305"},
+    {"TabSheet21", "ScrollBox4", "Les Bases", "Label45", nullptr, nullptr, nullptr},
+};
+constexpr int kTabOrder[4] = {WomenPage, MenPage, ChildPage, BasePage};
+
+}  // namespace
+
+BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent), PageControl15(tabs) {
+  setObjectName(QStringLiteral("browserBar"));
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  sSpeedButton14 = named(new QToolButton(this), "sSpeedButton14");
+  sSpeedButton14->setFixedWidth(8);
+  grid->addWidget(sSpeedButton14, 0, 0, 3, 1);
+  sRadioButton10 = named(new QRadioButton(QStringLiteral("Talven  personnel"), this), "sRadioButton10");
+  sRadioButton11 = named(new QRadioButton(QStringLiteral("Modèle"), this), "sRadioButton11");
+  sRadioButton10->setChecked(true);
+  grid->addWidget(sRadioButton10, 0, 1);
+  grid->addWidget(sRadioButton11, 0, 2);
+  SpeedButton400 = named(new QToolButton(this), "SpeedButton400");
+  SpeedButton300 = named(new QToolButton(this), "SpeedButton300");
+  SpeedButton200 = named(new QToolButton(this), "SpeedButton200");
+  SpeedButton400->setText(QStringLiteral("H"));
+  SpeedButton300->setText(QStringLiteral("F"));
+  SpeedButton200->setText(QStringLiteral("E"));
+  auto* pageRow = new QHBoxLayout;
+  pageRow->addWidget(SpeedButton400);
+  pageRow->addWidget(SpeedButton300);
+  pageRow->addWidget(SpeedButton200);
+  pageRow->addStretch(1);
+  grid->addLayout(pageRow, 1, 1, 1, 2);
+  ProgressBar4 = named(new QProgressBar(this), "ProgressBar4");
+  ProgressBar4->setValue(0);
+  ProgressBar4->hide();
+  Label133 = named(new QLabel(QStringLiteral("Wait..."), this), "Label133");
+  Label133->hide();
+  grid->addWidget(ProgressBar4, 2, 1);
+  grid->addWidget(Label133, 2, 2);
+
+  for (int page : kTabOrder) {
+    const SheetNames& n = kSheets[page];
+    Page& p = pages[page];
+    p.sheet = named(new QWidget, n.sheet);
+    auto* lay = new QVBoxLayout(p.sheet);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    p.count = named(new QLabel(QStringLiteral("0"), p.sheet), n.count);
+    head->addWidget(p.count);
+    if (n.name) {
+      p.name = named(new QLabel(QStringLiteral("..."), p.sheet), n.name);
+      head->addWidget(p.name, 1);
+      p.remove = named(new QToolButton(p.sheet), n.remove);
+      p.remove->setToolTip(QStringLiteral("Supprimer la mesure en cours"));
+      p.remove->setEnabled(false);
+      head->addWidget(p.remove);
+      p.refresh = named(new QToolButton(p.sheet), n.refresh);
+      head->addWidget(p.refresh);
+    } else {
+      head->addStretch(1);
+    }
+    lay->addLayout(head);
+    p.box = named(new QScrollArea(p.sheet), n.box);
+    p.box->setFocusPolicy(Qt::StrongFocus);
+    p.box->setWidgetResizable(false);
+    p.content = new QWidget;
+    p.content->resize(ThumbnailLeft + ThumbnailWidth + ThumbnailGap, ThumbnailGap);
+    p.box->setWidget(p.content);
+    lay->addWidget(p.box, 1);
+    tabs->addTab(p.sheet, QLatin1String(n.caption));
+  }
+}
+
+int BrowserPanel::activePage() const {
+  const QWidget* current = PageControl15->currentWidget();
+  for (int i = 0; i < 4; ++i)
+    if (pages[i].sheet == current) return i;
+  return -1;
+}
+
+void BrowserPanel::setActivePage(int page) {
+  if (page >= 0 && page < 4) PageControl15->setCurrentWidget(pages[page].sheet);
+}
+
+plat::ImageView* BrowserPanel::addThumbnail(int page, int left, int top) {
+  if (page < 0 || page > 3) return nullptr;
+  Page& p = pages[page];
+  auto* view = new plat::ImageView(p.content);
+  view->move(left, top);
+  view->setImageSize(ThumbnailWidth, ThumbnailHeight);
+  view->setCursor(Qt::PointingHandCursor);
+  view->show();
+  const int bottom = top + ThumbnailHeight + ThumbnailGap;
+  p.content->resize(p.content->width(), std::max(p.content->height(), bottom));
+  return view;
+}
+
+void BrowserPanel::clearThumbnails() {
+  for (Page& p : pages) {
+    for (plat::ImageView* v : p.content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly)) delete v;
+    p.content->resize(p.content->width(), ThumbnailGap);
+  }
+}
+
+std::vector<plat::ImageView*> BrowserPanel::thumbnails(int page) const {
+  if (page < 0 || page > 3) return {};
+  const QList<plat::ImageView*> views = pages[page].content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly);
+  return {views.begin(), views.end()};
+}
+
+void BrowserPanel::setDeleteEnabled(bool enabled) {
+  for (int page : {MenPage, WomenPage, ChildPage})
+    if (pages[page].remove) pages[page].remove->setEnabled(enabled);
+}
+
+}  // namespace talven

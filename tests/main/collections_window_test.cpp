@@ -1,0 +1,366 @@
+// Years, collections and the project browser driven through the real main
+// window, offscreen: the year list, the collection click and its browser,
+// thumbnails, recall by double click, and the folder commands.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <cstddef>
+#include <cstring>
+
+#include "lifecycle_fixture.h"
+#include "editing/retouch_memos_state.h"
+#include "elements/elements_state.h"
+#include "plans/plans_state.h"
+#include "projects/browser_panel.h"
+#include "projects/collections_panel.h"
+#include "projects/project_browser.h"
+#include "projects/project_record_state.h"
+#include "projects/version_recall_state.h"
+#include "testsupport/project_figure_file.h"
+
+using namespace lifecycle;
+
+namespace {
+
+// A full-size project file (sparse beyond the figure part) holding one
+// line at height `y`, with the base size of its name.
+void WriteProject(const QString& path, float y = 300.0f) {
+  const talven::RecallNameInfo info = talven::ParseRecallName(path);
+  ASSERT_TRUE(testsupport::WriteFullSizeProject(
+      path, testsupport::FigurePartBytes({{200.0f, y, 3000.0f, y}}, info.sizeIndex >= 0 ? 34 + 2 * info.sizeIndex : 0)));
+}
+
+class CollectionsWindowTest : public LifecycleTest {
+ protected:
+  CollectionsPanel& panel() { return form->collections(); }
+  BrowserPanel& browser() { return form->browser(); }
+  QString collectionFolder() const { return yearFolder() + "/Robes2024"; }
+  // A collection of the year with three women's, one men's and one
+  // children's project, then the window.
+  void startWithCollection() {
+    QDir().mkpath(collectionFolder());
+    for (const char* name : {"robe-3_3_-44-120-120-F.kvr", "jupe-4_4_-40-120-120-F.kvr", "top--1_00_-38-120-120-F.kvr",
+                             "veste-3_3_-46-120-120-H.kvr", "short-3_3_-36-120-120-E.kvr"})
+      WriteProject(collectionFolder() + "/" + name);
+    script();
+    start();
+  }
+  void clickCollection(const QString& name) {
+    const auto items = panel().ListBox3->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name.toStdString();
+    panel().ListBox3->setCurrentItem(items.front());
+    form->ListBox3Click();
+  }
+  QString tabText(int page) {
+    return form->PageControl15->tabText(form->PageControl15->indexOf(browser().pages[page].sheet));
+  }
+  const plat::MessageRequest* shownTitled(const QString& title) {
+    for (const plat::MessageRequest& r : script().shown())
+      if (r.title == title) return &r;
+    return nullptr;
+  }
+};
+
+TEST_F(CollectionsWindowTest, MissingYearIsCreatedOnRequest) {
+  script();
+  start();
+  script().queueAnswer(plat::Answer::Yes);
+  panel().ComboBox7->setCurrentIndex(panel().ComboBox7->findText("2019"));
+  form->ComboBox7Change();
+  ASSERT_GE(script().shown().size(), 2u);
+  EXPECT_EQ(script().shown()[0].title, "Message de Vardelis");
+  EXPECT_EQ(script().shown()[0].text, QString::fromUtf8("Année sélectionnée non trouvée !\nVoulez vous la créer ?"));
+  EXPECT_EQ(script().shown()[1].title, "2019");
+  EXPECT_EQ(script().shown()[1].text, QString::fromUtf8("Année créée"));
+  EXPECT_TRUE(QFileInfo(vardelis("Talven/2019")).isDir());
+  EXPECT_EQ(panel().Label3->text(), "2019");
+  EXPECT_EQ(panel().ListBox3->item(0)->text(), "Utilisateur");
+
+  // Refused: the folder is not made and the start-up year comes back.
+  script().clear();
+  script().queueAnswer(plat::Answer::No);
+  panel().ComboBox7->setCurrentIndex(panel().ComboBox7->findText("2010"));
+  form->ComboBox7Change();
+  EXPECT_FALSE(QFileInfo::exists(vardelis("Talven/2010")));
+  EXPECT_EQ(panel().ComboBox7->currentText(), "2024");
+
+  // A year after today's is refused and the start-up year comes back.
+  script().clear();
+  panel().ComboBox7->addItem("2025");
+  panel().ComboBox7->setCurrentIndex(panel().ComboBox7->count() - 1);
+  form->ComboBox7Change();
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Information de Vardelis");
+  EXPECT_EQ(panel().ComboBox7->currentText(), "2024");
+  EXPECT_FALSE(QFileInfo::exists(vardelis("Talven/2025")));
+}
+
+TEST_F(CollectionsWindowTest, CollectionListsHaveNoRowLimit) {
+  for (int i = 0; i < 125; ++i) QDir().mkpath(yearFolder() + QString("/Classeur%1").arg(i, 3, 10, QLatin1Char('0')));
+  script();
+  start();
+  EXPECT_EQ(panel().ListBox3->count(), 126);
+  EXPECT_EQ(panel().ComboBox10->count(), 126);
+  EXPECT_EQ(panel().ListBox3->item(125)->text(), "Classeur124");
+  clickCollection("Classeur124");
+  EXPECT_EQ(panel().ComboBox10->currentText(), "Classeur124");
+}
+
+TEST_F(CollectionsWindowTest, CollectionClickFillsTheBrowser) {
+  startWithCollection();
+  clickCollection("Robes2024");
+  EXPECT_EQ(tabText(WomenPage), "3 Femme(s)");
+  EXPECT_EQ(tabText(MenPage), "1 Homme(s)");
+  EXPECT_EQ(tabText(ChildPage), "1 Enfant(s)");
+  EXPECT_EQ(tabText(BasePage), "0 (Base)");
+  EXPECT_EQ(form->PageControl15->currentWidget(), browser().pages[WomenPage].sheet);
+  const auto thumbs = browser().thumbnails(WomenPage);
+  ASSERT_EQ(thumbs.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(thumbs[size_t(i)]->geometry(), QRect(10, 10 + 333 * i, 250, 323)) << i;
+  }
+  EXPECT_TRUE(panel().SpeedButton9->isEnabled());
+  EXPECT_TRUE(panel().SpeedButton10->isEnabled());
+  EXPECT_TRUE(script().shown().empty());
+
+  // The garment filter refreshes the browser.
+  form->sComboBox17_filtre->setCurrentIndex(3);
+  form->sComboBox17_filtreChange();
+  EXPECT_EQ(form->ProjectThumbNames, (QStringList{"robe-3_3_-44-120-120-F.kvr"}));
+  form->sComboBox17_filtre->setCurrentIndex(12);
+  form->sComboBox17_filtreChange();
+  EXPECT_EQ(form->ProjectThumbNames, (QStringList{"top--1_00_-38-120-120-F.kvr"}));
+  form->sComboBox17_filtre->setCurrentIndex(13);
+  form->sComboBox17_filtreChange();
+  EXPECT_EQ(form->ProjectThumbNames.size(), 3);
+
+  // A click selects; the men's page button shows the men's project.
+  const auto again = browser().thumbnails(WomenPage);
+  emit again[0]->mouseDown(Qt::LeftButton, Qt::NoModifier, 5, 5);
+  EXPECT_EQ(browser().pages[WomenPage].name->text(), "jupe-4_4_-40-120-120-F.kvr");
+  for (int page : {MenPage, WomenPage, ChildPage}) EXPECT_TRUE(browser().pages[page].remove->isEnabled());
+  browser().SpeedButton400->click();
+  EXPECT_EQ(form->ProjectThumbNames, QStringList{"veste-3_3_-46-120-120-H.kvr"});
+  EXPECT_EQ(browser().thumbnails(MenPage).size(), 1u);
+}
+
+TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
+  startWithCollection();
+  clickCollection("Robes2024");
+  const auto thumbs = browser().thumbnails(WomenPage);
+  int robe = -1;
+  for (int i = 0; i < int(thumbs.size()); ++i)
+    if (thumbs[size_t(i)]->property("projectFile").toString().startsWith("robe")) robe = i;
+  ASSERT_GE(robe, 0);
+  emit thumbs[size_t(robe)]->doubleClick();
+  EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), "44");
+  EXPECT_EQ(form->sStatusBar1->panelText(4),
+            "Taille : 44   Print format : 120 DPI  |  X: 6616 p  /  Y: 14028 p  |  (L=84cm / H=120cm)");
+  QLabel* info = child<QLabel>("message_info");
+  EXPECT_TRUE(info->text().startsWith(QString::fromUtf8("Projet rappelé: robe-3_3_-44-120-120-F.kvr"))) << info->text().toStdString();
+  EXPECT_EQ(info->palette().color(QPalette::WindowText), plat::toQColor(plat::clMaroon));
+  EXPECT_EQ(ProjectFileName, "robe-3_3_-44-120-120-F.kvr");
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_FALSE(browser().ProgressBar4->isVisibleTo(form.get()));
+  EXPECT_TRUE(child<QAction>("Recuper_tracer")->isEnabled());
+
+  // Save, refresh the browser on other projects, save again: the same bytes.
+  const QString file = collectionFolder() + "/robe-3_3_-44-120-120-F.kvr";
+  for (int i = 0; i < 10; ++i) WriteProject(collectionFolder() + QString("/autre%1-3_3_-40-120-120-F.kvr").arg(i), 900.0f + i);
+  ProjectModified = 1;
+  script().queueAnswer(plat::Answer::Yes);
+  trigger("Sauver1");
+  const QByteArray first = testsupport::readAll(file);
+  const int zoom = form->sTrackBar1->value();
+  form->RefreshCollectionBrowser();
+  EXPECT_EQ(browser().thumbnails(WomenPage).size(), 13u);
+  EXPECT_EQ(ProjectFileName, "robe-3_3_-44-120-120-F.kvr");
+  EXPECT_EQ(form->sTrackBar1->value(), zoom);
+  EXPECT_EQ(FigureTop, 2);
+  ProjectModified = 1;
+  script().queueAnswer(plat::Answer::Yes);
+  trigger("Sauver1");
+  EXPECT_EQ(testsupport::readAll(file), first);
+
+  // Another collection: nothing of the project is left in the window.
+  AddedElementCount = 3;
+  PlanLineCount[0][0] = 5;
+  MemoTop[0][0] = 4;
+  clickCollection("Utilisateur");
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(AddedElementCount, 0);
+  EXPECT_EQ(PlanLineCount[0][0], 0);
+  EXPECT_EQ(MemoTop[0][0], 0);
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_FALSE(panel().SpeedButton9->isEnabled());
+}
+
+TEST_F(CollectionsWindowTest, APendingVersionIsUsedOnceEvenWhenItsFileIsMissing) {
+  script();
+  start();
+  VersionRecallPending = 1;
+  PendingProjectFile = "gone-3_3_-40-120-120-F.kvr";
+  form->RecallProject(-1);
+  EXPECT_EQ(VersionRecallPending, 0);
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_TRUE(script().shown().empty());
+  // Without a pending version, a thumbnail that does not exist opens nothing.
+  form->RecallProject(7);
+  EXPECT_EQ(FigureTop, 0);
+}
+
+TEST_F(CollectionsWindowTest, AModelOpensUnnamedAndTheBrowserGoesBackToPersonalProjects) {
+  QDir().mkpath(vardelis("Modele_talven"));
+  WriteProject(vardelis("Modele_talven/base-3_3_-40-120-120-F.kvr"));
+  startWithCollection();
+  clickCollection("Robes2024");
+  browser().sRadioButton11->setChecked(true);  // the browser shows the models
+  EXPECT_EQ(form->ProjectThumbNames, QStringList{"base-3_3_-40-120-120-F.kvr"});
+  const auto thumbs = browser().thumbnails(WomenPage);
+  ASSERT_EQ(thumbs.size(), 1u);
+  emit thumbs[0]->doubleClick();
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), "40");
+  EXPECT_TRUE(browser().sRadioButton10->isChecked());
+  EXPECT_EQ(form->ProjectThumbNames.size(), 3);  // the collection's women's projects again
+
+  // The deeper search shows the pattern-file browser window.
+  panel().SpeedButton35->click();
+  ASSERT_EQ(script().modalsRun().size(), 1u);
+  EXPECT_EQ(script().modalsRun()[0], "Form10");
+}
+
+TEST_F(CollectionsWindowTest, AnIncompatibleFileIsReportedAndLeftBlank) {
+  QDir().mkpath(collectionFolder());
+  testsupport::writeAll(collectionFolder() + "/bad-3_3_-40-120-120-F.kvr", QByteArray(100, 'x'));
+  script();
+  start();
+  clickCollection("Robes2024");
+  const plat::MessageRequest* box = shownTitled("Il y a 1 fichier (s) incompatible (s)");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, QString::fromUtf8("Un ou plusieurs fichiers sont incompatibles,\nou défectueux pour un affichage "
+                                         "miniature!\nPour les visualiser, utiliser l'explorateur Windows."));
+  EXPECT_EQ(script().shown().size(), 1u);
+  const auto thumbs = browser().thumbnails(WomenPage);
+  ASSERT_EQ(thumbs.size(), 1u);
+  EXPECT_EQ(thumbs[0]->canvas().toImage().pixelColor(120, 5), QColor(Qt::white));
+}
+
+TEST_F(CollectionsWindowTest, CreateAndRenameCollections) {
+  script();
+  start();
+  panel().Edit2->setText("Robes2026");
+  panel().SpeedButton11->click();
+  EXPECT_TRUE(QFileInfo(yearFolder() + "/Robes2026").isDir());
+  EXPECT_EQ(panel().ListBox3->item(panel().ListBox3->count() - 1)->text(), "Robes2026");
+  EXPECT_EQ(panel().ComboBox10->itemText(panel().ComboBox10->count() - 1), "Robes2026");
+  EXPECT_EQ(panel().ListBox3->currentItem()->text(), "Robes2026");
+  EXPECT_EQ(panel().ComboBox10->currentText(), "Robes2026");
+
+  const struct {
+    const char* name;
+    const char* title;
+    const char* text;
+  } refused[] = {
+      {"Robe-2026", "Message de ORMISCA", "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Vardelis !\n"},
+      {"Robes26", "Information de Vardelis", "Veuillez saisir 8 caractères minimum pour un Nom de collection.\n"},
+  };
+  for (const auto& r : refused) {
+    script().clear();
+    panel().Edit2->setText(QString::fromUtf8(r.name));
+    panel().SpeedButton11->click();
+    ASSERT_EQ(script().shown().size(), 1u) << r.name;
+    EXPECT_EQ(script().shown()[0].title, QString::fromUtf8(r.title));
+    EXPECT_EQ(script().shown()[0].text, QString::fromUtf8(r.text));
+    EXPECT_FALSE(QFileInfo::exists(yearFolder() + "/" + QString::fromUtf8(r.name)));
+  }
+
+  // Renaming to a name that is not one path part is refused.
+  for (const char* bad : {"../x2026ab", "ab/cdefghij"}) {
+    script().clear();
+    panel().SpeedButton9->click();
+    EXPECT_FALSE(panel().Panel5->isHidden());
+    panel().Edit15->setText(QString::fromUtf8(bad));
+    panel().SpeedButton36->click();
+    ASSERT_EQ(script().shown().size(), 1u) << bad;
+    EXPECT_TRUE(QFileInfo(yearFolder() + "/Robes2026").isDir());
+  }
+  EXPECT_FALSE(QFileInfo::exists(vardelis("Talven/x2026ab")));
+  // A sound name renames the folder and lists it again.
+  script().clear();
+  panel().Edit15->setText("Jupes2026");
+  panel().SpeedButton36->click();
+  EXPECT_TRUE(QFileInfo(yearFolder() + "/Jupes2026").isDir());
+  EXPECT_FALSE(QFileInfo::exists(yearFolder() + "/Robes2026"));
+  EXPECT_FALSE(panel().ListBox3->findItems("Jupes2026", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(panel().Panel5->isHidden());
+}
+
+TEST_F(CollectionsWindowTest, DeletingACollectionTrashesItsFiles) {
+  QDir().mkpath(home.file(".local/share"));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.file(".local/share")));
+  startWithCollection();
+  clickCollection("Robes2024");
+  // No: nothing goes, the buttons end disabled.
+  script().queueAnswer(plat::Answer::No);
+  panel().SpeedButton10->click();
+  EXPECT_TRUE(QFileInfo(collectionFolder()).isDir());
+  EXPECT_FALSE(panel().SpeedButton10->isEnabled());
+  EXPECT_FALSE(panel().SpeedButton9->isEnabled());
+
+  // The pop-up item of the list deletes as the button does.
+  script().queueAnswer(plat::Answer::Yes);
+  trigger("Supprimerlacollection1");
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_FALSE(QFileInfo::exists(collectionFolder()));
+  EXPECT_TRUE(QFileInfo::exists(home.file(".local/share/Trash/files/robe-3_3_-44-120-120-F.kvr")));
+  EXPECT_TRUE(panel().ListBox3->findItems("Robes2024", Qt::MatchExactly).isEmpty());
+  EXPECT_FALSE(panel().SpeedButton10->isEnabled());
+  EXPECT_FALSE(panel().SpeedButton9->isEnabled());
+
+  // The first collection is never deleted.
+  script().clear();
+  panel().ListBox3->setCurrentRow(0);
+  trigger("Supprimerlacollection1");
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Message de ORMISCA");
+  EXPECT_TRUE(QFileInfo(yearFolder()).isDir());
+}
+
+TEST_F(CollectionsWindowTest, DeletingAProjectTakesItsCompanionsButNeverFollowsALink) {
+  startWithCollection();
+  const QString stem = collectionFolder() + "/robe-3_3_-44-120-120-F";
+  for (const char* ext : {".dec", ".old", ".sem"}) testsupport::writeAll(stem + ext, "x");
+  QDir().mkpath(stem + "/inner");
+  const QString outside = home.file("outside");
+  QDir().mkpath(outside);
+  testsupport::writeAll(outside + "/keep.txt", "keep");
+  ASSERT_TRUE(QFile::link(outside, stem + "/inner/link"));
+  clickCollection("Robes2024");
+  const auto thumbs = browser().thumbnails(WomenPage);
+  for (plat::ImageView* t : thumbs)
+    if (t->property("projectFile").toString().startsWith("robe")) emit t->mouseDown(Qt::LeftButton, Qt::NoModifier, 1, 1);
+  ASSERT_EQ(BrowsedProjectFile, "robe-3_3_-44-120-120-F.kvr");
+  script().queueAnswer(plat::Answer::Yes);
+  browser().pages[WomenPage].remove->click();
+  for (const char* ext : {".kvr", ".dec", ".old", ".sem"}) EXPECT_FALSE(QFileInfo::exists(stem + ext)) << ext;
+  EXPECT_FALSE(QFileInfo::exists(stem));
+  EXPECT_TRUE(QFileInfo::exists(outside + "/keep.txt"));
+  EXPECT_EQ(browser().thumbnails(WomenPage).size(), 2u);
+  EXPECT_FALSE(browser().pages[WomenPage].remove->isEnabled());
+  EXPECT_EQ(browser().pages[WomenPage].name->text(), "...");
+}
+
+}  // namespace
