@@ -48,7 +48,6 @@ void TForm1::bindCollectionHandlers() {
   plat::onClick(c.SpeedButton9, [this] { SpeedButton9Click(); });
   plat::onClick(c.SpeedButton10, [this] { SpeedButton10Click(); });
   plat::onClick(c.SpeedButton36, [this] { SpeedButton36Click(); });
-  plat::onClick(c.SpeedButton35, [this] { SpeedButton35Click(); });
   if (auto* rename = controls().get<QAction>("Renommerlacollection10")) plat::onTriggered(rename, [this] { SpeedButton9Click(); });
   if (auto* remove = controls().get<QAction>("Supprimerlacollection1")) plat::onTriggered(remove, [this] { SpeedButton10Click(); });
 
@@ -327,11 +326,6 @@ void TForm1::SpeedButton10Click() {
     c.ListBox3->setCurrentRow(0);
   }
   plat::setCurrentFolder(WorkspaceFolder);
-}
-
-void TForm1::SpeedButton35Click() {
-  TForm10 search(this);
-  plat::messages().runModal(search);
 }
 
 }  // namespace talven

@@ -119,7 +119,6 @@ class TForm1 : public QMainWindow {
   void SpeedButton9Click();
   void SpeedButton36Click();
   void SpeedButton10Click();
-  void SpeedButton35Click();
   void sSpeedButton79000Click();
   void SpeedButton400Click();
   void SpeedButton300Click();

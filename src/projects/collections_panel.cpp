@@ -57,9 +57,6 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   SpeedButton10->setEnabled(false);
   grid->addWidget(SpeedButton9, row, 0);
   grid->addWidget(SpeedButton10, row++, 1);
-  SpeedButton35 = plat::namedButton(this, "SpeedButton35", "Recherche approfondie", true);
-  SpeedButton35->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  grid->addWidget(SpeedButton35, row++, 0);
 
   Label54 = named(new QLabel(this), "Label54");
   Label74 = named(new QLabel(this), "Label74");
@@ -78,8 +75,8 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   SpeedButton11->setText(QStringLiteral("Créer"));
   SpeedButton11->setToolTip(
       QStringLiteral("Créer un nouveau classeur pour renger un ou plusieur projet de Talven"));
-  SpeedButton35 = named(new QToolButton(this), "SpeedButton35");
-  SpeedButton35->setToolTip(QStringLiteral("Recherche approfondie"));
+  SpeedButton35 = plat::namedButton(this, "SpeedButton35", "Recherche approfondie", true);
+  SpeedButton35->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
   grid->addWidget(SpeedButton11, row, 0);
   grid->addWidget(SpeedButton35, row++, 1);
   grid->setRowStretch(row, 1);

@@ -42,7 +42,6 @@ class CollectionsPanel : public QWidget {
   QLineEdit* Edit1 = nullptr;       // the chosen collection's folder (hidden)
   QToolButton* SpeedButton9 = nullptr;   // rename
   QToolButton* SpeedButton10 = nullptr;  // delete
-  QToolButton* SpeedButton35 = nullptr;  // the pattern browser
   QLabel* Label54 = nullptr;
   QLabel* Label74 = nullptr;
   QLabel* Label76 = nullptr;

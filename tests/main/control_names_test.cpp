@@ -91,7 +91,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"issue 15 / lifecycle (controls of the built main window and project Parts)",
-     {"ScrollBox6", "sRadioButton10"}},
+     {"ScrollBox6"}},
     {"main window and drawing canvas",
      {"SpeedButton103", "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
       "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004"}},
