@@ -124,9 +124,11 @@ void TForm1::connectBustMeasures() {
   };
   f.figureTop = [] { return FigureTop; };
   bustMeasures_->setFrame(std::move(f));
+}
 
-  // "Modifier les mesures" and the bust button of the drawing tools open the
-  // panel, once the panels that hold them are part of the window.
+// "Modifier les mesures" of the bust panel and the bust button of the drawing
+// tools open the measures panel; bound once the bust panels are built.
+void TForm1::bindBustMeasureButtons() {
   for (const char* name : {"sSpeedButton58_mesures", "sSpeedButton84_modif_bust"})
     if (auto* button = controls().get<QAbstractButton>(QLatin1String(name)))
       plat::onClick(button, [this] { sSpeedButton58_mesuresClick(); });

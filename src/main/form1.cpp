@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildStatusBar();
   bindHandlers();
   buildBust();
+  bindBustMeasureButtons();
   buildLifecycle();
   bindToolEnablingTimer();
   buildTidyControls();

@@ -519,6 +519,7 @@ class TForm1 : public QMainWindow {
   BaseMeasuresPanel* baseMeasures_ = nullptr;
   // Gives the bust measures panel what the frame does for it (bust_frame.cpp).
   void connectBustMeasures();
+  void bindBustMeasureButtons();
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window

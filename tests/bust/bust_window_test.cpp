@@ -3,6 +3,8 @@
 // the personal busts and the bank file written at exit.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -244,7 +246,10 @@ TEST_F(BustWindow, ANeckThatIsNotAPlainNumberIsReplacedByItsFallback) {
 }
 
 TEST_F(BustWindow, ModifierLesMesuresOpensThePanelOnTheFrontBust) {
-  form->sSpeedButton58_mesuresClick();
+  // The button of the bust panel, as the user clicks it.
+  auto* modifier = form->controls().get<QAbstractButton>(QStringLiteral("sSpeedButton58_mesures"));
+  ASSERT_NE(modifier, nullptr);
+  modifier->click();
   BustCreationPanel& p = panel();
   EXPECT_TRUE(p.isVisibleTo(form.get()));
   EXPECT_EQ(p.geometry(), QRect(993, 5, 585, 897));
