@@ -47,6 +47,7 @@ struct BustViewInputs;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class SizePanel;          // measures/size_panel.h
+class PlanLinesPanel;     // plans/plan_lines_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
@@ -326,6 +327,8 @@ class TForm1 : public QMainWindow {
   TableCreationPanel& tableCreation() const { return *tableCreation_; }
   // The deviation controls of the measurement page.
   MeasureDeviationPanel& deviations() const { return *deviations_; }
+  // The line naming panel of the cutting plans (sPanel18).
+  PlanLinesPanel& planLines() const { return *planLines_; }
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -429,6 +432,7 @@ class TForm1 : public QMainWindow {
   SizePanel* sizes_ = nullptr;
   TableCreationPanel* tableCreation_ = nullptr;
   MeasureDeviationPanel* deviations_ = nullptr;
+  PlanLinesPanel* planLines_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

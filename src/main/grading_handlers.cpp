@@ -27,6 +27,7 @@
 #include "measures/table_creation_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
@@ -79,6 +80,15 @@ void TForm1::bindGrading() {
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
   plat::onComboChange(sComboBox18, [this] { sComboBox18Change(); });
+
+  PlanLinesPanel::Calls lines;
+  lines.selectedPlan = [this] { return selectedPlan(); };
+  lines.zoom = [this] { return sTrackBar2->value(); };
+  lines.planImage = [this] { return &Image3->canvas(); };
+  lines.planImageChanged = [this] { Image3->update(); };
+  lines.listedRows = [] { return MeasurementListRows(); };
+  lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
+  planLines_->setCalls(std::move(lines));
 }
 
 void TForm1::showMeasureRows(const std::vector<MeasureRowTextArray>& rows, const MeasureColumnHeadings* columns) {

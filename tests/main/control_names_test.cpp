@@ -101,7 +101,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"projects and collections",
      {"SpeedButton27_reconstruit", "sSpeedButton046"}},
     {"measurement tables and size grading",
-     {"Label61", "Label98", "Label109", "sPanel27", "sComboBox5", "sSpeedButton46001", "sUpDown2"}},
+     {"Label109", "sPanel27", "sComboBox5", "sSpeedButton46001", "sUpDown2"}},
     {"bust and moulding",
      {"sPanel45", "sSpeedButton84_modif_bust",
       "sSpeedButton85_correction_complete"}},
@@ -114,7 +114,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
     {"cutting plans and piece isolation",
-     {"Label87", "SpeedButton27_all", "sPanel18", "sSpeedButton058", "sSpeedButton460010"}},
+     {"Label87", "sSpeedButton058", "sSpeedButton460010"}},
     {"garment elements bank",
      {"sLabel142", "sLabel144", "sPanel20", "sSpeedButton31_annuler", "sUpDown13"}},
 };
