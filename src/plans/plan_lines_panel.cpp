@@ -176,6 +176,7 @@ void PlanLinesPanel::fillLines(const PlanRef& plan) {
   sComboBox1->addItems(PlanLineListItems(ShownPlanLineCount()));
   if (sComboBox1->count() > 0) {
     sComboBox1->setCurrentIndex(0);
+    sUpDown1->setPosition(1);  // the browser stands on the line shown
     const PlanLineView first = ViewPlanLine(plan, 1);
     sEdit2->setText(first.length);
     sEdit1->setText(first.angle);
