@@ -338,6 +338,8 @@ class TForm1 : public QMainWindow {
   void sComboBox18Change();
   // StoreBaseMeasuresInTable: the plan's line lengths become base measures.
   void sSpeedButton81Click();
+  // "Sauvegarde complet des plans de coupe et des tailles déjà créées".
+  void sSpeedButton058Click();
   // The plan of the view and plan lists; none while either has no selection.
   std::optional<PlanRef> selectedPlan() const;
   QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"

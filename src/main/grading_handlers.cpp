@@ -29,6 +29,7 @@
 #include "outlines/outlines_state.h"
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
+#include "plans/plans_snapshot.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -89,6 +90,31 @@ void TForm1::bindGrading() {
   lines.listedRows = [] { return MeasurementListRows(); };
   lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
   planLines_->setCalls(std::move(lines));
+  setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
+  if (auto* b = controls().get<QToolButton>("sSpeedButton058")) plat::onClick(b, [this] { sSpeedButton058Click(); });
+}
+
+void TForm1::sSpeedButton058Click() {
+  for (const char* name : {"sSpeedButton046", "sSpeedButton31"}) controls().setEnabled(name, true);
+  auto text = [this](const char* name) {
+    auto* edit = controls().get<QLineEdit>(name);
+    return edit ? edit->text() : QString();
+  };
+  CutPlanSnapshotInputs in;
+  in.view = measures_->sComboBox15->currentIndex();
+  in.zoom = zoom();
+  in.tour_bras1 = text("tour_bras1");
+  in.longueur_bras1 = text("longueur_bras1");
+  in.hauteur_jupe11 = text("hauteur_jupe11");
+  in.hauteur_jupe111 = text("hauteur_jupe111");
+  in.tour_hanche11 = text("tour_hanche11");
+  in.tour_hanche111 = text("tour_hanche111");
+  in.contour_bas11 = text("contour_bas11");
+  in.hauteur_sous_bras11 = text("hauteur_sous_bras11");
+  in.storeFigureInActiveView = [this] { StoreFigureInActiveView(); };
+  TakeCutPlanSnapshot(in);
+  for (const char* name : TraceRecallButtons) controls().setEnabled(name, true);
+  plansService().DrawCuttingPlanBase();
 }
 
 void TForm1::showMeasureRows(const std::vector<MeasureRowTextArray>& rows, const MeasureColumnHeadings* columns) {
