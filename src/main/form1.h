@@ -48,6 +48,7 @@ enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class SizePanel;          // measures/size_panel.h
 class PlanLinesPanel;     // plans/plan_lines_panel.h
+class SizeDifferencePanel;  // measures/size_difference_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
@@ -329,6 +330,8 @@ class TForm1 : public QMainWindow {
   MeasureDeviationPanel& deviations() const { return *deviations_; }
   // The line naming panel of the cutting plans (sPanel18).
   PlanLinesPanel& planLines() const { return *planLines_; }
+  // The size deviation editor (sPanel27).
+  SizeDifferencePanel& sizeDifferences() const { return *sizeDifferences_; }
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -435,6 +438,7 @@ class TForm1 : public QMainWindow {
   TableCreationPanel* tableCreation_ = nullptr;
   MeasureDeviationPanel* deviations_ = nullptr;
   PlanLinesPanel* planLines_ = nullptr;
+  SizeDifferencePanel* sizeDifferences_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.

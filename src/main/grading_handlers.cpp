@@ -22,6 +22,8 @@
 #include "measures/measure_families.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_panel.h"
+#include "measures/measure_table_panel.h"
+#include "measures/size_difference_panel.h"
 #include "measures/size_panel.h"
 #include "measures/size_slots.h"
 #include "measures/table_creation_panel.h"
@@ -91,6 +93,24 @@ void TForm1::bindGrading() {
   lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
   planLines_->setCalls(std::move(lines));
   setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
+
+  SizeDifferencePanel::Calls editor;
+  editor.selectedPlan = [this] { return selectedPlan(); };
+  editor.lineList = [this] { return planLines_->sComboBox1; };
+  editor.highlightLine = [this](int line) { planLines_->highlight(line); };
+  editor.createdSizeCount = [this] { return sizes_->CheckListBox6->count(); };
+  editor.sizeItem = [this] { return sizes_->sListBox1->currentRow(); };
+  editor.selectSizeItem = [this](int item) {
+    if (item >= 0 && item < sizes_->sListBox1->count()) sizes_->sListBox1->setCurrentRow(item);
+  };
+  editor.createSize = [this] { sizes_->sSpeedButton65Click(); };
+  editor.showSelectedSize = [this] { sizes_->CheckListBox6DblClick(); };
+  editor.writeTableBack = [this] { measureTable().sSpeedButton46001Click(); };
+  editor.hideMarginPanel = [this] {
+    if (auto* margins = controls().get<QWidget>("sPanel22")) margins->hide();
+  };
+  sizeDifferences_->setCalls(std::move(editor));
+  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
   if (auto* b = controls().get<QToolButton>("sSpeedButton058")) plat::onClick(b, [this] { sSpeedButton058Click(); });
 }
 

@@ -61,6 +61,15 @@ DeviationApply ApplySizeDeviation(const QString& difference) {
   return DeviationApply::Applied;
 }
 
+void StoreShownSizeFlags(const PlanRef& plan, int item) {
+  if (item < 0 || item >= int(CreatedSizeList.size())) return;
+  const int slot = CreatedSizeList[item].slot;
+  if (slot < 0 || slot >= SizeSlots) return;
+  std::copy_n(LinkFlags, PlanLines, SizeSlotLinkFlags[plan.view][plan.plan][slot]);
+  std::copy_n(InvertPnNextFlags, PlanLines, SizeSlotInvertPnNextFlags[plan.view][plan.plan][slot]);
+  std::copy_n(InvertPnFlags, PlanLines, SizeSlotInvertPnFlags[plan.view][plan.plan][slot]);
+}
+
 bool SetLineFlag(float* flags, int line, bool checked) {
   const int entry = LineFlagEntry(line);
   if (entry < 0) return false;

@@ -48,6 +48,10 @@ enum class DeviationApply {
 // double. Sets SizeTableChanged and MeasureTableChanged.
 DeviationApply ApplySizeDeviation(const QString& difference);
 
+// The corner-link and inversion flags of the size shown into the slot of
+// created-size item `item` (none for no such item).
+void StoreShownSizeFlags(const PlanRef& plan, int item);
+
 // "H" / "V": the flag of line `line` set (1.0) or cleared (0.0); no line
 // sets nothing. ProjectModified := 1 when set.
 bool SetLineFlag(float* flags, int line, bool checked);

@@ -155,6 +155,14 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
 
 int PlanLinesPanel::currentLine() const { return sComboBox1->currentIndex() + 1; }
 
+void PlanLinesPanel::highlight(int line) {
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  if (!plan) return;
+  redrawPlan();
+  DrawCursor = line;
+  highlightLine(*plan, line);
+}
+
 void PlanLinesPanel::redrawPlan() {
   plansService().DrawCuttingPlanBase();
   if (calls_.planImageChanged) calls_.planImageChanged();

@@ -94,6 +94,8 @@ class PlanLinesPanel : public QWidget {
 
   // The line shown (1-based), 0 when none.
   int currentLine() const;
+  // The plan redrawn with line `line` highlighted and its length written.
+  void highlight(int line);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

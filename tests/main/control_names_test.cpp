@@ -101,7 +101,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"projects and collections",
      {"SpeedButton27_reconstruit", "sSpeedButton046"}},
     {"measurement tables and size grading",
-     {"Label109", "sPanel27", "sComboBox5", "sSpeedButton46001", "sUpDown2"}},
+     {"Label109"}},
     {"bust and moulding",
      {"sPanel45", "sSpeedButton84_modif_bust",
       "sSpeedButton85_correction_complete"}},
