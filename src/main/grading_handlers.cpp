@@ -91,6 +91,10 @@ void TForm1::bindGrading() {
   lines.planImageChanged = [this] { Image3->update(); };
   lines.listedRows = [] { return MeasurementListRows(); };
   lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
+  lines.planListEmpty = [this] { return measures_->sComboBox14->count() == 0; };
+  lines.viewItems = [this] { return measures_->sComboBox15->count(); };
+  lines.rowsChanged = [this] { showMeasureRows(MeasurementListRows(), nullptr); };
+  lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
   planLines_->setCalls(std::move(lines));
   setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
 

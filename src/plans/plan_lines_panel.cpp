@@ -16,6 +16,7 @@
 #include "canvas/trace_state.h"
 #include "measures/measure_messages.h"
 #include "measures/measures_state.h"
+#include "measures/plan_line_rows.h"
 #include "outlines/outlines_service.h"
 #include "plans/plan_lines.h"
 #include "plans/plans_service.h"
@@ -150,6 +151,8 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(SpeedButton26, [this] { SpeedButton1802Click(); });
   plat::onClick(sSpeedButton61, [this] { sSpeedButton61Click(); });
   plat::onClick(sSpeedButton62, [this] { sSpeedButton62Click(); });
+  plat::onClick(sSpeedButton04600, [this] { sSpeedButton04600Click(); });
+  plat::onClick(sSpeedButton31_construire, [this] { sSpeedButton31_construireClick(); });
   hide();
 }
 
@@ -356,6 +359,31 @@ void PlanLinesPanel::sSpeedButton61Click() {
 void PlanLinesPanel::sSpeedButton62Click() {
   sSpeedButton465Click();
   hide();
+}
+
+namespace {
+
+bool planListEmpty(const PlanLinesPanel::Calls& calls) { return calls.planListEmpty && calls.planListEmpty(); }
+
+}  // namespace
+
+void PlanLinesPanel::sSpeedButton04600Click() {
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  const bool empty = planListEmpty(calls_) || !plan;
+  const PlanLineRowsOutcome out = AddPlanLinesToTable(plan.value_or(PlanRef{}), empty);
+  if (!out.infoText.isEmpty() && calls_.setInfo) calls_.setInfo(out.infoText, out.infoColour);
+  if (out.hidePanel) hide();
+  if (out.rowsChanged && calls_.rowsChanged) calls_.rowsChanged();
+  if (out.storeBaseMeasures && calls_.storeBaseMeasures) calls_.storeBaseMeasures();
+}
+
+void PlanLinesPanel::sSpeedButton31_construireClick() {
+  const PlanLineRowsOutcome out =
+      RebuildTableFromPlans(planListEmpty(calls_), calls_.viewItems ? calls_.viewItems() : PlanViews);
+  if (!out.infoText.isEmpty() && calls_.setInfo) calls_.setInfo(out.infoText, out.infoColour);
+  if (out.hidePanel) hide();
+  if (out.rowsChanged && calls_.rowsChanged) calls_.rowsChanged();
+  if (out.browse) sUpDown1Click();
 }
 
 void PlanLinesPanel::mousePressEvent(QMouseEvent* event) {

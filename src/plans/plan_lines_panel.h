@@ -40,6 +40,10 @@ class PlanLinesPanel : public QWidget {
     std::function<std::vector<MeasureRowTextArray>()> listedRows;  // Mesure_enregistrer
     std::function<void(const QString&, plat::TColor)> setInfo;     // message_info
     std::function<void(int)> lineBrowsed;      // the size panel's line browser follows
+    std::function<bool()> planListEmpty;       // sComboBox14 has no plan
+    std::function<int()> viewItems;            // items of sComboBox15
+    std::function<void()> rowsChanged;         // the row list shown again
+    std::function<void()> storeBaseMeasures;   // sSpeedButton81Click
   };
 
   explicit PlanLinesPanel(QWidget* parent = nullptr);
@@ -91,6 +95,9 @@ class PlanLinesPanel : public QWidget {
   void SpeedButton1802Click();
   void sSpeedButton61Click();
   void sSpeedButton62Click();
+  // "Ajouter le plan de coupe en cours" and "Reconstruire".
+  void sSpeedButton04600Click();
+  void sSpeedButton31_construireClick();
 
   // The line shown (1-based), 0 when none.
   int currentLine() const;

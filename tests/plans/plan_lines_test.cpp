@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -14,6 +15,9 @@
 #include "canvas/mouse_state.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/measure_file.h"
+#include "measures/measure_rows.h"
+#include "measures/measures_service.h"
 #include "measures/measures_state.h"
 #include "plans/plan_lines.h"
 #include "plans/plan_lines_panel.h"
@@ -24,6 +28,8 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
 using namespace talven;
@@ -196,6 +202,7 @@ class PlanLinesWindowTest : public ::testing::Test {
     m.sComboBox14->addItem(QStringLiteral("1"));
     m.sComboBox14->setCurrentIndex(0);
   }
+  testsupport::TempHome home;
   CountingPlans plans;
   std::unique_ptr<plat::ScriptedMessageService> messages;
   std::unique_ptr<TForm1> form;
@@ -308,6 +315,121 @@ TEST_F(PlanLinesWindowTest, RefreshCopiesTheListedRowsAndLengths) {
   EXPECT_EQ(panel().Label98->text(), QStringLiteral("(2)"));
   EXPECT_EQ(panel().sEdit2->text(), QStringLiteral("12"));
   EXPECT_NE(panel().Label61->text(), QStringLiteral("Aucun fichier mesure !"));
+}
+
+// "Ajouter le plan de coupe en cours" and "Reconstruire".
+
+struct CountingMeasures : MeasuresService {
+  void LoadProjectMeasurementTable() override {}
+  void SaveMeasurementTable() override { ++saves; }
+  int saves = 0;
+};
+
+TEST_F(PlanLinesWindowTest, AddingAPlanWithoutAFileSaysSoAndChangesNothing) {
+  select(3);
+  panel().sSpeedButton462Click();
+  panel().sSpeedButton04600->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message de TALVEN v3"));
+  EXPECT_EQ(messages->shown()[0].text,
+            QString::fromUtf8("Aucun fichier de mesure ouvert ou affecté au projet!\nVeuillez en créer un ou en "
+                              "ouvrir un dans la liste! \n"));
+  EXPECT_TRUE(NamedMeasureRowsOf(MeasurementTable).empty());
+  EXPECT_EQ(NameOf(1), QString::fromUtf8("Non identifié!"));
+  // No plan in the view: the panel goes.
+  form->measures().sComboBox14->clear();
+  panel().sSpeedButton04600->click();
+  EXPECT_FALSE(panel().isVisibleTo(form.get()));
+}
+
+TEST_F(PlanLinesWindowTest, AddingAPlanNamesItsUnnamedLinesDimN) {
+  select(4);
+  BaseSize = 38;
+  plat::putField(MeasurementFileName, QStringLiteral("/nowhere/mesure_fem.txt"));
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour de taille"));
+  plat::putField(PlanLineNames[1][0][2], QStringLiteral("Tour de taille"));
+  CutPlanLineLength[1][0][3] = 7.456f;
+  panel().sSpeedButton462Click();
+  messages->queueAnswer(plat::Answer::Yes);  // name the unnamed lines
+  messages->queueAnswer(plat::Answer::No);   // the base-measure store
+  panel().sSpeedButton04600->click();
+  ASSERT_GE(messages->shown().size(), 1u);
+  EXPECT_TRUE(messages->shown()[0].text.startsWith(QString::fromUtf8("Une ou plusieurs droites ne sont pas identifié!")));
+  EXPECT_EQ(NameOf(1), QStringLiteral("Dim 2"));
+  EXPECT_EQ(NameOf(2), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(NameOf(3), QStringLiteral("Dim 3"));
+  const std::vector<MeasureRowTextArray> rows = MeasurementListRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][1], QStringLiteral("Dim 2"));
+  EXPECT_EQ(rows[1][2 + 2], QStringLiteral("10"));
+  EXPECT_EQ(rows[2][2 + 2], QStringLiteral("7,46"));
+  EXPECT_EQ(MeasureFileModified, 1);
+
+  // Every line named: only the base-measure question is asked.
+  messages->clear();
+  messages->queueAnswer(plat::Answer::No);
+  panel().sSpeedButton04600->click();
+  for (const plat::MessageRequest& m : messages->shown())
+    EXPECT_FALSE(m.text.startsWith(QString::fromUtf8("Une ou plusieurs droites"))) << m.text.toStdString();
+  EXPECT_EQ(MeasurementListRows().size(), 3u);
+}
+
+TEST_F(PlanLinesWindowTest, RebuildNumbersTheLinesOfEveryStoredPlan) {
+  select(4);
+  BaseSize = 34;
+  const QString file = QStringLiteral("mesure_fem.txt");
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Ancienne"));
+  auto& views = *form->measures().sComboBox15;
+  views.clear();
+  views.addItems({QString::fromUtf8("Sélection"), QStringLiteral("Face"), QString::fromUtf8("Derrière"),
+                  QStringLiteral("Profile")});
+  views.setCurrentIndex(2);
+  // Two "Derrière" plans: 3 lines over 1 cm, then 2 over 1 cm and one of 1,0 cm.
+  ResetAllState(StateReset::Start);
+  WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+  plat::putField(MeasurementFileName, file);
+  PlanLineCount[2][0] = 4;
+  PlanLineCount[2][1] = 4;
+  const float lengths[2][3] = {{10.0f, 12.345f, 3.0f}, {5.0f, 1.0f, 8.0f}};
+  for (int p = 0; p < 2; ++p)
+    for (int l = 0; l < 3; ++l) CutPlanLineLength[2][p][l + 1] = lengths[p][l];
+  CutPlanPointCount = 4;
+  panel().sSpeedButton462Click();
+  messages->clear();
+  messages->queueAnswer(plat::Answer::Yes);
+  panel().sSpeedButton31_construire->click();
+  const std::vector<MeasureRowTextArray> rows = MeasurementListRows();
+  ASSERT_EQ(rows.size(), 5u);
+  const char* expected[5][2] = {{"Dim 1", "10"}, {"Dim 2", "12,35"}, {"Dim 3", "3"}, {"Dim 4", "5"}, {"Dim 5", "8"}};
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(rows[r][1], QString::fromUtf8(expected[r][0]));
+    EXPECT_EQ(rows[r][2], QString::fromUtf8(expected[r][1]));
+  }
+  EXPECT_EQ(plat::getField(PlanLineNames[2][1][2]), QString::fromUtf8("Non identifié!"));
+  EXPECT_EQ(plat::getField(PlanLineNames[2][1][3]), QStringLiteral("Dim 5"));
+  // The saved file holds exactly those rows.
+  QFile saved(MeasurementFilePath(file));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  ASSERT_EQ(bytes.size(), 55200);
+  for (int r = 0; r < MeasureRows; ++r) {
+    const QByteArray name(bytes.constData() + 14400 + 30 * r);
+    EXPECT_EQ(name, r < 5 ? QByteArray("Dim ") + QByteArray::number(r + 1) : QByteArray()) << r;
+  }
+}
+
+TEST_F(PlanLinesWindowTest, RebuildStopsWhenTheQuestionIsDeclined) {
+  select(3);
+  CountingMeasures measures;
+  setMeasuresService(&measures);
+  plat::putField(MeasurementFileName, QStringLiteral("/nowhere/mesure_fem.txt"));
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour"));
+  plat::putField(PlanLineNames[1][0][1], QStringLiteral("Tour"));
+  panel().sSpeedButton31_construire->click();
+  EXPECT_EQ(measures.saves, 0);
+  EXPECT_EQ(NameOf(1), QStringLiteral("Tour"));
+  EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("Tour"));
+  setMeasuresService(nullptr);
 }
 
 }  // namespace
