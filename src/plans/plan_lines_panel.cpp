@@ -26,6 +26,7 @@
 #include "platform/numbers.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
+#include "printing/text_attributes.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -249,6 +250,11 @@ void PlanLinesPanel::sComboBox1Change() {
 void PlanLinesPanel::sUpDown1Click() {
   const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
   if (!plan) return;
+  // The plan's texts are written at size 10; the printing's holder follows.
+  if (plat::Canvas* canvas = calls_.planImage ? calls_.planImage() : nullptr) {
+    canvas->font().setPointSize(10);
+    GetTextAttributes() = canvas->font();
+  }
   const int line = WrapLinePosition(sUpDown1->position(), sComboBox1->count());
   if (line < 1) return;
   sUpDown1->setPosition(line);

@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
+#include "printing/text_attributes.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
@@ -251,6 +252,7 @@ TEST_F(PlanLinesWindowTest, BrowsingWrapsAndNamesComeOnlyFromTheNameList) {
   EXPECT_EQ(NameOf(4), QStringLiteral("Tour de taille"));
   EXPECT_GT(plans.baseDraws, 0);
   EXPECT_EQ(DrawCursor, 4);
+  EXPECT_EQ(GetTextAttributes().pointSize(), 10);
   // Choosing a line in the line list browses it and names nothing.
   panel().sComboBox1->setCurrentIndex(2);
   panel().sComboBox1Change();
