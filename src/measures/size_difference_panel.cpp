@@ -31,12 +31,6 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
   return plat::named(new QLabel(QString::fromUtf8(text), parent), name);
 }
 
-QToolButton* button(QWidget* parent, const char* name, const char* caption, const char* hint, bool enabled) {
-  QToolButton* b = plat::namedButton(parent, name, hint, enabled);
-  b->setText(QString::fromUtf8(caption));
-  return b;
-}
-
 const char* const kSizeLabels[MeasureSizes] = {"sLabel43", "sLabel44", "sLabel45", "sLabel46", "sLabel47",
                                                "sLabel48", "sLabel49", "sLabel51", "sLabel52", "sLabel53"};
 const char* const kDimEdits[MeasureSizes] = {"Dim_34", "Dim_36", "Dim_38", "Dim_40", "Dim_42",
@@ -94,18 +88,18 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   col->addLayout(grid);
 
   auto* apply = new QHBoxLayout;
-  sSpeedButton63 = button(this, "sSpeedButton63", "Appliquer",
+  sSpeedButton63 = plat::namedButton(this, "sSpeedButton63", "Appliquer",
                           "Modifier les paramètres de la droite ou courbe sélectionnée", false);
-  sSpeedButton58001 = button(this, "sSpeedButton58001", "Restaurer", "Restaurer les paramètres précédents", false);
+  sSpeedButton58001 = plat::namedButton(this, "sSpeedButton58001", "Restaurer", "Restaurer les paramètres précédents", false);
   apply->addWidget(sSpeedButton63);
   apply->addWidget(sSpeedButton58001);
   col->addLayout(apply);
-  sSpeedButton46001 = button(this, "sSpeedButton46001", "Modifier le fichier de mesure source",
+  sSpeedButton46001 = plat::namedButton(this, "sSpeedButton46001", "Modifier le fichier de mesure source",
                              "Modifier le fichier de mesure source", false);
   col->addWidget(sSpeedButton46001);
   auto* close = new QHBoxLayout;
-  sSpeedButton67 = button(this, "sSpeedButton67", "Annuler", "Annule la dernière modification puis sortie", true);
-  sSpeedButton64 = button(this, "sSpeedButton64", "Ok", "Sortie de l'outil de modification des paramètres", true);
+  sSpeedButton67 = plat::namedButton(this, "sSpeedButton67", "Annuler", "Annule la dernière modification puis sortie", true);
+  sSpeedButton64 = plat::namedButton(this, "sSpeedButton64", "Ok", "Sortie de l'outil de modification des paramètres", true);
   close->addWidget(sSpeedButton67);
   close->addWidget(sSpeedButton64);
   col->addLayout(close);

@@ -37,12 +37,6 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
   return plat::named(new QLabel(QString::fromUtf8(text), parent), name);
 }
 
-QToolButton* button(QWidget* parent, const char* name, const char* caption, const char* hint, bool enabled) {
-  QToolButton* b = plat::namedButton(parent, name, hint, enabled);
-  b->setText(QString::fromUtf8(caption));
-  return b;
-}
-
 }  // namespace
 
 PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
@@ -56,7 +50,7 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
   auto* file = new QHBoxLayout;
   Label60 = label(this, "Label60", "Fichier :");
   Label61 = label(this, "Label61", "");
-  sSpeedButton31_construire = button(this, "sSpeedButton31_construire", "Reconstruire",
+  sSpeedButton31_construire = plat::namedButton(this, "sSpeedButton31_construire", "Reconstruire",
                                      "Reconstruire le tableau de mesure en fonction des isolations créées", true);
   file->addWidget(Label60);
   file->addWidget(Label61, 1);
@@ -72,7 +66,7 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
   sComboBox3->setToolTip(QString::fromUtf8(
       "Sélectionner un Nom dans la liste pour l'attribuer à la droite ou courbe en cours "));
   Label98 = label(this, "Label98", "(00)");
-  SpeedButton1802 = button(this, "SpeedButton1802", "↻",
+  SpeedButton1802 = plat::namedButton(this, "SpeedButton1802", "↻",
                            "Raffraichir la liste des noms selon la liste des noms présents dans le fichier de mesure "
                            "associé.",
                            true);
@@ -93,9 +87,9 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
   Label51 = label(this, "Label51", "Longueur :");
   sEdit2 = plat::named(new QLineEdit(this), "sEdit2");
   Label55 = label(this, "Label55", "cm");
-  SpeedButton26 = button(this, "SpeedButton26", "↻",
+  SpeedButton26 = plat::namedButton(this, "SpeedButton26", "↻",
                          "Raffraichir la longueur de chaque droite et courbe du plan de coupe en cours", true);
-  SpeedButton27_all = button(this, "SpeedButton27_all", "All", "", true);
+  SpeedButton27_all = plat::namedButton(this, "SpeedButton27_all", "All", "", true);
   grid->addWidget(Label51, 2, 0);
   grid->addWidget(sEdit2, 2, 1);
   grid->addWidget(Label55, 2, 2);
@@ -124,18 +118,18 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
   col->addWidget(sCheckBox3);
 
   auto* apply = new QHBoxLayout;
-  sSpeedButton59 = button(this, "sSpeedButton59", "Appliquer",
+  sSpeedButton59 = plat::namedButton(this, "sSpeedButton59", "Appliquer",
                           "Modifier les paramètres de la droite ou courbe sélectionnée", false);
-  sSpeedButton465 = button(this, "sSpeedButton465", "Restaurer", "Restaurer les paramètres précédents", false);
+  sSpeedButton465 = plat::namedButton(this, "sSpeedButton465", "Restaurer", "Restaurer les paramètres précédents", false);
   apply->addWidget(sSpeedButton59);
   apply->addWidget(sSpeedButton465);
   col->addLayout(apply);
-  sSpeedButton04600 = button(this, "sSpeedButton04600", "Ajouter le plan de coupe en cours",
+  sSpeedButton04600 = plat::namedButton(this, "sSpeedButton04600", "Ajouter le plan de coupe en cours",
                              "Ajouter le plan de coupe en cours (Longueur et Nom) dans son tableau de mesure.", true);
   col->addWidget(sSpeedButton04600);
   auto* close = new QHBoxLayout;
-  sSpeedButton62 = button(this, "sSpeedButton62", "Annuler", "Annule la dernière modification puis sortie", true);
-  sSpeedButton61 = button(this, "sSpeedButton61", "Ok", "Sortie de l'outil de modification des paramètres", true);
+  sSpeedButton62 = plat::namedButton(this, "sSpeedButton62", "Annuler", "Annule la dernière modification puis sortie", true);
+  sSpeedButton61 = plat::namedButton(this, "sSpeedButton61", "Ok", "Sortie de l'outil de modification des paramètres", true);
   close->addWidget(sSpeedButton62);
   close->addWidget(sSpeedButton61);
   col->addLayout(close);
