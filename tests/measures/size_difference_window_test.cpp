@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "measures/measure_file.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
 #include "measures/size_difference_panel.h"
@@ -27,6 +29,8 @@
 #include "platform/messages.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "testsupport/testsupport.h"
 
 using namespace talven;
 
@@ -89,6 +93,7 @@ class SizeDifferenceWindowTest : public ::testing::Test {
   SizeDifferencePanel& editor() { return form->sizeDifferences(); }
   static QString cell(int column, int row) { return plat::getField(MeasurementTable.SizeValue[column][row]); }
 
+  testsupport::TempHome home;
   QuietPlans plans;
   std::unique_ptr<plat::ScriptedMessageService> messages;
   std::unique_ptr<TForm1> form;
@@ -153,6 +158,32 @@ TEST_F(SizeDifferenceWindowTest, TheProjectSizeIsRefusedAndAnnulerGivesTheTableB
   EXPECT_EQ(cell(2, 3), QStringLiteral("68,5"));
   EXPECT_EQ(MeasureTableChanged, 0);
   EXPECT_FALSE(editor().isVisibleTo(form.get()));
+}
+
+TEST_F(SizeDifferenceWindowTest, TheAppliedValueReachesTheFileOnRequest) {
+  WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+  plat::putField(MeasurementFileName, QStringLiteral("mesure_fem.txt"));
+  struct Case { const char* base; const char* written; } cases[] = {{"64,0", "69,5"}, {"64,5", "70"}};
+  for (const Case& c : cases) {
+    plat::putField(MeasurementTable.SizeValue[0][3], QString::fromUtf8(c.base));
+    form->sizes().sSpeedButton04620->click();
+    editor().Dim[2]->setText(QStringLiteral("5,5"));
+    editor().sSpeedButton63->click();
+    ASSERT_TRUE(editor().sSpeedButton46001->isEnabled());
+    messages->queueAnswer(plat::Answer::Yes);
+    editor().sSpeedButton46001->click();
+    QFile saved(MeasurementFilePath(QStringLiteral("mesure_fem.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    ASSERT_EQ(bytes.size(), 55200);
+    // Size 38 is the third column, in the row named "Tour de taille".
+    int row = -1;
+    for (int r = 0; r < MeasureRows && row < 0; ++r)
+      if (QByteArray(bytes.constData() + 14400 + 30 * r) == "Tour de taille") row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(QByteArray(bytes.constData() + 18000 + 2 * 3600 + 30 * row), QByteArray(c.written)) << c.base;
+    editor().sSpeedButton64->click();
+  }
 }
 
 }  // namespace
