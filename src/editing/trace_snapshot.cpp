@@ -88,23 +88,11 @@ void SaveMeasures(const TraceSaveEdits& e, Converter& cv) {
   const long double ppc = UsablePixelsPerCm(PixelsPerCm);
   float* s = SavedBustMeasures;
   TBustMeasures& m = BustMeasures;
-  s[0] = m.NeckCircumference;
-  s[1] = m.NeckDiameter;
-  m.NeckRadiusPx = static_cast<float>(ppc * m.NeckDiameter * 0.5L);
-  s[2] = m.NeckRadiusPx;
-  m.NeckOffsetPx = static_cast<float>(9 * ppc);
-  s[3] = m.NeckOffsetPx;
+  SaveNeckMeasureSlots();
   double v = 0;
   if (!cv.read(e.longueur_emmenchure1, v)) return;
   m.ArmholeLength = static_cast<float>(std::floor(v));
-  s[4] = m.ArmholeLength;
-  s[5] = m.BackHeight;
-  s[6] = m.WaistSixth;
-  s[7] = m.HipSixth;
-  s[8] = m.ShoulderWidth;
-  s[9] = m.BustCircumference;
-  s[10] = m.BustSeventh;
-  s[11] = m.BustHeight;
+  SaveBodyMeasureSlots();
   if (!cv.read(e.tour_bras1, v)) return;
   m.ArmCircumference = static_cast<float>(v * ppc * 0.1L * e.zoom);
   s[12] = m.ArmCircumference;
@@ -134,6 +122,31 @@ void SaveMeasures(const TraceSaveEdits& e, Converter& cv) {
 QString Text(float v) { return plat::floatToStr(v); }
 
 }  // namespace
+
+void SaveNeckMeasureSlots() {
+  const long double ppc = UsablePixelsPerCm(PixelsPerCm);
+  float* s = SavedBustMeasures;
+  TBustMeasures& m = BustMeasures;
+  s[0] = m.NeckCircumference;
+  s[1] = m.NeckDiameter;
+  m.NeckRadiusPx = static_cast<float>(ppc * m.NeckDiameter * 0.5L);
+  s[2] = m.NeckRadiusPx;
+  m.NeckOffsetPx = static_cast<float>(9 * ppc);
+  s[3] = m.NeckOffsetPx;
+}
+
+void SaveBodyMeasureSlots() {
+  float* s = SavedBustMeasures;
+  const TBustMeasures& m = BustMeasures;
+  s[4] = m.ArmholeLength;
+  s[5] = m.BackHeight;
+  s[6] = m.WaistSixth;
+  s[7] = m.HipSixth;
+  s[8] = m.ShoulderWidth;
+  s[9] = m.BustCircumference;
+  s[10] = m.BustSeventh;
+  s[11] = m.BustHeight;
+}
 
 TraceSaveResult FullTraceSave(const TraceSaveEdits& edits, const ActiveViewHooks& hooks) {
   SavedAddedElements = AddedElements;

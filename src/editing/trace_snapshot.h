@@ -57,6 +57,13 @@ struct TraceSaveResult {
   QString badText;   // the text that was refused
 };
 
+// Slots 0 to 3 of SavedBustMeasures: the neck circumference and diameter,
+// and its radius and offset recomputed in pixels into BustMeasures.
+void SaveNeckMeasureSlots();
+// Slots 4 to 11 of SavedBustMeasures: armhole, back height, waist and hip
+// sixths, shoulder width, bust circumference, its seventh and bust height.
+void SaveBodyMeasureSlots();
+
 // The full save (sSpeedButton32, sSpeedButton78, sSpeedButton87). Shows the
 // conversion error itself when an edit is not a number. Nothing is redrawn
 // and ProjectModified is not changed.

@@ -1,5 +1,6 @@
 #include "bust/personal_bank.h"
 #include "main/form1.h"
+#include "plans/plans_service.h"
 
 #include <QChildEvent>
 #include <QAction>
@@ -92,6 +93,7 @@ void TForm1::childEvent(QChildEvent* event) {
 
 TForm1::~TForm1() {
   if (g_form1 == this) g_form1 = nullptr;
+  setCutPlanSnapshotCommand({});
 }
 
 int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }

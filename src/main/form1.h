@@ -53,6 +53,8 @@ struct BustViewInputs;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class SizePanel;          // measures/size_panel.h
+class PlanLinesPanel;     // plans/plan_lines_panel.h
+class SizeDifferencePanel;  // measures/size_difference_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
@@ -409,6 +411,10 @@ class TForm1 : public QMainWindow {
   TableCreationPanel& tableCreation() const { return *tableCreation_; }
   // The deviation controls of the measurement page.
   MeasureDeviationPanel& deviations() const { return *deviations_; }
+  // The line naming panel of the cutting plans (sPanel18).
+  PlanLinesPanel& planLines() const { return *planLines_; }
+  // The size deviation editor (sPanel27).
+  SizeDifferencePanel& sizeDifferences() const { return *sizeDifferences_; }
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -418,6 +424,8 @@ class TForm1 : public QMainWindow {
   void sComboBox18Change();
   // StoreBaseMeasuresInTable: the plan's line lengths become base measures.
   void sSpeedButton81Click();
+  // "Sauvegarde complet des plans de coupe et des tailles déjà créées".
+  void sSpeedButton058Click();
   // The plan of the view and plan lists; none while either has no selection.
   std::optional<PlanRef> selectedPlan() const;
   QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
@@ -532,6 +540,8 @@ class TForm1 : public QMainWindow {
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
   InformationPage* information_ = nullptr;
+  PlanLinesPanel* planLines_ = nullptr;
+  SizeDifferencePanel* sizeDifferences_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The widths the side panel sPanel14 still has to pass through, last first.

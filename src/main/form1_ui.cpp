@@ -27,6 +27,8 @@
 #include "measures/measures_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/size_panel.h"
+#include "measures/size_difference_panel.h"
+#include "plans/plan_lines_panel.h"
 #include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
@@ -362,6 +364,9 @@ void TForm1::buildDrawingArea() {
   baseMeasures_->hide();
   bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
   bustMeasures_->hide();
+  // The line naming panel of the cutting plans floats over the window.
+  planLines_ = new PlanLinesPanel(central);
+  sizeDifferences_ = new SizeDifferencePanel(central);
   // The table-creation panel floats over the window until it is opened.
   tableCreation_ = new TableCreationPanel(central);
   deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);

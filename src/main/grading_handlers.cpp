@@ -22,12 +22,16 @@
 #include "measures/measure_families.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_panel.h"
+#include "measures/measure_table_panel.h"
+#include "measures/size_difference_panel.h"
 #include "measures/size_panel.h"
 #include "measures/size_slots.h"
 #include "measures/table_creation_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
+#include "plans/plans_snapshot.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -79,6 +83,62 @@ void TForm1::bindGrading() {
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
   plat::onComboChange(sComboBox18, [this] { sComboBox18Change(); });
+
+  PlanLinesPanel::Calls lines;
+  lines.selectedPlan = [this] { return selectedPlan(); };
+  lines.zoom = [this] { return sTrackBar2->value(); };
+  lines.planImage = [this] { return &Image3->canvas(); };
+  lines.planImageChanged = [this] { Image3->update(); };
+  lines.listedRows = [] { return MeasurementListRows(); };
+  lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
+  lines.planListEmpty = [this] { return measures_->sComboBox14->count() == 0; };
+  lines.viewItems = [this] { return measures_->sComboBox15->count(); };
+  lines.rowsChanged = [this] { showMeasureRows(MeasurementListRows(), nullptr); };
+  lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
+  planLines_->setCalls(std::move(lines));
+  setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
+
+  SizeDifferencePanel::Calls editor;
+  editor.selectedPlan = [this] { return selectedPlan(); };
+  editor.lineList = [this] { return planLines_->sComboBox1; };
+  editor.highlightLine = [this](int line) { planLines_->highlight(line); };
+  editor.createdSizeCount = [this] { return sizes_->CheckListBox6->count(); };
+  editor.sizeItem = [this] { return sizes_->sListBox1->currentRow(); };
+  editor.selectSizeItem = [this](int item) {
+    if (item >= 0 && item < sizes_->sListBox1->count()) sizes_->sListBox1->setCurrentRow(item);
+  };
+  editor.createSize = [this] { sizes_->sSpeedButton65Click(); };
+  editor.showSelectedSize = [this] { sizes_->CheckListBox6DblClick(); };
+  editor.writeTableBack = [this] { measureTable().sSpeedButton46001Click(); };
+  editor.hideMarginPanel = [this] {
+    if (auto* margins = controls().get<QWidget>("sPanel22")) margins->hide();
+  };
+  sizeDifferences_->setCalls(std::move(editor));
+  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
+  if (auto* b = controls().get<QToolButton>("sSpeedButton058")) plat::onClick(b, [this] { sSpeedButton058Click(); });
+}
+
+void TForm1::sSpeedButton058Click() {
+  for (const char* name : {"sSpeedButton046", "sSpeedButton31"}) controls().setEnabled(name, true);
+  auto text = [this](const char* name) {
+    auto* edit = controls().get<QLineEdit>(name);
+    return edit ? edit->text() : QString();
+  };
+  CutPlanSnapshotInputs in;
+  in.view = measures_->sComboBox15->currentIndex();
+  in.zoom = zoom();
+  in.tour_bras1 = text("tour_bras1");
+  in.longueur_bras1 = text("longueur_bras1");
+  in.hauteur_jupe11 = text("hauteur_jupe11");
+  in.hauteur_jupe111 = text("hauteur_jupe111");
+  in.tour_hanche11 = text("tour_hanche11");
+  in.tour_hanche111 = text("tour_hanche111");
+  in.contour_bas11 = text("contour_bas11");
+  in.hauteur_sous_bras11 = text("hauteur_sous_bras11");
+  in.storeFigureInActiveView = [this] { StoreFigureInActiveView(); };
+  TakeCutPlanSnapshot(in);
+  for (const char* name : TraceRecallButtons) controls().setEnabled(name, true);
+  plansService().DrawCuttingPlanBase();
 }
 
 void TForm1::showMeasureRows(const std::vector<MeasureRowTextArray>& rows, const MeasureColumnHeadings* columns) {

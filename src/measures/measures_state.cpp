@@ -45,6 +45,7 @@ void ResetMeasuresState(StateReset what) {
     ModelTraceActive = 0;
   }
   ZeroState(SizeSlotDifferences);
+  if (what == StateReset::Start) ZeroState(SavedSizeSlotDifferences);
   ZeroState(SizeSlotNames);
   ZeroState(DisplayedSizeDifference);
   ZeroState(LineHFlags);

@@ -64,6 +64,8 @@ inline std::int32_t SizeSlotLinkFlags[PlanViews][PlansPerView][SizeSlots][PlanLi
 inline std::int32_t SizeSlotInvertPnNextFlags[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
 inline std::int32_t SizeSlotInvertPnFlags[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
 static_assert(sizeof(SizeSlotDifferences) == 288000);
+// The differences as the last full save of the plans and sizes found them.
+inline float SavedSizeSlotDifferences[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
 static_assert(sizeof(SizeSlotNames) == 18000);
 static_assert(sizeof(SizeSlotLinkFlags) == 288000);
 

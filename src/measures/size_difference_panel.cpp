@@ -1,7 +1,279 @@
 #include "measures/size_difference_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "canvas/figure_model.h"
+#include "measures/measure_messages.h"
+#include "measures/size_deviation_editor.h"
+#include "measures/size_slots.h"
+#include "outlines/outlines_service.h"
+#include "outlines/outlines_state.h"
+#include "plans/plan_lines.h"
+#include "plans/plans_service.h"
+#include "plans/plans_state.h"
+#include "platform/cp1252.h"
+#include "platform/events.h"
+#include "platform/object_names.h"
+#include "platform/widgets.h"
+
 namespace talven {
 
-SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("sPanel27")); }
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const char* text) {
+  return plat::named(new QLabel(QString::fromUtf8(text), parent), name);
+}
+
+const char* const kSizeLabels[MeasureSizes] = {"sLabel43", "sLabel44", "sLabel45", "sLabel46", "sLabel47",
+                                               "sLabel48", "sLabel49", "sLabel51", "sLabel52", "sLabel53"};
+const char* const kDimEdits[MeasureSizes] = {"Dim_34", "Dim_36", "Dim_38", "Dim_40", "Dim_42",
+                                             "Dim_44", "Dim_46", "Dim_48", "Dim_50", "Dim_52"};
+
+// The column of the size shown; -1 when it is not one of the ten.
+int shownColumn() {
+  const int c = (DisplayedGradeSize - 34) / 2;
+  return DisplayedGradeSize % 2 == 0 && c >= 0 && c < MeasureSizes ? c : -1;
+}
+
+}  // namespace
+
+SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sPanel27"));
+  setAutoFillBackground(true);
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(4, 4, 4, 4);
+  sLabel32 = label(this, "sLabel32", "Modification des écarts sur taille");
+  col->addWidget(sLabel32, 0, Qt::AlignHCenter);
+  auto* name = new QHBoxLayout;
+  Label105 = label(this, "Label105", "Nom :");
+  sComboBox5 = plat::named(new QComboBox(this), "sComboBox5");
+  sComboBox5->setEditable(true);
+  sComboBox5->setEditText(QStringLiteral("Non renseigné"));
+  sComboBox5->setEnabled(false);
+  sComboBox5->hide();
+  sUpDown2 = plat::named(new plat::UpDown(this), "sUpDown2");
+  sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
+  sUpDown2->setRange(0, PlanLines + 1);
+  name->addWidget(Label105);
+  name->addWidget(sComboBox5, 1);
+  name->addWidget(sUpDown2);
+  col->addLayout(name);
+
+  auto* grid = new QGridLayout;
+  Label99 = label(this, "Label99", "Taille");
+  Label101 = label(this, "Label101", "Difference (cm)");
+  Label110 = label(this, "Label110", "Base");
+  grid->addWidget(Label99, 0, 0);
+  grid->addWidget(Label101, 0, 1);
+  grid->addWidget(Label110, 0, 2);
+  for (int c = 0; c < MeasureSizes; ++c) {
+    sizeLabels[c] = plat::named(new QLabel(QString::number(34 + 2 * c), this), kSizeLabels[c]);
+    Dim[c] = plat::named(new QLineEdit(QStringLiteral("00,00"), this), kDimEdits[c]);
+    Dim[c]->setMaxLength(6);
+    Dim[c]->setEnabled(false);
+    grid->addWidget(sizeLabels[c], c + 1, 0);
+    grid->addWidget(Dim[c], c + 1, 1);
+  }
+  sCheckBox10 = plat::named(new QCheckBox(QStringLiteral("H"), this), "sCheckBox10");
+  sCheckBox11 = plat::named(new QCheckBox(QStringLiteral("V"), this), "sCheckBox11");
+  grid->addWidget(sCheckBox10, 1, 2);
+  grid->addWidget(sCheckBox11, 1, 3);
+  col->addLayout(grid);
+
+  auto* apply = new QHBoxLayout;
+  sSpeedButton63 = plat::namedButton(this, "sSpeedButton63", "Appliquer",
+                          "Modifier les paramètres de la droite ou courbe sélectionnée", false);
+  sSpeedButton58001 = plat::namedButton(this, "sSpeedButton58001", "Restaurer", "Restaurer les paramètres précédents", false);
+  apply->addWidget(sSpeedButton63);
+  apply->addWidget(sSpeedButton58001);
+  col->addLayout(apply);
+  sSpeedButton46001 = plat::namedButton(this, "sSpeedButton46001", "Modifier le fichier de mesure source",
+                             "Modifier le fichier de mesure source", false);
+  col->addWidget(sSpeedButton46001);
+  auto* close = new QHBoxLayout;
+  sSpeedButton67 = plat::namedButton(this, "sSpeedButton67", "Annuler", "Annule la dernière modification puis sortie", true);
+  sSpeedButton64 = plat::namedButton(this, "sSpeedButton64", "Ok", "Sortie de l'outil de modification des paramètres", true);
+  close->addWidget(sSpeedButton67);
+  close->addWidget(sSpeedButton64);
+  col->addLayout(close);
+  Label116 = label(this, "Label116", "");
+  Label116->hide();
+  col->addStretch(1);
+
+  QObject::connect(sUpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown2Click(); }); });
+  for (int c = 0; c < MeasureSizes; ++c) plat::onEditChange(Dim[c], [this, c] { DimChange(c); });
+  plat::onClick(sSpeedButton63, [this] { sSpeedButton63Click(); });
+  plat::onClick(sSpeedButton58001, [this] { sSpeedButton58001Click(); });
+  plat::onClick(sSpeedButton67, [this] { sSpeedButton67Click(); });
+  plat::onClick(sSpeedButton64, [this] { sSpeedButton64Click(); });
+  plat::onClick(sSpeedButton46001, [this] {
+    if (calls_.writeTableBack) calls_.writeTableBack();
+  });
+  plat::onClick(sCheckBox10, [this] { sCheckBox10Click(); });
+  plat::onClick(sCheckBox11, [this] { sCheckBox11Click(); });
+  hide();
+}
+
+int SizeDifferencePanel::browsedLine() const {
+  QComboBox* lines = calls_.lineList ? calls_.lineList() : nullptr;
+  return lines ? lines->currentIndex() + 1 : 0;
+}
+
+void SizeDifferencePanel::sSpeedButton04620Click() {
+  const std::optional<PlanRef> p = plan();
+  if (!p) return;
+  // Only the base size in the list: there is no created size to change.
+  if (!calls_.createdSizeCount || calls_.createdSizeCount() <= 1) return;
+  if (calls_.hideMarginPanel) calls_.hideMarginPanel();
+  setGeometry(872, 30, 417, 481);
+  show();
+  raise();
+  KeepColumnsAtEditorOpening();
+  const PieceLineList list = ListPieceLineNames(*p);
+  if (QComboBox* lines = calls_.lineList ? calls_.lineList() : nullptr) {
+    lines->clear();
+    lines->addItems(list.items);
+  }
+  sUpDown2->setPosition(1);
+  sUpDown2Click();
+}
+
+void SizeDifferencePanel::sUpDown2Click() {
+  const std::optional<PlanRef> p = plan();
+  QComboBox* lines = calls_.lineList ? calls_.lineList() : nullptr;
+  if (!p || !lines) return;
+  const int line = WrapLinePosition(sUpDown2->position(), lines->count());
+  if (line < 1) return;
+  sUpDown2->setPosition(line);
+  lines->setCurrentIndex(line - 1);
+  sComboBox5->setEditText(PlanLineNameEntry(*p, line));
+  LookupLineMeasure();
+  ShowLineSizeDifferences();
+  if (calls_.highlightLine) calls_.highlightLine(line);
+}
+
+float SizeDifferencePanel::LookupLineMeasure() {
+  const std::optional<PlanRef> p = plan();
+  if (!p) return 0.0f;
+  const LineMeasureLookup found = talven::LookupLineMeasure(*p, browsedLine(), sComboBox5->currentText());
+  measureFound_ = found.found;
+  showing_ = true;
+  for (int c = 0; c < MeasureSizes; ++c)
+    if (found.edits[c]) Dim[c]->setText(*found.edits[c]);
+  showing_ = false;
+  return 0.0f;
+}
+
+void SizeDifferencePanel::ShowLineSizeDifferences() {
+  const int shown = DisplayedGradeSize == BaseSize ? -1 : shownColumn();
+  for (int c = 0; c < MeasureSizes; ++c) Dim[c]->setEnabled(c == shown);
+  sSpeedButton63->setEnabled(false);
+  const int entry = LineFlagEntry(browsedLine());
+  showing_ = true;
+  sCheckBox10->setChecked(entry >= 0 && LineHFlags[entry] == 1.0f);
+  sCheckBox11->setChecked(entry >= 0 && LineVFlags[entry] == 1.0f);
+  showing_ = false;
+}
+
+void SizeDifferencePanel::DimChange(int column) {
+  (void)column;
+  if (showing_) return;
+  // A line whose measurement is not found has no row to write.
+  sSpeedButton63->setEnabled(measureFound_);
+  sSpeedButton46001->setEnabled(true);
+}
+
+void SizeDifferencePanel::sSpeedButton63Click() {
+  const std::optional<PlanRef> p = plan();
+  if (!p || !measureFound_) return;
+  const int column = shownColumn();
+  const QString typed = column >= 0 ? Dim[column]->text() : QString();
+  switch (ApplySizeDeviation(typed)) {
+    case DeviationApply::ProjectSize:
+      InformVardelis(
+          {"Les mesures de la taille de Base du projet en cours ne peuvent pas être \nmodifiées ici car se sont les "
+           "mesures de base pour les autres tailles.\nSeul les mesures sur les tailles différentes que celles de la "
+           "Base sont accessibles ici.\nIl faut modifier la mesure de base sur le dessin global avant isolation du "
+           "tracé final pour pouvoir effectuer cette modification",
+           "Measurements of the base size of the current project can not be  n modified here because are the basic "
+           "measures for other sizes.  nOnly measurements on different sizes than the Base ones are available here. "
+           " NWe must modify the basic measurement on the overall drawing before isolation of the final layoutin "
+           "order to make this change"});
+      sSpeedButton46001->setEnabled(false);
+      return;
+    case DeviationApply::NoSize:
+      return;
+    case DeviationApply::Applied:
+      break;
+  }
+  Label116->setText(plat::getField(MeasurementTable.SizeValue[column][EditorMeasureRow]));
+  if (calls_.selectSizeItem) calls_.selectSizeItem(column);
+  sSpeedButton63->setEnabled(false);
+  sSpeedButton58001->setEnabled(true);
+  StoreShownSizeFlags(*p, CreatedSizeSelection);
+  GradingChangedForOutline = 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    RefreshEditedSize(*p, column);
+    outlinesService().DrawSizeOutline();
+  }
+  if (IsolationMode == 1) {
+    GradingChangedForPlan = 1;
+    plansService().DrawCuttingPlanBase();
+  }
+}
+
+void SizeDifferencePanel::sSpeedButton58001Click() {
+  RestoreSizeColumns();
+  sSpeedButton58001->setEnabled(false);
+  sSpeedButton63->setEnabled(false);
+  if (calls_.selectSizeItem) calls_.selectSizeItem(shownColumn());
+  GradingChangedForOutline = 1;
+  if (calls_.createSize) calls_.createSize();
+  if (calls_.showSelectedSize) calls_.showSelectedSize();
+  if (IsolationMode == 1) {
+    GradingChangedForPlan = 1;
+    plansService().DrawCuttingPlanBase();
+  }
+  sUpDown2Click();
+}
+
+void SizeDifferencePanel::sSpeedButton67Click() {
+  RestoreColumnsFromEditorOpening();
+  const std::optional<PlanRef> p = plan();
+  if (p && shownColumn() >= 0) {
+    // The size built again from the table as it was at the opening.
+    RefreshEditedSize(*p, shownColumn());
+    StoreShownSizeFlags(*p, CreatedSizeSelection);
+  }
+  GradingChangedForOutline = 1;
+  if (calls_.showSelectedSize) calls_.showSelectedSize();
+  if (IsolationMode == 1) {
+    GradingChangedForPlan = 1;
+    plansService().DrawCuttingPlanBase();
+  }
+  hide();
+}
+
+void SizeDifferencePanel::sSpeedButton64Click() {
+  MeasureTableChanged = 0;
+  for (QToolButton* b : {sSpeedButton58001, sSpeedButton63, sSpeedButton46001}) b->setEnabled(false);
+  hide();
+}
+
+void SizeDifferencePanel::flagClicked(float* flags, QCheckBox* box) {
+  if (showing_) return;
+  if (!SetLineFlag(flags, browsedLine(), box->isChecked())) return;
+  plansService().DrawCheckedSizes();
+}
+
+void SizeDifferencePanel::sCheckBox10Click() { flagClicked(LineHFlags, sCheckBox10); }
+void SizeDifferencePanel::sCheckBox11Click() { flagClicked(LineVFlags, sCheckBox11); }
 
 }  // namespace talven

@@ -1,15 +1,89 @@
-// The size-difference panel, sPanel27: one difference edit per size of the
-// line being browsed. Not made by the window until the size grading is
-// built.
+// The size deviation editor, sPanel27 ("Modification des écarts sur
+// taille"): for the line browsed with sUpDown2 and the created size shown,
+// the differences of every size to size 34 of the line's measurement; the
+// difference of the size shown is typed, applied to the working table and
+// the size rebuilt; "Restaurer" undoes the last "Appliquer", "Annuler"
+// everything since the opening; "H" and "V" set the line's flags.
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "measures/measures_state.h"
+#include "plans/plan_selection.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace plat {
+class UpDown;
+}
 
 namespace talven {
 
 class SizeDifferencePanel : public QWidget {
  public:
+  struct Calls {
+    std::function<std::optional<PlanRef>()> selectedPlan;
+    std::function<QComboBox*()> lineList;      // sComboBox1 of the line panel
+    std::function<void(int)> highlightLine;    // line browsed (1-based)
+    std::function<int()> createdSizeCount;     // items of CheckListBox6
+    std::function<int()> sizeItem;             // item of the size list sListBox1 (-1 none)
+    std::function<void(int)> selectSizeItem;
+    std::function<void()> createSize;          // "Créer taille"
+    std::function<void()> showSelectedSize;    // CheckListBox6DblClick
+    std::function<void()> writeTableBack;      // "Modifier le fichier de mesure source"
+    std::function<void()> hideMarginPanel;
+  };
+
   explicit SizeDifferencePanel(QWidget* parent = nullptr);
+  void setCalls(Calls calls) { calls_ = std::move(calls); }
+
+  QLabel* sLabel32 = nullptr;
+  QLabel* Label105 = nullptr;
+  QComboBox* sComboBox5 = nullptr;
+  QLabel* Label99 = nullptr;
+  QLabel* Label101 = nullptr;
+  QLabel* Label110 = nullptr;
+  std::array<QLabel*, MeasureSizes> sizeLabels{};  // sLabel43 ... sLabel53
+  std::array<QLineEdit*, MeasureSizes> Dim{};      // Dim_34 ... Dim_52
+  QCheckBox* sCheckBox10 = nullptr;  // "H"
+  QCheckBox* sCheckBox11 = nullptr;  // "V"
+  plat::UpDown* sUpDown2 = nullptr;
+  QToolButton* sSpeedButton63 = nullptr;     // "Appliquer"
+  QToolButton* sSpeedButton58001 = nullptr;  // "Restaurer"
+  QToolButton* sSpeedButton67 = nullptr;     // "Annuler"
+  QToolButton* sSpeedButton64 = nullptr;     // "Ok"
+  QToolButton* sSpeedButton46001 = nullptr;  // "Modifier le fichier de mesure source"
+  QLabel* Label116 = nullptr;
+
+  // "Modification des écarts de mesure entre Taille ": opens the editor.
+  void sSpeedButton04620Click();
+  void sUpDown2Click();
+  float LookupLineMeasure();
+  void ShowLineSizeDifferences();
+  void DimChange(int column);
+  void sSpeedButton63Click();
+  void sSpeedButton58001Click();
+  void sSpeedButton67Click();
+  void sSpeedButton64Click();
+  void sCheckBox10Click();
+  void sCheckBox11Click();
+
+  // The line browsed (1-based), 0 when none.
+  int browsedLine() const;
+
+ private:
+  std::optional<PlanRef> plan() const { return calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt; }
+  void flagClicked(float* flags, QCheckBox* box);
+  Calls calls_;
+  bool measureFound_ = false;
+  bool showing_ = false;
 };
 
 }  // namespace talven

@@ -14,6 +14,9 @@ void ResetSizeGradingState(StateReset what) {
   SearchedMeasureName.clear();
   if (what == StateReset::Start) GradeScaleItem = 0;
   std::memset(SizeValueBackup, 0, sizeof SizeValueBackup);
+  std::memset(DeviationEditBackup, 0, sizeof DeviationEditBackup);
+  EditorMeasureRow = 0;
+  BrowsedCutLineLength = 0.0f;
 }
 
 }  // namespace talven

@@ -39,6 +39,14 @@ inline int GradeScaleItem = 0;
 // The size columns kept by BackupSizeColumns, in the layout of SizeValue.
 inline char SizeValueBackup[MeasureSizes][MeasureRows][30] = {};
 
+// The size deviation editor: the size columns as the editor found them at
+// its opening, the row of the browsed line's measurement (kept when a later
+// lookup finds none) and the length of the browsed line, or the size-34
+// value of its measurement.
+inline char DeviationEditBackup[MeasureSizes][MeasureRows][30] = {};
+inline int EditorMeasureRow = 0;
+inline float BrowsedCutLineLength = 0.0f;
+
 // The state above put back: the created-size list, the size being built and
 // the column backup on every scope; the difference scale, a setting of the
 // window, only on Start.

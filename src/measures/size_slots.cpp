@@ -10,6 +10,7 @@
 #include "measures/measure_rows.h"
 #include "measures/measure_values.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_lines.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -149,31 +150,18 @@ int SelectCuttingPlan(const PlanRef& plan) {
 }
 
 PieceLineList ListPieceLineNames(const PlanRef& plan) {
-  const int v = plan.view;
-  const int p = plan.plan;
-  const float* const sources[10] = {CutPlanX[v][p],          CutPlanY[v][p],           CutPlanControlX[v][p],
-                                    CutPlanControlY[v][p],   nullptr,                  CutPlanLineAngle[v][p],
-                                    CutPlanCurveEndX[v][p],  CutPlanCurveEndY[v][p],   CutPlanCurveStartX[v][p],
-                                    CutPlanCurveStartY[v][p]};
-  for (int a = 0; a < 10; ++a)
-    for (int e = 0; e < PlanLines; ++e)
-      CutPlanLineBackup[a][e] = sources[a] ? sources[a][e] : float(CutPlanLineKind[v][p][e]);
-  SavedCutPlanPointCount = CutPlanPointCount;
-  std::copy(std::begin(CutPlanLineLength[v][p]), std::end(CutPlanLineLength[v][p]), SavedCutPlanLineLength[v][p]);
-
+  BackupCutPlan(plan);
   PieceLineList out;
   const int points = std::clamp(CutPlanPointCount, 0, PlanLines);
-  const auto item = [](int from, int to) {
-    return QStringLiteral("P") + QString::number(from) + QStringLiteral("->P") + QString::number(to);
-  };
   if (CutPlanReady == 1) {
-    for (int line = 1; line <= points - 1; ++line) out.items.append(item(line - 1, line));
+    out.items = PlanLineListItems(points - 1);
   } else {
-    for (int j = 0; j < points / 2; ++j) out.items.append(item(2 * j, 2 * j + 1));
+    for (int j = 0; j < points / 2; ++j) out.items.append(QStringLiteral("P%1->P%2").arg(2 * j).arg(2 * j + 1));
   }
   if (!out.items.isEmpty()) {
-    out.firstLength = plat::floatToStr(plat::round2(double(CutPlanLineLength[v][p][1])));
-    out.firstAngle = plat::floatToStr(plat::round2(double(CutPlanChordAngle[v][p][0])));
+    const PlanLineView first = ViewPlanLine(plan, 1);
+    out.firstLength = first.length;
+    out.firstAngle = first.angle;
   }
   return out;
 }

@@ -4,6 +4,8 @@
 // its own implementation with setPlansService() to see the calls.
 #pragma once
 
+#include <functional>
+
 namespace talven {
 
 class PlansService {
@@ -29,5 +31,9 @@ class PlansService {
 PlansService& plansService();
 // Installs `service` (null: the subsystem's own again).
 void setPlansService(PlansService* service);
+// The window's snapshot command (sSpeedButton058Click), which reads the
+// measure edits; the own service runs it, or the snapshot without the bust
+// measures while there is none (an empty function).
+void setCutPlanSnapshotCommand(std::function<void()> command);
 
 }  // namespace talven

@@ -15,6 +15,12 @@ QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bo
   return button;
 }
 
+QToolButton* namedButton(QWidget* parent, const char* name, const char* caption, const char* hint, bool enabled) {
+  QToolButton* button = namedButton(parent, name, hint, enabled);
+  button->setText(QString::fromUtf8(caption));
+  return button;
+}
+
 void NameIndex::build(QObject& root) {
   objects_.clear();
   root_ = &root;

@@ -27,6 +27,8 @@ T* named(T* w, const char* name) {
 
 // A tool button of the design: its name, hint and enabled state.
 QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bool enabled);
+// The same with its caption (UTF-8).
+QToolButton* namedButton(QWidget* parent, const char* name, const char* caption, const char* hint, bool enabled);
 
 class NameIndex {
  public:

@@ -1,0 +1,178 @@
+#include "plans/plan_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "canvas/figure_model.h"
+#include "canvas/mouse_state.h"
+#include "measures/measure_rows.h"
+#include "platform/cp1252.h"
+#include "platform/numbers.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+
+namespace {
+
+// The ten arrays of the backup, in their backup order.
+struct PlanArrays {
+  float* x;
+  float* y;
+  float* controlX;
+  float* controlY;
+  std::int32_t* kind;
+  float* angle;
+  float* endX;
+  float* endY;
+  float* startX;
+  float* startY;
+};
+
+PlanArrays arraysOf(const PlanRef& p) {
+  const int v = p.view, n = p.plan;
+  return {CutPlanX[v][n],          CutPlanY[v][n],          CutPlanControlX[v][n], CutPlanControlY[v][n],
+          CutPlanLineKind[v][n],   CutPlanLineAngle[v][n],  CutPlanCurveEndX[v][n], CutPlanCurveEndY[v][n],
+          CutPlanCurveStartX[v][n], CutPlanCurveStartY[v][n]};
+}
+
+QString twoDecimals(double v) { return plat::floatToStr(plat::round2(v)); }
+
+}  // namespace
+
+QStringList PlanLineListItems(int lineCount) {
+  QStringList items;
+  for (int k = 1; k <= lineCount; ++k) items << QStringLiteral("P%1->P%2").arg(k - 1).arg(k);
+  return items;
+}
+
+void BackupCutPlan(const PlanRef& plan) {
+  const PlanArrays a = arraysOf(plan);
+  float* const floats[] = {a.x, a.y, a.controlX, a.controlY, nullptr, a.angle, a.endX, a.endY, a.startX, a.startY};
+  for (int i = 0; i < 10; ++i)
+    for (int e = 0; e < PlanLines; ++e) CutPlanLineBackup[i][e] = floats[i] ? floats[i][e] : float(a.kind[e]);
+  std::memcpy(SavedCutPlanLineLength[plan.view][plan.plan], CutPlanLineLength[plan.view][plan.plan],
+              sizeof(float) * PlanLines);
+  SavedCutPlanPointCount = CutPlanPointCount;
+}
+
+void RestoreCutPlan(const PlanRef& plan) {
+  const PlanArrays a = arraysOf(plan);
+  float* const floats[] = {a.x, a.y, a.controlX, a.controlY, nullptr, a.angle, a.endX, a.endY, a.startX, a.startY};
+  for (int i = 0; i < 10; ++i)
+    for (int e = 0; e < PlanLines; ++e) {
+      if (floats[i])
+        floats[i][e] = CutPlanLineBackup[i][e];
+      else
+        a.kind[e] = std::int32_t(CutPlanLineBackup[i][e]);
+    }
+  std::memcpy(CutPlanLineLength[plan.view][plan.plan], SavedCutPlanLineLength[plan.view][plan.plan],
+              sizeof(float) * PlanLines);
+  CutPlanPointCount = SavedCutPlanPointCount;
+}
+
+int WrapLinePosition(int q, int lineCount) {
+  if (lineCount <= 0) return 0;
+  if (q > lineCount) return 1;
+  if (q < 1) return lineCount;
+  return q;
+}
+
+PlanLineView ViewPlanLine(const PlanRef& plan, int line) {
+  PlanLineView view;
+  if (line < 1 || line >= PlanLines) return view;
+  view.name = PlanLineNameEntry(plan, line);
+  const double length = plat::round2(CutPlanLineLength[plan.view][plan.plan][line]);
+  view.length = plat::floatToStr(length);
+  view.shortLine = length < 1.0;
+  view.angle = twoDecimals(CutPlanChordAngle[plan.view][plan.plan][line - 1]);
+  return view;
+}
+
+bool NamePlanLine(const PlanRef& plan, int line, const QString& name) {
+  if (name.isEmpty() || line < 1 || line > ShownPlanLineCount()) return false;
+  ProjectModified = 1;
+  CutPlanChanged = 1;
+  char field[40] = {};
+  plat::putField(field, name);
+  auto& names = PlanLineNames[plan.view][plan.plan];
+  for (int e = 0; e <= ShownPlanLineCount(); ++e)
+    if (std::strncmp(names[e], field, sizeof field) == 0) {
+      std::memset(names[e], 0, sizeof names[e]);
+      std::memcpy(names[e], NameTakenText, sizeof NameTakenText);
+    }
+  std::memcpy(names[line], field, sizeof field);
+  return true;
+}
+
+bool LineLengthTextPasses(const QString& text) {
+  if (text.contains(QLatin1Char(','))) return true;
+  const std::optional<int> whole = plat::strToInt(text);
+  return whole && QString::number(*whole) == text;
+}
+
+LineLengthResult ChangePlanLineLength(const PlanRef& plan, int line, const QString& text, int zoom) {
+  if (!LineLengthTextPasses(text)) return LineLengthResult::Refused;
+  if (line < 1 || line > ShownPlanLineCount()) return LineLengthResult::NoLine;
+  BackupCutPlan(plan);
+  if (line == ShownPlanLineCount()) return LineLengthResult::LastLine;
+  const std::optional<double> typed = plat::strToFloat(text);
+  if (!typed) return LineLengthResult::NotANumber;
+  const int v = plan.view, p = plan.plan;
+  float& length = CutPlanLineLength[v][p][line];
+  const float oldLength = float(plat::round2(length));
+  const float newLength = float(*typed);
+  // A line too short to give a ratio simply takes the new length.
+  length = oldLength == 0.0f ? newLength : length * (newLength / oldLength);
+
+  float* x = CutPlanX[v][p];
+  float* y = CutPlanY[v][p];
+  const double dx = std::trunc(x[line]) - std::trunc(x[line - 1]);
+  const double dy = std::trunc(y[line]) - std::trunc(y[line - 1]);
+  int a = int(std::trunc(std::atan2(dy, dx) * 180.0 * (1.0 / 3.14159265)));
+  if (a == 0) a = 1;
+  LineAngle = a;
+  const double r = a * double(DegToRad);
+  const double z = std::clamp(zoom, 1, 10);
+  const double step = 10.0 / z;
+  const double f = PixelsPerCm * double(newLength) / step;
+  float cx = float(std::sin(r) * f / std::tan(r));
+  float cy = float(std::sin(r) * f);
+  if (cx > 0 && cx < 10) cx = 0;
+  if (cy > 0 && cy < 10) cy = 0;
+  x[line] = float(x[line - 1] + step * cx);
+  y[line] = float(y[line - 1] + step * cy);
+
+  // The curve ends that meet at the moved point follow it.
+  if (line + 1 < PlanLines) {
+    if (CutPlanLineKind[v][p][line + 1] != 1) {
+      CutPlanCurveStartX[v][p][line + 1] = x[line];
+      CutPlanCurveStartY[v][p][line + 1] = y[line];
+    } else {
+      CutPlanCurveEndX[v][p][line] = x[line];
+      CutPlanCurveEndY[v][p][line] = y[line];
+    }
+  }
+  if (CutPlanLineKind[v][p][line] != 1) {
+    CutPlanCurveEndX[v][p][line] = x[line];
+    CutPlanCurveEndY[v][p][line] = y[line];
+  }
+  return LineLengthResult::Changed;
+}
+
+QString PlanLineLengthLabel(const PlanRef& plan, int line) {
+  if (line < 1 || line >= PlanLines) return {};
+  return QStringLiteral(" L=") + twoDecimals(CutPlanLineLength[plan.view][plan.plan][line]) + QStringLiteral(" cm");
+}
+
+QStringList CopyListedRowsToTable(const std::vector<MeasureRowTextArray>& rows) {
+  QStringList names;
+  const int count = std::min<int>(int(rows.size()), MeasureRows);
+  for (int r = 0; r < count; ++r) {
+    StoreMeasureRow(MeasurementTable, r, rows[r]);
+    names << rows[r][1];
+  }
+  return names;
+}
+
+}  // namespace talven

@@ -1,0 +1,78 @@
+// The lines of the cutting plan shown, as the naming panel ("Modification
+// Nom / Mesure") browses, names and lengthens them: plain functions over the
+// plan tables, so the panel only shows what they return.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "measures/measure_table_state.h"
+#include "plans/plan_selection.h"
+
+namespace talven {
+
+// Text left on a line whose name was given to another line (with an m: it
+// counts as a name, not as the unnamed mark).
+constexpr char NameTakenText[] = "Nom identifi\xE9!";
+
+// The items of the line list: "P0->P1", "P1->P2", ... one per line.
+QStringList PlanLineListItems(int lineCount);
+
+// Keeps the current plan for "Restaurer": its ten line arrays, its lengths
+// and its point count.
+void BackupCutPlan(const PlanRef& plan);
+// "Restaurer": the plan's lines, lengths and point count back from the
+// backup (the names stay as they are).
+void RestoreCutPlan(const PlanRef& plan);
+
+// The up-down position `q` brought into 1 .. lineCount, wrapping at both
+// ends (past the last line is line 1, before line 1 the last); 0 when the
+// plan has no line.
+int WrapLinePosition(int q, int lineCount);
+
+// What the panel shows of line `line`.
+struct PlanLineView {
+  QString name;       // entry `line` of the names
+  QString length;     // cm, two decimals
+  QString angle;      // chord direction, degrees, two decimals
+  bool shortLine = false;  // the rounded length is below 1 cm
+};
+PlanLineView ViewPlanLine(const PlanRef& plan, int line);
+
+// Gives line `line` the measurement name `name`: a line of the plan that
+// held it keeps "Nom identifié!", so a plan gives a name to one line at
+// most. An empty name or a line outside the plan names nothing. Marks the
+// project and the plan changed.
+bool NamePlanLine(const PlanRef& plan, int line, const QString& name);
+
+// The line length typed in the panel passes the check: a whole number
+// written as it reads back, or a text with a comma.
+bool LineLengthTextPasses(const QString& text);
+
+enum class LineLengthResult {
+  Refused,      // the text failed the check: message, nothing changed
+  LastLine,     // the last line of the plan: message, only backed up
+  NotANumber,   // passed the check but reads as no number: only backed up
+  NoLine,       // no line selected: nothing done
+  Changed,
+};
+
+// "Appliquer": gives line `line` the length `text` (cm) along its direction
+// in whole degrees (0 becomes 1), at plan zoom `zoom` (1 .. 10). The end
+// point moves, the start point and the other points stay; the curve ends
+// that meet at the point follow it. The plan is backed up first (unless the
+// text is refused).
+LineLengthResult ChangePlanLineLength(const PlanRef& plan, int line, const QString& text, int zoom);
+
+// Screen position on the plan image of a model coordinate at zoom `zoom`.
+inline int PlanScreen(float v, int zoom) { return int(v * 0.1 * zoom); }
+
+// The length label of a line: " L=" + length + " cm".
+QString PlanLineLengthLabel(const PlanRef& plan, int line);
+
+// The table rows listed on the measurement page copied into the working
+// table (at most 120); returns their names in order.
+QStringList CopyListedRowsToTable(const std::vector<MeasureRowTextArray>& rows);
+
+}  // namespace talven

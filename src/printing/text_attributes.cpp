@@ -1,0 +1,10 @@
+#include "printing/text_attributes.h"
+
+namespace talven {
+
+QFont& GetTextAttributes() {
+  static QFont attributes;
+  return attributes;
+}
+
+}  // namespace talven

@@ -1,0 +1,189 @@
+// The size deviation editor sPanel27 on the real main window: opened from
+// the size panel, the differences of the browsed line's measurement,
+// "Appliquer", "Restaurer", the project's size refused, "H" and "Annuler".
+// Offscreen, messages scripted.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <cstring>
+#include <memory>
+
+#include "canvas/figure_model.h"
+#include "main/form1.h"
+#include "measures/measure_file.h"
+#include "measures/measures_panel.h"
+#include "measures/measures_state.h"
+#include "measures/size_difference_panel.h"
+#include "measures/size_grading_state.h"
+#include "measures/size_panel.h"
+#include "outlines/outlines_state.h"
+#include "plans/plan_lines_panel.h"
+#include "plans/plans_service.h"
+#include "plans/plans_state.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "program/state_reset.h"
+#include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "testsupport/testsupport.h"
+
+using namespace talven;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+struct QuietPlans : PlansService {
+  void ArchiveCuttingPlan() override {}
+  void TakeCutPlanSnapshot() override {}
+  void DrawCheckedSizes() override { ++checkedRedraws; }
+  int checkedRedraws = 0;
+};
+
+class SizeDifferenceWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState(StateReset::Start);
+    messages = std::make_unique<plat::ScriptedMessageService>();
+    form = std::make_unique<TForm1>();
+    messages->clear();
+    setPlansService(&plans);
+    // Base 40; size 38 created and shown; a piece of 3 points whose line 1
+    // is "Tour de taille" (34 "64,0", 36 "66,0", 38 "68,5").
+    BaseSize = CurrentSize = 40;
+    DisplayedGradeSize = 38;
+    MeasureFileLoaded = 1;
+    CutPlanReady = 1;
+    CutPlanPointCount = PlanLineCount[0][0] = 3;
+    for (int i = 0; i < 3; ++i) {
+      CutPlanX[0][0][i] = 1000.0f + 780.0f * i;
+      CutPlanY[0][0][i] = 1000.0f;
+      CutPlanLineKind[0][0][i] = 1;
+    }
+    plat::putField(PlanLineNames[0][0][1], QStringLiteral("Tour de taille"));
+    plat::putField(MeasurementTable.MeasureName[3], QStringLiteral("Tour de taille"));
+    plat::putField(MeasurementTable.SizeValue[0][3], QStringLiteral("64,0"));
+    plat::putField(MeasurementTable.SizeValue[1][3], QStringLiteral("66,0"));
+    plat::putField(MeasurementTable.SizeValue[2][3], QStringLiteral("68,5"));
+    for (int c = 3; c < MeasureSizes; ++c) plat::putField(MeasurementTable.SizeValue[c][3], QStringLiteral("70"));
+    form->measures().sComboBox15->setCurrentIndex(0);
+    form->measures().sComboBox14->clear();
+    form->measures().sComboBox14->addItem(QStringLiteral("1"));
+    form->measures().sComboBox14->setCurrentIndex(0);
+    CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QString::fromUtf8("Taille créée : 38"), 1, true}};
+    CreatedSizeSelection = 1;
+    plat::putField(SizeSlotNames[0][0][1], QString::fromUtf8("Taille créée : 38"));
+    form->sizes().showCreatedSizes();
+    form->sizes().sSpeedButton04620->setEnabled(true);
+  }
+  void TearDown() override {
+    setPlansService(nullptr);
+    ProjectModified = 0;
+    MeasureTableChanged = 0;
+    form->close();
+    form.reset();
+    messages.reset();
+    ResetAllState(StateReset::Start);
+  }
+  SizeDifferencePanel& editor() { return form->sizeDifferences(); }
+  static QString cell(int column, int row) { return plat::getField(MeasurementTable.SizeValue[column][row]); }
+
+  testsupport::TempHome home;
+  QuietPlans plans;
+  std::unique_ptr<plat::ScriptedMessageService> messages;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) {
+  form->sizes().sSpeedButton04620->click();
+  EXPECT_TRUE(editor().isVisibleTo(form.get()));
+  EXPECT_EQ(editor().geometry(), QRect(872, 30, 417, 481));
+  EXPECT_EQ(form->planLines().sComboBox1->count(), 2);
+  EXPECT_EQ(editor().Dim[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor().Dim[1]->text(), QStringLiteral("2"));
+  EXPECT_EQ(editor().Dim[2]->text(), QStringLiteral("4,5"));
+  for (int c = 0; c < MeasureSizes; ++c) EXPECT_EQ(editor().Dim[c]->isEnabled(), c == 2) << c;
+  EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+}
+
+TEST_F(SizeDifferenceWindowTest, ApplyRestoreAndTheLineFlags) {
+  form->sizes().sSpeedButton04620->click();
+  editor().Dim[2]->setText(QStringLiteral("5,5"));
+  ASSERT_TRUE(editor().sSpeedButton63->isEnabled());
+  EXPECT_TRUE(editor().sSpeedButton46001->isEnabled());
+  editor().sSpeedButton63->click();
+  EXPECT_EQ(cell(2, 3), QStringLiteral("69,5"));
+  EXPECT_EQ(cell(1, 3), QStringLiteral("66,0"));
+  EXPECT_EQ(MeasureTableChanged, 1);
+  EXPECT_TRUE(editor().sSpeedButton58001->isEnabled());
+  EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+  editor().sSpeedButton58001->click();
+  EXPECT_EQ(cell(2, 3), QStringLiteral("68,5"));
+
+  // "H" on line 1 sets entry 2, the entry the size outline reads.
+  editor().sCheckBox10->click();
+  EXPECT_EQ(LineHFlags[2], 1.0f);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_GT(plans.checkedRedraws, 0);
+  // Browsing to line 2 (unnamed): "Appliquer" stays off, "H" shows its flag.
+  editor().sUpDown2->click(true);
+  EXPECT_EQ(form->planLines().sComboBox1->currentIndex(), 1);
+  EXPECT_FALSE(editor().sCheckBox10->isChecked());
+  editor().Dim[2]->setText(QStringLiteral("9"));
+  EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+}
+
+TEST_F(SizeDifferenceWindowTest, TheProjectSizeIsRefusedAndAnnulerGivesTheTableBack) {
+  form->sizes().sSpeedButton04620->click();
+  editor().Dim[2]->setText(QStringLiteral("5,5"));
+  CurrentSize = 38;
+  editor().sSpeedButton63->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message de Vardelis"));
+  EXPECT_TRUE(messages->shown()[0].text.startsWith(
+      QString::fromUtf8("Les mesures de la taille de Base du projet en cours ne peuvent pas être \nmodifiées ici")));
+  EXPECT_EQ(cell(2, 3), QStringLiteral("68,5"));
+  EXPECT_FALSE(editor().sSpeedButton46001->isEnabled());
+
+  CurrentSize = 40;
+  editor().Dim[2]->setText(QStringLiteral("1"));
+  editor().sSpeedButton63->click();
+  EXPECT_EQ(cell(2, 3), QStringLiteral("65"));
+  editor().sSpeedButton67->click();
+  EXPECT_EQ(cell(2, 3), QStringLiteral("68,5"));
+  EXPECT_EQ(MeasureTableChanged, 0);
+  EXPECT_FALSE(editor().isVisibleTo(form.get()));
+}
+
+TEST_F(SizeDifferenceWindowTest, TheAppliedValueReachesTheFileOnRequest) {
+  WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+  plat::putField(MeasurementFileName, QStringLiteral("mesure_fem.txt"));
+  struct Case { const char* base; const char* written; } cases[] = {{"64,0", "69,5"}, {"64,5", "70"}};
+  for (const Case& c : cases) {
+    plat::putField(MeasurementTable.SizeValue[0][3], QString::fromUtf8(c.base));
+    form->sizes().sSpeedButton04620->click();
+    editor().Dim[2]->setText(QStringLiteral("5,5"));
+    editor().sSpeedButton63->click();
+    ASSERT_TRUE(editor().sSpeedButton46001->isEnabled());
+    messages->queueAnswer(plat::Answer::Yes);
+    editor().sSpeedButton46001->click();
+    QFile saved(MeasurementFilePath(QStringLiteral("mesure_fem.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    ASSERT_EQ(bytes.size(), 55200);
+    // Size 38 is the third column, in the row named "Tour de taille".
+    int row = -1;
+    for (int r = 0; r < MeasureRows && row < 0; ++r)
+      if (QByteArray(bytes.constData() + 14400 + 30 * r) == "Tour de taille") row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(QByteArray(bytes.constData() + 18000 + 2 * 3600 + 30 * row), QByteArray(c.written)) << c.base;
+    editor().sSpeedButton64->click();
+  }
+}
+
+}  // namespace
