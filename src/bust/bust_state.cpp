@@ -47,6 +47,9 @@ void ResetBustState(StateReset what) {
   BustLoaded = 0;
   DressingBustShown = 0;
   MouldProfileShown = MouldedMode = MouldedVersionKept = MouldedVersionAux = 0;
+  MouldingCorrected = 0;
+  ZeroState(MouldMeasureTable);
+  MouldFillGrey = 237;
   for (TKeyPoints* k : {&BustKeyPoints, &KeyPointReference, &KeyPointDelta, &KeyPointMemo, &KeyPointShiftMemo,
                         &KeyPointShifts})
     ZeroState(*k);

@@ -161,6 +161,14 @@ inline int MouldedVersionKept = 0;   // the user kept the moulded version
 inline int MouldedVersionAux = 0;
 inline std::uint32_t PreMouldTrace[40][120] = {};  // the trace before moulding
 inline int TraceRetouched = 0;
+// 1 once the moulding shown has been corrected; cleared by each preparation.
+inline int MouldingCorrected = 0;
+// The projection window's table (screen pixels at zoom 1): 241..244 the
+// projected depths d0..d3, 291..294 the heights Y1..Y4, 310 half the
+// armhole height.
+inline float MouldMeasureTable[340] = {};
+// Grey level of the projection zones (red = green = blue).
+inline int MouldFillGrey = 237;
 inline TMouldProjection MouldProjection{};
 
 // Personal busts loaded from the personal bank.

@@ -238,7 +238,8 @@ SaveResult SaveProjectAs() {
 }
 
 void AskToKeepMouldedVersion() {
-  if (MouldedMode != 1) return;
+  // Only a moulded trace changed since the last save is worth the question.
+  if (MouldedMode != 1 || ProjectModified != 1) return;
   const plat::Answer keep = plat::ask(
       plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
       plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
@@ -260,6 +261,7 @@ void SaveProjectUnderNewName() {
     blocksService().BuildFrontBaseBlock();
     changed = true;
   }
+  if (changed) ProjectModified = 1;
   AskToKeepMouldedVersion();
   if (MouldedMode == 1) {
     blocksService().ReturnToTraceBeforeMoulding();
