@@ -91,7 +91,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"issue 15 / lifecycle (controls of the built main window and project Parts)",
-     {"ScrollBox6", "sRadioButton11"}},
+     {"sRadioButton11"}},
     {"main window and drawing canvas",
      {"SpeedButton103",
       "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel19", "sPanel4",
@@ -103,8 +103,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"measurement tables and size grading",
      {"Label61", "Label98", "Label109", "sPanel27", "sComboBox5", "sSpeedButton46001", "sUpDown2"}},
     {"bust and moulding",
-     {"sPanel45", "sSpeedButton84_modif_bust",
-      "sSpeedButton85_correction_complete"}},
+     {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox13_selection_type", "sComboBox17", "sPanel44",
       "sSpeedButton43_retouche", "sSpeedButton4_correction3", "sSpeedButton82_moulage", "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face",
