@@ -50,6 +50,7 @@ void ResetBustState(StateReset what) {
   MouldingCorrected = 0;
   ZeroState(MouldMeasureTable);
   MouldFillGrey = 237;
+  BustOffsetX = BustCurveOffsetU = BustOffsetY = 0;
   for (TKeyPoints* k : {&BustKeyPoints, &KeyPointReference, &KeyPointDelta, &KeyPointMemo, &KeyPointShiftMemo,
                         &KeyPointShifts})
     ZeroState(*k);

@@ -169,6 +169,10 @@ inline int MouldingCorrected = 0;
 inline float MouldMeasureTable[340] = {};
 // Grey level of the projection zones (red = green = blue).
 inline int MouldFillGrey = 237;
+// Curve offsets of the corrected front projection, whole pixels.
+inline int BustOffsetX = 0;
+inline int BustCurveOffsetU = 0;
+inline int BustOffsetY = 0;
 inline TMouldProjection MouldProjection{};
 
 // Personal busts loaded from the personal bank.

@@ -211,6 +211,61 @@ void DrawOpeningProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, boo
   line(c, p.F1, B(2));
 }
 
+void ComputeFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
+  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), MouldInactiveGrey);
+  for (int n : {2, 6, 7}) red(c, B(n), selected);
+  BustOffsetX = static_cast<int>(BustPoints.X[4] - BustPoints.X[3]);
+  BustCurveOffsetU = static_cast<int>((BustPoints.X[4] - BustPoints.X[3]) * 0.7692307692307692);
+  BustOffsetY = static_cast<int>((BustPoints.Y[5] - BustPoints.Y[4]) * 0.25);
+  const MouldProjectedPoints p = ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
+  const Frame f = frameOf(imageWidth, pixelsPerCm);
+  line(c, B(7), B(8));
+  red(c, B(8), selected);
+  MouldProjection.ScanOffset[2] = f.ED[2] >= f.RR[2] ? static_cast<float>((p.F5.x() - f.axis) * 0.1) : 0.0f;
+  line(c, B(8), B(5));
+  red(c, B(5), selected);
+  MouldProjection.ScanOffset[1] = f.ED[1] >= f.RR[1] ? static_cast<float>((p.F3.x() - f.axis) * 0.1) : 0.0f;
+  red(c, B(7), selected);
+  red(c, B(4), selected);
+  const float h = MouldMeasureTable[MouldHalfArmholeEntry];
+  const QPointF f4(p.F3.x() + BustOffsetX, f.Y[2] + h);
+  setB(3, p.F3);
+  setB(4, p.F3);
+  setB(5, p.F5);
+  curve(c, p.F3, QPointF(p.F3.x() + BustCurveOffsetU, p.F3.y() + BustOffsetY), f4);
+  curve(c, f4, QPointF(p.F3.x() + BustCurveOffsetU, f.Y[3] - BustOffsetY), p.F5);
+  setB(4, f4);
+  red(c, B(1), selected);
+  line(c, B(1), B(2));
+  line(c, B(1), p.F3);
+}
+
+void RaiseMouldedDepths() {
+  TMouldProjection& p = MouldProjection;
+  for (int i : {1, 8, 12, 14, 16}) p.ScanResult[i] += p.ScanOffset[1];
+  for (int i : {2, 7, 13, 15}) p.ScanResult[i] += p.ScanOffset[2];
+}
+
+void DrawCorrectedProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
+  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), MouldGreen);
+  for (int n : {2, 6, 7}) red(c, B(n), selected);
+  // d2 is not recomputed: the table keeps the depth of the correction.
+  const float d2 = MouldMeasureTable[MouldDepthEntry + 2];
+  ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
+  MouldMeasureTable[MouldDepthEntry + 2] = d2;
+  line(c, B(7), B(8));
+  red(c, B(8), selected);
+  line(c, B(8), B(5));
+  red(c, B(5), selected);
+  red(c, B(7), selected);
+  red(c, B(4), selected);
+  curve(c, B(3), QPointF(B(3).x() + BustCurveOffsetU, B(3).y() + BustOffsetY), B(4));
+  curve(c, B(4), QPointF(B(3).x() + BustCurveOffsetU, B(5).y() - BustOffsetY), B(5));
+  red(c, B(1), selected);
+  line(c, B(1), B(2));
+  line(c, B(1), B(3));
+}
+
 bool MouldPointHit(QPointF p, int x, int y) {
   return p.x() - 5 < x && x < p.x() + 5 && p.y() - 5 < y && y < p.y() + 5;
 }

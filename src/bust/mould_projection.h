@@ -56,6 +56,16 @@ QPoint BackZoneSeed();
 void DrawFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected);
 void DrawBackProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected);
 void DrawOpeningProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected);
+// The correction's front projection (ComputeFaceProjection): the gaps in
+// tenths of a pixel, the whole-pixel curve offsets, B[3..5] replaced.
+void ComputeFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected);
+// The moulded depths raised by the gaps: entries 1, 8, 12, 14, 16 by the
+// first, 2, 7, 13, 15 by the second.
+void RaiseMouldedDepths();
+// After the profile view put its points back and the picture was copied:
+// the corrected projection in green (DrawCorrectedProjection).
+void DrawCorrectedProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected);
+
 // Fills the surface under `seed` with grey `grey` (nothing outside the picture).
 void FillMouldZone(plat::Canvas& c, QPoint seed, int grey);
 

@@ -117,6 +117,7 @@ MouldProjectionPanel::MouldProjectionPanel(QWidget* parent) : QWidget(parent) {
   plat::onComboChange(sComboBox13_selection_buste, [this] { sComboBox13_selection_busteChange(); });
   plat::onClick(sSpeedButton85_sortie, [this] { sSpeedButton85_sortieClick(); });
   plat::onClick(sSpeedButton85_annuler, [this] { sSpeedButton85_annulerClick(); });
+  plat::onClick(sSpeedButton85_correction_complete, [this] { sSpeedButton85_correction_completeClick(); });
   plat::onClick(sSpeedButton85_retour_modif, [this] { sSpeedButton85_retour_modifClick(); });
   QObject::connect(sImage_copy_tracer, &plat::ImageView::mouseMove, this,
                    [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
@@ -360,6 +361,38 @@ void MouldProjectionPanel::sSpeedButton85_retour_modifClick() {
   run(MouldCommand::ReturnToTrace);
   run(MouldCommand::PrepareMoulding);
   sSpeedButton88_affiche_profilleClick();
+}
+
+// ---- Correction --------------------------------------------------------------------
+
+void MouldProjectionPanel::sSpeedButton85_correction_completeClick() {
+  MouldingCorrected = 1;
+  sSpeedButton85_retour_modif->setEnabled(true);
+  const int index = sComboBox13_selection_buste->currentIndex();
+  plat::Canvas& c = sImage_copy_tracer->canvas();
+  const int width = imageWidth();
+  if (index == 0 && sCheckBox16_face->isChecked()) {
+    setWaistEllipse();
+    ComputeFaceProjection(c, width, PixelsPerCm, true);
+    RaiseMouldedDepths();
+    run(MouldCommand::DrawProfileView);
+    copyBustImage();
+    setWaistEllipse();
+    DrawCorrectedProjection(c, width, PixelsPerCm, true);
+  }
+  // The back projection has nothing to correct.
+  if (index == 0 || index == 1) {
+    const bool front = index == 0;
+    MouldFillGrey = MouldGreySelected;
+    FillMouldZone(c, front ? FrontZoneSeed() : BackZoneSeed(), MouldFillGrey);
+    MouldFillGrey = MouldGreyOther;
+    FillMouldZone(c, front ? BackZoneSeed() : FrontZoneSeed(), MouldFillGrey);
+  }
+  sImage_copy_tracer->update();
+  redrawActiveBustView();
+  MouldingCorrected = 1;
+  run(MouldCommand::ComputeMouldedDevelopment);
+  run(MouldCommand::RedrawFigure);
 }
 
 // ---- Drag --------------------------------------------------------------------------

@@ -76,6 +76,7 @@ class MouldProjectionPanel : public QWidget {
   void sSpeedButton85_sortieClick();
   void sSpeedButton85_annulerClick();
   void sSpeedButton85_retour_modifClick();
+  void sSpeedButton85_correction_completeClick();
   void sPanel52MouseDown(int x, int y);
   void sPanel52MouseMove(int x, int y, bool leftHeld);
   void sPanel52MouseUp();

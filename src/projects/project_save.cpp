@@ -238,8 +238,7 @@ SaveResult SaveProjectAs() {
 }
 
 void AskToKeepMouldedVersion() {
-  // Only a moulded trace changed since the last save is worth the question.
-  if (MouldedMode != 1 || ProjectModified != 1) return;
+  if (MouldedMode != 1) return;
   const plat::Answer keep = plat::ask(
       plat::localText({" Message de TALVEN ", " Message of TALVEN "}, LanguageIndex),
       plat::localText({"voulez-vous sauvegarder la version moulée du tracé de base ?",
@@ -262,7 +261,8 @@ void SaveProjectUnderNewName() {
     changed = true;
   }
   if (changed) ProjectModified = 1;
-  AskToKeepMouldedVersion();
+  // Only a moulded trace changed since the last save is worth the question.
+  if (ProjectModified == 1) AskToKeepMouldedVersion();
   if (MouldedMode == 1) {
     blocksService().ReturnToTraceBeforeMoulding();
     changed = true;

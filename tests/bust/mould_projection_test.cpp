@@ -141,5 +141,37 @@ TEST_F(MouldProjectionTest, ZoneFillsStayInsideThePicture) {
   EXPECT_EQ(canvas.pixel(600, 900), plat::rgb(204, 204, 204));
 }
 
+TEST_F(MouldProjectionTest, CorrectionOffsetsAreWholePixelsAndTheDepthsKeepRising) {
+  BustPoints.X[3] = 400.0f;
+  BustPoints.X[4] = 412.9f;
+  BustPoints.Y[4] = 200.0f;
+  BustPoints.Y[5] = 219.0f;
+  BustPoints.X[6] = 420.0f;
+  TMouldProjection& p = MouldProjection;
+  p.EdgeX[1] = 4300;
+  p.EdgeDistance[1] = 5.0f;
+  p.ScanResult[1] = 2.0f;  // the edge is farther: a gap
+  p.EdgeDistance[2] = 0.5f;
+  p.ScanResult[2] = 2.0f;  // the edge is nearer: none
+  ComputeFaceProjection(canvas, 661, 78, true);
+  EXPECT_EQ(BustOffsetX, 12);
+  EXPECT_EQ(BustCurveOffsetU, 9);
+  EXPECT_EQ(BustOffsetY, 4);
+  const float gap = (430 - 7.8f * 2 - 330) * 0.1f;
+  EXPECT_NEAR(p.ScanOffset[1], gap, 1e-4) << "in tenths of a pixel";
+  EXPECT_EQ(p.ScanOffset[2], 0.0f);
+
+  for (int i = 0; i < 20; ++i) p.ScanResult[i] = 1.0f;
+  p.ScanOffset[2] = 0.5f;
+  RaiseMouldedDepths();
+  RaiseMouldedDepths();
+  for (int i = 0; i < 20; ++i) {
+    float expected = 1.0f;
+    if (i == 1 || i == 8 || i == 12 || i == 14 || i == 16) expected += 2 * p.ScanOffset[1];
+    if (i == 2 || i == 7 || i == 13 || i == 15) expected += 2 * 0.5f;
+    EXPECT_FLOAT_EQ(p.ScanResult[i], expected) << "entry " << i;
+  }
+}
+
 }  // namespace
 }  // namespace talven

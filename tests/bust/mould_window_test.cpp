@@ -153,6 +153,22 @@ TEST_F(MouldWindowTest, CancelAfterACorrectionReturnsToTheTraceAndPreparesAgain)
   EXPECT_TRUE(form->sTrackBar1->isEnabled());
 }
 
+TEST_F(MouldWindowTest, CorrectionWithoutAChosenProjectionChangesNoDepth) {
+  openOnFrontBust();
+  float depths[120];
+  std::memcpy(depths, MouldProjection.ScanResult, sizeof depths);
+  const QImage before = mould().sImage_copy_tracer->canvas().toImage();
+  commands.calls.clear();
+  MouldingCorrected = 0;
+  mould().sSpeedButton85_correction_complete->setEnabled(true);
+  mould().sSpeedButton85_correction_complete->click();
+  EXPECT_EQ(std::memcmp(depths, MouldProjection.ScanResult, sizeof depths), 0);
+  EXPECT_EQ(mould().sImage_copy_tracer->canvas().toImage(), before) << "no fill";
+  EXPECT_TRUE(mould().sSpeedButton85_retour_modif->isEnabled());
+  EXPECT_EQ(MouldingCorrected, 1);
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"develop"});
+}
+
 TEST_F(MouldWindowTest, RebuildRunsAtZoomOneAndGivesBackTheZoomAndTheScroll) {
   form->resize(1200, 800);
   form->show();

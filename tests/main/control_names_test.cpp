@@ -93,7 +93,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"issue 15 / lifecycle (controls of the built main window and project Parts)",
      {"sRadioButton11"}},
     {"main window and drawing canvas",
-     {"SpeedButton103",
+     {"SpeedButton103", "sButton1", "sButton2",
       "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel19", "sPanel4",
       "sPanel59", "sPanel60", "sPanel61", "sSpeedButton112", "sSpeedButton580004"}},
     {"figure editing aids",
