@@ -87,6 +87,24 @@ void store(const Frame& f, float d0, float d1, float d2, float d3) {
   t[MouldHalfArmholeEntry] = (f.Y[3] - f.Y[2]) * 0.5f;
 }
 
+// The curve offsets of the front projection from the profile points:
+// w = B[4].x - B[3].x, u = ten thirteenths of w, v = a quarter of
+// B[5].y - B[4].y.
+struct CurveOffsets {
+  float w, u, v;
+};
+CurveOffsets curveOffsets() {
+  const float w = BustPoints.X[4] - BustPoints.X[3];
+  return {w, static_cast<float>(w * 0.7692307692307692), (BustPoints.Y[5] - BustPoints.Y[4]) * 0.25f};
+}
+
+// The eight front points in `colour`, then the red ones of the selected
+// projection.
+void drawFrontCircles(plat::Canvas& c, plat::TColor colour, bool selected) {
+  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), colour);
+  for (int n : {2, 6, 7}) red(c, B(n), selected);
+}
+
 }  // namespace
 
 void ComputeEdgeDistances(int imageWidth, int pixelsPerCm, bool wholeCm) {
@@ -107,7 +125,7 @@ MouldProjectedPoints ComputeProjectedPoints(int imageWidth, int pixelsPerCm, Mou
   const float d3 = f.k * f.RD[3] * 0.5f;
   store(f, d0, d1, d2, d3);
   const float h = MouldMeasureTable[MouldHalfArmholeEntry];
-  const float w = BustPoints.X[4] - BustPoints.X[3];
+  const float w = curveOffsets().w;
   MouldProjectedPoints out;
   out.F1 = QPointF(f.E[0] - d0, f.Y[1]);
   out.F3 = QPointF(f.E[1] - d1, f.Y[2]);
@@ -137,12 +155,9 @@ void FillMouldZone(plat::Canvas& c, QPoint seed, int grey) {
 }
 
 void DrawFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
-  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), MouldInactiveGrey);
-  for (int n : {2, 6, 7}) red(c, B(n), selected);
-  // The widths are those the profile view left, before the points move.
-  const float w = BustPoints.X[4] - BustPoints.X[3];
-  const float u = static_cast<float>(w * 0.7692307692307692);
-  const float v = (BustPoints.Y[5] - BustPoints.Y[4]) * 0.25f;
+  drawFrontCircles(c, MouldInactiveGrey, selected);
+  // The offsets are those of the profile points before they move.
+  const CurveOffsets o = curveOffsets();
   const MouldProjectedPoints p = ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
   const Frame f = frameOf(imageWidth, pixelsPerCm);
   line(c, B(7), B(8));
@@ -156,8 +171,8 @@ void DrawFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool s
   setB(3, p.F3);
   setB(4, p.F3);
   setB(5, p.F5);
-  curve(c, p.F3, QPointF(p.F3.x() + u, p.F3.y() + v), p.F4);
-  curve(c, p.F4, QPointF(p.F3.x() + u, p.F5.y() - v), p.F5);
+  curve(c, p.F3, QPointF(p.F3.x() + o.u, p.F3.y() + o.v), p.F4);
+  curve(c, p.F4, QPointF(p.F3.x() + o.u, p.F5.y() - o.v), p.F5);
   setB(4, p.F4);
   red(c, B(1), selected);
   line(c, B(1), B(2));
@@ -169,9 +184,7 @@ void DrawBackProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool s
   DrawMouldCircle(c, S(12), MouldInactiveGrey);
   shiftedCircle(c, S(11), MouldInactiveGrey);
   for (QPointF q : {S(10), S(9), B(1), B(3), B(5), B(8)}) DrawMouldCircle(c, q, MouldInactiveGrey);
-  const float w = BustPoints.X[4] - BustPoints.X[3];
-  const float u = static_cast<float>(w * 0.7692307692307692);
-  const float v = (BustPoints.Y[5] - BustPoints.Y[4]) * 0.25f;
+  const CurveOffsets o = curveOffsets();
   const MouldProjectedPoints p = ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Back);
   line(c, S(9), B(8));
   red(c, S(9), selected);
@@ -180,8 +193,8 @@ void DrawBackProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool s
   red(c, B(5), selected);
   red(c, p.F3, selected);
   red(c, S(10), selected);
-  curve(c, B(3), QPointF(B(3).x() - u, B(3).y() + v), S(10));
-  curve(c, B(5), QPointF(B(5).x() - u, B(5).y() - v), S(10));
+  curve(c, B(3), QPointF(B(3).x() - o.u, B(3).y() + o.v), S(10));
+  curve(c, B(5), QPointF(B(5).x() - o.u, B(5).y() - o.v), S(10));
   red(c, p.F1, selected);
   line(c, B(1), B(3));
   line(c, B(1), S(12));
@@ -190,11 +203,8 @@ void DrawBackProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool s
 }
 
 void DrawOpeningProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
-  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), MouldInactiveGrey);
-  for (int n : {2, 6, 7}) red(c, B(n), selected);
-  const float w = BustPoints.X[4] - BustPoints.X[3];
-  const float u = static_cast<float>(w * 0.7692307692307692);
-  const float v = (BustPoints.Y[5] - BustPoints.Y[4]) * 0.25f;
+  drawFrontCircles(c, MouldInactiveGrey, selected);
+  const CurveOffsets o = curveOffsets();
   const MouldProjectedPoints p = ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
   const Frame f = frameOf(imageWidth, pixelsPerCm);
   line(c, B(7), QPointF(f.E[3] - MouldMeasureTable[MouldDepthEntry + 3], f.Y[4]));
@@ -203,8 +213,8 @@ void DrawOpeningProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, boo
   red(c, p.F5, selected);
   red(c, p.F3, selected);
   red(c, p.F4, selected);
-  curve(c, p.F3, QPointF(p.F3.x() + u, p.F3.y() + v), p.F4);
-  curve(c, p.F4, QPointF(p.F3.x() + u, p.F5.y() - v), p.F5);
+  curve(c, p.F3, QPointF(p.F3.x() + o.u, p.F3.y() + o.v), p.F4);
+  curve(c, p.F4, QPointF(p.F3.x() + o.u, p.F5.y() - o.v), p.F5);
   BustPoints.X[5] = static_cast<float>(p.F5.x());
   red(c, p.F1, selected);
   line(c, p.F1, p.F3);
@@ -212,11 +222,11 @@ void DrawOpeningProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, boo
 }
 
 void ComputeFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
-  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), MouldInactiveGrey);
-  for (int n : {2, 6, 7}) red(c, B(n), selected);
-  BustOffsetX = static_cast<int>(BustPoints.X[4] - BustPoints.X[3]);
-  BustCurveOffsetU = static_cast<int>((BustPoints.X[4] - BustPoints.X[3]) * 0.7692307692307692);
-  BustOffsetY = static_cast<int>((BustPoints.Y[5] - BustPoints.Y[4]) * 0.25);
+  drawFrontCircles(c, MouldInactiveGrey, selected);
+  const CurveOffsets o = curveOffsets();
+  BustOffsetX = static_cast<int>(o.w);
+  BustCurveOffsetU = static_cast<int>(o.u);
+  BustOffsetY = static_cast<int>(o.v);
   const MouldProjectedPoints p = ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
   const Frame f = frameOf(imageWidth, pixelsPerCm);
   line(c, B(7), B(8));
@@ -247,8 +257,7 @@ void RaiseMouldedDepths() {
 }
 
 void DrawCorrectedProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
-  for (int n : {2, 6, 7, 1, 3, 4, 5, 8}) DrawMouldCircle(c, B(n), MouldGreen);
-  for (int n : {2, 6, 7}) red(c, B(n), selected);
+  drawFrontCircles(c, MouldGreen, selected);
   // d2 is not recomputed: the table keeps the depth of the correction.
   const float d2 = MouldMeasureTable[MouldDepthEntry + 2];
   ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);

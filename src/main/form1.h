@@ -47,6 +47,8 @@ struct BustViewInputs;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class MouldProjectionPanel;  // bust/mould_projection_panel.h
+class RetouchPanel;          // bust/retouch_panel.h
+class TrousersPanel;         // bust/trousers_panel.h
 class SizePanel;          // measures/size_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
@@ -276,6 +278,8 @@ class TForm1 : public QMainWindow {
   // The moulding projection window sPanel45.
   void sSpeedButton88_affiche_profilleClick();
   MouldProjectionPanel& mouldProjection() const { return *mould_; }
+  RetouchPanel& retouch() const { return *retouch_; }
+  TrousersPanel& trousers() const { return *trousers_; }
   void connectMouldedMode();
 
   // ---- Controls -------------------------------------------------------------
@@ -437,6 +441,8 @@ class TForm1 : public QMainWindow {
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
   MouldProjectionPanel* mould_ = nullptr;    // sPanel45
+  RetouchPanel* retouch_ = nullptr;          // sPanel58
+  TrousersPanel* trousers_ = nullptr;        // sPanel62
   void buildBust();
   SizePanel* sizes_ = nullptr;
   TableCreationPanel* tableCreation_ = nullptr;

@@ -19,6 +19,8 @@
 
 #include "blocks/blocks_panel.h"
 #include "bust/mould_projection_panel.h"
+#include "bust/retouch_panel.h"
+#include "bust/trousers_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
@@ -368,6 +370,10 @@ void TForm1::buildDrawingArea() {
   // The copies of the bust and of the trace are the pictures of the
   // moulding projection window, which floats over the window until opened.
   mould_ = new MouldProjectionPanel(central);
+  // The retouch panel and the trousers window float hidden until the
+  // retouch tool opens them.
+  retouch_ = new RetouchPanel(central);
+  trousers_ = new TrousersPanel(central);
   sImage_copy_buste = mould_->sImage_copy_buste;
   sImage_copy_tracer = mould_->sImage_copy_tracer;
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bust/bust_commands.h"
+#include "recording_commands.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_selection_panel.h"
 #include "bust/bust_state.h"
@@ -38,19 +39,6 @@
 
 namespace talven {
 namespace {
-
-class Recording : public BustProjectCommands {
- public:
-  std::vector<std::string> calls;
-  void BuildFrontBaseBlock() override { calls.push_back("front"); }
-  void BuildSleeveBaseBlock() override { calls.push_back("sleeve"); }
-  void BuildBackBaseBlock() override { calls.push_back("back"); }
-  void LoadFigureFromBustBase() override { calls.push_back("load"); }
-  void GenerateBaseFigurePoints() override { calls.push_back("generate"); }
-  void StoreCuttingPlan() override { calls.push_back("plan"); }
-  void ConfirmReturnToUnmouldedFigure() override { calls.push_back("unmould"); }
-  void ComputeMouldedDevelopment() override { calls.push_back("develop"); }
-};
 
 class MouldWindowTest : public ::testing::Test {
  protected:
@@ -86,7 +74,7 @@ class MouldWindowTest : public ::testing::Test {
 
   testsupport::TempHome home;
   plat::ScriptedMessageService messages;
-  Recording commands;
+  RecordingCommands commands;
   PlainBustPanel measures;
   std::unique_ptr<TForm1> form;
 };
