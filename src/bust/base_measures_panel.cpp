@@ -1,5 +1,13 @@
 #include "bust/base_measures_panel.h"
 
+#include <QLineEdit>
+#include <cmath>
+#include <optional>
+
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "texts/texts_state.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +93,35 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
     ++r;
   }
   grid->setRowStretch(r, 1);
+  plat::onEditChange(tour_taille11, [this] { tour_taille11Change(); });
+  plat::onEditChange(tour_taille1111, [this] { tour_taille1111Change(); });
+}
+
+void BaseMeasuresPanel::tour_taille11Change() {
+  if (tour_taille1111->text() != tour_taille11->text()) tour_taille1111->setText(tour_taille11->text());
+}
+
+void BaseMeasuresPanel::tour_taille1111Change() {
+  if (tour_taille11->text() != tour_taille1111->text()) tour_taille11->setText(tour_taille1111->text());
+}
+
+void BaseMeasuresPanel::SpeedButton21_restoreClick() {
+  std::optional<double> values[3];
+  QLineEdit* edits[3] = {largeur_epaule_epaule11, hauteur_dos11, longueur_emmenchure11};
+  for (int i = 0; i < 3; ++i) {
+    values[i] = plat::strToFloat(edits[i]->text());
+    if (!values[i]) {
+      plat::reportNotANumber(edits[i]->text(), LanguageIndex);
+      return;
+    }
+  }
+  if (frame_.selectTrousersEase) frame_.selectTrousersEase(5);
+  if (*values[0] == 0.0) largeur_epaule_epaule11->setText(QStringLiteral("100"));
+  if (frame_.applyMeasures) frame_.applyMeasures();
+  // The block may have rewritten the two measures: read them again.
+  const double back = plat::strToFloat(hauteur_dos11->text()).value_or(*values[1]);
+  const double armhole = plat::strToFloat(longueur_emmenchure11->text()).value_or(*values[2]);
+  ligne_emmenchure1111->setText(plat::floatToStr(std::floor(back) - std::floor(armhole)));
 }
 
 QLineEdit* BaseMeasuresPanel::edit(BaseBlockEdit which) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "bust/bust_measures.h"
 
@@ -15,6 +16,23 @@ namespace talven {
 class BaseMeasuresPanel : public QWidget {
  public:
   explicit BaseMeasuresPanel(QWidget* parent = nullptr);
+
+  // What the window does for the panel: applies the measures to the front
+  // and back blocks (sSpeedButton83_modif_face_derriereClick) and selects
+  // an entry of the trousers ease list sComboBox17.
+  struct Frame {
+    std::function<void()> applyMeasures;
+    std::function<void(int)> selectTrousersEase;
+  };
+  void setFrame(Frame frame) { frame_ = std::move(frame); }
+
+  // "Reset": the trousers ease 5, a shoulder-to-shoulder width of 0 made
+  // 100, the measures applied, the armhole line recomputed. The three texts
+  // are read first: one that is not a number is reported and nothing changes.
+  void SpeedButton21_restoreClick();
+  // The two waist edits show the same text.
+  void tour_taille11Change();
+  void tour_taille1111Change();
 
   // The edit the bust measures copy `edit` into.
   QLineEdit* edit(BaseBlockEdit edit) const;
@@ -52,6 +70,9 @@ class BaseMeasuresPanel : public QWidget {
   QLineEdit* longueur_bras1111 = nullptr;
   QLineEdit* tour_bras11111 = nullptr;
   QLineEdit* tour_bras111111 = nullptr;
+
+ private:
+  Frame frame_;
 };
 
 }  // namespace talven

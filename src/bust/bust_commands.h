@@ -18,6 +18,9 @@ class BustProjectCommands {
   virtual void GenerateBaseFigurePoints() = 0;
   virtual void StoreCuttingPlan() = 0;                // sButton5_ajouterClick
   virtual void ConfirmReturnToUnmouldedFigure() = 0;  // the moulded-trace question
+  // The development of the moulded figure on the bust; until the base
+  // blocks bring it, it changes nothing.
+  virtual void ComputeMouldedDevelopment() {}
 };
 
 // The implementation in force: the program's own unless a test installed another.

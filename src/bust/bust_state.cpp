@@ -1,5 +1,6 @@
 #include "bust/bust_state.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace talven {
@@ -47,6 +48,17 @@ void ResetBustState(StateReset what) {
   BustLoaded = 0;
   DressingBustShown = 0;
   MouldProfileShown = MouldedMode = MouldedVersionKept = MouldedVersionAux = 0;
+  MouldingCorrected = 0;
+  ZeroState(MouldMeasureTable);
+  MouldFillGrey = 237;
+  BustOffsetX = BustCurveOffsetU = BustOffsetY = 0;
+  for (float* a : {RetouchPointX, RetouchPointY, RetouchMatchX, RetouchMatchY})
+    std::fill(a, a + 120, 0.0f);
+  DimensionLineY = 0;
+  LineBrowseOffset = 0.0f;
+  MessageBuffer.clear();
+  LineBrowseActive = 0;
+  ZeroState(TrousersSegmentPrevious);
   for (TKeyPoints* k : {&BustKeyPoints, &KeyPointReference, &KeyPointDelta, &KeyPointMemo, &KeyPointShiftMemo,
                         &KeyPointShifts})
     ZeroState(*k);

@@ -161,7 +161,35 @@ inline int MouldedVersionKept = 0;   // the user kept the moulded version
 inline int MouldedVersionAux = 0;
 inline std::uint32_t PreMouldTrace[40][120] = {};  // the trace before moulding
 inline int TraceRetouched = 0;
+// 1 once the moulding shown has been corrected; cleared by each preparation.
+inline int MouldingCorrected = 0;
+// The projection window's table (screen pixels at zoom 1): 241..244 the
+// projected depths d0..d3, 291..294 the heights Y1..Y4, 310 half the
+// armhole height.
+inline float MouldMeasureTable[340] = {};
+// Grey level of the projection zones (red = green = blue).
+inline int MouldFillGrey = 237;
+// Curve offsets of the corrected front projection, whole pixels.
+inline int BustOffsetX = 0;
+inline int BustCurveOffsetU = 0;
+inline int BustOffsetY = 0;
 inline TMouldProjection MouldProjection{};
+
+// The retouch of the base trace: for a selected start entry, its point and
+// the point matched with it on the same horizontal line; the lowest end
+// point of the figure (model units); the current length of the section
+// browsed (cm); the length text of the last pair recorded; the line
+// browser showing a section; the 39 trousers segments before the last
+// "Appliquer" (cm).
+inline float RetouchPointX[120] = {};
+inline float RetouchPointY[120] = {};
+inline float RetouchMatchX[120] = {};
+inline float RetouchMatchY[120] = {};
+inline int DimensionLineY = 0;
+inline float LineBrowseOffset = 0.0f;
+inline QString MessageBuffer;
+inline int LineBrowseActive = 0;
+inline float TrousersSegmentPrevious[39] = {};
 
 // Personal busts loaded from the personal bank.
 inline int PersonalBustCount = 0;

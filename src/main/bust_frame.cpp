@@ -91,9 +91,9 @@ void TForm1::connectBustMeasures() {
         whiten(Image2->canvas(), 6000, 6000);
         Image2->update();
         break;
-      // The moulding window and the base-block builders of the back, the
+      case BustCommand::ShowMouldingProfile: sSpeedButton88_affiche_profilleClick(); break;
+      // The base-block builders of the back, the
       // sleeve and the figure are not part of the window yet.
-      case BustCommand::ShowMouldingProfile:
       case BustCommand::CopyBackBlock:
       case BustCommand::BuildSleeveBlock:
       case BustCommand::BuildBackBlock:

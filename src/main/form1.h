@@ -52,6 +52,8 @@ class BaseBlocksPanel;    // blocks/blocks_panel.h
 struct BustViewInputs;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
+class MouldProjectionPanel;  // bust/mould_projection_panel.h
+class TrousersPanel;         // bust/trousers_panel.h
 class SizePanel;          // measures/size_panel.h
 class PlanLinesPanel;     // plans/plan_lines_panel.h
 class SizeDifferencePanel;  // measures/size_difference_panel.h
@@ -351,6 +353,17 @@ class TForm1 : public QMainWindow {
   void OpenBasePatternPanel(int slot);
   void sSpeedButton91_sup_gaucheClick();
   void runBustSteps(const std::vector<BustStep>& steps);
+  // Moulded mode (mould_frame.cpp): a moulding prepared from a copy of the
+  // trace, the moulding distances rebuilt at zoom 1, "Avec accès au tracé
+  // de base".
+  void sSpeedButton82_moulageClick();
+  void SpeedButton27_reconstruitClick();
+  void sRadioButton30_avec_tracer_baseClick();
+  // The moulding projection window sPanel45.
+  void sSpeedButton88_affiche_profilleClick();
+  MouldProjectionPanel& mouldProjection() const { return *mould_; }
+  TrousersPanel& trousers() const { return *trousers_; }
+  void connectMouldedMode();
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
@@ -531,6 +544,8 @@ class TForm1 : public QMainWindow {
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
+  MouldProjectionPanel* mould_ = nullptr;    // sPanel45
+  TrousersPanel* trousers_ = nullptr;        // sPanel62
   void buildBust();
   SizePanel* sizes_ = nullptr;
   TableCreationPanel* tableCreation_ = nullptr;

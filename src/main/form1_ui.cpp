@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "blocks/blocks_panel.h"
+#include "bust/mould_projection_panel.h"
+#include "bust/trousers_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
@@ -374,12 +376,15 @@ void TForm1::buildDrawingArea() {
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element preview (the bust's thumbnail is on the bust panel).
-  sImage_copy_buste = named(new plat::ImageView(central), "sImage_copy_buste");
-  sImage_copy_tracer = named(new plat::ImageView(central), "sImage_copy_tracer");
+  // The copies of the bust and of the trace are the pictures of the
+  // moulding projection window, which floats over the window until opened.
+  mould_ = new MouldProjectionPanel(central);
+  // The trousers window floats hidden until the retouch tool opens it.
+  trousers_ = new TrousersPanel(central);
+  sImage_copy_buste = mould_->sImage_copy_buste;
+  sImage_copy_tracer = mould_->sImage_copy_tracer;
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
-  for (QWidget* w : {static_cast<QWidget*>(sImage_copy_buste), static_cast<QWidget*>(sImage_copy_tracer),
-                     static_cast<QWidget*>(Image4_ajout)})
-    w->hide();
+  Image4_ajout->hide();
 }
 
 void TForm1::buildStatusBar() {
@@ -396,6 +401,7 @@ void TForm1::bindHandlers() {
   plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
   connectBustMeasures();
+  connectMouldedMode();
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   bindCollectionHandlers();

@@ -260,7 +260,9 @@ void SaveProjectUnderNewName() {
     blocksService().BuildFrontBaseBlock();
     changed = true;
   }
-  AskToKeepMouldedVersion();
+  if (changed) ProjectModified = 1;
+  // Only a moulded trace changed since the last save is worth the question.
+  if (ProjectModified == 1) AskToKeepMouldedVersion();
   if (MouldedMode == 1) {
     blocksService().ReturnToTraceBeforeMoulding();
     changed = true;

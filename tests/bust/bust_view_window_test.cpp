@@ -24,6 +24,7 @@
 
 #include "blocks/blocks_panel.h"
 #include "bust/bust_commands.h"
+#include "recording_commands.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_project.h"
 #include "bust/bust_selection_panel.h"
@@ -44,20 +45,6 @@
 
 namespace talven {
 namespace {
-
-// Records what a project on a bust asks of the base blocks, the moulding
-// and the cutting plans.
-class RecordingCommands : public BustProjectCommands {
- public:
-  std::vector<std::string> calls;
-  void BuildFrontBaseBlock() override { calls.push_back("front"); }
-  void BuildSleeveBaseBlock() override { calls.push_back("sleeve"); }
-  void BuildBackBaseBlock() override { calls.push_back("back"); }
-  void LoadFigureFromBustBase() override { calls.push_back("load"); }
-  void GenerateBaseFigurePoints() override { calls.push_back("generate"); }
-  void StoreCuttingPlan() override { calls.push_back("plan"); }
-  void ConfirmReturnToUnmouldedFigure() override { calls.push_back("unmould"); }
-};
 
 bool AllWhite(const plat::Canvas& c) {
   const QImage image = c.toImage();

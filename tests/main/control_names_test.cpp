@@ -90,11 +90,9 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // of the program that will build them. Each part removes its names when it
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
-    {"issue 15 / lifecycle (controls of the built main window and project Parts)",
-     {"ScrollBox6"}},
     {"main window and drawing canvas",
      {"SpeedButton103", "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
-      "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004"}},
+      "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004", "sButton1", "sButton2"}},
     {"figure editing aids",
      {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
       "sSpeedButton74"}},
@@ -105,7 +103,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"size and seam-allowance outlines",
      {"sPanel22"}},
     {"bust and moulding",
-     {"sPanel45", "sSpeedButton84_modif_bust", "sSpeedButton85_correction_complete"}},
+     {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox17", "sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
       "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton88_affiche_profille",

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QtEndian>
 #include <QFileInfo>
 #include <cstring>
 
@@ -294,6 +295,7 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   BustFrontView = 0;
   saveControls().frontBustEnabled = true;
   MouldedMode = 1;
+  LanguageIndex = 0;  // the question in French
   messages().queueAnswer(plat::Answer::Yes);  // keep the moulded version
   messages().queueFile(inCollection("Suite.kvr"));
   SaveProjectUnderNewName();
@@ -306,6 +308,13 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   EXPECT_EQ(MouldedMode, 0);
   EXPECT_EQ(MouldedVersionKept, 1);
   EXPECT_EQ(ProjectModified, 0);
+  ASSERT_FALSE(messages().shown().empty());
+  EXPECT_EQ(messages().shown().front().title, QStringLiteral(" Message de TALVEN "));
+  EXPECT_EQ(messages().shown().front().text,
+            QStringLiteral("voulez-vous sauvegarder la version moulée du tracé de base ?"));
+  const QByteArray written = testsupport::readAll(suite + ".kvr");
+  ASSERT_GE(written.size(), 2718264 + 4);
+  EXPECT_EQ(qFromLittleEndian<std::int32_t>(written.constData() + 2718264), 1) << "MouldedVersionKept in the new file";
 
   // An existing archive of the new name is never replaced.
   testsupport::writeAll(inCollection("Trois-3_3_-40-120-120-L-F.dec"), "mien");
@@ -317,8 +326,9 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
 TEST_F(ProjectSaveTest, CancelledNewNameKeepsTheNameAndMarksOnlyWhatChanged) {
   saveNewProjectAsEssai();
   MouldedMode = 1;
-  messages().queueAnswer(plat::Answer::No);  // do not keep the moulded version
+  ProjectModified = 0;  // an unmodified moulded trace: no question, back to the trace
   SaveProjectUnderNewName();
+  EXPECT_TRUE(messages().shown().empty());
   EXPECT_EQ(saveControls().returnCount, 1);
   EXPECT_EQ(ProjectFileName, essai(".kvr"));
   EXPECT_EQ(ProjectModified, 1) << "the return from the moulding changed the figure";

@@ -58,7 +58,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
       "sGroupBox7", "sLabel74", "sRadioButton3", "sRadioButton6", "sRadioButton7", "sSpeedButton770001",
       "sSpeedButton780001", "sSpeedButton790001", "sSpeedButton800001", "sSpeedButton81"}},
     {"Drawing tab, measure retouch panel sPanel58",
-     {"Label208", "Label210", "Label216", "sLabel85", "sSpeedButton55_S", "sSpeedButton56_A"}},
+     {"Label216", "sLabel85"}},
     {"Drawing tab, height and width modification panel sPanel8",
      {"Label118", "Label119", "sCheckBox7", "sCheckBox8", "sGroupBox8", "sLabel5", "sLabel6", "sLabel8",
       "sRadioButton14", "sRadioButton17", "sSpeedButton58002", "sSpeedButton68002", "sSpeedButton79002",
@@ -103,14 +103,9 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
       "Label306", "Label315", "Label318", "sCheckBox16", "sLabel84", "sLabel86", "sLabel88", "sLabel95",
       "sRadioButton30", "sRadioButton32", "sSpeedButton83_modif_face_derriere", "sSpeedButton89",
       "sSpeedButton96", "tour_taille_tracer11"}},
-    {"Floating moulding panel sPanel45",
-     {"Label172", "sCheckBox16_face", "sCheckBox17_derriere", "sCheckBox18_profile",
-      "sComboBox13_selection_buste", "sLabel91", "sSpeedButton85_annuler",
-      "sSpeedButton85_correction_complete", "sSpeedButton85_sortie"}},
     {"Floating trousers panel sPanel62",
-     {"Label267", "Label268", "Label270", "Label273", "Label287", "SpeedButton21_reset", "sCheckBox23",
-      "sLabel148", "sLabel151", "sLabel152", "sLabel153", "sSpeedButton101", "sSpeedButton56_modif_pantalon",
-      "sSpeedButton56_old", "sSpeedButton94_modifier"}},
+     {"Label267", "Label268", "Label270", "Label273", "Label287", "sLabel148", "sLabel151", "sLabel152",
+      "sLabel153"}},
 };
 
 std::map<QString, QString> NotBuilt() {

@@ -1,0 +1,130 @@
+#include "bust/trousers_panel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "platform/colors.h"
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "platform/object_names.h"
+
+namespace talven {
+
+using plat::named;
+
+const std::array<const char*, TrousersSegmentCount> TrousersSegmentEdits = {
+    "sEdit_MN_MP_NP",  "sEdit_NO_NP_OP",   "sEdit_OP_OP_QP",   "sEdit_PQ_PP_QP",   "sEdit66_MQ_MP_QP",
+    "sEdit_AB",        "sEdit_AM",         "sEdit_MB",         "sEdit25_CD",       "sEdit_ND",
+    "sEditCN",         "sEdit26_EH",       "sEdit_QH",         "sEdit_EF",         "sEdit14_EG",
+    "sEdit_IJ",        "sEdit_PJ",         "sEdit_KL",         "sEdit_QL",         "sEdit38_AP_BP",
+    "sEdit43_AP_MP",   "sEdit65_MP_BP",    "sEdit14_DeltaX_F", "sEdit16_deltaY_F", "sEdit39_CP_DP",
+    "sEdit44_NP_DP",   "sEdit63_CP_NP",    "sEdit40_EP_HP",    "sEdit45_OP_HP",    "sEdit51_EP_FP",
+    "sEdit14_EP_GP",   "sEdit41_IP_JP",    "sEdit46_PP_JP",    "sEdit42_KP_LP",    "sEdit47_QP_LP",
+    "sEdit16_taille_hanche_pantalon_1", "sEdit14_montant_pantalon_1", "sEdit18_hauteur_genoux_pantalon_1",
+    "sEdit17_taille_chevile_pantalon_1"};
+
+QLine TrousersUndoLine(int image2Width, int zoom) {
+  const int x = image2Width / 2;
+  return QLine(x, static_cast<int>(0.1 * zoom * BustKeyPoints.Y[7] - 20), x,
+               static_cast<int>(0.1 * zoom * FigureY[7] + 20));
+}
+
+TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sPanel62"));
+  setAutoFillBackground(true);
+  auto* lay = new QVBoxLayout(this);
+  lay->addWidget(new QLabel(QStringLiteral("PANTALON"), this));
+  sScrollBox1 = named(new QScrollArea(this), "sScrollBox1");
+  auto* content = new QWidget;
+  auto* grid = new QGridLayout(content);
+  const char* heights[4] = {"20", "26", "57", "94"};
+  for (int i = 0; i < TrousersSegmentCount; ++i) {
+    auto* edit = named(new QLineEdit(content), TrousersSegmentEdits[static_cast<std::size_t>(i)]);
+    edit->setText(QLatin1String(i >= TrousersMeasureFirst ? heights[i - TrousersMeasureFirst] : "0"));
+    // The caption is the segment's part of the edit name ("sEdit25_CD" -> "CD").
+    QString caption = QLatin1String(TrousersSegmentEdits[static_cast<std::size_t>(i)]).mid(5);
+    while (!caption.isEmpty() && (caption.front().isDigit() || caption.front() == QLatin1Char('_'))) caption.remove(0, 1);
+    grid->addWidget(new QLabel(caption, content), i, 0);
+    grid->addWidget(edit, i, 1);
+    segments_[static_cast<std::size_t>(i)] = edit;
+  }
+  sScrollBox1->setWidget(content);
+  lay->addWidget(sScrollBox1, 1);
+
+  sCheckBox23 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox23");
+  sCheckBox24 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox24");
+  sSpeedButton56_modif_pantalon = plat::namedButton(this, "sSpeedButton56_modif_pantalon", "", false);
+  sSpeedButton56_modif_pantalon->setText(QStringLiteral("Appliquer"));
+  sSpeedButton56_old = plat::namedButton(
+      this, "sSpeedButton56_old", "Annuler la dernière modification faite sur les largeurs du tracé", false);
+  SpeedButton21_reset = plat::namedButton(this, "SpeedButton21_reset", "Reset", true);
+  sSpeedButton101 = plat::namedButton(this, "sSpeedButton101", "", true);
+  sSpeedButton101->setText(QStringLiteral("Annuler"));
+  sSpeedButton94_modifier = plat::namedButton(this, "sSpeedButton94_modifier", "", true);
+  sSpeedButton94_modifier->setText(QStringLiteral("Valider et sortie"));
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{sCheckBox23, sCheckBox24, sSpeedButton56_modif_pantalon,
+                                                    sSpeedButton56_old, SpeedButton21_reset, sSpeedButton101,
+                                                    sSpeedButton94_modifier})
+    buttons->addWidget(w);
+  lay->addLayout(buttons);
+  hide();
+
+  plat::onClick(sSpeedButton101, [this] { sSpeedButton101Click(); });
+  plat::onClick(sSpeedButton94_modifier, [this] { sSpeedButton94_modifierClick(); });
+  plat::onClick(sSpeedButton56_old, [this] { sSpeedButton56_oldClick(); });
+  plat::onClick(SpeedButton21_reset, [this] { run(TrousersCommand::ResetBlock); });
+  plat::onCheckClick(sCheckBox23, [this] { sCheckBox23Click(); });
+  plat::onCheckClick(sCheckBox24, [this] { sCheckBox24Click(); });
+  for (int i = TrousersMeasureFirst; i < TrousersSegmentCount; ++i)
+    plat::onEditChange(segment(i), [this] { trousersMeasureChange(); });
+}
+
+void TrousersPanel::sSpeedButton101Click() {
+  run(TrousersCommand::ResetBlock);
+  if (frame_.enableZoomControls) frame_.enableZoomControls(true);
+  hide();
+}
+
+void TrousersPanel::sSpeedButton94_modifierClick() {
+  if (frame_.enableZoomControls) frame_.enableZoomControls(true);
+  hide();
+}
+
+void TrousersPanel::sSpeedButton56_oldClick() {
+  for (int i = 0; i < TrousersSegmentCount; ++i) segment(i)->setText(plat::floatToStr(TrousersSegmentPrevious[i]));
+  for (int i = TrousersMeasureFirst; i < TrousersSegmentCount; ++i) {
+    // The twin of each measure is its name without "_1".
+    const QString name = QLatin1String(TrousersSegmentEdits[static_cast<std::size_t>(i)]);
+    if (frame_.setTwin) frame_.setTwin(name.chopped(2).toLatin1().constData(), segment(i)->text());
+  }
+  sSpeedButton56_old->setEnabled(false);
+  sSpeedButton56_modif_pantalon->setEnabled(true);
+  run(TrousersCommand::BuildBlock);
+  run(TrousersCommand::RedrawPointsAndCurves);
+  plat::Canvas* image = frame_.image1 ? frame_.image1() : nullptr;
+  if (!image) return;
+  const QLine l = TrousersUndoLine(frame_.image2Width ? frame_.image2Width() : 0, frame_.zoom ? frame_.zoom() : 1);
+  image->pen().color = plat::clRed;
+  image->brush().color = plat::clRed;
+  image->moveTo(l.x1(), l.y1());
+  image->lineTo(l.x2(), l.y2());
+}
+
+void TrousersPanel::curveChanged() {
+  run(TrousersCommand::BuildBlock);
+  run(TrousersCommand::RedrawPointsAndCurves);
+}
+
+void TrousersPanel::sCheckBox23Click() { curveChanged(); }
+void TrousersPanel::sCheckBox24Click() { curveChanged(); }
+void TrousersPanel::trousersMeasureChange() { sSpeedButton56_modif_pantalon->setEnabled(true); }
+
+}  // namespace talven

@@ -1,0 +1,78 @@
+// The trousers window sPanel62 ("PANTALON"): the 39 segment lengths of the
+// trousers block in a scroll box, "Appliquer", the undo of the last width
+// change, the "Courbe" boxes and the exits.
+#pragma once
+
+#include <QLine>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "platform/canvas.h"
+
+class QCheckBox;
+class QLineEdit;
+class QScrollArea;
+class QToolButton;
+
+namespace talven {
+
+constexpr int TrousersSegmentCount = 39;
+// The edit of each segment, in the order of TrousersSegmentPrevious.
+extern const std::array<const char*, TrousersSegmentCount> TrousersSegmentEdits;
+// The first of the four trousers measures (hip, rise, knee, ankle) among them.
+constexpr int TrousersMeasureFirst = 35;
+
+// The red line the undo draws on Image1: at half the width of Image2, from
+// bust key point 7 less 20 to figure entry 7 plus 20, at the zoom.
+QLine TrousersUndoLine(int image2Width, int zoom);
+
+enum class TrousersCommand {
+  ResetBlock,             // SpeedButton21_resetClick
+  BuildBlock,             // BuildTrousersBlock
+  RedrawPointsAndCurves,  // DrawFigurePoints, DrawFigureCurves
+};
+
+class TrousersPanel : public QWidget {
+ public:
+  struct Frame {
+    std::function<void(TrousersCommand)> run;
+    std::function<void(bool)> enableZoomControls;               // sTrackBar1, sButton1, sButton2
+    std::function<void(const char*, const QString&)> setTwin;   // the edit of the measure panel
+    std::function<plat::Canvas*()> image1;
+    std::function<int()> image2Width;
+    std::function<int()> zoom;
+  };
+
+  explicit TrousersPanel(QWidget* parent = nullptr);
+  void setFrame(Frame frame) { frame_ = std::move(frame); }
+  QLineEdit* segment(int index) const { return segments_[static_cast<std::size_t>(index)]; }
+
+  // ---- Handlers ----------------------------------------------------------------
+  void sSpeedButton101Click();
+  void sSpeedButton94_modifierClick();
+  void sSpeedButton56_oldClick();
+  void sCheckBox23Click();
+  void sCheckBox24Click();
+  void trousersMeasureChange();  // the four "_1" measures
+
+  QScrollArea* sScrollBox1 = nullptr;
+  QToolButton* sSpeedButton101 = nullptr;
+  QToolButton* sSpeedButton94_modifier = nullptr;
+  QToolButton* sSpeedButton56_old = nullptr;
+  QToolButton* sSpeedButton56_modif_pantalon = nullptr;
+  QToolButton* SpeedButton21_reset = nullptr;
+  QCheckBox* sCheckBox23 = nullptr;
+  QCheckBox* sCheckBox24 = nullptr;
+
+ private:
+  void run(TrousersCommand c) const {
+    if (frame_.run) frame_.run(c);
+  }
+  void curveChanged();
+
+  Frame frame_;
+  std::array<QLineEdit*, TrousersSegmentCount> segments_{};
+};
+
+}  // namespace talven

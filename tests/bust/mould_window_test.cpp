@@ -1,0 +1,184 @@
+// The moulding projection window sPanel45 in the real main window: its
+// opening over the front bust of size 38, the projection boxes and combo,
+// and its exits.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bust/bust_commands.h"
+#include "recording_commands.h"
+#include "bust/bust_measures.h"
+#include "bust/bust_selection_panel.h"
+#include "bust/bust_state.h"
+#include "bust/mould_projection.h"
+#include "bust/mould_projection_panel.h"
+#include "bust/moulded_mode.h"
+#include "canvas/figure_model.h"
+#include "canvas/zoom.h"
+#include "main/form1.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/widgets.h"
+#include "program/state_reset.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+namespace {
+
+class MouldWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
+    setBustProjectCommands(&commands);
+    form = std::make_unique<TForm1>();
+  }
+  void TearDown() override {
+    setBustPanel(nullptr);
+    if (form) form->close();
+    form.reset();
+    setBustProjectCommands(nullptr);
+    ResetAllState(StateReset::Start);
+    LanguageIndex = 0;
+    plat::setFixedNow(QDateTime());
+  }
+  MouldProjectionPanel& mould() { return form->mouldProjection(); }
+
+  // A project of size 38 started on the front bust, then the window opened.
+  void openOnFrontBust() {
+    FillDefaultBustMeasurements();
+    setBustPanel(&measures);
+    BaseSize = 38;
+    form->sRadioButton30_avec_tracer_base->setChecked(true);
+    form->sSpeedButtonBustClick();
+    form->bustSelection().sRadioButton19->setChecked(true);
+    form->sSpeedButton_rappelClick();
+    BustFrontView = 1;
+    form->sTrackBar1->setValue(10);
+    form->sSpeedButton88_affiche_profilleClick();
+  }
+
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  RecordingCommands commands;
+  PlainBustPanel measures;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MouldWindowTest, OpeningOnTheFrontBustOfSize38) {
+  EXPECT_TRUE(mould().isHidden());
+  EXPECT_EQ(form->controls().get<QWidget>("sPanel45"), &mould());
+  openOnFrontBust();
+  EXPECT_FALSE(mould().isHidden());
+  EXPECT_EQ(mould().geometry(), QRect(780, 10, 760, 870));
+  EXPECT_EQ(form->sTrackBar1->value(), 1);
+  EXPECT_FALSE(form->sTrackBar1->isEnabled());
+  EXPECT_EQ(mould().sComboBox13_selection_buste->currentIndex(), 2);
+  EXPECT_EQ(mould().sComboBox13_selection_buste->currentText(), QString::fromUtf8("Sélectionner une projection"));
+  EXPECT_FALSE(mould().sLabel89->isHidden());
+  EXPECT_EQ(mould().sLabel89->text(), "!");
+  EXPECT_EQ(mould().sLabel89->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_FALSE(mould().sCheckBox18_profile->isEnabled());
+  EXPECT_FALSE(mould().sCheckBox18_profile->isChecked());
+  EXPECT_EQ(MouldingCorrected, 1);
+  EXPECT_EQ(MouldProfileShown, 1);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(MouldFillGrey, MouldGreyOther);
+
+  EXPECT_FLOAT_EQ(MouldMeasureTable[291], 156.0f);
+  EXPECT_NEAR(MouldMeasureTable[292], 189.53f, 0.01);
+  EXPECT_NEAR(MouldMeasureTable[293], 329.93f, 0.01);
+  EXPECT_NEAR(MouldMeasureTable[294], 483.6f, 0.01);
+  EXPECT_NEAR(MouldMeasureTable[310], 70.2f, 0.01);
+  EXPECT_NE(std::find(commands.calls.begin(), commands.calls.end(), "develop"), commands.calls.end());
+  EXPECT_TRUE(form->bustSelection().isHidden());
+}
+
+TEST_F(MouldWindowTest, FaceWithoutAChosenProjectionDrawsNoRedAndTheExitsReEnableTheTools) {
+  openOnFrontBust();
+  mould().sCheckBox16_face->setChecked(false);
+  mould().sCheckBox16_face->setChecked(true);
+  EXPECT_TRUE(mould().sSpeedButton85_correction_complete->isEnabled());
+  EXPECT_EQ(mould().sComboBox13_selection_buste->currentIndex(), 2);
+  const QImage picture = mould().sImage_copy_tracer->canvas().toImage();
+  bool red = false;
+  for (int y = 0; y < picture.height() && !red; ++y)
+    for (int x = 0; x < picture.width() && !red; ++x) red = (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+  EXPECT_FALSE(red) << "no red circle without a chosen projection";
+
+  // Hovering does nothing while no projection is chosen.
+  mould().sLabel95_point->setText("...");
+  mould().sImage_copy_tracerMouseMove(int(BustPoints.X[1]), int(BustPoints.Y[1]));
+  EXPECT_EQ(mould().sLabel95_point->text(), "...");
+
+  mould().sSpeedButton85_sortie->click();
+  EXPECT_TRUE(mould().isHidden());
+  EXPECT_TRUE(form->sTrackBar1->isEnabled());
+  EXPECT_FALSE(mould().sSpeedButton85_retour_modif->isEnabled());
+}
+
+TEST_F(MouldWindowTest, CancelAfterACorrectionReturnsToTheTraceAndPreparesAgain) {
+  openOnFrontBust();
+  mould().sSpeedButton85_retour_modif->setEnabled(true);
+  MouldedMode = 0;
+  mould().sSpeedButton85_annuler->click();
+  EXPECT_TRUE(mould().isHidden());
+  EXPECT_EQ(MouldedMode, 1) << "the moulding was prepared again";
+  EXPECT_TRUE(form->sTrackBar1->isEnabled());
+}
+
+TEST_F(MouldWindowTest, CorrectionWithoutAChosenProjectionChangesNoDepth) {
+  openOnFrontBust();
+  float depths[120];
+  std::memcpy(depths, MouldProjection.ScanResult, sizeof depths);
+  const QImage before = mould().sImage_copy_tracer->canvas().toImage();
+  commands.calls.clear();
+  MouldingCorrected = 0;
+  mould().sSpeedButton85_correction_complete->setEnabled(true);
+  mould().sSpeedButton85_correction_complete->click();
+  EXPECT_EQ(std::memcmp(depths, MouldProjection.ScanResult, sizeof depths), 0);
+  EXPECT_EQ(mould().sImage_copy_tracer->canvas().toImage(), before) << "no fill";
+  EXPECT_TRUE(mould().sSpeedButton85_retour_modif->isEnabled());
+  EXPECT_EQ(MouldingCorrected, 1);
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"develop"});
+}
+
+TEST_F(MouldWindowTest, RebuildRunsAtZoomOneAndGivesBackTheZoomAndTheScroll) {
+  form->resize(1200, 800);
+  form->show();
+  form->sTrackBar1->setValue(10);
+  QCoreApplication::processEvents();
+  QScrollBar* bar = form->ScrollBox5->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 700);
+  bar->setValue(700);
+  FigureX[0] = 3400.0f;
+  FigureY[0] = 812.9f;
+  const int width = form->Image2->canvas().width();
+  form->SpeedButton27_reconstruitClick();
+  EXPECT_EQ(form->sTrackBar1->value(), 10);
+  EXPECT_EQ(bar->value(), 700);
+  EXPECT_EQ(form->Image2->canvas().width(), width);
+  // The axis is half the bust image's width at zoom 1.
+  const int axis = ImageSizeForZoom(CanvasWidth, CanvasHeight, 1).width() / 2;
+  const float t = 3400.0f - axis * 10;
+  if (t > 10) EXPECT_FLOAT_EQ(MouldProjection.RightDistance[0], t / PixelsPerCm);
+  else EXPECT_EQ(MouldProjection.LeftDistance[0], float(std::abs(int(t)) / PixelsPerCm));
+  EXPECT_EQ(MouldProjection.EntryY[0], 812);
+}
+
+}  // namespace
+}  // namespace talven
