@@ -3,6 +3,8 @@
 // standard measure table, the personal busts and the moulding flags.
 #pragma once
 
+#include "editing/line_retouch_state.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -175,20 +177,11 @@ inline int BustCurveOffsetU = 0;
 inline int BustOffsetY = 0;
 inline TMouldProjection MouldProjection{};
 
-// The retouch of the base trace: for a selected start entry, its point and
-// the point matched with it on the same horizontal line; the lowest end
-// point of the figure (model units); the current length of the section
-// browsed (cm); the length text of the last pair recorded; the line
-// browser showing a section; the 39 trousers segments before the last
-// "Appliquer" (cm).
-inline float RetouchPointX[120] = {};
-inline float RetouchPointY[120] = {};
-inline float RetouchMatchX[120] = {};
-inline float RetouchMatchY[120] = {};
-inline int DimensionLineY = 0;
-inline float LineBrowseOffset = 0.0f;
+// The retouch of the base trace works on the retouch panel's selection
+// (editing/line_retouch_state.h: the selected points and their matches, the
+// lowest end, the browsed section); here the length text of the last pair
+// recorded and the 39 trousers segments before the last "Appliquer" (cm).
 inline QString MessageBuffer;
-inline int LineBrowseActive = 0;
 inline float TrousersSegmentPrevious[39] = {};
 
 // Personal busts loaded from the personal bank.

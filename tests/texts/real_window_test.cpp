@@ -58,7 +58,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
       "sGroupBox7", "sLabel74", "sRadioButton3", "sRadioButton6", "sRadioButton7", "sSpeedButton770001",
       "sSpeedButton780001", "sSpeedButton790001", "sSpeedButton800001", "sSpeedButton81"}},
     {"Drawing tab, measure retouch panel sPanel58",
-     {"Label216", "sLabel85"}},
+     {"Label208", "Label210", "Label216", "sLabel85", "sSpeedButton55_S", "sSpeedButton56_A"}},
     {"Drawing tab, height and width modification panel sPanel8",
      {"Label118", "Label119", "sCheckBox7", "sCheckBox8", "sGroupBox8", "sLabel5", "sLabel6", "sLabel8",
       "sRadioButton14", "sRadioButton17", "sSpeedButton58002", "sSpeedButton68002", "sSpeedButton79002",
