@@ -77,7 +77,6 @@ void TForm1::bindGrading() {
     for (int c = 0; c < MeasureSizes; ++c)
       if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
   });
-  if (auto* button = controls().get<QAbstractButton>("SpeedButton6")) plat::onClick(button, [this] { SpeedButton6Click(); });
   deviations_->setRowsChanged(
       [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
@@ -210,10 +209,8 @@ void TForm1::sComboBox14Change() {
 
 // "Nouveau fichier de mesure": a modified named table is saved, then the
 // creation panel is shown.
-void TForm1::SpeedButton6Click() {
-  if (MeasureFileModified == 1 && plat::getField(MeasurementFileName).size() > 5) sSpeedButton36Click();
-  tableCreation_->open();
-}
+// "Nouveau" of the measurement page (its button is the page's own).
+void TForm1::SpeedButton6Click() { measureTable().SpeedButton6Click(); }
 
 // "Affichage du talven complet": a picture of the whole pattern behind the
 // drawing, and a table of the common measures for a project without one.

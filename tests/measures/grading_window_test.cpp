@@ -21,6 +21,7 @@
 #include "bust/bust_panel.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "measures/measure_table_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_panel.h"
@@ -164,7 +165,7 @@ TEST_F(GradingWindowTest, NewTableOpensTheCreationPanelAndCreerBuildsTheFamilysT
   EXPECT_EQ(panel.objectName(), QStringLiteral("sPanel37"));
   EXPECT_FALSE(panel.isVisibleTo(form.get()));
   EXPECT_TRUE(panel.sRadioButton18->isChecked()) << "\"Vide\" by default";
-  form->SpeedButton6Click();
+  form->measureTable().SpeedButton6->click();  // "Nouveau" of the measurement page
   EXPECT_TRUE(panel.isVisibleTo(form.get()));
   EXPECT_EQ(panel.geometry(), QRect(240, 88, 337, 249));
 
