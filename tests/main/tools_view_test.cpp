@@ -125,18 +125,24 @@ TEST_F(ToolsViewTest, WheelScrollsTheDrawingAndRecentringGoesBackToTheTop) {
   QCoreApplication::processEvents();
   QScrollBar* bar = form->ScrollBox5->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 400);
-  auto wheel = [this](int delta) {
+  auto wheelOver = [](QWidget* target, int delta) {
     const QPointF at(10, 10);
-    QWheelEvent e(at, form->ScrollBox5->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(form->ScrollBox5->viewport(), &e);
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &e);
   };
+  auto wheel = [&](int delta) { wheelOver(form->ScrollBox5->viewport(), delta); };
   wheel(-120);
   EXPECT_EQ(bar->value(), 120);
   wheel(-120);
   EXPECT_EQ(bar->value(), 240);
   wheel(120);
   EXPECT_EQ(bar->value(), 120);
+  // The wheel over the panel box of the moulding window scrolls the drawing too.
+  auto* panels = form->controls().get<QScrollArea>(QStringLiteral("ScrollBox6"));
+  ASSERT_NE(panels, nullptr);
+  wheelOver(panels->viewport(), -120);
+  EXPECT_EQ(bar->value(), 240);
 
   click("sSpeedButton44");
   EXPECT_EQ(form->sTrackBar1->value(), 1);
