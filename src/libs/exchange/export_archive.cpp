@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <dlfcn.h>
 
+#include "libs/exchange/listings.h"
 #include "libs/exchange/records.h"
 #include "libs/exchange/state.h"
 #include "libs/zip/zipnames.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "platform/shell.h"
@@ -151,6 +153,24 @@ bool startViewer(const State& s, const QString& fileName, const QString& folder)
 bool writeSentArchive(State& s, const QString& archiveFileName) {
   if (!plat::putField(s.request.FilePath, archiveFileName)) return false;
   return writeExchangeRecord(s);
+}
+
+void sendArchive(State& s, const SendTexts& texts) {
+  if (s.archiveReady != 1 || s.archiveFileName.isEmpty()) return;
+  if (s.archiveSizeKB > 5000) {
+    const plat::Answer a = plat::messages().show({plat::localText(texts.largeAttachmentTitle, s.languageIndex),
+                                                  plat::localText(texts.largeAttachment, s.languageIndex),
+                                                  plat::Buttons::YesNo, plat::Icon::Question});
+    if (a != plat::Answer::Yes) return;
+  }
+  enter(s.workFolder);
+  if (!writeSentArchive(s, s.archiveFileName)) {
+    plat::messages().show({plat::localText(texts.messageTitle, s.languageIndex),
+                           plat::localText(texts.requestNotWritten, s.languageIndex).arg(QStringLiteral("donnees.inf")),
+                           plat::Buttons::Ok, plat::Icon::Warning});
+    return;
+  }
+  startSendingProgram(s, s.archiveFileName);
 }
 
 }  // namespace exchange

@@ -81,4 +81,17 @@ bool startViewer(const State& s, const QString& fileName, const QString& folder)
 // Puts the archive's file name into the request and writes "donnees.inf".
 bool writeSentArchive(State& s, const QString& archiveFileName);
 
+// The texts of a sending, in the window's own words.
+struct SendTexts {
+  const plat::LocalText& largeAttachmentTitle;
+  const plat::LocalText& largeAttachment;
+  const plat::LocalText& messageTitle;
+  const plat::LocalText& requestNotWritten;  // "%1" is the request file
+};
+// "Envoyer": sends the archive in work (nothing without one). Over 5,000 KB
+// the user is asked first; the request is written into the work folder, then
+// the sending program is started with the archive; a request that cannot be
+// written is reported and nothing is started.
+void sendArchive(State& s, const SendTexts& texts);
+
 }  // namespace exchange

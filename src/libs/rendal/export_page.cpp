@@ -665,22 +665,8 @@ void ExportPage::SpeedButton6Click() {
 }
 
 void ExportPage::SpeedButton24Click() {
-  if (st.archiveReady != 1 || st.archiveFileName.isEmpty()) return;
-  if (st.archiveSizeKB > 5000) {
-    const plat::Answer a =
-        plat::messages().show({plat::localText(texts::kLargeAttachmentTitle, st.languageIndex),
-                               plat::localText(texts::kLargeAttachment, st.languageIndex), plat::Buttons::YesNo,
-                               plat::Icon::Question});
-    if (a != plat::Answer::Yes) return;
-  }
-  enter(st.workFolder);
-  if (!writeSentArchive(st, st.archiveFileName)) {
-    tell({plat::localText(texts::kOrmiscaMessageTitle, st.languageIndex),
-          plat::localText(texts::kRequestNotWritten, st.languageIndex).arg(QStringLiteral("donnees.inf")),
-          plat::Buttons::Ok, plat::Icon::Warning});
-    return;
-  }
-  startSendingProgram(st, st.archiveFileName);
+  exchange::sendArchive(st, {texts::kLargeAttachmentTitle, texts::kLargeAttachment, texts::kOrmiscaMessageTitle,
+                             texts::kRequestNotWritten});
 }
 
 void ExportPage::CheckBox8Click() {
