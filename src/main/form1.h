@@ -191,8 +191,14 @@ class TForm1 : public QMainWindow {
   void ComboBox8Change();
   void StoreFigureInActiveView();
   void LoadMeasurementTable();
+  // Copy and paste of the drawing between projects (drawing_copy_handlers.cpp):
+  // the items ctrl_C and ctrl_v of "Actions" and the one-second Timer4.
+  void ctrl_CClick();
+  void ctrl_vClick();
+  void Timer4Timer();
   QTimer* Timer1 = nullptr;
   QTimer* c_point = nullptr;
+  QTimer* Timer4 = nullptr;
   QTimer* Timer6 = nullptr;
   QTabWidget* PageControl3 = nullptr;
   // The open's progress (four steps) and the drawing's two scroll bars,
@@ -529,6 +535,10 @@ class TForm1 : public QMainWindow {
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();
+  void buildDrawingCopy();
+  // After the figure changed: the line lengths of the measure panels, all
+  // lengths and the length overlay shown again when they were on.
+  void refreshLengthOverlays();
   void setRecentProjectItem(int slot);
 
   plat::NameIndex controls_;

@@ -235,12 +235,8 @@ void TForm1::buildLifecycle() {
   newProject_->linkBrowserRadios(controls().get<QRadioButton>(QStringLiteral("sRadioButton10")),
                                  controls().get<QRadioButton>(QStringLiteral("sRadioButton11")));
 
-  // The copy of the figure, in the "Actions" menu; the status timer
-  // enables it while the figure holds a line. Its command comes with the
-  // trace copy and paste.
-  QMenu* actions = controls().get<QMenu>("Actions1");
-  if (!actions) actions = named(menuBar()->addMenu(QStringLiteral("Actions")), "Actions1");
-  named(actions->addAction(QStringLiteral("Copier le tracé dans le presse papier Ctrl+C")), "ctrl_C")->setEnabled(false);
+  // Copy and paste of the drawing, in the "Actions" menu.
+  buildDrawingCopy();
 
   // The selection blink timer, started by the select tool, the rulers and
   // the magnet; its tick comes with the line selection.

@@ -374,6 +374,14 @@ void TForm1::sTrackBar1MouseUp() {
 }
 
 void TForm1::sTrackBar1KeyDown() {
+  refreshLengthOverlays();
+  if (DimensionsShown == 1) {
+    DimensionsShown = 0;
+    ClickIfBuilt(*this, "sSpeedButton83_hauteur");
+  }
+}
+
+void TForm1::refreshLengthOverlays() {
   if (LineMaskShown == 1) {
     const LineLengthsResult r = ComputeFigureLineLengths(&Image1->canvas());
     if (r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
@@ -386,10 +394,6 @@ void TForm1::sTrackBar1KeyDown() {
   if (LengthsShown == 1) {
     LengthsShown = 0;
     ClickIfBuilt(*this, "sSpeedButton74");
-  }
-  if (DimensionsShown == 1) {
-    DimensionsShown = 0;
-    ClickIfBuilt(*this, "sSpeedButton83_hauteur");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "projects/projects_state.h"
 
 #include "projects/browser_state.h"
+#include "projects/drawing_clipboard_state.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
 
@@ -36,6 +37,7 @@ void ResetProjectsState(StateReset what) {
   RestoreProjectPending = 0;
   PendingProjectFile.clear();
   ZeroState(ProjectRecord);
+  ZeroState(DrawingClipboard);
 }
 
 }  // namespace talven

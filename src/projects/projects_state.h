@@ -51,7 +51,7 @@ inline constexpr const char* DefaultCollectionName = "Utilisateur";
 // and lets the new project go without a measurement table again;
 // ProjectClosed forgets the working name, clears that permission and the
 // modified flag; Start also forgets the years and collections and empties
-// the project record buffer.
+// the project record buffer and the drawing clipboard.
 void ResetProjectsState(StateReset what);
 
 }  // namespace talven

@@ -29,7 +29,7 @@ const char* const kUnprefixedNames[] = {
     "ModeMenu1", "ModeMenuImages1", "Nouveau1", "Nouvellearchive1", "Ouvrir1", "Paramtre1", "Rappel1",
     "Rappeldunearchive1", "Rappeldunearchive2", "Recuper_tracer", "Renommerlacollection10",
     "RestitutiondelEffacement1", "Sauver1", "SauverSous1", "SitedeVardelis1", "Sortie1", "SortiedeTAlven",
-    "Supprimerlacollection1", "SupprimeruneArchiveZIP1", "Mesure_enregistrer", "c_point", "ctrl_C", "message_info",
+    "Supprimerlacollection1", "SupprimeruneArchiveZIP1", "Mesure_enregistrer", "c_point", "ctrl_C", "ctrl_v", "message_info",
     "contour_bas11", "contour_sous_bas11", "hauteur_dos11", "hauteur_jupe11", "hauteur_jupe111", "largeur_epaule11",
     "largeur_epaule_epaule11", "longueur_bras1", "longueur_bras111", "longueur_emmenchure1",
     "longueur_emmenchure11", "tour_bras1", "tour_bras111", "tour_bras11111", "tour_de_cou11", "tour_hanche11",
