@@ -22,6 +22,7 @@
 #include "measures/measures_panel.h"
 #include "plans/plans_state.h"
 #include "platform/clipboard.h"
+#include "projects/drawing_clipboard_state.h"
 #include "projects/project_record_state.h"
 #include "texts/texts_state.h"
 
@@ -269,6 +270,21 @@ TEST_F(DrawingCopyWindowTest, PasteBeforeAnyCopyBringsAnEmptyFigure) {
   EXPECT_EQ(ProjectModified, 1);
 }
 
+TEST_F(DrawingCopyWindowTest, ACountOutsideTheFigureInTheBufferIsPastedAsAFullFigure) {
+  start();
+  drawProjectA(0, 0);
+  form->Timer1Timer();
+  item("ctrl_C")->trigger();
+  DrawingClipboard.State.FigureTop = 500;
+  script().queueAnswer(plat::Answer::Yes);
+  item("ctrl_v")->trigger();
+  EXPECT_EQ(FigureTop, 120);
+  EXPECT_EQ(FigureX[0], 100.0f);
+  form->Timer1Timer();
+  form->c_pointTimer();
+  EXPECT_TRUE(item("ctrl_C")->isEnabled());
+}
+
 TEST_F(DrawingCopyWindowTest, APictureOnTheClipboardEnablesThePasteWithinASecondAndAHalf) {
   start();
   form->Timer4Timer();
@@ -304,6 +320,8 @@ TEST_F(DrawingCopyWindowTest, TimerKeepsTheStepButtonsOffForTheShortSkirt) {
   EXPECT_TRUE(child<QWidget>("sSpeedButton85_correction_complete")->isEnabled());
 
   // The short skirt, and no projection.
+  ASSERT_EQ(type->itemText(2), "Jupe courte");
+  ASSERT_EQ(projection->itemText(2), "Sélectionner une projection");
   type->setCurrentIndex(2);
   projection->setCurrentIndex(2);
   form->Timer4Timer();

@@ -122,8 +122,9 @@ TEST_F(DrawingCopyTest, PasteBeforeAnyCopyBringsAnEmptyFigure) {
 }
 
 // The buffer's count and line indices are kept inside the figure's 120
-// entries, whatever they hold (the fault this shows runs out of the arrays
-// under AddressSanitizer; the checks hold in every build).
+// entries, whatever they hold: checked on the values themselves, so the
+// test holds in every build, and then walked by the length computation
+// (clean under AddressSanitizer and UndefinedBehaviorSanitizer).
 TEST_F(DrawingCopyTest, PasteKeepsTheEntryCountAndLineIndicesInsideTheFigure) {
   struct Case {
     int count, chosen, expectTop, expectChosen;
