@@ -73,8 +73,8 @@ static_assert(offsetof(TTraceState, LineHitFlag) == 40);
 
 // Taken by the full saves, given back by their recalls.
 inline TTraceState SavedTraceState{};
-// Taken when the trace is moulded or copied, given back by the bust-view
-// creations, the return to the trace before moulding and the paste.
+// Taken when the trace is moulded, given back by the bust-view creations
+// and the return to the trace before moulding.
 inline TTraceState MouldTraceState{};
 
 // ---- Interaction variables (screen = Image1 pixels at the current zoom) ----

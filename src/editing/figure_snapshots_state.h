@@ -53,7 +53,8 @@ static_assert(sizeof(TFigureSnapshotNamed) == 17 * 480 + 4800);
 
 // The full save of the trace (its count lives in SavedTraceState).
 inline TFigureSnapshotLengths SavedTrace{};
-// Copy and paste of the drawing, and the trace before moulding.
+// The trace before moulding (the drawing's copy and paste have a buffer of
+// their own, projects/drawing_clipboard_state.h).
 inline TFigureSnapshotNamed TraceCopyBuffer{};
 inline TFigureSnapshot TraceBeforeLineEdit{};
 inline TFigureSnapshot TraceBeforeProportionalEdit{};

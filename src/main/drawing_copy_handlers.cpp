@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
