@@ -1,6 +1,7 @@
 #include "projects/projects_state.h"
 
 #include "projects/browser_state.h"
+#include "projects/project_history_state.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
 
@@ -9,6 +10,8 @@ namespace talven {
 void ResetProjectsState(StateReset what) {
   ResetProjectBrowserState(what);
   ProjectFileName.clear();
+  HistorySnapshotList.clear();
+  HistorySnapshotCount = 0;
   if (what == StateReset::CollectionChanged) return;
   NoMeasureFileAllowed = 0;
   if (what == StateReset::NewProject || what == StateReset::Start) VersionRecallPending = 0;
