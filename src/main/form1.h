@@ -326,6 +326,9 @@ class TForm1 : public QMainWindow {
   // the history panel sPanel60 and their restore, clearing the drawing.
   void Recuper_tracerClick();
   void sSpeedButton29Click();
+  // The recall of the snapshot of the cutting plans and sizes
+  // (sSpeedButton046, sSpeedButton31) for the view of sComboBox15.
+  void sSpeedButton046Click();
   ProjectHistoryPanel& history() const { return *history_; }
   QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
   // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust

@@ -97,7 +97,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
       "sSpeedButton74"}},
     {"projects and collections",
-     {"SpeedButton27_reconstruit", "sSpeedButton046", "sSpeedButton31"}},
+     {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",
      {"Label109"}},
     {"size and seam-allowance outlines",
@@ -111,7 +111,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
     {"cutting plans and piece isolation",
-     {"Label87", "sSpeedButton058", "sSpeedButton460010"}},
+     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
     {"garment elements bank",
      {"sSpeedButton31_annuler", "sUpDown5", "sComboBox14_type_element"}},
 };

@@ -1,6 +1,9 @@
 // The retouch memos of sPanel40, the clearing of the drawing and the history
 // panel's mouse behaviour, on the real main window offscreen.
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstring>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
@@ -11,7 +14,12 @@
 #include "editing/figure_snapshots_state.h"
 #include "editing/retouch_memos_panel.h"
 #include "editing/retouch_memos_state.h"
+#include "editing/trace_snapshot.h"
 #include "platform/widgets.h"
+#include "measures/measures_panel.h"
+#include "measures/size_panel.h"
+#include "measures/measures_state.h"
+#include "plans/plans_state.h"
 #include "projects/project_history_panel.h"
 #include "projects/projects_state.h"
 #include "tools_fixture.h"
@@ -183,6 +191,7 @@ TEST_F(MemosWindowTest, ClearingAsksTwiceAndKeepsTheHistoryUnlessAskedTo) {
     EXPECT_EQ(ProjectModified, 1);
     EXPECT_EQ(ToolMode, ToolNone);
     EXPECT_TRUE(enabled("sSpeedButton26"));
+    EXPECT_TRUE(enabled("sSpeedButton046"));
     EXPECT_FALSE(enabled("sSpeedButton32"));
     EXPECT_EQ(TraceHistoryTop[1][1], pass == 2 ? 0 : 4) << pass;
     EXPECT_EQ(form->Image1->canvas().pixel(100, 200), plat::clWhite);
@@ -195,6 +204,58 @@ TEST_F(MemosWindowTest, ClearingAsksTwiceAndKeepsTheHistoryUnlessAskedTo) {
   click("sSpeedButton29");
   ASSERT_EQ(script().shown().size(), 1u);
   EXPECT_EQ(script().shown()[0].text, "Are you sure you want to delete the entire drawing in progress ?");
+}
+
+TEST_F(MemosWindowTest, TheCuttingPlanRecallRestoresTheChosenViewsPlansAndEveryViewsSizes) {
+  start();
+  form->Francais1Click();
+  MeasuresPanel& m = form->measures();
+  const int v = 1;
+  SavedPlanLineCount[v][0] = 4;
+  SavedPlanLineCount[v][3] = 6;
+  SavedPlanLineCount[2][1] = 2;
+  SavedCutPlanX[v][3][1] = 55.0f;
+  SavedCutPlanX[2][1][1] = 77.0f;
+  std::strcpy(SavedPlanLineNames[v][3][1], "col");
+  std::strcpy(SavedPlanLineNames[2][1][1], "manche");
+  SavedSizeSlotDifferences[2][1][0][1] = 3.0f;
+  std::strcpy(SavedSizeSlotNames[v][1][0], "Taille 40");
+  SavedTrace.Arrays.X[0] = 123.0f;
+  SavedTraceState.FigureTop = 2;
+  SavedBustMeasures[5] = 41.0f;
+
+  // With no plan chosen (the plan list empty) nothing is recalled.
+  m.sComboBox15->setCurrentIndex(v);
+  m.sSpeedButton046->setEnabled(true);
+  m.sSpeedButton046->click();
+  EXPECT_EQ(PlanLineCount[v][0], 0);
+  EXPECT_TRUE(m.sSpeedButton046->isEnabled());
+
+  m.sComboBox14->addItem("Isolation 1");
+  m.sComboBox14->setCurrentIndex(0);
+  m.sSpeedButton31->setEnabled(true);
+  m.sSpeedButton31->click();
+  EXPECT_EQ(m.sComboBox14->count(), 2);
+  EXPECT_EQ(m.sComboBox14->itemText(0), "Isolation 1");
+  EXPECT_EQ(m.sComboBox14->itemText(1), "Isolation 2");
+  EXPECT_EQ(m.sUpDown6_isolation->position(), 2);
+  EXPECT_EQ(m.Label93->text(), "(2)");
+  EXPECT_EQ(m.Label87->text(), "(2)");
+  EXPECT_FALSE(m.sSpeedButton046->isEnabled());
+  // The chosen view's plans and names, every view's counts and differences.
+  EXPECT_EQ(CutPlanX[v][3][1], 55.0f);
+  EXPECT_EQ(CutPlanX[2][1][1], 0.0f);
+  EXPECT_STREQ(PlanLineNames[v][3][1], "col");
+  EXPECT_STRNE(PlanLineNames[2][1][1], "manche");
+  EXPECT_EQ(PlanLineCount[2][1], 2);
+  EXPECT_EQ(SizeSlotDifferences[2][1][0][1], 3.0f);
+  EXPECT_EQ(CutPlanPointCount, 4);
+  EXPECT_EQ(FigureX[0], 123.0f);
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(child<QLineEdit>("hauteur_dos11")->text(), "41");
+  // The size list is that of the plan chosen at the end (item 1).
+  ASSERT_EQ(form->sizes().CheckListBox6->count(), 1);
+  EXPECT_EQ(form->sizes().CheckListBox6->item(0)->text(), "Taille 40");
 }
 
 // Real mouse events on the history panel.

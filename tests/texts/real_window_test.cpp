@@ -72,7 +72,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
     {"Cutting-plan tab, cutting-plan panel sPanel16",
      {"Label227", "Label229", "Label230", "Label320", "Label322", "Label324", "sButton5_ajouter",
       "sButton5_new", "sLabel128", "sLabel22", "sLabel23", "sLabel24", "sLabel26", "sLabel73",
-      "sSpeedButton046", "sSpeedButton058", "sSpeedButton460010", "sSpeedButton47", "sUpDown6_isolation"}},
+      "sSpeedButton058", "sSpeedButton460010", "sSpeedButton47"}},
     {"Cutting-plan tab, angular link panel sPanel57",
      {"Label181", "Label189", "sCheckBox17_avec", "sCheckBox18_sans", "sGroupBox19", "sGroupBox20", "sLabel25",
       "sRadioButton30_inversion", "sRadioButton31_inversion", "sRadioButton36", "sRadioButton37",
