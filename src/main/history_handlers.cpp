@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/widgets.h"
+#include "projects/collections_panel.h"
 #include "projects/project_history.h"
 #include "projects/project_history_panel.h"
 #include "projects/snapshot_recall.h"
@@ -74,6 +76,7 @@ void TForm1::sSpeedButton046Click() {
 }
 
 void TForm1::Recuper_tracerClick() {
+  collections_->Edit1->setText(collections_->ComboBox10->currentText());
   history_->showBackups(ListProjectBackups());
   sPageControl2->setCurrentWidget(sTabSheet4);
   history_->setGeometry(200, 40, 289, 300);

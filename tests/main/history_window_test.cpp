@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 #include <cstring>
@@ -76,6 +77,7 @@ class HistoryWindowTest : public LifecycleTest {
 TEST_F(HistoryWindowTest, TheHistoryListsTheBackupsAndRestoresOneUnderTheProjectsName) {
   openProjectWithBackups();
   trigger("Recuper_tracer");
+  EXPECT_EQ(form->collections().Edit1->text(), "Robes2024");
   QStringList names = listed();
   names.sort();
   EXPECT_EQ(names, (QStringList{"robe-F-1-12-2026.dec", "robe-F-12-1-2027.dec", "robe-Fold.dec"}));

@@ -149,9 +149,15 @@ TEST_F(MemosWindowTest, ArrowsWrapToTraceInProgressAndDeleteMovesTheLaterMemos) 
   EXPECT_TRUE(memos().D1->isEnabled());
 }
 
-TEST_F(MemosWindowTest, ARecallNeverSetsTheCountBeyondTheFigure) {
+TEST_F(MemosWindowTest, ARecallNeverSetsTheCountBeyondTheFigureAndKeepsLengths) {
   start();
+  drawLines(1, 100);
   memos().sSpeedButton94_memoClick();
+  // A memo holds neither line names nor lengths: those of the moment stay.
+  FigureLineLength[1] = 7.5f;
+  recallEntry(0);
+  EXPECT_EQ(FigureLineLength[1], 7.5f);
+  EXPECT_EQ(FigureTop, 2);
   for (int bad : {500, -7}) {
     MemoCopyBufferTop[1][0] = bad;
     recallEntry(0);
