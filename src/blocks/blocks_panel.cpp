@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "editing/retouch_memos_panel.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
 
@@ -30,19 +31,11 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   create->addStretch(1);
   col->addLayout(create);
 
-  sListBox3 = named(new QListWidget(this), "sListBox3");
-  sListBox3->setToolTip(
-      QStringLiteral("Historique des 5 derniers moulage avec leur tracé de base, (Double clic pour rappel)"));
-  col->addWidget(sListBox3);
-  auto* browse = new QHBoxLayout;
-  Label233 = named(new QLabel(QStringLiteral("0"), this), "Label233");
-  browse->addWidget(Label233);
-  browse->addWidget(new QLabel(QStringLiteral("/ 5 Old"), this));
-  sUpDown12 = named(new plat::UpDown(this), "sUpDown12");
-  sUpDown12->setRange(0, 4);
-  browse->addWidget(sUpDown12);
-  browse->addStretch(1);
-  col->addLayout(browse);
+  memos = new RetouchMemosPanel(this);
+  sListBox3 = memos->sListBox3;
+  Label233 = memos->Label233;
+  sUpDown12 = memos->sUpDown12;
+  col->addWidget(memos);
   col->addStretch(1);
 }
 

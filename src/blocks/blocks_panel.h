@@ -16,6 +16,8 @@ class UpDown;
 
 namespace talven {
 
+class RetouchMemosPanel;
+
 class BaseBlocksPanel : public QWidget {
  public:
   explicit BaseBlocksPanel(QWidget* parent = nullptr);
@@ -24,8 +26,9 @@ class BaseBlocksPanel : public QWidget {
   // pressed while their view is worked on.
   QToolButton* sSpeedButton85_cre_bras_profil = nullptr;
   QToolButton* sSpeedButton85_cre_vur_derriere = nullptr;
-  // The retouch memos of the view, the number of the last one listed and
-  // the memo browser.
+  // The retouch memos of the view (memos), with its list, the number of the
+  // last one listed and the memo browser.
+  RetouchMemosPanel* memos = nullptr;
   QListWidget* sListBox3 = nullptr;
   QLabel* Label233 = nullptr;
   plat::UpDown* sUpDown12 = nullptr;

@@ -177,22 +177,23 @@ TraceSaveResult FullTraceSave(const TraceSaveEdits& edits, const ActiveViewHooks
   return r;
 }
 
-TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
-  TraceRecallResult r;
-  AddedElements = SavedAddedElements;
-  AddedElementCount = SavedAddedElementCount;
-  ShownElementNumber = AddedElementCount;
-  r.addedElementCount = AddedElementCount;
+void GiveBackSavedTraceFigure() {
   std::memcpy(&Figure, &SavedTrace.Arrays, sizeof(TFigureSnapshot));
-  std::memcpy(PlanLineNames, SavedPlanLineNames, sizeof(PlanLineNames));
   std::memcpy(FigureLineLength, SavedTrace.LineLength, sizeof(SavedTrace.LineLength));
   std::memcpy(FigureLineAngle, SavedTrace.LineAngle, sizeof(SavedTrace.LineAngle));
   SizeLinkCorrections = SavedSizeLinkCorrections;
   MarginLinkCorrections = SavedMarginLinkCorrections;
   CopyNames(SizeSlotNames, SavedSizeSlotNames);
   std::memcpy(PlanLineCount, SavedPlanLineCount, sizeof(PlanLineCount));
-  for (TViewFigureSlot& view : ViewFigures) view.Current = view.Saved;
+}
 
+void GiveBackSavedPlanLineNames(int view) {
+  if (view < 0 || view >= PlanViews) return;
+  for (int p = 0; p < PlansPerView; ++p)
+    for (int line = 0; line < PlanLines; ++line) CopyText(PlanLineNames[view][p][line], SavedPlanLineNames[view][p][line]);
+}
+
+void GiveBackSavedBustMeasures() {
   const float* s = SavedBustMeasures;
   TBustMeasures& m = BustMeasures;
   m.NeckCircumference = s[0];
@@ -210,7 +211,20 @@ TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
   m.ArmCircumference = s[12];
   m.ArmTwoSevenths = s[13];
   m.ArmLength = s[14];
+}
 
+TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
+  TraceRecallResult r;
+  AddedElements = SavedAddedElements;
+  AddedElementCount = SavedAddedElementCount;
+  ShownElementNumber = AddedElementCount;
+  r.addedElementCount = AddedElementCount;
+  std::memcpy(PlanLineNames, SavedPlanLineNames, sizeof(PlanLineNames));
+  GiveBackSavedTraceFigure();
+  for (TViewFigureSlot& view : ViewFigures) view.Current = view.Saved;
+  GiveBackSavedBustMeasures();
+
+  const float* s = SavedBustMeasures;
   r.editTexts.emplace_back(QStringLiteral("hauteur_jupe11"), Text(s[15]));
   r.editTexts.emplace_back(QStringLiteral("contour_bas11"), Text(s[18]));
   for (int slot = 0; slot < BaseMeasureEditCount; ++slot)

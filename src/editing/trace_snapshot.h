@@ -82,4 +82,15 @@ struct TraceRecallResult {
 // save gives back the zero saved set (an empty figure).
 TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks = {});
 
+// Pieces of the recalls of the full save and of the cutting-plan snapshot:
+// the figure's 15 arrays with its line lengths and angles, the link
+// corrections, the size-slot names (as zero-terminated texts) and the plan
+// line counts of every view, from their saved copies.
+void GiveBackSavedTraceFigure();
+// The line names of the plans of `view` (0 .. PlanViews - 1) from their
+// saved copies, as zero-terminated texts.
+void GiveBackSavedPlanLineNames(int view);
+// The bust measures from slots 0 to 14 of SavedBustMeasures.
+void GiveBackSavedBustMeasures();
+
 }  // namespace talven

@@ -80,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildLifecycle();
   bindToolEnablingTimer();
   buildTidyControls();
+  buildHistoryPanel();
   controls_.build(*this);
   runStartup();
 }

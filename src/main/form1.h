@@ -64,6 +64,7 @@ struct MeasureColumnHeadings;  // measures/measure_families.h
 class ElementsPanel;      // elements/elements_panel.h
 class NewProjectPanel;    // projects/new_project_panel.h
 class InformationPage;    // main/information_page.h
+class ProjectHistoryPanel;  // projects/project_history_panel.h
 
 class CanvasHost;
 
@@ -327,6 +328,14 @@ class TForm1 : public QMainWindow {
   void SpeedButton35Click();
   // Hides the project-history panel sPanel60.
   void fermer_pinceauClick();
+  // Ways back (history_handlers.cpp): the dated backups of the project in
+  // the history panel sPanel60 and their restore, clearing the drawing.
+  void Recuper_tracerClick();
+  void sSpeedButton29Click();
+  // The recall of the snapshot of the cutting plans and sizes
+  // (sSpeedButton046, sSpeedButton31) for the view of sComboBox15.
+  void sSpeedButton046Click();
+  ProjectHistoryPanel& history() const { return *history_; }
   QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
   // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust
   // views drawn on Image2 behind the drawing at the zoom in force, and the
@@ -531,6 +540,7 @@ class TForm1 : public QMainWindow {
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
   void buildTidyControls();
+  void buildHistoryPanel();
   void runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct);
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
@@ -543,6 +553,7 @@ class TForm1 : public QMainWindow {
 
   plat::NameIndex controls_;
   CollectionsPanel* collections_ = nullptr;
+  ProjectHistoryPanel* history_ = nullptr;  // sPanel60
   BrowserPanel* browser_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   BustTabPanel* bust_ = nullptr;

@@ -20,6 +20,7 @@
 #include "bust/bust_project.h"
 #include "bust/bust_selection_panel.h"
 #include "bust/bust_views.h"
+#include "editing/retouch_memos_panel.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "canvas/tool_starters.h"
@@ -126,6 +127,8 @@ void TForm1::buildBust() {
   bustSelection_->setWindow(bustWindow_);
   plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
   plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
+  basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
+                                  [this](const char* name, bool on) { controls().setEnabled(name, on); }});
   // The base patterns of the bust's sides open once a project is started on a bust.
   for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
     controls().setEnabled(name, false);

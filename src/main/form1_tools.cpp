@@ -147,9 +147,6 @@ void FitRulers(TForm1& f, QSize image1) {
     f.sImage10_grille_V->setImageSize(vw, h);
 }
 
-namespace {
-
-
 ActiveViewHooks ViewHooks(TForm1& f) {
   ActiveViewHooks h;
   h.storeFigureInActiveView = [&f] { f.StoreFigureInActiveView(); };
@@ -160,6 +157,8 @@ void WriteEditTexts(TForm1& f, const std::vector<std::pair<QString, QString>>& t
   for (const auto& [name, text] : texts)
     if (auto* e = f.controls().get<QLineEdit>(name)) e->setText(text);
 }
+
+namespace {
 
 void ShowAddedElementCount(TForm1& f, int count) {
   const QString n = QString::number(count);

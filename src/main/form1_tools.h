@@ -11,8 +11,13 @@
 #include <QWidget>
 #include <memory>
 
+#include <QString>
+#include <utility>
+#include <vector>
+
 #include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
+#include "editing/trace_snapshot.h"
 
 namespace talven {
 
@@ -29,5 +34,10 @@ FigureSurfaces WindowSurfaces(TForm1& form);
 void FitRulers(TForm1& form, QSize image1);
 // The cursor of Image1 for a starter or canvas cursor number.
 QCursor ImageCursor(int cursor);
+// The window's side of the active bust view for the trace save and recalls.
+ActiveViewHooks ViewHooks(TForm1& form);
+// Writes (edit name, text) pairs into the window's edits in order; each
+// write runs the edit's change handler.
+void WriteEditTexts(TForm1& form, const std::vector<std::pair<QString, QString>>& texts);
 
 }  // namespace talven

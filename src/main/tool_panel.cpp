@@ -93,6 +93,7 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton21", "Zoom", "Zoom ajusté à la fenêtre ou taille réelle", &TForm1::sSpeedButton21Click},
     {"sSpeedButton44", "Recadrer", "Recadrer au contour du  tracer ", &TForm1::sSpeedButton44Click},
     {"sSpeedButton26", "Effacer", "Suppression de la dernière modification", &TForm1::sSpeedButton26Click},
+    {"sSpeedButton29", "Vider", "Suppression complète du tracé en cours (page vide)", &TForm1::sSpeedButton29Click},
     {"sSpeedButton31_restituer", "Restit.", "Restitution de la dernière modification", nullptr},
     {"sSpeedButton32", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
     {"sSpeedButton78", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},

@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "measures/measure_table_panel.h"
+#include "measures/measures_state.h"
 #include "platform/object_names.h"
+#include "platform/widgets.h"
 
 namespace talven {
 
@@ -43,7 +45,12 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
   Label231 = named(new QLabel(QStringLiteral("0"), this), "Label231");
   Label232 = named(new QLabel(QStringLiteral("0"), this), "Label232");
   Label93 = named(new QLabel(QStringLiteral("0"), this), "Label93");
-  for (QLabel* l : {Label228, Label231, Label232, Label93}) counts->addWidget(l);
+  Label87 = named(new QLabel(QStringLiteral("(0)"), this), "Label87");
+  for (QLabel* l : {Label228, Label231, Label232, Label93, Label87}) counts->addWidget(l);
+  sUpDown6_isolation = named(new plat::UpDown(this), "sUpDown6_isolation");
+  sUpDown6_isolation->setRange(0, PlansPerView);
+  sUpDown6_isolation->setToolTip(QStringLiteral("Parcourir les plans de coupe"));
+  counts->addWidget(sUpDown6_isolation);
   col->addLayout(counts);
 
   auto* tools = new QHBoxLayout;
@@ -61,7 +68,11 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
         SpeedButton15 = plat::namedButton(this, "SpeedButton15", "Archivage du plan de coupe", false),
         sSpeedButton66 = plat::namedButton(this, "sSpeedButton66", "Accès aux tailles et à leur historiques", false),
         sSpeedButton700 =
-            plat::namedButton(this, "sSpeedButton700", "Retour à la pièce de talven (Taille de Base)", true)})
+            plat::namedButton(this, "sSpeedButton700", "Retour à la pièce de talven (Taille de Base)", true),
+        sSpeedButton046 = plat::namedButton(this, "sSpeedButton046", "Rappel",
+                                            "Rappel de la dernière sauvegarde du tracé en cours", false),
+        sSpeedButton31 = plat::namedButton(this, "sSpeedButton31", "Rappel",
+                                           "Rappel de la dernière sauvegarde du tracé en cours", false)})
     tools->addWidget(b);
   tools->addStretch(1);
   col->addLayout(tools);

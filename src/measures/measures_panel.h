@@ -10,6 +10,10 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 
+namespace plat {
+class UpDown;
+}
+
 namespace talven {
 
 class MeasureTablePanel;
@@ -28,6 +32,11 @@ class MeasuresPanel : public QWidget {
   QLabel* Label231 = nullptr;
   QLabel* Label232 = nullptr;
   QLabel* Label93 = nullptr;
+  QLabel* Label87 = nullptr;               // "(" plan count ")"
+  plat::UpDown* sUpDown6_isolation = nullptr;  // browses the cutting plans
+  // Recall of the snapshot of the cutting plans and sizes.
+  QToolButton* sSpeedButton046 = nullptr;
+  QToolButton* sSpeedButton31 = nullptr;
   QToolButton* sSpeedButton52 = nullptr;   // contour step by step
   QToolButton* sSpeedButton50 = nullptr;   // previous selection
   QToolButton* sSpeedButton57 = nullptr;   // isolate the piece

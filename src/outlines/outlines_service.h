@@ -17,6 +17,8 @@ class OutlinesService {
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
   virtual void EndMarginEditing() {}
+  // Draws the seam-allowance outline of the base plan (DrawBaseMarginOutline).
+  virtual void DrawBaseMarginOutline() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -25,6 +25,9 @@ class PlansService {
   // Draws the current plan at base size on the plan image
   // (DrawCuttingPlanBase).
   virtual void DrawCuttingPlanBase() {}
+  // Shows the cutting plan at the position of the plan browser
+  // sUpDown6_isolation, as its next arrow does (sUpDown6_isolationClick).
+  virtual void ShowPlanAtIsolationPosition() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

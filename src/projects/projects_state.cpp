@@ -2,6 +2,7 @@
 
 #include "projects/browser_state.h"
 #include "projects/drawing_clipboard_state.h"
+#include "projects/project_history_state.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
 
@@ -10,6 +11,8 @@ namespace talven {
 void ResetProjectsState(StateReset what) {
   ResetProjectBrowserState(what);
   ProjectFileName.clear();
+  HistorySnapshotList.clear();
+  HistorySnapshotCount = 0;
   if (what == StateReset::CollectionChanged) return;
   NoMeasureFileAllowed = 0;
   if (what == StateReset::NewProject || what == StateReset::Start) VersionRecallPending = 0;

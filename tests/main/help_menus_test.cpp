@@ -159,9 +159,8 @@ TEST_F(HelpMenus, InDepthSearchOpensThePatternBrowserOnTheYearRoot) {
 }
 
 TEST_F(HelpMenus, TheHistoryCloseButtonHidesThePanel) {
-  form->fermer_pinceauClick();  // no panel yet: nothing happens
-  auto* history = new QWidget(form.get());
-  history->setObjectName("sPanel60");
+  auto* history = form->findChild<QWidget*>("sPanel60");
+  ASSERT_NE(history, nullptr);
   history->show();
   form->fermer_pinceauClick();
   EXPECT_TRUE(history->isHidden());

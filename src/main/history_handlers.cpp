@@ -1,0 +1,107 @@
+// Ways back to an earlier drawing: the history panel sPanel60 with the dated
+// backups of the open project and their restore, the recall of the snapshot
+// of the cutting plans and sizes, and clearing the drawing.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "main/form1.h"
+#include "main/form1_tools.h"
+#include "measures/measures_panel.h"
+#include "measures/size_panel.h"
+#include "measures/size_grading_state.h"
+#include "measures/size_slots.h"
+#include "outlines/outlines_service.h"
+#include "outlines/outlines_state.h"
+#include "plans/plan_selection.h"
+#include "plans/plans_service.h"
+#include "platform/colors.h"
+#include "platform/events.h"
+#include "platform/widgets.h"
+#include "projects/collections_panel.h"
+#include "projects/project_history.h"
+#include "projects/project_history_panel.h"
+#include "projects/snapshot_recall.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+
+void TForm1::buildHistoryPanel() {
+  history_ = new ProjectHistoryPanel(centralWidget());
+  plat::onClick(history_->fermer_pinceau, [this] { fermer_pinceauClick(); });
+  if (auto* item = controls().get<QAction>("Recuper_tracer")) plat::onTriggered(item, [this] { Recuper_tracerClick(); });
+  if (auto* item = controls().get<QAction>("EffacementdetoutelImage1"))
+    plat::onTriggered(item, [this] { sSpeedButton29Click(); });
+  for (QToolButton* b : {measures_->sSpeedButton046, measures_->sSpeedButton31})
+    plat::onClick(b, [this] { sSpeedButton046Click(); });
+}
+
+void TForm1::sSpeedButton046Click() {
+  // The view and plan lists choose the view; with no plan chosen there is
+  // nothing to recall into.
+  const std::optional<PlanRef> chosen =
+      SelectedPlan(measures_->sComboBox15->currentIndex(), measures_->sComboBox14->currentIndex());
+  if (!chosen) return;
+  const int view = chosen->view;
+  const plat::NameIndex& c = controls();
+  c.setEnabled("sSpeedButton046", false);
+  const CutPlanRecallResult r = RecallCutPlanSnapshot(view, ViewHooks(*this));
+  WriteEditTexts(*this, r.editTexts);
+  for (const char* name : {"sSpeedButton77", "sSpeedButton86"}) c.setEnabled(name, false);
+  for (const char* name : {"sSpeedButton32", "sSpeedButton87", "sSpeedButton058", "sSpeedButton27"})
+    c.setEnabled(name, true);
+
+  measures_->sComboBox3->clear();
+  QComboBox* plans = measures_->sComboBox14;
+  plans->clear();
+  plans->addItems(RecalledPlanItems(view, LanguageIndex));
+  plans->setCurrentIndex(plans->count() - 1);
+  measures_->sUpDown6_isolation->setPosition(plans->currentIndex() + 1);
+  plansService().ShowPlanAtIsolationPosition();
+  // The size list shows the sizes of the plan chosen at the end.
+  if (const std::optional<PlanRef> shown = SelectedPlan(view, plans->currentIndex()))
+    FillCreatedSizeList(*shown);
+  else
+    CreatedSizeList.clear();
+  CreatedSizeSelection = -1;
+  sizes_->showCreatedSizes();
+  const QString count = QStringLiteral("(") + QString::number(plans->count()) + QStringLiteral(")");
+  measures_->Label93->setText(count);
+  measures_->Label87->setText(count);
+  plansService().DrawCuttingPlanBase();
+  if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
+}
+
+void TForm1::Recuper_tracerClick() {
+  collections_->Edit1->setText(collections_->ComboBox10->currentText());
+  history_->showBackups(ListProjectBackups());
+  sPageControl2->setCurrentWidget(sTabSheet4);
+  history_->setGeometry(200, 40, 289, 300);
+  history_->show();
+  history_->raise();
+}
+
+void TForm1::sSpeedButton29Click() {
+  sPanel7->hide();
+  const ClearDrawingOutcome o = ClearDrawing();
+  if (!o.cleared) return;
+  const plat::NameIndex& c = controls();
+  for (const char* name : {"sSpeedButton24", "sSpeedButton25", "sSpeedButton31_restituer", "sSpeedButton87",
+                           "sSpeedButton32", "sSpeedButton058", "sSpeedButton66"})
+    c.setEnabled(name, false);
+  if (o.historyCleared) {
+    if (auto* label = c.get<QLabel>("sLabel133")) plat::setFontColor(label, plat::clHighlight);
+    c.setCaption("sLabel133", QStringLiteral("0"));
+    c.setCaption("sLabel135", QStringLiteral("0"));
+  }
+  c.setEnabled("sSpeedButton046", true);
+  c.setEnabled("sSpeedButton26", true);
+  Image1->setCursor(Qt::PointingHandCursor);
+  RepaintFigure();
+  sPanel7->hide();
+}
+
+}  // namespace talven

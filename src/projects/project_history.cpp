@@ -1,0 +1,129 @@
+#include "projects/project_history.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "bust/bust_state.h"
+#include "elements/elements_state.h"
+#include "plans/plans_service.h"
+#include "plans/plans_state.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "projects/project_files.h"
+#include "projects/project_history_state.h"
+#include "projects/project_save.h"
+#include "projects/projects_state.h"
+#include "projects/version_recall_state.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+
+namespace {
+
+// The project name of the open project (ProjectFileName less its extension),
+// when it can name a folder.
+QString projectStem() {
+  if (ProjectFileName.size() < 4) return {};
+  const QString stem = PathLessFour(ProjectFileName);
+  return plat::isSafeName(stem) ? stem : QString();
+}
+
+// The year and collection folder, the current folder left as it was.
+QString collectionFolder() {
+  const QString here = plat::currentFolder();
+  EnterYearAndCollectionFolder();
+  const QString folder = plat::currentFolder();
+  plat::setCurrentFolder(here);
+  return folder;
+}
+
+// Copies `from` over `to` through a temporary file and a rename: a failed
+// copy leaves `to` as it was.
+bool replaceWithCopy(const QString& from, const QString& to) {
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFile::NoError) return false;
+  return plat::writeWhole(to, bytes.constData(), std::size_t(bytes.size()));
+}
+
+}  // namespace
+
+QString ProjectHistoryFolder() {
+  const QString stem = projectStem();
+  if (stem.isEmpty()) return {};
+  return collectionFolder() + QLatin1Char('/') + stem;
+}
+
+QStringList ListProjectBackups() {
+  HistorySnapshotList.clear();
+  HistorySnapshotCount = 0;
+  ElementHistoryCount = 0;
+  const QString folder = ProjectHistoryFolder();
+  if (folder.isEmpty()) return {};
+  const QString stem = projectStem();
+  for (const QString& name : plat::listFiles(folder, QStringLiteral("*.dec"))) {
+    if (name == QLatin1String("buste_person.bin") || name == QLatin1String("old_buste_person.bin")) continue;
+    if (!name.contains(stem)) continue;
+    HistorySnapshotList << name;
+  }
+  HistorySnapshotCount = int(HistorySnapshotList.size());
+  return HistorySnapshotList;
+}
+
+QString BackupDateCaption(const QString& backupName) { return backupName.right(14); }
+
+RestoreResult RestoreProjectBackup(const QString& backupName) {
+  // Nothing of an unsaved drawing is touched without a project open, and
+  // only a file of the project folder is opened.
+  const QString folder = ProjectHistoryFolder();
+  if (folder.isEmpty() || !plat::isSafeName(backupName) ||
+      !QFileInfo(folder + QLatin1Char('/') + backupName).isFile())
+    return RestoreResult::NotAsked;
+
+  const plat::Answer answer = plat::ask(
+      QStringLiteral("Date: ") + backupName,
+      plat::localText({"Etes vous sûr de vouloir restorer ce projet sauvegardé\nà la date sélectionnée ? \nSi oui, "
+                       "les informations en cours seront remplacées\npar ceux de la dates sélectionnée.",
+                       "Are you sure you want to restore this saved project \n on the selected date? \nIf so, the "
+                       "current information will be replaced \nby those of the selected dates."},
+                      LanguageIndex),
+      plat::Buttons::YesNo);
+  if (answer != plat::Answer::Yes) return RestoreResult::Declined;
+
+  ProjectSaveControls& c = projectSaveControls();
+  c.prepareVersionRestore();
+  ProjectModified = 0;
+  // Pending cutting plans are archived under the project's own name, before
+  // the name changes to the backup's.
+  if (CutPlanArchivePending == 1) plansService().ArchiveCuttingPlan();
+  ProjectPathBeforeRestore = ProjectFileName;
+  ProjectFileName = backupName;
+  VersionRecallPending = 1;
+  PendingProjectFile = backupName;
+  MouldedMode = 0;
+  ProjectModified = 0;
+  plat::putField(ProjectFolderPath, PathLessFour(ProjectPathBeforeRestore));
+
+  SavedCurrentFolder = plat::currentFolder();
+  RestoreProjectPending = 1;
+  c.recallProject();
+  plat::setCurrentFolder(SavedCurrentFolder);
+  RestoreProjectPending = 0;
+
+  // The backup becomes the project's ".dec" of the project folder.
+  replaceWithCopy(folder + QLatin1Char('/') + backupName,
+                  folder + QLatin1Char('/') + BareFileName(CutPlanArchiveName(ProjectPathBeforeRestore)));
+
+  ProjectFileName = ProjectPathBeforeRestore;
+  c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));
+  c.setFrontBustButtonEnabled(!HasFlatMarker(backupName));
+  // The restored data are not in the project file yet: closing asks to
+  // save them.
+  ProjectModified = 1;
+  return RestoreResult::Restored;
+}
+
+}  // namespace talven

@@ -1,0 +1,96 @@
+#include "projects/project_history_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "canvas/trace_state.h"
+#include "platform/events.h"
+#include "platform/object_names.h"
+#include "projects/project_history.h"
+
+namespace talven {
+
+ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("sPanel60"));
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setAutoFillBackground(true);
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(4, 4, 4, 4);
+  auto* title = new QHBoxLayout;
+  title->addWidget(new QLabel(QStringLiteral("Historique du projet"), this), 1);
+  fermer_pinceau = plat::namedButton(this, "fermer_pinceau", "X", "", true);
+  title->addWidget(fermer_pinceau);
+  col->addLayout(title);
+  ListBox2 = named(new QListWidget(this), "ListBox2");
+  col->addWidget(ListBox2, 1);
+  auto* date = new QHBoxLayout;
+  date->addWidget(new QLabel(QStringLiteral("Sauvegarde du "), this));
+  Label226 = named(new QLabel(QStringLiteral("..."), this), "Label226");
+  date->addWidget(Label226, 1);
+  col->addLayout(date);
+  sSpeedButton56_restauration =
+      plat::namedButton(this, "sSpeedButton56_restauration", "Restaurer du projet", "Restaurer du projet", false);
+  col->addWidget(sSpeedButton56_restauration);
+  hide();
+
+  connect(ListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox2Click(); }); });
+  plat::onClick(sSpeedButton56_restauration, [this] { sSpeedButton56_restaurationClick(); });
+}
+
+void ProjectHistoryPanel::showBackups(const QStringList& backups) {
+  ListBox2->clear();
+  ListBox2->addItems(backups);
+  sSpeedButton56_restauration->setEnabled(false);
+}
+
+void ProjectHistoryPanel::ListBox2Click() {
+  QListWidgetItem* item = ListBox2->currentItem();
+  if (!item) return;
+  Label226->setText(BackupDateCaption(item->text()));
+  sSpeedButton56_restauration->setEnabled(true);
+}
+
+void ProjectHistoryPanel::sSpeedButton56_restaurationClick() {
+  QListWidgetItem* item = ListBox2->currentItem();
+  if (!item) return;
+  if (RestoreProjectBackup(item->text()) == RestoreResult::Restored) hide();
+}
+
+void ProjectHistoryPanel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    dragStartX_ = int(event->position().x());
+    dragStartY_ = int(event->position().y());
+    dragged_ = false;
+  }
+  QFrame::mousePressEvent(event);
+}
+
+void ProjectHistoryPanel::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) {
+    const int dx = int(event->position().x()) - dragStartX_;
+    const int dy = int(event->position().y()) - dragStartY_;
+    if (dx != 0 || dy != 0) {
+      dragged_ = true;
+      move(x() + dx, y() + dy);
+    }
+  }
+  QFrame::mouseMoveEvent(event);
+}
+
+void ProjectHistoryPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !dragged_) {
+    plat::guard([] {
+      ToolMode = ToolNone;
+      ToolModeSpare = 0;
+    });
+  }
+  dragged_ = false;
+  QFrame::mouseReleaseEvent(event);
+}
+
+}  // namespace talven

@@ -1,0 +1,182 @@
+// "Historique du projet" and "Restaurer du projet" on the real main window
+// offscreen, with a project opened from the browser; and what the project
+// file holds of the memos and of a cleared drawing.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <cstring>
+
+#include "blocks/blocks_panel.h"
+#include "canvas/trace_history_state.h"
+#include "editing/retouch_memos_panel.h"
+#include "lifecycle_fixture.h"
+#include "projects/browser_panel.h"
+#include "projects/collections_panel.h"
+#include "projects/project_browser.h"
+#include "projects/project_history_panel.h"
+#include "testsupport/project_figure_file.h"
+
+using namespace lifecycle;
+
+namespace {
+
+void WriteProject(const QString& path, float y) {
+  ASSERT_TRUE(testsupport::WriteFullSizeProject(path, testsupport::FigurePartBytes({{200.0f, y, 3000.0f, y}})));
+}
+
+std::int32_t IntAt(const QByteArray& bytes, qsizetype offset) {
+  std::int32_t v = -1;
+  if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.constData() + offset, 4);
+  return v;
+}
+
+class HistoryWindowTest : public LifecycleTest {
+ protected:
+  QString collectionFolder() const { return yearFolder() + "/Robes2024"; }
+  QString projectFolder() const { return collectionFolder() + "/robe-F"; }
+  ProjectHistoryPanel& panel() { return form->history(); }
+  // The women's project robe-F.kvr with three backups in its folder, opened
+  // from the browser.
+  void openProjectWithBackups() {
+    QDir().mkpath(projectFolder());
+    WriteProject(collectionFolder() + "/robe-F.kvr", 300);
+    WriteProject(projectFolder() + "/robe-F-1-12-2026.dec", 500);
+    WriteProject(projectFolder() + "/robe-F-12-1-2027.dec", 700);
+    WriteProject(projectFolder() + "/robe-Fold.dec", 900);
+    testsupport::writeAll(projectFolder() + "/notes.dec", "x");  // not a backup of this project
+    script();
+    start();
+    form->Francais1Click();
+    CollectionsPanel& c = form->collections();
+    const auto items = c.ListBox3->findItems("Robes2024", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    c.ListBox3->setCurrentItem(items.front());
+    form->ListBox3Click();
+    const auto thumbs = form->browser().thumbnails(WomenPage);
+    ASSERT_EQ(thumbs.size(), 1u);
+    emit thumbs[0]->doubleClick();
+    ASSERT_EQ(ProjectFileName, "robe-F.kvr");
+    ASSERT_EQ(FigureY[0], 300.0f);
+  }
+  QStringList listed() {
+    QStringList out;
+    for (int i = 0; i < panel().ListBox2->count(); ++i) out << panel().ListBox2->item(i)->text();
+    return out;
+  }
+  void choose(const QString& name) {
+    const auto items = panel().ListBox2->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name.toStdString();
+    panel().ListBox2->setCurrentItem(items.front());
+    panel().ListBox2Click();
+  }
+};
+
+TEST_F(HistoryWindowTest, TheHistoryListsTheBackupsAndRestoresOneUnderTheProjectsName) {
+  openProjectWithBackups();
+  trigger("Recuper_tracer");
+  EXPECT_EQ(form->collections().Edit1->text(), "Robes2024");
+  QStringList names = listed();
+  names.sort();
+  EXPECT_EQ(names, (QStringList{"robe-F-1-12-2026.dec", "robe-F-12-1-2027.dec", "robe-Fold.dec"}));
+  EXPECT_FALSE(panel().isHidden());
+  EXPECT_EQ(panel().geometry(), QRect(200, 40, 289, 300));
+  EXPECT_FALSE(panel().sSpeedButton56_restauration->isEnabled());
+  choose("robe-F-12-1-2027.dec");
+  EXPECT_EQ(panel().Label226->text(), "-12-1-2027.dec");
+  EXPECT_TRUE(panel().sSpeedButton56_restauration->isEnabled());
+
+  // No to the question changes nothing.
+  script().clear();
+  panel().sSpeedButton56_restauration->click();
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Date: robe-F-12-1-2027.dec");
+  EXPECT_EQ(FigureY[0], 300.0f);
+  EXPECT_FALSE(QFile::exists(projectFolder() + "/robe-F.dec"));
+
+  script().clear();
+  script().queueAnswer(plat::Answer::Yes);
+  panel().sSpeedButton56_restauration->click();
+  EXPECT_EQ(FigureY[0], 700.0f);
+  EXPECT_EQ(ProjectFileName, "robe-F.kvr");
+  EXPECT_EQ(form->sStatusBar1->panelText(3), "Fichier-> robe-F.kvr");
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe-F.dec"),
+            testsupport::readAll(projectFolder() + "/robe-F-12-1-2027.dec"));
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(vardelis("")).absolutePath());
+}
+
+TEST_F(HistoryWindowTest, AFailedCopyLeavesTheOldFileAsItWas) {
+  openProjectWithBackups();
+  testsupport::writeAll(projectFolder() + "/robe-F.dec", "old contents");
+  form->Recuper_tracerClick();
+  choose("robe-F-1-12-2026.dec");
+  plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("robe-F.dec"); });
+  script().queueAnswer(plat::Answer::Yes);
+  panel().sSpeedButton56_restaurationClick();
+  plat::setWriteFaultHook(nullptr);
+  EXPECT_EQ(FigureY[0], 500.0f);
+  EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe-F.dec"), QByteArray("old contents"));
+  EXPECT_EQ(ProjectFileName, "robe-F.kvr");
+}
+
+TEST_F(HistoryWindowTest, WithoutAProjectOrWithAFullPathNothingIsListedOrRestored) {
+  QDir().mkpath(yearFolder());
+  script();
+  start();
+  ProjectModified = 1;  // an unsaved drawing
+  form->Recuper_tracerClick();
+  EXPECT_EQ(panel().ListBox2->count(), 0);
+  panel().ListBox2->addItem("robe-F-12-1-2027.dec");
+  panel().ListBox2->setCurrentRow(0);
+  panel().sSpeedButton56_restaurationClick();
+  EXPECT_TRUE(script().shown().empty());
+  EXPECT_EQ(ProjectModified, 1);
+
+  // A project opened by its full path lists nothing.
+  QDir().mkpath(yearFolder() + "/robe-F");
+  WriteProject(yearFolder() + "/robe-F/robe-F-1-12-2026.dec", 500);
+  ProjectFileName = yearFolder() + "/robe-F.kvr";
+  form->Recuper_tracerClick();
+  EXPECT_EQ(panel().ListBox2->count(), 0);
+  // The list has no row limit.
+  ProjectFileName = "robe-F.kvr";
+  for (int i = 0; i < 130; ++i) testsupport::writeAll(yearFolder() + QString("/robe-F/robe-F-%1-1-2026.dec").arg(i), "x");
+  form->Recuper_tracerClick();
+  EXPECT_EQ(panel().ListBox2->count(), 131);
+}
+
+TEST_F(HistoryWindowTest, TheSavedFileHoldsTheMemoAndTheHistoryAClearingKept) {
+  QDir().mkpath(yearFolder());
+  script();
+  start();
+  drawTwoLines();
+  RetouchMemosPanel& memos = *form->basePatterns().memos;
+  memos.sSpeedButton94_memoClick();
+  EXPECT_EQ(memos.sListBox3->item(0)->text(), "Trace in progress");
+  EXPECT_EQ(memos.Label233->text(), "1");
+  TraceHistoryTop[1][1] = 4;
+  script().queueAnswer(plat::Answer::Yes);
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton29Click();
+  EXPECT_EQ(FigureTop, 0);
+  EXPECT_EQ(ProjectModified, 1);
+  const QString path = saveNewProjectAs("essai");
+  ASSERT_FALSE(path.isEmpty());
+  const QByteArray bytes = testsupport::readAll(QDir(yearFolder()).filePath(path));
+  EXPECT_EQ(IntAt(bytes, 11937152), 4);  // MemoTop[1][0]
+  EXPECT_EQ(IntAt(bytes, 7614756), 4);   // TraceHistoryTop[1][1]
+
+  // Yes, Yes: the row of the history goes too.
+  script().queueAnswer(plat::Answer::Yes);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton29Click();
+  for (int step = 0; step < HistorySteps; ++step) EXPECT_EQ(TraceHistoryTop[1][step], 0) << step;
+  EXPECT_EQ(form->controls().get<QLabel>("sLabel133")->text(), "0");
+  EXPECT_EQ(form->controls().get<QLabel>("sLabel135")->text(), "0");
+}
+
+}  // namespace

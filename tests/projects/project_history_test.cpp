@@ -1,0 +1,104 @@
+// The dated backups of the open project and their restore, over the plain
+// project controls: what is listed, what the restore asks and does in which
+// order, and what a refused or failed step leaves.
+#include <QFile>
+
+#include "plans/plans_state.h"
+#include "project_fixture.h"
+#include "projects/project_history.h"
+#include "projects/project_history_state.h"
+#include "testsupport/testsupport.h"
+
+using namespace projtest;
+
+namespace {
+
+// Records the project name in force when the pending plans are archived.
+class ArchiveNameRecorder : public RecordingSaveControls {
+ public:
+  QStringList archivedUnder;
+  QStringList recalled;
+  void ArchiveCuttingPlan() override { archivedUnder << ProjectFileName; }
+  void recallProject() override {
+    recalled << PendingProjectFile;
+    ++recallCount;
+  }
+};
+
+class ProjectHistoryTest : public ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    setProjectSaveControls(&controls_);
+    setPlansService(&controls_);
+    controls_.collection = 1;
+    controls_.collectionName = "Robes";
+    plat::makeFolder(projectFolder());
+    for (const char* name : {"robe-1-12-2026.dec", "robe-12-1-2027.dec", "robeold.dec", "jupe-1-1-2026.dec"})
+      testsupport::writeAll(projectFolder() + "/" + name, QByteArray(name));
+    testsupport::writeAll(projectFolder() + "/robe-3-3-2026.kvr", "not a backup");
+    ProjectFileName = "robe.kvr";
+  }
+  void TearDown() override {
+    setProjectSaveControls(nullptr);
+    setPlansService(nullptr);
+    ProjectTest::TearDown();
+  }
+  QString projectFolder() const { return collectionFolder() + "/robe"; }
+  ArchiveNameRecorder controls_;
+};
+
+TEST_F(ProjectHistoryTest, ListsTheDecFilesHoldingTheProjectName) {
+  EXPECT_EQ(ListProjectBackups(), (QStringList{"robe-1-12-2026.dec", "robe-12-1-2027.dec", "robeold.dec"}));
+  EXPECT_EQ(HistorySnapshotCount, 3);
+  EXPECT_EQ(BackupDateCaption("robe-12-1-2027.dec"), "-12-1-2027.dec");
+  EXPECT_EQ(BackupDateCaption("a.dec"), "a.dec");
+  for (const QString& name : {QString(), QString("ab"), QString("/tmp/robe.kvr"), QString("../x.kvr")}) {
+    ProjectFileName = name;
+    EXPECT_TRUE(ListProjectBackups().isEmpty()) << name.toStdString();
+    EXPECT_EQ(HistorySnapshotCount, 0);
+  }
+}
+
+TEST_F(ProjectHistoryTest, TheRestoreArchivesUnderTheOwnNameRecallsTheBackupAndStaysModified) {
+  CutPlanArchivePending = 1;
+  LanguageIndex = 2;  // no Italian text: the question is asked in English
+  messages().queueAnswer(plat::Answer::Yes);
+  EXPECT_EQ(RestoreProjectBackup("robe-12-1-2027.dec"), RestoreResult::Restored);
+  ASSERT_EQ(messages().shown().size(), 1u);
+  EXPECT_EQ(messages().shown()[0].title, "Date: robe-12-1-2027.dec");
+  EXPECT_TRUE(messages().shown()[0].text.startsWith("Are you sure you want to restore this saved project"));
+  EXPECT_EQ(controls_.archivedUnder, QStringList{"robe.kvr"});
+  EXPECT_EQ(controls_.recalled, QStringList{"robe-12-1-2027.dec"});
+  EXPECT_EQ(controls_.prepareRestoreCount, 1);
+  EXPECT_EQ(ProjectFileName, "robe.kvr");
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(RestoreProjectPending, 0);
+  EXPECT_EQ(controls_.statusText, "Schedario-> robe.kvr");
+  EXPECT_TRUE(controls_.frontBustEnabled);
+  EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe.dec"), QByteArray("robe-12-1-2027.dec"));
+}
+
+TEST_F(ProjectHistoryTest, NoOrAMissingOrForeignFileChangesNothing) {
+  ProjectModified = 1;
+  EXPECT_EQ(RestoreProjectBackup("robe-12-1-2027.dec"), RestoreResult::Declined);  // No
+  for (const char* name : {"gone.dec", "../robe.kvr", ""})
+    EXPECT_EQ(RestoreProjectBackup(name), RestoreResult::NotAsked) << name;
+  ProjectFileName.clear();
+  EXPECT_EQ(RestoreProjectBackup("robe-12-1-2027.dec"), RestoreResult::NotAsked);
+  EXPECT_EQ(messages().shown().size(), 1u);
+  EXPECT_EQ(controls_.recallCount, 0);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_FALSE(QFile::exists(projectFolder() + "/robe.dec"));
+}
+
+TEST_F(ProjectHistoryTest, AFailedCopyLeavesTheOldFileByteForByte) {
+  testsupport::writeAll(projectFolder() + "/robe.dec", "previous");
+  plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("/robe.dec"); });
+  messages().queueAnswer(plat::Answer::Yes);
+  EXPECT_EQ(RestoreProjectBackup("robe-1-12-2026.dec"), RestoreResult::Restored);
+  EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe.dec"), QByteArray("previous"));
+  EXPECT_EQ(ProjectFileName, "robe.kvr");
+}
+
+}  // namespace
