@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "canvas/figure_model.h"
-#include "measures/measure_rows.h"
 #include "measures/measure_values.h"
 #include "measures/measures_state.h"
 #include "measures/size_slots.h"
@@ -52,16 +51,7 @@ int WalkSizeBackToOpening(const PlanRef& plan, int item, int targetSize) {
   const PieceLineList lines = ListPieceLineNames(plan);
   const int count = std::min<int>(int(lines.items.size()), GradedLineCount);
   TargetSize = targetSize;
-  for (int line = 1; line <= count; ++line) {
-    DrawCursor = line;
-    SearchedMeasureName = plat::toCp1252(PlanLineNameEntry(plan, line));
-    for (int row = 0; row < MeasureRows; ++row) {
-      if (!MeasureNameEquals(MeasurementTable, row, SearchedMeasureName)) continue;
-      DeviationRow = row;
-      DisplayedSizeDifference[2 * line - 1] = ComputeSizeDeviations();
-      DisplayedSizeDifference[2 * line] = ComputeSizeDeviations();
-    }
-  }
+  FillLineDeviationPairs(plan, count, MeasureRows);
   if (item >= 0 && item < int(CreatedSizeList.size())) {
     const int slot = CreatedSizeList[item].slot;
     if (slot >= 0 && slot < SizeSlots)

@@ -160,11 +160,6 @@ LineLengthResult ChangePlanLineLength(const PlanRef& plan, int line, const QStri
   return LineLengthResult::Changed;
 }
 
-QString PlanLineLengthLabel(const PlanRef& plan, int line) {
-  if (line < 1 || line >= PlanLines) return {};
-  return QStringLiteral(" L=") + twoDecimals(CutPlanLineLength[plan.view][plan.plan][line]) + QStringLiteral(" cm");
-}
-
 PlanLineLengthLabelPlace PlaceCuttingPlanLineLength(const PlanRef& plan, int line, const QString& name, int zoom) {
   PlanLineLengthLabelPlace out;
   if (CutPlanPointCount <= 0 || line < 1 || line >= PlanLines) return out;

@@ -69,8 +69,6 @@ LineLengthResult ChangePlanLineLength(const PlanRef& plan, int line, const QStri
 // Screen position on the plan image of a model coordinate at zoom `zoom`.
 inline int PlanScreen(float v, int zoom) { return int(v * 0.1 * zoom); }
 
-// The length label of a line: " L=" + length + " cm".
-QString PlanLineLengthLabel(const PlanRef& plan, int line);
 
 // DrawCuttingPlanLineLength without its painting: the label of line `line`
 // of the plan shown, `name` + " L=" + its length (two decimals) + " cm", and
