@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -124,6 +125,14 @@ void TForm1::bindGrading() {
   };
   editor.showPieceLines = [this](const PieceLineList& lines) {
     planLines_->showPieceLines(lines.items, lines.firstLength, lines.firstAngle);
+  };
+  editor.walkEnded = [this](int line) {
+    planLines_->sUpDown1->setPosition(0);
+    const std::optional<PlanRef> plan = selectedPlan();
+    if (!plan || line < 1 || line > planLines_->sComboBox1->count()) return;
+    const QSignalBlocker quiet(planLines_->sComboBox1);
+    planLines_->sComboBox1->setCurrentIndex(line - 1);
+    planLines_->sComboBox3->setEditText(PlanLineNameEntry(*plan, line));
   };
   sizeDifferences_->setCalls(std::move(editor));
   plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });

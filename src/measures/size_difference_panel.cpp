@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -297,11 +296,7 @@ void SizeDifferencePanel::sSpeedButton67Click() {
     if (size > 0 && calls_.selectSizeItem) calls_.selectSizeItem((size - 34) / 2);
     const int sizeItem = calls_.sizeItem ? calls_.sizeItem() : -1;
     const int last = WalkSizeBackToOpening(*p, item, sizeItem >= 0 ? 34 + 2 * sizeItem : 0);
-    // The line list ends on the last line walked, its name in the name box.
-    if (QComboBox* lines = calls_.lineList ? calls_.lineList() : nullptr; lines && last > 0) {
-      const QSignalBlocker quiet(lines);
-      lines->setCurrentIndex(last - 1);
-    }
+    if (calls_.walkEnded) calls_.walkEnded(last);
   }
   GradingChangedForOutline = 1;
   if (calls_.showSelectedSize) calls_.showSelectedSize();

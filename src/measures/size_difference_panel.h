@@ -45,6 +45,9 @@ class SizeDifferencePanel : public QWidget {
     std::function<void()> showMeasureFiles;     // the measurement page on its file list
     // The line panel lists the piece's lines in naming mode.
     std::function<void(const PieceLineList&)> showPieceLines;
+    // "Annuler" walked the lines: the line panel stands on the last one
+    // walked (1-based, 0 none) with its name, its browser at 0.
+    std::function<void(int)> walkEnded;
   };
 
   explicit SizeDifferencePanel(QWidget* parent = nullptr);

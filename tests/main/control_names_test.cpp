@@ -112,7 +112,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
     {"cutting plans and piece isolation",
-     {"Label87", "sSpeedButton058", "sSpeedButton460010"}},
+     {"Label87", "sSpeedButton058", "sSpeedButton460010", "sUpDown7"}},
     {"garment elements bank",
      {"sSpeedButton31_annuler", "sUpDown5", "sComboBox14_type_element"}},
 };

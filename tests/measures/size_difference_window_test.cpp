@@ -297,6 +297,8 @@ TEST_F(SizeDifferenceWindowTest, ApplyShowsPointsAndAnnulerWalksTheSizeBackToThe
   EXPECT_EQ(SizeSlotDifferences[0][0][1][2], opening2);
   EXPECT_EQ(form->sizes().sListBox1->currentRow(), 2);
   EXPECT_EQ(form->planLines().sComboBox1->currentIndex(), 1) << "the walk ends on the last line";
+  EXPECT_EQ(form->planLines().sComboBox3->currentText(), PlanLineNameEntry(plan, 2));
+  EXPECT_EQ(form->planLines().sUpDown1->position(), 0);
   EXPECT_FALSE(editor().isVisibleTo(form.get()));
 }
 
