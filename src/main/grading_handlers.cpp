@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -94,6 +95,11 @@ void TForm1::bindGrading() {
   lines.viewItems = [this] { return measures_->sComboBox15->count(); };
   lines.rowsChanged = [this] { showMeasureRows(MeasurementListRows(), nullptr); };
   lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
+  lines.showReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
+  // The line browser of the angular-link panel stands on the line browsed.
+  lines.lineBrowsed = [this](int line) {
+    if (auto* browser = controls().get<plat::UpDown>("sUpDown7")) browser->setPosition(line);
+  };
   planLines_->setCalls(std::move(lines));
   setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
 
@@ -111,6 +117,22 @@ void TForm1::bindGrading() {
   editor.writeTableBack = [this] { measureTable().sSpeedButton46001Click(); };
   editor.hideMarginPanel = [this] {
     if (auto* margins = controls().get<QWidget>("sPanel22")) margins->hide();
+  };
+  editor.refreshCreatedSizes = [this] { sizes_->showCreatedSizes(); };
+  editor.showMeasureFiles = [this] {
+    sPageControl2->setCurrentWidget(measures_);
+    measureTable().sPageControl3->setCurrentWidget(measureTable().sTabSheet7);
+  };
+  editor.showPieceLines = [this](const PieceLineList& lines) {
+    planLines_->showPieceLines(lines.items, lines.firstLength, lines.firstAngle);
+  };
+  editor.walkEnded = [this](int line) {
+    planLines_->sUpDown1->setPosition(0);
+    const std::optional<PlanRef> plan = selectedPlan();
+    if (!plan || line < 1 || line > planLines_->sComboBox1->count()) return;
+    const QSignalBlocker quiet(planLines_->sComboBox1);
+    planLines_->sComboBox1->setCurrentIndex(line - 1);
+    planLines_->sComboBox3->setEditText(PlanLineNameEntry(*plan, line));
   };
   sizeDifferences_->setCalls(std::move(editor));
   plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
@@ -138,6 +160,7 @@ void TForm1::sSpeedButton058Click() {
   TakeCutPlanSnapshot(in);
   for (const char* name : TraceRecallButtons) controls().setEnabled(name, true);
   plansService().DrawCuttingPlanBase();
+  if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
 }
 
 void TForm1::showMeasureRows(const std::vector<MeasureRowTextArray>& rows, const MeasureColumnHeadings* columns) {

@@ -10,6 +10,9 @@
 #include "measures/measure_file.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
+#include "measures/size_difference_panel.h"
+#include "plans/plan_lines_panel.h"
+#include "platform/widgets.h"
 
 namespace talven {
 
@@ -46,16 +49,27 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
       }
     }
   }
-  void tableShown() override { form_.controls().setEnabled("sUpDown2", true); }
+  // The line browser of the deviation editor shows the first line of the
+  // plan with its measure from the new table.
+  void tableShown() override {
+    form_.controls().setEnabled("sUpDown2", true);
+    if (form_.planLines().sComboBox1->count() == 0) return;
+    form_.sizeDifferences().sUpDown2->setPosition(1);
+    form_.sizeDifferences().sUpDown2Click();
+  }
   void deviationReset() override {
     form_.controls().setEnabled("sCheckBox12", true);
     if (auto* box = form_.controls().get<QCheckBox>(QStringLiteral("sCheckBox12"))) box->setChecked(false);
     for (const char* name : {"sComboBox9", "sComboBox11", "sSpeedButton68"}) form_.controls().setEnabled(name, false);
   }
+  // The naming panel names the new table and refreshes the measure names
+  // of the plan's lines from it.
   void fileOpenedFromList(const QString& name) override {
-    form_.controls().setCaption("Label61", name);
-    if (auto* names = form_.controls().get<QComboBox>(QStringLiteral("sComboBox3")))
-      form_.controls().setCaption("Label98", QStringLiteral("(") + QString::number(names->count()) + QStringLiteral(")"));
+    PlanLinesPanel& lines = form_.planLines();
+    lines.Label61->setText(name);
+    plat::setFontColor(lines.Label61, plat::clNone);
+    lines.Label98->setText(QStringLiteral("(") + QString::number(lines.sComboBox3->count()) + QStringLiteral(")"));
+    lines.SpeedButton1802Click();
   }
   // Without a text for the language only the colour changes.
   void info(const QString& text, plat::TColor colour) override { form_.setInfo(text, colour); }

@@ -8,6 +8,7 @@
 #include "measures/measures_state.h"
 #include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_lines.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
@@ -24,6 +25,41 @@ void KeepColumnsAtEditorOpening() {
 void RestoreColumnsFromEditorOpening() {
   MeasureTableChanged = 0;
   std::memcpy(MeasurementTable.SizeValue, DeviationEditBackup, sizeof DeviationEditBackup);
+}
+
+EditorOpening OpenDeviationEditor(const PlanRef& plan) {
+  BackupCutPlan(plan);
+  KeepColumnsAtEditorOpening();
+  ReselectCreatedSize();
+  const int items = int(CreatedSizeList.size());
+  if (items == 0) return EditorOpening::NoSize;
+  if (items == 1) return EditorOpening::OnlyBase;
+  if (MeasureFileLoaded == 0) return EditorOpening::NoTable;
+  for (int i = 0; i < items; ++i) CreatedSizeList[i].checked = i == 0 || i == CreatedSizeSelection;
+  if (CreatedSizeSelection < 0 || CreatedSizeSelection >= items) CreatedSizeSelection = 0;
+  return EditorOpening::Opened;
+}
+
+int SizeNamedInCaption(const QString& caption) {
+  int found = 0;
+  for (int size = 34; size <= 52; size += 2)
+    if (caption.contains(QString::number(size))) found = size;
+  return found;
+}
+
+int WalkSizeBackToOpening(const PlanRef& plan, int item, int targetSize) {
+  const PieceLineList lines = ListPieceLineNames(plan);
+  const int count = std::min<int>(int(lines.items.size()), GradedLineCount);
+  TargetSize = targetSize;
+  FillLineDeviationPairs(plan, count, MeasureRows);
+  if (item >= 0 && item < int(CreatedSizeList.size())) {
+    const int slot = CreatedSizeList[item].slot;
+    if (slot >= 0 && slot < SizeSlots)
+      std::copy(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference),
+                SizeSlotDifferences[plan.view][plan.plan][slot]);
+    StoreShownSizeFlags(plan, item);
+  }
+  return count;
 }
 
 LineMeasureLookup LookupLineMeasure(const PlanRef& plan, int line, const QString& name) {

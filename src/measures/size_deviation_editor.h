@@ -25,6 +25,28 @@ void KeepColumnsAtEditorOpening();
 // := 0.
 void RestoreColumnsFromEditorOpening();
 
+// The opening of the editor ("Modification des écarts de mesure entre
+// Taille "). The plan and the ten size columns are kept first (for
+// "Restaurer" and "Annuler"), the created size last shown is selected again;
+// then the editor refuses with the base size alone in the list (or no item
+// at all) and without a measurement table. Opened: item 0 and the selected
+// item are the checked sizes, and an item is selected.
+enum class EditorOpening { NoSize, OnlyBase, NoTable, Opened };
+EditorOpening OpenDeviationEditor(const PlanRef& plan);
+
+// The size (34 ... 52) of a created-size caption as "Annuler" reads it: the
+// last of the sizes, tested from 34 up, whose text occurs in the caption; 0
+// when none does.
+int SizeNamedInCaption(const QString& caption);
+
+// "Annuler" after the columns came back: walks the lines of the piece (each
+// named after a row of the table, at its own entry) and, for each, writes the
+// pair of differences to size `targetSize` of its row into
+// DisplayedSizeDifference; a line whose name matches no row keeps its pair.
+// The pairs and the flags of the size shown then go into the slot of
+// created-size item `item`. Returns the last line walked (0: none).
+int WalkSizeBackToOpening(const PlanRef& plan, int item, int targetSize);
+
 // What the lookup of the browsed line's measurement found.
 struct LineMeasureLookup {
   bool found = false;  // a row of the table carries the line's name

@@ -66,7 +66,7 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   name->addWidget(sUpDown2);
   col->addLayout(name);
 
-  auto* grid = new QGridLayout;
+  auto* grid = grid_ = new QGridLayout;
   Label99 = label(this, "Label99", "Taille");
   Label101 = label(this, "Label101", "Difference (cm)");
   Label110 = label(this, "Label110", "Base");
@@ -126,21 +126,46 @@ int SizeDifferencePanel::browsedLine() const {
   return lines ? lines->currentIndex() + 1 : 0;
 }
 
+void SizeDifferencePanel::placeOnRow(QWidget* widget, int column, int gridColumn) {
+  if (column < 0 || column >= MeasureSizes) return;
+  grid_->removeWidget(widget);
+  grid_->addWidget(widget, column + 1, gridColumn);
+}
+
 void SizeDifferencePanel::sSpeedButton04620Click() {
   const std::optional<PlanRef> p = plan();
   if (!p) return;
-  // Only the base size in the list: there is no created size to change.
-  if (!calls_.createdSizeCount || calls_.createdSizeCount() <= 1) return;
-  if (calls_.hideMarginPanel) calls_.hideMarginPanel();
+  const EditorOpening opening = OpenDeviationEditor(*p);
+  if (calls_.refreshCreatedSizes) calls_.refreshCreatedSizes();
+  switch (opening) {
+    case EditorOpening::NoSize:
+      return;
+    case EditorOpening::OnlyBase:
+      InformVardelis({"La Base est la taille d'origine du talven avec laquelle\ntoutes les autres tailles sont créées!\n"
+                      "Il faut sélectionner une taille déjà créée pour y\nmodifier un écart.\nOu créer une nouvelle "
+                      "taille puis y modifier ses écarts\nde taille si besoin.",
+                      "Base is the original size of the pattern with which \n all other sizes are created! \nYou must "
+                      "select a size already created for y \nchange a gap. \nOr create a new size and then change "
+                      "its differences \nsize if necessary"});
+      return;
+    case EditorOpening::NoTable:
+      InformVardelis({"Aucune fichier de mesure actif ! \nVeuillez sélectionner un des fichiers créé\nou en créer un "
+                      "si inexistant.\n",
+                      "No active measurement file! \nPlease select one of the files created \nor create one if "
+                      "nonexistent. \n"});
+      if (calls_.showMeasureFiles) calls_.showMeasureFiles();
+      return;
+    case EditorOpening::Opened:
+      break;
+  }
   setGeometry(872, 30, 417, 481);
   show();
   raise();
-  KeepColumnsAtEditorOpening();
-  const PieceLineList list = ListPieceLineNames(*p);
-  if (QComboBox* lines = calls_.lineList ? calls_.lineList() : nullptr) {
-    lines->clear();
-    lines->addItems(list.items);
-  }
+  if (calls_.hideMarginPanel) calls_.hideMarginPanel();
+  if (calls_.showPieceLines) calls_.showPieceLines(ListPieceLineNames(*p));
+  sLabel32->setText(QStringLiteral("Ecart entre Base et Taille ") + QString::number(DisplayedGradeSize));
+  // "Base" stands on the row of the project's base size.
+  placeOnRow(Label110, (BaseSize - 34) / 2, 2);
   sUpDown2->setPosition(1);
   sUpDown2Click();
 }
@@ -175,6 +200,10 @@ void SizeDifferencePanel::ShowLineSizeDifferences() {
   const int shown = DisplayedGradeSize == BaseSize ? -1 : shownColumn();
   for (int c = 0; c < MeasureSizes; ++c) Dim[c]->setEnabled(c == shown);
   sSpeedButton63->setEnabled(false);
+  // The marker boxes "H" and "V" stand on the row of the size shown.
+  const int row = shown >= 0 ? shown : (DisplayedGradeSize == 34 ? 0 : -1);
+  placeOnRow(sCheckBox10, row, 3);
+  placeOnRow(sCheckBox11, row, 4);
   const int entry = LineFlagEntry(browsedLine());
   showing_ = true;
   sCheckBox10->setChecked(entry >= 0 && LineHFlags[entry] == 1.0f);
@@ -213,6 +242,14 @@ void SizeDifferencePanel::sSpeedButton63Click() {
     case DeviationApply::Applied:
       break;
   }
+  // The typed differences are shown with a decimal point from now on; the
+  // edits' change handlers only light "Modifier le fichier de mesure source"
+  // ("Appliquer" stays off until a difference is typed again).
+  showing_ = true;
+  for (QLineEdit* edit : Dim)
+    if (edit->text().contains(QLatin1Char(','))) edit->setText(edit->text().replace(QLatin1Char(','), QLatin1Char('.')));
+  showing_ = false;
+  sSpeedButton46001->setEnabled(true);
   Label116->setText(plat::getField(MeasurementTable.SizeValue[column][EditorMeasureRow]));
   if (calls_.selectSizeItem) calls_.selectSizeItem(column);
   sSpeedButton63->setEnabled(false);
@@ -247,10 +284,19 @@ void SizeDifferencePanel::sSpeedButton58001Click() {
 void SizeDifferencePanel::sSpeedButton67Click() {
   RestoreColumnsFromEditorOpening();
   const std::optional<PlanRef> p = plan();
-  if (p && shownColumn() >= 0) {
-    // The size built again from the table as it was at the opening.
-    RefreshEditedSize(*p, shownColumn());
-    StoreShownSizeFlags(*p, CreatedSizeSelection);
+  if (p) {
+    if (!CreatedSizeList.empty() && CreatedSizeSelection < 0) {
+      const int item = (DisplayedGradeSize - 34) / 2;
+      if (item >= 0 && item < int(CreatedSizeList.size())) CreatedSizeSelection = item;
+    }
+    if (calls_.refreshCreatedSizes) calls_.refreshCreatedSizes();
+    const int item = CreatedSizeSelection;
+    const int size =
+        item >= 0 && item < int(CreatedSizeList.size()) ? SizeNamedInCaption(CreatedSizeList[item].caption) : 0;
+    if (size > 0 && calls_.selectSizeItem) calls_.selectSizeItem((size - 34) / 2);
+    const int sizeItem = calls_.sizeItem ? calls_.sizeItem() : -1;
+    const int last = WalkSizeBackToOpening(*p, item, sizeItem >= 0 ? 34 + 2 * sizeItem : 0);
+    if (calls_.walkEnded) calls_.walkEnded(last);
   }
   GradingChangedForOutline = 1;
   if (calls_.showSelectedSize) calls_.showSelectedSize();

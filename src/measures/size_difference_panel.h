@@ -12,10 +12,12 @@
 #include <optional>
 
 #include "measures/measures_state.h"
+#include "measures/size_slots.h"
 #include "plans/plan_selection.h"
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -39,6 +41,13 @@ class SizeDifferencePanel : public QWidget {
     std::function<void()> showSelectedSize;    // CheckListBox6DblClick
     std::function<void()> writeTableBack;      // "Modifier le fichier de mesure source"
     std::function<void()> hideMarginPanel;
+    std::function<void()> refreshCreatedSizes;  // CheckListBox6 shows the list's state
+    std::function<void()> showMeasureFiles;     // the measurement page on its file list
+    // The line panel lists the piece's lines in naming mode.
+    std::function<void(const PieceLineList&)> showPieceLines;
+    // "Annuler" walked the lines: the line panel stands on the last one
+    // walked (1-based, 0 none) with its name, its browser at 0.
+    std::function<void(int)> walkEnded;
   };
 
   explicit SizeDifferencePanel(QWidget* parent = nullptr);
@@ -81,6 +90,9 @@ class SizeDifferencePanel : public QWidget {
  private:
   std::optional<PlanRef> plan() const { return calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt; }
   void flagClicked(float* flags, QCheckBox* box);
+  // Moves `widget` to the row of size column `column` of the grid, at `gridColumn`.
+  void placeOnRow(QWidget* widget, int column, int gridColumn);
+  QGridLayout* grid_ = nullptr;
   Calls calls_;
   bool measureFound_ = false;
   bool showing_ = false;

@@ -66,17 +66,7 @@ SizeBuildOutcome buildSize(const PlanRef& plan, int sizeItem, int rowLimit, bool
   out.lineCount = int(lines.items.size());
   std::fill(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference), 0.0f);
   TargetSize = 34 + 2 * sizeItem;
-  const int graded = std::min(out.lineCount, GradedLineCount);
-  for (int line = 1; line <= graded; ++line) {
-    DrawCursor = line;
-    SearchedMeasureName = plat::toCp1252(PlanLineNameEntry(plan, line));
-    for (int r = 0; r < rowLimit; ++r) {
-      if (!MeasureNameEquals(MeasurementTable, r, SearchedMeasureName)) continue;
-      DeviationRow = r;
-      DisplayedSizeDifference[2 * line - 1] = ComputeSizeDeviations();
-      DisplayedSizeDifference[2 * line] = ComputeSizeDeviations();
-    }
-  }
+  FillLineDeviationPairs(plan, out.lineCount, rowLimit);
   CreatedSizeText = QString::fromUtf8(kCreatedPrefix) + size;
   if (FindCreatedSizeCaption() != 0) {
     const int slot = FirstFreeSizeSlot(plan);
@@ -215,6 +205,21 @@ SizeChoiceOutcome ChooseSize(int sizeItem, int projectSizeItem) {
                       "able to create the desired size for this plot."},
                      LanguageIndex));
   return out;
+}
+
+void FillLineDeviationPairs(const PlanRef& plan, int lineCount, int rowLimit) {
+  const int graded = std::min(lineCount, GradedLineCount);
+  const int rows = std::clamp(rowLimit, 0, MeasureRows);
+  for (int line = 1; line <= graded; ++line) {
+    DrawCursor = line;
+    SearchedMeasureName = plat::toCp1252(PlanLineNameEntry(plan, line));
+    for (int r = 0; r < rows; ++r) {
+      if (!MeasureNameEquals(MeasurementTable, r, SearchedMeasureName)) continue;
+      DeviationRow = r;
+      DisplayedSizeDifference[2 * line - 1] = ComputeSizeDeviations();
+      DisplayedSizeDifference[2 * line] = ComputeSizeDeviations();
+    }
+  }
 }
 
 float ComputeSizeDeviations() {

@@ -70,6 +70,13 @@ SizeChoiceOutcome ChooseSize(int sizeItem, int projectSizeItem);
 // does an empty base value; a text that is no number reads as 0.
 float ComputeSizeDeviations();
 
+// For lines 1 .. `lineCount` of the piece (at most 59), each named after
+// rows 0 .. `rowLimit` - 1 of the table (entry L of its names; the last
+// matching row wins): entries 2L - 1 and 2L of DisplayedSizeDifference :=
+// ComputeSizeDeviations for TargetSize. A line whose name matches no row
+// keeps its pair.
+void FillLineDeviationPairs(const PlanRef& plan, int lineCount, int rowLimit);
+
 // FindCreatedSizeCaption: CreatedSizeIsNew := 0 when an item of the list
 // equals CreatedSizeText, non-zero otherwise (-1 for an empty list).
 int FindCreatedSizeCaption();

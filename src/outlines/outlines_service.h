@@ -14,11 +14,12 @@ class OutlinesService {
   virtual void DrawSizeOutline() {}
   // Writes the legend of the plan view ("BASE : ", "Taille : ") (DrawSizeLegend).
   virtual void DrawSizeLegend() {}
+  // Draws the seam-allowance outline of the base-size piece on the plan
+  // image (DrawBaseMarginOutline).
+  virtual void DrawBaseMarginOutline() {}
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
   virtual void EndMarginEditing() {}
-  // Draws the seam-allowance outline of the base plan (DrawBaseMarginOutline).
-  virtual void DrawBaseMarginOutline() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -160,9 +160,46 @@ LineLengthResult ChangePlanLineLength(const PlanRef& plan, int line, const QStri
   return LineLengthResult::Changed;
 }
 
-QString PlanLineLengthLabel(const PlanRef& plan, int line) {
-  if (line < 1 || line >= PlanLines) return {};
-  return QStringLiteral(" L=") + twoDecimals(CutPlanLineLength[plan.view][plan.plan][line]) + QStringLiteral(" cm");
+PlanLineLengthLabelPlace PlaceCuttingPlanLineLength(const PlanRef& plan, int line, const QString& name, int zoom) {
+  PlanLineLengthLabelPlace out;
+  if (CutPlanPointCount <= 0 || line < 1 || line >= PlanLines) return out;
+  out.active = true;
+  const int v = plan.view, p = plan.plan;
+  out.length = CutPlanLineLength[v][p][line];
+  out.lengthText = twoDecimals(out.length);
+  out.text = name + QStringLiteral(" L=") + out.lengthText + QStringLiteral(" cm");
+  const double z = zoom;
+  auto s = [z](double value) { return value * 0.1 * z; };
+  const double px = CutPlanX[v][p][line - 1], py = CutPlanY[v][p][line - 1];
+  const double qx = CutPlanX[v][p][line], qy = CutPlanY[v][p][line];
+  const double dx = qx - px, dy = qy - py;
+  const double mx = s(px) + (s(qx) - s(px)) * 0.5, my = s(py) + (s(qy) - s(py)) * 0.5;
+  const double n = out.text.size();
+  double x = 0, y = 0;
+  if (dx > -10 && dx < 10 && dy > 0) {
+    x = s(qx) + 20, y = my;
+  } else if (dx > -10 && dx < 10 && dy < 0) {
+    x = s(qx) - 4 * n - 40, y = my;
+  } else if (dy > -7 && dy < 7 && dx > 0) {
+    x = mx - 3 * n, y = s(py) - 30;
+  } else if (dy > -7 && dy < 7 && dx < 0) {
+    x = mx - 3 * n, y = s(py) + 20;
+  } else if (dx > 0 && dy > 120) {
+    x = mx + 30, y = my;
+  } else if (dx > 0 && dy > 0) {
+    x = mx + 30, y = my - 20;
+  } else if (dx < 0 && dy > 0) {
+    x = mx + 30, y = my + 20;
+  } else if (dx < 0 && dy < 0) {
+    x = mx - 4 * n - 30, y = my;
+  } else if (dx > 0 && dy < 0) {
+    x = mx - 4 * n - 40, y = my - 20;
+  } else {
+    return out;  // the two points coincide
+  }
+  out.placed = true;
+  out.at = QPoint(int(std::trunc(x)), int(std::trunc(y)));
+  return out;
 }
 
 QStringList CopyListedRowsToTable(const std::vector<MeasureRowTextArray>& rows) {

@@ -3,6 +3,7 @@
 // plan tables, so the panel only shows what they return.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -68,8 +69,20 @@ LineLengthResult ChangePlanLineLength(const PlanRef& plan, int line, const QStri
 // Screen position on the plan image of a model coordinate at zoom `zoom`.
 inline int PlanScreen(float v, int zoom) { return int(v * 0.1 * zoom); }
 
-// The length label of a line: " L=" + length + " cm".
-QString PlanLineLengthLabel(const PlanRef& plan, int line);
+
+// DrawCuttingPlanLineLength without its painting: the label of line `line`
+// of the plan shown, `name` + " L=" + its length (two decimals) + " cm", and
+// where it goes on the plan image at zoom `zoom`, beside the line by its
+// direction (the first rule that matches wins).
+struct PlanLineLengthLabelPlace {
+  bool active = false;  // the plan has points: the length is read
+  bool placed = false;  // a rule matched: the label is written at `at`
+  QPoint at;
+  QString text;         // the whole label
+  QString lengthText;   // the rounded length alone (the readout sLabel16)
+  double length = 0.0;  // the stored length (CurrentLineLength)
+};
+PlanLineLengthLabelPlace PlaceCuttingPlanLineLength(const PlanRef& plan, int line, const QString& name, int zoom);
 
 // The table rows listed on the measurement page copied into the working
 // table (at most 120); returns their names in order.

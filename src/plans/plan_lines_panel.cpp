@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -210,6 +211,30 @@ void PlanLinesPanel::RefreshLineNameList() {
   if (plan) fillLines(*plan);
 }
 
+void PlanLinesPanel::showPieceLines(const QStringList& items, const QString& length, const QString& angle) {
+  {
+    const QSignalBlocker quiet(sComboBox1);
+    sComboBox1->clear();
+    sComboBox1->addItems(items);
+    sComboBox1->setCurrentIndex(items.isEmpty() ? -1 : 0);
+  }
+  sEdit2->setText(items.isEmpty() ? QString() : length);
+  sEdit1->setText(items.isEmpty() ? QString() : angle);
+  sComboBox3->setEnabled(true);
+  sEdit2->setEnabled(false);
+  sEdit1->setEnabled(false);
+  sSpeedButton59->setEnabled(false);
+}
+
+void PlanLinesPanel::openForLengths(const QString& title) {
+  sSpeedButton462Click();
+  sRadioButton1->setEnabled(false);
+  sRadioButton1->setChecked(true);
+  sLabel27->setText(title);
+  sComboBox3->setEnabled(false);
+  sEdit2->setEnabled(true);
+}
+
 void PlanLinesPanel::sSpeedButton460010Click() {
   sSpeedButton462Click();
   sComboBox3->setEnabled(true);
@@ -292,8 +317,21 @@ void PlanLinesPanel::highlightLine(const PlanRef& plan, int line) {
   canvas->pen().color = plat::clNone;
   canvas->textOut(start.x() + 10, start.y(), QStringLiteral("P%1").arg(line - 1));
   canvas->textOut(end.x() - 20, end.y(), QStringLiteral("P%1").arg(line));
-  canvas->textOut((start.x() + end.x()) / 2, (start.y() + end.y()) / 2, PlanLineLengthLabel(plan, line));
+  writeLengthLabel(plan, line);
   if (calls_.planImageChanged) calls_.planImageChanged();
+}
+
+void PlanLinesPanel::writeLengthLabel(const PlanRef& plan, int line) {
+  plat::Canvas* canvas = calls_.planImage ? calls_.planImage() : nullptr;
+  const PlanLineLengthLabelPlace label =
+      PlaceCuttingPlanLineLength(plan, line, sComboBox3->currentText(), calls_.zoom ? calls_.zoom() : 10);
+  if (!canvas || !label.active) return;
+  canvas->pen().width = 1;
+  canvas->brush().color = plat::clWhite;
+  canvas->pen().color = plat::clWhite;
+  CurrentLineLength = label.length;
+  if (calls_.showReadout) calls_.showReadout(label.lengthText);
+  if (label.placed) canvas->textOut(label.at.x(), label.at.y(), label.text);
 }
 
 void PlanLinesPanel::sSpeedButton59Click() {

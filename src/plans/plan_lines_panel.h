@@ -44,6 +44,7 @@ class PlanLinesPanel : public QWidget {
     std::function<int()> viewItems;            // items of sComboBox15
     std::function<void()> rowsChanged;         // the row list shown again
     std::function<void()> storeBaseMeasures;   // sSpeedButton81Click
+    std::function<void(const QString&)> showReadout;  // the window's length readout sLabel16
   };
 
   explicit PlanLinesPanel(QWidget* parent = nullptr);
@@ -82,6 +83,11 @@ class PlanLinesPanel : public QWidget {
   void sSpeedButton462Click();
   // The same without placing or showing the panel.
   void RefreshLineNameList();
+  // Length mode, for the tools that change the plan's measures: the panel
+  // opened with the title `title`, "Avec droite suivante" checked and
+  // disabled, the name list disabled and the length entry enabled (typing a
+  // length enables "Appliquer").
+  void openForLengths(const QString& title);
   // Naming mode: names enabled, length, angle and "Appliquer" disabled.
   void sSpeedButton460010Click();
   // A name picked in sComboBox3 names the line shown.
@@ -99,6 +105,10 @@ class PlanLinesPanel : public QWidget {
   void sSpeedButton04600Click();
   void sSpeedButton31_construireClick();
 
+  // The deviation editor's opening: the lines of the piece listed afresh
+  // (`items`, line 1 selected, its length and angle) in naming mode.
+  void showPieceLines(const QStringList& items, const QString& length, const QString& angle);
+
   // The line shown (1-based), 0 when none.
   int currentLine() const;
   // The plan redrawn with line `line` highlighted and its length written.
@@ -114,6 +124,8 @@ class PlanLinesPanel : public QWidget {
   void showLine(const PlanRef& plan, int line);
   void highlightLine(const PlanRef& plan, int line);
   void redrawPlan();
+  // DrawCuttingPlanLineLength: the length label of `line` beside it.
+  void writeLengthLabel(const PlanRef& plan, int line);
   Calls calls_;
   QPoint dragStart_;
   bool dragged_ = false;

@@ -111,7 +111,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
     {"cutting plans and piece isolation",
-     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
+     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7"}},
     {"garment elements bank",
      {"sSpeedButton31_annuler", "sUpDown5", "sComboBox14_type_element"}},
 };

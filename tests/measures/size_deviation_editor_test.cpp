@@ -6,6 +6,8 @@
 #include "canvas/figure_model.h"
 #include "measures/measures_state.h"
 #include "measures/size_deviation_editor.h"
+#include "measures/size_grading_state.h"
+#include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
@@ -104,6 +106,63 @@ TEST_F(SizeDeviationEditorTest, TheProjectSizeIsRefusedAndBackupsCoverEveryRow) 
   RestoreColumnsFromEditorOpening();
   EXPECT_EQ(cell(2, 100), QString());
   EXPECT_EQ(MeasureTableChanged, 0);
+}
+
+TEST_F(SizeDeviationEditorTest, TheWalkBackWritesNamedLinesIntoTheSlotAndKeepsTheOthers) {
+  // A piece of 4 points: line 1 "Tour de taille" (row 3), line 2 unnamed,
+  // line 3 "Hanche" (row 0, row past 29 too: the walk reads every row).
+  CutPlanReady = 1;
+  CutPlanPointCount = PlanLineCount[0][0] = 4;
+  plat::putField(PlanLineNames[0][0][1], QStringLiteral("Tour de taille"));
+  plat::putField(PlanLineNames[0][0][3], QStringLiteral("Hanche"));
+  plat::putField(MeasurementTable.MeasureName[0], QString());
+  plat::putField(MeasurementTable.MeasureName[40], QStringLiteral("Hanche"));
+  plat::putField(MeasurementTable.SizeValue[2][40], QStringLiteral("93"));
+  plat::putField(BaseSizeValues[3], QStringLiteral("64,0"));
+  plat::putField(BaseSizeValues[40], QStringLiteral("90"));
+  GradeScaleItem = 0;
+  CreatedSizeList = {{QStringLiteral("Base : 34"), 0, true}, {QString::fromUtf8("Taille créée : 38"), 4, true}};
+  std::fill(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference), 7.0f);
+  LinkFlags[5] = 1;
+
+  EXPECT_EQ(WalkSizeBackToOpening(kPlan, 1, 38), 3);
+  const float* slot = SizeSlotDifferences[0][0][4];
+  EXPECT_FLOAT_EQ(slot[1], 4.5f);
+  EXPECT_FLOAT_EQ(slot[2], 4.5f);
+  EXPECT_FLOAT_EQ(slot[3], 7.0f) << "an unnamed line keeps its pair";
+  EXPECT_FLOAT_EQ(slot[4], 7.0f);
+  EXPECT_FLOAT_EQ(slot[5], 3.0f);
+  EXPECT_FLOAT_EQ(slot[6], 3.0f);
+  EXPECT_EQ(SizeSlotLinkFlags[0][0][4][5], 1);
+  // No such item: nothing stored.
+  SizeSlotDifferences[0][0][4][1] = 0.0f;
+  WalkSizeBackToOpening(kPlan, 5, 38);
+  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][4][1], 0.0f);
+
+  EXPECT_EQ(SizeNamedInCaption(QString::fromUtf8("Taille créée : 38")), 38);
+  EXPECT_EQ(SizeNamedInCaption(QStringLiteral("Base : 52")), 52);
+  EXPECT_EQ(SizeNamedInCaption(QStringLiteral("Base")), 0);
+}
+
+TEST_F(SizeDeviationEditorTest, OpeningRefusesWithoutACreatedSizeOrATableAndChecksTheSelectedSize) {
+  EXPECT_EQ(OpenDeviationEditor(kPlan), EditorOpening::NoSize);
+  CreatedSizeList = {{QStringLiteral("Base : 34"), 0, true}};
+  EXPECT_EQ(OpenDeviationEditor(kPlan), EditorOpening::OnlyBase);
+  CreatedSizeList = {{QStringLiteral("Base : 34"), 0, false},
+                     {QString::fromUtf8("Taille créée : 38"), 1, true},
+                     {QString::fromUtf8("Taille créée : 40"), 2, false}};
+  MeasureFileLoaded = 0;
+  EXPECT_EQ(OpenDeviationEditor(kPlan), EditorOpening::NoTable);
+  MeasureFileLoaded = 1;
+  CreatedSizeSelection = 2;
+  DisplayedSizeItem = 2;
+  EXPECT_EQ(OpenDeviationEditor(kPlan), EditorOpening::Opened);
+  EXPECT_TRUE(CreatedSizeList[0].checked);
+  EXPECT_FALSE(CreatedSizeList[1].checked);
+  EXPECT_TRUE(CreatedSizeList[2].checked);
+  CreatedSizeSelection = -1;
+  EXPECT_EQ(OpenDeviationEditor(kPlan), EditorOpening::Opened);
+  EXPECT_EQ(CreatedSizeSelection, 0) << "an item is selected";
 }
 
 }  // namespace

@@ -6,27 +6,35 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QGridLayout>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <cstring>
 #include <memory>
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "measures/measure_file.h"
+#include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
 #include "measures/size_difference_panel.h"
 #include "measures/size_grading_state.h"
 #include "measures/size_panel.h"
+#include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
@@ -91,6 +99,14 @@ class SizeDifferenceWindowTest : public ::testing::Test {
     ResetAllState(StateReset::Start);
   }
   SizeDifferencePanel& editor() { return form->sizeDifferences(); }
+  // The row of the editor's grid a control stands on (size 34 is row 1).
+  int gridRow(QWidget* w) {
+    auto* grid = editor().findChild<QGridLayout*>();
+    int row = -1, col = 0, rs = 0, cs = 0;
+    const int at = grid ? grid->indexOf(w) : -1;
+    if (at >= 0) grid->getItemPosition(at, &row, &col, &rs, &cs);
+    return row;
+  }
   static QString cell(int column, int row) { return plat::getField(MeasurementTable.SizeValue[column][row]); }
 
   testsupport::TempHome home;
@@ -184,6 +200,152 @@ TEST_F(SizeDifferenceWindowTest, TheAppliedValueReachesTheFileOnRequest) {
     EXPECT_EQ(QByteArray(bytes.constData() + 18000 + 2 * 3600 + 30 * row), QByteArray(c.written)) << c.base;
     editor().sSpeedButton64->click();
   }
+}
+
+TEST_F(SizeDifferenceWindowTest, ATableOpenedFromTheListShowsTheFirstLineAndRefreshesTheNames) {
+  WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+  plat::putField(MeasurementFileName, QStringLiteral("tailles_fem.txt"));
+  ASSERT_TRUE(SaveMeasurementFile());
+  MeasurementTable = {};
+  plat::putField(MeasurementFileName, QString());
+  form->planLines().RefreshLineNameList();
+  ASSERT_EQ(form->planLines().sComboBox1->count(), 2);
+  editor().sUpDown2->setPosition(2);
+  editor().sUpDown2Click();
+  ASSERT_EQ(form->planLines().sComboBox1->currentIndex(), 1);
+
+  MeasureTablePanel& table = form->measureTable();
+  table.FillMeasurementFileList();
+  ASSERT_EQ(table.ListView1->topLevelItemCount(), 1);
+  table.ListView1->setCurrentItem(table.ListView1->topLevelItem(0));
+  table.ListView1DblClick();
+  // The line browser is back on line 1 with its measure from the new table.
+  EXPECT_EQ(editor().sUpDown2->position(), 1);
+  EXPECT_EQ(form->planLines().sComboBox1->currentIndex(), 0);
+  EXPECT_EQ(editor().sComboBox5->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(editor().Dim[2]->text(), QStringLiteral("4,5"));
+  // The naming panel names the file and lists the table's names.
+  EXPECT_EQ(form->planLines().Label61->text(), QStringLiteral("tailles_fem.txt"));
+  ASSERT_EQ(form->planLines().sComboBox3->count(), 1);
+  EXPECT_EQ(form->planLines().sComboBox3->itemText(0), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->planLines().Label98->text(), QStringLiteral("(1)"));
+}
+
+TEST_F(SizeDifferenceWindowTest, TheEditorRefusesWithTheBaseSizeAloneOrWithoutATable) {
+  CreatedSizeList.resize(1);
+  CreatedSizeSelection = 0;
+  form->sizes().showCreatedSizes();
+  form->sizes().sSpeedButton04620->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message de Vardelis"));
+  EXPECT_TRUE(messages->shown()[0].text.startsWith(
+      QString::fromUtf8("La Base est la taille d'origine du talven avec laquelle\ntoutes les autres tailles")));
+  EXPECT_FALSE(editor().isVisibleTo(form.get()));
+
+  messages->clear();
+  CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QString::fromUtf8("Taille créée : 38"), 1, true}};
+  form->sizes().showCreatedSizes();
+  MeasureFileLoaded = 0;
+  form->sizes().sSpeedButton04620->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("Aucune fichier de mesure actif ! \n")));
+  EXPECT_FALSE(editor().isVisibleTo(form.get()));
+  EXPECT_EQ(form->measureTable().sPageControl3->currentWidget(), form->measureTable().sTabSheet7);
+}
+
+TEST_F(SizeDifferenceWindowTest, OpeningChecksTheBaseAndTheSizeAndPlacesTheRows) {
+  CreatedSizeList.push_back({QString::fromUtf8("Taille créée : 44"), 2, true});
+  form->sizes().showCreatedSizes();
+  form->sizes().sSpeedButton04620->click();
+  ASSERT_TRUE(editor().isVisibleTo(form.get()));
+  EXPECT_EQ(editor().sLabel32->text(), QStringLiteral("Ecart entre Base et Taille 38"));
+  ASSERT_EQ(CreatedSizeList.size(), 3u);
+  EXPECT_TRUE(CreatedSizeList[0].checked);
+  EXPECT_TRUE(CreatedSizeList[1].checked);
+  EXPECT_FALSE(CreatedSizeList[2].checked);
+  // "Base" on the row of 40, "H" and "V" on the row of the size shown, 38;
+  // every row shows its size's difference.
+  EXPECT_EQ(gridRow(editor().Label110), 4);
+  EXPECT_EQ(gridRow(editor().sCheckBox10), 3);
+  EXPECT_EQ(gridRow(editor().sCheckBox11), 3);
+  EXPECT_EQ(editor().Dim[1]->text(), QStringLiteral("2"));
+  EXPECT_EQ(editor().Dim[4]->text(), QStringLiteral("6"));
+  // The line panel is in naming mode.
+  EXPECT_TRUE(form->planLines().sComboBox3->isEnabled());
+  EXPECT_FALSE(form->planLines().sEdit2->isEnabled());
+  EXPECT_FALSE(form->planLines().sSpeedButton59->isEnabled());
+}
+
+TEST_F(SizeDifferenceWindowTest, ApplyShowsPointsAndAnnulerWalksTheSizeBackToTheOpening) {
+  plat::putField(BaseSizeValues[3], QStringLiteral("70"));
+  const PlanRef plan{0, 0};
+  RefreshEditedSize(plan, 2);
+  const float opening1 = SizeSlotDifferences[0][0][1][1], opening2 = SizeSlotDifferences[0][0][1][2];
+  ASSERT_NE(opening1, 0.0f);
+  form->sizes().sSpeedButton04620->click();
+  editor().Dim[2]->setText(QStringLiteral("5,5"));
+  editor().sSpeedButton63->click();
+  EXPECT_EQ(editor().Dim[2]->text(), QStringLiteral("5.5"));
+  EXPECT_EQ(editor().Dim[1]->text(), QStringLiteral("2"));
+  EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+  EXPECT_TRUE(editor().sSpeedButton46001->isEnabled());
+  EXPECT_NE(SizeSlotDifferences[0][0][1][1], opening1);
+
+  editor().sSpeedButton67->click();
+  EXPECT_EQ(cell(2, 3), QStringLiteral("68,5"));
+  EXPECT_EQ(SizeSlotDifferences[0][0][1][1], opening1);
+  EXPECT_EQ(SizeSlotDifferences[0][0][1][2], opening2);
+  EXPECT_EQ(form->sizes().sListBox1->currentRow(), 2);
+  EXPECT_EQ(form->planLines().sComboBox1->currentIndex(), 1) << "the walk ends on the last line";
+  EXPECT_EQ(form->planLines().sComboBox3->currentText(), PlanLineNameEntry(plan, 2));
+  EXPECT_EQ(form->planLines().sUpDown1->position(), 0);
+  EXPECT_FALSE(editor().isVisibleTo(form.get()));
+}
+
+TEST_F(SizeDifferenceWindowTest, TheLinkPanelsBrowserFollowsTheLineBrowsed) {
+  auto* browser = plat::named(new plat::UpDown(form.get()), "sUpDown7");
+  browser->setRange(0, 121);
+  form->planLines().RefreshLineNameList();
+  form->planLines().sUpDown1->click(true);
+  EXPECT_EQ(form->planLines().sComboBox1->currentIndex(), 1);
+  EXPECT_EQ(browser->position(), 2);
+  form->planLines().sUpDown1->click(true);
+  EXPECT_EQ(browser->position(), 1) << "past the last line is line 1";
+}
+
+TEST_F(SizeDifferenceWindowTest, TheHFlagsOfLines1And3AreSavedWithTheProject) {
+  CutPlanPointCount = PlanLineCount[0][0] = 4;
+  CutPlanX[0][0][3] = 3340.0f;
+  CutPlanY[0][0][3] = 1000.0f;
+  CutPlanLineKind[0][0][3] = 1;
+  form->sizes().sSpeedButton04620->click();
+  ASSERT_EQ(form->planLines().sComboBox1->count(), 3);
+  editor().sCheckBox10->click();                 // line 1
+  editor().sUpDown2->click(true);
+  editor().sUpDown2->click(true);
+  ASSERT_EQ(form->planLines().sComboBox1->currentIndex(), 2);
+  EXPECT_FALSE(editor().sCheckBox10->isChecked());
+  editor().sCheckBox10->click();                 // line 3
+  ASSERT_EQ(ProjectModified, 1);
+
+  WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+  const QString folder = WorkspaceFolder + QStringLiteral("/Talven");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  messages->queueFile(folder + QStringLiteral("/essai.kvr"));
+  auto* save = form->findChild<QAction*>(QStringLiteral("Sauver1"));
+  ASSERT_NE(save, nullptr);
+  save->trigger();
+  ASSERT_TRUE(ProjectFileName.startsWith(folder + QStringLiteral("/essai"))) << ProjectFileName.toStdString();
+  const QByteArray bytes = testsupport::readAll(ProjectFileName);
+  ASSERT_GT(bytes.size(), 2698008);
+  auto floatAt = [&](int offset) {
+    float v = 0;
+    std::memcpy(&v, bytes.constData() + offset, sizeof v);
+    return v;
+  };
+  EXPECT_EQ(floatAt(2697988), 1.0f);
+  EXPECT_EQ(floatAt(2698004), 1.0f);
+  EXPECT_EQ(floatAt(2697996), 0.0f) << "line 2 keeps no flag";
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QToolButton>
 #include <cstring>
 #include <memory>
 
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
+#include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measure_file.h"
@@ -25,6 +28,7 @@
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "printing/text_attributes.h"
 #include "program/state_reset.h"
@@ -165,6 +169,50 @@ TEST_F(PlanLinesTest, RestoreGivesBackTheBackedUpPlanButNotTheNames) {
   EXPECT_FLOAT_EQ(CutPlanLineLength[1][0][1], 10.0f);
   EXPECT_EQ(CutPlanPointCount, 4);
   EXPECT_EQ(NameOf(1), QStringLiteral("Dos"));
+}
+
+TEST_F(PlanLinesTest, TheLengthLabelStandsBesideTheLineByItsDirection) {
+  MakePlan(2);
+  CutPlanLineLength[1][0][1] = 10.0f;
+  // "Dos L=10 cm": 11 characters. P is (1000, 1000); at zoom 10 a model
+  // unit is a pixel.
+  struct Case { float qx, qy; bool placed; int x, y; const char* rule; } cases[] = {
+      {1000, 1780, true, 1020, 1390, "1: vertical, downward"},
+      {1009, 1780, true, 1029, 1390, "1: dx 9"},
+      {1000, 220, true, 916, 610, "2: vertical, upward"},
+      {1780, 1000, true, 1357, 970, "3: horizontal, to the right"},
+      {1780, 1006, true, 1357, 970, "3: dy 6"},
+      {220, 1000, true, 577, 1020, "4: horizontal, to the left"},
+      {1010, 1200, true, 1035, 1100, "5: dx 10 is no longer vertical"},
+      {1100, 1120, true, 1080, 1040, "6: dy 120 is not steep"},
+      {1100, 1007, true, 1080, 983, "6: dy 7 is not horizontal"},
+      {900, 1100, true, 980, 1070, "7: left and down"},
+      {900, 900, true, 876, 950, "8: left and up"},
+      {1100, 900, true, 966, 930, "9: right and up"},
+      {1000, 1000, false, 0, 0, "the two points coincide"},
+  };
+  for (const Case& c : cases) {
+    CutPlanX[1][0][1] = c.qx;
+    CutPlanY[1][0][1] = c.qy;
+    const PlanLineLengthLabelPlace label = PlaceCuttingPlanLineLength(kPlan, 1, QStringLiteral("Dos"), 10);
+    EXPECT_TRUE(label.active) << c.rule;
+    EXPECT_EQ(label.text, QStringLiteral("Dos L=10 cm")) << c.rule;
+    EXPECT_EQ(label.placed, c.placed) << c.rule;
+    if (c.placed) {
+      EXPECT_EQ(label.at, QPoint(c.x, c.y)) << c.rule;
+    }
+  }
+  // At zoom 1 the positions are a tenth, truncated at the end; the length
+  // keeps two decimals; an empty plan writes nothing.
+  CutPlanX[1][0][1] = 1780;
+  CutPlanY[1][0][1] = 1000;
+  CutPlanLineLength[1][0][1] = 12.3456f;
+  const PlanLineLengthLabelPlace small = PlaceCuttingPlanLineLength(kPlan, 1, QString(), 1);
+  EXPECT_EQ(small.text, QStringLiteral(" L=12,35 cm"));
+  EXPECT_EQ(small.lengthText, QStringLiteral("12,35"));
+  EXPECT_EQ(small.at, QPoint(int(139.0 - 3 * 11), int(100.0 - 30)));
+  CutPlanPointCount = 0;
+  EXPECT_FALSE(PlaceCuttingPlanLineLength(kPlan, 1, QString(), 1).active);
 }
 
 // ---- The panel on the real window -------------------------------------------
@@ -432,6 +480,34 @@ TEST_F(PlanLinesWindowTest, RebuildStopsWhenTheQuestionIsDeclined) {
   EXPECT_EQ(NameOf(1), QStringLiteral("Tour"));
   EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("Tour"));
   setMeasuresService(nullptr);
+}
+
+TEST_F(PlanLinesWindowTest, LengthModeTakesALengthAndTheReadoutFollowsTheBrowsedLine) {
+  select(4);
+  panel().openForLengths(QStringLiteral("Modification globale des mesures"));
+  EXPECT_TRUE(panel().isVisibleTo(form.get()));
+  EXPECT_EQ(panel().sLabel27->text(), QStringLiteral("Modification globale des mesures"));
+  EXPECT_FALSE(panel().sComboBox3->isEnabled());
+  EXPECT_TRUE(panel().sEdit2->isEnabled());
+  EXPECT_TRUE(panel().sRadioButton1->isChecked());
+  EXPECT_FALSE(panel().sRadioButton1->isEnabled());
+  EXPECT_FALSE(panel().sRadioButton2->isEnabled());
+  EXPECT_FALSE(panel().sCheckBox3->isEnabled());
+
+  panel().sEdit2->setText(QStringLiteral("20"));
+  ASSERT_TRUE(panel().sSpeedButton59->isEnabled()) << "typing a length enables Appliquer";
+  EXPECT_FALSE(panel().sSpeedButton465->isEnabled());
+  panel().sSpeedButton59->click();
+  EXPECT_GT(CutPlanX[1][0][1], 2500.0f);
+  EXPECT_TRUE(panel().sSpeedButton465->isEnabled());
+
+  // Browsing writes the line's length into the window's readout.
+  panel().sUpDown1->click(true);
+  EXPECT_EQ(panel().sComboBox1->currentIndex(), 1);
+  auto* readout = form->findChild<QLabel*>(QStringLiteral("sLabel16"));
+  ASSERT_NE(readout, nullptr);
+  EXPECT_EQ(readout->text(), plat::floatToStr(plat::round2(CutPlanLineLength[1][0][2])));
+  EXPECT_DOUBLE_EQ(CurrentLineLength, double(CutPlanLineLength[1][0][2]));
 }
 
 }  // namespace

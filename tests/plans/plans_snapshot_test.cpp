@@ -12,6 +12,7 @@
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_service.h"
 #include "plans/plans_snapshot.h"
@@ -123,6 +124,27 @@ TEST_F(PlansSnapshotTest, TheWindowCommandReadsItsEditsThroughThePlansService) {
   PlanLineCount[0][0] = 3;
   plansService().TakeCutPlanSnapshot();
   EXPECT_EQ(SavedPlanLineCount[0][0], 3);
+}
+
+struct MarginOutlines : OutlinesService {
+  void DrawBaseMarginOutline() override { ++marginDraws; }
+  int marginDraws = 0;
+};
+
+TEST_F(PlansSnapshotTest, TheBasePiecesMarginIsDrawnAfterTheSnapshotWhileMarginsAreActive) {
+  auto messages = std::make_unique<plat::ScriptedMessageService>();
+  auto form = std::make_unique<TForm1>();
+  MarginOutlines outlines;
+  setOutlinesService(&outlines);
+  for (int active : {0, 1}) {
+    MarginActive = active;
+    outlines.marginDraws = 0;
+    form->sSpeedButton058Click();
+    EXPECT_EQ(SavedMarginActive, active);
+    EXPECT_EQ(outlines.marginDraws, active) << active;
+  }
+  setOutlinesService(nullptr);
+  form->close();
 }
 
 }  // namespace
