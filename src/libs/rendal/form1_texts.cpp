@@ -11,6 +11,7 @@
 #include "libs/rendal/state.h"
 #include "libs/rendal/window_texts.h"
 #include "platform/events.h"
+#include "platform/messages.h"
 #include "platform/shell.h"
 
 namespace rendal {
