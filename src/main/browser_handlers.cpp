@@ -304,10 +304,8 @@ void TForm1::sSpeedButton79000Click() {
   const QString folder = BrowsedFolder(*this);
   if (!model) collections_->Edit1->setText(collections_->ComboBox10->currentText());
   // The year's collection folders are never part of a project.
-  QStringList keep;
   const QString yearPath = WorkspaceFolder + QStringLiteral("/Talven/") + plat::getField(YearFolder);
-  for (const QString& collection : plat::listFolders(yearPath)) keep << yearPath + QLatin1Char('/') + collection;
-  DeleteProjectFiles(folder, f, keep);
+  DeleteProjectFiles(folder, f, YearCollectionFolders(yearPath));
   plat::putField(ProjectFolderPath, plat::getField(BrowserSelectedFile).left(std::max(0, int(f.size()) - 4)));
 
   browser_->setDeleteEnabled(false);

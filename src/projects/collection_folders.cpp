@@ -217,4 +217,10 @@ bool DeleteProjectFiles(const QString& folder, const QString& file, const QStrin
   return !QFileInfo::exists(join(folder, file));
 }
 
+QStringList YearCollectionFolders(const QString& yearFolder) {
+  QStringList folders;
+  for (const QString& collection : plat::listFolders(yearFolder)) folders << join(yearFolder, collection);
+  return folders;
+}
+
 }  // namespace talven

@@ -68,5 +68,8 @@ CollectionTrashResult TrashCollectionFolder(const QString& yearFolder, const QSt
 // folder listed in `keep`: the year's collection folders). Nothing is done
 // for a name that is not one safe path part.
 bool DeleteProjectFiles(const QString& folder, const QString& file, const QStringList& keep = {});
+// The folders a project deletion keeps: every sub-folder of the year folder
+// `yearFolder` (its collections), as full paths.
+QStringList YearCollectionFolders(const QString& yearFolder);
 
 }  // namespace talven

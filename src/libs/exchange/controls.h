@@ -3,9 +3,11 @@
 // program, and the file-kind test on lower-case names.
 #pragma once
 
+#include <QAction>
 #include <QLabel>
 #include <QLatin1String>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QString>
@@ -22,6 +24,13 @@ W* named(W* widget, const char* name) {
 inline QLabel* label(const char* name, const QString& text) { return named(new QLabel(text), name); }
 
 inline QPushButton* button(const char* name, const QString& text) { return named(new QPushButton(text), name); }
+
+// A menu item `name` with `text`, owned by `owner`, appended to `menu`.
+inline QAction* action(QObject* owner, QMenu* menu, const char* name, const QString& text) {
+  auto* a = named(new QAction(text, owner), name);
+  menu->addAction(a);
+  return a;
+}
 
 // True when `lower` contains one of `kinds`.
 inline bool containsAnyOf(const QString& lower, std::initializer_list<const char*> kinds) {

@@ -2,6 +2,7 @@
 // are shown.
 #pragma once
 
+#include "libs/exchange/shared_texts.h"
 #include "platform/messages.h"
 
 namespace rendal::texts {
@@ -14,17 +15,10 @@ inline constexpr plat::LocalText kPlayerOnlyFormat{
 inline constexpr plat::LocalText kPlayerOnlyFormatTitle{
     "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
 
-inline constexpr plat::LocalText kAlreadyInArchive{
-    "Ce fichier a déjà été chargé dans l'archive !\n ",
-    "This file has already been charged in the archive! \n ",
-    "Questo schedario è stato incaricato già nell'archivio! \n "};
-inline constexpr plat::LocalText kVardelisMessageTitle{
-    "Message de Vardelis", " Message of Vardelis", " Messaggio di Vardelis"};
+using exchange::texts::kAlreadyInArchive;
+using exchange::texts::kVardelisMessageTitle;
 
-inline constexpr plat::LocalText kTooManyNames{
-    "Ce dossier contient plus de 499 dessins, cette version\n Rendal ne peut en afficher que 499",
-    "This file contains more than 499 drawings, this version\n Rendal cannot display some that 499 ",
-    "Questo schienale contiene più di 499 disegni, questo versione \n  Rendal non può affiggere che 499 "};
+using exchange::texts::kTooManyNames;
 inline constexpr plat::LocalText kTooManyNamesTitle{
     "Message de Vardelis", "Message of Vardelis", " Messaggio di Vardelis"};
 
@@ -36,48 +30,27 @@ inline constexpr plat::LocalText kEmptyName{
 inline constexpr plat::LocalText kEmptyNameTitle{
     "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
 
-inline constexpr plat::LocalText kReservedName{
-    "Nom réservé par Ormisca (collection par défaut).\n",
-    "Name reserved by Ormisca (collection by default).\n",
-    "Nome riservato da Ormisca (collezione per difetto).\n"};
-inline constexpr plat::LocalText kReservedNameTitle{
-    "Information de Ormisca", "Information of Ormisca", "Information di Ormisca"};
+using exchange::texts::kReservedName;
+using exchange::texts::kReservedNameTitle;
 
-inline constexpr plat::LocalText kShortName{
-    "Veuillez saisir 8 caractères minimum pour un Nom de collection.\n",
-    "Please seize 8 characters minimum for a Name of collection. \n ",
-    "Volete afferrare 8 caratteri minimo per un Nome di collezione. \n "};
+using exchange::texts::kShortName;
 
 inline constexpr plat::LocalText kDashInName{
     "Le caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n",
     "The characters ' - ' is forbidden\n in a Name of Collection!\n",
     "I caratteri ' - è vietato\n in un Nome di Collezione! \n "};
-inline constexpr plat::LocalText kOrmiscaMessageTitle{
-    "Message de Ormisca", "Message of Ormisca", " Messaggio di Ormisca"};
+using exchange::texts::kOrmiscaMessageTitle;
 
-inline constexpr plat::LocalText kNameInUse{
-    "Ce Nom d'Archive est déjà utilisé pour l'année,\nen cours, veuillez en saisir un autre SVP.\n",
-    "This Name of archive is already used for the year,\nin progress, please seize another SVP of it.\n",
-    "Questo Nome di archivio è utilizzato già per l'anno, \n in corso, volete ne afferrare un altro SVP.\n"};
-inline constexpr const char* kNameInUseTitle = "Archive-> ";
+using exchange::texts::kNameInUse;
+using exchange::texts::kNameInUseTitle;
 
 // New archive, creation and sending.
-inline constexpr plat::LocalText kArchiveModified{
-    "Cette archive a été modifiée, voulez-vous sauvegarder la modification ?\n ",
-    "Has this archive been modified, do you want to protect the modification? \n ",
-    "Questo archivio è stato modificato, volete salvaguardare la modifica? \n "};
+using exchange::texts::kArchiveModified;
 inline constexpr plat::LocalText kArchiveModifiedTitle{
     "Message de Vardelis", " Message of Vardelis", " Messaggio di Vardelis"};
 
-inline constexpr plat::LocalText kLargeAttachment{
-    "Le poids des fichiers joints est trop volumineux > 5 Mo\n(risque de blocage de l'expédition) sélectionner le "
-    "format ZIP.\net/ou réduisez le nombre de fichiers à expédier.\nVoulez vous poursuivre cette expédition ?",
-    "The joined file weight is too voluminous> 5 MB \ns (risk of blockage of the expedition) to select the ZIP "
-    "format. \n and / or reduce the number of files to send. \n Do you want to pursue this expedition? \n",
-    "Il peso degli schedari uniti è troppo voluminoso> 5 Mb \n (rischio di blocco della spedizione) selezionare il "
-    "formato ZIP. \n e / o riducete il numero di schedari a spedire. \n Volete inseguire questa spedizione? \n"};
-inline constexpr plat::LocalText kLargeAttachmentTitle{
-    " Message de Ormisca ", "Message of Ormisca", "Messaggio di Ormisca "};
+using exchange::texts::kLargeAttachment;
+using exchange::texts::kLargeAttachmentTitle;
 
 // A creation or a sending that could not be completed; %1 names the file,
 // %2 gives the reason.

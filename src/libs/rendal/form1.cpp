@@ -37,12 +37,7 @@ using design::kPreviewWidth;
 using design::containsAnyOf;
 using design::enableItemButtons;
 using design::named;
-
-QAction* action(QObject* owner, QMenu* menu, const char* name, const QString& text) {
-  auto* a = named(new QAction(text, owner), name);
-  menu->addAction(a);
-  return a;
-}
+using exchange::action;
 
 // The width over which a list scrolls sideways.
 void setScrollExtent(QListWidget* list, int pixels) { list->setProperty("scrollExtent", pixels); }

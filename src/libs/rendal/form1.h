@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "libs/exchange/window_language.h"
 #include "libs/kit/modal_window.h"
 
 class QAction;
@@ -19,8 +20,6 @@ class QTabWidget;
 class QTimer;
 
 namespace plat {
-class NameIndex;
-class ScopedQtLanguage;
 struct TextMiss;
 }  // namespace plat
 namespace exchange {
@@ -122,8 +121,7 @@ class TForm1 : public dialogkit::ModalWindow {
   void runPageShow(int index);
 
   bool shown_ = false;
-  std::unique_ptr<plat::NameIndex> names_;  // built at the first text set
-  std::unique_ptr<plat::ScopedQtLanguage> qtTexts_;  // Qt's own texts in the window language
+  exchange::WindowLanguage language_{*this};  // the "Langue" menu, Qt's own texts, the text set
 };
 
 // Creates the window over the library's state, runs it modally and destroys it.

@@ -3,6 +3,7 @@
 // language without a text uses English.
 #pragma once
 
+#include "libs/exchange/shared_texts.h"
 #include "platform/messages.h"
 
 namespace rendal::texts {
@@ -31,14 +32,8 @@ inline constexpr plat::LocalText kRebuildFailed{
     "L'archivio non ha potuto essere ricostruito, l'archivio precedente è conservato.\nFile: %1\n%2\n"};
 
 // Deletion of an archive.
-inline constexpr plat::LocalText kArchiveDeleted{
-    "L'archive sélectionnée a bien été supprimée.\n",
-    "The selected archive has been suppressed well.\n",
-    "L'archivio selezionato è stato soppresso bene.\n"};
-inline constexpr plat::LocalText kArchiveNotDeleted{
-    "L'archive sélectionnée n'a pas pu être supprimée.\n",
-    "The selected archive could not be deleted.\n",
-    "Non è stato possibile eliminare l'archivio selezionato.\n"};
+using exchange::texts::kArchiveDeleted;
+using exchange::texts::kArchiveNotDeleted;
 
 // Photo rotation.
 inline constexpr plat::LocalText kRotationTitle{"Photo-> ", "Photo-> ", "Foto-> "};

@@ -36,13 +36,8 @@ namespace {
 
 constexpr int kScrollExtent = 560;
 
+using exchange::action;
 using exchange::named;
-
-QAction* action(QObject* owner, QMenu* menu, const char* name, const QString& text) {
-  auto* a = named(new QAction(text, owner), name);
-  menu->addAction(a);
-  return a;
-}
 
 }  // namespace
 

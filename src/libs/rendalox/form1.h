@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "libs/exchange/window_language.h"
 #include "libs/kit/modal_window.h"
 
 class QAction;
@@ -18,11 +19,6 @@ class QTimer;
 namespace exchange {
 struct State;
 }  // namespace exchange
-
-namespace plat {
-class NameIndex;
-class ScopedQtLanguage;
-}  // namespace plat
 
 namespace rendalox {
 
@@ -115,8 +111,7 @@ class TForm1 : public dialogkit::ModalWindow {
 
   void applyTextSet(int language);
 
-  std::unique_ptr<plat::NameIndex> names_;           // built at the first text set
-  std::unique_ptr<plat::ScopedQtLanguage> qtTexts_;  // Qt's own texts in the window language
+  exchange::WindowLanguage language_{*this};  // the "Langue" menu, Qt's own texts, the text set
   bool shown_ = false;
   int currentPage_ = -1;
 };

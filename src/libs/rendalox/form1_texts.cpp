@@ -8,25 +8,13 @@
 #include "libs/rendalox/import_page.h"
 #include "libs/rendalox/window_texts.h"
 #include "platform/help_view.h"
-#include "platform/messages.h"
-#include "platform/object_names.h"
-#include "platform/qt_language.h"
 #include "platform/shell.h"
-#include "platform/text_rows.h"
 
 namespace rendalox {
 
 void TForm1::applyTextSet(int language) {
-  Franais1->setChecked(language == 0);
-  Anglais1->setChecked(language == 1);
-  Italien1->setChecked(language == 2);
   setWindowTitle(setterCaption(PageControl1->currentWidget() == TabSheet2, language));
-  // Qt's own texts (standard buttons, file dialogs) follow the window
-  // language while the window lives; the host's come back after it.
-  qtTexts_.reset();
-  qtTexts_ = std::make_unique<plat::ScopedQtLanguage>(language);
-  if (!names_) names_ = std::make_unique<plat::NameIndex>(*this);
-  plat::applyTextRows(*names_, collectionTextSet(language));
+  language_.apply({Franais1, Anglais1, Italien1}, language, collectionTextSet(language));
 }
 
 void TForm1::TranslateToFrench() { applyTextSet(0); }
@@ -48,11 +36,7 @@ void TForm1::Italien1Click() {
   TranslateToItalian();
 }
 
-void TForm1::showHelp(int topic) {
-  st.helpTopic = topic;
-  TForm12 help(st.helpTopic, st.languageIndex, this);
-  plat::messages().runModal(help);
-}
+void TForm1::showHelp(int topic) { exchange::runHelp<TForm12>(st, topic, this); }
 
 void TForm1::Accslaideenligne1Click() { showHelp(1); }
 void TForm1::SpeedButton49Click() { showHelp(2); }
