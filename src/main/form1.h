@@ -190,6 +190,11 @@ class TForm1 : public QMainWindow {
   void sComboBox13_selection_typeChange();
   void ComboBox8Change();
   void StoreFigureInActiveView();
+  // The active view's stored figure made the working figure (no redraw),
+  // and the working figure emptied before a view is built from scratch
+  // (blocks_frame.cpp).
+  void LoadFigureFromActiveView();
+  void ResetBustBaseArrays();
   void LoadMeasurementTable();
   QTimer* Timer1 = nullptr;
   QTimer* c_point = nullptr;
@@ -505,6 +510,7 @@ class TForm1 : public QMainWindow {
   void bindHandlers();
   void bindHelpHandlers();
   void bindGrading();
+  void bindBaseFigures();
   // The row list Mesure_enregistrer refilled with `rows`, its value columns
   // headed by `columns` when given.
   void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);

@@ -1,0 +1,229 @@
+#include "blocks/surface_fill.h"
+
+#include <QPoint>
+#include <cmath>
+#include <optional>
+
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "platform/numbers.h"
+#include "projects/projects_state.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+int T(double v) { return static_cast<int>(std::trunc(v)); }
+double KX(int n) { return BustKeyPoints.X[n]; }
+double KY(int n) { return BustKeyPoints.Y[n]; }
+
+class Filler {
+ public:
+  explicit Filler(plat::Canvas& c) : c_(c) {}
+
+  // A pixel outside the image reads as white.
+  plat::TColor read(int x, int y) const {
+    if (x < 0 || y < 0 || x >= c_.width() || y >= c_.height()) return plat::clWhite;
+    return c_.pixel(x, y);
+  }
+  // Brush `colour`, then every pixel joined to (x, y) of the colour read
+  // there takes it; a point outside the image fills nothing.
+  void fill(double x, double y, plat::TColor colour) {
+    c_.brush().color = colour;
+    c_.brush().style = plat::BrushStyle::Solid;
+    const int px = T(x), py = T(y);
+    c_.floodFill(px, py, read(px, py), plat::FillStyle::Surface);
+  }
+  // The test fill from (x, y): true when it stayed inside (the marker
+  // outside every outline did not take the test colour).
+  bool closed(double x, double y) {
+    fill(x, y, ClosedTestColour);
+    return read(OutsideMarker, OutsideMarker) != ClosedTestColour;
+  }
+  void whitenOutside() { fill(OutsideMarker, OutsideMarker, plat::clWhite); }
+  void paint(plat::TColor colour) {
+    c_.brush().color = colour;
+    c_.brush().style = plat::BrushStyle::Solid;
+    c_.pen().color = colour;
+  }
+  void bezier(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const QPoint pts[4] = {QPoint(T(a.x()), T(a.y())), QPoint(T(b.x()), T(b.y())), QPoint(T(c.x()), T(c.y())),
+                           QPoint(T(d.x()), T(d.y()))};
+    c_.polyBezier(pts, 4);
+  }
+  void line(double x0, double y0, double x1, double y1) {
+    c_.moveTo(T(x0), T(y0));
+    c_.lineTo(T(x1), T(y1));
+  }
+  plat::Canvas& canvas() { return c_; }
+
+ private:
+  plat::Canvas& c_;
+};
+
+// The two arms of the front and back views, from the shoulder points.
+void FillArms(Filler& f, const SurfaceFillInput& in, double armC, double armL) {
+  const int z = in.zoom;
+  const double scale = PixelsPerCm * 0.1 * z;
+  const double c = armC * scale;
+  BustMeasures.ArmCircumference = static_cast<float>(c);
+  const double d = c / Pi;
+  BustMeasures.ArmTwoSevenths = static_cast<float>(d);
+  const double r = c / (2 * Pi);
+  const double s9 = std::fabs(std::trunc(KeyPointShifts.X[9]));
+  const double s2 = std::fabs(std::trunc(KeyPointShifts.X[2]));
+  const QPointF p1((KX(9) - s9) / 10, KY(9) / 10), p2((KX(2) + s2) / 10, KY(2) / 10);
+  const QPointF p3((KX(8) - s9) / 10, KY(8) / 10), p4((KX(3) + s2) / 10, KY(3) / 10);
+  const QPointF pairs[4] = {p1, p2, p3, p4};
+  for (int k = 0; k < 4; ++k) {
+    BustConstructionPoints[2 * k] = static_cast<float>(pairs[k].x());
+    BustConstructionPoints[2 * k + 1] = static_cast<float>(pairs[k].y());
+  }
+  const double lw = armL * scale;
+  BustMeasures.ArmLength = static_cast<float>(lw);
+  const double a = BustMeasures.ArmholeLength;
+
+  if (f.closed(p1.x(), p1.y() + 20)) {
+    f.paint(in.armColour);
+    f.fill(p1.x(), p1.y() + 20, in.armColour);
+  } else {
+    f.whitenOutside();
+  }
+  using P = QPointF;
+  f.bezier(p1, P(p1.x() - r, p1.y() + r), P(p1.x() - r, p1.y() + r), P(p1.x() - r, p1.y() + lw));
+  f.bezier(p3, P(p3.x(), p3.y() + d), P(p3.x(), p3.y() + d), P(p3.x(), p3.y() + lw - a));
+  f.bezier(P(p1.x() - r, p1.y() + lw), P(p1.x() - r, p1.y() + lw + 10), P(p1.x() - r, p1.y() + lw),
+           P(p3.x(), p3.y() + lw - a));
+  f.bezier(p2, P(p2.x() + r, p2.y() + r), P(p2.x() + r, p2.y() + r), P(p2.x() + r, p2.y() + lw));
+  f.bezier(p4, P(p4.x(), p4.y() + d), P(p4.x(), p4.y() + d), P(p4.x(), p4.y() + lw - a));
+  f.bezier(P(p2.x() + r, p2.y() + lw), P(p2.x() + r, p2.y() + lw + 10), P(p2.x() + r, p2.y() + lw),
+           P(p4.x(), p4.y() + lw - a));
+  f.fill(p1.x(), p1.y() + 20, in.armColour);
+  f.fill(p2.x(), p2.y() + 30, in.armColour);
+}
+
+// The sleeve tube of the profile view with its cap, and the anchors of the
+// sleeve's moulding.
+void SleeveTube(Filler& f, const SurfaceFillInput& in, double armC, double armL) {
+  const double scale = PixelsPerCm * 0.1 * in.zoom;
+  BustMeasures.ArmCircumference = static_cast<float>(armC);
+  const double d = armC * scale / Pi;
+  BustMeasures.ArmTwoSevenths = static_cast<float>(d);
+  const double lw = armL * scale;
+  BustMeasures.ArmLength = static_cast<float>(lw);
+  const double a = BustMeasures.ArmholeLength;
+  const double ya = BustConstructionPoints[1], yc = BustConstructionPoints[5];
+  const double hw = static_cast<double>(in.bustImageWidth / 2);
+  const double left = hw - d / 2, right = hw + d / 2, bottom = yc + lw - a;
+
+  f.line(left, a / 2 + ya - 2, left, bottom);
+  f.line(right, a / 2 + ya - 2, right, bottom);
+  plat::Canvas& c = f.canvas();
+  c.setArcDirection(plat::ArcDirection::CounterClockwise);
+  c.arc(T(left), T(ya), T(right), T(yc), T(right), T(yc - a / 2), T(left), T(yc - a / 2));
+  f.line(left, bottom, right, bottom);
+
+  auto anchor = [](float* at, double x, double y) {
+    at[0] = static_cast<float>(x);
+    at[1] = static_cast<float>(y);
+  };
+  anchor(MouldAnchorA, hw * 10, ya * 10);
+  anchor(MouldAnchorB, left * 10, (yc - a / 2) * 10);
+  anchor(MouldAnchorC, right * 10, (yc - a / 2) * 10);
+  anchor(MouldAnchorD, hw * 10, yc * 10);
+  anchor(MouldAnchorE, hw * 10, KY(4));
+
+  auto memo = [](int to, int from) {
+    KeyPointMemo.X[to] = BustKeyPoints.X[from];
+    KeyPointMemo.Y[to] = BustKeyPoints.Y[from];
+  };
+  memo(1, 1);
+  if (ProjectModified == 0) {
+    for (int k : {2, 3, 5, 6}) memo(k, k);
+    memo(40, 4);
+    BustMeasures.SpareArmCircumference = static_cast<float>(armC);
+    BustMeasures.SpareArmLength = static_cast<float>(lw);
+  }
+  f.fill(KX(6) / 10 + 10, KY(6) / 10 + 10, in.armColour);
+}
+
+}  // namespace
+
+QString OpenOutlineText(int language) {
+  if (language == 0)
+    return QStringLiteral(
+        "Le tracé en cours n'est pas un tracé fermé, veuillez supprimer les espaces éventuels en corrigent les "
+        "liaisons");
+  if (language == 1)
+    return QStringLiteral("The current path is not a closed path, please remove any spaces by correcting the links");
+  return {};
+}
+
+SurfaceFillOutcome FillFigureSurfaces(plat::Canvas& image1, const SurfaceFillInput& in) {
+  SurfaceFillOutcome out;
+  if (MouldedMode == 1) return out;
+  Filler f(image1);
+  const int z = in.zoom > 0 ? in.zoom : 1;
+  const int t = in.type;
+  const std::optional<double> armC = plat::strToFloat(in.armCircumference);
+  const std::optional<double> armL = plat::strToFloat(in.armLength);
+  const bool armMeasures = armC && armL;
+
+  image1.pen().color = PointDotColour;
+  image1.brush().color = PointDotColour;
+  image1.brush().style = plat::BrushStyle::Solid;
+  for (DrawCursor = 0; DrawCursor < FigureScanTop(); ++DrawCursor) {
+    const double x = static_cast<double>(FigureX[DrawCursor]) * z / 10;
+    const double y = static_cast<double>(FigureY[DrawCursor]) * z / 10;
+    image1.ellipse(T(x - 5), T(y - 5), T(x + 5), T(y + 5));
+  }
+
+  auto open = [&] {
+    f.whitenOutside();
+    out.openOutline = true;
+    out.message = OpenOutlineText(LanguageIndex);
+    return out;
+  };
+
+  bool secondFills = true;
+  if (BustFrontView == 1 || BustBackView == 1) {
+    for (int e : {4, 5}) {
+      FigureX[e] = FigureY[e] = 0.0f;
+      FigureLineFlag[e] = 1.0f;
+      FigureCurveFlag[e] = 0.0f;
+    }
+    if (!IsBodiceType(t)) {
+      const double sx = KX(4) / 10 - 30, sy = KY(4) / 10 + 30;
+      if (!f.closed(sx, sy)) return open();
+      f.paint(in.lowerColour);
+      f.fill(sx, sy, in.lowerColour);
+    } else {
+      const double sx = KX(4) / 10 - 30, sy = KY(4) / 10 - 30;
+      if (!f.closed(sx, sy)) return open();
+      f.paint(in.lowerColour);
+      f.fill(sx, sy, in.lowerColour);
+      if (t != gtFittedTShirts && BustBackView != 1) f.fill(sx, sy, in.upperColour);
+      f.fill(KX(7) / 10 + 30, KY(7) / 10 - 30, in.upperColour);
+      if (t == gtFittedDress) f.fill(KX(7) / 10 + 30, KY(7) / 10 + 80, in.lowerColour);
+      if (in.withArm && armMeasures) FillArms(f, in, *armC, *armL);
+      secondFills = false;
+    }
+  }
+  if (secondFills) {
+    if (t == gtShortSkirt) {
+      f.fill(KX(7) / 10 + 30, KY(7) / 10 + 30, in.lowerColour);
+    } else if (IsTrousersType(t)) {
+      f.fill(KX(4) / 10 - 50, KY(4) / 10 + 50, in.lowerColour);
+      f.fill(KX(7) / 10 + 50, KY(7) / 10 + 50, in.lowerColour);
+    }
+  }
+  if (BustProfileView == 1 && in.withArm && armMeasures) SleeveTube(f, in, *armC, *armL);
+  if (f.read(OutsideMarker, OutsideMarker) != plat::clWhite) f.whitenOutside();
+  return out;
+}
+
+}  // namespace talven
