@@ -23,7 +23,11 @@ double KY(int n) { return BustKeyPoints.Y[n]; }
 
 class Filler {
  public:
-  explicit Filler(plat::Canvas& c) : c_(c) {}
+  Filler(plat::Canvas& c, int zoom) : c_(c), zoom_(zoom) {}
+
+  // Key points are model units: on the drawing they lie at model x zoom /
+  // 10, where the figure is drawn (at zoom 1 the tenth of the model value).
+  double px(double model) const { return model * zoom_ / 10; }
 
   // A pixel outside the image reads as white.
   plat::TColor read(int x, int y) const {
@@ -63,6 +67,7 @@ class Filler {
 
  private:
   plat::Canvas& c_;
+  int zoom_;
 };
 
 // The two arms of the front and back views, from the shoulder points.
@@ -76,8 +81,8 @@ void FillArms(Filler& f, const SurfaceFillInput& in, double armC, double armL) {
   const double r = c / (2 * Pi);
   const double s9 = std::fabs(std::trunc(KeyPointShifts.X[9]));
   const double s2 = std::fabs(std::trunc(KeyPointShifts.X[2]));
-  const QPointF p1((KX(9) - s9) / 10, KY(9) / 10), p2((KX(2) + s2) / 10, KY(2) / 10);
-  const QPointF p3((KX(8) - s9) / 10, KY(8) / 10), p4((KX(3) + s2) / 10, KY(3) / 10);
+  const QPointF p1(f.px(KX(9) - s9), f.px(KY(9))), p2(f.px(KX(2) + s2), f.px(KY(2)));
+  const QPointF p3(f.px(KX(8) - s9), f.px(KY(8))), p4(f.px(KX(3) + s2), f.px(KY(3)));
   const QPointF pairs[4] = {p1, p2, p3, p4};
   for (int k = 0; k < 4; ++k) {
     BustConstructionPoints[2 * k] = static_cast<float>(pairs[k].x());
@@ -148,7 +153,7 @@ void SleeveTube(Filler& f, const SurfaceFillInput& in, double armC, double armL)
     BustMeasures.SpareArmCircumference = static_cast<float>(armC);
     BustMeasures.SpareArmLength = static_cast<float>(lw);
   }
-  f.fill(KX(6) / 10 + 10, KY(6) / 10 + 10, in.armColour);
+  f.fill(f.px(KX(6)) + 10, f.px(KY(6)) + 10, in.armColour);
 }
 
 }  // namespace
@@ -166,8 +171,8 @@ QString OpenOutlineText(int language) {
 SurfaceFillOutcome FillFigureSurfaces(plat::Canvas& image1, const SurfaceFillInput& in) {
   SurfaceFillOutcome out;
   if (MouldedMode == 1) return out;
-  Filler f(image1);
   const int z = in.zoom > 0 ? in.zoom : 1;
+  Filler f(image1, z);
   const int t = in.type;
   const std::optional<double> armC = plat::strToFloat(in.armCircumference);
   const std::optional<double> armL = plat::strToFloat(in.armLength);
@@ -197,28 +202,28 @@ SurfaceFillOutcome FillFigureSurfaces(plat::Canvas& image1, const SurfaceFillInp
       FigureCurveFlag[e] = 0.0f;
     }
     if (!IsBodiceType(t)) {
-      const double sx = KX(4) / 10 - 30, sy = KY(4) / 10 + 30;
+      const double sx = f.px(KX(4)) - 30, sy = f.px(KY(4)) + 30;
       if (!f.closed(sx, sy)) return open();
       f.paint(in.lowerColour);
       f.fill(sx, sy, in.lowerColour);
     } else {
-      const double sx = KX(4) / 10 - 30, sy = KY(4) / 10 - 30;
+      const double sx = f.px(KX(4)) - 30, sy = f.px(KY(4)) - 30;
       if (!f.closed(sx, sy)) return open();
       f.paint(in.lowerColour);
       f.fill(sx, sy, in.lowerColour);
       if (t != gtFittedTShirts && BustBackView != 1) f.fill(sx, sy, in.upperColour);
-      f.fill(KX(7) / 10 + 30, KY(7) / 10 - 30, in.upperColour);
-      if (t == gtFittedDress) f.fill(KX(7) / 10 + 30, KY(7) / 10 + 80, in.lowerColour);
+      f.fill(f.px(KX(7)) + 30, f.px(KY(7)) - 30, in.upperColour);
+      if (t == gtFittedDress) f.fill(f.px(KX(7)) + 30, f.px(KY(7)) + 80, in.lowerColour);
       if (in.withArm && armMeasures) FillArms(f, in, *armC, *armL);
       secondFills = false;
     }
   }
   if (secondFills) {
     if (t == gtShortSkirt) {
-      f.fill(KX(7) / 10 + 30, KY(7) / 10 + 30, in.lowerColour);
+      f.fill(f.px(KX(7)) + 30, f.px(KY(7)) + 30, in.lowerColour);
     } else if (IsTrousersType(t)) {
-      f.fill(KX(4) / 10 - 50, KY(4) / 10 + 50, in.lowerColour);
-      f.fill(KX(7) / 10 + 50, KY(7) / 10 + 50, in.lowerColour);
+      f.fill(f.px(KX(4)) - 50, f.px(KY(4)) + 50, in.lowerColour);
+      f.fill(f.px(KX(7)) + 50, f.px(KY(7)) + 50, in.lowerColour);
     }
   }
   if (BustProfileView == 1 && in.withArm && armMeasures) SleeveTube(f, in, *armC, *armL);

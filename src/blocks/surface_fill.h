@@ -40,7 +40,8 @@ constexpr plat::TColor PointDotColour = 0x666666;
 constexpr plat::TColor ClosedTestColour = 0xF5F5F5;
 constexpr plat::TColor OpenOutlineColour = 0xFF00FF;
 
-// Fills the surfaces of the figure on `image1` (see above). Nothing while the
+// Fills the surfaces of the figure on `image1` (see above), the key points
+// placed at model x zoom / 10 as the figure is drawn. Nothing while the
 // figure is moulded. Arm measures that are not numbers leave the arm and the
 // sleeve tube out (the fill runs on every mouse move: no report).
 SurfaceFillOutcome FillFigureSurfaces(plat::Canvas& image1, const SurfaceFillInput& in);

@@ -108,6 +108,37 @@ TEST_F(BaseFiguresWindowTest, AnOpenOutlineTurnsTheInformationLineMagenta) {
   EXPECT_EQ(c.pixel(30, 30), plat::clWhite);
 }
 
+TEST_F(BaseFiguresWindowTest, TheMouseMoveFillsTheSurfacesWhileTheBasePanelIsShown) {
+  SetType(gtShortSkirt);
+  BustFrontView = 1;
+  BustKeyPoints.X[4] = 4000.0f;
+  BustKeyPoints.Y[4] = 3000.0f;
+  auto outline = [&] {
+    plat::Canvas& c = form->Image1->canvas();
+    c.clear(plat::clWhite);
+    c.pen().color = plat::clBlack;
+    c.pen().width = 1;
+    c.moveTo(200, 200);
+    c.lineTo(600, 200);
+    c.lineTo(600, 600);
+    c.lineTo(200, 600);
+    c.lineTo(200, 200);
+  };
+  form->show();
+  QWidget* basePage = form->controls().get<QWidget>("sPanel40");
+  ASSERT_NE(basePage, nullptr);
+  basePage->hide();
+  outline();
+  form->Image1MouseMove(700, 700);
+  EXPECT_EQ(form->Image1->canvas().pixel(370, 330), plat::clWhite);
+  for (QWidget* w = basePage; w && w != form.get(); w = w->parentWidget()) w->show();
+  ASSERT_TRUE(basePage->isVisible());
+  outline();
+  form->Image1MouseMove(700, 700);
+  EXPECT_EQ(form->Image1->canvas().pixel(370, 330), plat::clSkyBlue);
+  EXPECT_EQ(form->Image1->canvas().pixel(30, 30), plat::clWhite);
+}
+
 TEST_F(BaseFiguresWindowTest, TheResetOfTheBaseArraysEmptiesTheFigureAndSetsTheButtons) {
   button("sSpeedButton66")->setEnabled(true);
   button("sSpeedButton26")->setEnabled(false);

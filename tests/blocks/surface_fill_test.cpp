@@ -82,6 +82,18 @@ TEST_F(SurfaceFillTest, AClosedSkirtOutlineTakesTheLowerBodyColour) {
   EXPECT_EQ(FigureLineFlag[5], 1.0f);
 }
 
+TEST_F(SurfaceFillTest, AtAnotherZoomTheSeedsFollowTheDrawing) {
+  BustFrontView = 1;
+  Box(400, 400, 900, 900);  // the outline of the first test drawn at zoom 2
+  Key(4, 4000, 3000);       // (770, 630) at zoom 2
+  SurfaceFillInput in = Input(gtShortSkirt);
+  in.zoom = 2;
+  const SurfaceFillOutcome out = FillFigureSurfaces(image, in);
+  EXPECT_FALSE(out.openOutline);
+  EXPECT_EQ(image.pixel(770, 630), kLower);
+  EXPECT_EQ(image.pixel(30, 30), plat::clWhite);
+}
+
 TEST_F(SurfaceFillTest, AnOutlineWithAGapIsReportedInsteadOfFlooded) {
   for (int language : {0, 1, 2}) {
     SetUp();
