@@ -2,7 +2,14 @@
 
 #include <QPoint>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <queue>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
@@ -43,12 +50,29 @@ class Filler {
     c_.floodFill(px, py, read(px, py), plat::FillStyle::Surface);
   }
   // The test fill from (x, y): true when it stayed inside (the marker
-  // outside every outline did not take the test colour).
+  // outside every outline did not take the test colour). When a short search
+  // from (x, y) reaches the marker, the test fill would spread over the
+  // whole outside only for the whitening to take it back: the surface is
+  // made white at once (nothing to do when it is white already).
   bool closed(double x, double y) {
+    const int px = T(x), py = T(y);
+    const plat::TColor c = read(px, py);
+    if (insideImage(px, py) && c != ClosedTestColour && ReachesMarker(px, py, c)) {
+      whitenOutside();
+      return false;
+    }
     fill(x, y, ClosedTestColour);
     return read(OutsideMarker, OutsideMarker) != ClosedTestColour;
   }
-  void whitenOutside() { fill(OutsideMarker, OutsideMarker, plat::clWhite); }
+  // A white fill at the marker; filling white over white changes nothing.
+  void whitenOutside() {
+    if (read(OutsideMarker, OutsideMarker) == plat::clWhite) {
+      c_.brush().color = plat::clWhite;
+      c_.brush().style = plat::BrushStyle::Solid;
+      return;
+    }
+    fill(OutsideMarker, OutsideMarker, plat::clWhite);
+  }
   void paint(plat::TColor colour) {
     c_.brush().color = colour;
     c_.brush().style = plat::BrushStyle::Solid;
@@ -66,6 +90,36 @@ class Filler {
   plat::Canvas& canvas() { return c_; }
 
  private:
+  bool insideImage(int x, int y) const { return x >= 0 && y >= 0 && x < c_.width() && y < c_.height(); }
+
+  // A search through the pixels of colour `c` joined to (x, y), always
+  // stepping to the one nearest the marker; true when it reaches the
+  // marker within a few times the distance to it. False says nothing.
+  bool ReachesMarker(int x, int y, plat::TColor c) const {
+    const int m = OutsideMarker;
+    if (read(m, m) != c) return false;
+    auto distance = [m](int px, int py) { return std::abs(px - m) + std::abs(py - m); };
+    const long budget = 4L * distance(x, y) + 4096;
+    using Step = std::pair<int, std::int64_t>;  // distance, packed position
+    std::priority_queue<Step, std::vector<Step>, std::greater<Step>> open;
+    std::unordered_set<std::int64_t> seen;
+    auto pack = [](int px, int py) { return (static_cast<std::int64_t>(py) << 32) | static_cast<std::uint32_t>(px); };
+    open.emplace(distance(x, y), pack(x, y));
+    seen.insert(pack(x, y));
+    while (!open.empty() && static_cast<long>(seen.size()) < budget) {
+      const std::int64_t at = open.top().second;
+      open.pop();
+      const int px = static_cast<int>(static_cast<std::uint32_t>(at)), py = static_cast<int>(at >> 32);
+      if (px == m && py == m) return true;
+      const int next[4][2] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+      for (const auto& n : next) {
+        if (!insideImage(n[0], n[1]) || c_.pixel(n[0], n[1]) != c) continue;
+        if (seen.insert(pack(n[0], n[1])).second) open.emplace(distance(n[0], n[1]), pack(n[0], n[1]));
+      }
+    }
+    return false;
+  }
+
   plat::Canvas& c_;
   int zoom_;
 };

@@ -41,7 +41,8 @@ class SurfaceFillTest : public ::testing::Test {
     in.armLength = QStringLiteral("60");
     return in;
   }
-  // A black outline of the box, with a gap of `gap` pixels in its top edge.
+  // A black outline of the box, with a gap of `gap` pixels in its top edge
+  // (in the colour of the background).
   void Box(int x1, int y1, int x2, int y2, int gap = 0) {
     image.pen().color = plat::clBlack;
     image.pen().width = 1;
@@ -51,7 +52,7 @@ class SurfaceFillTest : public ::testing::Test {
     image.lineTo(x1, y2);
     image.lineTo(x1, y1);
     if (gap > 0) {
-      image.pen().color = plat::clWhite;
+      image.pen().color = image.pixel(0, 0);  // the background
       image.moveTo((x1 + x2) / 2, y1);
       image.lineTo((x1 + x2) / 2 + gap, y1);
     }
@@ -113,6 +114,28 @@ TEST_F(SurfaceFillTest, AnOutlineWithAGapIsReportedInsteadOfFlooded) {
   EXPECT_EQ(OpenOutlineText(1),
             QStringLiteral("The current path is not a closed path, please remove any spaces by correcting the links"));
   EXPECT_TRUE(OpenOutlineText(2).isEmpty());
+}
+
+TEST_F(SurfaceFillTest, AnOpenOutlineEndsAsTheTestFillAndItsWhiteningWouldLeaveIt) {
+  for (plat::TColor outside : {plat::clWhite, plat::rgb(230, 230, 200)}) {
+    SetUp();
+    image.brush().color = outside;
+    image.fillRect(0, 0, 1000, 1000);
+    BustFrontView = 1;
+    Box(200, 200, 600, 600, 3);
+    Box(650, 650, 900, 900);
+    Key(4, 4000, 3000);
+    // The fill as a test fill and a whitening from the marker, step by step.
+    plat::Canvas expected(image);
+    expected.brush().color = ClosedTestColour;
+    expected.floodFill(370, 330, expected.pixel(370, 330), plat::FillStyle::Surface);
+    ASSERT_EQ(expected.pixel(30, 30), plat::TColor(ClosedTestColour));
+    expected.brush().color = plat::clWhite;
+    expected.floodFill(30, 30, ClosedTestColour, plat::FillStyle::Surface);
+    const SurfaceFillOutcome out = FillFigureSurfaces(image, Input(gtShortSkirt));
+    EXPECT_TRUE(out.openOutline);
+    EXPECT_EQ(image.toImage(), expected.toImage()) << std::hex << outside;
+  }
 }
 
 TEST_F(SurfaceFillTest, AMouldedFigureIsLeftAlone) {
