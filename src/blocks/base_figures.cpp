@@ -22,22 +22,14 @@ constexpr float CentreLineX = 3300.0f;
 float KX(int n) { return BustKeyPoints.X[n]; }
 float KY(int n) { return BustKeyPoints.Y[n]; }
 
-void SetPoint(int e, double x, double y) {
-  FigureX[e] = static_cast<float>(x);
-  FigureY[e] = static_cast<float>(y);
+void SetPair(float* xs, float* ys, int e, double x, double y) {
+  xs[e] = static_cast<float>(x);
+  ys[e] = static_cast<float>(y);
 }
-void SetCurveStart(int e, double x, double y) {
-  FigureCurveStartX[e] = static_cast<float>(x);
-  FigureCurveStartY[e] = static_cast<float>(y);
-}
-void SetControl(int e, double x, double y) {
-  FigureCurveControlX[e] = static_cast<float>(x);
-  FigureCurveControlY[e] = static_cast<float>(y);
-}
-void SetCurveEnd(int e, double x, double y) {
-  FigureCurveEndX[e] = static_cast<float>(x);
-  FigureCurveEndY[e] = static_cast<float>(y);
-}
+void SetPoint(int e, double x, double y) { SetPair(FigureX, FigureY, e, x, y); }
+void SetCurveStart(int e, double x, double y) { SetPair(FigureCurveStartX, FigureCurveStartY, e, x, y); }
+void SetControl(int e, double x, double y) { SetPair(FigureCurveControlX, FigureCurveControlY, e, x, y); }
+void SetCurveEnd(int e, double x, double y) { SetPair(FigureCurveEndX, FigureCurveEndY, e, x, y); }
 void SetFlags(int e, float line, float curve) {
   FigureLineFlag[e] = line;
   FigureCurveFlag[e] = curve;

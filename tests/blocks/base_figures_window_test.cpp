@@ -50,6 +50,24 @@ class BaseFiguresWindowTest : public ::testing::Test {
     types->setCurrentIndex(t);
   }
   QToolButton* button(const char* name) { return form->controls().get<QToolButton>(name); }
+  // A white drawing with the black outline of the box (200, 200)-(600, 600),
+  // a gap of `gap` pixels in its top edge.
+  void Outline(int gap = 0) {
+    plat::Canvas& c = form->Image1->canvas();
+    c.clear(plat::clWhite);
+    c.pen().color = plat::clBlack;
+    c.pen().width = 1;
+    c.moveTo(200, 200);
+    c.lineTo(600, 200);
+    c.lineTo(600, 600);
+    c.lineTo(200, 600);
+    c.lineTo(200, 200);
+    if (gap > 0) {
+      c.pen().color = plat::clWhite;
+      c.moveTo(400, 200);
+      c.lineTo(400 + gap, 200);
+    }
+  }
 
   testsupport::TempHome home;
   plat::ScriptedMessageService messages;
@@ -86,18 +104,8 @@ TEST_F(BaseFiguresWindowTest, TheBustBuildsTheChosenTypesFigureAndDrawsIt) {
 TEST_F(BaseFiguresWindowTest, AnOpenOutlineTurnsTheInformationLineMagenta) {
   SetType(gtShortSkirt);
   BustFrontView = 1;
-  plat::Canvas& c = form->Image1->canvas();
-  c.clear(plat::clWhite);
-  c.pen().color = plat::clBlack;
-  c.pen().width = 1;
-  c.moveTo(200, 200);
-  c.lineTo(600, 200);
-  c.lineTo(600, 600);
-  c.lineTo(200, 600);
-  c.lineTo(200, 200);
-  c.pen().color = plat::clWhite;
-  c.moveTo(400, 200);
-  c.lineTo(403, 200);
+  Outline(3);
+  const plat::Canvas& c = form->Image1->canvas();
   BustKeyPoints.X[4] = 4000.0f;
   BustKeyPoints.Y[4] = 3000.0f;
   blocksService().FillFigureSurfaces();
@@ -113,27 +121,16 @@ TEST_F(BaseFiguresWindowTest, TheMouseMoveFillsTheSurfacesWhileTheBasePanelIsSho
   BustFrontView = 1;
   BustKeyPoints.X[4] = 4000.0f;
   BustKeyPoints.Y[4] = 3000.0f;
-  auto outline = [&] {
-    plat::Canvas& c = form->Image1->canvas();
-    c.clear(plat::clWhite);
-    c.pen().color = plat::clBlack;
-    c.pen().width = 1;
-    c.moveTo(200, 200);
-    c.lineTo(600, 200);
-    c.lineTo(600, 600);
-    c.lineTo(200, 600);
-    c.lineTo(200, 200);
-  };
   form->show();
   QWidget* basePage = form->controls().get<QWidget>("sPanel40");
   ASSERT_NE(basePage, nullptr);
   basePage->hide();
-  outline();
+  Outline();
   form->Image1MouseMove(700, 700);
   EXPECT_EQ(form->Image1->canvas().pixel(370, 330), plat::clWhite);
   for (QWidget* w = basePage; w && w != form.get(); w = w->parentWidget()) w->show();
   ASSERT_TRUE(basePage->isVisible());
-  outline();
+  Outline();
   form->Image1MouseMove(700, 700);
   EXPECT_EQ(form->Image1->canvas().pixel(370, 330), plat::clSkyBlue);
   EXPECT_EQ(form->Image1->canvas().pixel(30, 30), plat::clWhite);
