@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <cstring>
 #include <memory>
 
 #include "blocks/blocks_service.h"
@@ -15,6 +16,8 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "projects/project_record.h"
+#include "projects/projects_state.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
@@ -151,6 +154,15 @@ TEST_F(BaseFiguresWindowTest, TheResetOfTheBaseArraysEmptiesTheFigureAndSetsTheB
   EXPECT_TRUE(button("sSpeedButton26")->isEnabled());
   EXPECT_EQ(form->Image1->canvas().pixel(10, 10), plat::clWhite);
   EXPECT_EQ(form->Image1->cursor().shape(), Qt::PointingHandCursor);
+
+  // Saved, every line name of every plan of every view is "Non identifié!".
+  ProjectFileName = home.file(QStringLiteral("reset.kvr"));
+  ASSERT_TRUE(WriteProject());
+  const QByteArray bytes = testsupport::readAll(ProjectFileName);
+  const char unnamed[] = "\x4E\x6F\x6E\x20\x69\x64\x65\x6E\x74\x69\x66\x69\xE9\x21\x00";
+  ASSERT_GE(bytes.size(), 1297080 + 4 * 10 * 120 * 40);
+  for (int cell = 0; cell < 4 * 10 * 120; ++cell)
+    ASSERT_EQ(0, std::memcmp(bytes.constData() + 1297080 + 40 * cell, unnamed, 15)) << cell;
 }
 
 TEST_F(BaseFiguresWindowTest, TheWindowStoresAndLoadsTheActiveView) {
