@@ -4,6 +4,12 @@
 // its own implementation with setBlocksService() to see the calls.
 #pragma once
 
+#include <QString>
+
+#include "blocks/base_figures.h"
+#include "blocks/surface_fill.h"
+#include "platform/canvas.h"
+
 namespace talven {
 
 class BlocksService {
@@ -17,11 +23,36 @@ class BlocksService {
   virtual void StoreFigureInActiveView() = 0;
   // Builds the base views a press on the drawing needs that are missing.
   virtual void RegenerateBaseViews() = 0;
+  // The base figure of the chosen garment type built from the bust, or its
+  // points regenerated, then redrawn.
+  virtual void LoadFigureFromBustBase() {}
+  virtual void GenerateBaseFigurePoints() {}
+  // The surfaces of the base block filled on the drawing.
+  virtual void FillFigureSurfaces() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.
 BlocksService& blocksService();
 // Installs `service` (null: the subsystem's own again).
 void setBlocksService(BlocksService* service);
+
+// What the subsystem's own service needs of the main window: the controls
+// the generators and the fill read, the drawing and its redraw.
+class BaseFigureWindow {
+ public:
+  virtual ~BaseFigureWindow() = default;
+  virtual BaseFigureInput baseFigureInput() const = 0;
+  virtual SurfaceFillInput surfaceFillInput() const = 0;
+  virtual plat::Canvas& drawing() = 0;  // Image1
+  // DrawFigurePoints, DrawFigureCurves and DrawFigureLines at the mouse.
+  virtual void redrawFigure() = 0;
+  // After the fill: Image1 shown again.
+  virtual void drawingChanged() = 0;
+  // message_info in magenta with `text` (empty: only the colour).
+  virtual void showOpenOutline(const QString& text) = 0;
+};
+// Installs the window (null: none; the generators and the fill then do
+// nothing). Not owned.
+void setBaseFigureWindow(BaseFigureWindow* window);
 
 }  // namespace talven

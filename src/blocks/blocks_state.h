@@ -57,8 +57,32 @@ static_assert(offsetof(TBaseMeasures, EaseIndex) == 116);
 // A view holds a base block from this many stored entries on.
 constexpr int BaseBlockMinEntries = 28;
 enum ViewIndex { FrontViewIndex = 0, BackViewIndex = 1, ProfileViewIndex = 2 };
+// The views of a base pattern: "Face", "Derrière" and "Profile" (which
+// carries the sleeve); the slot of ViewFigures.
+enum TPatternView : int { pvFront = FrontViewIndex, pvBack = BackViewIndex, pvProfile = ProfileViewIndex };
 
 inline TViewFigureSlot ViewFigures[3] = {};
+
+// The garment types, in the order of the type list (sComboBox13_selection_type).
+enum TGarmentType : int {
+  gtFittedBlouse = 0,
+  gtShortDress = 1,
+  gtShortSkirt = 2,
+  gtShortCoat = 3,
+  gtLongPants = 4,
+  gtFittedTShirts = 5,
+  gtStraightBlouse = 6,
+  gtShortPants = 7,
+  gtLongCoat = 8,
+  gtStraightTShirts = 9,
+  gtLongDress = 10,
+  gtFittedDress = 11,
+};
+constexpr int GarmentTypeCount = 12;
+// Every type but the short skirt and the two trousers is a bodice.
+constexpr bool IsBodiceType(int t) { return t != gtShortSkirt && t != gtLongPants && t != gtShortPants; }
+constexpr bool IsSkirtType(int t) { return t == gtShortSkirt || t == gtFittedDress; }
+constexpr bool IsTrousersType(int t) { return t == gtLongPants || t == gtShortPants; }
 
 inline TBaseMeasures BaseMeasures{};
 // Neck heights in cm, held in slots 1 and 2 of BaseMeasures.

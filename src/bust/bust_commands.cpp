@@ -14,8 +14,8 @@ class OwnCommands final : public BustProjectCommands {
   // are built these change nothing.
   void BuildSleeveBaseBlock() override {}
   void BuildBackBaseBlock() override {}
-  void LoadFigureFromBustBase() override {}
-  void GenerateBaseFigurePoints() override {}
+  void LoadFigureFromBustBase() override { blocksService().LoadFigureFromBustBase(); }
+  void GenerateBaseFigurePoints() override { blocksService().GenerateBaseFigurePoints(); }
   void StoreCuttingPlan() override {}
   void ConfirmReturnToUnmouldedFigure() override {}
 };

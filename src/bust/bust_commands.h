@@ -2,8 +2,8 @@
 // blocks of the three views, the figure rebuilt from the bust's base, the
 // question before leaving a moulded figure and the storing of a cutting
 // plan. Their bodies come with the base blocks, the moulding and the cutting
-// plans; until then only the front block does something (through the base
-// blocks' service). Tests install a recording implementation.
+// plans; the front block and the base figure run through the base blocks'
+// service. Tests install a recording implementation.
 #pragma once
 
 namespace talven {

@@ -98,6 +98,11 @@ void ComputeMouldingDistances(int imageWidth, int pixelsPerCm) {
   p.ScanResult[1] = 0.0f;
   p.LeftScanResult[1] = 0.0f;
   std::memset(p.ScanOffset, 0, sizeof p.ScanOffset);
+  ProjectFigureOnBustAxis(imageWidth, pixelsPerCm);
+}
+
+void ProjectFigureOnBustAxis(int imageWidth, int pixelsPerCm) {
+  TMouldProjection& p = MouldProjection;
   // Entries 0 to 20 only: the others keep, on the side not written, the
   // value of an earlier rebuild.
   for (int i = 0; i <= 20; ++i) {

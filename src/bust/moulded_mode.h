@@ -47,5 +47,8 @@ std::optional<MouldPrepareOutcome> PrepareMoulding(const MouldPrepareInput& in);
 // scan offsets and entries 0..20 of the distances, then computes entries
 // 0..49 (whole centimetres on the left, fractional on the right).
 void ComputeMouldingDistances(int imageWidth, int pixelsPerCm);
+// The projection step alone, shared with the base figure generators:
+// entries 0..20 of the distances cleared, then entries 0..49 computed.
+void ProjectFigureOnBustAxis(int imageWidth, int pixelsPerCm);
 
 }  // namespace talven

@@ -55,12 +55,14 @@ void CorrectAxes(int zoom, bool yOnly) {
   }
 }
 
-void JoinClosePoints(int zoom) {
+void JoinClosePoints(int zoom) { JoinClosePoints(zoom, FigureScanTop()); }
+
+void JoinClosePoints(int zoom, int anchors) {
   const int last = FigureScanTop();
   if (last <= 2) return;
   const double b = JoinDistance(zoom);
   const double c = CurveEndJoinUnits;
-  for (int a = 0; a < last; ++a)
+  for (int a = 0; a < anchors && a < last; ++a)
     for (int j = 0; j < last; ++j) {
       if (Within(FigureX[j], FigureX[a], b) && Within(FigureY[j], FigureY[a], b)) {
         FigureX[j] = FigureX[a];

@@ -25,6 +25,8 @@ void CorrectAxes(int zoom, bool yOnly);
 // the earlier passes left it; curve start and end points within 30 units of
 // their entry snap onto it. A figure of 2 entries or fewer is left alone.
 void JoinClosePoints(int zoom);
+// The same with anchors 0 .. anchors - 1 only (every entry still moves).
+void JoinClosePoints(int zoom, int anchors);
 // The joining of entries alone over entries 0 to 28 at zoom 2 (the base
 // trace), whatever FigureTop is, provided it is above 2.
 void JoinBaseTracePoints();

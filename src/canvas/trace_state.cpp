@@ -37,7 +37,8 @@ void GiveBackTraceState(const TTraceState& s) {
   HoverHitReady = s.HoverHitReady;
   FirstChosenLine = s.FirstChosenLine;
   LineChosen = s.LineChosen;
-  FigureTop = s.FigureTop;
+  // A kept count may come from storage: held to the figure's entries.
+  FigureTop = s.FigureTop < 0 ? 0 : s.FigureTop > FigureCapacity ? FigureCapacity : s.FigureTop;
   StrokeStarted = s.StrokeStarted;
   TraceStateReserved = s.TraceStateReserved;
   PointHit = s.PointHit;

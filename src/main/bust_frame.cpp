@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "bust/bust_commands.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
 #include "bust/bust_views.h"
@@ -92,13 +93,13 @@ void TForm1::connectBustMeasures() {
         Image2->update();
         break;
       case BustCommand::ShowMouldingProfile: sSpeedButton88_affiche_profilleClick(); break;
-      // The base-block builders of the back, the
-      // sleeve and the figure are not part of the window yet.
+      // The base-block builders of the back and the sleeve are not part of
+      // the window yet.
       case BustCommand::CopyBackBlock:
       case BustCommand::BuildSleeveBlock:
-      case BustCommand::BuildBackBlock:
-      case BustCommand::LoadFigureFromBustBase:
-      case BustCommand::GenerateBaseFigurePoints: break;
+      case BustCommand::BuildBackBlock: break;
+      case BustCommand::LoadFigureFromBustBase: bustProjectCommands().LoadFigureFromBustBase(); break;
+      case BustCommand::GenerateBaseFigurePoints: bustProjectCommands().GenerateBaseFigurePoints(); break;
     }
   };
   f.buttonEnabled = [this](BustButton button) {

@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildStatusBar();
   bindHandlers();
   buildBust();
+  bindBaseFigures();
   bindBustMeasureButtons();
   buildLifecycle();
   bindToolEnablingTimer();

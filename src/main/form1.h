@@ -191,6 +191,11 @@ class TForm1 : public QMainWindow {
   void sComboBox13_selection_typeChange();
   void ComboBox8Change();
   void StoreFigureInActiveView();
+  // The active view's stored figure made the working figure (no redraw),
+  // and the working figure emptied before a view is built from scratch
+  // (blocks_frame.cpp).
+  void LoadFigureFromActiveView();
+  void ResetBustBaseArrays();
   void LoadMeasurementTable();
   // Copy and paste of the drawing between projects (drawing_copy_handlers.cpp):
   // the items ctrl_C and ctrl_v of "Actions" and the one-second Timer4.
@@ -520,6 +525,7 @@ class TForm1 : public QMainWindow {
   void bindHandlers();
   void bindHelpHandlers();
   void bindGrading();
+  void bindBaseFigures();
   // The row list Mesure_enregistrer refilled with `rows`, its value columns
   // headed by `columns` when given.
   void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);

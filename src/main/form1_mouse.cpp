@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "blocks/blocks_service.h"
 #include "canvas/canvas_host.h"
 #include "canvas/guides.h"
 #include "canvas/mouse_state.h"
@@ -22,6 +23,7 @@
 #include "main/form1.h"
 #include "platform/messages.h"
 #include "main/form1_tools.h"
+#include "plans/plan_selection.h"
 #include "platform/widgets.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -56,7 +58,10 @@ class FormCanvasHost : public CanvasHost {
   bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
   bool verticalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton8"); }
   bool horizontalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton9"); }
-  int viewItemIndex() const override { return indexOf("sComboBox15"); }
+  int viewItemIndex() const override {
+    auto* views = f_.controls().get<QComboBox>("sComboBox15");
+    return views ? PlanViewSlotOfItem(views->currentIndex(), views->currentData()) : -1;
+  }
   int planItemIndex() const override { return indexOf("sComboBox14"); }
   int shownElement() const override {
     auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
@@ -130,9 +135,11 @@ class FormCanvasHost : public CanvasHost {
       guideCursor_.reset();
     }
   }
-  // Not built yet: the base surfaces, whose conditions read controls of
-  // the base-block panels.
-  void fillBaseSurfacesIfDue() override {}
+  // The base surfaces are dressed while the base-pattern panel is shown.
+  void fillBaseSurfacesIfDue() override {
+    auto* basePage = f_.controls().get<QWidget>("sPanel40");
+    if (basePage && basePage->isVisible()) blocksService().FillFigureSurfaces();
+  }
   // The line dialog and the point dialogs: made, run modally and destroyed
   // at each use; their answers are in the exchange variables.
   void runLineDialog() override {

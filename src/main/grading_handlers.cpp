@@ -53,7 +53,9 @@ const char* const kValueEdits[MeasureSizes] = {"dimension_344", "dimension_366",
 }  // namespace
 
 std::optional<PlanRef> TForm1::selectedPlan() const {
-  return SelectedPlan(measures_->sComboBox15->currentIndex(), measures_->sComboBox14->currentIndex());
+  const QComboBox& views = *measures_->sComboBox15;
+  return SelectedPlan(PlanViewSlotOfItem(views.currentIndex(), views.currentData()),
+                      measures_->sComboBox14->currentIndex());
 }
 
 void TForm1::bindGrading() {
@@ -146,7 +148,7 @@ void TForm1::sSpeedButton058Click() {
     return edit ? edit->text() : QString();
   };
   CutPlanSnapshotInputs in;
-  in.view = measures_->sComboBox15->currentIndex();
+  in.view = PlanViewSlotOfItem(measures_->sComboBox15->currentIndex(), measures_->sComboBox15->currentData());
   in.zoom = zoom();
   in.tour_bras1 = text("tour_bras1");
   in.longueur_bras1 = text("longueur_bras1");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 #include "plans/plans_state.h"
@@ -16,10 +17,18 @@ struct PlanRef {
   int plan = 0;
 };
 
-// The selected plan: the item indices of the view list (sComboBox15) and of
-// the plan list (sComboBox14). No selection (-1) or an index outside the
-// tables is no plan: the caller then does nothing.
-std::optional<PlanRef> SelectedPlan(int viewItem, int planItem);
+// The selected plan: the view slot of the view list's selected item
+// (sComboBox15, see PlanViewSlotOfItem) and the item index of the plan list
+// (sComboBox14). No selection (-1) or a slot outside the tables is no plan:
+// the caller then does nothing.
+std::optional<PlanRef> SelectedPlan(int viewSlot, int planItem);
+
+// The view slot (TPlanView) of item `item` of the view list, whose data
+// `data` the page preparation sets to the slot, so that "Profile" is slot 3
+// whichever views are listed before it. An item without data stands for
+// the slot of its own index; no selection (-1) or data that is not a whole
+// number is -1.
+int PlanViewSlotOfItem(int item, const QVariant& data);
 
 // Number of lines of the plan shown (CutPlanPointCount - 1), within the
 // line entries 1 .. 119; 0 when no piece is isolated.

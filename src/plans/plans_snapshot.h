@@ -13,7 +13,7 @@ namespace talven {
 // Texts of the measure edits the snapshot reads, and the zoom of the main
 // zoom bar.
 struct CutPlanSnapshotInputs {
-  int view = 0;             // item index of the view list (sComboBox15)
+  int view = 0;             // view slot of the view list's item (sComboBox15)
   int zoom = 1;             // position of sTrackBar1
   QString tour_bras1;       // arm circumference, cm
   QString longueur_bras1;   // arm length, cm

@@ -48,6 +48,7 @@ void ResetPlansState(StateReset what) {
   CutPlanArchivePending = 0;
   IsolationMode = 0;
   ClosedContourShown = 0;
+  StepContourSelection = PieceMemorised = 0;
 }
 
 }  // namespace talven

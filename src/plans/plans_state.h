@@ -11,6 +11,12 @@
 
 namespace talven {
 
+// The view slot of every cutting-plan table (the first index): the plans of
+// a free trace, then those of the three views of a base pattern, each the
+// view's TPatternView value plus one.
+enum TPlanView : int { plvFreeTrace = 0, plvFront = 1, plvBack = 2, plvProfile = 3 };
+static_assert(plvProfile + 1 == PlanViews);
+
 // One value per cutting-plan line.
 using TCutPlanFloats = float[PlanViews][PlansPerView][PlanLines];
 using TCutPlanInts = std::int32_t[PlanViews][PlansPerView][PlanLines];
@@ -89,6 +95,10 @@ inline int CutPlanReady = 0;           // a cutting-plan contour exists
 inline int IsolationMode = 0;          // piece isolation mode active
 inline int ClosedContourShown = 0;
 inline int CutPlanRecalled = 0;
+// 1 while a piece is being selected point by point and not yet stored.
+inline int StepContourSelection = 0;
+// 1 once the piece shown is stored or chosen; 0 after "NEW".
+inline int PieceMemorised = 0;
 
 // Corner-link and inversion flags of the size shown, per entry.
 inline std::int32_t LinkFlags[PlanLines] = {};

@@ -92,7 +92,8 @@ std::map<QString, QStringList> ReferencedControlNames() {
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
      {"SpeedButton103", "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
-      "sPanel59", "sPanel61", "sSpeedButton580004", "sButton1", "sButton2"}},
+      "sPanel59", "sPanel61", "sSpeedButton580004", "sButton1", "sButton2", "sColorBox2_corp_aut",
+      "sColorBox3_corp_bas", "sColorBox4_bras"}},
     {"figure editing aids",
      {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
       "sSpeedButton74"}},
