@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "bust/bust_commands.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
 #include "bust/bust_views.h"
@@ -52,7 +53,9 @@ void TForm1::connectBustMeasures() {
       case BustCommand::DrawFrontView: DrawBustFrontView(); break;
       case BustCommand::DrawBackView: DrawBustBackView(); break;
       case BustCommand::DrawProfileView: DrawBustProfileView(); break;
-      case BustCommand::BuildFrontBlock: sSpeedButton84_cre_bust_faceClick(); break;
+      case BustCommand::BuildFrontBlock: bustProjectCommands().BuildFrontBaseBlock(); break;
+      case BustCommand::BuildSleeveBlock: bustProjectCommands().BuildSleeveBaseBlock(); break;
+      case BustCommand::BuildBackBlock: bustProjectCommands().BuildBackBaseBlock(); break;
       case BustCommand::BuildBustBaseOutline: BuildBustBaseOutline(); break;
       case BustCommand::ClearDrawingOverBust:
         whiten(Image1->canvas(), Image2->canvas().width(), Image2->canvas().height());
@@ -92,11 +95,9 @@ void TForm1::connectBustMeasures() {
         Image2->update();
         break;
       case BustCommand::ShowMouldingProfile: sSpeedButton88_affiche_profilleClick(); break;
-      // The base-block builders of the back, the
-      // sleeve and the figure are not part of the window yet.
+      // The copy of the back block and the figure from the bust's base are
+      // not part of the window yet.
       case BustCommand::CopyBackBlock:
-      case BustCommand::BuildSleeveBlock:
-      case BustCommand::BuildBackBlock:
       case BustCommand::LoadFigureFromBustBase:
       case BustCommand::GenerateBaseFigurePoints: break;
     }
@@ -135,5 +136,8 @@ void TForm1::bindBustMeasureButtons() {
 }
 
 void TForm1::sSpeedButton58_mesuresClick() { OpenBustMeasuresPanel(); }
+
+// "Annuler" of the bust measures panel.
+void TForm1::sSpeedButton80Click() { bustMeasures_->sSpeedButton80Click(); }
 
 }  // namespace talven
