@@ -91,7 +91,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
-     {"SpeedButton103", "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
+     {"SpeedButton103", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
       "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004", "sButton1", "sButton2"}},
     {"figure editing aids",
      {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
@@ -106,8 +106,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox17", "sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
-      "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton88_affiche_profille",
-      "sSpeedButton91", "sSpeedButton93", "sSpeedButton93_retour_tracer", "sSpeedButton94_memo",
+      "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton91", "sSpeedButton93", "sSpeedButton93_retour_tracer", "sSpeedButton94_memo",
       "sSpeedButton95"}},
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
