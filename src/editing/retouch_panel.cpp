@@ -215,35 +215,27 @@ void RetouchPanel::sPageControl5Change() {
   }
 }
 
-void RetouchPanel::setIfChanged(QLineEdit* edit, const QString& text) {
-  if (edit->text() != text) edit->setText(text);
+void RetouchPanel::showLengthEntry(const LengthEntryOutcome& out, QLineEdit* other) {
+  sSpeedButton54_modif1->setEnabled(out.modifyEnabled);
+  if (out.clearEntries) {
+    sEdit11->clear();
+    sEdit13->clear();
+    sSpeedButton54_modif1->setEnabled(false);
+    return;
+  }
+  // The two entries stop following each other at an unchanged text.
+  if (out.other && other->text() != *out.other) other->setText(*out.other);
+  if (out.circumference) Label224->setText(*out.circumference);
 }
 
 void RetouchPanel::sEdit13Change() {
   sSpeedButton54_modif1->setEnabled(true);
-  const LengthEntryOutcome out = ShiftEntryChanged(sEdit13->text(), LineBrowseOffset);
-  sSpeedButton54_modif1->setEnabled(out.modifyEnabled);
-  if (out.clearEntries) {
-    sEdit11->clear();
-    sEdit13->clear();
-    sSpeedButton54_modif1->setEnabled(false);
-    return;
-  }
-  if (out.other) setIfChanged(sEdit11, *out.other);
-  if (out.circumference) Label224->setText(*out.circumference);
+  showLengthEntry(ShiftEntryChanged(sEdit13->text(), LineBrowseOffset), sEdit11);
 }
 
 void RetouchPanel::sEdit11Change() {
   sSpeedButton54_modif1->setEnabled(true);
-  const LengthEntryOutcome out = NewLengthEntryChanged(sEdit11->text(), LineBrowseOffset);
-  sSpeedButton54_modif1->setEnabled(out.modifyEnabled);
-  if (out.clearEntries) {
-    sEdit11->clear();
-    sEdit13->clear();
-    sSpeedButton54_modif1->setEnabled(false);
-    return;
-  }
-  if (out.other) setIfChanged(sEdit13, *out.other);
+  showLengthEntry(NewLengthEntryChanged(sEdit11->text(), LineBrowseOffset), sEdit13);
 }
 
 void RetouchPanel::sCheckBox19Click() {

@@ -26,6 +26,8 @@ class UpDown;
 
 namespace talven {
 
+struct LengthEntryOutcome;
+
 class RetouchPanel : public QWidget {
   Q_OBJECT
  public:
@@ -110,9 +112,9 @@ class RetouchPanel : public QWidget {
   void enable(const char* name, bool on) const {
     if (frame_.setEnabled) frame_.setEnabled(name, on);
   }
-  // Writes `text` into `edit` unless it holds it already (the two length
-  // entries stop following each other there).
-  static void setIfChanged(QLineEdit* edit, const QString& text);
+  // What a change of a length entry gives: "Modifier", both entries emptied
+  // after a refusal, or the `other` entry and the circumference.
+  void showLengthEntry(const LengthEntryOutcome& out, QLineEdit* other);
   Frame frame_;
 };
 

@@ -64,8 +64,8 @@ class MouldWindowTest : public ::testing::Test {
   }
   MouldProjectionPanel& mould() { return form->mouldProjection(); }
 
-  // A project of size 38 started on the front bust, then the window opened.
-  void openOnFrontBust() {
+  // A project of size 38 started on the front bust.
+  void startOnFrontBust() {
     FillDefaultBustMeasurements();
     setBustPanel(&measures);
     BaseSize = 38;
@@ -74,6 +74,10 @@ class MouldWindowTest : public ::testing::Test {
     form->bustSelection().sRadioButton19->setChecked(true);
     form->sSpeedButton_rappelClick();
     BustFrontView = 1;
+  }
+  // The same, then the window opened at zoom 10.
+  void openOnFrontBust() {
+    startOnFrontBust();
     form->sTrackBar1->setValue(10);
     form->sSpeedButton88_affiche_profilleClick();
   }
@@ -188,14 +192,7 @@ TEST_F(MouldWindowTest, RebuildRunsAtZoomOneAndGivesBackTheZoomAndTheScroll) {
 
 TEST_F(MouldWindowTest, TheRetouchWindowsReachTheWindowAndTheBlocks) {
   // The base-pattern page's button opens the moulding window.
-  FillDefaultBustMeasurements();
-  setBustPanel(&measures);
-  BaseSize = 38;
-  form->sRadioButton30_avec_tracer_base->setChecked(true);
-  form->sSpeedButtonBustClick();
-  form->bustSelection().sRadioButton19->setChecked(true);
-  form->sSpeedButton_rappelClick();
-  BustFrontView = 1;
+  startOnFrontBust();
   QToolButton* profile = form->basePatterns().sSpeedButton88_affiche_profille;
   EXPECT_EQ(form->controls().get<QWidget>("sSpeedButton88_affiche_profille"), profile);
   profile->setEnabled(true);
