@@ -28,6 +28,9 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
     b->setCheckable(true);
     create->addWidget(b);
   }
+  sSpeedButton88_affiche_profille = plat::namedButton(this, "sSpeedButton88_affiche_profille", "Moulage",
+                                                      "Modification du moulage sur vue de profile", false);
+  create->addWidget(sSpeedButton88_affiche_profille);
   create->addStretch(1);
   col->addLayout(create);
 

@@ -26,6 +26,9 @@ class BaseBlocksPanel : public QWidget {
   // pressed while their view is worked on.
   QToolButton* sSpeedButton85_cre_bras_profil = nullptr;
   QToolButton* sSpeedButton85_cre_vur_derriere = nullptr;
+  // Opens the moulding projection window; usable once a front moulding is
+  // prepared.
+  QToolButton* sSpeedButton88_affiche_profille = nullptr;
   // The retouch memos of the view (memos), with its list, the number of the
   // last one listed and the memo browser.
   RetouchMemosPanel* memos = nullptr;

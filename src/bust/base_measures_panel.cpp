@@ -4,15 +4,20 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/events.h"
-#include "platform/numbers.h"
-#include "texts/texts_state.h"
-
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
 
+#include "blocks/blocks_state.h"
+#include "canvas/trace_state.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
 #include "platform/object_names.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -92,10 +97,75 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
     }
     ++r;
   }
+  sEdit12_hauteur_colle->setMaxLength(5);
+  sEdit12_hauteur_colle->setToolTip(QString::fromUtf8("Hauteur de la taille jusqu'à l'échancrure du col"));
+  largeur_epaule_epaule11->setMaxLength(5);
+
+  sComboBox13 = named(new QComboBox(this), "sComboBox13");
+  for (int tenths = 10; tenths <= 100; tenths += 5) sComboBox13->addItem(plat::floatToStr(tenths / 10.0));
+  sComboBox13->addItem(QStringLiteral("0"));
+  sComboBox13->setCurrentIndex(-1);
+  grid->addWidget(sComboBox13, r, 2);
+  sCheckBox17 = named(new QCheckBox(QStringLiteral("All"), this), "sCheckBox17");
+  sCheckBox17->setEnabled(false);
+  grid->addWidget(sCheckBox17, r++, 1);
+  sCheckBox16 = named(new QCheckBox(QStringLiteral("Synchroniser"), this), "sCheckBox16");
+  sCheckBox16->setChecked(true);
+  sCheckBox16->setToolTip(
+      QString::fromUtf8("Synchroniser les modifications du tracer sur les deux vues (Face et Derrière)"));
+  grid->addWidget(sCheckBox16, r++, 0, 1, 3);
+  sRadioButton30 = named(new QRadioButton(QStringLiteral("Devant"), this), "sRadioButton30");
+  sRadioButton30->setChecked(true);
+  sRadioButton30->setToolTip(QString::fromUtf8("Hauteur d'échancrure appliquée sur le col de devant"));
+  sRadioButton32 = named(new QRadioButton(QString::fromUtf8("Derrière"), this), "sRadioButton32");
+  grid->addWidget(sRadioButton30, r, 0);
+  grid->addWidget(sRadioButton32, r++, 1);
+  SpeedButton21_restore = plat::namedButton(this, "SpeedButton21_restore", "Reset", "Reset", true);
+  grid->addWidget(SpeedButton21_restore, r++, 2);
+  sLabel95 = named(new QLabel(this), "sLabel95");
+  sLabel95->setWordWrap(true);
+  grid->addWidget(sLabel95, r++, 0, 1, 3);
   grid->setRowStretch(r, 1);
   plat::onEditChange(tour_taille11, [this] { tour_taille11Change(); });
   plat::onEditChange(tour_taille1111, [this] { tour_taille1111Change(); });
+  plat::onClick(SpeedButton21_restore, [this] { SpeedButton21_restoreClick(); });
+  plat::onCheckClick(sCheckBox17, [this] { sCheckBox17Click(); });
+  plat::onCheckClick(sCheckBox16, [this] { sCheckBox16Click(); });
+  plat::onRadioClick(sRadioButton30, [this] { sRadioButton30Click(); });
+  plat::onRadioClick(sRadioButton32, [this] { sRadioButton32Click(); });
+  plat::makeDraggable(this, ClearToolMode);
 }
+
+void BaseMeasuresPanel::sCheckBox17Click() {
+  // Nothing chosen in the ease list: no ease to write.
+  if (sComboBox13->currentIndex() >= 0) {
+    const QString ease = sComboBox13->currentText();
+    for (QLineEdit* e : {tour_de_cou111, largeur_epaule111, longueur_emmenchure111, contour_bas111, tour_hanche111,
+                         hauteur_dos111, tour_taille111})
+      e->setText(ease);
+  }
+  if (sCheckBox17->isChecked()) applyMeasures();
+}
+
+void BaseMeasuresPanel::sCheckBox16Click() { applyMeasures(); }
+
+void BaseMeasuresPanel::showNeckHeight(bool back) {
+  sEdit12_hauteur_colle->setText(plat::floatToStr(back ? BackNeckHeight : FrontNeckHeight));
+  if (!isVisible()) return;
+  QPalette p = sLabel95->palette();
+  p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+  sLabel95->setPalette(p);
+  sLabel95->setText(back ? plat::localText({"Bref aperçu de 2s de la vue derrière après un clique sur le bouton "
+                                            "Appliquer.",
+                                            "Brief 2s preview of the view behind after clicking the Apply button."},
+                                           LanguageIndex)
+                         : QString());
+  sLabel95->repaint();
+}
+
+void BaseMeasuresPanel::sRadioButton30Click() { showNeckHeight(false); }
+
+void BaseMeasuresPanel::sRadioButton32Click() { showNeckHeight(true); }
 
 void BaseMeasuresPanel::tour_taille11Change() {
   if (tour_taille1111->text() != tour_taille11->text()) tour_taille1111->setText(tour_taille11->text());

@@ -9,7 +9,12 @@
 
 #include "bust/bust_measures.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QToolButton;
 
 namespace talven {
 
@@ -33,6 +38,24 @@ class BaseMeasuresPanel : public QWidget {
   // The two waist edits show the same text.
   void tour_taille11Change();
   void tour_taille1111Change();
+  // "All": the chosen ease written into the seven ease edits, the measures
+  // applied when it is ticked.
+  void sCheckBox17Click();
+  // "Synchroniser": the measures applied.
+  void sCheckBox16Click();
+  // "Devant" / "Derrière": the neckline height of that view, with the note
+  // of the back preview.
+  void sRadioButton30Click();
+  void sRadioButton32Click();
+
+  // The ease list: "1" to "10" by steps of 0,5, then "0".
+  QComboBox* sComboBox13 = nullptr;
+  QCheckBox* sCheckBox17 = nullptr;   // "All"
+  QCheckBox* sCheckBox16 = nullptr;   // "Synchroniser"
+  QRadioButton* sRadioButton30 = nullptr;  // "Devant"
+  QRadioButton* sRadioButton32 = nullptr;  // "Derrière"
+  QLabel* sLabel95 = nullptr;         // the message line
+  QToolButton* SpeedButton21_restore = nullptr;  // "Reset"
 
   // The edit the bust measures copy `edit` into.
   QLineEdit* edit(BaseBlockEdit edit) const;
@@ -72,6 +95,10 @@ class BaseMeasuresPanel : public QWidget {
   QLineEdit* tour_bras111111 = nullptr;
 
  private:
+  void applyMeasures() const {
+    if (frame_.applyMeasures) frame_.applyMeasures();
+  }
+  void showNeckHeight(bool back);
   Frame frame_;
 };
 

@@ -21,6 +21,14 @@ class BustProjectCommands {
   // The development of the moulded figure on the bust; until the base
   // blocks bring it, it changes nothing.
   virtual void ComputeMouldedDevelopment() {}
+  // The measures of the trace-measure panel applied to the front and back
+  // blocks (sSpeedButton83_modif_face_derriereClick), the trousers block
+  // built from its segments (BuildTrousersBlock) and rebuilt from its stored
+  // measures (SpeedButton21_resetClick): the base blocks bring them; until
+  // then they change nothing.
+  virtual void ApplyBaseMeasures() {}
+  virtual void BuildTrousersBlock() {}
+  virtual void ResetTrousersBlock() {}
 };
 
 // The implementation in force: the program's own unless a test installed another.

@@ -1,5 +1,6 @@
 #include "bust/personal_bank.h"
 #include "bust/bust_measures.h"
+#include "bust/bust_project.h"
 
 #include <QDir>
 #include <algorithm>
@@ -535,8 +536,7 @@ bool CloseBustMeasuresPanel() {
 void CancelBustMeasures() {
   BustPanel& p = bustPanel();
   NewBustPending = 0;
-  const int item = (CurrentSize - 34) / 2;
-  if (CurrentSize >= 34 && CurrentSize % 2 == 0 && item < StandardBustRows) p.setSizeIndex(item);
+  if (const int item = BustSizeEntry(CurrentSize); item >= 0) p.setSizeIndex(item);
   ChooseBustSize();
   NewBustPending = 0;  // the size choice validated again: nothing is pending after a cancel
   p.run(BustCommand::DiscardPanel);

@@ -235,26 +235,6 @@ BustPanelOutcome RemoveBust() {
   return o;
 }
 
-BustPanelOutcome CancelBustMeasures(bool baseButtonsEnabled) {
-  BustPanelOutcome o;
-  NewBustPending = 0;
-  const int entry = BustSizeEntry(CurrentSize);
-  if (entry >= 0) o.sizeIndex = entry;
-  o.steps.push_back(BustStep::ChooseStandardSize);
-  o.zoomEnabled = true;
-  o.hideMeasuresPanel = true;
-  o.steps.push_back(BustStep::ClearImage2Area);
-  if (baseButtonsEnabled) {
-    if (BustFrontView == 1)
-      o.steps.push_back(BustStep::BuildFrontBlock);
-    else if (BustProfileView == 1)
-      o.steps.push_back(BustStep::BuildSleeveBlock);
-    else if (BustBackView == 1)
-      o.steps.push_back(BustStep::BuildBackBlock);
-  }
-  return o;
-}
-
 // ---- Base-pattern panel ---------------------------------------------------------------------
 
 namespace {

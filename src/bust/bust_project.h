@@ -105,10 +105,6 @@ BustPanelOutcome ShowSelectedBustSwitched(bool checked, const BustPanelChoices& 
 BustPanelOutcome StartProjectOnBust(const BustPanelChoices& choices);
 // "Retirer le buste" (sSpeedButton_annuleClick): only Image2 is whitened.
 BustPanelOutcome RemoveBust();
-// "Annuler" of the bust measures panel (sSpeedButton80Click);
-// `baseButtonsEnabled` when sSpeedButton82_cpoie_buste or
-// sSpeedButton84_copie_bust_derriere is enabled.
-BustPanelOutcome CancelBustMeasures(bool baseButtonsEnabled);
 // The entry of sComboBox12 (sizes 34 to 46) for a size; -1 for other sizes
 // (the selection stays).
 int BustSizeEntry(int size);

@@ -52,12 +52,6 @@ void ResetBustState(StateReset what) {
   ZeroState(MouldMeasureTable);
   MouldFillGrey = 237;
   BustOffsetX = BustCurveOffsetU = BustOffsetY = 0;
-  for (float* a : {RetouchPointX, RetouchPointY, RetouchMatchX, RetouchMatchY})
-    std::fill(a, a + 120, 0.0f);
-  DimensionLineY = 0;
-  LineBrowseOffset = 0.0f;
-  MessageBuffer.clear();
-  LineBrowseActive = 0;
   ZeroState(TrousersSegmentPrevious);
   for (TKeyPoints* k : {&BustKeyPoints, &KeyPointReference, &KeyPointDelta, &KeyPointMemo, &KeyPointShiftMemo,
                         &KeyPointShifts})

@@ -177,11 +177,7 @@ inline int BustCurveOffsetU = 0;
 inline int BustOffsetY = 0;
 inline TMouldProjection MouldProjection{};
 
-// The retouch of the base trace works on the retouch panel's selection
-// (editing/line_retouch_state.h: the selected points and their matches, the
-// lowest end, the browsed section); here the length text of the last pair
-// recorded and the 39 trousers segments before the last "Appliquer" (cm).
-inline QString MessageBuffer;
+// The 39 trousers segments before the last "Appliquer" (cm).
 inline float TrousersSegmentPrevious[39] = {};
 
 // Personal busts loaded from the personal bank.

@@ -1,38 +1,12 @@
 #include "bust/measure_retouch.h"
 
 #include "bust/bust_state.h"
-#include "canvas/figure_model.h"
-#include "canvas/trace_state.h"
 #include "editing/editing_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
-
-std::optional<QString> SelectHorizontalSections(bool horizontal) {
-  for (float* a : {RetouchPointX, RetouchPointY, RetouchMatchX, RetouchMatchY}) std::fill(a, a + 120, 0.0f);
-  ToolMode = ToolNone;
-  const int top = FigureScanTop();
-  DimensionLineY = 0;
-  for (int e = 1; e < top; e += 2)
-    if (FigureX[e] > 20 && FigureY[e] > 10 && DimensionLineY < FigureY[e]) DimensionLineY = static_cast<int>(FigureY[e]);
-  if (!horizontal || top == 0) return std::nullopt;
-  std::optional<QString> label;
-  for (int e = 0; e < top; e += 2) {
-    if (!(FigureX[e] > 20)) continue;
-    for (int j = 0; j < top; ++j) {
-      if (!(FigureX[j] > 20) || FigureY[j] != FigureY[e]) continue;
-      RetouchPointX[e] = FigureX[e];
-      RetouchPointY[e] = FigureY[e];
-      RetouchMatchX[e] = FigureX[j];
-      RetouchMatchY[e] = FigureY[j];
-      label = "L=" + plat::floatToStr(plat::round2((FigureX[e] - FigureX[j]) / static_cast<double>(PixelsPerCm)));
-      MessageBuffer = *label + " cm";
-    }
-  }
-  return label;
-}
 
 bool ValidateShiftEntry(const QString& text) {
   if (text.isEmpty()) return false;
@@ -50,27 +24,42 @@ bool ValidateShiftEntry(const QString& text) {
   return true;
 }
 
-ShiftEntryOutcome ShiftEntryChanged(const QString& text, float current) {
-  ShiftEntryOutcome out;
+namespace {
+
+// The steps both length entries share: the check, the lone sign, the empty
+// text. The number typed when the entry computes the other one.
+std::optional<double> ReadLengthEntry(const QString& text, LengthEntryOutcome& out) {
   if (ValidateShiftEntry(text)) {
     out.modifyEnabled = false;
     out.clearEntries = true;
-    return out;
+    return std::nullopt;
   }
-  // A lone sign waits for its digits.
-  if (text == QLatin1String("-") || text == QLatin1String("+")) return out;
+  if (text == QLatin1String("-") || text == QLatin1String("+")) return std::nullopt;
   if (text.isEmpty()) {
     out.modifyEnabled = false;
-    return out;
+    return std::nullopt;
   }
-  const std::optional<double> shift = plat::strToFloat(text);
-  if (!shift) {
-    plat::reportNotANumber(text, LanguageIndex);
-    return out;
+  const std::optional<double> value = plat::strToFloat(text);
+  if (!value) plat::reportNotANumber(text, LanguageIndex);
+  return value;
+}
+
+}  // namespace
+
+LengthEntryOutcome ShiftEntryChanged(const QString& text, float current) {
+  LengthEntryOutcome out;
+  if (const std::optional<double> shift = ReadLengthEntry(text, out)) {
+    const float length = static_cast<float>(*shift) + current;
+    out.other = plat::floatToStr(plat::round2(length));
+    out.circumference = plat::floatToStr(plat::round2(2.0 * length));
   }
-  const float length = static_cast<float>(*shift) + current;
-  out.newLength = plat::floatToStr(plat::round2(length));
-  out.circumference = plat::floatToStr(plat::round2(2.0 * length));
+  return out;
+}
+
+LengthEntryOutcome NewLengthEntryChanged(const QString& text, float current) {
+  LengthEntryOutcome out;
+  if (const std::optional<double> length = ReadLengthEntry(text, out))
+    out.other = plat::floatToStr(plat::round2(static_cast<float>(*length) - current));
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -39,6 +40,7 @@ QLine TrousersUndoLine(int image2Width, int zoom) {
 TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel62"));
   setAutoFillBackground(true);
+  plat::makeDraggable(this, ClearToolMode);
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(new QLabel(QStringLiteral("PANTALON"), this));
   sScrollBox1 = named(new QScrollArea(this), "sScrollBox1");

@@ -46,6 +46,11 @@ bool IsToolCode(int code);
 inline std::uint8_t ToolMode = ToolNone;
 // The byte after ToolMode, cleared together with it.
 inline std::uint8_t ToolModeSpare = 0;
+// No tool (a click on a floating panel that was not dragged).
+inline void ClearToolMode() {
+  ToolMode = ToolNone;
+  ToolModeSpare = 0;
+}
 // Guide being placed: 0 none, 2 vertical guide, 3 horizontal guide.
 inline std::uint8_t GuideDragMode = 0;
 

@@ -18,6 +18,8 @@ void ResetEditingState(StateReset what) {
   DimensionLineY = 0;
   LineBrowseActive = 0;
   LineBrowseOffset = BrowsedLineX = BrowsedLineY = 0.0f;
+  MessageBuffer.clear();
+  ZeroState(RetouchSavedButtons);
   if (what == StateReset::Start) {
     ZeroState(SavedTrace);
     ZeroState(TraceCopyBuffer);

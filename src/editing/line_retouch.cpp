@@ -24,7 +24,11 @@ bool Within(float v, float centre, float r) { return centre - r < v && v < centr
 
 }  // namespace
 
-void SelectVerticalLines(bool vertical) {
+namespace {
+
+// Both selections start alike: nothing selected, no tool, and the lowest
+// line end (X > 20, Y > 10) as the level of the vertical measures.
+void ClearRetouchSelection() {
   std::memset(RetouchPointX, 0, sizeof RetouchPointX);
   std::memset(RetouchPointY, 0, sizeof RetouchPointY);
   std::memset(RetouchMatchX, 0, sizeof RetouchMatchX);
@@ -34,13 +38,40 @@ void SelectVerticalLines(bool vertical) {
   DimensionLineY = 0;
   for (int k = 1; k < top; k += 2)
     if (FigureX[k] > 20 && FigureY[k] > 10 && FigureY[k] > DimensionLineY) DimensionLineY = static_cast<int>(FigureY[k]);
+}
+
+}  // namespace
+
+void SelectVerticalLines(bool vertical) {
+  ClearRetouchSelection();
   if (!vertical) return;
+  const int top = FigureScanTop();
   for (int k = 0; k < top; k += 2) {
     if (!(FigureX[k] > 20 && FigureY[k] > 10)) continue;
     RetouchPointX[k] = RetouchMatchX[k] = FigureX[k];
     RetouchPointY[k] = FigureY[k];
     RetouchMatchY[k] = static_cast<float>(DimensionLineY);
   }
+}
+
+std::optional<QString> SelectHorizontalSections(bool horizontal) {
+  ClearRetouchSelection();
+  const int top = FigureScanTop();
+  if (!horizontal || top == 0) return std::nullopt;
+  std::optional<QString> length;
+  for (int e = 0; e < top; e += 2) {
+    if (!(FigureX[e] > 20)) continue;
+    for (int j = 0; j < top; ++j) {
+      if (!(FigureX[j] > 20) || FigureY[j] != FigureY[e]) continue;
+      RetouchPointX[e] = FigureX[e];
+      RetouchPointY[e] = FigureY[e];
+      RetouchMatchX[e] = FigureX[j];
+      RetouchMatchY[e] = FigureY[j];
+      length = plat::floatToStr(plat::round2((FigureX[e] - FigureX[j]) / static_cast<double>(PixelsPerCm)));
+    }
+  }
+  if (length) MessageBuffer = QStringLiteral("L=") + *length + QStringLiteral(" cm");
+  return length;
 }
 
 LineBrowse BrowseLine(int position, bool vertical, plat::Canvas& cv, int zoom) {

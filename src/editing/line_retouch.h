@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace plat {
 class Canvas;
@@ -16,6 +17,13 @@ namespace talven {
 // lowest line end, and with `vertical` every start entry paired with the
 // point straight below it at that level. ToolMode ends at ToolNone.
 void SelectVerticalLines(bool vertical);
+
+// The horizontal selection: the same clearing and lowest end, then with
+// `horizontal` every start entry (X > 20) paired with the last entry at
+// exactly its height (X > 20), itself at least. Returns the length of the
+// last pair in cm, rounded to two decimals ("-2,56"), also kept as "L=-2,56
+// cm" in MessageBuffer; none when nothing was paired.
+std::optional<QString> SelectHorizontalSections(bool horizontal);
 
 // What the line browser shows.
 struct LineBrowse {

@@ -3,6 +3,8 @@
 // of the lowest line end, and what the browser shows.
 #pragma once
 
+#include <QString>
+
 #include "canvas/figure_model.h"
 
 namespace talven {
@@ -23,5 +25,12 @@ inline float LineBrowseOffset = 0.0f;
 // The browsed point in vertical mode (model units).
 inline float BrowsedLineX = 0.0f;
 inline float BrowsedLineY = 0.0f;
+// The length text of the last horizontal pair recorded, with " cm".
+inline QString MessageBuffer;
+// Enabled states of the base-pattern buttons given back when the panel
+// closes: [0] the access to the base trace (sSpeedButton82_cpoie_buste,
+// sSpeedButton93), [1] sSpeedButton84_copie_bust_derriere, [2]
+// sSpeedButton84_profil; 1 enabled.
+inline int RetouchSavedButtons[3] = {};
 
 }  // namespace talven

@@ -1,6 +1,7 @@
 #include "editing/retouch_panel.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -8,10 +9,13 @@
 #include <QToolButton>
 
 #include "canvas/trace_state.h"
+#include "bust/measure_retouch.h"
 #include "editing/line_retouch.h"
+#include "editing/line_retouch_state.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/object_names.h"
 #include "platform/widgets.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
@@ -43,49 +47,71 @@ RetouchPanel::RetouchPanel(QWidget* parent, Frame frame) : QWidget(parent), fram
   setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
   setAutoFillBackground(true);
 
-  sRadioButton30_H = Make<QRadioButton>(this, "sRadioButton30_H", 12, 36, 160, 21, "HORIZONTALE");
-  sRadioButton32_V = Make<QRadioButton>(this, "sRadioButton32_V", 190, 36, 160, 21, "VERTICALE");
+  sLabel85 = Make<QLabel>(this, "sLabel85", 0, 0, DesignWidth, 24, "Retouche des mesures");
+  sLabel85->setAlignment(Qt::AlignCenter);
+  sGroupBox18 = Make<QGroupBox>(this, "sGroupBox18", 12, 30, 350, 52);
+  sGroupBox18->setTitle(QString::fromUtf8("Sélection"));
+  sRadioButton30_H = Make<QRadioButton>(sGroupBox18, "sRadioButton30_H", 10, 22, 160, 21, "HORIZONTALE");
+  sRadioButton32_V = Make<QRadioButton>(sGroupBox18, "sRadioButton32_V", 180, 22, 160, 21, "VERTICALE");
   sRadioButton30_H->setChecked(true);
-  sPageControl5 = Make<QTabWidget>(this, "sPageControl5", 12, 66, 350, 92);
+  sPageControl5 = Make<QTabWidget>(this, "sPageControl5", 12, 88, 350, 80);
   // The page "Horizontal": left and right are not offered, both sides move.
-  auto* horizontal = new QWidget;
-  Make<QRadioButton>(horizontal, nullptr, 6, 8, 100, 21, " <----- G")->setEnabled(false);
-  Make<QRadioButton>(horizontal, nullptr, 230, 8, 100, 21, " D ----->")->setEnabled(false);
-  Make<QRadioButton>(horizontal, nullptr, 110, 8, 120, 21, " <----S----->")->setChecked(true);
-  sPageControl5->addTab(horizontal, QStringLiteral("Horizontal"));
-  auto* vertical = new QWidget;
-  sRadioButton31 = Make<QRadioButton>(vertical, "sRadioButton31", 6, 8, 100, 21, "Haut");
-  sRadioButton40 = Make<QRadioButton>(vertical, "sRadioButton40", 120, 8, 100, 21, "Bas");
+  sTabSheet12 = plat::named(new QWidget, "sTabSheet12");
+  Make<QRadioButton>(sTabSheet12, nullptr, 6, 8, 100, 21, " <----- G")->setEnabled(false);
+  Make<QRadioButton>(sTabSheet12, nullptr, 230, 8, 100, 21, " D ----->")->setEnabled(false);
+  Make<QRadioButton>(sTabSheet12, nullptr, 110, 8, 120, 21, " <----S----->")->setChecked(true);
+  sPageControl5->addTab(sTabSheet12, QStringLiteral("Horizontal"));
+  sTabSheet13 = plat::named(new QWidget, "sTabSheet13");
+  sRadioButton31 = Make<QRadioButton>(sTabSheet13, "sRadioButton31", 6, 8, 100, 21, "Haut");
+  sRadioButton40 = Make<QRadioButton>(sTabSheet13, "sRadioButton40", 120, 8, 100, 21, "Bas");
   sRadioButton31->setChecked(true);
-  sPageControl5->addTab(vertical, QStringLiteral("Vertical"));
-  sCheckBox19 = Make<QCheckBox>(this, "sCheckBox19", 12, 166, 80, 21, "Sym");
+  sPageControl5->addTab(sTabSheet13, QStringLiteral("Vertical"));
+  Label216 = Make<QLabel>(this, "Label216", 12, 176, 100, 21, "Section :");
+  sCheckBox19 = Make<QCheckBox>(this, "sCheckBox19", 150, 176, 80, 21, "Sym");
   sCheckBox19->setToolTip(QString::fromUtf8("Appliquer la modification de façon symétreique"));
-  sUpDown8 = Make<plat::UpDown>(this, "sUpDown8", 300, 166, 40, 24);
+  sCheckBox19->setEnabled(false);
+  sUpDown8 = Make<plat::UpDown>(this, "sUpDown8", 300, 174, 40, 24);
   sUpDown8->setRange(0, 120);
   sUpDown8->setToolTip(QStringLiteral("parcourir les droites"));
-  sEdit9 = Make<QLineEdit>(this, "sEdit9", 150, 200, 90, 21);
-  sEdit9->setReadOnly(true);
-  sEdit9->setToolTip(QString::fromUtf8("Longueur développée de la section  sélectionnée"));
-  Label220 = Make<QLabel>(this, "Label220", 250, 200, 90, 21);
-  sEdit11 = Make<QLineEdit>(this, "sEdit11", 150, 230, 90, 21);
-  sEdit13 = Make<QLineEdit>(this, "sEdit13", 150, 260, 90, 21);
-  Label224 = Make<QLabel>(this, "Label224", 250, 260, 90, 21);
-  sSpeedButton54_modif1 = Make<QToolButton>(this, "sSpeedButton54_modif1", 12, 300, 110, 28, "Modifier");
+  Label208 = Make<QLabel>(this, "Label208", 12, 208, 136, 21, "Longueur  actuelle :");
+  sEdit9 = Make<QLineEdit>(this, "sEdit9", 150, 208, 90, 21);
+  sEdit9->setEnabled(false);
+  Label220 = Make<QLabel>(this, "Label220", 250, 208, 90, 21);
+  Label218 = Make<QLabel>(this, "Label218", 12, 238, 136, 21, "+ / --");
+  sEdit13 = Make<QLineEdit>(this, "sEdit13", 150, 238, 90, 21);
+  sEdit13->setMaxLength(ShiftMaxLength);
+  Label210 = Make<QLabel>(this, "Label210", 12, 268, 136, 21, "Noevelle longueur :");
+  sEdit11 = Make<QLineEdit>(this, "sEdit11", 150, 268, 90, 21);
+  Make<QLabel>(this, nullptr, 200, 298, 48, 21, "cir = ");
+  Label224 = Make<QLabel>(this, "Label224", 250, 298, 90, 21, "0,0");
+  sSpeedButton54_modif1 = Make<QToolButton>(this, "sSpeedButton54_modif1", 12, 336, 110, 28, "Modifier");
   sSpeedButton54_modif1->setToolTip(QString::fromUtf8("Modifier les paramètres de la droite ou courbe sélectionnée"));
   sSpeedButton54_modif1->setEnabled(false);
-  sSpeedButton43_restor = Make<QToolButton>(this, "sSpeedButton43_restor", 130, 300, 110, 28, "Restaurer");
+  sSpeedButton43_restor = Make<QToolButton>(this, "sSpeedButton43_restor", 130, 336, 110, 28, "Restaurer");
   sSpeedButton43_restor->setToolTip(QString::fromUtf8("Restaurer les paramètres précédents"));
   sSpeedButton43_restor->setEnabled(false);
+  sSpeedButton55_S = Make<QToolButton>(this, "sSpeedButton55_S", 12, 376, 110, 28, "Ok");
+  sSpeedButton55_S->setToolTip(QString::fromUtf8("Sortie de l'outil de retouche"));
+  sSpeedButton56_A = Make<QToolButton>(this, "sSpeedButton56_A", 130, 376, 110, 28, "Annuler");
+  sSpeedButton56_A->setToolTip(QString::fromUtf8("Annule la dernière modification puis sortie"));
   hide();
 
   QObject::connect(sUpDown8, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown8Click(); }); });
   plat::onRadioClick(sRadioButton32_V, [this] { sRadioButton32_VClick(); });
   plat::onRadioClick(sRadioButton30_H, [this] { sRadioButton30_HClick(); });
+  QObject::connect(sPageControl5, &QTabWidget::currentChanged, this,
+                   [this] { plat::guard([this] { sPageControl5Change(); }); });
+  plat::onEditChange(sEdit13, [this] { sEdit13Change(); });
+  plat::onEditChange(sEdit11, [this] { sEdit11Change(); });
+  plat::onCheckClick(sCheckBox19, [this] { sCheckBox19Click(); });
   plat::onClick(sSpeedButton54_modif1, [this] { sSpeedButton54_modif1Click(); });
   plat::onClick(sSpeedButton43_restor, [this] { sSpeedButton43_restorClick(); });
-  // A typed change makes "Modifier" usable.
-  QObject::connect(sEdit13, &QLineEdit::textEdited, this,
-                   [this](const QString& t) { sSpeedButton54_modif1->setEnabled(!t.isEmpty()); });
+  plat::onClick(sSpeedButton55_S, [this] { sSpeedButton55_SClick(); });
+  plat::onClick(sSpeedButton56_A, [this] { sSpeedButton56_AClick(); });
+  plat::onMouseMove(Label208, [this] { Label208MouseMove(); });
+  plat::onMouseMove(Label218, [this] { Label218MouseMove(); });
+  plat::onMouseMove(Label210, [this] { Label210MouseMove(); });
+  plat::makeDraggable(this, ClearToolMode);
 }
 
 void RetouchPanel::clearEntries() {
@@ -143,7 +169,7 @@ void RetouchPanel::sSpeedButton54_modif1Click() {
   else
     sRadioButton32_VClick();
   sUpDown8Click();
-  SpeedButton27_reconstruitClick();
+  if (frame_.rebuildMoulding) frame_.rebuildMoulding();
 }
 
 void RetouchPanel::sSpeedButton43_restorClick() {
@@ -160,8 +186,111 @@ void RetouchPanel::sSpeedButton43_restorClick() {
   sEdit11->setText(sEdit9->text());
 }
 
-void RetouchPanel::sRadioButton30_HClick() {}
+void RetouchPanel::sRadioButton30_HClick() {
+  sPageControl5->setCurrentWidget(sTabSheet12);
+  frame_.redrawPointsAndCurves();
+  sEdit11->clear();
+  sEdit13->clear();
+  Label224->clear();
+  if (const std::optional<QString> length = SelectHorizontalSections(sRadioButton30_H->isChecked())) {
+    frame_.setReadout(QStringLiteral("L=") + *length);
+    if (frame_.setLengthNumber) frame_.setLengthNumber(*length);
+  }
+  clearEntries();
+  sSpeedButton54_modif1->setEnabled(false);
+  frame_.redrawPointsAndCurves();
+  sUpDown8Click();
+}
 
-void RetouchPanel::SpeedButton27_reconstruitClick() {}
+void RetouchPanel::sPageControl5Change() {
+  const bool vertical = sPageControl5->currentWidget() == sTabSheet13;
+  QRadioButton* radio = vertical ? sRadioButton32_V : sRadioButton30_H;
+  // Checking the radio runs its handler; one checked already is run here.
+  if (!radio->isChecked()) {
+    radio->setChecked(true);
+  } else if (vertical) {
+    sRadioButton32_VClick();
+  } else {
+    sRadioButton30_HClick();
+  }
+}
+
+void RetouchPanel::showLengthEntry(const LengthEntryOutcome& out, QLineEdit* other) {
+  sSpeedButton54_modif1->setEnabled(out.modifyEnabled);
+  if (out.clearEntries) {
+    sEdit11->clear();
+    sEdit13->clear();
+    sSpeedButton54_modif1->setEnabled(false);
+    return;
+  }
+  // The two entries stop following each other at an unchanged text.
+  if (out.other && other->text() != *out.other) other->setText(*out.other);
+  if (out.circumference) Label224->setText(*out.circumference);
+}
+
+void RetouchPanel::sEdit13Change() {
+  sSpeedButton54_modif1->setEnabled(true);
+  showLengthEntry(ShiftEntryChanged(sEdit13->text(), LineBrowseOffset), sEdit11);
+}
+
+void RetouchPanel::sEdit11Change() {
+  sSpeedButton54_modif1->setEnabled(true);
+  showLengthEntry(NewLengthEntryChanged(sEdit11->text(), LineBrowseOffset), sEdit13);
+}
+
+void RetouchPanel::sCheckBox19Click() {
+  sEdit13->setText(QStringLiteral("0"));
+  sSpeedButton54_modif1Click();
+}
+
+void RetouchPanel::leave(bool kept) {
+  LineBrowseActive = 0;
+  frame_.redrawPointsAndCurves();
+  frame_.zoomChange();
+  hide();
+  for (const char* name : {"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton95",
+                           "sSpeedButton91", "sSpeedButton83_correction_point"})
+    enable(name, true);
+  enable("sSpeedButton85_cre_bras_profil", false);
+  enable("sSpeedButton88_affiche_profille", !kept);
+  if (!kept) enable("sSpeedButton93_retour_tracer", true);
+  enable("sSpeedButton82_cpoie_buste", true);
+  if (RetouchSavedButtons[0] == 1) enable("sSpeedButton93", true);
+  enable("sSpeedButton84_copie_bust_derriere", RetouchSavedButtons[1] == 1);
+  enable("sSpeedButton84_profil", RetouchSavedButtons[2] == 1);
+  enable("sListBox3", true);
+}
+
+void RetouchPanel::sSpeedButton55_SClick() {
+  SetRetouchValidated(true);
+  leave(true);
+}
+
+void RetouchPanel::sSpeedButton56_AClick() {
+  SetRetouchValidated(false);
+  if (frame_.restoreFullSave) frame_.restoreFullSave();
+  leave(false);
+}
+
+namespace {
+
+// A hover hint in French or English; the other languages keep the hint.
+void Hint(QWidget* w, const plat::LocalText& text) {
+  if (LanguageIndex == 0 || LanguageIndex == 1) w->setToolTip(plat::localText(text, LanguageIndex));
+}
+
+}  // namespace
+
+void RetouchPanel::Label208MouseMove() {
+  Hint(Label208, {"Longueur développée de la section  sélectionnée", "Expanded length of selected section"});
+}
+
+void RetouchPanel::Label218MouseMove() {
+  Hint(Label218, {"Longueur à ajouter à la longuer actuelle", "Length to add to the current length"});
+}
+
+void RetouchPanel::Label210MouseMove() {
+  Hint(Label210, {"Nouvelle longueur à appliquer à la mesure en cours", "New length to apply to the current measurement"});
+}
 
 }  // namespace talven

@@ -53,7 +53,9 @@ void TForm1::connectBustMeasures() {
       case BustCommand::DrawFrontView: DrawBustFrontView(); break;
       case BustCommand::DrawBackView: DrawBustBackView(); break;
       case BustCommand::DrawProfileView: DrawBustProfileView(); break;
-      case BustCommand::BuildFrontBlock: sSpeedButton84_cre_bust_faceClick(); break;
+      case BustCommand::BuildFrontBlock: bustProjectCommands().BuildFrontBaseBlock(); break;
+      case BustCommand::BuildSleeveBlock: bustProjectCommands().BuildSleeveBaseBlock(); break;
+      case BustCommand::BuildBackBlock: bustProjectCommands().BuildBackBaseBlock(); break;
       case BustCommand::BuildBustBaseOutline: BuildBustBaseOutline(); break;
       case BustCommand::ClearDrawingOverBust:
         whiten(Image1->canvas(), Image2->canvas().width(), Image2->canvas().height());
@@ -93,11 +95,8 @@ void TForm1::connectBustMeasures() {
         Image2->update();
         break;
       case BustCommand::ShowMouldingProfile: sSpeedButton88_affiche_profilleClick(); break;
-      // The base-block builders of the back and the sleeve are not part of
-      // the window yet.
-      case BustCommand::CopyBackBlock:
-      case BustCommand::BuildSleeveBlock:
-      case BustCommand::BuildBackBlock: break;
+      // The copy of the back block is not part of the window yet.
+      case BustCommand::CopyBackBlock: break;
       case BustCommand::LoadFigureFromBustBase: bustProjectCommands().LoadFigureFromBustBase(); break;
       case BustCommand::GenerateBaseFigurePoints: bustProjectCommands().GenerateBaseFigurePoints(); break;
     }
@@ -136,5 +135,8 @@ void TForm1::bindBustMeasureButtons() {
 }
 
 void TForm1::sSpeedButton58_mesuresClick() { OpenBustMeasuresPanel(); }
+
+// "Annuler" of the bust measures panel.
+void TForm1::sSpeedButton80Click() { bustMeasures_->sSpeedButton80Click(); }
 
 }  // namespace talven

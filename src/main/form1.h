@@ -168,6 +168,9 @@ class TForm1 : public QMainWindow {
   void SpeedButton1370Click();
   void SpeedButton13Click();
   void SpeedButton111Click();
+  // The save under a new name of the project button SpeedButton21_AS,
+  // leaving the moulded mode as needed.
+  void SpeedButton21_ASClick();
   void SortiedeTAlvenClick();
   // The shutdown; false when the close is cancelled (Cancel in the save
   // question), the window then stays open.
@@ -384,6 +387,8 @@ class TForm1 : public QMainWindow {
   MouldProjectionPanel& mouldProjection() const { return *mould_; }
   TrousersPanel& trousers() const { return *trousers_; }
   void connectMouldedMode();
+  // The frames of the trace-measure panel and of the trousers window.
+  void connectMeasureRetouch();
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
@@ -516,6 +521,11 @@ class TForm1 : public QMainWindow {
   void childEvent(QChildEvent* event) override;
 
  private:
+  // Before the project is saved under a new name or the program ends in
+  // moulded mode: the front block rebuilt where the moulded view is the front
+  // one (also for a fitted dress when `fittedDressToo`), otherwise the trace
+  // before moulding taken back and the front block built.
+  void settleMouldedFrontView(bool fittedDressToo);
   void buildMenus();
   void buildCollectionMenu();
   void buildDrawingArea();

@@ -273,14 +273,6 @@ void TForm1::sRadioButton26Click() { bustSelection_->sRadioButton26Click(); }
 void TForm1::sSpeedButton_rappelClick() { bustSelection_->sSpeedButton_rappelClick(); }
 void TForm1::sSpeedButton_annuleClick() { bustSelection_->sSpeedButton_annuleClick(); }
 
-void TForm1::sSpeedButton80Click() {
-  const bool baseEnabled =
-      enabled(*this, "sSpeedButton82_cpoie_buste") || enabled(*this, "sSpeedButton84_copie_bust_derriere");
-  bustWindow_->applyBustOutcome(CancelBustMeasures(baseEnabled));
-  // The reload of the size's measures runs the edits' validation, which
-  // marks a new bust to keep; a cancelled edit leaves none.
-  NewBustPending = 0;
-}
 
 void TForm1::sRadioButton29Click() {
   const BustPanel& measures = bustPanel();

@@ -190,11 +190,15 @@ void TForm1::buildLifecycle() {
   create->setToolTip(QStringLiteral("Création d'une Nouvelle Image"));
   auto* exit = named(new QPushButton(QStringLiteral("Sortie"), buttons), "SpeedButton111");
   exit->setToolTip(QStringLiteral("Sortie de VARDELIS"));
+  auto* saveAs = named(new QPushButton(QStringLiteral("Sauver Sous ?"), buttons), "SpeedButton21_AS");
+  saveAs->setToolTip(QString::fromUtf8("Accès à l'Aide"));
   row->addWidget(create);
+  row->addWidget(saveAs);
   row->addWidget(exit);
   if (auto* lay = qobject_cast<QHBoxLayout*>(access->layout())) lay->insertWidget(lay->count() - 1, buttons);
   plat::onClick(create, [this] { SpeedButton101Click(); });
   plat::onClick(exit, [this] { SpeedButton111Click(); });
+  plat::onClick(saveAs, [this] { SpeedButton21_ASClick(); });
 
   // The open's progress bar and the drawing's scroll bars, under the drawing.
   if (auto* drawing = sTrackBar1->parentWidget()) {
@@ -463,6 +467,21 @@ void TForm1::SauverSous1Click() {
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
+void TForm1::SpeedButton21_ASClick() {
+  // The automatic save of the pattern type stays out of this save; the
+  // option comes back whatever the save became (a cancelled save included).
+  auto* autoSave = controls().get<QCheckBox>(QStringLiteral("sCheckBox20"));
+  if (autoSave) autoSave->setChecked(false);
+  struct Retick {
+    QCheckBox* box;
+    ~Retick() {
+      if (box) box->setChecked(true);
+    }
+  } retick{autoSave};
+  settleMouldedFrontView(true);
+  SaveProjectUnderNewName();
+}
+
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
 
 // ---- New project --------------------------------------------------------------------------
@@ -582,9 +601,7 @@ void TForm1::Configuration1Click() { sPageControl2->setCurrentWidget(information
 
 void TForm1::SortiedeTAlvenClick() { SpeedButton111Click(); }
 
-void TForm1::SpeedButton111Click() {
-  c_point->stop();
-  Timer6->stop();
+void TForm1::settleMouldedFrontView(bool fittedDressToo) {
   const auto frontBlockButtons = [this] {
     for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"}) {
       auto* w = controls().get<QWidget>(name);
@@ -592,7 +609,9 @@ void TForm1::SpeedButton111Click() {
     }
     return false;
   };
-  if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) sSpeedButton84_cre_bust_faceClick();
+  const auto* type = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
+  const bool fittedDress = fittedDressToo && type && type->currentIndex() == 11;  // "Robe cintré"
+  if (MouldedMode == 1 && BustFrontView == 1 && (TraceRetouched == 1 || fittedDress)) sSpeedButton84_cre_bust_faceClick();
   if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
     sSpeedButton93_retour_tracerClick();
     sSpeedButton84_cre_bust_faceClick();
@@ -607,6 +626,12 @@ void TForm1::SpeedButton111Click() {
     if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
     sSpeedButton84_cre_bust_faceClick();
   }
+}
+
+void TForm1::SpeedButton111Click() {
+  c_point->stop();
+  Timer6->stop();
+  settleMouldedFrontView(false);
   AskToKeepMouldedVersion();
   if (MouldedMode == 1) sSpeedButton93_retour_tracerClick();
   StoreFigureInActiveView();

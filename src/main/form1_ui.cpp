@@ -402,6 +402,7 @@ void TForm1::bindHandlers() {
   plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
   connectBustMeasures();
   connectMouldedMode();
+  connectMeasureRetouch();
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   bindCollectionHandlers();

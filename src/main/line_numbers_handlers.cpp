@@ -30,6 +30,10 @@ void TForm1::buildLineNumbers() {
   frame.zoomChange = [this] { sTrackBar1Change(); };
   frame.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
   frame.setReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
+  frame.setLengthNumber = [this](const QString& text) { controls().setCaption("Label179", text); };
+  frame.setEnabled = [this](const char* name, bool on) { controls().setEnabled(name, on); };
+  frame.restoreFullSave = [this] { sSpeedButton33Click(); };
+  frame.rebuildMoulding = [this] { SpeedButton27_reconstruitClick(); };
   retouch_ = new RetouchPanel(drawing ? drawing : this, std::move(frame));
 
   GarmentPickerPanel::Frame picker;

@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QToolButton>
 #include <functional>
 
+#include "blocks/blocks_panel.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_selection_panel.h"
@@ -41,6 +43,7 @@ void setZoomAndRefresh(QSlider* bar, int position, const std::function<void()>& 
 
 void TForm1::connectMouldedMode() {
   plat::onClick(sRadioButton30_avec_tracer_base, [this] { sRadioButton30_avec_tracer_baseClick(); });
+  plat::onClick(basePatterns().sSpeedButton88_affiche_profille, [this] { sSpeedButton88_affiche_profilleClick(); });
 
   MouldProjectionPanel::Frame f;
   f.run = [this](MouldCommand command) {

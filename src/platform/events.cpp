@@ -4,9 +4,12 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWidget>
 #include <exception>
 
 #include "platform/messages.h"
@@ -84,6 +87,68 @@ void onRadioClick(QRadioButton* radio, std::function<void()> fn) {
 
 void onSliderChange(QAbstractSlider* slider, std::function<void()> fn) {
   bindGuarded(slider, &QAbstractSlider::valueChanged, std::move(fn));
+}
+
+namespace {
+
+class MouseMoveFilter : public QObject {
+ public:
+  MouseMoveFilter(QObject* parent, std::function<void()> fn) : QObject(parent), fn_(std::move(fn)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) guard(fn_);
+    return false;
+  }
+
+ private:
+  std::function<void()> fn_;
+};
+
+class PanelDragFilter : public QObject {
+ public:
+  PanelDragFilter(QWidget* panel, std::function<void()> releasedInPlace)
+      : QObject(panel), panel_(panel), releasedInPlace_(std::move(releasedInPlace)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != panel_) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        start_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        dragged_ = false;
+        return true;
+      }
+      case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!(e->buttons() & Qt::LeftButton)) return false;
+        const QPoint delta = e->position().toPoint() - start_;
+        panel_->move(panel_->pos() + delta);
+        dragged_ = true;
+        return true;
+      }
+      case QEvent::MouseButtonRelease:
+        if (!dragged_ && releasedInPlace_) guard(releasedInPlace_);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* panel_;
+  std::function<void()> releasedInPlace_;
+  QPoint start_;
+  bool dragged_ = false;
+};
+
+}  // namespace
+
+void onMouseMove(QWidget* w, std::function<void()> fn) {
+  if (!w) return;
+  w->setMouseTracking(true);
+  w->installEventFilter(new MouseMoveFilter(w, std::move(fn)));
+}
+
+void makeDraggable(QWidget* panel, std::function<void()> releasedInPlace) {
+  if (!panel) return;
+  panel->installEventFilter(new PanelDragFilter(panel, std::move(releasedInPlace)));
 }
 
 }  // namespace plat

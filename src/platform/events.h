@@ -55,3 +55,19 @@ void onRadioClick(QRadioButton* radio, std::function<void()> fn);  // toggled to
 void onSliderChange(QAbstractSlider* slider, std::function<void()> fn);  // valueChanged (code too)
 
 }  // namespace plat
+
+class QWidget;
+
+namespace plat {
+
+// The mouse moving over `w` (mouse tracking on; entering counts as a move):
+// for the hover handlers that set a hint. Guarded.
+void onMouseMove(QWidget* w, std::function<void()> fn);
+
+// A floating panel moved by the mouse on its own background: a press keeps
+// where it was taken, a move with the left button held carries the panel by
+// the distance from there, and a release without any move runs
+// `releasedInPlace` (which may be empty). Guarded.
+void makeDraggable(QWidget* panel, std::function<void()> releasedInPlace);
+
+}  // namespace plat

@@ -2,7 +2,17 @@
 // "Reset".
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "blocks/blocks_state.h"
+#include "canvas/trace_state.h"
 
 #include "bust/base_measures_panel.h"
 #include "platform/messages.h"
@@ -44,6 +54,85 @@ TEST(BaseMeasuresPanel, ResetWritesAWidthOfZeroAsAHundredBeforeApplying) {
   EXPECT_EQ(panel.largeur_epaule_epaule11->text(), "0");
   EXPECT_EQ(ease, -1);
   EXPECT_TRUE(widthWhenApplied.isEmpty());
+}
+
+TEST(BaseMeasuresPanel, AllWritesTheChosenEaseAndAppliesWhenTicked) {
+  BaseMeasuresPanel panel;
+  int applied = 0;
+  panel.setFrame({[&] { ++applied; }, nullptr});
+  ASSERT_EQ(panel.sComboBox13->count(), 20);
+  EXPECT_EQ(panel.sComboBox13->itemText(1), "1,5");
+  EXPECT_EQ(panel.sComboBox13->itemText(18), "10");
+  EXPECT_EQ(panel.sComboBox13->itemText(19), "0");
+  EXPECT_EQ(panel.sComboBox13->currentIndex(), -1);
+  EXPECT_FALSE(panel.sCheckBox17->isEnabled());
+  EXPECT_TRUE(panel.sCheckBox16->isChecked());
+
+  // Nothing chosen: no ease written; ticked: applied.
+  panel.sCheckBox17->setChecked(true);
+  EXPECT_EQ(panel.tour_de_cou111->text(), "0");
+  EXPECT_EQ(applied, 1);
+  panel.sComboBox13->setCurrentIndex(3);  // "2,5"
+  panel.sCheckBox17->setChecked(false);
+  for (QLineEdit* e : {panel.tour_de_cou111, panel.largeur_epaule111, panel.longueur_emmenchure111,
+                       panel.contour_bas111, panel.tour_hanche111, panel.hauteur_dos111, panel.tour_taille111})
+    EXPECT_EQ(e->text(), "2,5") << e->objectName().toStdString();
+  EXPECT_EQ(panel.contour_sous_bas111->text(), "0") << "not one of the seven";
+  EXPECT_EQ(applied, 1) << "unticked: not applied";
+
+  panel.sCheckBox16->setChecked(false);
+  EXPECT_EQ(applied, 2) << "Synchroniser applies";
+}
+
+TEST(BaseMeasuresPanel, FrontAndBackShowTheirNecklineHeight) {
+  FrontNeckHeight = 30.5f;
+  BackNeckHeight = 37.0f;
+  for (int language : {0, 1, 2}) {
+    LanguageIndex = language;
+    BaseMeasuresPanel panel;
+    panel.sRadioButton32->setChecked(true);
+    EXPECT_EQ(panel.sEdit12_hauteur_colle->text(), "37");
+    EXPECT_TRUE(panel.sLabel95->text().isEmpty()) << "a hidden panel shows no note";
+    panel.show();
+    panel.sRadioButton30->setChecked(true);
+    EXPECT_EQ(panel.sEdit12_hauteur_colle->text(), "30,5");
+    EXPECT_TRUE(panel.sLabel95->text().isEmpty());
+    panel.sRadioButton32->setChecked(true);
+    EXPECT_EQ(panel.sLabel95->text(),
+              language == 0 ? QString::fromUtf8("Bref aperçu de 2s de la vue derrière après un clique sur le bouton "
+                                                "Appliquer.")
+                            : QString("Brief 2s preview of the view behind after clicking the Apply button."));
+    EXPECT_EQ(panel.sLabel95->palette().color(QPalette::WindowText), panel.palette().color(QPalette::Highlight));
+  }
+  LanguageIndex = 0;
+  FrontNeckHeight = 30.0f;
+  EXPECT_EQ(BaseMeasuresPanel().sEdit12_hauteur_colle->maxLength(), 5);
+}
+
+TEST(BaseMeasuresPanel, ResetButtonAndDragging) {
+  plat::ScriptedMessageService messages;
+  QWidget parent;
+  auto* panel = new BaseMeasuresPanel(&parent);
+  int applied = 0;
+  panel->setFrame({[&] { ++applied; }, nullptr});
+  panel->SpeedButton21_restore->click();
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(panel->SpeedButton21_restore->toolTip(), "Reset");
+
+  const QPoint start = panel->pos();
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), panel->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &e);
+  };
+  ToolMode = ToolMovePoint;
+  send(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {12, 32}, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {12, 32}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(panel->pos(), start + QPoint(10, 30));
+  EXPECT_EQ(ToolMode, ToolMovePoint) << "a drag keeps the tool";
+  send(QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(ToolMode, ToolNone);
 }
 
 }  // namespace

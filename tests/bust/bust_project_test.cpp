@@ -163,19 +163,6 @@ TEST_F(BustProjectTest, RemoveAndCancel) {
   EXPECT_EQ(RemoveBust().steps, std::vector<BustStep>{BustStep::ClearImage2});
   EXPECT_EQ(BustLoaded, 1);
   EXPECT_EQ(BustBackView, 1);
-
-  NewBustPending = 1;
-  CurrentSize = 40;
-  BustPanelOutcome o = CancelBustMeasures(true);
-  EXPECT_EQ(NewBustPending, 0);
-  EXPECT_EQ(o.sizeIndex, std::optional<int>(3));
-  EXPECT_TRUE(o.hideMeasuresPanel);
-  EXPECT_TRUE(o.zoomEnabled);
-  EXPECT_EQ(o.steps.back(), BustStep::BuildBackBlock);
-  CurrentSize = 48;
-  o = CancelBustMeasures(false);
-  EXPECT_FALSE(o.sizeIndex.has_value());
-  EXPECT_EQ(o.steps.back(), BustStep::ClearImage2Area);
 }
 
 TEST_F(BustProjectTest, BackBasePatternListsTheMemosOfItsSlot) {

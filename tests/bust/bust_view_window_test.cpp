@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "blocks/blocks_panel.h"
 #include "bust/bust_commands.h"
+#include "bust/bust_creation_panel.h"
 #include "recording_commands.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_project.h"
@@ -344,18 +346,37 @@ TEST_F(BustViewWindowTest, PointCutToolWarnsOnABustViewOnly) {
 TEST_F(BustViewWindowTest, CancelOfTheMeasuresPanelRebuildsTheViewsBlock) {
   NewBustPending = 1;
   BustFrontView = 1;
+  BustBackView = BustProfileView = 0;
   button("sSpeedButton82_cpoie_buste")->setEnabled(true);
   form->sTrackBar1->setEnabled(false);
   form->sSpeedButton80Click();
   EXPECT_EQ(NewBustPending, 0);
   EXPECT_TRUE(form->sTrackBar1->isEnabled());
-  EXPECT_EQ(commands.calls, std::vector<std::string>{"front"});
+  ASSERT_FALSE(commands.calls.empty());
+  EXPECT_EQ(commands.calls.back(), "front");
+  EXPECT_EQ(std::count(commands.calls.begin(), commands.calls.end(), "back"), 0);
 
   // Without a base-pattern button enabled no block is rebuilt.
   commands.calls.clear();
   button("sSpeedButton82_cpoie_buste")->setEnabled(false);
   form->sSpeedButton80Click();
   EXPECT_TRUE(commands.calls.empty());
+
+  // The panel's own "Annuler" is the same routine: the back view's block,
+  // the size of the project back in the size list, the panel hidden.
+  commands.calls.clear();
+  BustFrontView = 0;
+  BustBackView = 1;
+  CurrentSize = 40;
+  button("sSpeedButton84_copie_bust_derriere")->setEnabled(true);
+  form->bustMeasures().show();
+  form->bustMeasures().sSpeedButton80->click();
+  // (The measures reloaded for the size validate the back bust too.)
+  ASSERT_FALSE(commands.calls.empty());
+  EXPECT_EQ(commands.calls.back(), "back");
+  EXPECT_EQ(std::count(commands.calls.begin(), commands.calls.end(), "front"), 0);
+  EXPECT_EQ(form->bustMeasures().sizeIndex(), 3);
+  EXPECT_FALSE(form->bustMeasures().isVisible());
 }
 
 TEST_F(BustViewWindowTest, BackBustOfTheMeasuresPanelRebuildsTheBackFigureAndDrawsTheBack) {

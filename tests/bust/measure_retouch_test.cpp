@@ -8,6 +8,8 @@
 #include "bust/measure_retouch.h"
 #include "canvas/figure_model.h"
 #include "editing/editing_state.h"
+#include "editing/line_retouch.h"
+#include "editing/line_retouch_state.h"
 #include "platform/messages.h"
 #include "texts/texts_state.h"
 
@@ -42,9 +44,9 @@ class MeasureRetouchTest : public ::testing::Test {
 
 TEST_F(MeasureRetouchTest, AHorizontalLinePairsItsStartWithItsEnd) {
   line(0, 100, 400, 300, 400);
-  const auto label = SelectHorizontalSections(true);
-  ASSERT_TRUE(label);
-  EXPECT_EQ(*label, "L=-2,56");
+  const auto length = SelectHorizontalSections(true);
+  ASSERT_TRUE(length);
+  EXPECT_EQ(*length, "-2,56");
   EXPECT_EQ(MessageBuffer, "L=-2,56 cm");
   EXPECT_EQ(RetouchPointX[0], 100.0f);
   EXPECT_EQ(RetouchMatchX[0], 300.0f);
@@ -72,19 +74,42 @@ TEST_F(MeasureRetouchTest, PairingRules) {
 TEST_F(MeasureRetouchTest, ShiftEntry) {
   auto out = ShiftEntryChanged("-1,5", 20.0f);
   EXPECT_TRUE(out.modifyEnabled);
-  EXPECT_EQ(out.newLength, "18,5");
+  EXPECT_EQ(out.other, "18,5");
   EXPECT_EQ(out.circumference, "37");
 
   out = ShiftEntryChanged("-", 20.0f);
   EXPECT_TRUE(out.modifyEnabled);
-  EXPECT_FALSE(out.newLength) << "a lone sign waits";
+  EXPECT_FALSE(out.other) << "a lone sign waits";
   out = ShiftEntryChanged("", 20.0f);
   EXPECT_FALSE(out.modifyEnabled);
   EXPECT_TRUE(messages.shown().empty());
 
   out = ShiftEntryChanged("2,a", 20.0f);  // passes the check, not a number
-  EXPECT_FALSE(out.newLength);
+  EXPECT_FALSE(out.other);
   EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST_F(MeasureRetouchTest, NewLengthEntryGivesTheShift) {
+  struct Case {
+    const char* text;
+    bool modify;
+    std::optional<QString> shift;
+  };
+  for (const Case& c : {Case{"18,5", true, "-1,5"}, Case{"20", true, "0"}, Case{"23,456", true, "3,46"},
+                        Case{"-", true, std::nullopt}, Case{"+", true, std::nullopt}, Case{"", false, std::nullopt}}) {
+    SCOPED_TRACE(c.text);
+    const auto out = NewLengthEntryChanged(c.text, 20.0f);
+    EXPECT_EQ(out.modifyEnabled, c.modify);
+    EXPECT_EQ(out.other, c.shift);
+    EXPECT_FALSE(out.circumference);
+  }
+  EXPECT_TRUE(messages.shown().empty());
+  auto out = NewLengthEntryChanged("1,,5", 20.0f);
+  EXPECT_FALSE(out.other) << "not a number: the shift keeps its text";
+  EXPECT_EQ(messages.shown().size(), 1u);
+  out = NewLengthEntryChanged("x", 20.0f);
+  EXPECT_TRUE(out.clearEntries);
+  EXPECT_FALSE(out.modifyEnabled);
 }
 
 TEST_F(MeasureRetouchTest, RefusedEntriesInEveryLanguage) {

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
+#include <QToolButton>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,7 +23,12 @@
 #include "recording_commands.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_selection_panel.h"
+#include "blocks/blocks_panel.h"
+#include "bust/base_measures_panel.h"
 #include "bust/bust_state.h"
+#include "bust/trousers_panel.h"
+#include "editing/editing_state.h"
+#include "editing/retouch_panel.h"
 #include "bust/mould_projection.h"
 #include "bust/mould_projection_panel.h"
 #include "bust/moulded_mode.h"
@@ -58,8 +64,8 @@ class MouldWindowTest : public ::testing::Test {
   }
   MouldProjectionPanel& mould() { return form->mouldProjection(); }
 
-  // A project of size 38 started on the front bust, then the window opened.
-  void openOnFrontBust() {
+  // A project of size 38 started on the front bust.
+  void startOnFrontBust() {
     FillDefaultBustMeasurements();
     setBustPanel(&measures);
     BaseSize = 38;
@@ -68,6 +74,10 @@ class MouldWindowTest : public ::testing::Test {
     form->bustSelection().sRadioButton19->setChecked(true);
     form->sSpeedButton_rappelClick();
     BustFrontView = 1;
+  }
+  // The same, then the window opened at zoom 10.
+  void openOnFrontBust() {
+    startOnFrontBust();
     form->sTrackBar1->setValue(10);
     form->sSpeedButton88_affiche_profilleClick();
   }
@@ -178,6 +188,47 @@ TEST_F(MouldWindowTest, RebuildRunsAtZoomOneAndGivesBackTheZoomAndTheScroll) {
   if (t > 10) EXPECT_FLOAT_EQ(MouldProjection.RightDistance[0], t / PixelsPerCm);
   else EXPECT_EQ(MouldProjection.LeftDistance[0], float(std::abs(int(t)) / PixelsPerCm));
   EXPECT_EQ(MouldProjection.EntryY[0], 812);
+}
+
+TEST_F(MouldWindowTest, TheRetouchWindowsReachTheWindowAndTheBlocks) {
+  // The base-pattern page's button opens the moulding window.
+  startOnFrontBust();
+  QToolButton* profile = form->basePatterns().sSpeedButton88_affiche_profille;
+  EXPECT_EQ(form->controls().get<QWidget>("sSpeedButton88_affiche_profille"), profile);
+  profile->setEnabled(true);
+  profile->click();
+  EXPECT_FALSE(mould().isHidden());
+
+  // sPanel41 applies its measures through the base blocks.
+  commands.calls.clear();
+  form->baseMeasures().sCheckBox16->click();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"measures"});
+
+  // The trousers window: "Courbe" rebuilds the trousers block, its exit
+  // gives the zoom back.
+  commands.calls.clear();
+  form->sTrackBar1->setEnabled(false);
+  TrousersPanel* trousers = form->findChild<TrousersPanel*>(QStringLiteral("sPanel62"));
+  ASSERT_NE(trousers, nullptr);
+  trousers->sCheckBox23->click();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"trousers"});
+  trousers->show();
+  trousers->sSpeedButton101->click();
+  EXPECT_EQ(commands.calls.back(), "trousers reset");
+  EXPECT_TRUE(form->sTrackBar1->isEnabled());
+  EXPECT_TRUE(trousers->isHidden());
+
+  // The one retouch panel: "Ok" gives the base-pattern buttons of the
+  // window back and sets the front view's flag.
+  RetouchPanel& retouch = form->retouch();
+  EXPECT_EQ(form->findChildren<QWidget*>(QStringLiteral("sPanel58")).size(), 1);
+  form->basePatterns().sSpeedButton85_cre_vur_derriere->setEnabled(false);
+  retouch.show();
+  retouch.sSpeedButton55_S->click();
+  EXPECT_TRUE(retouch.isHidden());
+  EXPECT_EQ(RetouchValidatedFront, 1);
+  EXPECT_TRUE(form->basePatterns().sSpeedButton85_cre_vur_derriere->isEnabled());
+  EXPECT_FALSE(profile->isEnabled());
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ class RecordingCommands : public BustProjectCommands {
   void StoreCuttingPlan() override { calls.push_back("plan"); }
   void ConfirmReturnToUnmouldedFigure() override { calls.push_back("unmould"); }
   void ComputeMouldedDevelopment() override { calls.push_back("develop"); }
+  void ApplyBaseMeasures() override { calls.push_back("measures"); }
+  void BuildTrousersBlock() override { calls.push_back("trousers"); }
+  void ResetTrousersBlock() override { calls.push_back("trousers reset"); }
 };
 
 }  // namespace talven

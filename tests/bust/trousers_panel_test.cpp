@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <cstring>
 #include <map>
@@ -13,6 +15,7 @@
 #include "bust/bust_state.h"
 #include "bust/trousers_panel.h"
 #include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 
 namespace talven {
 namespace {
@@ -92,6 +95,19 @@ TEST_F(TrousersPanelTest, CurveAndExits) {
   panel.sSpeedButton94_modifier->click();
   EXPECT_TRUE(zoomEnabled);
   EXPECT_TRUE(panel.isHidden());
+}
+
+TEST_F(TrousersPanelTest, DraggedByItsBackground) {
+  const QPoint start = panel.pos();
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), panel.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&panel, &e);
+  };
+  send(QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {-7, 43}, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseMove, {-7, 43}, Qt::NoButton, Qt::NoButton);  // no button held: no move
+  send(QEvent::MouseButtonRelease, {-7, 43}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(panel.pos(), start + QPoint(-10, 40));
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
-     {"SpeedButton103", "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
-      "sPanel59", "sPanel61", "sSpeedButton580004", "sButton1", "sButton2", "sColorBox2_corp_aut",
-      "sColorBox3_corp_bas", "sColorBox4_bras"}},
+     {"SpeedButton103", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4", "sPanel59",
+      "sPanel61", "sSpeedButton580004", "sButton1", "sButton2", "sColorBox2_corp_aut", "sColorBox3_corp_bas",
+      "sColorBox4_bras"}},
     {"figure editing aids",
      {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
       "sSpeedButton74"}},
@@ -107,8 +107,8 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox17", "sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
-      "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton88_affiche_profille",
-      "sSpeedButton91", "sSpeedButton93", "sSpeedButton93_retour_tracer", "sSpeedButton95"}},
+      "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton91", "sSpeedButton93",
+      "sSpeedButton93_retour_tracer", "sSpeedButton95"}},
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
     {"cutting plans and piece isolation",

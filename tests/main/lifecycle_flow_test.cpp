@@ -423,6 +423,43 @@ TEST_F(LifecycleTest, ExitAsksToKeepTheMouldedVersion) {
   }
 }
 
+TEST_F(LifecycleTest, SaveUnderANewNameFromTheProjectButtons) {
+  start();
+  auto* button = child<QPushButton>("SpeedButton21_AS");
+  auto* autoSave = child<QCheckBox>("sCheckBox20");
+  drawTwoLines();
+  const QString first = saveNewProjectAs("robe.kvr");
+  ASSERT_FALSE(first.isEmpty());
+
+  // Moulded and changed: the question, Yes keeps the moulded version in the
+  // new file; the automatic pattern save is ticked again afterwards.
+  drawTwoLines();
+  MouldedMode = 1;
+  MouldedVersionKept = 0;
+  ProjectModified = 1;
+  autoSave->setChecked(false);
+  script().clear();
+  script().queueAnswer(plat::Answer::Yes);
+  script().queueFile(yearFolder() + "/robe2.kvr");
+  button->click();
+  ASSERT_GE(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, " Message de TALVEN ");
+  EXPECT_EQ(script().shown()[0].text, "voulez-vous sauvegarder la version moulée du tracé de base ?");
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(MouldedVersionKept, 1);
+  EXPECT_NE(ProjectFileName, first);
+  EXPECT_TRUE(QFile::exists(ProjectFileName));
+  EXPECT_TRUE(autoSave->isChecked());
+
+  // The save dialog cancelled: nothing saved, the option back all the same.
+  const QString before = ProjectFileName;
+  script().clear();
+  MouldedVersionKept = 0;
+  button->click();
+  EXPECT_TRUE(autoSave->isChecked());
+  EXPECT_TRUE(ProjectFileName.isEmpty() || ProjectFileName == before);
+}
+
 TEST_F(LifecycleTest, UnnamedProjectAtCloseCanBeSavedDroppedOrKept) {
   struct Case {
     const char* what;

@@ -321,9 +321,10 @@ TEST_F(LineNumbersWindowTest, RetouchRefusesAChangeThatIsNoNumber) {
   AppendFigureLine(100, 1000, 900, 1000);
   RetouchPanel& panel = form->retouch();
   panel.sEdit13->setText("2,,5");
+  EXPECT_EQ(script().shown().size(), 1u) << "the shift entry reports it as it is typed";
   panel.sSpeedButton54_modif1->setEnabled(true);
   panel.sSpeedButton54_modif1->click();
-  EXPECT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown().size(), 2u);
   EXPECT_EQ(FigureX[0], 100.0f);
   EXPECT_FALSE(panel.sSpeedButton43_restor->isEnabled());
 }

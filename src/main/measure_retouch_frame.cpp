@@ -1,0 +1,48 @@
+// What the main window does for the panels that retouch the measures of a
+// base trace: the trace-measure panel sPanel41 and the trousers window
+// sPanel62 (the retouch panel sPanel58 is made with the line browser).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "bust/base_measures_panel.h"
+#include "bust/bust_commands.h"
+#include "bust/trousers_panel.h"
+#include "canvas/canvas_host.h"
+#include "canvas/mouse_move.h"
+#include "canvas/figure_model.h"
+#include "main/form1.h"
+
+namespace talven {
+
+void TForm1::connectMeasureRetouch() {
+  BaseMeasuresPanel::Frame measures;
+  measures.applyMeasures = [] { bustProjectCommands().ApplyBaseMeasures(); };
+  measures.selectTrousersEase = [this](int index) {
+    if (auto* ease = controls().get<QComboBox>(QStringLiteral("sComboBox17")))
+      if (index < ease->count()) ease->setCurrentIndex(index);
+  };
+  baseMeasures_->setFrame(std::move(measures));
+
+  TrousersPanel::Frame trousers;
+  trousers.run = [this](TrousersCommand command) {
+    switch (command) {
+      case TrousersCommand::ResetBlock: bustProjectCommands().ResetTrousersBlock(); break;
+      case TrousersCommand::BuildBlock: bustProjectCommands().BuildTrousersBlock(); break;
+      case TrousersCommand::RedrawPointsAndCurves: RedrawPointsAndCurves(canvasHost(), MouseX, MouseY); break;
+    }
+  };
+  trousers.enableZoomControls = [this](bool on) {
+    sTrackBar1->setEnabled(on);
+    for (const char* name : {"sButton1", "sButton2"}) controls().setEnabled(name, on);
+  };
+  trousers.setTwin = [this](const char* name, const QString& text) {
+    if (auto* twin = controls().get<QLineEdit>(QLatin1String(name))) twin->setText(text);
+  };
+  trousers.image1 = [this] { return &Image1->canvas(); };
+  trousers.image2Width = [this] { return Image2->canvas().width(); };
+  trousers.zoom = [this] { return zoom(); };
+  trousers_->setFrame(std::move(trousers));
+}
+
+}  // namespace talven
