@@ -53,6 +53,9 @@ struct LengthLabels {
   QString sLabel16;
 };
 LengthLabels DrawAllLengthLabels(plat::Canvas& image1, int zoom, int bustImageWidth);
+// The label, dimension line and marks of the one line ending at entry `b`
+// (as above); false, with `out` untouched, when that line gets none.
+bool DrawLengthLabel(plat::Canvas& image1, int zoom, int bustImageWidth, int b, LengthLabels& out);
 
 // The all-lengths toggle. Switching off redraws the figure (which drops the
 // labels); switching on clears the other overlay flags, recomputes the

@@ -1,5 +1,6 @@
 #include "bust/personal_bank.h"
 #include "main/form1.h"
+#include "editing/editing_service.h"
 #include "plans/plans_service.h"
 
 #include <QChildEvent>
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildLifecycle();
   bindToolEnablingTimer();
   buildTidyControls();
+  bindOverlayHandlers();
   controls_.build(*this);
   runStartup();
 }
@@ -94,6 +96,7 @@ void TForm1::childEvent(QChildEvent* event) {
 TForm1::~TForm1() {
   if (g_form1 == this) g_form1 = nullptr;
   setCutPlanSnapshotCommand({});
+  setPieceLineHighlighter({});
 }
 
 int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }

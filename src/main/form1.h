@@ -60,6 +60,7 @@ class SizeDifferencePanel;  // measures/size_difference_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
+struct AllLengthsToggleResult;  // canvas/line_lengths.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
 class ElementsPanel;      // elements/elements_panel.h
 class NewProjectPanel;    // projects/new_project_panel.h
@@ -235,6 +236,22 @@ class TForm1 : public QMainWindow {
   void sSpeedButton109_desimplementeClick();
   void sSpeedButton108_implementClick();
   void sComboBox_pixel_cmChange();
+  // Measuring overlays (overlay_handlers.cpp): heights and widths over the
+  // drawing, the zoom steps, the grid and its step radios, the live length
+  // label, the cutting-plan line highlight, a line length as a measure.
+  void sSpeedButton83_hauteurClick();
+  void sSpeedButton74Click();
+  void sButton1Click();
+  void sButton2Click();
+  void sSpeedButton4600Click();
+  void sSpeedButton4600DblClick();
+  void sRadioButton4Click();
+  void sRadioButton5Click();
+  void DrawLiveLengthLabel();
+  void HighlightPieceLine(int line);
+  void StoreLineLengthAsMeasure(int line, int row);
+  QPushButton* sButton1 = nullptr;  // "+"
+  QPushButton* sButton2 = nullptr;  // "-"
   // Lines by numbers (line_numbers_handlers.cpp): one line back and forward,
   // the axis snap, the rectangle and bisector starters, the line browser of
   // the retouch panel sPanel58 and the garment stepper.
@@ -505,6 +522,10 @@ class TForm1 : public QMainWindow {
   void bindHandlers();
   void bindHelpHandlers();
   void bindGrading();
+  void bindOverlayHandlers();
+  void showMeasureOverlay(const AllLengthsToggleResult& r);
+  void stepZoom(int delta);
+  plat::TColor gridColour() const;
   // The row list Mesure_enregistrer refilled with `rows`, its value columns
   // headed by `columns` when given.
   void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);

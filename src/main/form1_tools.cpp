@@ -260,8 +260,8 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
 
   sTrackBar2->setValue(r.zoom);
-  // The length and dimension overlays are redrawn by their own panels'
-  // handlers, which come with those panels.
+  if (r.rerunLengths) sSpeedButton74Click();
+  if (r.rerunDimensions) sSpeedButton83_hauteurClick();
   if (r.rerunLineBrowse) sUpDown8Click();
 
   FitRulers(*this, r.image1Size);
@@ -283,8 +283,9 @@ void TForm1::RecentreDrawing() {
   if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
   sTrackBar1->repaint();
   ScrollBox5->setFocus();
+  ScrollBox5->verticalScrollBar()->setValue(0);
+  if (o.switchGridOff) sSpeedButton4600Click();
   ScrollBox5->verticalScrollBar()->setValue(o.verticalScroll);
-  // Clearing the grid comes with the grid button of the ruler panel.
 }
 
 void TForm1::ScrollBox5MouseWheel(int wheelDelta) {
