@@ -91,11 +91,9 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
-     {"SpeedButton103", "SpeedButton21_AS", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4",
-      "sPanel59", "sPanel60", "sPanel61", "sSpeedButton580004", "sButton1", "sButton2"}},
+     {"SpeedButton103", "SpeedButton21_AS", "sPanel4", "sPanel59", "sPanel60", "sSpeedButton580004"}},
     {"figure editing aids",
-     {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
-      "sSpeedButton74"}},
+     {"sCheckBox13", "sCheckBox6", "sEdit3", "sEdit5", "sRadioButton8", "sRadioButton9"}},
     {"projects and collections",
      {"SpeedButton27_reconstruit", "sSpeedButton046", "sSpeedButton31"}},
     {"measurement tables and size grading",
