@@ -51,8 +51,10 @@ class SettingsEvents : public QObject {
       plat::guard([this] { f_->SpeedButton140MouseMove(); });
     } else if ((t == QEvent::MouseMove || t == QEvent::Enter) && watched == f_->sPanel3) {
       plat::guard([this] { f_->sPanel3MouseMove(); });
-    } else if (t == QEvent::MouseButtonPress && name == QLatin1String("ScrollBox3")) {
-      if (auto* box = qobject_cast<QWidget*>(watched)) box->setFocus();
+    } else if (t == QEvent::MouseButtonPress && watched->parent() &&
+               watched->parent()->objectName() == QLatin1String("ScrollBox3")) {
+      // A press lands on the box's viewport; the box takes the focus.
+      if (auto* box = qobject_cast<QWidget*>(watched->parent())) box->setFocus();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -115,7 +117,7 @@ void TForm1::buildSettingsTab() {
   sPanel3->installEventFilter(events);
   if (auto* box = controls().get<QAbstractScrollArea>("ScrollBox3")) {
     box->setFocusPolicy(Qt::StrongFocus);
-    box->installEventFilter(events);
+    box->viewport()->installEventFilter(events);
   }
 
   QObject::connect(sPageControl2, &QTabWidget::currentChanged, this, [this] {

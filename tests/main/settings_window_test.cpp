@@ -3,7 +3,10 @@
 // uses them, the information line across the page tabs and the floating
 // panels opened on mouse-over.
 #include <QCheckBox>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -131,6 +134,18 @@ TEST_F(SettingsWindowTest, FloatingPanelsOpenOnMouseOver) {
   EXPECT_EQ(form->sPanel61->pos(), QPoint(40, 166));
   hover(form->sPanel3);
   EXPECT_FALSE(form->sPanel61->isVisible());
+
+  // A press in the garment picker gives it the focus, so that the wheel
+  // scrolls it.
+  if (auto* picker = child<QAbstractScrollArea>("ScrollBox3")) {
+    form->ScrollBox5->setFocus();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), picker->viewport()->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picker->viewport(), &press);
+    EXPECT_EQ(form->focusWidget(), picker);
+  } else {
+    ADD_FAILURE() << "ScrollBox3";
+  }
 
   hover(button("SpeedButton140"));
   QWidget* grid = child("sPanel19");
