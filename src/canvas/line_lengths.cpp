@@ -158,12 +158,12 @@ LengthLabels DrawAllLengthLabels(plat::Canvas& cv, int zoom, int bustImageWidth)
   return out;
 }
 
-AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWidth) {
+AllLengthsToggleResult ToggleLengthOverlayFlag(int& flag, const FigureSurfaces& s) {
   AllLengthsToggleResult r;
   r.info = DrawingFunctionsAgainText();
   r.infoColour = plat::clNone;
-  if (AllLengthsShown == 1) {
-    AllLengthsShown = 0;
+  if (flag == 1) {
+    flag = 0;
     DrawFigurePoints(s, MouseX, MouseY);
     DrawFigureCurves(s, MouseX, MouseY);
     DrawFigureLines(s, MouseX, MouseY);
@@ -172,10 +172,14 @@ AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWi
   r.switchedOn = true;
   r.info = LengthModeWarningText();
   r.infoColour = plat::clFuchsia;
-  LineMaskShown = 0;
-  LengthsShown = 0;
-  DimensionsShown = 0;
-  AllLengthsShown = 1;
+  LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
+  flag = 1;
+  return r;
+}
+
+AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWidth) {
+  AllLengthsToggleResult r = ToggleLengthOverlayFlag(AllLengthsShown, s);
+  if (!r.switchedOn) return r;
   if (s.image1) WhitePen(*s.image1);
   const LineLengthsResult lengths = ComputeFigureLineLengths(s.image1);
   r.sLabel16 = lengths.sLabel16;

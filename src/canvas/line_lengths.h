@@ -68,6 +68,12 @@ struct AllLengthsToggleResult {
   std::optional<QString> sLabel16;
 };
 AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWidth);
+// The frame every length overlay toggle shares: with `flag` (one of
+// AllLengthsShown, LengthsShown, DimensionsShown) at 1 it becomes 0 and the
+// figure is redrawn; otherwise every length overlay flag is cleared and
+// `flag` set. The result holds the information line and switchedOn; the
+// caller draws its overlay when switched on.
+AllLengthsToggleResult ToggleLengthOverlayFlag(int& flag, const FigureSurfaces& s);
 
 // Texts of the information line used by the length display.
 QString DrawingFunctionsAgainText();   // "Les fonctions de tracé sont à nouveau accessibles."

@@ -148,23 +148,10 @@ LengthLabels DrawWidthsOverlay(plat::Canvas& cv, int zoom) {
 }
 
 AllLengthsToggleResult ToggleMeasureOverlay(MeasureOverlay which, const FigureSurfaces& s) {
-  int& flag = which == MeasureOverlay::Heights ? DimensionsShown : LengthsShown;
-  AllLengthsToggleResult r;
-  r.info = DrawingFunctionsAgainText();
-  r.infoColour = plat::clNone;
-  if (flag == 1) {
-    flag = 0;
-    DrawFigurePoints(s, MouseX, MouseY);
-    DrawFigureCurves(s, MouseX, MouseY);
-    DrawFigureLines(s, MouseX, MouseY);
-    return r;
-  }
-  LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
-  flag = 1;
+  AllLengthsToggleResult r =
+      ToggleLengthOverlayFlag(which == MeasureOverlay::Heights ? DimensionsShown : LengthsShown, s);
+  if (!r.switchedOn) return r;
   ToolMode = ToolNone;
-  r.switchedOn = true;
-  r.info = LengthModeWarningText();
-  r.infoColour = plat::clFuchsia;
   if (!s.image1) return r;
   const LengthLabels labels = which == MeasureOverlay::Heights ? DrawHeightsOverlay(*s.image1, s.zoom)
                                                                : DrawWidthsOverlay(*s.image1, s.zoom);
