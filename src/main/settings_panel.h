@@ -1,10 +1,10 @@
-// The settings panel sPanel31 of the settings and information tab: the calibration of the
-// drawing (pixels per centimetre), the default size and sheet, the colours
-// of the traces, the grid and the bust, the pen widths, the size-deviation
-// zoom, the point joining after a change, the garment filter of the project
-// browser, and "Paramètre par défaut". The renderers read the colour boxes
-// where they draw; what a choice changes outside the panel goes through
-// Calls, set by the window.
+// The settings panel sPanel31 of the settings and information tab: the
+// calibration of the drawing (pixels per centimetre), the default size and
+// sheet, the colours of the traces, the grid and the bust, the pen widths,
+// the size-deviation zoom, the point joining after a change, the garment
+// filter of the project browser, and "Paramètre par défaut". The renderers
+// read the colour boxes where they draw; what a choice changes outside the
+// panel goes through Calls, set by the window.
 #pragma once
 
 #include <QWidget>

@@ -104,6 +104,20 @@ TEST_F(SettingsWindowTest, ColoursAndPenWidthsRedrawTheFigure) {
   EXPECT_EQ(infoColour(), plat::toQColor(plat::clFuchsia));
 }
 
+// "Correction liaison" joins the close points of the base trace when it
+// becomes checked (the joining works at zoom 2 and leaves zoom 1).
+TEST_F(SettingsWindowTest, PointJoiningRunsWhenCorrectionIsChecked) {
+  start();
+  QCheckBox* box = form->settings().sCheckBox25;
+  setZoom(5);
+  box->click();
+  ASSERT_FALSE(box->isChecked());
+  EXPECT_EQ(form->sTrackBar1->value(), 5);
+  box->click();
+  ASSERT_TRUE(box->isChecked());
+  EXPECT_EQ(form->sTrackBar1->value(), 1);
+}
+
 TEST_F(SettingsWindowTest, MeasurementTabKeepsTheInformationLineForTheDrawingTab) {
   start();
   QTabWidget* tabs = form->sPageControl2;
