@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QProgressBar>
 
 #include "bust/bust_state.h"
@@ -117,6 +119,34 @@ TEST_F(OverlaysWindowTest, ZoomButtonsStepTheZoomAndRedrawTheGrid) {
   setZoom(10);
   click("sButton1");
   EXPECT_EQ(form->sTrackBar1->value(), 10);
+}
+
+// The track bar's keys draw the overlay that is on again; its release draws
+// the grid again at the new zoom.
+TEST_F(OverlaysWindowTest, TrackBarKeysAndReleaseRedrawTheOverlayAndTheGrid) {
+  start();
+  setZoom(1);
+  AppendFigureLine(500, 700, 500, 1000);
+  click("sSpeedButton83_hauteur");
+  ASSERT_EQ(DimensionsShown, 1);
+  form->sTrackBar1->setFocus();
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(form->sTrackBar1, &right);
+  runEvents(50);
+  EXPECT_EQ(form->sTrackBar1->value(), 2);
+  EXPECT_EQ(DimensionsShown, 1);
+  EXPECT_EQ(image1(100, 150), plat::clSilver);  // the height line at zoom 2
+
+  click("sSpeedButton4600");
+  ASSERT_EQ(GridShown, 1);
+  {
+    const QSignalBlocker quiet(form->sTrackBar1);
+    form->sTrackBar1->setValue(3);
+  }
+  form->sTrackBar1Change();
+  emit form->sTrackBar1->sliderReleased();
+  EXPECT_EQ(GridShown, 1);
+  EXPECT_EQ(image2(330 * 3 - 39 * 3, 10), gridColour());
 }
 
 TEST_F(OverlaysWindowTest, GridOfFiveCentimetresFromThePageMiddleThenCleared) {
