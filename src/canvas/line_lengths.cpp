@@ -76,16 +76,14 @@ void ComputeFigureLineLengthsUnrounded(plat::Canvas* image1) {
   }
 }
 
-LengthLabels DrawAllLengthLabels(plat::Canvas& cv, int zoom, int bustImageWidth) {
-  LengthLabels out;
-  const int top = FigureScanTop();
+bool DrawLengthLabel(plat::Canvas& cv, int zoom, int bustImageWidth, int b, LengthLabels& out) {
+  if (b < 1 || b >= FigureCapacity) return false;
   const double axis = 10.0 * (bustImageWidth / 2);
-  for (DrawCursor = 1; DrawCursor <= top; DrawCursor += 2) {
-    const int b = DrawCursor;
+  {
     const int a = b - 1;
-    if (!(FigureX[b] > 20.0f)) continue;
+    if (!(FigureX[b] > 20.0f)) return false;
     const double xa = FigureX[a], ya = FigureY[a], xb = FigureX[b], yb = FigureY[b];
-    if (xa == xb && ya == yb) continue;
+    if (xa == xb && ya == yb) return false;
     const double mx = (FigureX[a] + FigureX[b]) / 2.0f;
     const double my = (FigureY[a] + FigureY[b]) / 2.0f;
 
@@ -150,15 +148,22 @@ LengthLabels DrawAllLengthLabels(plat::Canvas& cv, int zoom, int bustImageWidth)
     // 4. the label
     cv.textOut(lx, ly, out.sLabel16 + QStringLiteral(" cm"));
   }
+  return true;
+}
+
+LengthLabels DrawAllLengthLabels(plat::Canvas& cv, int zoom, int bustImageWidth) {
+  LengthLabels out;
+  const int top = FigureScanTop();
+  for (DrawCursor = 1; DrawCursor <= top; DrawCursor += 2) DrawLengthLabel(cv, zoom, bustImageWidth, DrawCursor, out);
   return out;
 }
 
-AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWidth) {
+AllLengthsToggleResult ToggleLengthOverlayFlag(int& flag, const FigureSurfaces& s) {
   AllLengthsToggleResult r;
   r.info = DrawingFunctionsAgainText();
   r.infoColour = plat::clNone;
-  if (AllLengthsShown == 1) {
-    AllLengthsShown = 0;
+  if (flag == 1) {
+    flag = 0;
     DrawFigurePoints(s, MouseX, MouseY);
     DrawFigureCurves(s, MouseX, MouseY);
     DrawFigureLines(s, MouseX, MouseY);
@@ -167,10 +172,14 @@ AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWi
   r.switchedOn = true;
   r.info = LengthModeWarningText();
   r.infoColour = plat::clFuchsia;
-  LineMaskShown = 0;
-  LengthsShown = 0;
-  DimensionsShown = 0;
-  AllLengthsShown = 1;
+  LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
+  flag = 1;
+  return r;
+}
+
+AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWidth) {
+  AllLengthsToggleResult r = ToggleLengthOverlayFlag(AllLengthsShown, s);
+  if (!r.switchedOn) return r;
   if (s.image1) WhitePen(*s.image1);
   const LineLengthsResult lengths = ComputeFigureLineLengths(s.image1);
   r.sLabel16 = lengths.sLabel16;

@@ -53,6 +53,9 @@ struct LengthLabels {
   QString sLabel16;
 };
 LengthLabels DrawAllLengthLabels(plat::Canvas& image1, int zoom, int bustImageWidth);
+// The label, dimension line and marks of the one line ending at entry `b`
+// (as above); false, with `out` untouched, when that line gets none.
+bool DrawLengthLabel(plat::Canvas& image1, int zoom, int bustImageWidth, int b, LengthLabels& out);
 
 // The all-lengths toggle. Switching off redraws the figure (which drops the
 // labels); switching on clears the other overlay flags, recomputes the
@@ -65,6 +68,12 @@ struct AllLengthsToggleResult {
   std::optional<QString> sLabel16;
 };
 AllLengthsToggleResult ToggleAllLengths(const FigureSurfaces& s, int bustImageWidth);
+// The frame every length overlay toggle shares: with `flag` (one of
+// AllLengthsShown, LengthsShown, DimensionsShown) at 1 it becomes 0 and the
+// figure is redrawn; otherwise every length overlay flag is cleared and
+// `flag` set. The result holds the information line and switchedOn; the
+// caller draws its overlay when switched on.
+AllLengthsToggleResult ToggleLengthOverlayFlag(int& flag, const FigureSurfaces& s);
 
 // Texts of the information line used by the length display.
 QString DrawingFunctionsAgainText();   // "Les fonctions de tracé sont à nouveau accessibles."

@@ -1,5 +1,7 @@
 #include "editing/editing_service.h"
 
+#include <utility>
+
 #include "platform/service_slot.h"
 
 namespace talven {
@@ -14,9 +16,16 @@ class OwnEditingService final : public EditingService {
 };
 
 OwnEditingService g_own;
+std::function<void(int)> g_highlighter;
 plat::ServiceSlot<EditingService> g_slot(g_own);
 
 }  // namespace
+
+void EditingService::HighlightPieceLine(int line) {
+  if (g_highlighter) g_highlighter(line);
+}
+
+void setPieceLineHighlighter(std::function<void(int)> command) { g_highlighter = std::move(command); }
 
 EditingService& editingService() { return g_slot.get(); }
 

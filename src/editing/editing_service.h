@@ -4,6 +4,8 @@
 // its own implementation with setEditingService() to see the calls.
 #pragma once
 
+#include <functional>
+
 namespace talven {
 
 class EditingService {
@@ -12,7 +14,14 @@ class EditingService {
   // The full save of the trace ("sSpeedButton32") before a print run
   // moves the figure.
   virtual void TakeFullTraceSnapshot() = 0;
+  // HighlightPieceLine: line `line` (1..119) of the cutting plan shown,
+  // thick in fuchsia with its point names on the plan image. The
+  // subsystem's own runs the window's command (setPieceLineHighlighter).
+  virtual void HighlightPieceLine(int line);
 };
+
+// The window's command that draws the highlight (empty: none).
+void setPieceLineHighlighter(std::function<void(int)> command);
 
 // The service in force: the subsystem's own unless a test installed another.
 EditingService& editingService();

@@ -1,5 +1,6 @@
 #include "bust/personal_bank.h"
 #include "main/form1.h"
+#include "editing/editing_service.h"
 #include "plans/plans_service.h"
 
 #include <QChildEvent>
@@ -82,6 +83,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bindToolEnablingTimer();
   buildTidyControls();
   buildHistoryPanel();
+  bindOverlayHandlers();
+  buildSettingsTab();
   controls_.build(*this);
   runStartup();
 }
@@ -96,6 +99,7 @@ void TForm1::childEvent(QChildEvent* event) {
 TForm1::~TForm1() {
   if (g_form1 == this) g_form1 = nullptr;
   setCutPlanSnapshotCommand({});
+  setPieceLineHighlighter({});
 }
 
 int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }

@@ -60,6 +60,8 @@ class SizeDifferencePanel;  // measures/size_difference_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
+struct AllLengthsToggleResult;  // canvas/line_lengths.h
+class SettingsPanel;      // main/settings_panel.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
 class ElementsPanel;      // elements/elements_panel.h
 class NewProjectPanel;    // projects/new_project_panel.h
@@ -250,6 +252,32 @@ class TForm1 : public QMainWindow {
   void sSpeedButton109_desimplementeClick();
   void sSpeedButton108_implementClick();
   void sComboBox_pixel_cmChange();
+  // The settings tab (settings_handlers.cpp): the panel on the settings and
+  // information tab, the information line kept in step with the page tabs,
+  // the floating panels opened on mouse-over.
+  SettingsPanel& settings() const { return *settings_; }
+  void sTabSheet4Show();
+  void sTabSheet5Show();
+  void SpeedButton27_coefMouseMove();
+  void SpeedButton140MouseMove();
+  void sPanel3MouseMove();
+  QWidget* sPanel61 = nullptr;  // the line-catch zone list, floating
+  // Measuring overlays (overlay_handlers.cpp): heights and widths over the
+  // drawing, the zoom steps, the grid and its step radios, the live length
+  // label, the cutting-plan line highlight, a line length as a measure.
+  void sSpeedButton83_hauteurClick();
+  void sSpeedButton74Click();
+  void sButton1Click();
+  void sButton2Click();
+  void sSpeedButton4600Click();
+  void sSpeedButton4600DblClick();
+  void sRadioButton4Click();
+  void sRadioButton5Click();
+  void DrawLiveLengthLabel();
+  void HighlightPieceLine(int line);
+  void StoreLineLengthAsMeasure(int line, int row);
+  QPushButton* sButton1 = nullptr;  // "+"
+  QPushButton* sButton2 = nullptr;  // "-"
   // Lines by numbers (line_numbers_handlers.cpp): one line back and forward,
   // the axis snap, the rectangle and bisector starters, the line browser of
   // the retouch panel sPanel58 and the garment stepper.
@@ -536,6 +564,11 @@ class TForm1 : public QMainWindow {
   void bindHelpHandlers();
   void bindGrading();
   void bindBaseFigures();
+  void bindOverlayHandlers();
+  void buildSettingsTab();
+  void showMeasureOverlay(const AllLengthsToggleResult& r);
+  void stepZoom(int delta);
+  plat::TColor gridColour() const;
   // The row list Mesure_enregistrer refilled with `rows`, its value columns
   // headed by `columns` when given.
   void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);
@@ -591,6 +624,7 @@ class TForm1 : public QMainWindow {
   RetouchPanel* retouch_ = nullptr;
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
+  SettingsPanel* settings_ = nullptr;
   InformationPage* information_ = nullptr;
   PlanLinesPanel* planLines_ = nullptr;
   SizeDifferencePanel* sizeDifferences_ = nullptr;

@@ -153,12 +153,11 @@ class FormCanvasHost : public CanvasHost {
     if (!FigureHasRoomFor(2)) return false;
     return pointDialog(x, y, true);
   }
-  // Not built yet: the live length label, the point highlight, the length
-  // and dimension overlays of the measure panels and the browsed displays.
-  void drawLiveLengthLabel() override {}
+  void drawLiveLengthLabel() override { f_.DrawLiveLengthLabel(); }
+  // Not built yet: the point highlight.
   void highlightPointUnderMouse(int, int) override {}
-  void refreshLengths() override {}
-  void refreshDimensions() override {}
+  void refreshLengths() override { f_.sSpeedButton74Click(); }
+  void refreshDimensions() override { f_.sSpeedButton83_hauteurClick(); }
   // The browsed line of the retouch panel; the browsed element comes with
   // the elements panel.
   void refreshBrowsedDisplays() override {

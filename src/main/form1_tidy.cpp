@@ -133,10 +133,6 @@ void SetZoomOne(TForm1& f) {
   f.sTrackBar1->repaint();
 }
 
-void ClickIfBuilt(TForm1& f, const char* name) {
-  if (auto* b = f.controls().get<QAbstractButton>(name)) b->click();
-}
-
 }  // namespace
 
 void TForm1::buildTidyControls() {
@@ -370,14 +366,14 @@ void TForm1::hideGuideReadout() {
 void TForm1::sTrackBar1MouseUp() {
   if (GridShown != 1) return;
   GridShown = 0;
-  ClickIfBuilt(*this, "sSpeedButton4600");
+  sSpeedButton4600Click();
 }
 
 void TForm1::sTrackBar1KeyDown() {
   refreshLengthOverlays();
   if (DimensionsShown == 1) {
     DimensionsShown = 0;
-    ClickIfBuilt(*this, "sSpeedButton83_hauteur");
+    sSpeedButton83_hauteurClick();
   }
 }
 
@@ -393,7 +389,7 @@ void TForm1::refreshLengthOverlays() {
   }
   if (LengthsShown == 1) {
     LengthsShown = 0;
-    ClickIfBuilt(*this, "sSpeedButton74");
+    sSpeedButton74Click();
   }
 }
 

@@ -34,6 +34,7 @@
 #include "editing/trace_snapshot.h"
 #include "main/cursors.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "main/form1_tools.h"
 #include "measures/measures_panel.h"
 #include "measures/size_panel.h"
@@ -102,8 +103,18 @@ void Start(TForm1& f, ToolStarter tool) {
 // panels are not on screen while the window is built).
 bool RulersShown(const TForm1& f) { return f.sPanel55->isVisibleTo(&f); }
 
+// The trace and element colours of the settings tab (a box with no colour
+// keeps the renderers' own).
+void TakeTraceColours(const TForm1& f, FigureSurfaces& s) {
+  const SettingsPanel& settings = f.settings();
+  if (const plat::TColor c = settings.sColorBox_couleur_base->selectedColor(); c != plat::clNone) s.baseColour = c;
+  if (const plat::TColor c = settings.sColorBox_couleur_element->selectedColor(); c != plat::clNone)
+    s.elementColour = c;
+}
+
 ZoomTargets Targets(TForm1& f) {
   ZoomTargets t;
+  TakeTraceColours(f, t.figure);
   t.figure.image1 = &f.Image1->canvas();
   t.figure.image3 = &f.Image3->canvas();
   t.figure.workImage = &f.WorkImage;
@@ -127,6 +138,7 @@ FigureSurfaces WindowSurfaces(TForm1& f) {
   s.workImage = &f.WorkImage;
   s.zoom = f.zoom();
   s.lineCatchIndex = f.sListBox2 ? std::max(0, f.sListBox2->currentRow()) : 0;
+  TakeTraceColours(f, s);
   return s;
 }
 
@@ -259,8 +271,8 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
 
   sTrackBar2->setValue(r.zoom);
-  // The length and dimension overlays are redrawn by their own panels'
-  // handlers, which come with those panels.
+  if (r.rerunLengths) sSpeedButton74Click();
+  if (r.rerunDimensions) sSpeedButton83_hauteurClick();
   if (r.rerunLineBrowse) sUpDown8Click();
 
   FitRulers(*this, r.image1Size);
@@ -282,20 +294,14 @@ void TForm1::RecentreDrawing() {
   if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
   sTrackBar1->repaint();
   ScrollBox5->setFocus();
+  ScrollBox5->verticalScrollBar()->setValue(0);
+  if (o.switchGridOff) sSpeedButton4600Click();
   ScrollBox5->verticalScrollBar()->setValue(o.verticalScroll);
-  // Clearing the grid comes with the grid button of the ruler panel.
 }
 
 void TForm1::ScrollBox5MouseWheel(int wheelDelta) {
   QScrollBar* bar = ScrollBox5->verticalScrollBar();
   bar->setValue(WheelScrollPosition(bar->value(), wheelDelta));
-}
-
-void TForm1::sComboBox_pixel_cmChange() {
-  // The empty last item is not a number: the value stays.
-  const int choice = sComboBox_pixel_cm->currentIndex();
-  if (choice < 0 || choice > (MaxPixelsPerCm - MinPixelsPerCm) / 2) return;
-  PixelsPerCm = UsablePixelsPerCm(PixelsPerCmForChoice(choice));
 }
 
 // ---- Lengths ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -297,7 +298,12 @@ void TForm1::buildDrawingArea() {
   sTrackBar1->setFixedWidth(160);
   Label107 = named(new QLabel(QStringLiteral("1"), drawing), "Label107");
   auto* slash = named(new QLabel(QStringLiteral("/10"), drawing), "Label108");
+  sButton1 = named(new QPushButton(QStringLiteral("+"), drawing), "sButton1");
+  sButton2 = named(new QPushButton(QStringLiteral("-"), drawing), "sButton2");
+  for (QPushButton* b : {sButton2, sButton1}) b->setFixedSize(22, 22);
+  zoomRow->addWidget(sButton2);
   zoomRow->addWidget(sTrackBar1);
+  zoomRow->addWidget(sButton1);
   zoomRow->addWidget(Label107);
   zoomRow->addWidget(slash);
   // "Auto": the side panel slides open when the mouse nears the right edge.

@@ -18,6 +18,7 @@
 #include "canvas/trace_state.h"
 #include "editing/trace_snapshot.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/measure_deviations.h"
 #include "measures/measure_families.h"
@@ -292,6 +293,9 @@ void TForm1::sSpeedButton81Click() {
 }
 
 // "Zoom écart de taille": the scale of the differences a created size gets.
-void TForm1::sComboBox18Change() { GradeScaleItem = sComboBox18->currentIndex(); }
+void TForm1::sComboBox18Change() {
+  GradeScaleItem = sComboBox18->currentIndex();
+  settings_->sComboBox18Message();
+}
 
 }  // namespace talven

@@ -68,8 +68,13 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton43_masque", "Repères", "Affichage des repères de points", &TForm1::sSpeedButton43_masqueClick},
     {"sSpeedButton48", "Long.", "Affichage de toutes les longueurs", &TForm1::sSpeedButton4601Click},
     {"sSpeedButton83", "Long.", "Affichage des longueurs", &TForm1::sSpeedButton4601Click},
-    {"sSpeedButton83_hauteur", "Dim.", "Dimensions horizontales et verticales du tracé en cours", nullptr},
-    {"sSpeedButton88", "Dim.", "Dimensions horizontales et verticales du tracé en cours", nullptr},
+    {"sSpeedButton83_hauteur", "Dim.", "Dimensions horizontales et verticales du tracé en cours",
+     &TForm1::sSpeedButton83_hauteurClick},
+    {"sSpeedButton88", "Dim.", "Dimensions horizontales et verticales du tracé en cours", &TForm1::sSpeedButton74Click},
+    {"sSpeedButton74", "Larg.", "Affichage des longueurs", &TForm1::sSpeedButton74Click},
+    {"sSpeedButton4600", "Grille", "Affichager ou masquer la grille de (1, 5 ou 10 cm)", &TForm1::sSpeedButton4600Click},
+    {"sSpeedButton81", "Mes. B.", "Enregistrer les mesures de base de ce tracé dans le tableau de mesures en cours",
+     &TForm1::sSpeedButton81Click},
     {"sSpeedButton51", "Liens", "Liaisons des points allant jusqu'à 20 Pixels d'éloignement d'un point à un autre",
      nullptr},
     {"sSpeedButton31_correction_HV", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
@@ -209,7 +214,7 @@ void TForm1::buildToolPanel() {
   // Nothing to undo, restore or recall before a tool has started or a full
   // save was taken.
   for (const char* name : {"sSpeedButton26", "sSpeedButton31_restituer", "sSpeedButton33", "sSpeedButton77",
-                           "sSpeedButton86", "sSpeedButton24", "sSpeedButton25"})
+                           "sSpeedButton86", "sSpeedButton24", "sSpeedButton25", "sSpeedButton81"})
     if (auto* b = controls().get<QToolButton>(name)) b->setEnabled(false);
 
   // Undo and redo in the menu, also offered in the editing menu.

@@ -14,6 +14,7 @@ void ResetProgramState(StateReset what) {
   PrintDeltaXChoice = PrintDeltaYChoice = 11;
   PrintCanvasImage.release();
   StraightenLines = 0;
+  SavedGuidanceCaption.clear();
 }
 
 }  // namespace talven

@@ -32,6 +32,12 @@ inline char UserNameBuffer[UserNameSize]{};
 // "Correction horizontale et verticale": straightening of nearly level lines.
 inline int StraightenLines = 0;
 
+// The information line's text kept while the measurement tab is shown
+// (at most SavedGuidanceCaptionSize characters), given back on the
+// drawing tab.
+constexpr int SavedGuidanceCaptionSize = 255;
+inline QString SavedGuidanceCaption;
+
 // Start puts every value above back (empty records and recent list, offset
 // choices 11, no straightening, the print picture released); the other
 // scopes keep them.

@@ -91,12 +91,9 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
-     {"SpeedButton103", "sColorBox_couleur_base", "sColorBox_couleur_element", "sPanel4", "sPanel59",
-      "sPanel61", "sSpeedButton580004", "sButton1", "sButton2", "sColorBox2_corp_aut", "sColorBox3_corp_bas",
-      "sColorBox4_bras"}},
+     {"SpeedButton103", "sPanel4", "sPanel59", "sSpeedButton580004"}},
     {"figure editing aids",
-     {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sSpeedButton4600",
-      "sSpeedButton74"}},
+     {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sEdit3"}},
     {"projects and collections",
      {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",
