@@ -301,21 +301,10 @@ TEST_F(ZoomTest, RecentringByGarmentAndModel) {
 
 namespace {
 
-using namespace talven;
-
-class ZoomRedrawTest : public canvastest::CanvasTest {
- protected:
-  void Restore() override {
-    CanvasWidth = 6616;
-    CanvasHeight = 14028;
-    AllLengthsShown = 0;
-  }
-};
-
 // The figure and its all-lengths labels drawn at a zoom: noted on Image1
 // and Image3 together, and back at a zoom shown before, give the pixels of
 // drawing Image1 alone.
-TEST_F(ZoomRedrawTest, FigureWithAllLengthsGivesThePixelsOfDrawingItAlone) {
+TEST_F(ZoomTest, FigureWithAllLengthsGivesThePixelsOfDrawingItAlone) {
   CanvasWidth = 1616;
   CanvasHeight = 2028;
   PenWidth = 2;
