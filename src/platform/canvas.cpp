@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace plat {
@@ -1112,14 +1113,43 @@ struct TextPlace {
   QRect area;
 };
 
-TextPlace placeText(const QFont& f, int x, int y, const QString& text) {
+// A text's measures in a font, kept: the same labels are placed again on
+// every redraw, and measuring lays the text out.
+struct TextMeasures {
+  int advance = 0;
+  int height = 0;
+  int ascent = 0;
+  QRect ink;  // relative to the baseline
+};
+
+TextMeasures measureText(const QFont& f, const QString& text) {
+  static std::mutex lock;
+  static std::unordered_map<QString, TextMeasures> kept;
+  constexpr size_t kKeep = 4096;
+  QString key = f.key();
+  key += QChar(0x1F);
+  key += text;
+  {
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto it = kept.find(key);
+    if (it != kept.end()) return it->second;
+  }
   const QFontMetrics fm(f);
+  const TextMeasures m{fm.horizontalAdvance(text), fm.height(), fm.ascent(), fm.boundingRect(text)};
+  const std::lock_guard<std::mutex> hold(lock);
+  if (kept.size() >= kKeep) kept.clear();
+  kept.emplace(std::move(key), m);
+  return m;
+}
+
+TextPlace placeText(const QFont& f, int x, int y, const QString& text) {
+  const TextMeasures fm = measureText(f, text);
   TextPlace t;
-  t.box = QRect(x, y, fm.horizontalAdvance(text), fm.height());
-  t.baseline = QPoint(x, y + fm.ascent());
+  t.box = QRect(x, y, fm.advance, fm.height);
+  t.baseline = QPoint(x, y + fm.ascent);
   // Glyphs may reach a little past their ink box and the advance: a margin.
-  const int m = fm.height() / 2 + 2;
-  t.area = t.box.united(fm.boundingRect(text).translated(t.baseline)).adjusted(-m, -m, m, m);
+  const int m = fm.height / 2 + 2;
+  t.area = t.box.united(fm.ink.translated(t.baseline)).adjusted(-m, -m, m, m);
   return t;
 }
 
