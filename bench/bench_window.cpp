@@ -130,7 +130,9 @@ int main(int argc, char** argv) {
   settle();
 
   std::vector<double> to1, to10;
-  for (int i = 0; i < 5; ++i) {
+  // ZOOM_RUNS=n runs the zoom changes n times (for a profiler).
+  const int zoomRuns = qEnvironmentVariableIsSet("ZOOM_RUNS") ? qEnvironmentVariableIntValue("ZOOM_RUNS") : 5;
+  for (int i = 0; i < zoomRuns; ++i) {
     auto start = bench::Clock::now();
     setZoom(1);
     settle();

@@ -175,9 +175,10 @@ ZoomChangeResult RunZoomChange(ZoomTargets& t, int requestedZoom) {
   DrawFigurePoints(t.figure, MouseX, MouseY);
   DrawFigureCurves(t.figure, MouseX, MouseY);
   DrawFigureLines(t.figure, MouseX, MouseY);
-  if (twins) plat::DrawRecordedTwins(*img1, *img3);
 
-  // Overlays that were on, drawn again at the new zoom.
+  // Overlays that were on, drawn again at the new zoom (noted on Image1
+  // with the figure: a figure and overlays shown before at this zoom take
+  // the tiles they had).
   if (LineMaskShown == 1) r.sLabel16 = ComputeFigureLineLengths(t.figure.image1).sLabel16;
   if (AllLengthsShown == 1) {
     AllLengthsShown = 0;
@@ -187,6 +188,7 @@ ZoomChangeResult RunZoomChange(ZoomTargets& t, int requestedZoom) {
     if (all.sLabel16) r.sLabel16 = all.sLabel16;
     r.label179 = all.label179;
   }
+  if (twins) plat::DrawRecordedTwins(*img1, *img3);
   if (LengthsShown == 1) {
     LengthsShown = 0;
     r.rerunLengths = true;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace plat {
@@ -46,12 +47,18 @@ TilePool& Pool() {
   return *pool;
 }
 
+// Tiles the remembered drawings hold (see DrawRecordedTwins): the pool keeps
+// that many fewer, so remembering costs no more memory than the pool would.
+std::atomic<size_t> gRememberedTiles{0};
+
+bool PoolTakes(const TilePool& p) { return p.free.size() + gRememberedTiles.load() < TilePool::kKeep; }
+
 // Empties a cell; a tile no other canvas shares goes back to the pool.
 void Retire(TilePtr& t) {
   if (t && t.use_count() == 1) {
     TilePool& p = Pool();
     const std::lock_guard<std::mutex> hold(p.lock);
-    if (p.free.size() < TilePool::kKeep) {
+    if (PoolTakes(p)) {
       p.free.push_back(std::move(t));
       return;
     }
@@ -64,7 +71,7 @@ void RetireAll(std::vector<TilePtr>& tiles) {
   TilePool& p = Pool();
   const std::lock_guard<std::mutex> hold(p.lock);
   for (TilePtr& t : tiles) {
-    if (t && t.use_count() == 1 && p.free.size() < TilePool::kKeep) p.free.push_back(std::move(t));
+    if (t && t.use_count() == 1 && PoolTakes(p)) p.free.push_back(std::move(t));
     t.reset();
   }
 }
@@ -1097,22 +1104,90 @@ QSize Canvas::textExtent(const QString& text) const {
   return QSize(fm.horizontalAdvance(text), fm.height());
 }
 
+namespace {
+
+// Where a text's glyphs and box may set pixels, and its baseline.
+struct TextPlace {
+  QRect box;
+  QPoint baseline;
+  QRect area;
+};
+
+// A text's measures in a font, kept: the same labels are placed again on
+// every redraw, and measuring lays the text out.
+struct TextMeasures {
+  int advance = 0;
+  int height = 0;
+  int ascent = 0;
+  QRect ink;  // relative to the baseline
+};
+
+TextMeasures measureText(const QFont& f, const QString& text) {
+  static std::mutex lock;
+  static std::unordered_map<QString, TextMeasures> kept;
+  constexpr size_t kKeep = 4096;
+  QString key = f.key();
+  key += QChar(0x1F);
+  key += text;
+  {
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto it = kept.find(key);
+    if (it != kept.end()) return it->second;
+  }
+  const QFontMetrics fm(f);
+  const TextMeasures m{fm.horizontalAdvance(text), fm.height(), fm.ascent(), fm.boundingRect(text)};
+  const std::lock_guard<std::mutex> hold(lock);
+  if (kept.size() >= kKeep) kept.clear();
+  kept.emplace(std::move(key), m);
+  return m;
+}
+
+TextPlace placeText(const QFont& f, int x, int y, const QString& text) {
+  const TextMeasures fm = measureText(f, text);
+  TextPlace t;
+  t.box = QRect(x, y, fm.advance, fm.height);
+  t.baseline = QPoint(x, y + fm.ascent);
+  // Glyphs may reach a little past their ink box and the advance: a margin.
+  const int m = fm.height / 2 + 2;
+  t.area = t.box.united(fm.ink.translated(t.baseline)).adjusted(-m, -m, m, m);
+  return t;
+}
+
+}  // namespace
+
 void Canvas::textOut(int x, int y, const QString& text) {
+  if (recording_ && !framing_ && !text.isEmpty()) {
+    NotedStep step;
+    step.kind = NotedStep::Text;
+    step.pen = pen_;
+    step.brush = brush_;
+    step.from = QPoint(x, y);
+    step.points = {QPoint(x, y)};
+    step.text = text;
+    step.font = aliased(font_);
+    step.fontColor = fontColor_;
+    const TextPlace t = placeText(step.font, x, y, text);
+    step.target = t.box;
+    step.sourceAt = t.baseline;
+    step.reach = t.area;
+    noted_.push_back(std::move(step));
+    return;
+  }
   settleNoted();
   if (text.isEmpty()) return;
   const QFont f = aliased(font_);
-  const QFontMetrics fm(f);
-  const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
-  const QPoint baseline(x, y + fm.ascent());
-  // Glyphs may reach a little past their ink box and the advance: a margin.
-  const int m = fm.height() / 2 + 2;
-  const QRect area = box.united(fm.boundingRect(text).translated(baseline)).adjusted(-m, -m, m, m);
+  const TextPlace t = placeText(f, x, y, text);
+  drawText(t.box, t.baseline, t.area, text, f, fontColor_);
+}
+
+void Canvas::drawText(const QRect& box, QPoint baseline, const QRect& area, const QString& text, const QFont& f,
+                      TColor colour) {
   paintBands(area, true, [&](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     if (brush_.style != BrushStyle::Clear) p.fillRect(box, toQColor(brush_.color));
     p.setFont(f);
-    p.setPen(toQColor(fontColor_));
+    p.setPen(toQColor(colour));
     p.drawText(baseline, text);
   });
 }
@@ -1336,7 +1411,8 @@ bool Canvas::NotedStep::operator==(const NotedStep& o) const {
   return kind == o.kind && pen.color == o.pen.color && pen.width == o.pen.width && pen.style == o.pen.style &&
          pen.mode == o.pen.mode && brush.color == o.brush.color && brush.style == o.brush.style && from == o.from &&
          dash == o.dash && direction == o.direction && points == o.points && source == o.source &&
-         sourceVersion == o.sourceVersion && sourceAt == o.sourceAt && target == o.target;
+         sourceVersion == o.sourceVersion && sourceAt == o.sourceAt && target == o.target && text == o.text &&
+         font == o.font && fontColor == o.fontColor;
 }
 
 void Canvas::note(NotedStep::Kind kind, std::vector<QPoint> points) {
@@ -1392,17 +1468,41 @@ void Canvas::drawStep(const NotedStep& step) {
     case NotedStep::Copy:
       copyRect(step.target, *step.source, step.sourceAt);
       break;
+    case NotedStep::Text:
+      drawText(step.target, step.sourceAt, step.reach, step.text, step.font, step.fontColor);
+      break;
   }
 }
 
-void Canvas::drawNoted(size_t from, size_t to) {
+void Canvas::drawNoted(size_t from, size_t to, const std::vector<std::uint8_t>* cells) {
   const Pen pen = pen_;
   const Brush brush = brush_;
   const QPoint pos = penPos_;
   const int dash = dashPhase_;
   const bool recording = recording_;
   recording_ = false;
-  for (size_t i = from; i < to && i < noted_.size(); ++i) drawStep(noted_[i]);
+  const QRect bounds(0, 0, width_, height_);
+  // Whether a step's reach meets a marked cell.
+  auto reachesCells = [&](const QRect& reach) {
+    const QRect r = reach & bounds;
+    if (r.isEmpty()) return false;
+    const int left = r.left() >> kShift, right = r.right() >> kShift;
+    for (int ty = r.top() >> kShift; ty <= r.bottom() >> kShift; ++ty) {
+      const auto row = cells->begin() + ty * grid_.cols;
+      if (std::find(row + left, row + right + 1, std::uint8_t(1)) != row + right + 1) return true;
+    }
+    return false;
+  };
+  const std::vector<std::uint8_t>* clip = clip_;
+  if (cells) clip_ = cells;
+  // Out of the list while drawn: a step reading the canvas (a text) finds
+  // nothing noted to draw first.
+  std::vector<NotedStep> steps;
+  steps.swap(noted_);
+  for (size_t i = from; i < to && i < steps.size(); ++i)
+    if (!cells || reachesCells(steps[i].reach)) drawStep(steps[i]);
+  steps.swap(noted_);
+  clip_ = clip;
   pen_ = pen;
   brush_ = brush;
   penPos_ = pos;
@@ -1430,43 +1530,157 @@ void Canvas::drawRecorded() {
   recording_ = framing_;  // a frame goes on noting
 }
 
+namespace {
+
+// What the last few drawings of noted steps on two blank canvases gave: the
+// same steps on blank canvases of the same sizes and background give the
+// same pixels, so a figure drawn again unchanged (back at a zoom it was
+// shown at) takes the tiles it had instead of drawing them again.
+struct TwinsDrawing {
+  int aw = 0, ah = 0, bw = 0, bh = 0;
+  Px aBackground = 0, bBackground = 0;
+  std::vector<Canvas::NotedStep> aSteps, bSteps;
+  std::vector<TilePtr> aTiles, bTiles;
+  size_t tiles = 0;  // held in aTiles and bTiles
+};
+
+struct TwinsMemory {
+  // Two: a figure shown at one zoom and at another, back and forth.
+  static constexpr size_t kKeep = 2;
+  // Tiles the drawings kept may hold together (64 MB); a larger drawing is
+  // not kept.
+  static constexpr size_t kMaxTiles = TilePool::kKeep;
+  std::mutex lock;
+  std::vector<TwinsDrawing> drawings;  // the most recent last
+};
+
+TwinsMemory& Twins() {
+  static TwinsMemory* memory = new TwinsMemory;  // outlives every canvas
+  return *memory;
+}
+
+bool Blank(const TileGrid& g) {
+  return std::none_of(g.tiles.begin(), g.tiles.end(), [](const TilePtr& t) { return bool(t); });
+}
+
+size_t TileCount(const std::vector<TilePtr>& tiles) {
+  return size_t(std::count_if(tiles.begin(), tiles.end(), [](const TilePtr& t) { return bool(t); }));
+}
+
+}  // namespace
+
 void DrawRecordedTwins(Canvas& a, Canvas& b) {
   if (&a == &b) {
     a.drawRecorded();
     return;
   }
+  // Blank canvases, outside frames: the result depends only on the sizes,
+  // the backgrounds and the steps.
+  const bool remembered = !a.framing_ && !b.framing_ && !a.clip_ && !b.clip_ && Blank(a.grid_) && Blank(b.grid_);
+  if (remembered) {
+    TwinsMemory& m = Twins();
+    const std::lock_guard<std::mutex> hold(m.lock);
+    for (auto it = m.drawings.begin(); it != m.drawings.end(); ++it) {
+      const TwinsDrawing& d = *it;
+      if (d.aw != a.width_ || d.ah != a.height_ || d.bw != b.width_ || d.bh != b.height_ ||
+          d.aBackground != a.grid_.background || d.bBackground != b.grid_.background ||
+          d.aSteps.size() != a.noted_.size() || d.bSteps.size() != b.noted_.size() ||
+          !std::equal(d.aSteps.begin(), d.aSteps.end(), a.noted_.begin()) ||
+          !std::equal(d.bSteps.begin(), d.bSteps.end(), b.noted_.begin()))
+        continue;
+      a.grid_.tiles = d.aTiles;
+      b.grid_.tiles = d.bTiles;
+      a.touch();
+      b.touch();
+      std::rotate(it, it + 1, m.drawings.end());  // the most recent last
+      a.noted_.clear();
+      b.noted_.clear();
+      a.recording_ = false;
+      b.recording_ = false;
+      return;
+    }
+    // A drawing at the same sizes is out of date (the figure at that zoom
+    // changed): its tiles serve the new drawing.
+    for (auto it = m.drawings.begin(); it != m.drawings.end();) {
+      if (it->aw != a.width_ || it->ah != a.height_ || it->bw != b.width_ || it->bh != b.height_) {
+        ++it;
+        continue;
+      }
+      gRememberedTiles -= it->tiles;
+      RetireAll(it->aTiles);
+      RetireAll(it->bTiles);
+      it = m.drawings.erase(it);
+    }
+  }
+  std::vector<Canvas::NotedStep> aSteps, bSteps;
+  if (remembered) {
+    aSteps.assign(a.noted_.begin(), a.noted_.end());
+    bSteps.assign(b.noted_.begin(), b.noted_.end());
+  }
   const size_t na = a.noted_.size(), nb = b.noted_.size();
   size_t same = 0;
   while (same < na && same < nb && a.noted_[same] == b.noted_[same]) ++same;
-  // Cells whole in both canvases; the common steps must stay inside them,
-  // and both canvases must be blank there.
-  const int innerW = (std::min(a.width_, b.width_) >> kShift) << kShift;
-  const int innerH = (std::min(a.height_, b.height_) >> kShift) << kShift;
-  bool share = same > 0 && a.grid_.background == b.grid_.background;
-  for (size_t i = 0; share && i < same; ++i) {
-    const QRect& r = a.noted_[i].reach;
-    share = r.right() < innerW && r.bottom() < innerH;
-  }
-  const int cellsW = innerW >> kShift, cellsH = innerH >> kShift;
-  for (int ty = 0; share && ty < cellsH; ++ty) {
-    for (int tx = 0; tx < cellsW; ++tx) {
-      if (a.grid_.tiles[size_t(ty * a.grid_.cols + tx)] || b.grid_.tiles[size_t(ty * b.grid_.cols + tx)]) {
-        share = false;
-        break;
+  // The common steps are drawn once, on `a`. A cell of `b` takes a's tile
+  // when it is whole in both canvases and blank in both before: there the
+  // steps set the same pixels on either. Every other cell of `b` the common
+  // steps reach is drawn on `b` itself, the shared cells left out.
+  const int cellsW = std::min(a.width_, b.width_) >> kShift;
+  const int cellsH = std::min(a.height_, b.height_) >> kShift;
+  std::vector<std::uint8_t> own;  // per cell of b: drawn on b (1) or shared (0)
+  int shared = 0;
+  if (same > 0 && a.grid_.background == b.grid_.background) {
+    own.assign(b.grid_.tiles.size(), std::uint8_t(1));
+    for (int ty = 0; ty < cellsH; ++ty) {
+      for (int tx = 0; tx < cellsW; ++tx) {
+        const size_t ib = size_t(ty * b.grid_.cols + tx);
+        if (a.grid_.tiles[size_t(ty * a.grid_.cols + tx)] || b.grid_.tiles[ib]) continue;
+        own[ib] = 0;
+        ++shared;
       }
     }
   }
-  if (share) {
+  if (shared > 0) {
     a.drawNoted(0, same);
     for (int ty = 0; ty < cellsH; ++ty)
-      for (int tx = 0; tx < cellsW; ++tx)
-        b.grid_.tiles[size_t(ty * b.grid_.cols + tx)] = a.grid_.tiles[size_t(ty * a.grid_.cols + tx)];
+      for (int tx = 0; tx < cellsW; ++tx) {
+        const size_t ib = size_t(ty * b.grid_.cols + tx);
+        const TilePtr& t = a.grid_.tiles[size_t(ty * a.grid_.cols + tx)];
+        if (!own[ib] && t) b.grid_.tiles[ib] = t;
+      }
     b.touch();
+    b.drawNoted(0, same, &own);
     a.drawNoted(same, na);
     b.drawNoted(same, nb);
   } else {
     a.drawNoted(0, na);
     b.drawNoted(0, nb);
+  }
+  const size_t tiles = remembered && na + nb > 0 ? TileCount(a.grid_.tiles) + TileCount(b.grid_.tiles) : 0;
+  if (tiles > 0 && tiles <= TwinsMemory::kMaxTiles) {
+    TwinsDrawing d;
+    d.tiles = tiles;
+    d.aw = a.width_, d.ah = a.height_, d.bw = b.width_, d.bh = b.height_;
+    d.aBackground = a.grid_.background, d.bBackground = b.grid_.background;
+    d.aSteps = std::move(aSteps);
+    d.bSteps = std::move(bSteps);
+    d.aTiles = a.grid_.tiles;
+    d.bTiles = b.grid_.tiles;
+    TwinsMemory& m = Twins();
+    const std::lock_guard<std::mutex> hold(m.lock);
+    // The oldest drawings go until the new one fits the bounds.
+    while (!m.drawings.empty() &&
+           (m.drawings.size() >= TwinsMemory::kKeep || gRememberedTiles.load() + d.tiles > TwinsMemory::kMaxTiles)) {
+      gRememberedTiles -= m.drawings.front().tiles;
+      m.drawings.erase(m.drawings.begin());
+    }
+    gRememberedTiles += d.tiles;
+    m.drawings.push_back(std::move(d));
+  }
+  if (tiles > 0) {
+    // The pool gives up what the remembered drawing now holds.
+    TilePool& p = Pool();
+    const std::lock_guard<std::mutex> hold(p.lock);
+    while (!p.free.empty() && !PoolTakes(p)) p.free.pop_back();
   }
   // A frame whose steps were drawn here is drawn whole next time.
   if (a.framing_ && na) a.frameBroken_ = true;

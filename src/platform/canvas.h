@@ -170,8 +170,8 @@ class Canvas {
   void stretchDraw(const QRect& dstRect, const QImage& src);
   void draw(int x, int y, const QImage& src);
 
-  // Noting instead of drawing: from startRecording() on, lines, poly-Béziers
-  // and ellipses are noted with the pen and brush of their call (the pen
+  // Noting instead of drawing: from startRecording() on, lines, poly-Béziers,
+  // ellipses and texts are noted with the pen and brush of their call (the pen
   // position and the dash pattern move on as if they were drawn); any other
   // use of the canvas first draws what was noted. drawRecorded() draws the
   // rest and ends the noting; DrawRecordedTwins ends it on two canvases.
@@ -205,13 +205,13 @@ class Canvas {
   };
   FrameStats lastFrameStats() const { return frameStats_; }
 
- private:
-  friend void DrawRecordedTwins(Canvas& a, Canvas& b);
+  // A step noted instead of drawn (compared, kept and drawn by the canvas
+  // itself and by DrawRecordedTwins).
   struct NotedStep {
-    enum Kind { Line, Bezier, Ellipse, Arc, Fill, Copy } kind = Line;
+    enum Kind { Line, Bezier, Ellipse, Arc, Fill, Copy, Text } kind = Line;
     Pen pen;
     Brush brush;
-    QPoint from;    // pen position (lines)
+    QPoint from;    // pen position (lines), top-left corner (texts)
     int dash = 0;   // dash phase at the start (lines)
     ArcDirection direction = ArcDirection::CounterClockwise;  // arcs
     // Line end, Bézier points, the two box corners (ellipses, fills), the
@@ -219,19 +219,30 @@ class Canvas {
     std::vector<QPoint> points;
     const Canvas* source = nullptr;  // copies: the canvas copied from,
     std::uint64_t sourceVersion = 0;  // its pixels,
-    QPoint sourceAt;                  // and where the copy starts there
-    QRect target;                     // copies: the part drawn on
+    QPoint sourceAt;                  // and where the copy starts there; texts: the baseline
+    QRect target;                     // copies: the part drawn on; texts: the text box
+    QString text;                     // texts: the text,
+    QFont font;                       // its font
+    TColor fontColor = clBlack;       // and colour
     QRect reach;    // every pixel the step may set lies inside
     bool operator==(const NotedStep& o) const;
   };
+
+ private:
+  friend void DrawRecordedTwins(Canvas& a, Canvas& b);
   void note(NotedStep::Kind kind, std::vector<QPoint> points);
   void drawStep(const NotedStep& step);
-  void drawNoted(size_t from, size_t to);
+  // Draws noted steps [from, to); with `cells`, only on the cells marked in
+  // it and only the steps reaching one of them.
+  void drawNoted(size_t from, size_t to, const std::vector<std::uint8_t>* cells = nullptr);
   void settleNoted() const;
   void touch();
   void drawBezier(const std::vector<QPoint>& pts);
   void drawEllipse(int x1, int y1, int x2, int y2);
   void drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  // A text with its box, baseline and the area its glyphs may reach.
+  void drawText(const QRect& box, QPoint baseline, const QRect& area, const QString& text, const QFont& font,
+                TColor colour);
   void fillBox(int x1, int y1, int x2, int y2);
 
   template <typename F>

@@ -298,3 +298,52 @@ TEST_F(ZoomTest, RecentringByGarmentAndModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The figure and its all-lengths labels drawn at a zoom: noted on Image1
+// and Image3 together, and back at a zoom shown before, give the pixels of
+// drawing Image1 alone.
+TEST_F(ZoomTest, FigureWithAllLengthsGivesThePixelsOfDrawingItAlone) {
+  CanvasWidth = 1616;
+  CanvasHeight = 2028;
+  PenWidth = 2;
+  for (int k = 0; k < 8; ++k) SetLine(k, 20 + 18.0f * k, 15 + 22.0f * k, 60 + 12.0f * k, 130 + 9.0f * k);
+  // Every other line a curve.
+  for (int k = 1; k < 8; k += 2) {
+    const int a = 2 * k, b = a + 1;
+    FigureCurveFlag[a] = FigureCurveFlag[b] = 1.0f;
+    FigureCurveStartX[a] = FigureX[a];
+    FigureCurveStartY[a] = FigureY[a];
+    FigureCurveControlX[b] = FigureX[b] + 40;
+    FigureCurveControlY[b] = FigureY[a] + 10;
+    FigureCurveEndX[b] = FigureX[b];
+    FigureCurveEndY[b] = FigureY[b];
+  }
+  FigureTop = 16;
+  AllLengthsShown = 1;
+  plat::Canvas image2;
+  ZoomTargets t;
+  t.figure = surfaces;
+  t.image2 = &image2;
+  RunZoomChange(t, 10);
+  ASSERT_EQ(AllLengthsShown, 1);
+  const QImage first1 = image1.toImage(), first3 = image3.toImage();
+
+  RunZoomChange(t, 1);
+  RunZoomChange(t, 10);
+  EXPECT_EQ(image1.toImage(), first1);
+  EXPECT_EQ(image3.toImage(), first3);
+
+  ZoomTargets alone = t;
+  alone.figure.image3 = nullptr;
+  RunZoomChange(alone, 10);
+  EXPECT_EQ(image1.toImage(), first1);
+  // The labels are there.
+  int silver = 0;
+  for (int y = 0; y < first1.height(); y += 2)
+    for (int x = 0; x < first1.width(); x += 2) silver += (first1.pixel(x, y) & 0xFFFFFF) == 0xC0C0C0;
+  EXPECT_GT(silver, 100);
+}
+
+}  // namespace

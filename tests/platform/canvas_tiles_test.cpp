@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "platform/canvas.h"
@@ -354,4 +355,114 @@ TEST(CanvasTiles, FramesGiveThePixelsOfDrawingEveryStep) {
     }
   }
   EXPECT_GT(partial, frames / 3);
+}
+
+namespace {
+
+// Cells of `b` holding the very tile of `a` at the same place.
+int SharedCells(const Canvas& a, const Canvas& b) {
+  int shared = 0;
+  const QRect both(0, 0, std::min(a.width(), b.width()), std::min(a.height(), b.height()));
+  a.forEachTile(both, [&](const QRect& part, const QImage& tile) {
+    if (tile.isNull()) return;
+    b.forEachTile(part, [&](const QRect&, const QImage& other) { shared += other.constBits() == tile.constBits(); });
+  });
+  return shared;
+}
+
+}  // namespace
+
+// The second canvas smaller than the first or holding drawings already,
+// common steps running past the cells whole in both: the cells whole and
+// blank in both are shared, the others drawn on each, and the pixels are
+// those of drawing the steps directly.
+TEST(CanvasTiles, TwinsShareTheCellsWholeAndBlankInBoth) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    Rng r(seed);
+    const int w = 300 + r.in(0, 150), h = 300 + r.in(0, 150);
+    const int bw = w - r.in(0, 60), bh = h - 40 - r.in(0, 100);
+    Canvas a(w, h), b(bw, bh), directA(w, h), directB(bw, bh);
+    const Canvas source(120, 90);
+    if (seed % 3 == 0) {
+      // Drawings already on the second canvas.
+      for (Canvas* cv : {&b, &directB}) {
+        cv->brush().color = plat::clBlue;
+        cv->fillRect(10, 10, 90, 70);
+      }
+    }
+    a.startRecording();
+    b.startRecording();
+    for (int i = 0; i < 20; ++i) {
+      Step s = makeStep(r, w, h);
+      s.kind = std::array{0, 1, 2, 4, 8}[size_t(r.in(0, 4))];
+      s.pen.mode = plat::PenMode::Copy;
+      for (Canvas* cv : {&a, &b, &directA, &directB}) run(*cv, source, s, w, h);
+    }
+    Step last = makeStep(r, w, h);
+    last.kind = 0;
+    run(a, source, last, w, h);
+    run(directA, source, last, w, h);
+    plat::DrawRecordedTwins(a, b);
+    ASSERT_EQ(a.toImage(), directA.toImage()) << "seed " << seed;
+    ASSERT_EQ(b.toImage(), directB.toImage()) << "seed " << seed;
+    if (b.allocatedTiles() > 8) {
+      EXPECT_GT(SharedCells(a, b), 0) << "seed " << seed;
+    }
+  }
+}
+
+// The same steps noted again on blank canvases of the same sizes take the
+// tiles the first drawing made; a step changed, the canvases drawn anew.
+TEST(CanvasTiles, TwinsDrawnAgainUnchangedTakeTheTilesTheyHad) {
+  const Canvas source(120, 90);
+  // A step noted on the first canvas only.
+  auto extra = [](Rng& r, int w, int h) {
+    Step s = makeStep(r, w, h);
+    s.kind = std::array{0, 1, 2, 4, 8}[size_t(s.text % 5)];
+    return s;
+  };
+  auto draw = [&](Canvas& a, Canvas& b, unsigned seed, bool changed) {
+    a.clear(plat::clWhite);
+    b.clear(plat::clWhite);
+    Rng r(seed);
+    a.startRecording();
+    b.startRecording();
+    for (int i = 0; i < 25; ++i) {
+      Step s = makeStep(r, a.width(), a.height());
+      s.kind = std::array{0, 1, 2, 4, 8}[size_t(r.in(0, 4))];
+      if (changed && i == 12) s.pts[0] += QPoint(3, 1);
+      for (Canvas* cv : {&a, &b}) run(*cv, source, s, a.width(), a.height());
+      if (i % 4 == 0) run(a, source, extra(r, a.width(), a.height()), a.width(), a.height());
+    }
+    plat::DrawRecordedTwins(a, b);
+  };
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    Canvas a(400, 380), b(410, 300);
+    draw(a, b, seed, false);
+    const Canvas firstA = a, firstB = b;
+    ASSERT_GT(a.allocatedTiles(), 0);
+    // Another drawing in between, at other sizes.
+    Canvas c(200, 200), d(200, 200);
+    draw(c, d, seed + 100, false);
+
+    draw(a, b, seed, false);
+    EXPECT_EQ(a.toImage(), firstA.toImage()) << "seed " << seed;
+    EXPECT_EQ(b.toImage(), firstB.toImage()) << "seed " << seed;
+    EXPECT_EQ(SharedCells(firstA, a), firstA.allocatedTiles()) << "seed " << seed;
+
+    draw(a, b, seed, true);
+    Canvas directA(400, 380), directB(410, 300);
+    {
+      Rng r(seed);
+      for (int i = 0; i < 25; ++i) {
+        Step s = makeStep(r, 400, 380);
+        s.kind = std::array{0, 1, 2, 4, 8}[size_t(r.in(0, 4))];
+        if (i == 12) s.pts[0] += QPoint(3, 1);
+        for (Canvas* cv : {&directA, &directB}) run(*cv, source, s, 400, 380);
+        if (i % 4 == 0) run(directA, source, extra(r, 400, 380), 400, 380);
+      }
+    }
+    EXPECT_EQ(a.toImage(), directA.toImage()) << "seed " << seed;
+    EXPECT_EQ(b.toImage(), directB.toImage()) << "seed " << seed;
+  }
 }
