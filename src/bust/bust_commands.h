@@ -21,6 +21,10 @@ class BustProjectCommands {
   // The development of the moulded figure on the bust; until the base
   // blocks bring it, it changes nothing.
   virtual void ComputeMouldedDevelopment() {}
+  // "Buste" (sCheckBox21Click): the dressing bust of the view chosen in the
+  // elements window (0 front, 1 back, 2 profile). Until the dress-form
+  // display is built it changes nothing; the caller browses the bank.
+  virtual void ShowBustOfView(int /*view*/) {}
 };
 
 // The implementation in force: the program's own unless a test installed another.

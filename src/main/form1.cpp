@@ -82,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   bindToolEnablingTimer();
   buildTidyControls();
   buildHistoryPanel();
+  buildElementsWindow();
   controls_.build(*this);
   runStartup();
 }

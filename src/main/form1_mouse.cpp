@@ -159,10 +159,11 @@ class FormCanvasHost : public CanvasHost {
   void highlightPointUnderMouse(int, int) override {}
   void refreshLengths() override {}
   void refreshDimensions() override {}
-  // The browsed line of the retouch panel; the browsed element comes with
-  // the elements panel.
+  // The browsed line of the retouch panel and the stored element shown on
+  // the drawing.
   void refreshBrowsedDisplays() override {
     if (LineBrowseActive == 1 && f_.retouch().isVisible()) f_.sUpDown8Click();
+    if (f_.elementEchoShown()) f_.sUpDown5Click();
   }
 
  private:

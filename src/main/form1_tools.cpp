@@ -262,6 +262,7 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   // The length and dimension overlays are redrawn by their own panels'
   // handlers, which come with those panels.
   if (r.rerunLineBrowse) sUpDown8Click();
+  if (elementEchoShown()) sUpDown5Click();
 
   FitRulers(*this, r.image1Size);
   Image1->update();
