@@ -39,6 +39,27 @@ void Inform(const plat::LocalText& title, const plat::LocalText& text) {
   plat::inform(Text(title), Text(text), plat::Icon::Information);
 }
 
+// True when the action was carried out; a refusal shows its box (a slot
+// outside the element numbers is refused silently).
+bool Carried(StoreOutcome outcome) {
+  const plat::LocalText* text = nullptr;
+  switch (outcome) {
+    case StoreOutcome::Stored: return true;
+    case StoreOutcome::NothingDrawn: text = &element_texts::NothingDrawnText; break;
+    case StoreOutcome::LimitReached: text = &element_texts::LimitText; break;
+    case StoreOutcome::TooLong: text = &element_texts::TooLongText; break;
+    case StoreOutcome::DoesNotFit: text = &element_texts::DoesNotFitText; break;
+    case StoreOutcome::NoSlot: break;
+  }
+  if (text) Inform(element_texts::LimitTitle, *text);
+  return false;
+}
+
+bool Enabled(const plat::NameIndex& controls, const char* name) {
+  auto* w = controls.get<QWidget>(name);
+  return w && w->isEnabled();
+}
+
 // Dragging the panel by itself or by its preview.
 class PanelDragFilter : public QObject {
  public:
@@ -119,7 +140,7 @@ ElementSelection TForm1::elementSelection() const {
 }
 
 bool TForm1::elementEchoShown() const {
-  return !elements_->isHidden() && elements_->sCheckBox16_echo->isChecked();
+  return elements_ && !elements_->isHidden() && elements_->sCheckBox16_echo->isChecked();
 }
 
 // ---- Browsing ---------------------------------------------------------------------------
@@ -202,12 +223,8 @@ void TForm1::GiveBustButtonsBack() {
   controls().setEnabled("sSpeedButton84_cre_bust_face", ElementSavedButtons[0] == 1);
   controls().setEnabled("sSpeedButton85_cre_vur_derriere", ElementSavedButtons[1] == 1);
   controls().setEnabled("sSpeedButton85_cre_bras_profil", ElementSavedButtons[2] == 1);
-  auto enabled = [this](const char* name) {
-    auto* w = controls().get<QWidget>(name);
-    return w && w->isEnabled();
-  };
-  controls().setEnabled("sSpeedButton82_cpoie_buste",
-                        enabled("sSpeedButton84_cre_bust_face") || enabled("sSpeedButton85_cre_vur_derriere"));
+  controls().setEnabled("sSpeedButton82_cpoie_buste", Enabled(controls(), "sSpeedButton84_cre_bust_face") ||
+                                                          Enabled(controls(), "sSpeedButton85_cre_vur_derriere"));
 }
 
 void TForm1::sSpeedButton104Click() {
@@ -258,10 +275,7 @@ void TForm1::sSpeedButton95Click() {
   ShownElementNumber = AddedElementCount;
   controls().setEnabled("sComboBox13_selection_type", false);
   controls().setEnabled("sUpDown4", false);
-  auto enabled = [this](const char* name) {
-    auto* w = controls().get<QWidget>(name);
-    return w && w->isEnabled();
-  };
+  auto enabled = [this](const char* name) { return Enabled(controls(), name); };
   ElementSavedButtons[0] = enabled("sSpeedButton84_cre_bust_face") ? 1 : 0;
   ElementSavedButtons[1] = enabled("sSpeedButton85_cre_vur_derriere") ? 1 : 0;
   ElementSavedButtons[2] = enabled("sSpeedButton85_cre_bras_profil") ? 1 : 0;
@@ -336,21 +350,7 @@ void TForm1::sSpeedButton103_debut_elementClick() {
 void TForm1::sSpeedButton31_enregistrerClick() {
   ElementsPanel& p = *elements_;
   const int type = p.sComboBox14_type_element->currentIndex();
-  switch (StoreDrawnElement(elementSelection(), nullptr)) {
-    case StoreOutcome::NothingDrawn:
-      Inform(element_texts::LimitTitle, element_texts::NothingDrawnText);
-      return;
-    case StoreOutcome::LimitReached:
-      Inform(element_texts::LimitTitle, element_texts::LimitText);
-      return;
-    case StoreOutcome::TooLong:
-      Inform(element_texts::LimitTitle, element_texts::TooLongText);
-      return;
-    case StoreOutcome::Stored:
-      break;
-    default:
-      return;
-  }
+  if (!Carried(StoreDrawnElement(elementSelection(), nullptr))) return;
   p.sComboBox14_type_element->setCurrentIndex(type);
   sComboBox14_type_elementChange();
   p.sUpDown5->setPosition(type >= 0 && type < BankElementTypes ? ElementTypeCounts[type] : 0);
@@ -362,15 +362,7 @@ void TForm1::sSpeedButton31_enregistrerClick() {
 
 void TForm1::sSpeedButton27_modifierClick() {
   ElementsPanel& p = *elements_;
-  switch (StartChangingElement(elementSelection(), p.sUpDown5->position())) {
-    case StoreOutcome::DoesNotFit:
-      Inform(element_texts::LimitTitle, element_texts::DoesNotFitText);
-      return;
-    case StoreOutcome::Stored:
-      break;
-    default:
-      return;
-  }
+  if (!Carried(StartChangingElement(elementSelection(), p.sUpDown5->position()))) return;
   controls().setEnabled("sSpeedButton24_dep", false);
   p.sSpeedButton25_sup->setEnabled(false);
   p.sSpeedButton27_sauve->setEnabled(true);
@@ -379,15 +371,7 @@ void TForm1::sSpeedButton27_modifierClick() {
 
 void TForm1::sSpeedButton27_sauveClick() {
   ElementsPanel& p = *elements_;
-  switch (SaveChangedElement(elementSelection(), p.sUpDown5->position())) {
-    case StoreOutcome::TooLong:
-      Inform(element_texts::LimitTitle, element_texts::TooLongText);
-      return;
-    case StoreOutcome::Stored:
-      break;
-    default:
-      return;
-  }
+  if (!Carried(SaveChangedElement(elementSelection(), p.sUpDown5->position()))) return;
   p.sSpeedButton27_sauve->setEnabled(false);
   RestoreTraceFromCopyBuffer();
   sUpDown5Click();

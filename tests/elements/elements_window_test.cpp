@@ -138,6 +138,13 @@ TEST_F(ElementsWindowTest, BrowsingWrapsAndTheEchoDrawsOnTheDrawing) {
             "Vérifier que le zoom soit bien défini pour permettre d'afficher le tracé dans la fenêtre de "
             "visualisation.");
   EXPECT_EQ(form->Image1->canvas().pixel(310, 300), plat::resolveColor(plat::clMenuHighlight));
+  // A zoom change and a mouse move on the drawing show the echo again.
+  form->sTrackBar1->setValue(4);
+  EXPECT_EQ(form->Image1->canvas().pixel(620, 600), plat::resolveColor(plat::clMenuHighlight));
+  form->Image1->canvas().brush().color = plat::clWhite;
+  form->Image1->canvas().fillRect(0, 0, 1000, 1000);
+  moveTo(50, 50);
+  EXPECT_EQ(form->Image1->canvas().pixel(620, 600), plat::resolveColor(plat::clMenuHighlight));
   // "Ok" closes the window and ends the echo.
   form->sSpeedButton104Click();
   EXPECT_TRUE(panel().isHidden());
