@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bust/bust_state.h"
+#include "bust/recording_commands.h"
 #include "elements/element_bank.h"
 #include "elements/elements_panel.h"
 #include "elements/elements_state.h"
@@ -83,6 +84,30 @@ TEST_F(ElementsWindowTest, OpeningSelectsTheFirstTypeHoldingElements) {
   EXPECT_EQ(panel().sLabel114->text(), "2");
   EXPECT_TRUE(panel().sSpeedButton27_modifier->isEnabled());
   EXPECT_TRUE(panel().sSpeedButton105_supprimer->isEnabled());
+}
+
+TEST_F(ElementsWindowTest, OpeningOnAMouldedTraceAsksToGoBackAndKeepsTheBustButtons) {
+  RecordingCommands commands;
+  setBustProjectCommands(&commands);
+  start();
+  auto* garment = form->controls().get<QComboBox>("sComboBox13_selection_type");
+  ASSERT_NE(garment, nullptr);
+  garment->setCurrentIndex(garment->count() - 1);  // "Autres": not a tracing type
+  form->controls().setEnabled("sSpeedButton85_cre_vur_derriere", true);
+  form->controls().setEnabled("sSpeedButton85_cre_bras_profil", false);
+  MouldedMode = 1;
+  LanguageIndex = 1;
+  form->sSpeedButton95Click();
+  setBustProjectCommands(nullptr);
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"unmould"});
+  EXPECT_EQ(panel().sComboBox14_type_tracer->currentIndex(), 0);
+  EXPECT_EQ(panel().sLabel109->text(), "Collar");
+  EXPECT_FALSE(enabled("sSpeedButton85_cre_vur_derriere"));
+  EXPECT_EQ(ElementSavedButtons[1], 1);
+  EXPECT_EQ(ElementSavedButtons[2], 0);
+  form->sSpeedButton104Click();
+  EXPECT_TRUE(enabled("sSpeedButton85_cre_vur_derriere"));
+  EXPECT_FALSE(enabled("sSpeedButton85_cre_bras_profil"));
 }
 
 TEST_F(ElementsWindowTest, TracingTypesFromTheFifthShowTheOthersSlotWithTheHint) {
