@@ -53,6 +53,7 @@ void resetToStart() {
   ToolMode = ToolNone;
   ToolModeSpare = 0;
   GuideDragMode = 0;
+  PanelDragStartX = PanelDragStartY = PanelDragDeltaX = PanelDragDeltaY = PanelDragged = 0;
   ZeroState(SavedTraceState);
   ZeroState(MouldTraceState);
   MouseButtonDown = 0;

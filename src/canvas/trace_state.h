@@ -53,6 +53,13 @@ inline void ClearToolMode() {
 }
 // Guide being placed: 0 none, 2 vertical guide, 3 horizontal guide.
 inline std::uint8_t GuideDragMode = 0;
+// Dragging a floating panel: the press position, the last move's offset,
+// and 1 once the mouse moved with the button down.
+inline int PanelDragStartX = 0;
+inline int PanelDragStartY = 0;
+inline int PanelDragDeltaX = 0;
+inline int PanelDragDeltaY = 0;
+inline int PanelDragged = 0;
 
 #pragma pack(push, 1)
 // Eleven 32-bit signed integers in this order. SelectionArmed and

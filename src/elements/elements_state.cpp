@@ -11,6 +11,10 @@ void ResetElementsState(StateReset what) {
     BaseTraceTop = 0;
     ElementHistoryCount = 0;
     ZeroState(ElementSavedButtons);
+    ZeroState(ElementBank);
+    BankElementCount = 0;
+    ZeroState(ElementTypeCounts);
+    ElementEntryCount = 0;
   }
   ZeroState(AddedElements);
   AddedElementCount = 0;

@@ -1,5 +1,6 @@
-// Shared state of the garment elements bank: the elements added to the
-// current figure and the values the renderers read to colour them.
+// Shared state of the garment elements bank: the bank of stored elements,
+// the elements added to the current figure and the values the renderers
+// read to colour them.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,49 @@
 
 
 namespace talven {
+
+constexpr int BankViews = 5;
+constexpr int BankTracingTypes = 5;
+constexpr int BankElementTypes = 5;
+constexpr int BankSlots = 99;
+constexpr int BankEntries = 30;
+constexpr int BankMembers = 10;
+
+#pragma pack(push, 1)
+// The garment-element bank as the personal bank file stores it: ten parallel
+// members of 32-bit values, each indexed [view][tracing type][element type]
+// [slot][entry]. Element number n lives in slot n; line k of an element is
+// entries 2k and 2k + 1, all its curve data on entry 2k.
+struct TElementBank {
+  using Member = std::int32_t[BankViews][BankTracingTypes][BankElementTypes][BankSlots][BankEntries];
+  Member X;
+  Member Y;
+  Member CurveFlag;
+  Member LineFlag;
+  Member CurveStartX;
+  Member CurveStartY;
+  Member ControlX;
+  Member ControlY;
+  Member CurveEndX;
+  Member CurveEndY;
+};
+#pragma pack(pop)
+static_assert(sizeof(TElementBank::Member) == 1485000);
+static_assert(sizeof(TElementBank) == 14850000);
+static_assert(offsetof(TElementBank, Y) == 1485000);
+static_assert(offsetof(TElementBank, CurveFlag) == 2 * 1485000);
+static_assert(offsetof(TElementBank, LineFlag) == 3 * 1485000);
+static_assert(offsetof(TElementBank, CurveStartX) == 4 * 1485000);
+static_assert(offsetof(TElementBank, CurveStartY) == 5 * 1485000);
+static_assert(offsetof(TElementBank, ControlX) == 6 * 1485000);
+static_assert(offsetof(TElementBank, ControlY) == 7 * 1485000);
+static_assert(offsetof(TElementBank, CurveEndX) == 8 * 1485000);
+static_assert(offsetof(TElementBank, CurveEndY) == 9 * 1485000);
+// Value [v][t][e][s][j] of a member lies at 297,000v + 59,400t + 11,880e + 120s + 4j.
+static_assert(sizeof(std::int32_t[BankTracingTypes][BankElementTypes][BankSlots][BankEntries]) == 297000);
+static_assert(sizeof(std::int32_t[BankElementTypes][BankSlots][BankEntries]) == 59400);
+static_assert(sizeof(std::int32_t[BankSlots][BankEntries]) == 11880);
+static_assert(sizeof(std::int32_t[BankEntries]) == 120);
 
 constexpr int AddedElementRows = 99;
 constexpr int AddedElementEntries = 30;
@@ -43,6 +87,15 @@ inline int ElementColouring = 0;
 inline int BaseTraceTop = 0;
 inline int ElementHistoryCount = 0;
 inline int ElementSavedButtons[3] = {0, 0, 0};
+
+// The bank of stored elements, alive for the whole run.
+alignas(64) inline TElementBank ElementBank{};
+// In-use count of the selection (view, tracing type, element type).
+inline int BankElementCount = 0;
+// In-use count of each element type for the current view and tracing type.
+inline int ElementTypeCounts[BankElementTypes] = {0, 0, 0, 0, 0};
+// Figure entries of the viewed stored element.
+inline int ElementEntryCount = 0;
 
 // The personal bank file (LoadPersonalBank, SavePersonalBank,
 // SavePersonalBankCopy, SavePersonalBankBackup) is in bust/personal_bank.h.

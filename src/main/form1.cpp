@@ -85,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildHistoryPanel();
   bindOverlayHandlers();
   buildSettingsTab();
+  buildElementsWindow();
   controls_.build(*this);
   runStartup();
 }

@@ -64,6 +64,7 @@ struct AllLengthsToggleResult;  // canvas/line_lengths.h
 class SettingsPanel;      // main/settings_panel.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
 class ElementsPanel;      // elements/elements_panel.h
+struct ElementSelection;  // elements/element_bank.h
 class NewProjectPanel;    // projects/new_project_panel.h
 class InformationPage;    // main/information_page.h
 class ProjectHistoryPanel;  // projects/project_history_panel.h
@@ -346,6 +347,30 @@ class TForm1 : public QMainWindow {
   void hideGuideReadout();
   // The element panel sPanel20 (floating, hidden until an element is added).
   ElementsPanel& elements() const { return *elements_; }
+  // The elements window (elements_handlers.cpp): opening, browsing the bank
+  // with its preview and echo, the selection lists, storing, changing and
+  // deleting stored elements, "Ok" and the panel's drag.
+  void buildElementsWindow();
+  ElementSelection elementSelection() const;
+  bool elementEchoShown() const;   // sPanel20 visible and "Afficher" checked
+  int traceViewIndex() const;      // 0 front, 1 back, 2 profile, -1 none
+  void sSpeedButton95Click();
+  void sUpDown5Click();
+  void sComboBox14_type_elementChange();
+  void sComboBox14_type_tracerChange();
+  void sComboBox16Change();
+  void sCheckBox16_echoClick();
+  void sSpeedButton104Click();
+  void GiveBustButtonsBack();
+  void sPanel20MouseDown(int x, int y);
+  void sPanel20MouseMove(bool leftDown, int x, int y);
+  void sPanel20MouseUp();
+  void RestoreTraceFromCopyBuffer();
+  void sSpeedButton103_debut_elementClick();
+  void sSpeedButton31_enregistrerClick();
+  void sSpeedButton27_modifierClick();
+  void sSpeedButton27_sauveClick();
+  void sSpeedButton105_supprimerClick();
 
   // Help menus, help buttons, the about window and the pattern browser
   // (help_handlers.cpp). The help window opens on a topic; the others hand

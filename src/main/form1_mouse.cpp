@@ -158,10 +158,11 @@ class FormCanvasHost : public CanvasHost {
   void highlightPointUnderMouse(int, int) override {}
   void refreshLengths() override { f_.sSpeedButton74Click(); }
   void refreshDimensions() override { f_.sSpeedButton83_hauteurClick(); }
-  // The browsed line of the retouch panel; the browsed element comes with
-  // the elements panel.
+  // The browsed line of the retouch panel and the stored element shown on
+  // the drawing.
   void refreshBrowsedDisplays() override {
     if (LineBrowseActive == 1 && f_.retouch().isVisible()) f_.sUpDown8Click();
+    if (f_.elementEchoShown()) f_.sUpDown5Click();
   }
 
  private:

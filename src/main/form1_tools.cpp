@@ -274,6 +274,7 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   if (r.rerunLengths) sSpeedButton74Click();
   if (r.rerunDimensions) sSpeedButton83_hauteurClick();
   if (r.rerunLineBrowse) sUpDown8Click();
+  if (elementEchoShown()) sUpDown5Click();
 
   FitRulers(*this, r.image1Size);
   Image1->update();

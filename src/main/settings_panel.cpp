@@ -250,11 +250,6 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   traceLay->addWidget(sRadioButton31_sans_tracer);
   grid->addWidget(traceGroup, row++, 0, 1, 2);
 
-  grid->addWidget(new QLabel(QStringLiteral("Vue")), row, 0);
-  auto* views = named(new QComboBox(page), "sComboBox16");
-  views->addItems({QStringLiteral("Face"), QStringLiteral("Derrière"), QStringLiteral("Profile")});
-  views->setCurrentIndex(0);
-  grid->addWidget(views, row++, 1);
 
   grid->addWidget(new QLabel(QStringLiteral("Feuilles")), row, 0);
   sLabel20 = named(new QLabel(QStringLiteral("0"), page), "sLabel20");

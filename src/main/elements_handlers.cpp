@@ -1,0 +1,401 @@
+// The elements window sPanel20: opening it, browsing the stored elements
+// with the preview and the echo on the drawing, the three selection lists,
+// storing, changing and deleting stored elements, "Ok", and dragging the
+// panel. The bank logic is elements/element_bank.h.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "blocks/blocks_panel.h"
+#include "bust/bust_commands.h"
+#include "bust/bust_state.h"
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
+#include "elements/element_bank.h"
+#include "elements/elements_panel.h"
+#include "elements/elements_state.h"
+#include "main/form1.h"
+#include "platform/colors.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/object_names.h"
+#include "platform/widgets.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+
+namespace {
+
+QString Text(const plat::LocalText& t) { return plat::localText(t, LanguageIndex); }
+
+void Inform(const plat::LocalText& title, const plat::LocalText& text) {
+  plat::inform(Text(title), Text(text), plat::Icon::Information);
+}
+
+// True when the action was carried out; a refusal shows its box (a slot
+// outside the element numbers is refused silently).
+bool Carried(StoreOutcome outcome) {
+  const plat::LocalText* text = nullptr;
+  switch (outcome) {
+    case StoreOutcome::Stored: return true;
+    case StoreOutcome::NothingDrawn: text = &element_texts::NothingDrawnText; break;
+    case StoreOutcome::LimitReached: text = &element_texts::LimitText; break;
+    case StoreOutcome::TooLong: text = &element_texts::TooLongText; break;
+    case StoreOutcome::DoesNotFit: text = &element_texts::DoesNotFitText; break;
+    case StoreOutcome::NoSlot: break;
+  }
+  if (text) Inform(element_texts::LimitTitle, *text);
+  return false;
+}
+
+bool Enabled(const plat::NameIndex& controls, const char* name) {
+  auto* w = controls.get<QWidget>(name);
+  return w && w->isEnabled();
+}
+
+// Dragging the panel by itself or by its preview.
+class PanelDragFilter : public QObject {
+ public:
+  explicit PanelDragFilter(TForm1* form) : QObject(form), form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* panel = &form_->elements();
+    if (watched != panel) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+      return false;
+    auto* m = static_cast<QMouseEvent*>(event);
+    const QPoint p = m->position().toPoint();
+    plat::guard([&] {
+      if (type == QEvent::MouseButtonPress) form_->sPanel20MouseDown(p.x(), p.y());
+      else if (type == QEvent::MouseMove) form_->sPanel20MouseMove(m->buttons().testFlag(Qt::LeftButton), p.x(), p.y());
+      else form_->sPanel20MouseUp();
+    });
+    return true;
+  }
+
+ private:
+  TForm1* form_;
+};
+
+}  // namespace
+
+void TForm1::buildElementsWindow() {
+  ElementsPanel& p = *elements_;
+  p.placePreview(Image4_ajout);
+  // The elements window's "Annuler" moves from the tools to the panel.
+  if (auto* cancel = controls().get<QToolButton>("sSpeedButton56_annuler")) {
+    cancel->setParent(&p);
+    if (auto* col = qobject_cast<QVBoxLayout*>(p.layout())) col->insertWidget(col->count() - 1, cancel);
+    cancel->show();
+  }
+  // The openers: "Création ou ajout d'élément sur le tracé" on the base
+  // pattern panel and "Accès aux éléments".
+  if (auto* basePage = controls().get<QWidget>("sPanel40")) {
+    auto* open = plat::namedButton(basePage, "sSpeedButton95", "Elément",
+                                   "Création ou ajout d'élément sur le tracé", false);
+    auto* access = plat::namedButton(basePage, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
+    if (auto* col = qobject_cast<QVBoxLayout*>(basePage->layout()))
+      for (QToolButton* b : {open, access}) col->insertWidget(col->count() - 1, b);
+    plat::onClick(open, [this] { sSpeedButton95Click(); });
+    plat::onClick(access, [this] { sSpeedButton95Click(); });
+  }
+  plat::onClick(p.sSpeedButton103_debut_element, [this] { sSpeedButton103_debut_elementClick(); });
+  plat::onClick(p.sSpeedButton31_enregistrer, [this] { sSpeedButton31_enregistrerClick(); });
+  plat::onClick(p.sSpeedButton27_modifier, [this] { sSpeedButton27_modifierClick(); });
+  plat::onClick(p.sSpeedButton27_sauve, [this] { sSpeedButton27_sauveClick(); });
+  plat::onClick(p.sSpeedButton105_supprimer, [this] { sSpeedButton105_supprimerClick(); });
+  plat::onClick(p.sSpeedButton104, [this] { sSpeedButton104Click(); });
+  QObject::connect(p.sUpDown5, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown5Click(); }); });
+  plat::onComboChange(p.sComboBox14_type_element, [this] { sComboBox14_type_elementChange(); });
+  plat::onComboChange(p.sComboBox14_type_tracer, [this] { sComboBox14_type_tracerChange(); });
+  plat::onComboChange(p.sComboBox16, [this] { sComboBox16Change(); });
+  plat::onCheckClick(p.sCheckBox16_echo, [this] { sCheckBox16_echoClick(); });
+  p.setMouseTracking(false);
+  p.installEventFilter(new PanelDragFilter(this));
+  QObject::connect(Image4_ajout, &plat::ImageView::mouseDown, this,
+                   [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                     plat::guard([&] { sPanel20MouseDown(x, y); });
+                   });
+  QObject::connect(Image4_ajout, &plat::ImageView::mouseMove, this,
+                   [this](Qt::MouseButtons b, Qt::KeyboardModifiers, int x, int y) {
+                     plat::guard([&] { sPanel20MouseMove(b.testFlag(Qt::LeftButton), x, y); });
+                   });
+  QObject::connect(Image4_ajout, &plat::ImageView::mouseUp, this,
+                   [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+                     plat::guard([this] { sPanel20MouseUp(); });
+                   });
+}
+
+ElementSelection TForm1::elementSelection() const {
+  const ElementsPanel& p = *elements_;
+  return {p.sComboBox16->currentIndex(), p.sComboBox14_type_tracer->currentIndex(),
+          p.sComboBox14_type_element->currentIndex()};
+}
+
+bool TForm1::elementEchoShown() const {
+  return elements_ && !elements_->isHidden() && elements_->sCheckBox16_echo->isChecked();
+}
+
+// ---- Browsing ---------------------------------------------------------------------------
+
+void TForm1::sUpDown5Click() {
+  ElementsPanel& p = *elements_;
+  const ElementSelection sel = elementSelection();
+  BankElementCount = 0;
+  plat::Canvas& preview = Image4_ajout->canvas();
+  preview.brush().color = plat::clWhite;
+  preview.fillRect(0, 0, 350, 800);
+  RepaintFigure();
+  CountSelectionElements(sel);
+  p.sSpeedButton105_supprimer->setEnabled(BankElementCount > 0);
+  if (p.sUpDown5->position() > BankElementCount) p.sUpDown5->setPosition(1);
+  if (p.sUpDown5->position() < 1) p.sUpDown5->setPosition(BankElementCount);
+  p.sLabel116->setText(QString::number(p.sUpDown5->position()));
+  const int type = sel.elementType;
+  p.sLabel106->setText(type >= 0 && type < BankElementTypes ? QString::number(ElementTypeCounts[type]) : QString());
+  p.sLabel109->setText(element_texts::CountLabel(type, LanguageIndex));
+  p.sLabel114->setText(p.sLabel106->text());
+  ElementEntryCount = 0;
+  DrawPreviewAxis(preview);
+  ElementEntryCount = DrawBankElement(sel, p.sUpDown5->position(), preview,
+                                      p.sCheckBox16_echo->isChecked() ? &Image1->canvas() : nullptr, zoom());
+  p.sSpeedButton98->setEnabled(BankElementCount >= 1);
+  p.sSpeedButton27_modifier->setEnabled(BankElementCount > 0);
+  p.sSpeedButton27_sauve->setEnabled(false);
+  Image4_ajout->update();
+  Image1->update();
+}
+
+void TForm1::sComboBox14_type_elementChange() {
+  ElementsPanel& p = *elements_;
+  sUpDown5Click();
+  const ElementSelection sel = elementSelection();
+  CountElementTypes(sel);
+  p.sLabel107->setText(QString::number(ElementTypeCountSum()));
+  const int count = CountSelectionElements(sel);
+  p.sLabel114->setText(QString::number(count));
+  p.sSpeedButton27_modifier->setEnabled(count >= 1);
+  p.sSpeedButton27_sauve->setEnabled(false);
+}
+
+void TForm1::sComboBox14_type_tracerChange() {
+  sComboBox14_type_elementChange();
+  const int item = elements_->sComboBox14_type_tracer->currentIndex();
+  setInfo(Text(TracingTypeSlot(item) == 4 ? element_texts::OthersHint : element_texts::SortHint), plat::clMaroon);
+}
+
+int TForm1::traceViewIndex() const {
+  if (BustFrontView == 1) return 0;
+  if (BustBackView == 1) return 1;
+  if (BustProfileView == 1) return 2;
+  return -1;
+}
+
+void TForm1::sComboBox16Change() {
+  bustProjectCommands().ShowBustOfView(elements_->sComboBox16->currentIndex());
+  sComboBox14_type_elementChange();
+  Inform(element_texts::TalvenTitle, element_texts::ViewBoxText);
+  const int view = traceViewIndex();
+  elements_->sComboBox16->setCurrentIndex(view < 0 ? 0 : view);
+}
+
+void TForm1::sCheckBox16_echoClick() {
+  const int zoomWas = sTrackBar1->value();
+  const int h = ScrollBox5->horizontalScrollBar()->value();
+  const int v = ScrollBox5->verticalScrollBar()->value();
+  sTrackBar1->setValue(1);
+  sUpDown5Click();
+  sTrackBar1->setValue(zoomWas);
+  ScrollBox5->horizontalScrollBar()->setValue(h);
+  ScrollBox5->verticalScrollBar()->setValue(v);
+  setInfo(Text(element_texts::ZoomHint), plat::clHighlight);
+  if (sTrackBar1->value() == 10) sTrackBar1->setValue(1);
+}
+
+void TForm1::GiveBustButtonsBack() {
+  controls().setEnabled("sSpeedButton84_cre_bust_face", ElementSavedButtons[0] == 1);
+  controls().setEnabled("sSpeedButton85_cre_vur_derriere", ElementSavedButtons[1] == 1);
+  controls().setEnabled("sSpeedButton85_cre_bras_profil", ElementSavedButtons[2] == 1);
+  controls().setEnabled("sSpeedButton82_cpoie_buste", Enabled(controls(), "sSpeedButton84_cre_bust_face") ||
+                                                          Enabled(controls(), "sSpeedButton85_cre_vur_derriere"));
+}
+
+void TForm1::sSpeedButton104Click() {
+  ElementsPanel& p = *elements_;
+  p.sSpeedButton27_modifier->setEnabled(false);
+  p.sSpeedButton27_sauve->setEnabled(false);
+  p.sCheckBox16_echo->setChecked(false);
+  RepaintFigure();
+  StoreFigureInActiveView();
+  p.sSpeedButton31_enregistrer->setEnabled(false);
+  p.sSpeedButton101_syncro->setEnabled(false);
+  p.hide();
+  ElementColouring = 0;
+  GiveBustButtonsBack();
+}
+
+void TForm1::sPanel20MouseDown(int x, int y) {
+  PanelDragStartX = x;
+  PanelDragStartY = y;
+  PanelDragged = 0;
+}
+
+void TForm1::sPanel20MouseMove(bool leftDown, int x, int y) {
+  if (!leftDown) return;
+  PanelDragDeltaX = x - PanelDragStartX;
+  PanelDragDeltaY = y - PanelDragStartY;
+  PanelDragged = 1;
+  elements_->move(elements_->x() + PanelDragDeltaX, elements_->y() + PanelDragDeltaY);
+}
+
+void TForm1::sPanel20MouseUp() {
+  if (PanelDragged != 0) return;
+  ToolMode = ToolNone;
+  ToolModeSpare = 0;
+}
+
+// ---- Opening, creating and changing ------------------------------------------------------------
+
+void TForm1::sSpeedButton95Click() {
+  ElementsPanel& p = *elements_;
+  sSpeedButton32Click();
+  if (MouldedMode == 1) {
+    setInfo(Text(element_texts::MouldedHint), plat::clFuchsia);
+    bustProjectCommands().ConfirmReturnToUnmouldedFigure();
+  }
+  setInfo(Text(element_texts::CreateHint), plat::clMaroon);
+  TakeTraceCopy();
+  ShownElementNumber = AddedElementCount;
+  controls().setEnabled("sComboBox13_selection_type", false);
+  controls().setEnabled("sUpDown4", false);
+  auto enabled = [this](const char* name) { return Enabled(controls(), name); };
+  ElementSavedButtons[0] = enabled("sSpeedButton84_cre_bust_face") ? 1 : 0;
+  ElementSavedButtons[1] = enabled("sSpeedButton85_cre_vur_derriere") ? 1 : 0;
+  ElementSavedButtons[2] = enabled("sSpeedButton85_cre_bras_profil") ? 1 : 0;
+  if (enabled("sSpeedButton82_cpoie_buste")) ElementSavedButtons[0] = 1;
+  for (const char* name : {"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere",
+                           "sSpeedButton85_cre_bras_profil", "sSpeedButton82_cpoie_buste",
+                           "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
+    controls().setEnabled(name, false);
+  p.sLabel144->setText(QString::number(AddedElementCount));
+  p.sLabel142->setText(QStringLiteral("0"));
+  BaseTraceTop = FigureTop;
+  ElementColouring = 0;
+  BankElementCount = 0;
+
+  CountElementTypes(elementSelection());
+  p.sComboBox14_type_element->setCurrentIndex(0);
+  int first = -1;
+  for (int t = 0; t < BankElementTypes && first < 0; ++t)
+    if (ElementTypeCounts[t] >= 1) first = t;
+  if (first >= 0) {
+    p.sComboBox14_type_element->setCurrentIndex(first);
+    p.sLabel106->setText(QString::number(ElementTypeCounts[first]));
+    sComboBox14_type_elementChange();
+  } else {
+    p.sLabel114->setText(p.sLabel106->text());
+  }
+  p.sLabel107->setText(QString::number(ElementTypeCountSum()));
+  if (const int view = traceViewIndex(); view >= 0) p.sComboBox16->setCurrentIndex(view);
+  const auto* garment = controls().get<QComboBox>("sComboBox13_selection_type");
+  const int type = garment ? garment->currentIndex() : -1;
+  p.sComboBox14_type_tracer->setCurrentIndex(type >= 0 && type < p.sComboBox14_type_tracer->count() ? type : 0);
+  sComboBox14_type_tracerChange();
+  setInfo(Text(element_texts::CreateHint), plat::clMaroon);
+  p.setGeometry(964, 20, 345, 833);
+  p.show();
+  p.raise();
+  DrawPreviewAxis(Image4_ajout->canvas());
+  Image4_ajout->update();
+}
+
+void TForm1::RestoreTraceFromCopyBuffer() {
+  ElementsPanel& p = *elements_;
+  GiveTraceCopyBack();
+  p.sLabel144->setText(QString::number(AddedElementCount));
+  if (p.sUpDown13->position() > AddedElementCount) p.sUpDown13->setPosition(AddedElementCount);
+  RepaintFigure();
+  if (p.sUpDown5->position() > 0) p.sSpeedButton98->setEnabled(true);
+  p.sSpeedButton101_syncro->setEnabled(false);
+}
+
+void TForm1::sSpeedButton103_debut_elementClick() {
+  ElementsPanel& p = *elements_;
+  CountSelectionElements(elementSelection());
+  if (BankLimitReached()) {
+    Inform(element_texts::LimitTitle, element_texts::LimitText);
+    return;
+  }
+  if (MouldedMode == 0) Inform(element_texts::NewOnFlatTitle, element_texts::NewOnFlatText);
+  if (p.sCheckBox16_echo->isChecked()) RestoreTraceFromCopyBuffer();
+  p.sSpeedButton27_modifier->setEnabled(false);
+  p.sSpeedButton27_sauve->setEnabled(false);
+  StartNewElement();
+  controls().setEnabled("sSpeedButton24_dep", false);
+  p.sSpeedButton25_sup->setEnabled(false);
+  p.sSpeedButton31_enregistrer->setEnabled(true);
+  TakeTraceCopy();
+  p.sCheckBox16_echo->setChecked(false);
+  setInfo(Text(element_texts::CreateHint), plat::clMaroon);
+  setInfo(Text(element_texts::CurvedHint), plat::clFuchsia);
+}
+
+void TForm1::sSpeedButton31_enregistrerClick() {
+  ElementsPanel& p = *elements_;
+  const int type = p.sComboBox14_type_element->currentIndex();
+  if (!Carried(StoreDrawnElement(elementSelection(), nullptr))) return;
+  p.sComboBox14_type_element->setCurrentIndex(type);
+  sComboBox14_type_elementChange();
+  p.sUpDown5->setPosition(type >= 0 && type < BankElementTypes ? ElementTypeCounts[type] : 0);
+  sUpDown5Click();
+  RestoreTraceFromCopyBuffer();
+  p.sSpeedButton101_syncro->setEnabled(true);
+  setInfo(Text(element_texts::SavedHint), plat::clMaroon);
+}
+
+void TForm1::sSpeedButton27_modifierClick() {
+  ElementsPanel& p = *elements_;
+  if (!Carried(StartChangingElement(elementSelection(), p.sUpDown5->position()))) return;
+  controls().setEnabled("sSpeedButton24_dep", false);
+  p.sSpeedButton25_sup->setEnabled(false);
+  p.sSpeedButton27_sauve->setEnabled(true);
+  RepaintFigure();
+}
+
+void TForm1::sSpeedButton27_sauveClick() {
+  ElementsPanel& p = *elements_;
+  if (!Carried(SaveChangedElement(elementSelection(), p.sUpDown5->position()))) return;
+  p.sSpeedButton27_sauve->setEnabled(false);
+  RestoreTraceFromCopyBuffer();
+  sUpDown5Click();
+  ElementColouring = 0;
+}
+
+void TForm1::sSpeedButton105_supprimerClick() {
+  ElementsPanel& p = *elements_;
+  const int slot = p.sUpDown5->position();
+  if (slot < 1 || slot >= BankSlots) return;
+  const plat::Answer answer = plat::ask(Text(element_texts::TalvenTitle), Text(element_texts::DeleteQuestion),
+                                        plat::Buttons::YesNo);
+  if (answer == plat::Answer::Yes && DeleteBankElement(elementSelection(), slot)) {
+    plat::Canvas& preview = Image4_ajout->canvas();
+    preview.brush().color = plat::clWhite;
+    preview.fillRect(0, 0, 300, 700);
+    p.sUpDown5->setPosition(slot - 1);
+    sUpDown5Click();
+    p.sLabel107->setText(QString::number(ElementTypeCountSum()));
+    sComboBox14_type_elementChange();
+    sUpDown5Click();
+  }
+  sSpeedButton51Click();
+  sCheckBox16_echoClick();
+}
+
+}  // namespace talven

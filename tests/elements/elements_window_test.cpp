@@ -1,0 +1,316 @@
+// The elements window sPanel20 on the real main window offscreen: opening,
+// the selection lists, browsing with the preview and the echo, storing,
+// changing and deleting stored elements, their refusals and "Ok".
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QToolButton>
+#include <cstring>
+#include <vector>
+
+#include "bust/bust_state.h"
+#include "bust/recording_commands.h"
+#include "elements/element_bank.h"
+#include "elements/elements_panel.h"
+#include "elements/elements_state.h"
+#include "main/tools_fixture.h"
+#include "platform/widgets.h"
+
+using namespace tools;
+
+namespace {
+
+class ElementsWindowTest : public ToolsTest {
+ protected:
+  ElementsPanel& panel() { return form->elements(); }
+  TForm1& open(int language = 0) {
+    start();
+    LanguageIndex = language;
+    BustFrontView = 1;
+    form->sSpeedButton95Click();
+    return *form;
+  }
+  // An element of `lines` lines in slot `slot` of the selection.
+  static void storeElement(const ElementSelection& sel, int slot, int lines, int x0 = 1500) {
+    const int t = TracingTypeSlot(sel.tracingItem);
+    for (int k = 0; k < lines; ++k) {
+      ElementBank.X[sel.view][t][sel.elementType][slot][2 * k] = x0 + 150 * k;
+      ElementBank.Y[sel.view][t][sel.elementType][slot][2 * k] = 1500;
+      ElementBank.X[sel.view][t][sel.elementType][slot][2 * k + 1] = x0 + 150 * k + 150;
+      ElementBank.Y[sel.view][t][sel.elementType][slot][2 * k + 1] = 1500;
+      ElementBank.LineFlag[sel.view][t][sel.elementType][slot][2 * k] = 1;
+    }
+  }
+  static std::vector<char> bankBytes() {
+    const char* p = reinterpret_cast<const char*>(&ElementBank);
+    return {p, p + sizeof ElementBank};
+  }
+  QString lastTitle() { return script().shown().empty() ? QString() : script().shown().back().title; }
+  QString lastText() { return script().shown().empty() ? QString() : script().shown().back().text; }
+  plat::TColor infoColour() { return plat::fromQColor(form->message_info->palette().color(QPalette::WindowText)); }
+};
+
+TEST_F(ElementsWindowTest, OpeningPlacesTheWindowOnTheTracesViewWithTheAxis) {
+  start();
+  panel().sComboBox16->setCurrentIndex(2);
+  BustFrontView = 1;
+  form->sSpeedButton95Click();
+  EXPECT_FALSE(panel().isHidden());
+  EXPECT_EQ(panel().geometry(), QRect(964, 20, 345, 833));
+  EXPECT_EQ(panel().sComboBox16->currentText(), "Face");
+  EXPECT_EQ(panel().sComboBox14_type_element->count(), 5);
+  EXPECT_EQ(panel().sComboBox14_type_tracer->count(), 12);
+  const plat::Canvas& preview = form->Image4_ajout->canvas();
+  for (int y = 15; y <= 300; y += 15) {
+    EXPECT_EQ(preview.pixel(150, y), plat::clFuchsia) << y;
+    EXPECT_EQ(preview.pixel(150, y + 9), plat::clFuchsia) << y;
+    EXPECT_NE(preview.pixel(150, y + 12), plat::clFuchsia) << y;
+  }
+  EXPECT_FALSE(form->controls().get<QWidget>("sComboBox13_selection_type")->isEnabled());
+  EXPECT_EQ(BaseTraceTop, FigureTop);
+  EXPECT_EQ(ElementColouring, 0);
+}
+
+TEST_F(ElementsWindowTest, OpeningSelectsTheFirstTypeHoldingElements) {
+  storeElement({0, 0, 2}, 1, 1);
+  storeElement({0, 0, 2}, 2, 1);
+  storeElement({0, 0, 4}, 1, 1);
+  open();
+  EXPECT_EQ(panel().sComboBox14_type_element->currentIndex(), 2);
+  EXPECT_EQ(panel().sLabel106->text(), "2");
+  EXPECT_EQ(panel().sLabel109->text(), "Poche(s)");
+  EXPECT_EQ(panel().sLabel107->text(), "3");
+  EXPECT_EQ(panel().sLabel114->text(), "2");
+  EXPECT_TRUE(panel().sSpeedButton27_modifier->isEnabled());
+  EXPECT_TRUE(panel().sSpeedButton105_supprimer->isEnabled());
+}
+
+TEST_F(ElementsWindowTest, OpeningOnAMouldedTraceAsksToGoBackAndKeepsTheBustButtons) {
+  RecordingCommands commands;
+  setBustProjectCommands(&commands);
+  start();
+  auto* garment = form->controls().get<QComboBox>("sComboBox13_selection_type");
+  ASSERT_NE(garment, nullptr);
+  garment->setCurrentIndex(garment->count() - 1);  // "Autres": not a tracing type
+  form->controls().setEnabled("sSpeedButton85_cre_vur_derriere", true);
+  form->controls().setEnabled("sSpeedButton85_cre_bras_profil", false);
+  MouldedMode = 1;
+  LanguageIndex = 1;
+  form->sSpeedButton95Click();
+  setBustProjectCommands(nullptr);
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"unmould"});
+  EXPECT_EQ(panel().sComboBox14_type_tracer->currentIndex(), 0);
+  EXPECT_EQ(panel().sLabel109->text(), "Collar");
+  EXPECT_FALSE(enabled("sSpeedButton85_cre_vur_derriere"));
+  EXPECT_EQ(ElementSavedButtons[1], 1);
+  EXPECT_EQ(ElementSavedButtons[2], 0);
+  form->sSpeedButton104Click();
+  EXPECT_TRUE(enabled("sSpeedButton85_cre_vur_derriere"));
+  EXPECT_FALSE(enabled("sSpeedButton85_cre_bras_profil"));
+}
+
+TEST_F(ElementsWindowTest, TracingTypesFromTheFifthShowTheOthersSlotWithTheHint) {
+  storeElement({0, 4, 0}, 1, 2);
+  open();
+  for (int item : {4, 11, 8}) {
+    panel().sComboBox14_type_tracer->setCurrentIndex(item);
+    form->sComboBox14_type_tracerChange();
+    EXPECT_EQ(panel().sLabel114->text(), "1") << item;
+  }
+  EXPECT_EQ(panel().sComboBox14_type_tracer->currentText(), "Manteau long");
+  EXPECT_TRUE(form->message_info->text().startsWith(
+      "Les éléments créés sur ce type de tracé seront sauvegardés sur le type (Autres)"));
+  EXPECT_EQ(infoColour(), plat::clMaroon);
+  panel().sComboBox14_type_tracer->setCurrentIndex(1);
+  form->sComboBox14_type_tracerChange();
+  EXPECT_EQ(panel().sLabel114->text(), "0");
+  EXPECT_FALSE(panel().sSpeedButton105_supprimer->isEnabled());
+  EXPECT_FALSE(panel().sSpeedButton98->isEnabled());
+  EXPECT_FALSE(panel().sSpeedButton27_modifier->isEnabled());
+}
+
+TEST_F(ElementsWindowTest, AnotherViewShowsItsBoxAndGoesBackToTheTracesView) {
+  open();
+  panel().sComboBox16->setCurrentIndex(1);
+  form->sComboBox16Change();
+  ASSERT_FALSE(script().shown().empty());
+  EXPECT_EQ(lastTitle(), "Message de Talven");
+  EXPECT_TRUE(lastText().startsWith("Pour créer un élément d'une des trois vues, il faut,\n tout d'abort être dans "
+                                    "la vue correspondante!"));
+  EXPECT_EQ(panel().sComboBox16->currentText(), "Face");
+}
+
+TEST_F(ElementsWindowTest, BrowsingWrapsAndTheEchoDrawsOnTheDrawing) {
+  for (int s = 1; s <= 3; ++s) storeElement({0, 0, 0}, s, s);
+  open();
+  EXPECT_EQ(panel().sLabel116->text(), "3") << "from position 0, below 1: the last";
+  EXPECT_EQ(ElementEntryCount, 6);
+  panel().sUpDown5->click(true);  // past the last: the first
+  EXPECT_EQ(panel().sLabel116->text(), "1");
+  EXPECT_EQ(ElementEntryCount, 2);
+  panel().sUpDown5->click(false);  // below 1: the last
+  EXPECT_EQ(panel().sLabel116->text(), "3");
+  panel().sUpDown5->click(true);
+  EXPECT_EQ(panel().sLabel116->text(), "1");
+  // The preview line (1500, 1500)-(1650, 1500) at (28, 50)-(38, 50).
+  EXPECT_EQ(form->Image4_ajout->canvas().pixel(30, 50), plat::clBlack);
+  // "Afficher": the echo at ((X div 10) x zoom, (Y div 10) x zoom) on Image1.
+  form->sTrackBar1->setValue(2);
+  panel().sCheckBox16_echo->setChecked(true);
+  EXPECT_EQ(form->sTrackBar1->value(), 2);
+  EXPECT_EQ(form->message_info->text(),
+            "Vérifier que le zoom soit bien défini pour permettre d'afficher le tracé dans la fenêtre de "
+            "visualisation.");
+  EXPECT_EQ(form->Image1->canvas().pixel(310, 300), plat::resolveColor(plat::clMenuHighlight));
+  // A zoom change and a mouse move on the drawing show the echo again.
+  form->sTrackBar1->setValue(4);
+  EXPECT_EQ(form->Image1->canvas().pixel(620, 600), plat::resolveColor(plat::clMenuHighlight));
+  form->Image1->canvas().brush().color = plat::clWhite;
+  form->Image1->canvas().fillRect(0, 0, 1000, 1000);
+  moveTo(50, 50);
+  EXPECT_EQ(form->Image1->canvas().pixel(620, 600), plat::resolveColor(plat::clMenuHighlight));
+  // "Ok" closes the window and ends the echo.
+  form->sSpeedButton104Click();
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_FALSE(panel().sCheckBox16_echo->isChecked());
+  EXPECT_FALSE(form->controls().get<QWidget>("sComboBox13_selection_type")->isEnabled());
+}
+
+TEST_F(ElementsWindowTest, NewThenStoreKeepsTheLinesInTheNextSlot) {
+  start();
+  fillFigure(20);
+  LanguageIndex = 0;
+  BustFrontView = 1;
+  form->sSpeedButton95Click();
+  panel().sComboBox14_type_element->setCurrentIndex(2);
+  form->sComboBox14_type_elementChange();
+  form->sSpeedButton103_debut_elementClick();
+  EXPECT_EQ(FigureTop, 28);
+  EXPECT_EQ(BaseTraceTop, 28);
+  EXPECT_EQ(ElementColouring, 1);
+  EXPECT_TRUE(panel().sSpeedButton31_enregistrer->isEnabled());
+  EXPECT_EQ(lastTitle(), "Message de Talven") << "the advice on a trace that is not moulded";
+  AppendFigureLine(2000.6f, 1000, 2300, 1000);
+  AppendFigureLine(2300, 1000, 2300, 1300.9f);
+  form->sSpeedButton31_enregistrerClick();
+  EXPECT_EQ(ElementBank.X[0][0][2][1][0], 2000);
+  EXPECT_EQ(ElementBank.Y[0][0][2][1][3], 1300);
+  EXPECT_EQ(ElementBank.X[0][0][2][1][4], 0);
+  EXPECT_EQ(FigureTop, 28);
+  EXPECT_EQ(panel().sLabel116->text(), "1");
+  EXPECT_EQ(panel().sLabel114->text(), "1");
+  EXPECT_EQ(ElementColouring, 0);
+  EXPECT_TRUE(panel().sSpeedButton101_syncro->isEnabled());
+  EXPECT_TRUE(form->message_info->text().startsWith("Elément sauvegardé dans le stock des éléments personnels"));
+  EXPECT_EQ(infoColour(), plat::clMaroon);
+}
+
+TEST_F(ElementsWindowTest, StoreRefusesNothingDrawnAndMoreThanFifteenLines) {
+  open();
+  form->sSpeedButton103_debut_elementClick();
+  const std::size_t boxes = script().shown().size();
+  form->sSpeedButton31_enregistrerClick();
+  ASSERT_EQ(script().shown().size(), boxes + 1);
+  EXPECT_EQ(lastTitle(), "Message de TALVEN v3");
+  EXPECT_TRUE(lastText().startsWith("Aucun tracé supplémentaire n'a été ajouté au tracé de base!"));
+  EXPECT_EQ(CountSelectionElements({0, 0, 0}), 0);
+
+  form->sSpeedButton103_debut_elementClick();
+  for (int i = 0; i < 16; ++i) AppendFigureLine(1000.0f + 10 * i, 1000, 1000.0f + 10 * i, 1200);
+  const std::vector<char> before = bankBytes();
+  const int top = FigureTop;
+  form->sSpeedButton31_enregistrerClick();
+  EXPECT_EQ(lastTitle(), "Message de TALVEN v3");
+  EXPECT_EQ(lastText(), "Un élément ne peut contenir que 15 droites.");
+  EXPECT_TRUE(bankBytes() == before);
+  EXPECT_EQ(FigureTop, top) << "the element stays to be shortened";
+  EXPECT_EQ(ElementColouring, 1);
+}
+
+TEST_F(ElementsWindowTest, NewAtTheLimitShowsTheLimitBoxAndChangesNothing) {
+  for (int s = 1; s <= 98; ++s) storeElement({0, 0, 0}, s, 1);
+  open();
+  fillFigure(10);
+  const int top = FigureTop;
+  form->sSpeedButton103_debut_elementClick();
+  EXPECT_EQ(lastTitle(), "Message de TALVEN v3");
+  EXPECT_TRUE(lastText().contains("maximum de 99 éléments"));
+  EXPECT_EQ(FigureTop, top);
+  EXPECT_EQ(ElementColouring, 0);
+  EXPECT_FALSE(panel().sSpeedButton31_enregistrer->isEnabled());
+}
+
+TEST_F(ElementsWindowTest, OtherLanguagesUseTheEnglishBoxes) {
+  for (int s = 1; s <= 98; ++s) storeElement({0, 0, 0}, s, 1);
+  open(2);
+  form->sSpeedButton103_debut_elementClick();
+  EXPECT_EQ(lastTitle(), "Message from TALVEN v3");
+  EXPECT_TRUE(lastText().startsWith("You have reached the maximum amount of 99 items"));
+  EXPECT_EQ(ElementColouring, 0);
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton105_supprimerClick();
+  bool asked = false;
+  for (const auto& r : script().shown())
+    asked |= r.text == "Are you sure to want to suppress this element of the list?";
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(CountSelectionElements({0, 0, 0}), 98);
+}
+
+TEST_F(ElementsWindowTest, DeletingMovesTheLaterElementsDown) {
+  for (int s = 1; s <= 5; ++s) storeElement({0, 0, 0}, s, 1, 1000 + 100 * s);
+  open();
+  panel().sUpDown5->setPosition(3);
+  form->sUpDown5Click();
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton105_supprimerClick();
+  EXPECT_EQ(script().shown().front().title, "Message de Talven");
+  EXPECT_EQ(CountSelectionElements({0, 0, 0}), 4);
+  EXPECT_EQ(ElementBank.X[0][0][0][3][0], 1400);
+  EXPECT_EQ(ElementBank.X[0][0][0][4][0], 1500);
+  for (int j = 0; j < 30; ++j) EXPECT_EQ(ElementBank.X[0][0][0][5][j], 0);
+  EXPECT_EQ(panel().sUpDown5->position(), 2);
+  EXPECT_EQ(panel().sLabel116->text(), "2");
+  EXPECT_EQ(panel().sLabel107->text(), "4");
+}
+
+TEST_F(ElementsWindowTest, ChangeAndWriteBack) {
+  storeElement({0, 0, 0}, 1, 3);
+  open();
+  fillFigure(10);
+  form->sSpeedButton27_modifierClick();
+  EXPECT_EQ(BaseTraceTop, 10);
+  EXPECT_EQ(FigureTop, 16);
+  EXPECT_EQ(FigureX[10], 1500.0f);
+  EXPECT_TRUE(panel().sSpeedButton27_sauve->isEnabled());
+  FigureTop = 14;  // the last line removed
+  form->sSpeedButton27_sauveClick();
+  EXPECT_EQ(FigureTop, 10);
+  EXPECT_EQ(ElementColouring, 0);
+  EXPECT_EQ(ElementEntryCount, 4);
+  EXPECT_EQ(ElementBank.X[0][0][0][1][5], 0);
+  EXPECT_FALSE(panel().sSpeedButton27_sauve->isEnabled());
+
+  // An element that would pass the 120 figure entries is refused.
+  storeElement({0, 0, 0}, 1, 15);
+  FigureTop = 100;
+  form->sSpeedButton27_modifierClick();
+  EXPECT_EQ(lastText(), "L'élément ne tient pas sur le tracé : 120 points au plus.");
+  EXPECT_EQ(FigureTop, 100);
+}
+
+TEST_F(ElementsWindowTest, DraggingMovesThePanelAndAClickEndsTheTool) {
+  open();
+  ToolMode = 5;
+  form->sPanel20MouseDown(10, 10);
+  form->sPanel20MouseUp();
+  EXPECT_EQ(ToolMode, ToolNone);
+  form->sPanel20MouseDown(10, 10);
+  form->sPanel20MouseMove(true, 30, 5);
+  EXPECT_EQ(panel().pos(), QPoint(984, 15));
+  ToolMode = 5;
+  form->sPanel20MouseUp();
+  EXPECT_EQ(ToolMode, 5);
+}
+
+}  // namespace
