@@ -29,10 +29,6 @@ class BustProjectCommands {
   virtual void ApplyBaseMeasures() {}
   virtual void BuildTrousersBlock() {}
   virtual void ResetTrousersBlock() {}
-  // "Buste" (sCheckBox21Click): the dressing bust of the view chosen in the
-  // elements window (0 front, 1 back, 2 profile). Until the dress-form
-  // display is built it changes nothing; the caller browses the bank.
-  virtual void ShowBustOfView(int /*view*/) {}
 };
 
 // The implementation in force: the program's own unless a test installed another.

@@ -56,7 +56,8 @@ ElementsPanel::ElementsPanel(QWidget* parent) : QWidget(parent) {
   col->addWidget(sLabel98);
   sLabel129 = Label(this, "sLabel129", "Vue :");
   sComboBox16 = Combo(this, "sComboBox16", {"Face", "Derrière", "Profile"}, nullptr);
-  Row(col, {sLabel129, sComboBox16});
+  sCheckBox21 = named(new QCheckBox(QStringLiteral("Buste"), this), "sCheckBox21");
+  Row(col, {sLabel129, sComboBox16, sCheckBox21});
   sLabel99 = Label(this, "sLabel99", "Type de tracé :");
   sComboBox14_type_tracer = Combo(this, "sComboBox14_type_tracer", {"Chemisier", "Robe", "Jupe", "Manteau"}, nullptr);
   Row(col, {sLabel99, sComboBox14_type_tracer});

@@ -34,6 +34,7 @@ class ElementsPanel : public QWidget {
   QLabel* sLabel98 = nullptr;                  // "Eléments"
   QLabel* sLabel129 = nullptr;                 // "Vue :"
   QComboBox* sComboBox16 = nullptr;            // view: Face, Derrière, Profile
+  QCheckBox* sCheckBox21 = nullptr;            // "Buste": the dressing bust of that view
   QLabel* sLabel99 = nullptr;                  // "Type de tracé :"
   QComboBox* sComboBox14_type_tracer = nullptr;
   QLabel* sLabel110 = nullptr;                 // "Type :"

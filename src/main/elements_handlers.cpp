@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -18,6 +19,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "bust/bust_selection_panel.h"
 #include "elements/element_bank.h"
 #include "elements/elements_panel.h"
 #include "elements/elements_state.h"
@@ -117,6 +119,7 @@ void TForm1::buildElementsWindow() {
   plat::onComboChange(p.sComboBox14_type_tracer, [this] { sComboBox14_type_tracerChange(); });
   plat::onComboChange(p.sComboBox16, [this] { sComboBox16Change(); });
   plat::onCheckClick(p.sCheckBox16_echo, [this] { sCheckBox16_echoClick(); });
+  plat::onCheckClick(p.sCheckBox21, [this] { sCheckBox21Click(); });
   p.setMouseTracking(false);
   p.installEventFilter(new PanelDragFilter(this));
   QObject::connect(Image4_ajout, &plat::ImageView::mouseDown, this,
@@ -199,11 +202,44 @@ int TForm1::traceViewIndex() const {
 }
 
 void TForm1::sComboBox16Change() {
-  bustProjectCommands().ShowBustOfView(elements_->sComboBox16->currentIndex());
+  sCheckBox21Click();
   sComboBox14_type_elementChange();
   Inform(element_texts::TalvenTitle, element_texts::ViewBoxText);
   const int view = traceViewIndex();
   elements_->sComboBox16->setCurrentIndex(view < 0 ? 0 : view);
+}
+
+// "Buste": shows the dressing bust of the view chosen in the window, or
+// removes it, then browses the bank again; zoom and scrolling stay put.
+void TForm1::sCheckBox21Click() {
+  const int zoomWas = sTrackBar1->value();
+  const int v = ScrollBox5->verticalScrollBar()->value();
+  const int h = ScrollBox5->horizontalScrollBar()->value();
+  if (elements_->sCheckBox21->isChecked()) {
+    switch (elements_->sComboBox16->currentIndex()) {
+      case 0:
+        bustSelection_->sRadioButton19->setChecked(true);
+        sRadioButton19Click();
+        break;
+      case 1:
+        bustSelection_->sRadioButton20->setChecked(true);
+        sRadioButton20Click();
+        break;
+      case 2:
+        bustSelection_->sRadioButton21->setChecked(true);
+        sRadioButton21Click();
+        break;
+      default: break;
+    }
+    sSpeedButton_rappelClick();
+  } else {
+    sSpeedButton_annuleClick();
+  }
+  sUpDown5Click();
+  sTrackBar1->setValue(zoomWas);
+  sTrackBar1->repaint();
+  ScrollBox5->verticalScrollBar()->setValue(v);
+  ScrollBox5->horizontalScrollBar()->setValue(h);
 }
 
 void TForm1::sCheckBox16_echoClick() {

@@ -360,6 +360,7 @@ class TForm1 : public QMainWindow {
   void sComboBox14_type_tracerChange();
   void sComboBox16Change();
   void sCheckBox16_echoClick();
+  void sCheckBox21Click();
   void sSpeedButton104Click();
   void GiveBustButtonsBack();
   void sPanel20MouseDown(int x, int y);

@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <cstring>
 #include <vector>
 
+#include "bust/bust_selection_panel.h"
 #include "bust/bust_state.h"
 #include "bust/recording_commands.h"
 #include "elements/element_bank.h"
@@ -139,6 +142,30 @@ TEST_F(ElementsWindowTest, AnotherViewShowsItsBoxAndGoesBackToTheTracesView) {
   EXPECT_TRUE(lastText().startsWith("Pour créer un élément d'une des trois vues, il faut,\n tout d'abort être dans "
                                     "la vue correspondante!"));
   EXPECT_EQ(panel().sComboBox16->currentText(), "Face");
+}
+
+// "Buste" shows the bust of the view chosen in the window (its side radio
+// checked), unchecked removes it; the zoom stays where it was.
+TEST_F(ElementsWindowTest, TheBustBoxShowsTheChosenViewsBustAndKeepsTheZoom) {
+  open();
+  form->sTrackBar1->setValue(3);
+  DressingBustShown = 0;
+  BustLoaded = 0;
+  {
+    QSignalBlocker quiet(panel().sComboBox16);
+    panel().sComboBox16->setCurrentIndex(1);
+  }
+  panel().sCheckBox21->setChecked(true);
+  EXPECT_TRUE(form->bustSelection().sRadioButton20->isChecked());
+  EXPECT_EQ(DressingBustShown, 1) << "\"Créer ou rappeler\" ran";
+  EXPECT_EQ(BustLoaded, 1);
+  EXPECT_EQ(form->sTrackBar1->value(), 3);
+  plat::Canvas& bust = form->Image2->canvas();
+  bust.brush().color = plat::clBlack;
+  bust.fillRect(10, 10, 40, 40);
+  panel().sCheckBox21->setChecked(false);
+  EXPECT_EQ(bust.pixel(20, 20), plat::resolveColor(plat::clWhite)) << "\"Retirer le buste\" whitened the bust";
+  EXPECT_EQ(form->sTrackBar1->value(), 3);
 }
 
 TEST_F(ElementsWindowTest, BrowsingWrapsAndTheEchoDrawsOnTheDrawing) {
