@@ -29,6 +29,9 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
     create->addWidget(b);
   }
   create->addStretch(1);
+  Label196 = new QLabel(QStringLiteral("FACE"), this);
+  Label196->setObjectName(QStringLiteral("Label196"));
+  create->addWidget(Label196);
   col->addLayout(create);
 
   memos = new RetouchMemosPanel(this);

@@ -26,6 +26,8 @@ class BaseBlocksPanel : public QWidget {
   // pressed while their view is worked on.
   QToolButton* sSpeedButton85_cre_bras_profil = nullptr;
   QToolButton* sSpeedButton85_cre_vur_derriere = nullptr;
+  // The view whose block is shown: "FACE", "DERRIERE" or "PROFILE".
+  QLabel* Label196 = nullptr;
   // The retouch memos of the view (memos), with its list, the number of the
   // last one listed and the memo browser.
   RetouchMemosPanel* memos = nullptr;
