@@ -41,7 +41,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
      {"sCheckBox13", "sCheckBox6", "sComboBox6", "sEdit7", "sGroupBox12", "sLabel68", "sLabel69", "sLabel71",
       "sSpeedButton580004", "sSpeedButton70", "sSpeedButton72", "sSpeedButton74", "sSpeedButton79003"}},
     {"Drawing tab, base-pattern panel sPanel40",
-     {"Label196", "SpeedButton25", "SpeedButton27_reconstruit", "sCheckBox25", "sLabel122", "sLabel81",
+     {"SpeedButton25", "SpeedButton27_reconstruit", "sCheckBox25", "sLabel122", "sLabel81",
       "sLabel82", "sLabel83", "sLabel92", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
       "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton88_affiche_profille",
       "sSpeedButton91", "sSpeedButton93_retour_tracer", "sSpeedButton95"}},
