@@ -93,11 +93,10 @@ void TForm1::connectBustMeasures() {
         Image2->update();
         break;
       case BustCommand::ShowMouldingProfile: sSpeedButton88_affiche_profilleClick(); break;
-      // The base-block builders of the back and the sleeve are not part of
-      // the window yet.
-      case BustCommand::CopyBackBlock:
-      case BustCommand::BuildSleeveBlock:
-      case BustCommand::BuildBackBlock: break;
+      // The access to the base trace comes with the base-pattern panel.
+      case BustCommand::CopyBackBlock: break;
+      case BustCommand::BuildSleeveBlock: sSpeedButton85_cre_bras_profilClick(); break;
+      case BustCommand::BuildBackBlock: sSpeedButton85_cre_vur_derriereClick(); break;
       case BustCommand::LoadFigureFromBustBase: bustProjectCommands().LoadFigureFromBustBase(); break;
       case BustCommand::GenerateBaseFigurePoints: bustProjectCommands().GenerateBaseFigurePoints(); break;
     }
