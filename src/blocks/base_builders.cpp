@@ -223,6 +223,31 @@ void BackToTraceBeforeMoulding(BaseBuilderWindow& w) {
   GiveBackTraceBeforeMoulding(w.selectedPlan());
 }
 
+// A back or sleeve view opened on a moulded trace: a modified project is
+// asked first (Yes: a new base, No: the trace before moulding, Cancel: stop);
+// otherwise the trace before moulding comes back. A view starting afresh
+// from nothing takes the bust base of `entries` entries. False: stop.
+bool MouldedTraceOrFreshStart(BaseBuilderWindow& w, int entries) {
+  if (FigureTop > 0 && MouldedMode == 1 && TraceRetouched == 0) {
+    const int answer = AskAboutMouldedTrace();
+    if (answer < 0) return false;
+    if (answer == 0) {
+      BackToTraceBeforeMoulding(w);
+      return true;
+    }
+    FigureTop = 0;
+  }
+  w.setEnabled("sSpeedButton82_moulage", true);
+  w.setEnabled("sSpeedButton95", true);
+  if (FigureTop == 0) {
+    FigureTop = entries;
+    if (!Run(w, BuilderCall::ResetBustBaseArrays)) return false;
+    FigureTop = entries;
+    RedoLimit = entries;
+  }
+  return true;
+}
+
 // The buttons of a view whose retouch panel was closed with Ok.
 void RetouchValidatedButtons(BaseBuilderWindow& w, int validated) {
   if (validated == 0) {
@@ -487,29 +512,8 @@ void Back(BaseBuilderWindow& w) {
   // 8.
   SwitchTo(0, 1, 0);
   ShowStepNumber(w);
-  // 9.
-  bool fresh = true;
-  if (FigureTop > 0 && MouldedMode == 1 && TraceRetouched == 0) {
-    const int answer = AskAboutMouldedTrace();
-    if (answer < 0) return;
-    if (answer == 1) {
-      FigureTop = 0;
-    } else {
-      BackToTraceBeforeMoulding(w);
-      fresh = false;
-    }
-  }
-  // 10.
-  if (fresh) {
-    w.setEnabled("sSpeedButton82_moulage", true);
-    w.setEnabled("sSpeedButton95", true);
-    if (FigureTop == 0) {
-      FigureTop = 20;
-      if (!Run(w, BuilderCall::ResetBustBaseArrays)) return;
-      FigureTop = 20;
-      RedoLimit = 20;
-    }
-  }
+  // 9, 10.
+  if (!MouldedTraceOrFreshStart(w, 20)) return;
   // 11, 12.
   ClearMouldCorrections();
   const int zoom = w.zoom();
@@ -590,28 +594,8 @@ void Sleeve(BaseBuilderWindow& w) {
   RebuildMemoList(w, 2);
   SwitchTo(0, 0, 1);
   ShowStepNumber(w);
-  // 6.
-  bool fresh = true;
-  if (FigureTop > 0 && MouldedMode == 1 && TraceRetouched == 0) {
-    const int answer = AskAboutMouldedTrace();
-    if (answer < 0) return;
-    if (answer == 1) {
-      FigureTop = 0;
-    } else {
-      BackToTraceBeforeMoulding(w);
-      fresh = false;
-    }
-  }
-  // 7.
-  if (fresh) {
-    w.setEnabled("sSpeedButton82_moulage", true);
-    w.setEnabled("sSpeedButton95", true);
-    if (FigureTop == 0) {
-      if (!Run(w, BuilderCall::ResetBustBaseArrays)) return;
-      FigureTop = 16;
-      RedoLimit = 16;
-    }
-  }
+  // 6, 7.
+  if (!MouldedTraceOrFreshStart(w, 16)) return;
   // 8, 9.
   ClearMouldCorrections();
   const int zoom = w.zoom();

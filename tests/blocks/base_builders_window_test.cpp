@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "block_window_fixture.h"
 #include "blocks/base_builders.h"
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_state.h"
@@ -28,38 +29,20 @@
 namespace talven {
 namespace {
 
-class BaseBuildersWindowTest : public ::testing::Test {
+class BaseBuildersWindowTest : public BlockWindowTest {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>();
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
-    form->sTrackBar1->setValue(1);
-    for (int n = 1; n <= 50; ++n) {
-      BustKeyPoints.X[n] = 500.0f + 400.0f * n;
-      BustKeyPoints.Y[n] = 1000.0f + 320.0f * n;
-    }
+    BlockWindowTest::SetUp();
     if (auto* r = form->controls().get<QRadioButton>("sRadioButton30_avec_tracer_base")) r->setChecked(true);
     if (auto* r = form->controls().get<QRadioButton>("sRadioButton25")) r->setChecked(true);
     form->controls().get<QWidget>("sPanel40")->setVisible(true);
     if (auto* p = form->controls().get<QWidget>("sPanel41")) p->setVisible(false);
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    ResetAllState(StateReset::Start);
   }
   QComboBox& types() { return *form->garmentPicker().sComboBox13_selection_type; }
   QString caption(const char* name) {
     auto* label = form->controls().get<QLabel>(name);
     return label ? label->text() : QStringLiteral("<none>");
   }
-
-  testsupport::TempHome home;
-  plat::ScriptedMessageService messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(BaseBuildersWindowTest, TheViewsCaptionAndTheStoredCountsStepNumberFollowEachBuilder) {

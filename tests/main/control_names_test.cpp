@@ -106,7 +106,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
-     {"SpeedButton25", "sComboBox17", "sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
+     {"Image70", "SpeedButton25", "sComboBox17", "sPanel44", "sRadioButton30", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
       "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton88_affiche_profille",
       "sSpeedButton91", "sSpeedButton93", "sSpeedButton93_retour_tracer", "sSpeedButton95"}},
     {"printing",
