@@ -134,5 +134,26 @@ TEST_F(BaseBuildersWindowTest, SavedAfterTheThreeViewsTheProjectHoldsTheirCounts
   EXPECT_EQ(at(122512), gtFittedBlouse);
 }
 
+TEST_F(BaseBuildersWindowTest, APressOnABaseTraceNotValidatedBuildsItsMissingViewsAndComesBack) {
+  types().setCurrentIndex(gtFittedBlouse);
+  messages.setDefaultAnswer(plat::Answer::Yes);
+  form->sSpeedButton84_cre_bust_faceClick();
+  ASSERT_EQ(BaseTraceValidated, 0);
+  ASSERT_EQ(ViewFigures[pvBack].Current.Count, 0);
+  form->Image1MouseDown(Qt::LeftButton, 50, 50);
+  EXPECT_EQ(BaseTraceValidated, 1);
+  EXPECT_GE(ViewFigures[pvFront].Current.Count, BaseBlockMinEntries);
+  EXPECT_GE(ViewFigures[pvBack].Current.Count, BaseBlockMinEntries);
+  EXPECT_EQ(ViewFigures[pvProfile].Current.Count, 16) << "with the arm, the sleeve view from the bust base";
+  EXPECT_EQ(BustFrontView, 1) << "the front is shown again";
+  EXPECT_EQ(caption("Label196"), QStringLiteral("FACE"));
+  // Validated, a press builds nothing more.
+  messages.clear();
+  const int backCount = ViewFigures[pvBack].Current.Count;
+  form->Image1MouseDown(Qt::LeftButton, 50, 50);
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(ViewFigures[pvBack].Current.Count, backCount);
+}
+
 }  // namespace
 }  // namespace talven
