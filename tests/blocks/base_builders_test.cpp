@@ -436,6 +436,56 @@ TEST_F(BaseBuildersTest, TheSweepBuildsOnlyViewsWithoutABlockThenShowsTheViewAga
   EXPECT_TRUE(w.calls.empty());
 }
 
+TEST_F(BaseBuildersTest, TheBackPlacesItsNeckPointFromTheBackHeight) {
+  BaseTraceValidated = 1;
+  PixelsPerCm = 78;
+  BackNeckHeight = 37.0f;
+  BustKeyPoints.X[1] = 3000.0f;
+  BustKeyPoints.X[17] = 2000.0f;
+  BustKeyPoints.Y[17] = 1500.0f;
+  w.texts["hauteur_dos11"] = QStringLiteral("41");
+  BuildBackBaseBlock(w);
+  EXPECT_FLOAT_EQ(FigureCurveControlX[23], 2500.0f);
+  const float y = 41.0f * 78 + 1500.0f - 37.0f * 78;
+  EXPECT_FLOAT_EQ(FigureCurveControlY[23], y);
+  EXPECT_FLOAT_EQ(FigureY[25], y);
+  EXPECT_FLOAT_EQ(FigureY[26], y);
+  // The trousers have no back neck.
+  FigureY[25] = 0.0f;
+  w.type = gtLongPants;
+  BuildBackBaseBlock(w);
+  EXPECT_EQ(FigureY[25], 0.0f);
+}
+
+TEST_F(BaseBuildersTest, TheSleeveOfATraceNotValidatedTakesTheBustOutline) {
+  BuildSleeveBaseBlock(w);
+  EXPECT_EQ(FigureTop, 16);
+  EXPECT_EQ(w.count(BuilderCall::BuildBustBaseOutline), 1);
+  EXPECT_EQ(w.count(BuilderCall::WhitenPlanImage), 1);
+  EXPECT_EQ(ProfileMouldRedraw, 0);
+  EXPECT_FALSE(w.enabled["sComboBox13_selection_type"]);
+  BaseTraceValidated = 1;
+  w.calls.clear();
+  BuildSleeveBaseBlock(w);
+  EXPECT_EQ(w.count(BuilderCall::BuildBustBaseOutline), 0);
+}
+
+TEST_F(BaseBuildersTest, TheFittedDressGetsItsSkirtHeightOncePerProject) {
+  BaseTraceValidated = 1;
+  w.type = gtFittedDress;
+  BuildFrontBaseBlock(w);
+  EXPECT_EQ(w.texts["hauteur_jupe11"], QStringLiteral("50"));
+  EXPECT_EQ(SkirtHeight, 50);
+  EXPECT_EQ(SkirtHeightDefaulted, 1);
+  EXPECT_EQ(SkirtHeightDefaultedNow, 1);
+  const std::vector<BuilderCall> tail(w.calls.end() - 3, w.calls.end());
+  EXPECT_EQ(tail, (std::vector<BuilderCall>{BuilderCall::OpenMeasurePanel, BuilderCall::Apply,
+                                            BuilderCall::CloseMeasurePanelOk}));
+  w.calls.clear();
+  BuildFrontBaseBlock(w);
+  EXPECT_EQ(w.count(BuilderCall::OpenMeasurePanel), 0);
+}
+
 TEST_F(BaseBuildersTest, CallsThatKeepCallingTheBuildersStopAtTheNestingLimitWithOneReport) {
   BaseTraceValidated = 1;
   int depth = 0;
