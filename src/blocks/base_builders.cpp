@@ -385,16 +385,18 @@ void Front(BaseBuilderWindow& w) {
     w.setEnabled("sSpeedButton93_retour_tracer", true);
     w.setEnabled("sSpeedButton82_moulage", false);
     w.setEnabled("sSpeedButton88_affiche_profille", false);
-    float* copy = &TraceCopyBuffer.Arrays.X[0];
-    float* figure = &FigureX[0];
+    // The kept rows, in their order: the spare value is not kept.
+    TFigureSnapshot& c = TraceCopyBuffer.Arrays;
+    float* const copy[14] = {c.X,         c.Y,         c.LineFlag,    c.Aux1,        c.Aux2,
+                             c.Aux3,      c.Aux4,      c.CurveFlag,   c.CurveEndX,   c.CurveEndY,
+                             c.CurveStartX, c.CurveStartY, c.ControlX, c.ControlY};
+    float* const figure[14] = {FigureX,         FigureY,           FigureLineFlag,    FigureAux1,
+                               FigureAux2,      FigureAux3,        FigureAux4,        FigureCurveFlag,
+                               FigureCurveEndX, FigureCurveEndY,   FigureCurveStartX, FigureCurveStartY,
+                               FigureCurveControlX, FigureCurveControlY};
     for (int row = 0; row < 14; ++row) {
-      const int member = row < 12 ? row : row + 1;  // the spare row is not kept
-      for (int i = 0; i < FigureCapacity; ++i) {
-        float v;
-        std::memcpy(&v, &PreMouldTrace[row][i], sizeof v);
-        copy[member * FigureCapacity + i] = v;
-        figure[member * FigureCapacity + i] = v;
-      }
+      std::memcpy(copy[row], PreMouldTrace[row], sizeof(float) * FigureCapacity);
+      std::memcpy(figure[row], PreMouldTrace[row], sizeof(float) * FigureCapacity);
     }
     MouldedVersionKept = 0;
     return;
