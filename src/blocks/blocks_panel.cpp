@@ -32,6 +32,9 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
                                                       "Modification du moulage sur vue de profile", false);
   create->addWidget(sSpeedButton88_affiche_profille);
   create->addStretch(1);
+  Label196 = new QLabel(QStringLiteral("FACE"), this);
+  Label196->setObjectName(QStringLiteral("Label196"));
+  create->addWidget(Label196);
   col->addLayout(create);
 
   memos = new RetouchMemosPanel(this);

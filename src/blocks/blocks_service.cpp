@@ -1,6 +1,9 @@
 #include "blocks/blocks_service.h"
 
+#include "blocks/base_builders.h"
+#include "blocks/blocks_state.h"
 #include "blocks/view_figures.h"
+#include "bust/bust_state.h"
 #include "platform/service_slot.h"
 
 namespace talven {
@@ -8,15 +11,30 @@ namespace talven {
 namespace {
 
 BaseFigureWindow* g_window = nullptr;
+BaseBuilderWindow* g_builders = nullptr;
 
-// The block builders and the return from moulding come later: until then
-// they change nothing.
+// The return from moulding comes later: until then it changes nothing.
 class OwnBlocksService final : public BlocksService {
  public:
-  void BuildFrontBaseBlock() override {}
+  void BuildFrontBaseBlock() override {
+    if (g_builders) talven::BuildFrontBaseBlock(*g_builders);
+  }
+  void BuildBackBaseBlock() override {
+    if (g_builders) talven::BuildBackBaseBlock(*g_builders);
+  }
+  void BuildSleeveBaseBlock() override {
+    if (g_builders) talven::BuildSleeveBaseBlock(*g_builders);
+  }
+  void BuildMissingBaseViews(bool withArm) override {
+    if (g_builders) talven::BuildMissingBaseViews(*g_builders, withArm);
+  }
   void ReturnToTraceBeforeMoulding() override {}
   void StoreFigureInActiveView() override { talven::StoreFigureInActiveView(); }
-  void RegenerateBaseViews() override {}
+  void RegenerateBaseViews() override {
+    if (!g_builders || !BustViewActive() || BaseTraceValidated != 0) return;
+    if (!g_builders->isChecked("sRadioButton30_avec_tracer_base")) return;
+    BuildMissingBaseViews(g_builders->isChecked("sRadioButton25"));
+  }
   void LoadFigureFromBustBase() override {
     if (!g_window) return;
     if (talven::LoadFigureFromBustBase(g_window->baseFigureInput())) g_window->redrawFigure();
@@ -43,5 +61,7 @@ BlocksService& blocksService() { return g_slot.get(); }
 void setBlocksService(BlocksService* service) { g_slot.install(service); }
 
 void setBaseFigureWindow(BaseFigureWindow* window) { g_window = window; }
+
+void setBaseBuilderWindow(BaseBuilderWindow* window) { g_builders = window; }
 
 }  // namespace talven

@@ -17,11 +17,20 @@ class BlocksService {
   virtual ~BlocksService() = default;
   // Builds the front base block ("sSpeedButton84_cre_bust_face").
   virtual void BuildFrontBaseBlock() = 0;
+  // Builds the back and the sleeve base blocks ("sSpeedButton85_cre_vur_derriere",
+  // "sSpeedButton85_cre_bras_profil").
+  virtual void BuildBackBaseBlock() {}
+  virtual void BuildSleeveBaseBlock() {}
+  // The validation sweep of a base trace not yet validated: the stored views
+  // without a block built (the profile only `withArm`), the trace validated,
+  // the view shown built again.
+  virtual void BuildMissingBaseViews(bool withArm) { (void)withArm; }
   // Gives back the trace before moulding ("sSpeedButton93_retour_tracer").
   virtual void ReturnToTraceBeforeMoulding() = 0;
   // Stores the working figure in the view that is active.
   virtual void StoreFigureInActiveView() = 0;
-  // Builds the base views a press on the drawing needs that are missing.
+  // A press on the drawing of a bust view with base-trace access while the
+  // trace is not validated: BuildMissingBaseViews with the arm option.
   virtual void RegenerateBaseViews() = 0;
   // The base figure of the chosen garment type built from the bust, or its
   // points regenerated, then redrawn.
@@ -29,6 +38,18 @@ class BlocksService {
   virtual void GenerateBaseFigurePoints() {}
   // The surfaces of the base block filled on the drawing.
   virtual void FillFigureSurfaces() {}
+  // The measurement panel of the block: Apply ("Appliquer"), the neck
+  // measure, the measure edits filled from the block, the panel's opening
+  // and its Ok; and the trousers figures of the front and back views.
+  // Their bodies come with the measurement panel and the trousers: until
+  // then they change nothing.
+  virtual void ApplyBlockMeasures() {}
+  virtual void ApplyNeckMeasurement() {}
+  virtual void FillBlockMeasureEdits() {}
+  virtual void OpenBlockMeasurePanel() {}
+  virtual void CloseBlockMeasurePanelOk() {}
+  virtual void LoadTrousersFrontFigure() {}
+  virtual void LoadTrousersBackFigure() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.
@@ -54,5 +75,10 @@ class BaseFigureWindow {
 // Installs the window (null: none; the generators and the fill then do
 // nothing). Not owned.
 void setBaseFigureWindow(BaseFigureWindow* window);
+
+class BaseBuilderWindow;
+// Installs the window of the block builders (null: none; the builders then
+// do nothing). Not owned.
+void setBaseBuilderWindow(BaseBuilderWindow* window);
 
 }  // namespace talven

@@ -10,12 +10,11 @@ namespace {
 class OwnCommands final : public BustProjectCommands {
  public:
   void BuildFrontBaseBlock() override { blocksService().BuildFrontBaseBlock(); }
-  // Until the sleeve and back blocks, the moulding and the cutting plans
-  // are built these change nothing.
-  void BuildSleeveBaseBlock() override {}
-  void BuildBackBaseBlock() override {}
+  void BuildSleeveBaseBlock() override { blocksService().BuildSleeveBaseBlock(); }
+  void BuildBackBaseBlock() override { blocksService().BuildBackBaseBlock(); }
   void LoadFigureFromBustBase() override { blocksService().LoadFigureFromBustBase(); }
   void GenerateBaseFigurePoints() override { blocksService().GenerateBaseFigurePoints(); }
+  // Until the moulding and the cutting plans are built these change nothing.
   void StoreCuttingPlan() override {}
   void ConfirmReturnToUnmouldedFigure() override {}
 };

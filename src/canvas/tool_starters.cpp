@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -121,19 +122,10 @@ QString Local(const plat::LocalText& t) { return plat::localText(t, LanguageInde
 
 void SetPendingName() { plat::putField(PendingMeasureName, plat::fromCp1252(UnnamedLineText, sizeof UnnamedLineText)); }
 
-// Rebuilds the stored bust views that hold no base block yet, then returns
-// to the view that was shown.
-void RegenerateBaseViews(const StarterControls& c, StarterWindow& w) {
+// A base trace not yet validated gets its missing views first.
+void RegenerateBaseViews(const StarterControls& c) {
   if (!BustViewActive() || !c.withBaseTraceAccess || BaseTraceValidated != 0) return;
-  const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
-  if (ViewFigures[FrontViewIndex].Current.Count < BaseBlockMinEntries) w.createBaseView(FrontViewIndex);
-  if (ViewFigures[BackViewIndex].Current.Count < BaseBlockMinEntries) w.createBaseView(BackViewIndex);
-  if (c.withArm && ViewFigures[ProfileViewIndex].Current.Count < BaseBlockMinEntries)
-    w.createBaseView(ProfileViewIndex);
-  BaseTraceValidated = 1;
-  if (front) w.createBaseView(FrontViewIndex);
-  if (back) w.createBaseView(BackViewIndex);
-  if (profile) w.createBaseView(ProfileViewIndex);
+  blocksService().BuildMissingBaseViews(c.withArm);
 }
 
 // The distance-and-angle tool works on a copy shifted by one entry.
@@ -189,7 +181,7 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
     if (row.mouldHint) w.setInfo(Local(kMouldedHint), plat::clFuchsia);
     w.confirmReturnToUnmouldedFigure();
   }
-  if (row.baseViews) RegenerateBaseViews(c, w);
+  if (row.baseViews) RegenerateBaseViews(c);
   if (tool == ToolStarter::MovePoint) LinkPointEditMode = 0;
   if (tool == ToolStarter::MoveLinkPoint) LinkPointEditMode = 1;
 

@@ -82,9 +82,6 @@ class StarterWindow {
   virtual void setInfo(const QString& text, plat::TColor colour) = 0;
   // The moulded-trace question (its answer does not stop the starter).
   virtual void confirmReturnToUnmouldedFigure() = 0;
-  // Runs the creation handler of a bust view (FrontViewIndex, BackViewIndex,
-  // ProfileViewIndex).
-  virtual void createBaseView(int view) = 0;
   // Sets sTrackBar1 and runs the zoom change (also when the position does
   // not change).
   virtual void setZoom(int zoom) = 0;

@@ -1,10 +1,22 @@
 // The main window's side of the base figures: the controls the generators
 // and the surface fill read, the figure's store per view and its reset.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QObject>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
 
+#include "blocks/base_builders.h"
+#include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
+#include "blocks/garment_picker_panel.h"
+#include "editing/retouch_memos_panel.h"
+#include "editing/retouch_panel.h"
 #include "blocks/view_figures.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
@@ -74,9 +86,115 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
   TForm1& f_;
 };
 
+// The window's side of the block builders: controls by their design names,
+// the zoom and the drawing's scroll position, and the handlers they run.
+class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
+ public:
+  explicit BaseBuilderAdapter(TForm1& f) : QObject(&f), f_(f) { setBaseBuilderWindow(this); }
+  ~BaseBuilderAdapter() override { setBaseBuilderWindow(nullptr); }
+
+  void setEnabled(const char* name, bool on) override { f_.controls().setEnabled(name, on); }
+  bool isEnabled(const char* name) const override {
+    const QWidget* w = f_.controls().get<QWidget>(name);
+    return w && w->isEnabled();
+  }
+  bool isChecked(const char* name) const override { return f_.controls().isChecked(name); }
+  bool isShown(const char* name) const override { return f_.controls().isShown(name); }
+  void setShown(const char* name, bool shown) override {
+    if (QWidget* w = f_.controls().get<QWidget>(name)) w->setVisible(shown);
+  }
+  void check(const char* name) override {
+    if (auto* r = f_.controls().get<QRadioButton>(name)) r->setChecked(true);
+  }
+  QString text(const char* name) const override {
+    const auto* e = f_.controls().get<QLineEdit>(name);
+    return e ? e->text() : QString();
+  }
+  void setText(const char* name, const QString& text) override {
+    if (auto* e = f_.controls().get<QLineEdit>(name)) e->setText(text);
+  }
+  void setCaption(const char* name, const QString& text, plat::TColor colour) override {
+    auto* label = f_.controls().get<QLabel>(name);
+    if (!label) return;
+    label->setText(text);
+    if (colour != plat::clNone) plat::setFontColor(label, colour);
+  }
+  void setInfo(const QString& text, plat::TColor colour, bool now) override {
+    f_.setInfo(text, colour);
+    if (now) f_.message_info->repaint();
+  }
+  int garmentType() const override { return f_.garmentPicker().sComboBox13_selection_type->currentIndex(); }
+  QString garmentTypeText() const override { return f_.garmentPicker().sComboBox13_selection_type->currentText(); }
+  void selectGarmentType(int type) override { f_.garmentPicker().sComboBox13_selection_type->setCurrentIndex(type); }
+  void selectItem(const char* name, int item) override {
+    if (auto* box = f_.controls().get<QComboBox>(name); box && item < box->count()) box->setCurrentIndex(item);
+  }
+  void setTypePicturesEnabled(bool on) override {
+    for (QToolButton* b : f_.garmentPicker().typeButtons)
+      if (b) b->setEnabled(on);
+  }
+  void setTypePictureEnabled(int type, bool on) override {
+    const auto& buttons = f_.garmentPicker().typeButtons;
+    if (type >= 0 && type < static_cast<int>(buttons.size()) && buttons[type]) buttons[type]->setEnabled(on);
+  }
+  void scrollTypePictures(int y) override { f_.garmentPicker().sScrollBox3->verticalScrollBar()->setValue(y); }
+  void setMemoList(const QStringList& items) override {
+    BaseBlocksPanel& p = f_.basePatterns();
+    p.sListBox3->clear();
+    for (int n = 0; n < items.size(); ++n) {
+      p.Label233->setText(QString::number(n + 1));
+      p.sListBox3->addItem(items[n]);
+      p.sListBox3->setCurrentRow(n);
+      p.sUpDown12->setPosition(n);
+    }
+  }
+  int zoom() const override { return f_.zoom(); }
+  void setZoom(int zoom) override { f_.sTrackBar1->setValue(zoom); }
+  int scrollY() const override { return f_.ScrollBox5->verticalScrollBar()->value(); }
+  void setScrollY(int y) override { f_.ScrollBox5->verticalScrollBar()->setValue(y); }
+  std::optional<PlanRef> selectedPlan() const override { return f_.selectedPlan(); }
+  void call(BuilderCall what) override {
+    BlocksService& blocks = blocksService();
+    switch (what) {
+      case BuilderCall::LeaveMoulding: f_.sSpeedButton93_retour_tracerClick(); break;
+      case BuilderCall::TakeMemo: f_.basePatterns().memos->sSpeedButton94_memoClick(); break;
+      case BuilderCall::ApplyType: f_.sComboBox13_selection_typeChange(); break;
+      case BuilderCall::Apply: blocks.ApplyBlockMeasures(); break;
+      case BuilderCall::ApplyNeckMeasurement: blocks.ApplyNeckMeasurement(); break;
+      case BuilderCall::FillBlockMeasureEdits: blocks.FillBlockMeasureEdits(); break;
+      case BuilderCall::OpenMeasurePanel: blocks.OpenBlockMeasurePanel(); break;
+      case BuilderCall::CloseMeasurePanelOk: blocks.CloseBlockMeasurePanelOk(); break;
+      case BuilderCall::LoadTrousersFrontFigure: blocks.LoadTrousersFrontFigure(); break;
+      case BuilderCall::LoadTrousersBackFigure: blocks.LoadTrousersBackFigure(); break;
+      case BuilderCall::LoadFigureFromBustBase: blocks.LoadFigureFromBustBase(); break;
+      case BuilderCall::GenerateBaseFigurePoints: blocks.GenerateBaseFigurePoints(); break;
+      case BuilderCall::ResetBustBaseArrays: f_.ResetBustBaseArrays(); break;
+      case BuilderCall::DrawBustFrontView: f_.DrawBustFrontView(); break;
+      case BuilderCall::DrawBustBackView: f_.DrawBustBackView(); break;
+      case BuilderCall::DrawBustProfileView: f_.DrawBustProfileView(); break;
+      case BuilderCall::BuildBustBaseOutline: f_.BuildBustBaseOutline(); break;
+      case BuilderCall::PrepareMoulding: f_.sSpeedButton82_moulageClick(); break;
+      case BuilderCall::Rebuild: f_.SpeedButton27_reconstruitClick(); break;
+      case BuilderCall::FillFigureSurfaces: blocks.FillFigureSurfaces(); break;
+      case BuilderCall::RedrawAtMouse: f_.Image1MouseMove(MouseX, MouseY); break;
+      case BuilderCall::RedrawFigure: f_.RepaintFigure(); break;
+      case BuilderCall::WhitenPlanImage:
+        f_.Image3->canvas().clear(plat::clWhite);
+        f_.Image3->update();
+        break;
+    }
+  }
+
+ private:
+  TForm1& f_;
+};
+
 }  // namespace
 
-void TForm1::bindBaseFigures() { new BaseFigureAdapter(*this); }
+void TForm1::bindBaseFigures() {
+  new BaseFigureAdapter(*this);
+  new BaseBuilderAdapter(*this);
+}
 
 void TForm1::LoadFigureFromActiveView() { talven::LoadFigureFromActiveView(); }
 

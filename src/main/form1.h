@@ -191,6 +191,8 @@ class TForm1 : public QMainWindow {
   // change nothing visible.
   void SpeedButton12Click();
   void sSpeedButton84_cre_bust_faceClick();
+  void sSpeedButton85_cre_vur_derriereClick();
+  void sSpeedButton85_cre_bras_profilClick();
   void sSpeedButton93_retour_tracerClick();
   void sSpeedButton46001Click();
   void sSpeedButton44Click();

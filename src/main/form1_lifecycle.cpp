@@ -656,6 +656,9 @@ void TForm1::SpeedButton111Click() {
 void TForm1::SpeedButton12Click() { plansService().ArchiveCuttingPlan(); }
 // Front base block of the bust.
 void TForm1::sSpeedButton84_cre_bust_faceClick() { blocksService().BuildFrontBaseBlock(); }
+// Back and sleeve base blocks.
+void TForm1::sSpeedButton85_cre_vur_derriereClick() { blocksService().BuildBackBaseBlock(); }
+void TForm1::sSpeedButton85_cre_bras_profilClick() { blocksService().BuildSleeveBaseBlock(); }
 // Back to the trace before moulding.
 void TForm1::sSpeedButton93_retour_tracerClick() { blocksService().ReturnToTraceBeforeMoulding(); }
 // Writes the changed measurement table back to its file (asks first).

@@ -56,10 +56,9 @@ class FormStarterWindow : public StarterWindow {
  public:
   explicit FormStarterWindow(TForm1& form) : f_(form) {}
   void setInfo(const QString& text, plat::TColor colour) override { f_.setInfo(text, colour); }
-  // The moulded-trace question and the creation of the bust views come with
-  // the bust panels; until then the starters continue as after a "No".
+  // The moulded-trace question comes with the moulding; until then the
+  // starters continue as after a "No".
   void confirmReturnToUnmouldedFigure() override {}
-  void createBaseView(int) override {}
   void setZoom(int zoom) override {
     if (f_.sTrackBar1->value() != zoom) f_.sTrackBar1->setValue(zoom);  // runs the zoom change
     else f_.sTrackBar1Change();

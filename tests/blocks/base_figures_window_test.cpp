@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "block_window_fixture.h"
 #include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_commands.h"
@@ -27,25 +28,8 @@
 namespace talven {
 namespace {
 
-class BaseFiguresWindowTest : public ::testing::Test {
+class BaseFiguresWindowTest : public BlockWindowTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
-    form->sTrackBar1->setValue(1);
-    for (int n = 1; n <= 50; ++n) {
-      BustKeyPoints.X[n] = 500.0f + 400.0f * n;
-      BustKeyPoints.Y[n] = 1000.0f + 320.0f * n;
-    }
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    ResetAllState(StateReset::Start);
-  }
   void SetType(int t) {
     auto* types = form->controls().get<QComboBox>("sComboBox13_selection_type");
     ASSERT_NE(types, nullptr);
@@ -71,10 +55,6 @@ class BaseFiguresWindowTest : public ::testing::Test {
       c.lineTo(400 + gap, 200);
     }
   }
-
-  testsupport::TempHome home;
-  plat::ScriptedMessageService messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(BaseFiguresWindowTest, TheBustBuildsTheChosenTypesFigureAndDrawsIt) {

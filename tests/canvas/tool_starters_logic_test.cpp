@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/line_lengths.h"
@@ -30,7 +31,6 @@ class FakeWindow : public testsupport::FakeStarterWindow {
     ++infoCount;
   }
   void confirmReturnToUnmouldedFigure() override { ++mouldQuestions; }
-  void createBaseView(int view) override { views.push_back(view); }
   void setZoom(int z) override { zooms.push_back(z); }
   void fullTraceSave() override { ++fullSaves; }
   void startBlinkTimer() override { ++blinkTimers; }
@@ -47,7 +47,23 @@ class FakeWindow : public testsupport::FakeStarterWindow {
   int infoCount = 0, mouldQuestions = 0, fullSaves = 0, blinkTimers = 0, redraws = 0, lengthShows = 0;
   int pens = 0, starts = 0, cursor = 0;
   bool blackPen = false;
-  std::vector<int> views, zooms;
+  std::vector<int> zooms;
+};
+
+// Records the validation sweeps the starters ask of the base blocks.
+class SweepRecorder : public BlocksService {
+ public:
+  SweepRecorder() { setBlocksService(this); }
+  ~SweepRecorder() override { setBlocksService(nullptr); }
+  void BuildFrontBaseBlock() override {}
+  void ReturnToTraceBeforeMoulding() override {}
+  void StoreFigureInActiveView() override {}
+  void RegenerateBaseViews() override {}
+  void BuildMissingBaseViews(bool withArm) override {
+    sweeps.push_back(withArm);
+    BaseTraceValidated = 1;
+  }
+  std::vector<bool> sweeps;
 };
 
 class StartersTest : public canvastest::CanvasTest {
@@ -276,18 +292,18 @@ TEST_F(StartersTest, ProtectionHintsOnABaseTrace) {
   EXPECT_EQ(LinkPointEditMode, 0);
 }
 
-TEST_F(StartersTest, BaseViewsAreRebuiltOnceAndTheShownViewComesBack) {
+TEST_F(StartersTest, ABaseTraceNotYetValidatedGetsItsMissingViewsOnce) {
+  SweepRecorder blocks;
+  Start(ToolStarter::PointByPoint);
+  EXPECT_TRUE(blocks.sweeps.empty()) << "no bust view";
   BustBackView = 1;
+  Start(ToolStarter::PointByPoint);
+  EXPECT_TRUE(blocks.sweeps.empty()) << "no base-trace access";
   baseAccess = true;
-  ViewFigures[FrontViewIndex].Current.Count = 27;
-  ViewFigures[BackViewIndex].Current.Count = 40;
-  ViewFigures[ProfileViewIndex].Current.Count = 0;
   Start(ToolStarter::PointByPoint);
-  EXPECT_EQ(window.views, (std::vector<int>{FrontViewIndex, BackViewIndex})) << "no arm: no profile view";
-  EXPECT_EQ(BaseTraceValidated, 1);
-  window = FakeWindow();
+  EXPECT_EQ(blocks.sweeps, (std::vector<bool>{false})) << "no arm";
   Start(ToolStarter::PointByPoint);
-  EXPECT_TRUE(window.views.empty());
+  EXPECT_EQ(blocks.sweeps.size(), 1u) << "validated: no second sweep";
 }
 
 TEST_F(StartersTest, DistanceAndAngleCopiesTheFigureShiftedByOne) {

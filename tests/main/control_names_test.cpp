@@ -105,7 +105,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"base pattern blocks",
      {"SpeedButton25", "sComboBox17", "sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage",
       "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton91", "sSpeedButton93",
-      "sSpeedButton93_retour_tracer"}},
+      "sSpeedButton93_retour_tracer", "Image70"}},
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
     {"cutting plans and piece isolation",

@@ -13,7 +13,6 @@ class FakeStarterWindow : public talven::StarterWindow {
  public:
   void setInfo(const QString& text, plat::TColor colour) override { (void)text; (void)colour; }
   void confirmReturnToUnmouldedFigure() override {}
-  void createBaseView(int view) override { (void)view; }
   void setZoom(int zoom) override { (void)zoom; }
   void fullTraceSave() override {}
   void startBlinkTimer() override {}
