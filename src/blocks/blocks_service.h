@@ -29,6 +29,17 @@ class BlocksService {
   virtual void GenerateBaseFigurePoints() {}
   // The surfaces of the base block filled on the drawing.
   virtual void FillFigureSurfaces() {}
+  // "Appliquer" of the measure and ease panel (sSpeedButton83_modif_face_derriereClick)
+  // and the neck shift it shares with the builders (ApplyNeckMeasurement).
+  // Minimal bodies until the panel's Apply is built: they change nothing.
+  virtual void ApplyBaseMeasures() {}
+  virtual void ApplyNeckMeasurement() {}
+  // The trousers figure of the front or the back from the bust legs, and the
+  // trousers measures given back the bust's (SpeedButton27_initialiseClick).
+  // Minimal bodies until the trousers blocks are built.
+  virtual void LoadTrousersFrontFigure() {}
+  virtual void LoadTrousersBackFigure() {}
+  virtual void RestoreTrousersMeasuresFromBust() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

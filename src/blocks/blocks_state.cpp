@@ -36,6 +36,7 @@ void ResetBlocksState(StateReset what) {
   SkirtHeightDefaulted = SkirtHeightDefaultedNow = 0;
   BaseTraceValidated = 0;
   MeasureRebuildAllowed = 1;
+  if (what == StateReset::Start) NeckAdjustEnabled = 0;
 }
 
 }  // namespace talven

@@ -103,6 +103,8 @@ inline int SkirtHeightDefaulted = 0;
 inline int SkirtHeightDefaultedNow = 0;
 inline int BaseTraceValidated = 0;
 inline int MeasureRebuildAllowed = 1;
+// The neck measure follows the garment type (the dresses and fitted T-shirts).
+inline int NeckAdjustEnabled = 0;
 // Base-trace measure edits saved by the measure modification.
 inline float SavedBaseMeasureEdits[23] = {};
 

@@ -9,7 +9,12 @@
 
 #include "bust/bust_measures.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QToolButton;
 
 namespace talven {
 
@@ -33,6 +38,9 @@ class BaseMeasuresPanel : public QWidget {
   // The two waist edits show the same text.
   void tour_taille11Change();
   void tour_taille1111Change();
+  // The ease list: "All" enabled, the chosen ease copied as text into the
+  // six ease edits, the measures applied when "All" is checked.
+  void sComboBox13Change();
 
   // The edit the bust measures copy `edit` into.
   QLineEdit* edit(BaseBlockEdit edit) const;
@@ -70,6 +78,29 @@ class BaseMeasuresPanel : public QWidget {
   QLineEdit* longueur_bras1111 = nullptr;
   QLineEdit* tour_bras11111 = nullptr;
   QLineEdit* tour_bras111111 = nullptr;
+  // The neckline height is the front's or the back's.
+  QRadioButton* sRadioButton30 = nullptr;  // "Devant"
+  QRadioButton* sRadioButton32 = nullptr;  // "Derrière"
+  // The ease list ("1" to "10" by halves, then "0") and "All".
+  QComboBox* sComboBox13 = nullptr;
+  QCheckBox* sCheckBox17 = nullptr;
+  // The trousers measures and their one ease ("Entre jambe", "0" to "10").
+  QLineEdit* tour_taille_pantalon = nullptr;
+  QLineEdit* tour_hanche_pantalon = nullptr;
+  QLineEdit* sEdit14_contour_cuisse_pantalon = nullptr;
+  QLineEdit* sEdit19_contour_genous_pantalon = nullptr;
+  QLineEdit* sEdit22_contour_cheville_pantalon = nullptr;
+  QLineEdit* sEdit16_taille_hanche_pantalon = nullptr;
+  QLineEdit* sEdit14_montant_pantalon = nullptr;
+  QLineEdit* sEdit18_hauteur_genoux_pantalon = nullptr;
+  QLineEdit* sEdit17_taille_chevile_pantalon = nullptr;
+  QComboBox* sComboBox17 = nullptr;
+  // The message line and the commands.
+  QLabel* sLabel95 = nullptr;
+  QToolButton* sSpeedButton83_modif_face_derriere = nullptr;  // "Appliquer"
+  QCheckBox* sCheckBox16 = nullptr;                           // "Synchroniser"
+  QToolButton* sSpeedButton96 = nullptr;                      // "Annuler"
+  QToolButton* sSpeedButton89 = nullptr;                      // "Ok"
 
  private:
   Frame frame_;

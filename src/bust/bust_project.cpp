@@ -294,9 +294,11 @@ BasePatternOutcome OpenSleeveBasePattern() {
   return o;
 }
 
-BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContourSelection) {
-  BasePatternOutcome o;
-  listMemos(BackMemoSlot, o);
+namespace {
+
+// Label61 and the status line tell whether a measurement file belongs to the
+// project; a contour being selected is stored as a cutting plan.
+void checkMeasureFile(BasePatternOutcome& o, bool stepContourSelection) {
   if (MeasureFileLoaded == 0) {
     o.measureFileLabel = QStringLiteral("Aucun !");
     o.measureFileLabelColor = plat::clRed;
@@ -306,6 +308,23 @@ BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContour
     o.measureFileLabelColor = plat::clNone;
   }
   if (stepContourSelection) o.steps.push_back(BustStep::StoreCuttingPlan);
+}
+
+}  // namespace
+
+BasePatternOutcome OpenFrontBasePattern(bool stepContourSelection) {
+  BasePatternOutcome o;
+  listMemos(FrontMemoSlot, o);
+  checkMeasureFile(o, stepContourSelection);
+  o.bustButtonDisabled = true;
+  slideIn(o);
+  return o;
+}
+
+BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContourSelection) {
+  BasePatternOutcome o;
+  listMemos(BackMemoSlot, o);
+  checkMeasureFile(o, stepContourSelection);
   if (profileBaseEnabled) o.sleeveCreateArmed = true;
   o.backCreateArmed = true;
   slideIn(o);
