@@ -279,8 +279,8 @@ void TForm1::sComboBox13_selection_typeChange() {
       } else {
         setText(m.sEdit19_contour_genous_pantalon, "35");
         setText(m.sEdit22_contour_cheville_pantalon, bust.sEdit22_contour_cheville->text());
+        // Item 3 chosen; the "5" the list then shows is its text only.
         m.sComboBox17->setCurrentIndex(3);
-        m.sComboBox17->setCurrentIndex(5);
         BaseMeasures.EaseIndex = 3;
         apply();
         const auto knee = readNumber(m.sEdit18_hauteur_genoux_pantalon);
@@ -421,8 +421,10 @@ void TForm1::ShowBasePatternCaptions() {
 }
 
 void TForm1::SpeedButton25Click() {
-  sTrackBar1->setValue(1);
-  sTrackBar1Change();
+  if (sTrackBar1->value() != 1)
+    sTrackBar1->setValue(1);
+  else
+    sTrackBar1Change();
   // The question exists in French and English; the other languages ask it
   // in English.
   const int lang = LanguageIndex == 0 ? 0 : 1;
