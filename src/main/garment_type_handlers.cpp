@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "blocks/blocks_nesting.h"
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
 #include "blocks/garment_catalogue.h"
@@ -113,6 +114,7 @@ void TForm1::sSpeedButton83_modif_face_derriereClick() { blocksService().ApplyBa
 
 void TForm1::sComboBox13_selection_typeChange() {
   if (!garmentPicker_ || !baseMeasures_) return;
+  const BlocksNestingScope nesting;
   BaseMeasuresPanel& m = baseMeasures();
   BaseBlocksPanel& page = basePatterns();
   const int t = garmentPicker().sComboBox13_selection_type->currentIndex();

@@ -15,7 +15,9 @@
 #include <QToolButton>
 #include <memory>
 
+#include "blocks/blocks_nesting.h"
 #include "blocks/blocks_panel.h"
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "blocks/garment_picker_panel.h"
 #include "bust/base_measures_panel.h"
@@ -27,6 +29,7 @@
 #include "main/form1.h"
 #include "measures/measures_state.h"
 #include "platform/colors.h"
+#include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
@@ -350,6 +353,45 @@ TEST_F(GarmentCatalogueWindowTest, TheBustToggleShowsAndCoversTheBust) {
   EXPECT_EQ(button->toolTip(), QStringLiteral("Afficher le buste en cours"));
   EXPECT_EQ(DressingBustShown, 0);
   EXPECT_EQ(GridShown, 0);
+}
+
+// A front builder that, in a state no path expects, applies the type again
+// each time: the nesting limit reports once and stops the outer command.
+class LoopingBuilder final : public BlocksService {
+ public:
+  explicit LoopingBuilder(TForm1& form) : form_(form) {}
+  void BuildFrontBaseBlock() override {
+    ++builds;
+    form_.sComboBox13_selection_typeChange();
+  }
+  void ReturnToTraceBeforeMoulding() override {}
+  void StoreFigureInActiveView() override {}
+  void RegenerateBaseViews() override {}
+  int builds = 0;
+
+ private:
+  TForm1& form_;
+};
+
+TEST_F(GarmentCatalogueWindowTest, EndlessNestingIsReportedOnceAndStopsTheCommand) {
+  LoopingBuilder looping(*form);
+  setBlocksService(&looping);
+  BustFrontView = 1;
+  picker().sComboBox13_selection_type->setCurrentIndex(gtShortCoat);
+  form->message_info->clear();
+  const bool ended = plat::guard([this] { form->sComboBox13_selection_typeChange(); });
+  setBlocksService(nullptr);
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(looping.builds, BlocksNestingLimit);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Warning);
+  EXPECT_EQ(BlocksNestingScope::depth(), 0);
+  // Nothing after the rebuild ran.
+  EXPECT_TRUE(form->message_info->text().isEmpty());
+  // The next choice runs normally.
+  form->sComboBox13_selection_typeChange();
+  EXPECT_EQ(FigureTop, 28);
+  EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 }  // namespace
