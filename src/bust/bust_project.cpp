@@ -1,6 +1,8 @@
 #include "texts/texts_state.h"
 #include "bust/bust_project.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -313,11 +315,11 @@ void checkMeasureFile(BasePatternOutcome& o, bool stepContourSelection) {
 }  // namespace
 
 BasePatternOutcome OpenFrontBasePattern(bool stepContourSelection) {
-  BasePatternOutcome o;
-  listMemos(FrontMemoSlot, o);
+  BasePatternOutcome o = OpenBasePatternPanel(FrontMemoSlot);
   checkMeasureFile(o, stepContourSelection);
+  // The pending isolation is stored before the panel slides in.
+  if (stepContourSelection) std::rotate(o.steps.begin(), o.steps.end() - 1, o.steps.end());
   o.bustButtonDisabled = true;
-  slideIn(o);
   return o;
 }
 
