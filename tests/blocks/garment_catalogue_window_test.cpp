@@ -19,6 +19,7 @@
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
+#include "blocks/garment_catalogue.h"
 #include "blocks/garment_picker_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
@@ -353,6 +354,23 @@ TEST_F(GarmentCatalogueWindowTest, TheBustToggleShowsAndCoversTheBust) {
   EXPECT_EQ(button->toolTip(), QStringLiteral("Afficher le buste en cours"));
   EXPECT_EQ(DressingBustShown, 0);
   EXPECT_EQ(GridShown, 0);
+}
+
+TEST_F(GarmentCatalogueWindowTest, EveryTypeInEveryViewEnablesOnlyItsPicture) {
+  for (int view = 0; view < 3; ++view) {
+    BustFrontView = view == 0;
+    BustBackView = view == 1;
+    BustProfileView = view == 2;
+    for (int t = -1; t < GarmentTypeCount; ++t) {
+      SCOPED_TRACE(testing::Message() << "view " << view << " type " << t);
+      choose(t);
+      EXPECT_EQ(enabledPictures(), t < 0 ? std::vector<int>{} : std::vector<int>{t});
+      EXPECT_EQ(NeckAdjustEnabled, GarmentNeckAdjust(t) ? 1 : 0);
+      EXPECT_GE(FigureTop, 0);
+      EXPECT_LE(FigureTop, FigureCapacity);
+    }
+  }
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 // A front builder that, in a state no path expects, applies the type again
