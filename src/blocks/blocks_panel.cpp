@@ -15,9 +15,22 @@ namespace talven {
 BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel40"));
   auto* col = new QVBoxLayout(this);
+  column_ = col;
   col->setContentsMargins(2, 2, 2, 2);
-  col->addWidget(new QLabel(QStringLiteral("12 Talvens de base"), this));
+  sLabel81 = named(new QLabel(QStringLiteral("12 Talvens de base"), this), "sLabel81");
+  col->addWidget(sLabel81);
+  auto* type = new QHBoxLayout;
+  type->addWidget(new QLabel(QStringLiteral("Type :"), this));
+  Label310 = named(new QLabel(this), "Label310");
+  type->addWidget(Label310, 1);
+  col->addLayout(type);
+  pickerRow_ = col->count();
   auto* create = new QHBoxLayout;
+  sSpeedButton84_cre_bust_face =
+      plat::namedButton(this, "sSpeedButton84_cre_bust_face", "Création du tracé de base de face", false);
+  sSpeedButton84_cre_bust_face->setText(QStringLiteral("Face"));
+  sSpeedButton84_cre_bust_face->setCheckable(true);
+  create->addWidget(sSpeedButton84_cre_bust_face);
   sSpeedButton85_cre_bras_profil = plat::namedButton(this, "sSpeedButton85_cre_bras_profil",
                                                      "Création du tracé de base de la manche du buste", false);
   sSpeedButton85_cre_bras_profil->setText(QStringLiteral("Manche"));
@@ -31,6 +44,10 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton88_affiche_profille = plat::namedButton(this, "sSpeedButton88_affiche_profille", "Moulage",
                                                       "Modification du moulage sur vue de profile", false);
   create->addWidget(sSpeedButton88_affiche_profille);
+  SpeedButton25 = plat::namedButton(this, "SpeedButton25", "Revenir à la liste des tracés de base pour modification",
+                                    true);
+  SpeedButton25->setText(QStringLiteral("Liste"));
+  create->addWidget(SpeedButton25);
   create->addStretch(1);
   Label196 = new QLabel(QStringLiteral("FACE"), this);
   Label196->setObjectName(QStringLiteral("Label196"));
@@ -43,6 +60,11 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   sUpDown12 = memos->sUpDown12;
   col->addWidget(memos);
   col->addStretch(1);
+}
+
+void BaseBlocksPanel::placeGarmentPicker(QWidget* picker) {
+  picker->setMinimumHeight(picker->height());
+  column_->insertWidget(pickerRow_, picker);
 }
 
 }  // namespace talven

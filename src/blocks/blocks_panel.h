@@ -8,6 +8,7 @@
 
 class QLabel;
 class QListWidget;
+class QVBoxLayout;
 class QToolButton;
 
 namespace plat {
@@ -21,6 +22,18 @@ class RetouchMemosPanel;
 class BaseBlocksPanel : public QWidget {
  public:
   explicit BaseBlocksPanel(QWidget* parent = nullptr);
+
+  // Puts the garment picker (the type list, its stepper and pictures) under
+  // the type caption.
+  void placeGarmentPicker(QWidget* picker);
+
+  // The title ("12 Talvens de base") and the chosen type after "Type :".
+  QLabel* sLabel81 = nullptr;
+  QLabel* Label310 = nullptr;
+  // Builds the front base block; shown pressed while the front is worked on.
+  QToolButton* sSpeedButton84_cre_bust_face = nullptr;
+  // "Revenir à la liste des tracés de base pour modification".
+  QToolButton* SpeedButton25 = nullptr;
 
   // Creation of the base pattern of the bust sleeve and of the back, shown
   // pressed while their view is worked on.
@@ -37,6 +50,10 @@ class BaseBlocksPanel : public QWidget {
   QListWidget* sListBox3 = nullptr;
   QLabel* Label233 = nullptr;
   plat::UpDown* sUpDown12 = nullptr;
+
+ private:
+  QVBoxLayout* column_ = nullptr;
+  int pickerRow_ = 0;
 };
 
 }  // namespace talven

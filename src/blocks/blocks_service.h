@@ -38,18 +38,21 @@ class BlocksService {
   virtual void GenerateBaseFigurePoints() {}
   // The surfaces of the base block filled on the drawing.
   virtual void FillFigureSurfaces() {}
-  // The measurement panel of the block: Apply ("Appliquer"), the neck
-  // measure, the measure edits filled from the block, the panel's opening
-  // and its Ok; and the trousers figures of the front and back views.
-  // Their bodies come with the measurement panel and the trousers: until
-  // then they change nothing.
-  virtual void ApplyBlockMeasures() {}
+  // "Appliquer" of the measure and ease panel (sSpeedButton83_modif_face_derriereClick),
+  // the neck shift it shares with the builders (ApplyNeckMeasurement), the
+  // measure edits filled from the block, the panel's opening and its Ok.
+  // Minimal bodies until the panel is built: they change nothing.
+  virtual void ApplyBaseMeasures() {}
   virtual void ApplyNeckMeasurement() {}
   virtual void FillBlockMeasureEdits() {}
   virtual void OpenBlockMeasurePanel() {}
   virtual void CloseBlockMeasurePanelOk() {}
+  // The trousers figure of the front or the back from the bust legs, and the
+  // trousers measures given back the bust's (SpeedButton27_initialiseClick).
+  // Minimal bodies until the trousers blocks are built.
   virtual void LoadTrousersFrontFigure() {}
   virtual void LoadTrousersBackFigure() {}
+  virtual void RestoreTrousersMeasuresFromBust() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

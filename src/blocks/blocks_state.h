@@ -103,8 +103,9 @@ inline int SkirtHeightDefaulted = 0;
 inline int SkirtHeightDefaultedNow = 0;
 inline int BaseTraceValidated = 0;
 inline int MeasureRebuildAllowed = 1;
-// 1 while the neckline follows the back view (set by the back builder,
-// cleared by the front builder); 0 once a builder changed the trace shown.
+// 1 while the neck measure follows the garment type (the dresses and fitted
+// T-shirts) and while the neckline follows the back view (set by the back
+// builder, cleared by the front builder).
 inline int NeckAdjustEnabled = 0;
 inline int BaseTraceIsOriginal = 0;
 // Base-trace measure edits saved by the measure modification.

@@ -4,10 +4,16 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "texts/texts_state.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -73,6 +79,25 @@ const Row kRows[] = {
      "tour_bras111111", true},
 };
 
+struct TrousersRow {
+  const char* caption;
+  QLineEdit* BaseMeasuresPanel::*measure;
+  const char* name;
+  const char* text;
+};
+
+const TrousersRow kTrousersRows[] = {
+    {"Tour de taille", &P::tour_taille_pantalon, "tour_taille_pantalon", "66"},
+    {"Tour de hanche / bassin", &P::tour_hanche_pantalon, "tour_hanche_pantalon", "86"},
+    {"(13) Tour de cuisse", &P::sEdit14_contour_cuisse_pantalon, "sEdit14_contour_cuisse_pantalon", "55"},
+    {"(17) Contour genoux", &P::sEdit19_contour_genous_pantalon, "sEdit19_contour_genous_pantalon", "28"},
+    {"(19) Contour cheville", &P::sEdit22_contour_cheville_pantalon, "sEdit22_contour_cheville_pantalon", "20"},
+    {"Hauteur taille bassin", &P::sEdit16_taille_hanche_pantalon, "sEdit16_taille_hanche_pantalon", "20"},
+    {"Hauteur montant", &P::sEdit14_montant_pantalon, "sEdit14_montant_pantalon", "26"},
+    {"Hauteur taille genoux", &P::sEdit18_hauteur_genoux_pantalon, "sEdit18_hauteur_genoux_pantalon", "57"},
+    {"Hauteur taille cheville", &P::sEdit17_taille_chevile_pantalon, "sEdit17_taille_chevile_pantalon", "94"},
+};
+
 QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool enabled) {
   auto* e = named(new QLineEdit(QString::fromUtf8(text), parent), name);
   e->setEnabled(enabled);
@@ -84,6 +109,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool en
 
 BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel41"));
+  setWindowTitle(QStringLiteral("Longueur et aisance sur les mesures"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   int r = 0;
@@ -122,10 +148,40 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(sRadioButton32, r++, 1);
   SpeedButton21_restore = plat::namedButton(this, "SpeedButton21_restore", "Reset", "Reset", true);
   grid->addWidget(SpeedButton21_restore, r++, 2);
-  sLabel95 = named(new QLabel(this), "sLabel95");
+  sLabel95 = named(new QLabel(QStringLiteral("..."), this), "sLabel95");
   sLabel95->setWordWrap(true);
   grid->addWidget(sLabel95, r++, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Pantalon"), this), r++, 0);
+  for (const TrousersRow& row : kTrousersRows) {
+    grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
+    this->*row.measure = makeEdit(this, row.name, row.text, false);
+    grid->addWidget(this->*row.measure, r++, 1);
+  }
+  grid->addWidget(new QLabel(QStringLiteral("Entre jambe"), this), r, 0);
+  sComboBox17 = named(new QComboBox(this), "sComboBox17");
+  sComboBox17->setToolTip(QString::fromUtf8("Aisance appliquée sur toutes les mesures du pantalon"));
+  for (int cm = 0; cm <= 10; ++cm) sComboBox17->addItem(QString::number(cm));
+  sComboBox17->setCurrentIndex(5);
+  grid->addWidget(sComboBox17, r++, 1);
+  sSpeedButton83_modif_face_derriere =
+      plat::namedButton(this, "sSpeedButton83_modif_face_derriere", "Appliquer",
+                        "Effectuer la modification des mesures sur le tracé", true);
+  sSpeedButton96 = plat::namedButton(this, "sSpeedButton96", "Annuler", "annuler et fermer cette fenêtre", true);
+  sSpeedButton89 =
+      plat::namedButton(this, "sSpeedButton89", "Ok", "Appliquer les modification et fermer cette fenêtre", true);
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(sSpeedButton83_modif_face_derriere);
+  commands->addWidget(sSpeedButton96);
+  commands->addWidget(sSpeedButton89);
+  grid->addLayout(commands, r++, 0, 1, 3);
   grid->setRowStretch(r, 1);
+  plat::onComboChange(sComboBox13, [this] { sComboBox13Change(); });
+  plat::onClick(sSpeedButton83_modif_face_derriere, [this] {
+    if (frame_.applyMeasures) frame_.applyMeasures();
+  });
+  plat::onComboChange(sComboBox17, [this] {
+    if (frame_.applyMeasures) frame_.applyMeasures();
+  });
   plat::onEditChange(tour_taille11, [this] { tour_taille11Change(); });
   plat::onEditChange(tour_taille1111, [this] { tour_taille1111Change(); });
   plat::onClick(SpeedButton21_restore, [this] { SpeedButton21_restoreClick(); });
@@ -173,6 +229,15 @@ void BaseMeasuresPanel::tour_taille11Change() {
 
 void BaseMeasuresPanel::tour_taille1111Change() {
   if (tour_taille11->text() != tour_taille1111->text()) tour_taille11->setText(tour_taille1111->text());
+}
+
+void BaseMeasuresPanel::sComboBox13Change() {
+  sCheckBox17->setEnabled(true);
+  const QString ease = sComboBox13->currentText();
+  for (QLineEdit* e : {tour_de_cou111, largeur_epaule111, longueur_emmenchure111, contour_bas111, tour_hanche111,
+                       hauteur_dos111})
+    e->setText(ease);
+  if (sCheckBox17->isChecked() && frame_.applyMeasures) frame_.applyMeasures();
 }
 
 void BaseMeasuresPanel::SpeedButton21_restoreClick() {

@@ -56,6 +56,9 @@ class BaseMeasuresPanel : public QWidget {
   QRadioButton* sRadioButton32 = nullptr;  // "Derrière"
   QLabel* sLabel95 = nullptr;         // the message line
   QToolButton* SpeedButton21_restore = nullptr;  // "Reset"
+  // The ease list: "All" enabled, the chosen ease copied as text into the
+  // six ease edits, the measures applied when "All" is checked.
+  void sComboBox13Change();
 
   // The edit the bust measures copy `edit` into.
   QLineEdit* edit(BaseBlockEdit edit) const;
@@ -93,6 +96,21 @@ class BaseMeasuresPanel : public QWidget {
   QLineEdit* longueur_bras1111 = nullptr;
   QLineEdit* tour_bras11111 = nullptr;
   QLineEdit* tour_bras111111 = nullptr;
+  // The trousers measures and their one ease ("Entre jambe", "0" to "10").
+  QLineEdit* tour_taille_pantalon = nullptr;
+  QLineEdit* tour_hanche_pantalon = nullptr;
+  QLineEdit* sEdit14_contour_cuisse_pantalon = nullptr;
+  QLineEdit* sEdit19_contour_genous_pantalon = nullptr;
+  QLineEdit* sEdit22_contour_cheville_pantalon = nullptr;
+  QLineEdit* sEdit16_taille_hanche_pantalon = nullptr;
+  QLineEdit* sEdit14_montant_pantalon = nullptr;
+  QLineEdit* sEdit18_hauteur_genoux_pantalon = nullptr;
+  QLineEdit* sEdit17_taille_chevile_pantalon = nullptr;
+  QComboBox* sComboBox17 = nullptr;
+  // The commands.
+  QToolButton* sSpeedButton83_modif_face_derriere = nullptr;  // "Appliquer"
+  QToolButton* sSpeedButton96 = nullptr;                      // "Annuler"
+  QToolButton* sSpeedButton89 = nullptr;                      // "Ok"
 
  private:
   void applyMeasures() const {

@@ -14,6 +14,7 @@ class OwnCommands final : public BustProjectCommands {
   void BuildBackBaseBlock() override { blocksService().BuildBackBaseBlock(); }
   void LoadFigureFromBustBase() override { blocksService().LoadFigureFromBustBase(); }
   void GenerateBaseFigurePoints() override { blocksService().GenerateBaseFigurePoints(); }
+  void ApplyBaseMeasures() override { blocksService().ApplyBaseMeasures(); }
   // Until the moulding and the cutting plans are built these change nothing.
   void StoreCuttingPlan() override {}
   void ConfirmReturnToUnmouldedFigure() override {}

@@ -1,6 +1,8 @@
 #include "texts/texts_state.h"
 #include "bust/bust_project.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -274,9 +276,11 @@ BasePatternOutcome OpenSleeveBasePattern() {
   return o;
 }
 
-BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContourSelection) {
-  BasePatternOutcome o;
-  listMemos(BackMemoSlot, o);
+namespace {
+
+// Label61 and the status line tell whether a measurement file belongs to the
+// project; a contour being selected is stored as a cutting plan.
+void checkMeasureFile(BasePatternOutcome& o, bool stepContourSelection) {
   if (MeasureFileLoaded == 0) {
     o.measureFileLabel = QStringLiteral("Aucun !");
     o.measureFileLabelColor = plat::clRed;
@@ -286,6 +290,23 @@ BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContour
     o.measureFileLabelColor = plat::clNone;
   }
   if (stepContourSelection) o.steps.push_back(BustStep::StoreCuttingPlan);
+}
+
+}  // namespace
+
+BasePatternOutcome OpenFrontBasePattern(bool stepContourSelection) {
+  BasePatternOutcome o = OpenBasePatternPanel(FrontMemoSlot);
+  checkMeasureFile(o, stepContourSelection);
+  // The pending isolation is stored before the panel slides in.
+  if (stepContourSelection) std::rotate(o.steps.begin(), o.steps.end() - 1, o.steps.end());
+  o.bustButtonDisabled = true;
+  return o;
+}
+
+BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContourSelection) {
+  BasePatternOutcome o;
+  listMemos(BackMemoSlot, o);
+  checkMeasureFile(o, stepContourSelection);
   if (profileBaseEnabled) o.sleeveCreateArmed = true;
   o.backCreateArmed = true;
   slideIn(o);

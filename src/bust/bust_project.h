@@ -112,6 +112,7 @@ int BustSizeEntry(int size);
 // ---- The base-pattern panel of the sleeve and back views ---------------------------------
 
 // Retouch-memo slots of the views.
+constexpr int FrontMemoSlot = 1;
 constexpr int SleeveMemoSlot = 2;
 constexpr int BackMemoSlot = 3;
 
@@ -134,6 +135,10 @@ struct BasePatternOutcome {
 // The memo list of a slot (0..4) and the panel's slide-in, shared by both
 // buttons; a slot outside 0..4 lists nothing.
 BasePatternOutcome OpenBasePatternPanel(int slot);
+// sSpeedButton82_cpoie_busteClick (the front): the front memos, the
+// measurement file's state, a contour being selected step by step stored as
+// a cutting plan first, then the slide-in.
+BasePatternOutcome OpenFrontBasePattern(bool stepContourSelection);
 // sSpeedButton84_profilClick (the sleeve).
 BasePatternOutcome OpenSleeveBasePattern();
 // sSpeedButton84_copie_bust_derriereClick (the back); `profileBaseEnabled`

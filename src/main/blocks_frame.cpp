@@ -159,7 +159,7 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
       case BuilderCall::LeaveMoulding: f_.sSpeedButton93_retour_tracerClick(); break;
       case BuilderCall::TakeMemo: f_.basePatterns().memos->sSpeedButton94_memoClick(); break;
       case BuilderCall::ApplyType: f_.sComboBox13_selection_typeChange(); break;
-      case BuilderCall::Apply: blocks.ApplyBlockMeasures(); break;
+      case BuilderCall::Apply: blocks.ApplyBaseMeasures(); break;
       case BuilderCall::ApplyNeckMeasurement: blocks.ApplyNeckMeasurement(); break;
       case BuilderCall::FillBlockMeasureEdits: blocks.FillBlockMeasureEdits(); break;
       case BuilderCall::OpenMeasurePanel: blocks.OpenBlockMeasurePanel(); break;

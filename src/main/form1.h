@@ -430,6 +430,20 @@ class TForm1 : public QMainWindow {
   void sSpeedButton84_profilClick();
   void sSpeedButton84_copie_bust_derriereClick();
   void OpenBasePatternPanel(int slot);
+  // The garment-type catalogue and the base-pattern panel
+  // (main/garment_type_handlers.cpp): the access to the base trace, the
+  // panel's title and type caption in the language, the return to a view's
+  // base trace, the dressing bust shown or covered, and "Appliquer" of the
+  // measure and ease panel.
+  void connectGarmentCatalogue();
+  void sSpeedButton82_cpoie_busteClick();
+  void ShowBasePatternCaptions();
+  // The end of the type change; `figure`: a bust view is active and its
+  // block was rebuilt.
+  void finishGarmentTypeChange(int t, bool figure);
+  void SpeedButton25Click();
+  void sSpeedButtonefface_busteClick();
+  void sSpeedButton83_modif_face_derriereClick();
   void sSpeedButton91_sup_gaucheClick();
   void runBustSteps(const std::vector<BustStep>& steps);
   // Moulded mode (mould_frame.cpp): a moulding prepared from a copy of the

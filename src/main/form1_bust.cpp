@@ -24,7 +24,9 @@
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "canvas/tool_starters.h"
+#include "bust/bust_state.h"
 #include "main/form1.h"
+#include "plans/plans_state.h"
 #include "main/form1_tools.h"
 #include "platform/colors.h"
 #include "platform/events.h"
@@ -329,6 +331,15 @@ void applyBasePattern(TForm1& f, const BasePatternOutcome& o, bool measureFile =
 void TForm1::OpenBasePatternPanel(int slot) { applyBasePattern(*this, talven::OpenBasePatternPanel(slot)); }
 
 void TForm1::sSpeedButton84_profilClick() { applyBasePattern(*this, OpenSleeveBasePattern()); }
+
+void TForm1::sSpeedButton82_cpoie_busteClick() {
+  if (!BustViewActive()) BustFrontView = 1;
+  BaseBlocksPanel& page = basePatterns();
+  page.sSpeedButton84_cre_bust_face->setEnabled(true);
+  page.sSpeedButton84_cre_bust_face->setChecked(true);
+  applyBasePattern(*this, OpenFrontBasePattern(StepContourSelection == 1), true);
+  ShowBasePatternCaptions();
+}
 
 void TForm1::sSpeedButton84_copie_bust_derriereClick() {
   // No contour is selected step by step until the cutting plans' isolation

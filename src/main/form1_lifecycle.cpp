@@ -665,8 +665,6 @@ void TForm1::sSpeedButton93_retour_tracerClick() { blocksService().ReturnToTrace
 void TForm1::sSpeedButton46001Click() { measureTable().sSpeedButton46001Click(); }
 // Recentres the drawing.
 void TForm1::sSpeedButton44Click() { RecentreDrawing(); }
-// Applies the garment type's defaults.
-void TForm1::sComboBox13_selection_typeChange() {}
 // Applies the print resolution of ComboBox8: code, page and scale, a canvas
 // of 4 x 4 pages for every drawing image, full zoom, and the size labels.
 void TForm1::ComboBox8Change() {

@@ -41,6 +41,7 @@ void TForm1::buildLineNumbers() {
   picker.refreshCanvas = [this] { Image1MouseMove(MouseX, MouseY); };
   QWidget* basePage = controls().get<QWidget>("sPanel40");
   garmentPicker_ = new GarmentPickerPanel(basePage ? basePage : this, std::move(picker));
+  connectGarmentCatalogue();
 }
 
 void TForm1::sSpeedButton24Click() {

@@ -17,7 +17,7 @@ namespace talven {
 
 void TForm1::connectMeasureRetouch() {
   BaseMeasuresPanel::Frame measures;
-  measures.applyMeasures = [] { bustProjectCommands().ApplyBaseMeasures(); };
+  measures.applyMeasures = [this] { sSpeedButton83_modif_face_derriereClick(); };
   measures.selectTrousersEase = [this](int index) {
     if (auto* ease = controls().get<QComboBox>(QStringLiteral("sComboBox17")))
       if (index < ease->count()) ease->setCurrentIndex(index);

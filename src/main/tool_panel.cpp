@@ -105,7 +105,9 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton87", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
     // The dressing bust and the base patterns of its sides.
     {"sSpeedButtonBust", "Buste", "Sélection d'un buste de face de derrière ou de profile", &TForm1::sSpeedButtonBustClick},
-    {"sSpeedButton82_cpoie_buste", "Devant", "Création du talven de base du buste de face", nullptr},
+    {"sSpeedButton82_cpoie_buste", "Devant", "Création du talven de base du buste de face",
+     &TForm1::sSpeedButton82_cpoie_busteClick},
+    {"sSpeedButton93", "Base", "Accès au tracé de base", &TForm1::sSpeedButton82_cpoie_busteClick},
     {"sSpeedButton84_copie_bust_derriere", "Dos", "Création du talven de base du buste de Derrière partie haute",
      &TForm1::sSpeedButton84_copie_bust_derriereClick},
     {"sSpeedButton84_profil", "Manche", "Création du bras de base du talven du bras sur  buste de profil",
@@ -115,9 +117,9 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton86", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
 };
 
-// Measure edits read by the full save. The measure panels that own them
-// come later; until then they are kept hidden with their design values so
-// that the save finds numbers in them.
+// Bust measure edits read by the full save. The bust panel that owns them
+// comes later; until then they are kept hidden with their design values so
+// that the save finds numbers in them (the base-block edits are in sPanel41).
 struct MeasureEditDef {
   const char* name;
   const char* text;
@@ -126,30 +128,6 @@ const MeasureEditDef kMeasureEdits[] = {
     {"longueur_emmenchure1", "18"},
     {"tour_bras1", "26"},
     {"longueur_bras1", "59"},
-    {"largeur_epaule_epaule11", "100"},
-    {"tour_de_cou11", "35"},
-    {"largeur_epaule11", "12"},
-    {"longueur_emmenchure11", "19"},
-    {"contour_sous_bas11", "85"},
-    {"tour_hanche11", "0"},
-    {"hauteur_dos11", "41"},
-    {"tour_taille11", "65"},
-    {"tour_taille1111", "0"},
-    {"hauteur_jupe11", "50"},
-    {"hauteur_jupe111", "0"},
-    {"contour_bas11", "0"},
-    {"tour_bras111", "0"},
-    {"longueur_bras111", "40"},
-    {"tour_bras11111", "0"},
-    {"tour_hanche_pantalon", "0"},
-    {"sEdit16_taille_hanche_pantalon", "0"},
-    {"sEdit14_montant_pantalon", "0"},
-    {"sEdit18_hauteur_genoux_pantalon", "0"},
-    {"sEdit17_taille_chevile_pantalon", "0"},
-    {"sEdit14_contour_cuisse_pantalon", "0"},
-    {"sEdit19_contour_genous_pantalon", "0"},
-    {"sEdit22_contour_cheville_pantalon", "0"},
-    {"tour_taille_pantalon", "0"},
 };
 
 // The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.

@@ -92,7 +92,7 @@ TEST(BaseMeasuresPanel, FrontAndBackShowTheirNecklineHeight) {
     BaseMeasuresPanel panel;
     panel.sRadioButton32->setChecked(true);
     EXPECT_EQ(panel.sEdit12_hauteur_colle->text(), "37");
-    EXPECT_TRUE(panel.sLabel95->text().isEmpty()) << "a hidden panel shows no note";
+    EXPECT_EQ(panel.sLabel95->text(), "...") << "a hidden panel keeps its design text";
     panel.show();
     panel.sRadioButton30->setChecked(true);
     EXPECT_EQ(panel.sEdit12_hauteur_colle->text(), "30,5");

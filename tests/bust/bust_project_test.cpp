@@ -196,6 +196,26 @@ TEST_F(BustProjectTest, BackBasePatternListsTheMemosOfItsSlot) {
   EXPECT_TRUE(OpenBasePatternPanel(-1).memos.isEmpty());
 }
 
+TEST_F(BustProjectTest, FrontBasePatternListsTheFrontMemosAndStoresAPendingIsolationFirst) {
+  MemoTop[FrontMemoSlot][1] = 28;
+  MemoTop[FrontMemoSlot][3] = 30;
+  MemoTop[BackMemoSlot][0] = 4;
+  BasePatternOutcome o = OpenFrontBasePattern(true);
+  EXPECT_EQ(o.memos, QStringList({"Mémo retouche N° 1", "Mémo retouche N° 2"}));
+  EXPECT_EQ(o.memoSelection, 1);
+  EXPECT_TRUE(o.bustButtonDisabled);
+  EXPECT_FALSE(o.backCreateArmed);
+  EXPECT_EQ(o.steps, (std::vector<BustStep>{BustStep::StoreCuttingPlan, BustStep::SlideBasePatternPanel,
+                                            BustStep::RedrawFigure}));
+  EXPECT_EQ(o.measureFileLabel.value_or(""), "Aucun !");
+  MeasureFileLoaded = 1;
+  o = OpenFrontBasePattern(false);
+  EXPECT_EQ(o.steps, (std::vector<BustStep>{BustStep::SlideBasePatternPanel, BustStep::RedrawFigure}));
+  EXPECT_FALSE(o.measureFileLabel.has_value());
+  EXPECT_EQ(o.measureFileLabelColor, plat::clNone);
+  EXPECT_FALSE(o.info.has_value());
+}
+
 TEST_F(BustProjectTest, BackBustOfTheMeasuresPanel) {
   BustBackView = 1;
   BackBustChoice choice;
