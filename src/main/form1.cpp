@@ -96,6 +96,7 @@ void TForm1::childEvent(QChildEvent* event) {
 TForm1::~TForm1() {
   if (g_form1 == this) g_form1 = nullptr;
   setCutPlanSnapshotCommand({});
+  setPlanPageAccess({});
 }
 
 int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }

@@ -76,6 +76,12 @@ void Bezier(plat::Canvas& c, int zoom, float sx, float sy, float cx, float cy, f
 // Whole figure again: points and lines, then curves, as the drawing page's
 // renderers draw them on the plan image.
 void RedrawFigure(const ContourSurfaces& s) {
+  // The renderers clear the plan image first (only beside the drawing).
+  if (FigureTop > 1 && s.plan.canvas && !s.figure.image1) {
+    s.plan.canvas->brush().color = plat::clWhite;
+    s.plan.canvas->brush().style = plat::BrushStyle::Solid;
+    s.plan.canvas->clear(plat::clWhite);
+  }
   DrawFigurePoints(s.figure, MouseX, MouseY);
   DrawFigureCurves(s.figure, MouseX, MouseY);
 }

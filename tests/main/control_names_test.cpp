@@ -110,9 +110,9 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
       "sSpeedButton83_correction_point", "sSpeedButton84_cre_bust_face", "sSpeedButton88_affiche_profille",
       "sSpeedButton91", "sSpeedButton93", "sSpeedButton93_retour_tracer", "sSpeedButton95"}},
     {"printing",
-     {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression"}},
+     {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",
-     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7"}},
+     {"sPanel57", "sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7"}},
     {"garment elements bank",
      {"sSpeedButton31_annuler", "sUpDown5", "sComboBox14_type_element"}},
 };
