@@ -15,6 +15,8 @@
 #include "plans/plan_drawing.h"
 #include "plans/plans_state.h"
 #include "program/state_reset.h"
+#include "projects/project_record.h"
+#include "projects/project_record_state.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -311,6 +313,11 @@ TEST_F(ContourStepsTest, IsolationResetsInactiveMarginsAndNamesTheBaseSize) {
   ProjectSizeText = QStringLiteral("38");
   IsolatePiece(surfaces, kPlan);
   for (float w : MarginWidths) EXPECT_EQ(w, 1.0f);
+  // As saved: the 120 floats of the margin widths are 1.0.
+  ASSERT_TRUE(PackProject());
+  float saved[120];
+  std::memcpy(saved, reinterpret_cast<const char*>(&ProjectRecord) + 91760, sizeof saved);
+  for (float w : saved) EXPECT_EQ(w, 1.0f);
   EXPECT_EQ(DisplayedSizeText, QStringLiteral("38"));
   EXPECT_EQ(ToolMode, ToolIsolatePiece);
   EXPECT_EQ(IsolationMode, 1);
