@@ -469,6 +469,8 @@ class TForm1 : public QMainWindow {
   CuttingPlanPanel& cuttingPlan() const { return *cuttingPlan_; }
   void sButton5_ajouterClick();
   void sUpDown6_isolationClick();
+  // The same step from the size panel's up-down (sUpDown6).
+  void sUpDown6Click();
   void sComboBox15Change();
   void sButton5_newClick();
   void sSpeedButton31_supprimerClick();

@@ -232,6 +232,7 @@ void TForm1::sComboBox14Change() {
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
   const bool naming = planLines_->isVisible();
+  sizes_->sUpDown6->setPosition(measures_->sUpDown6_isolation->position());
   PieceMemorised = 1;
   SelectCuttingPlan(*plan);
   sSpeedButton53Click();

@@ -88,6 +88,7 @@ void TForm1::bindCuttingPlan() {
   plat::onClick(m.sSpeedButton57, [this] { sSpeedButton46Click(); });
   QObject::connect(m.sUpDown6_isolation, &plat::UpDown::clicked, this,
                    [this] { plat::guard([this] { sUpDown6_isolationClick(); }); });
+  QObject::connect(sizes_->sUpDown6, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown6Click(); }); });
   QObject::connect(m.sComboBox15, &QComboBox::activated, this,
                    [this] { plat::guard([this] { sComboBox15Change(); }); });
   QObject::connect(page.sButton5_ajouter, &QPushButton::clicked, this,
@@ -265,6 +266,14 @@ void TForm1::sUpDown6_isolationClick() {
   if (auto* links = controls().get<QWidget>("sPanel57"); links && links->isVisible()) planLines_->sSpeedButton462Click();
   if (planLines_->isVisible()) planLines_->sSpeedButton460010Click();
   if (k > 0) sSpeedButton46Click();
+}
+
+void TForm1::sUpDown6Click() {
+  measures_->sUpDown6_isolation->setPosition(sizes_->sUpDown6->position());
+  sUpDown6_isolationClick();
+  sizes_->CheckListBox6ClickCheck();
+  sizes_->sSpeedButton31_correction->setEnabled(false);
+  if (auto* links = controls().get<QWidget>("sPanel57")) links->hide();
 }
 
 // A view chosen: its figure becomes the working figure and its stored plans

@@ -157,6 +157,13 @@ TEST_F(CuttingPlanWindowTest, ViewChangeStepsWrapAndDeleteClosesTheGap) {
   EXPECT_EQ(plans->currentIndex(), 2);
   EXPECT_EQ(CutPlanPointCount, 6);
   m().sUpDown6_isolation->click(true);
+  // The size panel's up-down steps alike and follows the plan box.
+  EXPECT_EQ(form->sizes().sUpDown6->position(), 1);
+  form->sizes().sUpDown6->click(true);
+  EXPECT_EQ(plans->currentIndex(), 1);
+  EXPECT_EQ(m().sUpDown6_isolation->position(), 2);
+  form->sizes().sUpDown6->click(false);
+  EXPECT_EQ(plans->currentIndex(), 0);
 
   // The first deleted, after Yes to the confirmation.
   messages->clear();
