@@ -29,6 +29,12 @@ class BlocksService {
   virtual void GenerateBaseFigurePoints() {}
   // The surfaces of the base block filled on the drawing.
   virtual void FillFigureSurfaces() {}
+  // Builds the back base block ("sSpeedButton85_cre_vur_derriere") and the
+  // sleeve in the profile view ("sSpeedButton85_cre_bras_profil").
+  virtual void BuildBackBaseBlock() {}
+  virtual void BuildSleeveBaseBlock() {}
+  // Develops the moulding of the active view again (Synchronise_avec_moulage).
+  virtual void DevelopMouldingAgain() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -12,6 +12,9 @@ class EditingService {
   // The full save of the trace ("sSpeedButton32") before a print run
   // moves the figure.
   virtual void TakeFullTraceSnapshot() = 0;
+  // The proportional change of the measures on the plan shown, opened again
+  // on a new plan while the margins panel is open (sSpeedButton463Click).
+  virtual void OpenProportionalChange() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

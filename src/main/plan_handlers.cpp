@@ -14,11 +14,13 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "blocks/blocks_service.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
+#include "editing/editing_service.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
@@ -265,6 +267,8 @@ void TForm1::sUpDown6_isolationClick() {
   if (k > 0) measures_->sSpeedButton57->setEnabled(true);
   if (auto* links = controls().get<QWidget>("sPanel57"); links && links->isVisible()) planLines_->sSpeedButton462Click();
   if (planLines_->isVisible()) planLines_->sSpeedButton460010Click();
+  if (auto* margins = controls().get<QWidget>("sPanel22"); margins && margins->isVisible())
+    editingService().OpenProportionalChange();
   if (k > 0) sSpeedButton46Click();
 }
 
@@ -282,10 +286,15 @@ void TForm1::sComboBox15Change() {
   auto* scroll = controls().get<QScrollArea>("ScrollBox7");
   const int h = scroll ? scroll->horizontalScrollBar()->value() : 0;
   const int vpos = scroll ? scroll->verticalScrollBar()->value() : 0;
+  const int moulded = MouldedMode;
   if (StepContourSelection == 1) sButton5_ajouterClick();
   Image3->canvas().clear(plat::clWhite);
+  // The chosen view becomes the working figure through its builder.
   const int v = ViewSlot(*measures_->sComboBox15);
   if (v == 1) sSpeedButton84_cre_bust_faceClick();
+  if (v == 2) blocksService().BuildBackBaseBlock();
+  if (v == 3) blocksService().BuildSleeveBaseBlock();
+  if (moulded == 1) blocksService().DevelopMouldingAgain();
   QComboBox* plans = measures_->sComboBox14;
   plans->clear();
   sizes_->CheckListBox6->clear();
