@@ -298,6 +298,8 @@ void TForm1::sComboBox15Change() {
   QComboBox* plans = measures_->sComboBox14;
   plans->clear();
   sizes_->CheckListBox6->clear();
+  planLines_->sComboBox3->clear();
+  planLines_->sComboBox3->addItems(ListedMeasureNames());
   int listed = 0;
   for (int slot : StoredPlanSlots(v)) {
     plans->addItem(PlanItemText(++listed), slot);

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "measures/measure_table_state.h"
 #include "measures/measures_state.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
@@ -37,6 +39,15 @@ std::vector<int> StoredPlanSlots(int view) {
   for (int j = 0; j < PlansPerView; ++j)
     if (PlanLineCount[view][j] > 0) stored.push_back(j);
   return stored;
+}
+
+QStringList ListedMeasureNames() {
+  QStringList names;
+  for (const auto& field : MeasurementTable.MeasureName) {
+    const QString name = plat::getField(field);
+    if (name.size() > 5) names << name;
+  }
+  return names;
 }
 
 void StoreIsolatedPlan(const PlanRef& plan) {

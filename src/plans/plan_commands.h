@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "plans/plan_selection.h"
@@ -20,6 +21,10 @@ std::vector<int> StoredPlanSlots(int view);
 // The plan slot a plan box item stands for: its data, or its own index
 // when it carries none (as the view box's items do).
 inline int PlanSlotOfItem(int item, const QVariant& data) { return PlanViewSlotOfItem(item, data); }
+
+// The names of the working measurement table longer than 5 characters, in
+// row order: what the line-name box lists after a view change.
+QStringList ListedMeasureNames();
 
 // "M": the piece being isolated becomes the stored plan `plan`
 // (PieceMemorised 1, PlanLineCount := CutPlanPointCount).

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "measures/measure_table_state.h"
 #include "measures/measures_state.h"
+#include "platform/cp1252.h"
 #include "plans/plan_commands.h"
 #include "plans/plans_state.h"
 #include "program/state_reset.h"
@@ -55,6 +57,13 @@ TEST_F(PlanCommandsTest, ItemTextsAndStoredSlots) {
   EXPECT_EQ(StoredPlanSlots(1), (std::vector<int>{0, 3}));
   EXPECT_TRUE(StoredPlanSlots(4).empty());
   EXPECT_TRUE(StoredPlanSlots(-1).empty());
+}
+
+TEST_F(PlanCommandsTest, TheLineNameBoxListsNamesLongerThanFiveCharacters) {
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour de taille"));
+  plat::putField(MeasurementTable.MeasureName[1], QStringLiteral("Dos"));
+  plat::putField(MeasurementTable.MeasureName[7], QStringLiteral("Hanche"));
+  EXPECT_EQ(ListedMeasureNames(), (QStringList{"Tour de taille", "Hanche"}));
 }
 
 TEST_F(PlanCommandsTest, StoreWritesTheCountTheRecordSaves) {
