@@ -46,10 +46,13 @@ int main(int argc, char** argv) {
     DrawCuttingPlanBase(image, plan);
     redraw.push_back(bench::msSince(start));
   }
+  const long afterRuns = bench::peakRssKb();
+  for (int i = 0; i < 4 * runs; ++i) DrawCuttingPlanBase(image, plan);
   const long afterAll = bench::peakRssKb();
   std::printf("cutting plan redraw (119 lines, hatched %s): median %.1f ms, worst %.1f ms\n",
               first == PieceHatch::Hatched ? "yes" : "NO", bench::median(redraw), bench::percentile(redraw, 100));
-  std::printf("peak memory: %ld KB after the first redraw, %ld KB after %d more\n", afterFirst, afterAll, runs);
+  std::printf("peak memory: %ld KB after the first redraw, %ld KB after %d more, %ld KB after %d more\n", afterFirst,
+              afterRuns, runs, afterAll, 4 * runs);
 
   // The contour selection over a figure of 60 lines (120 entries).
   bench::PutFigureOfLinesAndCurves(FigureCapacity / 2);

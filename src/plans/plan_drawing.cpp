@@ -153,7 +153,10 @@ PieceHatch FillPieceOnCuttingPlan(const PlanImage& image, const PlanRef& plan) {
   if (!box.contains(sx, sy)) return PieceHatch::Open;
   QImage pixels = c.region(box);
   const int w = box.width(), h = box.height();
-  std::vector<std::uint8_t> inside(size_t(w) * size_t(h), 0);
+  // The mask of the filled pixels, kept between fills: a redraw of the same
+  // piece allocates nothing new for it.
+  static std::vector<std::uint8_t> inside;
+  inside.assign(size_t(w) * size_t(h), 0);
   auto fillable = [&](int x, int y) {
     return !inside[size_t(y) * w + x] && (reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y))[x] & kRgb) == kRgb;
   };
