@@ -3,7 +3,10 @@
 // and the delete, as the user sees them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -119,6 +122,43 @@ TEST_F(CuttingPlanWindowTest, NewSelectStoreAndIsolateATriangle) {
   EXPECT_EQ(form->Image3->canvas().pixel(10, 10), plat::clWhite);
   EXPECT_EQ(m().Label93->text(), QStringLiteral("(1)"));
   EXPECT_EQ(m().Label228->text(), QStringLiteral("1"));
+}
+
+void Send(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST_F(CuttingPlanWindowTest, RealClicksAndADoubleClickGiveFourPoints) {
+  page().sButton5_new->click();
+  m().sSpeedButton52->click();
+  QWidget* image = form->Image3;
+  for (QPoint at : {QPoint(1000, 1000), QPoint(2000, 1500), QPoint(1000, 2000)}) {
+    Send(image, QEvent::MouseMove, at);
+    Send(image, QEvent::MouseButtonPress, at);
+    Send(image, QEvent::MouseButtonRelease, at);
+  }
+  const QPoint a(1000, 1000);
+  Send(image, QEvent::MouseButtonPress, a);
+  Send(image, QEvent::MouseButtonRelease, a);
+  Send(image, QEvent::MouseButtonDblClick, a);
+  Send(image, QEvent::MouseButtonRelease, a);
+  EXPECT_EQ(CutPlanPointCount, 4);
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(CutPlanX[1][0][3], 1000.0f);
+  EXPECT_EQ(CutPlanY[1][0][1], 1500.0f);
+}
+
+TEST_F(CuttingPlanWindowTest, EnteringThePageGuidesAndClearsThePlanImage) {
+  form->Image3->canvas().setPixel(5, 5, plat::clRed);
+  form->sPageControl2->setCurrentWidget(&page());
+  EXPECT_EQ(form->Image3->canvas().pixel(5, 5), plat::clWhite);
+  // The sizes button is off: the highlight guidance follows the first one.
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Pour poursuivre la création de plan de coupe")));
+  ClearFigure();
+  form->sTabSheet8Enter();
+  EXPECT_EQ(info(), QStringLiteral("Aucune tracé utilisable pour créer une pièce de talven!"));
 }
 
 TEST_F(CuttingPlanWindowTest, DirectionWarningAndRemovingAPoint) {
