@@ -53,6 +53,8 @@ class BlocksService {
   virtual void LoadTrousersFrontFigure() {}
   virtual void LoadTrousersBackFigure() {}
   virtual void RestoreTrousersMeasuresFromBust() {}
+  // Develops the moulding of the active view again (Synchronise_avec_moulage).
+  virtual void DevelopMouldingAgain() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -101,6 +101,7 @@ TForm1::~TForm1() {
   if (g_form1 == this) g_form1 = nullptr;
   setCutPlanSnapshotCommand({});
   setPieceLineHighlighter({});
+  setPlanPageAccess({});
 }
 
 int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }

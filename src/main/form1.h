@@ -62,6 +62,9 @@ class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
 struct AllLengthsToggleResult;  // canvas/line_lengths.h
 class SettingsPanel;      // main/settings_panel.h
+struct ContourSurfaces;   // plans/contour_steps.h
+struct PlanMessage;       // plans/contour_steps.h
+class CuttingPlanPanel;   // plans/cutting_plan_panel.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
 class ElementsPanel;      // elements/elements_panel.h
 struct ElementSelection;  // elements/element_bank.h
@@ -536,6 +539,28 @@ class TForm1 : public QMainWindow {
   void sSpeedButton058Click();
   // The plan of the view and plan lists; none while either has no selection.
   std::optional<PlanRef> selectedPlan() const;
+
+  // The cutting-plan page sTabSheet8 and its commands (plan_handlers.cpp).
+  CuttingPlanPanel& cuttingPlan() const { return *cuttingPlan_; }
+  void sButton5_ajouterClick();
+  void sUpDown6_isolationClick();
+  // The same step from the size panel's up-down (sUpDown6).
+  void sUpDown6Click();
+  void sComboBox15Change();
+  void sButton5_newClick();
+  void sSpeedButton31_supprimerClick();
+  void sTabSheet8Enter();
+  void sSpeedButton52Click();
+  void sSpeedButton50Click();
+  void sSpeedButton53Click();
+  void sSpeedButton46Click();
+  // The whole pattern before isolation (page preparation; not built yet).
+  void sSpeedButton47Click();
+  void Image3MouseMove(int x, int y);
+  void Image3MouseDown(int x, int y);
+  void Image3DblClick();
+  // Image3 at the plan zoom with the figure's renderers on it.
+  ContourSurfaces planSurfaces();
   QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
   QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
   // The new-project tab (TabSheet2 of PageControl3).
@@ -647,6 +672,11 @@ class TForm1 : public QMainWindow {
   ProjectHistoryPanel* history_ = nullptr;  // sPanel60
   BrowserPanel* browser_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
+  CuttingPlanPanel* cuttingPlan_ = nullptr;
+  void bindCuttingPlan();
+  void showPlanMessage(const PlanMessage& message);
+  void updatePlanCountLabels();
+  void disableEmptyPlanButtons();
   BustTabPanel* bust_ = nullptr;
   BustCreationPanel* bustMeasures_ = nullptr;
   BaseMeasuresPanel* baseMeasures_ = nullptr;

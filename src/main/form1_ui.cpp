@@ -28,6 +28,7 @@
 #include "main/form1.h"
 #include "main/information_page.h"
 #include "measures/measures_panel.h"
+#include "plans/cutting_plan_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/size_panel.h"
 #include "measures/size_difference_panel.h"
@@ -271,6 +272,25 @@ void TForm1::buildDrawingArea() {
   buildSettingsPanel(sTabSheet4);
   measures_ = new MeasuresPanel;
   sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
+  // The cutting-plan page takes the plan controls of the measurement page.
+  cuttingPlan_ = new CuttingPlanPanel;
+  for (QWidget* w : std::initializer_list<QWidget*>{measures_->sComboBox15, measures_->sComboBox14})
+    cuttingPlan_->borrowed()->addWidget(w);
+  {
+    auto* counts = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{measures_->Label228, measures_->Label231, measures_->Label232,
+                                                      measures_->Label93, measures_->sUpDown6_isolation})
+      counts->addWidget(w);
+    counts->addStretch(1);
+    cuttingPlan_->borrowed()->addLayout(counts);
+    auto* tools = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{measures_->sSpeedButton52, measures_->sSpeedButton50,
+                                                      measures_->sSpeedButton57, measures_->sSpeedButton53})
+      tools->addWidget(w);
+    tools->addStretch(1);
+    cuttingPlan_->borrowed()->addLayout(tools);
+  }
+  sPageControl2->addTab(cuttingPlan_, QStringLiteral("Plan de coupe  "));
   installMeasureTableHost();
   bust_ = new BustTabPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
@@ -415,6 +435,7 @@ void TForm1::bindHandlers() {
   buildToolPanel();
   bindHelpHandlers();
   bindGrading();
+  bindCuttingPlan();
 }
 
 }  // namespace talven

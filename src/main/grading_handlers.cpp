@@ -31,6 +31,7 @@
 #include "measures/table_creation_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_commands.h"
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_snapshot.h"
@@ -55,8 +56,9 @@ const char* const kValueEdits[MeasureSizes] = {"dimension_344", "dimension_366",
 
 std::optional<PlanRef> TForm1::selectedPlan() const {
   const QComboBox& views = *measures_->sComboBox15;
+  const QComboBox& plans = *measures_->sComboBox14;
   return SelectedPlan(PlanViewSlotOfItem(views.currentIndex(), views.currentData()),
-                      measures_->sComboBox14->currentIndex());
+                      PlanSlotOfItem(plans.currentIndex(), plans.currentData()));
 }
 
 void TForm1::bindGrading() {
@@ -225,12 +227,19 @@ void TForm1::sSpeedButton66Click() {
   if (out.returnToBase) sSpeedButton700Click();
 }
 
-// The plan chosen in the plan list: its point count and its created sizes.
+// The plan chosen in the plan list: its point count, the whole drawing with
+// the piece, its created sizes; the naming panel follows it.
 void TForm1::sComboBox14Change() {
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
+  const bool naming = planLines_->isVisible();
+  sizes_->sUpDown6->setPosition(measures_->sUpDown6_isolation->position());
+  PieceMemorised = 1;
   SelectCuttingPlan(*plan);
+  sSpeedButton53Click();
   sizes_->showCreatedSizes();
+  if (measures_->sComboBox14->count() > 0) measures_->sSpeedButton57->setEnabled(true);
+  if (naming) planLines_->sSpeedButton460010Click();
 }
 
 // "Nouveau fichier de mesure": a modified named table is saved, then the

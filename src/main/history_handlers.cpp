@@ -16,6 +16,7 @@
 #include "measures/size_slots.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_commands.h"
 #include "plans/plan_selection.h"
 #include "plans/plans_service.h"
 #include "platform/colors.h"
@@ -58,11 +59,15 @@ void TForm1::sSpeedButton046Click() {
   QComboBox* plans = measures_->sComboBox14;
   plans->clear();
   plans->addItems(RecalledPlanItems(view, LanguageIndex));
+  // Each item stands for the stored plan slot it lists.
+  const std::vector<int> stored = StoredPlanSlots(view);
+  for (int i = 0; i < plans->count() && i < int(stored.size()); ++i) plans->setItemData(i, stored[size_t(i)]);
   plans->setCurrentIndex(plans->count() - 1);
   measures_->sUpDown6_isolation->setPosition(plans->currentIndex() + 1);
   plansService().ShowPlanAtIsolationPosition();
   // The size list shows the sizes of the plan chosen at the end.
-  if (const std::optional<PlanRef> shown = SelectedPlan(view, plans->currentIndex()))
+  if (const std::optional<PlanRef> shown =
+          SelectedPlan(view, PlanSlotOfItem(plans->currentIndex(), plans->currentData())))
     FillCreatedSizeList(*shown);
   else
     CreatedSizeList.clear();

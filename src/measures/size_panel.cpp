@@ -41,6 +41,10 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   top->addWidget(sLabel29, 1);
   top->addWidget(Label188);
   top->addWidget(Label185);
+  sUpDown6 = plat::named(new plat::UpDown(this), "sUpDown6");
+  sUpDown6->setRange(0, PlansPerView + 1);
+  sUpDown6->setToolTip(QStringLiteral("Parcourir les plans de coupe"));
+  top->addWidget(sUpDown6);
   col->addLayout(top);
 
   auto* choice = new QHBoxLayout;

@@ -17,6 +17,10 @@ class QListWidget;
 class QListWidgetItem;
 class QToolButton;
 
+namespace plat {
+class UpDown;
+}
+
 namespace talven {
 
 class SizePanel : public QWidget {
@@ -49,6 +53,7 @@ class SizePanel : public QWidget {
   QLabel* sLabel30 = nullptr;              // " taille(s) créée(s)"
   QLabel* Label188 = nullptr;              // "Plan :"
   QLabel* Label185 = nullptr;              // number of the plan
+  plat::UpDown* sUpDown6 = nullptr;        // steps through the plans, as sUpDown6_isolation
   QLabel* sLabel33 = nullptr;              // "Correction"
   QToolButton* sSpeedButton700 = nullptr;  // back to the base-size piece
   QToolButton* sSpeedButton652 = nullptr;  // delete the selected size

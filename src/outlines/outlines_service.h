@@ -20,6 +20,9 @@ class OutlinesService {
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
   virtual void EndMarginEditing() {}
+  // Redraws the figure on the plan image while the drawing is dragged there
+  // (RedrawFigureOnCuttingPlanImage).
+  virtual void RedrawFigureOnCuttingPlanImage() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -14,6 +14,7 @@ void InitMarginTables() {
 void ResetOutlinesState(StateReset what) {
   if (what == StateReset::CollectionChanged) return;
   if (what == StateReset::Start) SavedMarginActive = 0;
+  DisplayedSizeText.clear();
   InitMarginTables();
 }
 

@@ -1,6 +1,8 @@
 // Shared state of the size and seam-allowance outlines.
 #pragma once
 
+#include <QString>
+
 #include "program/state_reset.h"
 
 namespace talven {
@@ -15,6 +17,8 @@ inline int SavedMarginActive = 0;
 // The created size shown on the plan (34 ... 52) and its item in the
 // created-size list (-1: none yet).
 inline int DisplayedGradeSize = 34;
+// The size the legend names ("34" ... "52"; the base size after an isolation).
+inline QString DisplayedSizeText;
 inline int DisplayedSizeItem = -1;
 // The outline of a size is recomputed when it is shown while this is 1.
 inline int GradingChangedForOutline = 1;

@@ -5,6 +5,7 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/line_lengths.h"
+#include "canvas/trace_state.h"
 #include "platform/cp1252.h"
 
 namespace talven {
@@ -34,9 +35,11 @@ void ComputePieceLineLengths(const PlanRef& plan) {
   const float* x = CutPlanX[plan.view][plan.plan];
   const float* y = CutPlanY[plan.view][plan.plan];
   for (int line = 1; line <= ShownPlanLineCount(); ++line) {
-    const double dx = double(x[line]) - double(x[line - 1]);
-    const double dy = double(y[line]) - double(y[line - 1]);
-    CutPlanLineLength[plan.view][plan.plan][line] = float(std::sqrt(dx * dx + dy * dy) / perCm);
+    // Whole model pixels, as the drawing measures them.
+    const double dx = std::trunc(double(x[line]) - double(x[line - 1]));
+    const double dy = std::trunc(double(y[line]) - double(y[line - 1]));
+    CurrentLineLength = std::sqrt(dx * dx + dy * dy) / perCm;
+    CutPlanLineLength[plan.view][plan.plan][line] = float(CurrentLineLength);
   }
 }
 

@@ -39,7 +39,9 @@ int ShownPlanLineCount();
 QString PlanLineNameEntry(const PlanRef& plan, int line);
 
 // Recomputes the length in cm of every line of the plan shown from its
-// points (distance / PixelsPerCm) into CutPlanLineLength.
+// points (the differences truncated to whole model pixels, distance /
+// PixelsPerCm) into CutPlanLineLength; the last one stays in
+// CurrentLineLength.
 void ComputePieceLineLengths(const PlanRef& plan);
 
 }  // namespace talven

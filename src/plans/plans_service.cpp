@@ -8,14 +8,28 @@ namespace talven {
 namespace {
 
 std::function<void()> g_snapshotCommand;
+PlanPageAccess g_page;
 
-// Until the cutting plans are built the archive changes nothing.
+// Until the archive is built it changes nothing.
 class OwnPlansService final : public PlansService {
  public:
   void ArchiveCuttingPlan() override {}
   void TakeCutPlanSnapshot() override {
     if (g_snapshotCommand) return g_snapshotCommand();
     talven::TakeCutPlanSnapshot(CutPlanSnapshotInputs{});
+  }
+  void IsolatePieceAtBaseSize() override {
+    if (g_page.isolate) g_page.isolate();
+  }
+  void DrawCuttingPlanBase() override {
+    if (!g_page.selectedPlan || !g_page.image) return;
+    const std::optional<PlanRef> plan = g_page.selectedPlan();
+    if (!plan) return;
+    talven::DrawCuttingPlanBase(g_page.image(), *plan);
+    if (g_page.imageChanged) g_page.imageChanged();
+  }
+  void ShowPlanAtIsolationPosition() override {
+    if (g_page.stepToIsolationPosition) g_page.stepToIsolationPosition();
   }
 };
 
@@ -29,5 +43,7 @@ PlansService& plansService() { return g_slot.get(); }
 void setPlansService(PlansService* service) { g_slot.install(service); }
 
 void setCutPlanSnapshotCommand(std::function<void()> command) { g_snapshotCommand = std::move(command); }
+
+void setPlanPageAccess(PlanPageAccess access) { g_page = std::move(access); }
 
 }  // namespace talven

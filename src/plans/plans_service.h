@@ -5,6 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "plans/plan_drawing.h"
 
 namespace talven {
 
@@ -38,5 +41,16 @@ void setPlansService(PlansService* service);
 // measure edits; the own service runs it, or the snapshot without the bust
 // measures while there is none (an empty function).
 void setCutPlanSnapshotCommand(std::function<void()> command);
+
+// What the own service draws on and runs: the window's cutting-plan page.
+// Without it (no window) the drawing entries change nothing.
+struct PlanPageAccess {
+  std::function<std::optional<PlanRef>()> selectedPlan;
+  std::function<PlanImage()> image;             // Image3 at the plan zoom
+  std::function<void()> imageChanged;           // repaint Image3
+  std::function<void()> isolate;                // sSpeedButton46Click
+  std::function<void()> stepToIsolationPosition;  // sUpDown6_isolationClick
+};
+void setPlanPageAccess(PlanPageAccess access);
 
 }  // namespace talven

@@ -49,6 +49,11 @@ void ResetPlansState(StateReset what) {
   IsolationMode = 0;
   ClosedContourShown = 0;
   StepContourSelection = PieceMemorised = 0;
+  FillSeed[0] = FillSeed[1] = 0.0f;
+  PieceFilled = 0;
+  HoverLineKind = 1;
+  HoverCurveStartX = HoverCurveStartY = HoverControlX = HoverControlY = HoverCurveEndX = HoverCurveEndY = 0;
+  HoverDeltaX = HoverDeltaY = HoverLineAngle = 0;
 }
 
 }  // namespace talven

@@ -99,6 +99,19 @@ inline int CutPlanRecalled = 0;
 inline int StepContourSelection = 0;
 // 1 once the piece shown is stored or chosen; 0 after "NEW".
 inline int PieceMemorised = 0;
+// Start of the hatch of the piece on the plan image (Image3 pixels, X then
+// Y), and 1 once it was computed for the piece on display.
+inline float FillSeed[2] = {};
+inline int PieceFilled = 0;
+
+// Hover values of the contour selection: the figure line last followed by
+// the mouse (model units) and the mouse offset from the last click.
+inline int HoverLineKind = 1;  // 1 straight, 0 curve
+inline float HoverCurveStartX = 0, HoverCurveStartY = 0;
+inline float HoverControlX = 0, HoverControlY = 0;
+inline float HoverCurveEndX = 0, HoverCurveEndY = 0;
+inline double HoverDeltaX = 0, HoverDeltaY = 0;
+inline double HoverLineAngle = 0;
 
 // Corner-link and inversion flags of the size shown, per entry.
 inline std::int32_t LinkFlags[PlanLines] = {};

@@ -225,7 +225,7 @@ TEST_F(MemosWindowTest, TheCuttingPlanRecallRestoresTheChosenViewsPlansAndEveryV
   std::strcpy(SavedPlanLineNames[v][3][1], "col");
   std::strcpy(SavedPlanLineNames[2][1][1], "manche");
   SavedSizeSlotDifferences[2][1][0][1] = 3.0f;
-  std::strcpy(SavedSizeSlotNames[v][1][0], "Taille 40");
+  std::strcpy(SavedSizeSlotNames[v][3][0], "Taille 40");
   SavedTrace.Arrays.X[0] = 123.0f;
   SavedTraceState.FigureTop = 2;
   SavedBustMeasures[5] = 41.0f;
@@ -255,11 +255,12 @@ TEST_F(MemosWindowTest, TheCuttingPlanRecallRestoresTheChosenViewsPlansAndEveryV
   EXPECT_STRNE(PlanLineNames[2][1][1], "manche");
   EXPECT_EQ(PlanLineCount[2][1], 2);
   EXPECT_EQ(SizeSlotDifferences[2][1][0][1], 3.0f);
-  EXPECT_EQ(CutPlanPointCount, 4);
+  // The plan shown is the last listed, stored in slot 3.
+  EXPECT_EQ(CutPlanPointCount, 6);
   EXPECT_EQ(FigureX[0], 123.0f);
   EXPECT_EQ(FigureTop, 2);
   EXPECT_EQ(child<QLineEdit>("hauteur_dos11")->text(), "41");
-  // The size list is that of the plan chosen at the end (item 1).
+  // The size list is that of the plan chosen at the end (item 1, slot 3).
   ASSERT_EQ(form->sizes().CheckListBox6->count(), 1);
   EXPECT_EQ(form->sizes().CheckListBox6->item(0)->text(), "Taille 40");
 }

@@ -31,8 +31,6 @@ namespace {
 // panel. A part of the program that builds one of these panels takes its
 // names off this list.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = {
-    {"Page tabs of sPageControl2",
-     {"sTabSheet8"}},
     {"Drawing tab, top bar sPanel4 with the bank choice sPanel34",
      {"sLabel11", "sSpeedButton84_modif_bust"}},
     {"Drawing tab, drawing tools sPanel3",
@@ -67,9 +65,8 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
      {"sCheckBox2", "sLabel34", "sLabel36", "sLabel38", "sSpeedButton71", "sSpeedButton73", "sSpeedButton75",
       "sTabSheet10", "sTabSheet11"}},
     {"Cutting-plan tab, cutting-plan panel sPanel16",
-     {"Label227", "Label229", "Label230", "Label320", "Label322", "Label324", "sButton5_ajouter",
-      "sButton5_new", "sLabel128", "sLabel22", "sLabel23", "sLabel24", "sLabel26", "sLabel73",
-      "sSpeedButton058", "sSpeedButton460010", "sSpeedButton47"}},
+     {"Label320", "Label322", "Label324", "sLabel128", "sSpeedButton058", "sSpeedButton460010",
+      "sSpeedButton47"}},
     {"Cutting-plan tab, angular link panel sPanel57",
      {"Label181", "Label189", "sCheckBox17_avec", "sCheckBox18_sans", "sGroupBox19", "sGroupBox20", "sLabel25",
       "sRadioButton30_inversion", "sRadioButton31_inversion", "sRadioButton36", "sRadioButton37",

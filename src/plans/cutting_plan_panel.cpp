@@ -1,0 +1,65 @@
+#include "plans/cutting_plan_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/object_names.h"
+
+namespace talven {
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text) {
+  return named(new QLabel(QString::fromUtf8(text), parent), name);
+}
+
+}  // namespace
+
+CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sTabSheet8"));
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(2, 2, 2, 2);
+  sLabel23 = Caption(this, "sLabel23", "Plan de coupe");
+  col->addWidget(sLabel23);
+
+  auto* grid = new QGridLayout;
+  sLabel22 = Caption(this, "sLabel22", "Vue :");
+  sLabel26 = Caption(this, "sLabel26", "Plans de coupe");
+  grid->addWidget(sLabel22, 0, 0);
+  grid->addWidget(sLabel26, 1, 0);
+  Label227 = Caption(this, "Label227", "sur 9 vue de (Face)");
+  Label229 = Caption(this, "Label229", "sur 9 vue de( Derrière)");
+  Label230 = Caption(this, "Label230", "sur 9 vue de (Profile)");
+  grid->addWidget(Label227, 2, 1);
+  grid->addWidget(Label229, 3, 1);
+  grid->addWidget(Label230, 4, 1);
+  col->addLayout(grid);
+
+  auto* store = new QHBoxLayout;
+  sButton5_ajouter = named(new QPushButton(QStringLiteral("M"), this), "sButton5_ajouter");
+  sButton5_ajouter->setToolTip(QStringLiteral(
+      "Ajout le plan de coupe en cours à la liste des 10 plans de coupe maximum par projet"));
+  sButton5_ajouter->setEnabled(false);
+  sButton5_new = named(new QPushButton(QStringLiteral("NEW"), this), "sButton5_new");
+  sButton5_new->setToolTip(QStringLiteral("Créer un nouveau plan de coupe"));
+  sSpeedButton31_supprimer =
+      plat::namedButton(this, "sSpeedButton31_supprimer", "Supprimer la mesure en cours", false);
+  for (QWidget* w : {static_cast<QWidget*>(sButton5_ajouter), static_cast<QWidget*>(sButton5_new),
+                     static_cast<QWidget*>(sSpeedButton31_supprimer)})
+    store->addWidget(w);
+  store->addStretch(1);
+  col->addLayout(store);
+
+  sLabel24 = Caption(this, "sLabel24", "Isolation");
+  col->addWidget(sLabel24);
+  sLabel73 = Caption(this, "sLabel73", "Pièces");
+  col->addWidget(sLabel73);
+  borrowed_ = new QVBoxLayout;
+  col->addLayout(borrowed_);
+  col->addStretch(1);
+}
+
+}  // namespace talven

@@ -1,0 +1,40 @@
+// The cutting-plan page of the main window, sTabSheet8 ("Plan de coupe  "):
+// the view and plan choice with their counts, "M", "NEW" and the delete,
+// and the step-by-step contour tools. The window puts the plan controls of
+// the measurement page on it (borrowed()) and binds the handlers.
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace talven {
+
+class CuttingPlanPanel : public QWidget {
+ public:
+  explicit CuttingPlanPanel(QWidget* parent = nullptr);
+
+  // Where the window lays out the view and plan boxes and the contour
+  // buttons it moves onto the page.
+  QBoxLayout* borrowed() const { return borrowed_; }
+
+  QLabel* sLabel23 = nullptr;   // "Plan de coupe"
+  QLabel* sLabel22 = nullptr;   // "Vue :"
+  QLabel* sLabel26 = nullptr;   // "Plans de coupe"
+  QLabel* sLabel24 = nullptr;   // "Isolation"
+  QLabel* sLabel73 = nullptr;   // "Pièces"
+  QLabel* Label227 = nullptr;   // "sur 9 vue de (Face)"
+  QLabel* Label229 = nullptr;   // "sur 9 vue de( Derrière)"
+  QLabel* Label230 = nullptr;   // "sur 9 vue de (Profile)"
+  QPushButton* sButton5_ajouter = nullptr;  // "M"
+  QPushButton* sButton5_new = nullptr;      // "NEW"
+  QToolButton* sSpeedButton31_supprimer = nullptr;
+
+ private:
+  QBoxLayout* borrowed_ = nullptr;
+};
+
+}  // namespace talven

@@ -1,0 +1,277 @@
+// The cutting-plan page on the real main window (offscreen, messages
+// scripted): the contour selection on Image3, "M", "NEW", the plan step
+// and the delete, as the user sees them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <cstring>
+#include <memory>
+
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
+#include "main/form1.h"
+#include "measures/measures_panel.h"
+#include "measures/size_panel.h"
+#include "plans/cutting_plan_panel.h"
+#include "plans/plan_drawing.h"
+#include "plans/plans_state.h"
+#include "platform/colors.h"
+#include "platform/messages.h"
+#include "platform/widgets.h"
+#include "program/state_reset.h"
+#include "projects/project_record.h"
+#include "projects/project_record_state.h"
+#include "projects/projects_state.h"
+#include "testsupport/testsupport.h"
+#include "texts/texts_state.h"
+
+namespace talven {
+namespace {
+
+constexpr float kTri[4][2] = {{1000, 1000}, {2000, 1500}, {1000, 2000}, {1000, 1000}};
+
+QRgb Rgb(plat::TColor c) { return plat::toQColor(c).rgb(); }
+
+class CuttingPlanWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState(StateReset::Start);
+    messages = std::make_unique<plat::ScriptedMessageService>();
+    form = std::make_unique<TForm1>();
+    form->Francais1Click();
+    form->sTrackBar2->setValue(10);  // the plan at full size: image = model
+    messages->clear();
+    ClearFigure();
+    for (int k = 0; k < 3; ++k) AppendFigureLine(kTri[k][0], kTri[k][1], kTri[k + 1][0], kTri[k + 1][1]);
+    // The views as the page preparation lists them.
+    QComboBox* views = m().sComboBox15;
+    views->clear();
+    views->addItem(QStringLiteral("Sélection"), 0);
+    views->addItem(QStringLiteral("Face"), 1);
+    views->setCurrentIndex(1);
+  }
+  void TearDown() override {
+    form->close();
+    form.reset();
+    messages.reset();
+    ResetAllState(StateReset::Start);
+  }
+  MeasuresPanel& m() { return form->measures(); }
+  CuttingPlanPanel& page() { return form->cuttingPlan(); }
+  QString info() { return form->message_info->text(); }
+  QRgb infoColour() { return form->message_info->palette().color(QPalette::WindowText).rgb(); }
+  // Plans 0 .. n-1 of Face hold the triangle with 4 + j points.
+  void storeTriangles(int n) {
+    for (int j = 0; j < n; ++j) {
+      PlanLineCount[1][j] = 4 + j;
+      for (int i = 0; i < 4 + j; ++i) {
+        CutPlanX[1][j][i] = kTri[i % 4][0];
+        CutPlanY[1][j][i] = kTri[i % 4][1];
+        CutPlanLineKind[1][j][i] = 1;
+      }
+    }
+  }
+  testsupport::TempHome home;
+  std::unique_ptr<plat::ScriptedMessageService> messages;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(CuttingPlanWindowTest, NewSelectStoreAndIsolateATriangle) {
+  page().sButton5_new->click();
+  EXPECT_EQ(info(), QStringLiteral("Nouveau Plan de coupe"));
+  ASSERT_EQ(m().sComboBox14->count(), 1);
+  EXPECT_EQ(m().sComboBox14->itemText(0), QStringLiteral("Isolation 1"));
+  EXPECT_TRUE(page().sSpeedButton31_supprimer->isEnabled());
+
+  m().sSpeedButton52->setEnabled(true);
+  m().sSpeedButton52->click();
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Règle de base : Tracer les plans de coupe dans le sens de "
+                                               "l'aiguille d'une montre, ")));
+  EXPECT_EQ(infoColour(), Rgb(plat::clFuchsia));
+  // A, B, C, then a double click on A (its first press adds A again).
+  for (auto [x, y] : {std::pair{1000, 1000}, {2000, 1500}, {1000, 2000}, {1000, 1000}}) {
+    form->Image3MouseMove(x, y);
+    form->Image3MouseDown(x, y);
+  }
+  form->Image3DblClick();
+  form->Image3MouseDown(1000, 1000);
+  EXPECT_EQ(CutPlanPointCount, 4);
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Une fois le plan de coupe créé et mémorisé (M), il faut nommer ")));
+  EXPECT_EQ(infoColour(), Rgb(plat::clMaroon));
+
+  // "M" during the selection asks the step's question again (No here).
+  page().sButton5_ajouter->setEnabled(true);
+  page().sButton5_ajouter->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Vouler vous sauvegarder l'isolation en cours ?"));
+  EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message de Talven"));
+  EXPECT_EQ(PlanLineCount[1][0], 4);
+  EXPECT_EQ(StepContourSelection, 0);
+  ASSERT_TRUE(PackProject());
+  std::int32_t saved = 0;
+  std::memcpy(&saved, reinterpret_cast<const char*>(&ProjectRecord) + 375316 + 4 * (10 * 1 + 0), 4);
+  EXPECT_EQ(saved, 4);
+  // Stored, then isolated: the piece alone, hatched in grey.
+  EXPECT_EQ(form->Image3->canvas().pixel(1007, 1008), HatchColour);
+  EXPECT_EQ(form->Image3->canvas().pixel(10, 10), plat::clWhite);
+  EXPECT_EQ(m().Label93->text(), QStringLiteral("(1)"));
+  EXPECT_EQ(m().Label228->text(), QStringLiteral("1"));
+}
+
+void Send(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST_F(CuttingPlanWindowTest, RealClicksAndADoubleClickGiveFourPoints) {
+  page().sButton5_new->click();
+  m().sSpeedButton52->click();
+  QWidget* image = form->Image3;
+  for (QPoint at : {QPoint(1000, 1000), QPoint(2000, 1500), QPoint(1000, 2000)}) {
+    Send(image, QEvent::MouseMove, at);
+    Send(image, QEvent::MouseButtonPress, at);
+    Send(image, QEvent::MouseButtonRelease, at);
+  }
+  const QPoint a(1000, 1000);
+  Send(image, QEvent::MouseButtonPress, a);
+  Send(image, QEvent::MouseButtonRelease, a);
+  Send(image, QEvent::MouseButtonDblClick, a);
+  Send(image, QEvent::MouseButtonRelease, a);
+  EXPECT_EQ(CutPlanPointCount, 4);
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(CutPlanX[1][0][3], 1000.0f);
+  EXPECT_EQ(CutPlanY[1][0][1], 1500.0f);
+}
+
+TEST_F(CuttingPlanWindowTest, EnteringThePageGuidesAndClearsThePlanImage) {
+  form->Image3->canvas().setPixel(5, 5, plat::clRed);
+  form->sPageControl2->setCurrentWidget(&page());
+  EXPECT_EQ(form->Image3->canvas().pixel(5, 5), plat::clWhite);
+  // The sizes button is off: the highlight guidance follows the first one.
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Pour poursuivre la création de plan de coupe")));
+  ClearFigure();
+  form->sTabSheet8Enter();
+  EXPECT_EQ(info(), QStringLiteral("Aucune tracé utilisable pour créer une pièce de talven!"));
+}
+
+TEST_F(CuttingPlanWindowTest, DirectionWarningAndRemovingAPoint) {
+  page().sButton5_new->click();
+  m().sSpeedButton52->click();
+  ClearFigure();
+  AppendFigureLine(1000, 1000, 1500, 1500);
+  AppendFigureLine(1500, 1500, 2000, 1200);
+  for (auto [x, y] : {std::pair{1000, 1000}, {1500, 1500}, {2000, 1200}}) form->Image3MouseDown(x, y);
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Message: Ambiguïté sur le sens de traçage du plan de coupe en cours. ")));
+  EXPECT_EQ(infoColour(), Rgb(plat::clFuchsia));
+  m().sSpeedButton50->click();
+  EXPECT_EQ(CutPlanPointCount, 2);
+  EXPECT_EQ(form->Image3->canvas().pixel(1250, 1250), plat::resolveColor(plat::clMenuHighlight));
+  EXPECT_TRUE(page().sButton5_ajouter->isEnabled());
+}
+
+TEST_F(CuttingPlanWindowTest, ViewChangeStepsWrapAndDeleteClosesTheGap) {
+  storeTriangles(3);
+  PlanLineCount[2][0] = 7;
+  ASSERT_TRUE(PackProject());
+  auto before = std::make_unique<TProjectRecord>(ProjectRecord);
+  form->sComboBox15Change();
+  QComboBox* plans = m().sComboBox14;
+  ASSERT_EQ(plans->count(), 3);
+  EXPECT_EQ(plans->itemText(2), QStringLiteral("Isolation 3"));
+  EXPECT_EQ(plans->currentIndex(), 2);
+  EXPECT_EQ(m().Label93->text(), QStringLiteral("(3)"));
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Après le changement d'une vue")));
+  // Up from the last: the first; down from the first: the last.
+  m().sUpDown6_isolation->click(true);
+  EXPECT_EQ(plans->currentIndex(), 0);
+  EXPECT_EQ(form->sizes().Label185->text(), QStringLiteral("1"));
+  EXPECT_EQ(CutPlanPointCount, 4);
+  m().sUpDown6_isolation->click(false);
+  EXPECT_EQ(plans->currentIndex(), 2);
+  EXPECT_EQ(CutPlanPointCount, 6);
+  m().sUpDown6_isolation->click(true);
+  // The size panel's up-down steps alike and follows the plan box.
+  EXPECT_EQ(form->sizes().sUpDown6->position(), 1);
+  form->sizes().sUpDown6->click(true);
+  EXPECT_EQ(plans->currentIndex(), 1);
+  EXPECT_EQ(m().sUpDown6_isolation->position(), 2);
+  form->sizes().sUpDown6->click(false);
+  EXPECT_EQ(plans->currentIndex(), 0);
+
+  // The first deleted, after Yes to the confirmation.
+  messages->clear();
+  messages->queueAnswer(plat::Answer::Yes);
+  page().sSpeedButton31_supprimer->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Etes vous sure de vouloir supprimer cette isolation de la liste ?"));
+  EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message de Talven"));
+  ASSERT_EQ(plans->count(), 2);
+  EXPECT_EQ(plans->itemText(0), QStringLiteral("Isolation 1"));
+  EXPECT_EQ(plans->itemText(1), QStringLiteral("Isolation 2"));
+  EXPECT_EQ(plans->currentIndex(), 0);
+  EXPECT_EQ(m().Label93->text(), QStringLiteral("(2)"));
+  ASSERT_TRUE(PackProject());
+  EXPECT_EQ(ProjectRecord.PlanLineCount[1][0], 5);
+  EXPECT_EQ(ProjectRecord.PlanLineCount[1][1], 6);
+  EXPECT_EQ(ProjectRecord.PlanLineCount[1][2], 0);
+  for (int v : {0, 2, 3})
+    EXPECT_EQ(std::memcmp(ProjectRecord.PlanLineCount[v], before->PlanLineCount[v], sizeof before->PlanLineCount[v]), 0);
+
+  // No: nothing deleted. Then the two others: the buttons of an empty box
+  // go off.
+  messages->queueAnswer(plat::Answer::No);
+  page().sSpeedButton31_supprimer->click();
+  EXPECT_EQ(plans->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    messages->queueAnswer(plat::Answer::Yes);
+    page().sSpeedButton31_supprimer->click();
+  }
+  EXPECT_EQ(plans->count(), 0);
+  EXPECT_EQ(CutPlanPointCount, 0);
+  EXPECT_FALSE(page().sSpeedButton31_supprimer->isEnabled());
+  EXPECT_FALSE(page().sButton5_ajouter->isEnabled());
+  for (QToolButton* b : {m().sSpeedButton52, m().sSpeedButton50, m().sSpeedButton463}) EXPECT_FALSE(b->isEnabled());
+}
+
+TEST_F(CuttingPlanWindowTest, NewRefusesAnEleventhPlanAndQuestionsFallBackToEnglish) {
+  storeTriangles(PlansPerView);
+  form->sComboBox15Change();
+  EXPECT_EQ(m().sComboBox14->count(), PlansPerView);
+  EXPECT_FALSE(page().sButton5_new->isEnabled());
+  messages->clear();
+  form->sButton5_newClick();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(m().sComboBox14->count(), PlansPerView);
+
+  LanguageIndex = 4;  // Spanish: the delete still asks, in English
+  messages->clear();
+  page().sSpeedButton31_supprimer->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Are you sure you want to delete this Insulation from the list ?"));
+  EXPECT_EQ(m().sComboBox14->count(), PlansPerView);
+}
+
+TEST_F(CuttingPlanWindowTest, AnOpenOutlineIsShownUnhatchedWithTheMessage) {
+  PlanLineCount[1][0] = 3;
+  for (int i = 0; i < 3; ++i) {
+    CutPlanX[1][0][i] = kTri[i][0];
+    CutPlanY[1][0][i] = kTri[i][1];
+    CutPlanLineKind[1][0][i] = 1;
+  }
+  form->sComboBox15Change();
+  form->sSpeedButton46Click();
+  EXPECT_EQ(info(), QStringLiteral("Le tracé en cours n'est pas un tracé fermé, veuillez supprimer les espaces "
+                                   "éventuels en corrigent les liaisons"));
+  EXPECT_EQ(infoColour(), Rgb(plat::clFuchsia));
+  EXPECT_EQ(form->Image3->canvas().pixel(1007, 1008), plat::clWhite);
+}
+
+}  // namespace
+}  // namespace talven
