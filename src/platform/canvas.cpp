@@ -421,6 +421,10 @@ void brushSpan(const Raster& r, int y, int x0, int x1, const Brush& b, PenMode m
 // background and is taken or passed over whole. A seed is a row to search
 // between two columns, with the row it came from; the part of a run found
 // there that goes past that row's run sends a search back the other way.
+// A cell inside the canvas whose pixels are all fillable (one never drawn on,
+// over a fillable background, or one drawn in the region's colour) is all in
+// the region once a run reaches it: it is painted whole at once, and its
+// four edges are searched from outside.
 template <typename F>
 void ScanFill(const Raster& r, int x, int y, F&& fillable, Px paint) {
   const Px bg = r.g.background;
@@ -478,22 +482,69 @@ void ScanFill(const Raster& r, int x, int y, F&& fillable, Px paint) {
     }
     return x;
   };
-  auto paintRun = [&](int y, int x0, int x1) {
-    while (x0 <= x1) {
-      const int tx = x0 >> kShift;
-      const int end = std::min(x1, (tx << kShift) | kMask);
-      Px* row = r.writableRow(tx, y);
-      std::fill(row + (x0 & kMask), row + (end & kMask) + 1, paint);
-      x0 = end + 1;
-    }
-  };
-
   struct Seed {
-    int y, l, r, dy;
+    int y, l, r, dy;  // dy 0: no row came before, search both ways
   };
   std::vector<Seed> seeds;
   auto push = [&](int ny, int l, int rr, int dy) {
     if (ny >= 0 && ny < r.h && l <= rr) seeds.push_back({ny, l, rr, dy});
+  };
+  // Cells looked at: whether they are fillable whole is asked once.
+  enum : std::uint8_t { Unknown, Partly };
+  std::vector<std::uint8_t> cells(r.g.tiles.size(), Unknown);
+  const int fullCols = w >> kShift, fullRows = r.h >> kShift;
+  auto wholeFillable = [&](const TilePtr& t) {
+    if (!t) return bgFillable;
+    for (const Px v : t->px)
+      if (!fillable(v)) return false;
+    return true;
+  };
+  auto paintCell = [&](int tx, int ty) {
+    const size_t i = size_t(ty * r.g.cols + tx);
+    TilePtr& t = r.g.tiles[i];
+    if (!Raster::owned(t)) t = NewTile();
+    std::fill(t->px, t->px + kTile * kTile, paint);
+    if (r.ownIdx == i) r.ownIdx = SIZE_MAX;
+    if (r.readIdx == i) r.readIdx = SIZE_MAX;
+    const int lo = tx << kShift, hi = lo | kMask, top = ty << kShift, bottom = top | kMask;
+    push(top - 1, lo, hi, -1);
+    push(bottom + 1, lo, hi, 1);
+    for (int side : {lo - 1, hi + 1}) {
+      if (side < 0 || side >= w) continue;
+      const Px* col = r.readRow(side >> kShift, top);
+      const int stride = col ? kTile : 0;
+      if (!col) {
+        if (!bgFillable) continue;
+        col = &bg;
+      } else {
+        col += side & kMask;
+      }
+      // One search per run of fillable pixels along the edge.
+      bool inRun = false;
+      for (int y = top; y <= bottom; ++y, col += stride) {
+        const bool ok = fillable(*col);
+        if (ok && !inRun) push(y, side, side, 0);
+        inRun = ok;
+      }
+    }
+  };
+  auto paintRun = [&](int y, int x0, int x1) {
+    while (x0 <= x1) {
+      const int tx = x0 >> kShift;
+      const int end = std::min(x1, (tx << kShift) | kMask);
+      const size_t i = r.index(tx, y);
+      if (cells[i] == Unknown) {
+        cells[i] = Partly;
+        if (tx < fullCols && (y >> kShift) < fullRows && wholeFillable(r.g.tiles[i])) {
+          paintCell(tx, y >> kShift);
+          x0 = end + 1;
+          continue;
+        }
+      }
+      Px* row = r.writableRow(tx, y);
+      std::fill(row + (x0 & kMask), row + (end & kMask) + 1, paint);
+      x0 = end + 1;
+    }
   };
   {
     const int l = runLeft(y, x), rr = runRight(y, x);
@@ -510,9 +561,14 @@ void ScanFill(const Raster& r, int x, int y, F&& fillable, Px paint) {
       const int l = at == s.l ? runLeft(s.y, at) : at;
       const int rr = runRight(s.y, at);
       paintRun(s.y, l, rr);
-      push(s.y + s.dy, l, rr, s.dy);
-      push(s.y - s.dy, l, s.l - 1, -s.dy);
-      push(s.y - s.dy, s.r + 1, rr, -s.dy);
+      if (s.dy == 0) {
+        push(s.y + 1, l, rr, 1);
+        push(s.y - 1, l, rr, -1);
+      } else {
+        push(s.y + s.dy, l, rr, s.dy);
+        push(s.y - s.dy, l, s.l - 1, -s.dy);
+        push(s.y - s.dy, s.r + 1, rr, -s.dy);
+      }
       if (rr + 1 > s.r) break;
       at = nextFillable(s.y, rr + 1, s.r);
     }
