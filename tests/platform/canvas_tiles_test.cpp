@@ -351,6 +351,62 @@ TEST(CanvasTiles, LargeFillsOverBlankAndSharedTilesGiveTheSamePixels) {
   }
 }
 
+// Mazes of whole cells: walls are cells painted black, the paths cells
+// never drawn on (or all of one colour after a first fill, or shared with a
+// copy), so the fill goes from cell to cell through their edges alone, up,
+// down, left and right, with a few thin lines across some paths.
+TEST(CanvasTiles, FillsThroughMazesOfWholeCellsGiveTheSamePixels) {
+  constexpr int T = Canvas::kTileSize;
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    Rng r(seed);
+    const int cols = r.in(4, 24), rows = r.in(4, 24);
+    const int w = cols * T + (seed % 3 == 0 ? r.in(1, T - 1) : 0), h = rows * T;
+    Canvas tiled(w, h);
+    WholeCanvas whole(w, h);
+    auto maze = [&](auto& cv, Rng rr) {
+      cv.brush().style = plat::BrushStyle::Solid;
+      cv.brush().color = plat::clBlack;
+      for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < cols; ++tx)
+          if (rr.chance(40)) cv.fillRect(tx * T, ty * T, tx * T + T, ty * T + T);
+      cv.pen().color = plat::clBlack;
+      for (int k = 0; k < 3; ++k) {
+        const int x = rr.in(0, w - 1), y = rr.in(0, h - 1);
+        cv.moveTo(x, y);
+        cv.lineTo(x + rr.in(-60, 60), y + rr.in(-60, 60));
+      }
+    };
+    maze(tiled, r);
+    maze(whole, r);
+    r.gen.discard(1000);
+    const int kind = int(seed % 3);  // 0: blank paths, 1: paths of one colour, 2: on a copy
+    auto firstFill = [&](auto& cv) {
+      cv.brush().color = plat::clRed;
+      for (int y = 0; y < h; y += T)
+        for (int x = 0; x < w; x += T)
+          if (cv.pixel(x + 1, y + 1) == plat::clWhite) cv.floodFill(x + 1, y + 1, plat::clWhite, plat::FillStyle::Surface);
+    };
+    if (kind == 1) {
+      firstFill(tiled);
+      firstFill(whole);
+    }
+    Canvas copy(tiled);
+    const QImage before = tiled.toImage();
+    Canvas& target = kind == 2 ? copy : tiled;
+    for (int k = 0; k < 4; ++k) {
+      const QPoint at(r.in(0, w - 1), r.in(0, h - 1));
+      const plat::TColor c = target.pixel(at.x(), at.y());
+      target.brush().color = whole.brush().color = k % 2 ? plat::clBlue : plat::clGreen;
+      target.floodFill(at.x(), at.y(), c, plat::FillStyle::Surface);
+      whole.floodFill(at.x(), at.y(), c, plat::FillStyle::Surface);
+      ASSERT_EQ(difference(target, whole), "") << "seed " << seed << ", fill " << k;
+    }
+    if (kind == 2) {
+      EXPECT_EQ(tiled.toImage(), before) << "seed " << seed;
+    }
+  }
+}
+
 }  // namespace
 
 // Frames: the same seeded steps drawn frame after frame, a few of them
