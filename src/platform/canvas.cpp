@@ -1387,6 +1387,9 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
   // A solid brush whose colour the fill would not take again paints the
   // region as it is found (a clip may drop what is painted, so not then).
   const Px paint = toRgb32(brush_.color);
+  // A surface painted its own colour: every pixel keeps its value (pixels
+  // are always opaque).
+  if (brush_.style == BrushStyle::Solid && surface && (paint & 0xFFFFFFu) == target) return;
   if (brush_.style == BrushStyle::Solid && !clip_ && !fillableValue(paint)) {
     ScanFill(r, x, y, fillableValue, paint);
     return;
