@@ -401,6 +401,17 @@ TEST(CanvasTiles, FillsThroughMazesOfWholeCellsGiveTheSamePixels) {
       whole.floodFill(at.x(), at.y(), c, plat::FillStyle::Surface);
       ASSERT_EQ(difference(target, whole), "") << "seed " << seed << ", fill " << k;
     }
+    // Drawing over the filled cells changes those pixels only.
+    auto draw = [&](auto& c) {
+      c.pen().color = plat::clMaroon;
+      c.pen().width = 3;
+      c.moveTo(0, h / 3);
+      c.lineTo(w, h / 2);
+      c.setPixel(w / 2, 2 * h / 3, plat::clRed);
+    };
+    draw(target);
+    draw(whole);
+    ASSERT_EQ(difference(target, whole), "") << "seed " << seed << ", drawing after the fills";
     if (kind == 2) {
       EXPECT_EQ(tiled.toImage(), before) << "seed " << seed;
     }
