@@ -162,9 +162,7 @@ class Canvas {
   // Scan-line flood fill, 4-connected, with the brush (solid or hatched).
   // Surface: fills the pixels connected to (x, y) that have colour `c`.
   // Border: fills the pixels connected to (x, y) up to pixels of colour `c`.
-  // A start point outside the canvas fills nothing. With a solid brush the
-  // fill would not take again, cells it covers whole share one tile of the
-  // brush colour (copied on write).
+  // A start point outside the canvas fills nothing.
   void floodFill(int x, int y, TColor c, FillStyle style);
 
   // Copies `srcRect` of `src` into `dstRect`, stretched, no smoothing.
