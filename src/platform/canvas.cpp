@@ -493,17 +493,29 @@ void ScanFill(const Raster& r, int x, int y, F&& fillable, Px paint) {
   enum : std::uint8_t { Unknown, Partly };
   std::vector<std::uint8_t> cells(r.g.tiles.size(), Unknown);
   const int fullCols = w >> kShift, fullRows = r.h >> kShift;
+  // Tiles shared by several cells (one fill's painted cells) are looked at
+  // once.
+  const TileGrid::Tile* lastLooked = nullptr;
+  bool lastWhole = false;
   auto wholeFillable = [&](const TilePtr& t) {
     if (!t) return bgFillable;
-    for (const Px v : t->px)
-      if (!fillable(v)) return false;
-    return true;
+    if (t.get() == lastLooked) return lastWhole;
+    lastWhole = std::all_of(t->px, t->px + kTile * kTile, [&](Px v) { return fillable(v); });
+    lastLooked = t.get();
+    return lastWhole;
   };
+  // Cells painted whole share one tile of the paint colour (copied on
+  // write like any shared tile).
+  TilePtr solid;
   auto paintCell = [&](int tx, int ty) {
     const size_t i = size_t(ty * r.g.cols + tx);
     TilePtr& t = r.g.tiles[i];
-    if (!Raster::owned(t)) t = NewTile();
-    std::fill(t->px, t->px + kTile * kTile, paint);
+    if (!solid) {
+      solid = NewTile();
+      std::fill(solid->px, solid->px + kTile * kTile, paint);
+    }
+    Retire(t);
+    t = solid;
     if (r.ownIdx == i) r.ownIdx = SIZE_MAX;
     if (r.readIdx == i) r.readIdx = SIZE_MAX;
     const int lo = tx << kShift, hi = lo | kMask, top = ty << kShift, bottom = top | kMask;
