@@ -413,6 +413,180 @@ void brushSpan(const Raster& r, int y, int x0, int x1, const Brush& b, PenMode m
   r.apply(y, x0, x1, [&](int x, Px old) { return mix(old, (bits & (0x80 >> (x & 7))) ? fg : bg, mode); });
 }
 
+// Flood fill in place: the region (pixels with fillable(v) true, joined to
+// the seed) is painted `paint` run by run, row by row. The paint colour must
+// not be fillable itself, so a painted pixel is never taken again and every
+// run is painted once. Runs are found and painted on each cell's row through
+// direct row pointers; a row of a cell never drawn on reads as the
+// background and is taken or passed over whole. A seed is a row to search
+// between two columns, with the row it came from; the part of a run found
+// there that goes past that row's run sends a search back the other way.
+// A cell inside the canvas whose pixels are all fillable (one never drawn on,
+// over a fillable background, or one drawn in the region's colour) is all in
+// the region once a run reaches it: it is painted whole at once, and its
+// four edges are searched from outside.
+template <typename F>
+void ScanFill(const Raster& r, int x, int y, F&& fillable, Px paint) {
+  const Px bg = r.g.background;
+  const bool bgFillable = fillable(bg);
+  const int w = r.w;
+  // The first column at or after x (up to x1) that is fillable, or x1 + 1.
+  auto nextFillable = [&](int y, int x, int x1) {
+    while (x <= x1) {
+      const int tx = x >> kShift;
+      const int end = std::min(x1, (tx << kShift) | kMask);
+      const Px* row = r.readRow(tx, y);
+      if (!row) {
+        if (bgFillable) return x;
+        x = end + 1;
+        continue;
+      }
+      for (; x <= end; ++x)
+        if (fillable(row[x & kMask])) return x;
+    }
+    return x;
+  };
+  // The last fillable column of the run from x (fillable) to the right.
+  auto runRight = [&](int y, int x) {
+    while (x < w - 1) {
+      const int tx = (x + 1) >> kShift;
+      const int end = std::min(w - 1, (tx << kShift) | kMask);
+      const Px* row = r.readRow(tx, y);
+      if (!row) {
+        if (!bgFillable) return x;
+        x = end;
+        continue;
+      }
+      int k = x + 1;
+      while (k <= end && fillable(row[k & kMask])) ++k;
+      if (k <= end) return k - 1;
+      x = end;
+    }
+    return x;
+  };
+  // The first fillable column of the run from x (fillable) to the left.
+  auto runLeft = [&](int y, int x) {
+    while (x > 0) {
+      const int tx = (x - 1) >> kShift;
+      const int lo = tx << kShift;
+      const Px* row = r.readRow(tx, y);
+      if (!row) {
+        if (!bgFillable) return x;
+        x = lo;
+        continue;
+      }
+      int k = x - 1;
+      while (k >= lo && fillable(row[k & kMask])) --k;
+      if (k >= lo) return k + 1;
+      x = lo;
+    }
+    return x;
+  };
+  struct Seed {
+    int y, l, r, dy;  // dy 0: no row came before, search both ways
+  };
+  std::vector<Seed> seeds;
+  auto push = [&](int ny, int l, int rr, int dy) {
+    if (ny >= 0 && ny < r.h && l <= rr) seeds.push_back({ny, l, rr, dy});
+  };
+  // Cells looked at: whether they are fillable whole is asked once.
+  enum : std::uint8_t { Unknown, Partly };
+  std::vector<std::uint8_t> cells(r.g.tiles.size(), Unknown);
+  const int fullCols = w >> kShift, fullRows = r.h >> kShift;
+  // Tiles shared by several cells (one fill's painted cells) are looked at
+  // once.
+  const TileGrid::Tile* lastLooked = nullptr;
+  bool lastWhole = false;
+  auto wholeFillable = [&](const TilePtr& t) {
+    if (!t) return bgFillable;
+    if (t.get() == lastLooked) return lastWhole;
+    lastWhole = std::all_of(t->px, t->px + kTile * kTile, [&](Px v) { return fillable(v); });
+    lastLooked = t.get();
+    return lastWhole;
+  };
+  // Cells painted whole share one tile of the paint colour (copied on
+  // write like any shared tile).
+  TilePtr solid;
+  auto paintCell = [&](int tx, int ty) {
+    const size_t i = size_t(ty * r.g.cols + tx);
+    TilePtr& t = r.g.tiles[i];
+    if (!solid) {
+      solid = NewTile();
+      std::fill(solid->px, solid->px + kTile * kTile, paint);
+    }
+    Retire(t);
+    t = solid;
+    if (r.ownIdx == i) r.ownIdx = SIZE_MAX;
+    if (r.readIdx == i) r.readIdx = SIZE_MAX;
+    const int lo = tx << kShift, hi = lo | kMask, top = ty << kShift, bottom = top | kMask;
+    push(top - 1, lo, hi, -1);
+    push(bottom + 1, lo, hi, 1);
+    for (int side : {lo - 1, hi + 1}) {
+      if (side < 0 || side >= w) continue;
+      const Px* col = r.readRow(side >> kShift, top);
+      const int stride = col ? kTile : 0;
+      if (!col) {
+        if (!bgFillable) continue;
+        col = &bg;
+      } else {
+        col += side & kMask;
+      }
+      // One search per run of fillable pixels along the edge.
+      bool inRun = false;
+      for (int y = top; y <= bottom; ++y, col += stride) {
+        const bool ok = fillable(*col);
+        if (ok && !inRun) push(y, side, side, 0);
+        inRun = ok;
+      }
+    }
+  };
+  auto paintRun = [&](int y, int x0, int x1) {
+    while (x0 <= x1) {
+      const int tx = x0 >> kShift;
+      const int end = std::min(x1, (tx << kShift) | kMask);
+      const size_t i = r.index(tx, y);
+      if (cells[i] == Unknown) {
+        cells[i] = Partly;
+        if (tx < fullCols && (y >> kShift) < fullRows && wholeFillable(r.g.tiles[i])) {
+          paintCell(tx, y >> kShift);
+          x0 = end + 1;
+          continue;
+        }
+      }
+      Px* row = r.writableRow(tx, y);
+      std::fill(row + (x0 & kMask), row + (end & kMask) + 1, paint);
+      x0 = end + 1;
+    }
+  };
+  {
+    const int l = runLeft(y, x), rr = runRight(y, x);
+    paintRun(y, l, rr);
+    push(y + 1, l, rr, 1);
+    push(y - 1, l, rr, -1);
+  }
+  while (!seeds.empty()) {
+    const Seed s = seeds.back();
+    seeds.pop_back();
+    int at = nextFillable(s.y, s.l, s.r);
+    while (at <= s.r) {
+      // Only a run starting at the seed's first column can reach further left.
+      const int l = at == s.l ? runLeft(s.y, at) : at;
+      const int rr = runRight(s.y, at);
+      paintRun(s.y, l, rr);
+      if (s.dy == 0) {
+        push(s.y + 1, l, rr, 1);
+        push(s.y - 1, l, rr, -1);
+      } else {
+        push(s.y + s.dy, l, rr, s.dy);
+        push(s.y - s.dy, l, s.l - 1, -s.dy);
+        push(s.y - s.dy, s.r + 1, rr, -s.dy);
+      }
+      if (rr + 1 > s.r) break;
+      at = nextFillable(s.y, rr + 1, s.r);
+    }
+  }
+}
+
 // Dash patterns of thin styled pens, in pixels: on, off, on, off, ...
 struct Dashes {
   const int* len;
@@ -1222,6 +1396,16 @@ void Canvas::floodFill(int x, int y, TColor c, FillStyle style) {
   auto fillable = [&](int px, int py) { return fillableValue(r.get(px, py)); };
   const Px bg = grid_.background;
   if (!fillable(x, y)) return;
+  // A solid brush whose colour the fill would not take again paints the
+  // region as it is found (a clip may drop what is painted, so not then).
+  const Px paint = toRgb32(brush_.color);
+  // A surface painted its own colour: every pixel keeps its value (pixels
+  // are always opaque).
+  if (brush_.style == BrushStyle::Solid && surface && (paint & 0xFFFFFFu) == target) return;
+  if (brush_.style == BrushStyle::Solid && !clip_ && !fillableValue(paint)) {
+    ScanFill(r, x, y, fillableValue, paint);
+    return;
+  }
 
   const qsizetype words = (qsizetype(r.w) * r.h + 63) / 64;
   std::vector<std::uint64_t> seen(size_t(words), 0);

@@ -281,6 +281,143 @@ TEST(CanvasTiles, FloodFillCrossesTileEdgesAndEnds) {
   EXPECT_EQ(tiled.pixel(1025, 550), plat::clBlue);
 }
 
+// Large fills over many tiles: seeded outlines (walls with gaps, a comb whose
+// teeth make the fill turn back up and down, circles) on a big canvas, then
+// solid and hatched fills of both kinds from random points, over blank cells
+// never drawn on and over cells shared with a copy. Every pixel matches the
+// whole-picture canvas, and the copy the tiles were shared with keeps its
+// pixels.
+TEST(CanvasTiles, LargeFillsOverBlankAndSharedTilesGiveTheSamePixels) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    Rng r(seed * 7919);
+    const int w = r.in(900, 2100), h = r.in(700, 1500);
+    Canvas tiled(w, h);
+    WholeCanvas whole(w, h);
+    if (seed % 3 == 0) {
+      tiled.setFillColor(plat::clYellow);
+      whole.setFillColor(plat::clYellow);
+    }
+    auto outlines = [&](auto& cv, Rng rr) {
+      cv.brush().style = plat::BrushStyle::Clear;
+      for (int k = 0; k < 6; ++k) {
+        cv.pen().color = rr.chance(70) ? plat::clBlack : rr.colour();
+        cv.pen().width = rr.in(1, 4);
+        const int x = rr.in(0, w - 1), gap = rr.in(0, h - 1);
+        cv.moveTo(x, 0);
+        cv.lineTo(x, std::max(0, gap - 20));
+        cv.moveTo(x, std::min(h, gap + 20));
+        cv.lineTo(x, h);
+      }
+      // A comb: teeth from the top and from the bottom in turn.
+      cv.pen().color = plat::clBlack;
+      cv.pen().width = 1;
+      const int x0 = rr.in(0, w / 2), y0 = rr.in(0, h / 2);
+      for (int k = 0; k < 30; ++k) {
+        const int x = x0 + k * rr.in(5, 40);
+        cv.moveTo(x, k % 2 ? y0 : y0 + 40);
+        cv.lineTo(x, k % 2 ? y0 + 400 : y0 + 440);
+      }
+      for (int k = 0; k < 4; ++k) {
+        const int cx = rr.in(0, w), cy = rr.in(0, h), rad = rr.in(20, 500);
+        cv.pen().color = rr.colour();
+        cv.ellipse(cx - rad, cy - rad, cx + rad, cy + rad);
+      }
+    };
+    outlines(tiled, r);
+    outlines(whole, r);
+    r.gen.discard(200);
+    // Half the time the fills go on a copy sharing every tile.
+    const bool onCopy = seed % 2 == 0;
+    Canvas copy(tiled);
+    const QImage before = tiled.toImage();
+    Canvas& target = onCopy ? copy : tiled;
+    for (int k = 0; k < 6; ++k) {
+      const QPoint at(r.in(0, w - 1), r.in(0, h - 1));
+      plat::Brush brush;
+      brush.color = r.colour();
+      brush.style = r.chance(80) ? plat::BrushStyle::Solid : plat::BrushStyle(r.in(2, 7));
+      const bool surface = r.chance(60);
+      const plat::TColor c = surface ? target.pixel(at.x(), at.y()) : plat::clBlack;
+      const plat::FillStyle style = surface ? plat::FillStyle::Surface : plat::FillStyle::Border;
+      target.brush() = brush;
+      whole.brush() = brush;
+      target.floodFill(at.x(), at.y(), c, style);
+      whole.floodFill(at.x(), at.y(), c, style);
+      ASSERT_EQ(difference(target, whole), "") << "seed " << seed << ", fill " << k;
+    }
+    if (onCopy) {
+      EXPECT_EQ(tiled.toImage(), before) << "seed " << seed;
+    }
+  }
+}
+
+// Mazes of whole cells: walls are cells painted black, the paths cells
+// never drawn on (or all of one colour after a first fill, or shared with a
+// copy), so the fill goes from cell to cell through their edges alone, up,
+// down, left and right, with a few thin lines across some paths.
+TEST(CanvasTiles, FillsThroughMazesOfWholeCellsGiveTheSamePixels) {
+  constexpr int T = Canvas::kTileSize;
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    Rng r(seed);
+    const int cols = r.in(4, 24), rows = r.in(4, 24);
+    const int w = cols * T + (seed % 3 == 0 ? r.in(1, T - 1) : 0), h = rows * T;
+    Canvas tiled(w, h);
+    WholeCanvas whole(w, h);
+    auto maze = [&](auto& cv, Rng rr) {
+      cv.brush().style = plat::BrushStyle::Solid;
+      cv.brush().color = plat::clBlack;
+      for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < cols; ++tx)
+          if (rr.chance(40)) cv.fillRect(tx * T, ty * T, tx * T + T, ty * T + T);
+      cv.pen().color = plat::clBlack;
+      for (int k = 0; k < 3; ++k) {
+        const int x = rr.in(0, w - 1), y = rr.in(0, h - 1);
+        cv.moveTo(x, y);
+        cv.lineTo(x + rr.in(-60, 60), y + rr.in(-60, 60));
+      }
+    };
+    maze(tiled, r);
+    maze(whole, r);
+    r.gen.discard(1000);
+    const int kind = int(seed % 3);  // 0: blank paths, 1: paths of one colour, 2: on a copy
+    auto firstFill = [&](auto& cv) {
+      cv.brush().color = plat::clRed;
+      for (int y = 0; y < h; y += T)
+        for (int x = 0; x < w; x += T)
+          if (cv.pixel(x + 1, y + 1) == plat::clWhite) cv.floodFill(x + 1, y + 1, plat::clWhite, plat::FillStyle::Surface);
+    };
+    if (kind == 1) {
+      firstFill(tiled);
+      firstFill(whole);
+    }
+    Canvas copy(tiled);
+    const QImage before = tiled.toImage();
+    Canvas& target = kind == 2 ? copy : tiled;
+    for (int k = 0; k < 4; ++k) {
+      const QPoint at(r.in(0, w - 1), r.in(0, h - 1));
+      const plat::TColor c = target.pixel(at.x(), at.y());
+      target.brush().color = whole.brush().color = k % 2 ? plat::clBlue : plat::clGreen;
+      target.floodFill(at.x(), at.y(), c, plat::FillStyle::Surface);
+      whole.floodFill(at.x(), at.y(), c, plat::FillStyle::Surface);
+      ASSERT_EQ(difference(target, whole), "") << "seed " << seed << ", fill " << k;
+    }
+    // Drawing over the filled cells changes those pixels only.
+    auto draw = [&](auto& c) {
+      c.pen().color = plat::clMaroon;
+      c.pen().width = 3;
+      c.moveTo(0, h / 3);
+      c.lineTo(w, h / 2);
+      c.setPixel(w / 2, 2 * h / 3, plat::clRed);
+    };
+    draw(target);
+    draw(whole);
+    ASSERT_EQ(difference(target, whole), "") << "seed " << seed << ", drawing after the fills";
+    if (kind == 2) {
+      EXPECT_EQ(tiled.toImage(), before) << "seed " << seed;
+    }
+  }
+}
+
 }  // namespace
 
 // Frames: the same seeded steps drawn frame after frame, a few of them

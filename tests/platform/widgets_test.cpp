@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -300,6 +302,57 @@ TEST(ImageView, TransparentPixelsShowTheParent) {
   shot = parent.grab().toImage();
   EXPECT_EQ(at(shot, 10, 10), 0xFF0000u);
   EXPECT_FALSE(view->canvas().isAllocated());
+}
+
+// What the window shows: the top-level window's backing store, once every
+// paint asked for has been delivered.
+QImage shown(QWidget& top) {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const auto* img = dynamic_cast<const QImage*>(top.backingStore()->paintDevice());
+  return img ? img->copy() : QImage();
+}
+
+// Counts the paints an image control gets while its canvas is in a frame.
+struct PaintsInFrame : QObject {
+  ImageView& view;
+  int count = 0;
+  explicit PaintsInFrame(ImageView& v) : view(v) { v.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && view.canvas().inFrame()) ++count;
+    return false;
+  }
+};
+
+// A panel above the picture painted at once while a frame is open (the
+// length readout following the mouse) paints the picture below it before
+// the frame is drawn: that part is painted again once the frame ends, as is
+// a paint asked for by the handler after the frame.
+TEST(ImageView, APaintDuringAFrameIsDoneAgainOnceTheFrameIsDrawn) {
+  for (bool updateAfter : {true, false}) {
+    QWidget top;
+    top.resize(120, 100);
+    auto* view = new ImageView(&top);
+    view->setImageSize(120, 100);
+    auto* panel = new QLabel(QStringLiteral("12,5"), &top);
+    panel->setGeometry(40, 40, 30, 16);
+    top.show();
+    ASSERT_FALSE(shown(top).isNull());
+    PaintsInFrame inFrame(*view);
+    {
+      const CanvasFrame frame(view->canvas());
+      view->canvas().pen().color = clBlue;
+      view->canvas().moveTo(0, 45);
+      view->canvas().lineTo(120, 45);
+      view->update();
+      panel->repaint();
+    }
+    if (updateAfter) view->update();
+    EXPECT_GT(inFrame.count, 0) << "the panel's repaint paints the picture during the frame";
+    const QImage img = shown(top);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(at(img, 5, 45), 0x0000FFu) << "update after the frame: " << updateAfter;
+    EXPECT_EQ(at(img, 100, 45), 0x0000FFu) << "update after the frame: " << updateAfter;
+  }
 }
 
 void send(QWidget& w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
