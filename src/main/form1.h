@@ -42,6 +42,8 @@ class CollectionsPanel;   // projects/collections_panel.h
 class BrowserPanel;       // projects/browser_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class RetouchPanel;       // editing/retouch_panel.h
+class ShapingPanel;       // editing/shaping_panel.h
+class LinePanel;          // editing/line_panel.h
 class GarmentPickerPanel; // blocks/garment_picker_panel.h
 class MeasureTablePanel;  // measures/measure_table_panel.h
 class BustTabPanel;       // bust/bust_panel.h
@@ -611,6 +613,13 @@ class TForm1 : public QMainWindow {
   void bindToolEnablingTimer();
   void bindCanvasMouse();
   void buildLineNumbers();
+  // Shaping the drawing (shaping_handlers.cpp): the side panel "Mise en
+  // forme" sPanel32, the line panel sPanel33 and the height/width panel.
+  void buildShaping();
+  void sSpeedButton7800Click();
+  void sSpeedButton463Click();
+  void sSpeedButton70Click();
+  void sSpeedButton72Click();
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
   void buildTidyControls();
@@ -647,6 +656,8 @@ class TForm1 : public QMainWindow {
   MeasureDeviationPanel* deviations_ = nullptr;
   ElementsPanel* elements_ = nullptr;
   RetouchPanel* retouch_ = nullptr;
+  ShapingPanel* shaping_ = nullptr;
+  LinePanel* linePanel_ = nullptr;
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
   SettingsPanel* settings_ = nullptr;
