@@ -184,11 +184,7 @@ void LinePanel::openForNames() {
   openCommon();
   sComboBox8->clear();
   sComboBox8->addItem(QString::fromUtf8("Non renseigné"));
-  nameRows_.clear();
-  for (const auto& [name, row] : MeasureNamesWithRows()) {
-    sComboBox8->addItem(name);
-    nameRows_.push_back(row);
-  }
+  for (const auto& [name, row] : MeasureNamesWithRows()) sComboBox8->addItem(name);
   if (MeasureFileLoaded == 0) {
     plat::inform(plat::localText(kTitle, LanguageIndex), plat::localText(kNoTable, LanguageIndex));
     if (frame_.showMeasurementPages) frame_.showMeasurementPages(true);
@@ -248,8 +244,13 @@ void LinePanel::sComboBox8Change() {
   if (item < 0 || sComboBox8->currentText() != sComboBox8->itemText(item) || k < 0) return;
   ProjectModified = 1;
   const auto [v, p] = frame_.viewAndPlan();
-  NameLine(v, p, k, sComboBox8->itemText(item));
-  if (item >= 1 && item - 1 < int(nameRows_.size())) frame_.storeLengthAsMeasure(k, nameRows_[item - 1]);
+  const QString name = sComboBox8->itemText(item);
+  NameLine(v, p, k, name);
+  for (const auto& [measure, row] : MeasureNamesWithRows())
+    if (measure == name) {
+      frame_.storeLengthAsMeasure(k, row);
+      break;
+    }
   frame_.refreshLineMask();
 }
 

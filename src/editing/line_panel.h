@@ -119,8 +119,6 @@ class LinePanel : public QWidget {
   bool namingMode() const;
   int selectedLine() const;
   Frame frame_;
-  // The measurement row of each item of sComboBox8 after "Non renseigné".
-  std::vector<int> nameRows_;
 };
 
 }  // namespace talven

@@ -66,6 +66,8 @@ void TForm1::buildShaping() {
   frame.saveBaseMeasures = [this] { sSpeedButton81Click(); };
   QWidget* drawing = controls().get<QWidget>("sPanel1");
   linePanel_ = new LinePanel(drawing ? drawing : this, std::move(frame));
+  // The measurement page fills the line panel's name list with the table's names.
+  measures_->sComboBox8 = linePanel_->sComboBox8;
 
   ShapingPanel::Frame shaping;
   shaping.redrawPointsAndCurves = [this] {
