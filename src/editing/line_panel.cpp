@@ -14,6 +14,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "editing/editing_state.h"
+#include "editing/make_control.h"
 #include "editing/shaping.h"
 #include "plans/plan_lines.h"
 #include "measures/measures_state.h"
@@ -31,16 +32,6 @@
 namespace talven {
 
 namespace {
-
-template <typename W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text = nullptr) {
-  auto* widget = new W(parent);
-  if (name) widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-  if constexpr (requires { widget->setText(QString()); })
-    if (text) widget->setText(QString::fromUtf8(text));
-  return widget;
-}
 
 constexpr plat::LocalText kTitle{"Message de Vardelis", "Message from Vardelis"};
 constexpr plat::LocalText kNoTable{
@@ -70,51 +61,51 @@ LinePanel::LinePanel(QWidget* parent, Frame frame) : QWidget(parent), frame_(std
   setObjectName(QStringLiteral("sPanel33"));
   setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
   setAutoFillBackground(true);
-  sLabel74 = Make<QLabel>(this, "sLabel74", 72, 4, 220, 22, "Modification des Mesures");
-  Label114 = Make<QLabel>(this, "Label114", 12, 32, 60, 21, "Fichier :");
-  Label115 = Make<QLabel>(this, "Label115", 76, 32, 210, 21, "Aucun !");
-  Label113 = Make<QLabel>(this, "Label113", 12, 60, 60, 21, "Nom :");
-  sComboBox8 = Make<QComboBox>(this, "sComboBox8", 76, 60, 210, 22);
+  sLabel74 = MakeControl<QLabel>(this, "sLabel74", 72, 4, 220, 22, "Modification des Mesures");
+  Label114 = MakeControl<QLabel>(this, "Label114", 12, 32, 60, 21, "Fichier :");
+  Label115 = MakeControl<QLabel>(this, "Label115", 76, 32, 210, 21, "Aucun !");
+  Label113 = MakeControl<QLabel>(this, "Label113", 12, 60, 60, 21, "Nom :");
+  sComboBox8 = MakeControl<QComboBox>(this, "sComboBox8", 76, 60, 210, 22);
   sComboBox8->setEditable(true);
   sComboBox8->setInsertPolicy(QComboBox::NoInsert);
   sComboBox8->addItem(QString::fromUtf8("Non renseigné"));
-  Label102 = Make<QLabel>(this, "Label102", 12, 92, 60, 21, "Droite : ");
-  sComboBox7 = Make<QComboBox>(this, "sComboBox7", 76, 92, 150, 22);
+  Label102 = MakeControl<QLabel>(this, "Label102", 12, 92, 60, 21, "Droite : ");
+  sComboBox7 = MakeControl<QComboBox>(this, "sComboBox7", 76, 92, 150, 22);
   sUpDown3 = plat::named(new plat::UpDown(this), "sUpDown3");
   sUpDown3->setGeometry(230, 92, 40, 22);
   sUpDown3->setToolTip(QStringLiteral("parcourir les droites"));
-  Label103 = Make<QLabel>(this, "Label103", 12, 124, 60, 21, "Longueur :");
-  sEdit3 = Make<QLineEdit>(this, "sEdit3", 76, 124, 100, 21);
-  Label111 = Make<QLabel>(this, "Label111", 180, 124, 30, 21, "cm");
-  SpeedButton30 = Make<QToolButton>(this, "SpeedButton30", 230, 122, 40, 24, "Maj");
+  Label103 = MakeControl<QLabel>(this, "Label103", 12, 124, 60, 21, "Longueur :");
+  sEdit3 = MakeControl<QLineEdit>(this, "sEdit3", 76, 124, 100, 21);
+  Label111 = MakeControl<QLabel>(this, "Label111", 180, 124, 30, 21, "cm");
+  SpeedButton30 = MakeControl<QToolButton>(this, "SpeedButton30", 230, 122, 40, 24, "Maj");
   SpeedButton30->setToolTip(QString::fromUtf8("Mise à jour des mesures selon le tracé"));
-  Label104 = Make<QLabel>(this, "Label104", 12, 154, 60, 21, "Angle ;");
-  sEdit4 = Make<QLineEdit>(this, "sEdit4", 76, 154, 100, 21);
+  Label104 = MakeControl<QLabel>(this, "Label104", 12, 154, 60, 21, "Angle ;");
+  sEdit4 = MakeControl<QLineEdit>(this, "sEdit4", 76, 154, 100, 21);
   sEdit4->setEnabled(false);
-  Label112 = Make<QLabel>(this, "Label112", 180, 154, 30, 21, "°");
-  sGroupBox6 = Make<QGroupBox>(this, "sGroupBox6", 12, 184, 274, 70);
+  Label112 = MakeControl<QLabel>(this, "Label112", 180, 154, 30, 21, "°");
+  sGroupBox6 = MakeControl<QGroupBox>(this, "sGroupBox6", 12, 184, 274, 70);
   sGroupBox6->setTitle(QString::fromUtf8("Sens de le modification"));
-  sRadioButton3 = Make<QRadioButton>(sGroupBox6, "sRadioButton3", 10, 20, 250, 21, "Avec la droite suivante");
-  sRadioButton6 = Make<QRadioButton>(sGroupBox6, "sRadioButton6", 10, 42, 250, 21, "Avec la droite précédente");
+  sRadioButton3 = MakeControl<QRadioButton>(sGroupBox6, "sRadioButton3", 10, 20, 250, 21, "Avec la droite suivante");
+  sRadioButton6 = MakeControl<QRadioButton>(sGroupBox6, "sRadioButton6", 10, 42, 250, 21, "Avec la droite précédente");
   sRadioButton3->setChecked(true);
   sRadioButton6->setEnabled(false);
-  sGroupBox7 = Make<QGroupBox>(this, "sGroupBox7", 12, 260, 274, 70);
+  sGroupBox7 = MakeControl<QGroupBox>(this, "sGroupBox7", 12, 260, 274, 70);
   sGroupBox7->setTitle(QStringLiteral("Modification"));
   // The two choices exclude each other: the whole drawing or the line alone.
-  sCheckBox5 = Make<QRadioButton>(sGroupBox7, "sCheckBox5", 10, 20, 250, 21, "Proportionnelles su tout le dessin");
+  sCheckBox5 = MakeControl<QRadioButton>(sGroupBox7, "sCheckBox5", 10, 20, 250, 21, "Proportionnelles su tout le dessin");
   sRadioButton7 =
-      Make<QRadioButton>(sGroupBox7, "sRadioButton7", 10, 42, 250, 21, "Uniquement la droite sélectionnée");
+      MakeControl<QRadioButton>(sGroupBox7, "sRadioButton7", 10, 42, 250, 21, "Uniquement la droite sélectionnée");
   sRadioButton7->setChecked(true);
-  sSpeedButton780001 = Make<QToolButton>(this, "sSpeedButton780001", 12, 340, 88, 28, "Appliquer");
+  sSpeedButton780001 = MakeControl<QToolButton>(this, "sSpeedButton780001", 12, 340, 88, 28, "Appliquer");
   sSpeedButton780001->setEnabled(false);
-  sSpeedButton770001 = Make<QToolButton>(this, "sSpeedButton770001", 104, 340, 88, 28, "Restaurer");
+  sSpeedButton770001 = MakeControl<QToolButton>(this, "sSpeedButton770001", 104, 340, 88, 28, "Restaurer");
   sSpeedButton770001->setEnabled(false);
-  sSpeedButton81 = Make<QToolButton>(this, "sSpeedButton81", 196, 340, 88, 28, "Mes. B.");
+  sSpeedButton81 = MakeControl<QToolButton>(this, "sSpeedButton81", 196, 340, 88, 28, "Mes. B.");
   sSpeedButton81->setToolTip(
       QString::fromUtf8("Enregistrer les mesures de base de ce tracé dans le tableau de mesures en cours"));
   sSpeedButton81->setEnabled(false);
-  sSpeedButton790001 = Make<QToolButton>(this, "sSpeedButton790001", 12, 380, 88, 28, "Ok");
-  sSpeedButton800001 = Make<QToolButton>(this, "sSpeedButton800001", 104, 380, 88, 28, "Annuler");
+  sSpeedButton790001 = MakeControl<QToolButton>(this, "sSpeedButton790001", 12, 380, 88, 28, "Ok");
+  sSpeedButton800001 = MakeControl<QToolButton>(this, "sSpeedButton800001", 104, 380, 88, 28, "Annuler");
   sSpeedButton800001->setToolTip(QString::fromUtf8("Annule la dernière modification puis sortie"));
   hide();
 

@@ -287,6 +287,21 @@ void MoveFollowingMeasures(const ReshapeRequest& r, float c) {
   }
 }
 
+void HighlightPointUnderMouse(plat::Canvas& cv, int x, int y, int zoom) {
+  const int top = FigureScanTop();
+  for (DrawCursor = 0; DrawCursor < top; ++DrawCursor) {
+    const double sx = FigureX[DrawCursor] * 0.1 * zoom;
+    const double sy = FigureY[DrawCursor] * 0.1 * zoom;
+    if (sx - 3 < x && x < sx + 3 && sy - 3 < y && y < sy + 3) {
+      cv.pen().color = cv.brush().color = plat::clNone;
+      SelectedPoint = DrawCursor;
+    } else {
+      cv.pen().color = cv.brush().color = plat::clRed;
+    }
+    cv.ellipse(static_cast<int>(sx - 5), static_cast<int>(sy - 5), static_cast<int>(sx + 5), static_cast<int>(sy + 5));
+  }
+}
+
 // ---- Enlargement ------------------------------------------------------------------
 
 bool EnlargeFromBase(double f) {

@@ -109,6 +109,10 @@ float ReshapeCurrentLength(const ReshapeRequest& r);
 // the 120 entries is looked at.
 void MoveFollowingMeasures(const ReshapeRequest& r, float c);
 
+// A red ring on every point of the figure but the one under the mouse
+// (x, y screen pixels), which becomes SelectedPoint.
+void HighlightPointUnderMouse(plat::Canvas& cv, int x, int y, int zoom);
+
 // ---- Enlargement ------------------------------------------------------------------
 
 // The base figure times f in all 120 entries, the lengths recomputed. False

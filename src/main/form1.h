@@ -44,6 +44,7 @@ class MeasuresPanel;      // measures/measures_panel.h
 class RetouchPanel;       // editing/retouch_panel.h
 class ShapingPanel;       // editing/shaping_panel.h
 class LinePanel;          // editing/line_panel.h
+class HeightWidthPanel;   // editing/height_width_panel.h
 class GarmentPickerPanel; // blocks/garment_picker_panel.h
 class MeasureTablePanel;  // measures/measure_table_panel.h
 class BustTabPanel;       // bust/bust_panel.h
@@ -618,6 +619,8 @@ class TForm1 : public QMainWindow {
   void buildShaping();
   void sSpeedButton7800Click();
   void sSpeedButton463Click();
+  // Starts the measuring tool of the height/width panel.
+  void sSpeedButton8200Click();
   void sSpeedButton70Click();
   void sSpeedButton72Click();
   CanvasHost& canvasHost();
@@ -658,6 +661,7 @@ class TForm1 : public QMainWindow {
   RetouchPanel* retouch_ = nullptr;
   ShapingPanel* shaping_ = nullptr;
   LinePanel* linePanel_ = nullptr;
+  HeightWidthPanel* heightWidth_ = nullptr;
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
   SettingsPanel* settings_ = nullptr;

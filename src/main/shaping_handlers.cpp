@@ -11,13 +11,17 @@
 #include "canvas/figure_model.h"
 #include "canvas/line_lengths.h"
 #include "canvas/mouse_move.h"
+#include "canvas/undo_redo.h"
 #include "canvas/trace_state.h"
 #include "editing/editing_state.h"
+#include "editing/height_width_panel.h"
 #include "editing/line_panel.h"
 #include "editing/retouch_panel.h"
 #include "editing/shaping.h"
 #include "editing/shaping_panel.h"
 #include "main/form1.h"
+#include "main/form1_tools.h"
+#include "canvas/tool_starters.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "plans/plan_lines_panel.h"
@@ -88,6 +92,29 @@ void TForm1::buildShaping() {
   shaping.enterGlobalChange = [this] { sSpeedButton463Click(); };
   shaping_->setFrame(std::move(shaping));
 
+  HeightWidthPanel::Frame hw;
+  hw.zoom = [this] { return zoom(); };
+  hw.redrawAll = [this] {
+    RedrawFigure(canvasHost());
+    Image1->update();
+  };
+  hw.refreshOverlays = [this] {
+    const int all = AllLengthsShown;
+    AllLengthsShown = 0;  // the height change refreshes the mask and the lengths only
+    refreshLengthOverlays();
+    AllLengthsShown = all;
+  };
+  hw.takeFullSave = [this] { sSpeedButton32Click(); };
+  hw.restoreFullSave = [this] { sSpeedButton33Click(); };
+  hw.startMeasuring = [this] { sSpeedButton8200Click(); };
+  hw.axisVertical = shaping_->sRadioButton8;
+  hw.axisHorizontal = shaping_->sRadioButton9;
+  heightWidth_ = new HeightWidthPanel(drawing ? drawing : this, std::move(hw));
+  for (QAbstractButton* b : {static_cast<QAbstractButton*>(shaping_->sSpeedButton680),
+                             static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
+    if (b) plat::onClick(b, [this] { heightWidth_->open(); });
+  plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+
   for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
   plat::onClick(shaping_->sSpeedButton830001, [this] { linePanel_->openForNames(); });
@@ -117,6 +144,21 @@ void TForm1::sSpeedButton463Click() {
   planLines_->openForLengths(plat::localText({"Modification globale des mesures"}, LanguageIndex));
   shaping_->sComboBox6->setEnabled(true);
   if (auto* title = controls().get<QLabel>("sLabel27")) title->move(48, title->y());
+}
+
+void TForm1::sSpeedButton8200Click() {
+  TakeUndoCopy();
+  UndoTop = FigureTop;
+  LineHitFlag = 0.0f;
+  TraceStateReserved = 0;
+  PointHit = 0;
+  StrokeStarted = 0;
+  ClickCount = 0;
+  ToolStartedFlag = 1;
+  ToolStartImage.copyFrom(Image1->canvas());
+  Image1->setCursor(ImageCursor(CursorCurseur1));
+  controls().setEnabled("sSpeedButton26", true);
+  ToolMode = ToolMeasureLine;
 }
 
 void TForm1::sSpeedButton70Click() {

@@ -92,8 +92,6 @@ std::map<QString, QStringList> ReferencedControlNames() {
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
      {"SpeedButton103", "sPanel4", "sPanel59"}},
-    {"figure editing aids",
-     {"sEdit5"}},
     {"projects and collections",
      {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",

@@ -1,6 +1,7 @@
 // Shaping the drawing in the real window: the line panel sPanel33 naming
 // lines and giving them new lengths, and the enlargement of the side panel
 // "Mise en forme".
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 
 #include "canvas/mouse_state.h"
 #include "editing/editing_state.h"
+#include "editing/shaping.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
@@ -210,6 +212,95 @@ TEST_F(ShapingWindowTest, EnlargementAlwaysFromTheSameBase) {
   press("sSpeedButton79003");
   EXPECT_EQ(coordinates(), before);
   EXPECT_FALSE(enabled("sSpeedButton79003"));
+}
+
+TEST_F(ShapingWindowTest, HeightChangeBetweenTwoClickedPoints) {
+  start();
+  setZoom(10);
+  PixelsPerCm = 78;
+  // Entries at the band's edges, inside it, below it.
+  const float ys[] = {357, 358, 378, 398, 399, 600};
+  for (int i = 0; i < 6; ++i) {
+    FigureX[i] = 100.0f + 10 * i;
+    FigureY[i] = ys[i];
+  }
+  FigureTop = 6;
+  press("sSpeedButton680");
+  QWidget* panel = child("sPanel8");
+  EXPECT_TRUE(panel->isVisibleTo(form.get()));
+  EXPECT_EQ(panel->geometry(), QRect(936, 184, 313, 513));
+  EXPECT_TRUE(child<QRadioButton>("sRadioButton8")->isEnabled());
+
+  press("sSpeedButton83_verticale");
+  EXPECT_EQ(ToolMode, ToolMeasureLine);
+  clickAt(500, 300);
+  clickAt(500, 378);
+  EXPECT_EQ(edit("sEdit5")->text(), "1");
+  const std::vector<float> before = coordinates();
+  edit("sEdit6")->setText("2");
+  press("sSpeedButton68002");
+  EXPECT_EQ(ToolMode, ToolNone);
+  const float expected[] = {357, 358 + 78, 378 + 78, 398 + 78, 399, 600};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_FLOAT_EQ(FigureY[i], expected[i]) << i;
+    EXPECT_FLOAT_EQ(FigureX[i], 100.0f + 10 * i) << i;
+  }
+  EXPECT_TRUE(enabled("sSpeedButton58002"));
+  EXPECT_FALSE(enabled("sSpeedButton68002"));
+
+  // With the points below: everything from the band down moves.
+  child<QCheckBox>("sCheckBox7")->click();
+  const float shifted[] = {357, 358 + 78, 378 + 78, 398 + 78, 399 + 78, 600 + 78};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(FigureY[i], shifted[i]) << i;
+
+  press("sSpeedButton58002");
+  EXPECT_EQ(coordinates(), before);
+  EXPECT_TRUE(enabled("sSpeedButton68002"));
+
+  // A zero distance is refused and nothing moves.
+  press("sSpeedButton83_verticale");
+  clickAt(500, 300);
+  clickAt(520, 300);
+  script().clear();
+  edit("sEdit6")->setText("2");
+  press("sSpeedButton68002");
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_TRUE(script().shown()[0].text.startsWith("Modification impossible"));
+  EXPECT_EQ(coordinates(), before);
+
+  press("sSpeedButton800002");
+  EXPECT_FALSE(panel->isVisibleTo(form.get()));
+}
+
+TEST_F(ShapingWindowTest, AllEntriesThroughEveryChange) {
+  start();
+  setZoom(10);
+  PixelsPerCm = 78;
+  for (int i = 0; i < FigureCapacity; ++i) {
+    FigureX[i] = 50.0f + 3 * i;
+    FigureY[i] = 300.0f + 2 * i;
+    FigureLineFlag[i] = 1.0f;
+  }
+  FigureTop = FigureCapacity;
+  RecomputeFigureLineLengths();
+  press("sSpeedButton820001");
+  script().queueAnswer(plat::Answer::Yes);
+  child<QRadioButton>("sCheckBox5")->click();
+  edit("sEdit3")->setText("1");
+  press("sSpeedButton780001");
+  press("sSpeedButton800001");
+  press("sSpeedButton680");
+  press("sSpeedButton83_verticale");
+  clickAt(500, 300);
+  clickAt(500, 378);
+  child<QCheckBox>("sCheckBox7")->setChecked(true);
+  edit("sEdit6")->setText("2");
+  press("sSpeedButton68002");
+  press("sSpeedButton7800");
+  press("sCheckBox6");
+  combo("sComboBox6")->setCurrentIndex(14);
+  press("sSpeedButton580004");
+  EXPECT_FLOAT_EQ(FigureX[119], 15 * (50.0f + 3 * 119));
 }
 
 }  // namespace
