@@ -1,4 +1,5 @@
 #include "editing/editing_dialogs.h"
+#include "editing/make_control.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -43,14 +44,6 @@ void LimitTyping(QLineEdit* edit, int limit) {
       edit->setCursorPosition(std::min<int>(cursor - 1, edit->text().size()));
     }
   });
-}
-
-template <typename W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* widget = new W(parent);
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-  return widget;
 }
 
 QLabel* Unit(QWidget* parent, const char* text, int x, int y) {
@@ -141,24 +134,24 @@ void NumberEntryDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 TForm2::TForm2(QWidget* parent, CanvasHost* host)
     : NumberEntryDialog(parent, "Form2", QStringLiteral("Tracé de ligne"), DesignWidth, DesignHeight), host_(host) {
 
-  sLabel2 = Make<QLabel>(this, "sLabel2", 16, 10, 150, 21);
-  sSpeedButton34 = Make<QPushButton>(this, "sSpeedButton34", 180, 8, 134, 25);
-  sLabel6 = Make<QLabel>(this, "sLabel6", 16, 44, 90, 21);
-  sEdit3 = Make<QLineEdit>(this, "sEdit3", 110, 44, 90, 21);
+  sLabel2 = MakeControl<QLabel>(this, "sLabel2", 16, 10, 150, 21);
+  sSpeedButton34 = MakeControl<QPushButton>(this, "sSpeedButton34", 180, 8, 134, 25);
+  sLabel6 = MakeControl<QLabel>(this, "sLabel6", 16, 44, 90, 21);
+  sEdit3 = MakeControl<QLineEdit>(this, "sEdit3", 110, 44, 90, 21);
   Unit(this, "cm", 206, 44);
-  sLabel1 = Make<QLabel>(this, "sLabel1", 16, 74, 90, 21);
-  sEdit1 = Make<QLineEdit>(this, "sEdit1", 110, 74, 90, 21);
+  sLabel1 = MakeControl<QLabel>(this, "sLabel1", 16, 74, 90, 21);
+  sEdit1 = MakeControl<QLineEdit>(this, "sEdit1", 110, 74, 90, 21);
   Unit(this, "cm", 206, 74);
-  sLabel3 = Make<QLabel>(this, "sLabel3", 16, 104, 90, 21);
-  sComboBox1 = Make<QComboBox>(this, "sComboBox1", 110, 104, 40, 21);
-  sEdit2 = Make<QLineEdit>(this, "sEdit2", 154, 104, 46, 21);
+  sLabel3 = MakeControl<QLabel>(this, "sLabel3", 16, 104, 90, 21);
+  sComboBox1 = MakeControl<QComboBox>(this, "sComboBox1", 110, 104, 40, 21);
+  sEdit2 = MakeControl<QLineEdit>(this, "sEdit2", 154, 104, 46, 21);
   Unit(this, "°", 206, 104);
-  sCheckBox1 = Make<QCheckBox>(this, "sCheckBox1", 16, 138, 200, 21);
-  cumul_angle = Make<QCheckBox>(this, "cumul_angle", 16, 162, 200, 21);
-  sSpeedButton4 = Make<QPushButton>(this, "sSpeedButton4", 8, 226, 76, 28);
-  sSpeedButton1 = Make<QPushButton>(this, "sSpeedButton1", 88, 226, 76, 28);
-  sSpeedButton3 = Make<QPushButton>(this, "sSpeedButton3", 168, 226, 76, 28);
-  sSpeedButton2 = Make<QPushButton>(this, "sSpeedButton2", 248, 226, 76, 28);
+  sCheckBox1 = MakeControl<QCheckBox>(this, "sCheckBox1", 16, 138, 200, 21);
+  cumul_angle = MakeControl<QCheckBox>(this, "cumul_angle", 16, 162, 200, 21);
+  sSpeedButton4 = MakeControl<QPushButton>(this, "sSpeedButton4", 8, 226, 76, 28);
+  sSpeedButton1 = MakeControl<QPushButton>(this, "sSpeedButton1", 88, 226, 76, 28);
+  sSpeedButton3 = MakeControl<QPushButton>(this, "sSpeedButton3", 168, 226, 76, 28);
+  sSpeedButton2 = MakeControl<QPushButton>(this, "sSpeedButton2", 248, 226, 76, 28);
 
   // The texts of the window design.
   Caption(sLabel2, "Infos mesure");
@@ -236,19 +229,19 @@ void TForm2::sSpeedButton4Click() { sSpeedButton2Click(); }
 TForm5::TForm5(QWidget* parent, int zoom)
     : NumberEntryDialog(parent, "Form5", QString::fromUtf8("Point déplacé"), DesignWidth, DesignHeight) {
 
-  sLabel2 = Make<QLabel>(this, "sLabel2", 16, 10, 130, 21);
-  sSpeedButton34 = Make<QPushButton>(this, "sSpeedButton34", 160, 8, 124, 25);
-  sLabel6 = Make<QLabel>(this, "sLabel6", 16, 46, 100, 21);
-  sEdit3 = Make<QLineEdit>(this, "sEdit3", 120, 46, 90, 21);
+  sLabel2 = MakeControl<QLabel>(this, "sLabel2", 16, 10, 130, 21);
+  sSpeedButton34 = MakeControl<QPushButton>(this, "sSpeedButton34", 160, 8, 124, 25);
+  sLabel6 = MakeControl<QLabel>(this, "sLabel6", 16, 46, 100, 21);
+  sEdit3 = MakeControl<QLineEdit>(this, "sEdit3", 120, 46, 90, 21);
   Unit(this, "cm", 216, 46);
-  sLabel1 = Make<QLabel>(this, "sLabel1", 16, 76, 100, 21);
-  sEdit1 = Make<QLineEdit>(this, "sEdit1", 120, 76, 90, 21);
+  sLabel1 = MakeControl<QLabel>(this, "sLabel1", 16, 76, 100, 21);
+  sEdit1 = MakeControl<QLineEdit>(this, "sEdit1", 120, 76, 90, 21);
   Unit(this, "cm", 216, 76);
-  sLabel3 = Make<QLabel>(this, "sLabel3", 16, 106, 100, 21);
-  sEdit2 = Make<QLineEdit>(this, "sEdit2", 120, 106, 90, 21);
+  sLabel3 = MakeControl<QLabel>(this, "sLabel3", 16, 106, 100, 21);
+  sEdit2 = MakeControl<QLineEdit>(this, "sEdit2", 120, 106, 90, 21);
   Unit(this, "°", 216, 106);
-  sSpeedButton1 = Make<QPushButton>(this, "sSpeedButton1", 16, 172, 130, 28);
-  sSpeedButton2 = Make<QPushButton>(this, "sSpeedButton2", 154, 172, 130, 28);
+  sSpeedButton1 = MakeControl<QPushButton>(this, "sSpeedButton1", 16, 172, 130, 28);
+  sSpeedButton2 = MakeControl<QPushButton>(this, "sSpeedButton2", 154, 172, 130, 28);
 
   Caption(sLabel2, "Infos mesure");
   Caption(sSpeedButton34, "Mesure");

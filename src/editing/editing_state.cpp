@@ -35,6 +35,7 @@ void ResetEditingState(StateReset what) {
   ZeroState(SavedTrace.LineLength);
   ZeroState(SavedTrace.LineAngle);
   ProportionalEditActive = 0;
+  ProportionalBaseValid = 0;
   SnapshotTop = 0;
 }
 

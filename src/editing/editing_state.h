@@ -13,6 +13,10 @@ inline int RetouchValidatedProfile = 0;
 inline int ProportionalEditActive = 0;
 // FigureTop when the figure was kept for a proportional change.
 inline int SnapshotTop = 0;
+// 1 while TraceBeforeProportionalEdit holds a figure the enlargement may
+// scale: set by whoever copies the figure there, cleared by every reset and
+// by each opening of the shaping side panel.
+inline int ProportionalBaseValid = 0;
 
 // The editing subsystem's state (this header, the figure snapshots and the
 // retouch memos) put back: Start empties all of it; NewProject the memos,

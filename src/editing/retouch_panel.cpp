@@ -1,4 +1,5 @@
 #include "editing/retouch_panel.h"
+#include "editing/make_control.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,16 +25,6 @@ namespace talven {
 
 namespace {
 
-template <typename W>
-W* Make(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text = nullptr) {
-  auto* widget = new W(parent);
-  if (name) widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-  if constexpr (requires { widget->setText(QString()); })
-    if (text) widget->setText(QString::fromUtf8(text));
-  return widget;
-}
-
 constexpr plat::LocalText kRetouchKept{
     "Toutes les retouches sur une vue validées après moulage sont conservées, pour retourner sur le tracé de "
     "base cliquer sur le bouton retour tracé avant moulage!",
@@ -47,52 +38,52 @@ RetouchPanel::RetouchPanel(QWidget* parent, Frame frame) : QWidget(parent), fram
   setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
   setAutoFillBackground(true);
 
-  sLabel85 = Make<QLabel>(this, "sLabel85", 0, 0, DesignWidth, 24, "Retouche des mesures");
+  sLabel85 = MakeControl<QLabel>(this, "sLabel85", 0, 0, DesignWidth, 24, "Retouche des mesures");
   sLabel85->setAlignment(Qt::AlignCenter);
-  sGroupBox18 = Make<QGroupBox>(this, "sGroupBox18", 12, 30, 350, 52);
+  sGroupBox18 = MakeControl<QGroupBox>(this, "sGroupBox18", 12, 30, 350, 52);
   sGroupBox18->setTitle(QString::fromUtf8("Sélection"));
-  sRadioButton30_H = Make<QRadioButton>(sGroupBox18, "sRadioButton30_H", 10, 22, 160, 21, "HORIZONTALE");
-  sRadioButton32_V = Make<QRadioButton>(sGroupBox18, "sRadioButton32_V", 180, 22, 160, 21, "VERTICALE");
+  sRadioButton30_H = MakeControl<QRadioButton>(sGroupBox18, "sRadioButton30_H", 10, 22, 160, 21, "HORIZONTALE");
+  sRadioButton32_V = MakeControl<QRadioButton>(sGroupBox18, "sRadioButton32_V", 180, 22, 160, 21, "VERTICALE");
   sRadioButton30_H->setChecked(true);
-  sPageControl5 = Make<QTabWidget>(this, "sPageControl5", 12, 88, 350, 80);
+  sPageControl5 = MakeControl<QTabWidget>(this, "sPageControl5", 12, 88, 350, 80);
   // The page "Horizontal": left and right are not offered, both sides move.
   sTabSheet12 = plat::named(new QWidget, "sTabSheet12");
-  Make<QRadioButton>(sTabSheet12, nullptr, 6, 8, 100, 21, " <----- G")->setEnabled(false);
-  Make<QRadioButton>(sTabSheet12, nullptr, 230, 8, 100, 21, " D ----->")->setEnabled(false);
-  Make<QRadioButton>(sTabSheet12, nullptr, 110, 8, 120, 21, " <----S----->")->setChecked(true);
+  MakeControl<QRadioButton>(sTabSheet12, nullptr, 6, 8, 100, 21, " <----- G")->setEnabled(false);
+  MakeControl<QRadioButton>(sTabSheet12, nullptr, 230, 8, 100, 21, " D ----->")->setEnabled(false);
+  MakeControl<QRadioButton>(sTabSheet12, nullptr, 110, 8, 120, 21, " <----S----->")->setChecked(true);
   sPageControl5->addTab(sTabSheet12, QStringLiteral("Horizontal"));
   sTabSheet13 = plat::named(new QWidget, "sTabSheet13");
-  sRadioButton31 = Make<QRadioButton>(sTabSheet13, "sRadioButton31", 6, 8, 100, 21, "Haut");
-  sRadioButton40 = Make<QRadioButton>(sTabSheet13, "sRadioButton40", 120, 8, 100, 21, "Bas");
+  sRadioButton31 = MakeControl<QRadioButton>(sTabSheet13, "sRadioButton31", 6, 8, 100, 21, "Haut");
+  sRadioButton40 = MakeControl<QRadioButton>(sTabSheet13, "sRadioButton40", 120, 8, 100, 21, "Bas");
   sRadioButton31->setChecked(true);
   sPageControl5->addTab(sTabSheet13, QStringLiteral("Vertical"));
-  Label216 = Make<QLabel>(this, "Label216", 12, 176, 100, 21, "Section :");
-  sCheckBox19 = Make<QCheckBox>(this, "sCheckBox19", 150, 176, 80, 21, "Sym");
+  Label216 = MakeControl<QLabel>(this, "Label216", 12, 176, 100, 21, "Section :");
+  sCheckBox19 = MakeControl<QCheckBox>(this, "sCheckBox19", 150, 176, 80, 21, "Sym");
   sCheckBox19->setToolTip(QString::fromUtf8("Appliquer la modification de façon symétreique"));
   sCheckBox19->setEnabled(false);
-  sUpDown8 = Make<plat::UpDown>(this, "sUpDown8", 300, 174, 40, 24);
+  sUpDown8 = MakeControl<plat::UpDown>(this, "sUpDown8", 300, 174, 40, 24);
   sUpDown8->setRange(0, 120);
   sUpDown8->setToolTip(QStringLiteral("parcourir les droites"));
-  Label208 = Make<QLabel>(this, "Label208", 12, 208, 136, 21, "Longueur  actuelle :");
-  sEdit9 = Make<QLineEdit>(this, "sEdit9", 150, 208, 90, 21);
+  Label208 = MakeControl<QLabel>(this, "Label208", 12, 208, 136, 21, "Longueur  actuelle :");
+  sEdit9 = MakeControl<QLineEdit>(this, "sEdit9", 150, 208, 90, 21);
   sEdit9->setEnabled(false);
-  Label220 = Make<QLabel>(this, "Label220", 250, 208, 90, 21);
-  Label218 = Make<QLabel>(this, "Label218", 12, 238, 136, 21, "+ / --");
-  sEdit13 = Make<QLineEdit>(this, "sEdit13", 150, 238, 90, 21);
+  Label220 = MakeControl<QLabel>(this, "Label220", 250, 208, 90, 21);
+  Label218 = MakeControl<QLabel>(this, "Label218", 12, 238, 136, 21, "+ / --");
+  sEdit13 = MakeControl<QLineEdit>(this, "sEdit13", 150, 238, 90, 21);
   sEdit13->setMaxLength(ShiftMaxLength);
-  Label210 = Make<QLabel>(this, "Label210", 12, 268, 136, 21, "Noevelle longueur :");
-  sEdit11 = Make<QLineEdit>(this, "sEdit11", 150, 268, 90, 21);
-  Make<QLabel>(this, nullptr, 200, 298, 48, 21, "cir = ");
-  Label224 = Make<QLabel>(this, "Label224", 250, 298, 90, 21, "0,0");
-  sSpeedButton54_modif1 = Make<QToolButton>(this, "sSpeedButton54_modif1", 12, 336, 110, 28, "Modifier");
+  Label210 = MakeControl<QLabel>(this, "Label210", 12, 268, 136, 21, "Noevelle longueur :");
+  sEdit11 = MakeControl<QLineEdit>(this, "sEdit11", 150, 268, 90, 21);
+  MakeControl<QLabel>(this, nullptr, 200, 298, 48, 21, "cir = ");
+  Label224 = MakeControl<QLabel>(this, "Label224", 250, 298, 90, 21, "0,0");
+  sSpeedButton54_modif1 = MakeControl<QToolButton>(this, "sSpeedButton54_modif1", 12, 336, 110, 28, "Modifier");
   sSpeedButton54_modif1->setToolTip(QString::fromUtf8("Modifier les paramètres de la droite ou courbe sélectionnée"));
   sSpeedButton54_modif1->setEnabled(false);
-  sSpeedButton43_restor = Make<QToolButton>(this, "sSpeedButton43_restor", 130, 336, 110, 28, "Restaurer");
+  sSpeedButton43_restor = MakeControl<QToolButton>(this, "sSpeedButton43_restor", 130, 336, 110, 28, "Restaurer");
   sSpeedButton43_restor->setToolTip(QString::fromUtf8("Restaurer les paramètres précédents"));
   sSpeedButton43_restor->setEnabled(false);
-  sSpeedButton55_S = Make<QToolButton>(this, "sSpeedButton55_S", 12, 376, 110, 28, "Ok");
+  sSpeedButton55_S = MakeControl<QToolButton>(this, "sSpeedButton55_S", 12, 376, 110, 28, "Ok");
   sSpeedButton55_S->setToolTip(QString::fromUtf8("Sortie de l'outil de retouche"));
-  sSpeedButton56_A = Make<QToolButton>(this, "sSpeedButton56_A", 130, 376, 110, 28, "Annuler");
+  sSpeedButton56_A = MakeControl<QToolButton>(this, "sSpeedButton56_A", 130, 376, 110, 28, "Annuler");
   sSpeedButton56_A->setToolTip(QString::fromUtf8("Annule la dernière modification puis sortie"));
   hide();
 

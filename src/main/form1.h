@@ -42,6 +42,9 @@ class CollectionsPanel;   // projects/collections_panel.h
 class BrowserPanel;       // projects/browser_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
 class RetouchPanel;       // editing/retouch_panel.h
+class ShapingPanel;       // editing/shaping_panel.h
+class LinePanel;          // editing/line_panel.h
+class HeightWidthPanel;   // editing/height_width_panel.h
 class GarmentPickerPanel; // blocks/garment_picker_panel.h
 class MeasureTablePanel;  // measures/measure_table_panel.h
 class BustTabPanel;       // bust/bust_panel.h
@@ -653,6 +656,15 @@ class TForm1 : public QMainWindow {
   void bindToolEnablingTimer();
   void bindCanvasMouse();
   void buildLineNumbers();
+  // Shaping the drawing (shaping_handlers.cpp): the side panel "Mise en
+  // forme" sPanel32, the line panel sPanel33 and the height/width panel.
+  void buildShaping();
+  void sSpeedButton7800Click();
+  void sSpeedButton463Click();
+  // Starts the measuring tool of the height/width panel.
+  void sSpeedButton8200Click();
+  void sSpeedButton70Click();
+  void sSpeedButton72Click();
   CanvasHost& canvasHost();
   void applyZoomResult(const ZoomChangeResult& r);
   void buildTidyControls();
@@ -694,6 +706,9 @@ class TForm1 : public QMainWindow {
   MeasureDeviationPanel* deviations_ = nullptr;
   ElementsPanel* elements_ = nullptr;
   RetouchPanel* retouch_ = nullptr;
+  ShapingPanel* shaping_ = nullptr;
+  LinePanel* linePanel_ = nullptr;
+  HeightWidthPanel* heightWidth_ = nullptr;
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
   SettingsPanel* settings_ = nullptr;

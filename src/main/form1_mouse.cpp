@@ -20,6 +20,7 @@
 #include "editing/line_by_numbers.h"
 #include "editing/line_retouch_state.h"
 #include "editing/retouch_panel.h"
+#include "editing/shaping.h"
 #include "main/form1.h"
 #include "platform/messages.h"
 #include "main/form1_tools.h"
@@ -154,8 +155,7 @@ class FormCanvasHost : public CanvasHost {
     return pointDialog(x, y, true);
   }
   void drawLiveLengthLabel() override { f_.DrawLiveLengthLabel(); }
-  // Not built yet: the point highlight.
-  void highlightPointUnderMouse(int, int) override {}
+  void highlightPointUnderMouse(int x, int y) override { HighlightPointUnderMouse(f_.Image1->canvas(), x, y, f_.zoom()); }
   void refreshLengths() override { f_.sSpeedButton74Click(); }
   void refreshDimensions() override { f_.sSpeedButton83_hauteurClick(); }
   // The browsed line of the retouch panel and the stored element shown on

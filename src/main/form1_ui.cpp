@@ -254,7 +254,7 @@ void TForm1::buildDrawingArea() {
   sPanel3 = named(new QWidget(sPanel11), "sPanel3");
   collections_ = new CollectionsPanel(sPanel11);
   sPanel25 = collections_;
-  new ShapingPanel(sPanel11);
+  shaping_ = new ShapingPanel(sPanel11);
   basePatterns_ = new BaseBlocksPanel(sPanel11);
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());

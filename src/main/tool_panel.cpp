@@ -71,10 +71,7 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton83_hauteur", "Dim.", "Dimensions horizontales et verticales du tracé en cours",
      &TForm1::sSpeedButton83_hauteurClick},
     {"sSpeedButton88", "Dim.", "Dimensions horizontales et verticales du tracé en cours", &TForm1::sSpeedButton74Click},
-    {"sSpeedButton74", "Larg.", "Affichage des longueurs", &TForm1::sSpeedButton74Click},
     {"sSpeedButton4600", "Grille", "Affichager ou masquer la grille de (1, 5 ou 10 cm)", &TForm1::sSpeedButton4600Click},
-    {"sSpeedButton81", "Mes. B.", "Enregistrer les mesures de base de ce tracé dans le tableau de mesures en cours",
-     &TForm1::sSpeedButton81Click},
     {"sSpeedButton51", "Liens", "Liaisons des points allant jusqu'à 20 Pixels d'éloignement d'un point à un autre",
      nullptr},
     {"sSpeedButton31_correction_HV", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
@@ -85,10 +82,6 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton55", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
     {"sSpeedButton7800", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
     {"sSpeedButton105", "H/L", "Modification de la hauteur ou largeur entre deux points", nullptr},
-    {"sSpeedButton820001", "Mesure", "Modification d'une ou plusieurs mesures ", nullptr},
-    {"sSpeedButton830001", "Nommer", "Parcourrir et Nommer une ou plusieurs mesures du tracé", nullptr},
-    {"sSpeedButton680", "Prop.", "Modification des proportiond de tracé de (1 à 15)", nullptr},
-    {"sSpeedButton580", "Annul.", "Annuler la dernière modification", nullptr},
     {"sSpeedButton24", "<", "Retour en arrière d'une droite", &TForm1::sSpeedButton24Click},
     {"sSpeedButton25", ">", "Avance d'une droite", &TForm1::sSpeedButton25Click},
     {"sSpeedButton109_desimplemente", "Étape<", "Suppression complète du tracé en cours (page vide)  ",
@@ -192,7 +185,7 @@ void TForm1::buildToolPanel() {
   // Nothing to undo, restore or recall before a tool has started or a full
   // save was taken.
   for (const char* name : {"sSpeedButton26", "sSpeedButton31_restituer", "sSpeedButton33", "sSpeedButton77",
-                           "sSpeedButton86", "sSpeedButton24", "sSpeedButton25", "sSpeedButton81"})
+                           "sSpeedButton86", "sSpeedButton24", "sSpeedButton25"})
     if (auto* b = controls().get<QToolButton>(name)) b->setEnabled(false);
 
   // Undo and redo in the menu, also offered in the editing menu.
@@ -230,6 +223,7 @@ void TForm1::buildToolPanel() {
     panels->viewport()->installEventFilter(wheel);
   bindCanvasMouse();
   buildLineNumbers();
+  buildShaping();
 }
 
 void TForm1::bindToolEnablingTimer() {

@@ -24,9 +24,6 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
 
   auto* grid = new QGridLayout;
   int row = 0;
-  grid->addWidget(new QLabel(QStringLiteral("Mesure")), row, 0);
-  sComboBox8 = named(new QComboBox(this), "sComboBox8");
-  grid->addWidget(sComboBox8, row++, 1);
   grid->addWidget(new QLabel(QStringLiteral("Vue")), row, 0);
   sComboBox15 = named(new QComboBox(this), "sComboBox15");
   sComboBox15->addItems({QStringLiteral("Face"), QStringLiteral("Derrière"), QStringLiteral("Profile")});

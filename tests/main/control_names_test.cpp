@@ -91,9 +91,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
-     {"SpeedButton103", "sPanel4", "sPanel59", "sSpeedButton580004"}},
-    {"figure editing aids",
-     {"sCheckBox13", "sCheckBox6", "sEdit5", "sRadioButton8", "sRadioButton9", "sEdit3"}},
+     {"SpeedButton103", "sPanel4", "sPanel59"}},
     {"projects and collections",
      {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",

@@ -1,0 +1,306 @@
+// Shaping the drawing in the real window: the line panel sPanel33 naming
+// lines and giving them new lengths, and the enlargement of the side panel
+// "Mise en forme".
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "canvas/mouse_state.h"
+#include "editing/editing_state.h"
+#include "editing/shaping.h"
+#include "measures/measure_table_panel.h"
+#include "measures/measures_panel.h"
+#include "measures/measures_state.h"
+#include "plans/plans_state.h"
+#include "platform/cp1252.h"
+#include "platform/widgets.h"
+#include "projects/project_record_state.h"
+#include "tools_fixture.h"
+
+using namespace tools;
+
+namespace {
+
+class ShapingWindowTest : public ToolsTest {
+ protected:
+  // A button pressed whatever the tool-enabling timer made of it.
+  void press(const char* name) {
+    if (QAbstractButton* b = button(name)) {
+      b->setEnabled(true);
+      b->click();
+    }
+  }
+  QComboBox* combo(const char* name) { return child<QComboBox>(name); }
+  QLineEdit* edit(const char* name) { return child<QLineEdit>(name); }
+  // An item chosen in a list as the user does.
+  void choose(const char* name, int item) {
+    QComboBox* c = combo(name);
+    c->setCurrentIndex(item);
+    emit c->activated(item);
+  }
+  // Every coordinate of every entry, in order.
+  static std::vector<float> coordinates() {
+    std::vector<float> v;
+    for (int i = 0; i < FigureCapacity; ++i)
+      v.insert(v.end(), {FigureX[i], FigureY[i], FigureCurveControlX[i], FigureCurveControlY[i], FigureCurveEndX[i],
+                         FigureCurveEndY[i], FigureCurveStartX[i], FigureCurveStartY[i]});
+    return v;
+  }
+};
+
+TEST_F(ShapingWindowTest, NamingWithoutMeasurementTableSendsToTheMeasurementPages) {
+  start();
+  fillFigure(5);
+  press("sSpeedButton830001");
+  EXPECT_TRUE(child("sPanel33")->isVisibleTo(form.get()));
+  EXPECT_EQ(text("Label115"), "Aucun !");
+  EXPECT_TRUE(child("Label115")->styleSheet().contains("red"));
+  EXPECT_EQ(text("sLabel74"), "Modification des Noms");
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Message de Vardelis");
+  EXPECT_EQ(script().shown()[0].text, QString::fromUtf8("Aucune fichier de mesure actif ! \nVeuillez sélectionner un "
+                                                        "des fichiers créé\nou en créer un si inexistant.\n"));
+  EXPECT_EQ(child<QTabWidget>("sPageControl2")->currentWidget(), child("sTabSheet5"));
+  EXPECT_EQ(child<QTabWidget>("sPageControl3")->currentWidget(), child("sTabSheet7"));
+  EXPECT_EQ(ProportionalBaseValid, 0);
+}
+
+TEST_F(ShapingWindowTest, LinesAreListedBrowsedAndNamedOnce) {
+  start();
+  fillFigure(5);
+  MeasureFileLoaded = 1;
+  plat::putField(MeasurementTable.MeasureName[4], "Tour de taille");
+  press("sSpeedButton830001");
+  EXPECT_TRUE(script().shown().empty());
+  QComboBox* lines = combo("sComboBox7");
+  ASSERT_EQ(lines->count(), 2);
+  EXPECT_EQ(lines->itemText(0), "P0->P1");
+  EXPECT_EQ(lines->itemText(1), "P2->P3");
+  EXPECT_FALSE(edit("sEdit3")->isEnabled());
+  EXPECT_EQ(ProportionalBaseValid, 1);
+
+  // Browsing wraps at both ends.
+  auto* upDown = child<plat::UpDown>("sUpDown3");
+  upDown->setPosition(2);
+  upDown->click(true);
+  EXPECT_EQ(lines->currentIndex(), 0);
+  upDown->click(false);
+  EXPECT_EQ(lines->currentIndex(), 1);
+
+  choose("sComboBox7", 1);
+  const int name = combo("sComboBox8")->findText("Tour de taille");
+  ASSERT_GE(name, 1);
+  choose("sComboBox8", name);
+  choose("sComboBox7", 0);
+  choose("sComboBox8", name);
+  EXPECT_EQ(plat::getField(PlanLineNames[0][0][3]), QString::fromUtf8("Nom identifié!"));
+  EXPECT_EQ(plat::getField(PlanLineNames[0][0][2]), "Tour de taille");
+  EXPECT_EQ(ProjectModified, 1);
+  press("sSpeedButton790001");
+  EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get()));
+  EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][3]), QString::fromUtf8("Nom identifié!"));
+  EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][2]), "Tour de taille");
+}
+
+TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
+  start();
+  setZoom(10);
+  PixelsPerCm = 78;
+  AppendFigureLine(100, 200, 300, 200);
+  AppendFigureLine(300, 200, 300, 400);
+  press("sSpeedButton820001");
+  EXPECT_EQ(text("sLabel74"), "Modification des Mesures");
+  EXPECT_EQ(edit("sEdit3")->text(), "2,56");
+
+  // Refused entries change nothing.
+  const std::vector<float> before = coordinates();
+  for (const char* bad : {"12.5", "1,2,3"}) {
+    script().clear();
+    edit("sEdit3")->setText(bad);
+    press("sSpeedButton780001");
+    EXPECT_EQ(script().shown().size(), 1u) << bad;
+    EXPECT_EQ(coordinates(), before) << bad;
+  }
+
+  script().clear();
+  edit("sEdit3")->setText("5,12");
+  EXPECT_TRUE(enabled("sSpeedButton780001"));
+  press("sSpeedButton780001");
+  EXPECT_NEAR(FigureX[1], 499.3, 0.05);
+  EXPECT_FLOAT_EQ(FigureY[1], 200.0f);
+  EXPECT_FLOAT_EQ(FigureX[2], FigureX[1]);
+  EXPECT_TRUE(enabled("sSpeedButton770001"));
+  EXPECT_FALSE(enabled("sSpeedButton780001"));
+
+  // "Restaurer" gives back the figure of the full save taken before.
+  press("sSpeedButton770001");
+  EXPECT_EQ(coordinates(), before);
+
+  // The whole drawing, after the user agreed.
+  script().queueAnswer(plat::Answer::Yes);
+  child<QRadioButton>("sCheckBox5")->click();
+  EXPECT_TRUE(child<QRadioButton>("sCheckBox5")->isChecked());
+  edit("sEdit3")->setText("5,12");
+  press("sSpeedButton780001");
+  const std::vector<float> after = coordinates();
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_FLOAT_EQ(after[i], 2 * before[i]) << i;
+
+  // "Annuler" goes back to the figure as at opening.
+  press("sSpeedButton800001");
+  EXPECT_EQ(coordinates(), before);
+  EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get()));
+}
+
+TEST_F(ShapingWindowTest, WholeDrawingQuestionAnsweredNoKeepsTheLineAlone) {
+  start();
+  fillFigure(4);
+  press("sSpeedButton820001");
+  script().queueAnswer(plat::Answer::No);
+  child<QRadioButton>("sCheckBox5")->click();
+  EXPECT_EQ(script().shown().size(), 1u);
+  EXPECT_TRUE(child<QRadioButton>("sRadioButton7")->isChecked());
+}
+
+TEST_F(ShapingWindowTest, EnlargementAlwaysFromTheSameBase) {
+  start();
+  PixelsPerCm = 78;
+  fillFigure(6);
+  press("sSpeedButton7800");
+  EXPECT_TRUE(child("sPanel32")->isVisibleTo(form.get()));
+  // No base yet: refused.
+  const std::vector<float> before = coordinates();
+  script().clear();
+  press("sSpeedButton580004");
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].text, QString::fromUtf8("Veuillez d'abord choisir « Coef-> » ou « Autre »."));
+  EXPECT_EQ(coordinates(), before);
+
+  press("sCheckBox6");
+  EXPECT_TRUE(combo("sComboBox6")->isEnabled());
+  EXPECT_FALSE(edit("sEdit7")->isEnabled());
+  combo("sComboBox6")->setCurrentIndex(2);  // "3 (x/y)"
+  press("sSpeedButton580004");
+  combo("sComboBox6")->setCurrentIndex(1);  // "2 (x/y)"
+  press("sSpeedButton580004");
+  const std::vector<float> twice = coordinates();
+  for (std::size_t i = 0; i < twice.size(); ++i) EXPECT_FLOAT_EQ(twice[i], 2 * before[i]) << i;
+  for (int c = 0; c < FigureCapacity; ++c) {
+    if (c % 2 == 0 || c > FigureTop) {
+      EXPECT_EQ(FigureLineLength[c], 0.0f) << c;
+      continue;
+    }
+    const double dx = std::trunc(FigureX[c]) - std::trunc(FigureX[c - 1]);
+    const double dy = std::trunc(FigureY[c]) - std::trunc(FigureY[c - 1]);
+    EXPECT_FLOAT_EQ(FigureLineLength[c], float(std::sqrt(dx * dx + dy * dy) / 78)) << c;
+  }
+  EXPECT_TRUE(enabled("sSpeedButton79003"));
+
+  // "Autre" with a point is refused.
+  press("sCheckBox13");
+  EXPECT_FALSE(combo("sComboBox6")->isEnabled());
+  EXPECT_TRUE(edit("sEdit7")->isEnabled());
+  script().clear();
+  edit("sEdit7")->setText("1.5");
+  press("sSpeedButton580004");
+  EXPECT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(coordinates(), twice);
+
+  // "Annuler" recalls the full save taken when the side panel opened.
+  press("sSpeedButton79003");
+  EXPECT_EQ(coordinates(), before);
+  EXPECT_FALSE(enabled("sSpeedButton79003"));
+}
+
+TEST_F(ShapingWindowTest, HeightChangeBetweenTwoClickedPoints) {
+  start();
+  setZoom(10);
+  PixelsPerCm = 78;
+  // Entries at the band's edges, inside it, below it.
+  const float ys[] = {357, 358, 378, 398, 399, 600};
+  for (int i = 0; i < 6; ++i) {
+    FigureX[i] = 100.0f + 10 * i;
+    FigureY[i] = ys[i];
+  }
+  FigureTop = 6;
+  press("sSpeedButton680");
+  QWidget* panel = child("sPanel8");
+  EXPECT_TRUE(panel->isVisibleTo(form.get()));
+  EXPECT_EQ(panel->geometry(), QRect(936, 184, 313, 513));
+  EXPECT_TRUE(child<QRadioButton>("sRadioButton8")->isEnabled());
+
+  press("sSpeedButton83_verticale");
+  EXPECT_EQ(ToolMode, ToolMeasureLine);
+  clickAt(500, 300);
+  clickAt(500, 378);
+  EXPECT_EQ(edit("sEdit5")->text(), "1");
+  const std::vector<float> before = coordinates();
+  edit("sEdit6")->setText("2");
+  press("sSpeedButton68002");
+  EXPECT_EQ(ToolMode, ToolNone);
+  const float expected[] = {357, 358 + 78, 378 + 78, 398 + 78, 399, 600};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_FLOAT_EQ(FigureY[i], expected[i]) << i;
+    EXPECT_FLOAT_EQ(FigureX[i], 100.0f + 10 * i) << i;
+  }
+  EXPECT_TRUE(enabled("sSpeedButton58002"));
+  EXPECT_FALSE(enabled("sSpeedButton68002"));
+
+  // With the points below: everything from the band down moves.
+  child<QCheckBox>("sCheckBox7")->click();
+  const float shifted[] = {357, 358 + 78, 378 + 78, 398 + 78, 399 + 78, 600 + 78};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(FigureY[i], shifted[i]) << i;
+
+  press("sSpeedButton58002");
+  EXPECT_EQ(coordinates(), before);
+  EXPECT_TRUE(enabled("sSpeedButton68002"));
+
+  // A zero distance is refused and nothing moves.
+  press("sSpeedButton83_verticale");
+  clickAt(500, 300);
+  clickAt(520, 300);
+  script().clear();
+  edit("sEdit6")->setText("2");
+  press("sSpeedButton68002");
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_TRUE(script().shown()[0].text.startsWith("Modification impossible"));
+  EXPECT_EQ(coordinates(), before);
+
+  press("sSpeedButton800002");
+  EXPECT_FALSE(panel->isVisibleTo(form.get()));
+}
+
+TEST_F(ShapingWindowTest, AllEntriesThroughEveryChange) {
+  start();
+  setZoom(10);
+  PixelsPerCm = 78;
+  for (int i = 0; i < FigureCapacity; ++i) {
+    FigureX[i] = 50.0f + 3 * i;
+    FigureY[i] = 300.0f + 2 * i;
+    FigureLineFlag[i] = 1.0f;
+  }
+  FigureTop = FigureCapacity;
+  RecomputeFigureLineLengths();
+  press("sSpeedButton820001");
+  script().queueAnswer(plat::Answer::Yes);
+  child<QRadioButton>("sCheckBox5")->click();
+  edit("sEdit3")->setText("1");
+  press("sSpeedButton780001");
+  press("sSpeedButton800001");
+  press("sSpeedButton680");
+  press("sSpeedButton83_verticale");
+  clickAt(500, 300);
+  clickAt(500, 378);
+  child<QCheckBox>("sCheckBox7")->setChecked(true);
+  edit("sEdit6")->setText("2");
+  press("sSpeedButton68002");
+  press("sSpeedButton7800");
+  press("sCheckBox6");
+  combo("sComboBox6")->setCurrentIndex(14);
+  press("sSpeedButton580004");
+  EXPECT_FLOAT_EQ(FigureX[119], 15 * (50.0f + 3 * 119));
+}
+
+}  // namespace
