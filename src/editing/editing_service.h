@@ -18,9 +18,6 @@ class EditingService {
   // thick in fuchsia with its point names on the plan image. The
   // subsystem's own runs the window's command (setPieceLineHighlighter).
   virtual void HighlightPieceLine(int line);
-  // The proportional change of the measures on the plan shown, opened again
-  // on a new plan while the margins panel is open (sSpeedButton463Click).
-  virtual void OpenProportionalChange() {}
 };
 
 // The window's command that draws the highlight (empty: none).

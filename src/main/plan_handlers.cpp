@@ -20,7 +20,6 @@
 #include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
-#include "editing/editing_service.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
@@ -268,7 +267,7 @@ void TForm1::sUpDown6_isolationClick() {
   if (auto* links = controls().get<QWidget>("sPanel57"); links && links->isVisible()) planLines_->sSpeedButton462Click();
   if (planLines_->isVisible()) planLines_->sSpeedButton460010Click();
   if (auto* margins = controls().get<QWidget>("sPanel22"); margins && margins->isVisible())
-    editingService().OpenProportionalChange();
+    sSpeedButton463Click();
   if (k > 0) sSpeedButton46Click();
 }
 
