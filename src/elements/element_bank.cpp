@@ -106,12 +106,16 @@ void PackElementEntries(const ElementSelection& sel, int slot) {
   }
 }
 
-void UnpackElementEntries(const ElementSelection& sel, int slot, int count) {
+void UnpackElementEntries(const ElementSelection& sel, int slot, int count, bool mirrored) {
   if (!SelectionValid(sel) || !SlotValid(slot) || FigureTop < 0) return;
+  // X, CurveStartX, ControlX and CurveEndX are the members read across the axis.
+  constexpr bool kHorizontal[BankMembers] = {true, false, false, false, true, false, true, false, true, false};
   for (int j = 0; j < count && j < BankEntries; ++j)
     for (int k = 0; k < BankMembers; ++k) {
       const int to = FigureTop + j + (k < kSameEntryMembers ? 0 : 1);
-      if (to < FigureCapacity) FigureMember(k)[to] = float(SlotEntries(*BankMember(k), sel, slot)[j]);
+      if (to >= FigureCapacity) continue;
+      const std::int64_t v = SlotEntries(*BankMember(k), sel, slot)[j];
+      FigureMember(k)[to] = float(mirrored && kHorizontal[k] ? 6600 - v : v);
     }
 }
 

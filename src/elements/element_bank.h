@@ -49,8 +49,9 @@ int CountElementEntries(const ElementSelection& sel, int slot);
 void PackElementEntries(const ElementSelection& sel, int slot);
 // Element entries 0..count - 1 of the slot onto the figure from FigureTop on
 // (control and curve end one entry later); FigureTop is left to the caller.
-// Nothing is written past the figure's last entry.
-void UnpackElementEntries(const ElementSelection& sel, int slot, int count);
+// Nothing is written past the figure's last entry. With `mirrored`, X,
+// CurveStartX, ControlX and CurveEndX become 6600 minus the stored value.
+void UnpackElementEntries(const ElementSelection& sel, int slot, int count, bool mirrored = false);
 
 // ---- The trace copy ---------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "blocks/blocks_panel.h"
 #include "bust/bust_commands.h"
@@ -19,6 +20,8 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "elements/element_bank.h"
+#include "elements/element_trace.h"
+#include "canvas/draw_history.h"
 #include "elements/elements_panel.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
@@ -27,6 +30,7 @@
 #include "platform/messages.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
+#include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -117,6 +121,10 @@ void TForm1::buildElementsWindow() {
   plat::onComboChange(p.sComboBox14_type_tracer, [this] { sComboBox14_type_tracerChange(); });
   plat::onComboChange(p.sComboBox16, [this] { sComboBox16Change(); });
   plat::onCheckClick(p.sCheckBox16_echo, [this] { sCheckBox16_echoClick(); });
+  plat::onClick(p.sSpeedButton98, [this] { sSpeedButton98Click(); });
+  plat::onClick(p.sSpeedButton101_syncro, [this] { sSpeedButton101_syncroClick(); });
+  plat::onClick(p.sSpeedButton31_annuler, [this] { sSpeedButton31_annulerClick(); });
+  QObject::connect(p.sUpDown13, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown13Click(); }); });
   p.setMouseTracking(false);
   p.installEventFilter(new PanelDragFilter(this));
   QObject::connect(Image4_ajout, &plat::ImageView::mouseDown, this,
@@ -396,6 +404,139 @@ void TForm1::sSpeedButton105_supprimerClick() {
   }
   sSpeedButton51Click();
   sCheckBox16_echoClick();
+}
+
+// ---- Elements on the trace ------------------------------------------------------------
+
+void TForm1::elementStepCount(bool shown) {
+  LastStepNumber = CurrentStepNumber();
+  controls().setCaption("sLabel135", QString::number(LastStepNumber));
+  if (shown) ShownStepNumber = LastStepNumber;
+}
+
+namespace {
+// A trace with no view flag is the front view; a zoom above 3 comes down to 1.
+void DefaultViewAndZoom(TForm1& f) {
+  if (BustFrontView != 1 && BustBackView != 1 && BustProfileView != 1) BustFrontView = 1;
+  if (f.sTrackBar1->value() > 3) f.sTrackBar1->setValue(1);
+}
+}  // namespace
+
+// The viewed element onto the trace; false (with the box) when it does not fit
+// or the trace holds its 29 elements already.
+bool TForm1::addElementToTrace(bool mirrored) {
+  ElementsPanel& p = *elements_;
+  const AddOutcome outcome = AddElementToTrace(elementSelection(), p.sUpDown5->position(), mirrored);
+  if (outcome == AddOutcome::DoesNotFit) Inform(element_texts::LimitTitle, element_texts::DoesNotFitText);
+  if (outcome == AddOutcome::TooMany) Inform(element_texts::LimitTitle, element_texts::TooManyText);
+  if (outcome != AddOutcome::Added) return false;
+  p.sLabel144->setText(QString::number(AddedElementCount));
+  return true;
+}
+
+void TForm1::sSpeedButton98Click() {
+  ElementsPanel& p = *elements_;
+  // Refused before anything is asked or recorded.
+  if (const AddOutcome can = CanAddElement(); can != AddOutcome::Added) {
+    Inform(element_texts::LimitTitle,
+           can == AddOutcome::TooMany ? element_texts::TooManyText : element_texts::DoesNotFitText);
+    return;
+  }
+  if (AddedElementCount == 0) {
+    const plat::Answer answer = plat::ask(Text(element_texts::AddQuestionTitle), Text(element_texts::AddQuestion),
+                                          plat::Buttons::YesNo);
+    if (answer != plat::Answer::Yes) return;
+  } else {
+    setInfo(Text(element_texts::AddedNotice), plat::clFuchsia);
+  }
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(false);
+  DefaultViewAndZoom(*this);
+  for (const char* name : {"sSpeedButton83_correction_point", "sSpeedButton91", "sSpeedButton24_dep"})
+    controls().setEnabled(name, false);
+  p.sSpeedButton25_sup->setEnabled(false);
+  if (!addElementToTrace(false)) return;
+  RepaintFigure();
+  p.sSpeedButton31_annuler->setEnabled(true);
+  p.sSpeedButton101_syncro->setEnabled(true);
+  StoreFigureInActiveView();
+  ProjectModified = 1;
+  p.sSpeedButton98->setEnabled(false);
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(true);
+}
+
+void TForm1::sSpeedButton101_syncroClick() {
+  ElementsPanel& p = *elements_;
+  if (const AddOutcome can = CanAddElement(); can != AddOutcome::Added) {
+    Inform(element_texts::LimitTitle,
+           can == AddOutcome::TooMany ? element_texts::TooManyText : element_texts::DoesNotFitText);
+    return;
+  }
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(false);
+  DefaultViewAndZoom(*this);
+  controls().setEnabled("sSpeedButton24_dep", false);
+  p.sSpeedButton25_sup->setEnabled(false);
+  if (!addElementToTrace(true)) return;
+  RepaintFigure();
+  StoreFigureInActiveView();
+  p.sSpeedButton101_syncro->setEnabled(false);
+  ProjectModified = 1;
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(true);
+}
+
+void TForm1::sUpDown13Click() {
+  ElementsPanel& p = *elements_;
+  const int n = AddedElementCount;
+  const int position = WrapAddedPosition(p.sUpDown13->position(), n);
+  if (position != p.sUpDown13->position()) p.sUpDown13->setPosition(position);
+  p.sLabel142->setText(n <= 0 ? QStringLiteral("0") : QString::number(position));
+  RepaintFigure();
+  if (n <= 0) {
+    std::memset(&LineSelection, 0, sizeof LineSelection);
+    Image1->update();
+    return;
+  }
+  DrawAddedElement(position, Image1->canvas(), zoom());
+  SelectAddedElement(position);
+  controls().setEnabled("sSpeedButton24_dep", true);
+  p.sSpeedButton25_sup->setEnabled(true);
+  Image1->update();
+}
+
+void TForm1::sSpeedButton24_depClick() {
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(false);
+  if (BustFrontView != 1 && BustBackView != 1 && BustProfileView != 1) BustFrontView = 1;
+  sSpeedButton111Click();
+  ProjectModified = 1;
+}
+
+void TForm1::sSpeedButton31_annulerClick() {
+  ElementsPanel& p = *elements_;
+  if (BustFrontView != 1 && BustBackView != 1 && BustProfileView != 1) BustFrontView = 1;
+  const plat::Answer answer = plat::ask(Text(element_texts::RemoveQuestionTitle), Text(element_texts::RemoveQuestion),
+                                        plat::Buttons::YesNo);
+  if (answer != plat::Answer::Yes) return;
+  sSpeedButton32Click();
+  p.sSpeedButton27_modifier->setEnabled(false);
+  p.sSpeedButton27_sauve->setEnabled(false);
+  p.sCheckBox16_echo->setChecked(false);  // runs its handler when it was checked
+  p.sSpeedButton101_syncro->setEnabled(false);
+  p.sSpeedButton31_enregistrer->setEnabled(false);
+  RemoveAddedElements();
+  p.sLabel144->setText(QStringLiteral("0"));
+  p.sLabel142->setText(QStringLiteral("0"));
+  p.sUpDown13->setPosition(1);
+  GiveBustButtonsBack();
+  RepaintFigure();
+  p.sSpeedButton31_annuler->setEnabled(true);
+  p.sSpeedButton101_syncro->setEnabled(false);
+  StoreFigureInActiveView();
+  ProjectModified = 1;
+  p.sSpeedButton98->setEnabled(BankElementCount >= 1);
 }
 
 }  // namespace talven

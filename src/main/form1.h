@@ -371,6 +371,15 @@ class TForm1 : public QMainWindow {
   void sSpeedButton27_modifierClick();
   void sSpeedButton27_sauveClick();
   void sSpeedButton105_supprimerClick();
+  // Elements on the trace: "Ajouter", "Sym", the browser of the added
+  // elements, the move of their lines and "Tout retirer".
+  void sSpeedButton98Click();
+  void sSpeedButton101_syncroClick();
+  void sUpDown13Click();
+  void sSpeedButton24_depClick();
+  void sSpeedButton31_annulerClick();
+  void elementStepCount(bool shown);
+  bool addElementToTrace(bool mirrored);
 
   // Help menus, help buttons, the about window and the pattern browser
   // (help_handlers.cpp). The help window opens on a topic; the others hand

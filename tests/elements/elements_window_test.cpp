@@ -15,6 +15,9 @@
 #include "elements/elements_panel.h"
 #include "elements/elements_state.h"
 #include "main/tools_fixture.h"
+#include "projects/project_record.h"
+#include "projects/project_record_state.h"
+#include "projects/projects_state.h"
 #include "platform/widgets.h"
 
 using namespace tools;
@@ -311,6 +314,153 @@ TEST_F(ElementsWindowTest, DraggingMovesThePanelAndAClickEndsTheTool) {
   ToolMode = 5;
   form->sPanel20MouseUp();
   EXPECT_EQ(ToolMode, 5);
+}
+
+}  // namespace
+
+// ---- Elements on the trace ------------------------------------------------------------------
+
+namespace {
+
+class ElementsOnTraceTest : public ElementsWindowTest {
+ protected:
+  // The window open on an element of `lines` lines in slot 1 of collars,
+  // first point at X `x0`, viewed.
+  void openOn(int lines, int x0, int language = 0) {
+    storeElement({0, 0, 0}, 1, lines, x0);
+    open(language);
+    panel().sComboBox14_type_element->setCurrentIndex(0);
+    panel().sUpDown5->setPosition(1);
+    form->sUpDown5Click();
+  }
+  bool asked(const QString& text) {
+    for (const auto& r : script().shown())
+      if (r.text == text) return true;
+    return false;
+  }
+  static std::int32_t recordInt(std::size_t offset) {
+    std::int32_t v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&ProjectRecord) + offset, 4);
+    return v;
+  }
+};
+
+TEST_F(ElementsOnTraceTest, AddThenSymAreSavedWithTheProject) {
+  openOn(1, 1000);
+  ASSERT_EQ(ElementEntryCount, 2);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  EXPECT_EQ(script().shown().back().title, " Message de TALVEN ");
+  EXPECT_TRUE(lastText().startsWith("L'ajout d'élément se fait après avoir personnalisé\n"));
+  EXPECT_EQ(AddedElementCount, 1);
+  EXPECT_EQ(panel().sLabel144->text(), "1");
+  EXPECT_FALSE(panel().sSpeedButton98->isEnabled());
+  EXPECT_TRUE(panel().sSpeedButton101_syncro->isEnabled());
+  EXPECT_TRUE(panel().sSpeedButton31_annuler->isEnabled());
+  EXPECT_EQ(ProjectModified, 1);
+  form->sSpeedButton101_syncroClick();
+  EXPECT_EQ(AddedElementCount, 2);
+  EXPECT_EQ(ShownElementNumber, 1);
+  EXPECT_FALSE(panel().sSpeedButton101_syncro->isEnabled());
+  EXPECT_EQ(form->controls().get<QLabel>("sLabel135")->text(), QString::number(FigureTop / 2 - 13));
+  ASSERT_TRUE(PackProject());
+  EXPECT_EQ(recordInt(16380272), 2);
+  EXPECT_EQ(recordInt(16261592), 1000);
+  EXPECT_EQ(recordInt(16261712), 5600);
+}
+
+TEST_F(ElementsOnTraceTest, LaterAddsShowTheNoticeAndANoAddsNothing) {
+  openOn(1, 1000);
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton98Click();
+  EXPECT_EQ(AddedElementCount, 0);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  const std::size_t boxes = script().shown().size();
+  form->sSpeedButton98Click();
+  EXPECT_EQ(script().shown().size(), boxes);  // no second question
+  EXPECT_EQ(AddedElementCount, 2);
+  EXPECT_TRUE(form->message_info->text().startsWith("Un ou plusieurs Eléments ont été ajoutés au projet"));
+  EXPECT_EQ(infoColour(), plat::clFuchsia);
+}
+
+TEST_F(ElementsOnTraceTest, OtherLanguagesAskInEnglish) {
+  openOn(1, 1000, 3);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  EXPECT_EQ(script().shown().back().title, " Message of TALVEN ");
+  EXPECT_EQ(AddedElementCount, 1);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_annulerClick();
+  EXPECT_TRUE(asked("Are you sure you want to delete all elements of the current plot? "));
+  EXPECT_EQ(AddedElementCount, 0);
+}
+
+TEST_F(ElementsOnTraceTest, RemoveAllKeepsTheLinesDrawnAfter) {
+  openOn(3, 1000);
+  fillFigure(28);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  ASSERT_EQ(FigureTop, 34);
+  AppendFigureLine(4000, 100, 4100, 100);
+  AppendFigureLine(4200, 100, 4300, 100);
+  ASSERT_EQ(FigureTop, 38);
+  panel().sUpDown13->setPosition(1);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sLabel142->text(), "1");
+
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton31_annulerClick();
+  EXPECT_EQ(FigureTop, 38);
+  EXPECT_EQ(script().shown().back().title, "Message de TALVEN ");
+
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_annulerClick();
+  EXPECT_EQ(FigureTop, 32);
+  EXPECT_FLOAT_EQ(FigureX[28], 4000);
+  EXPECT_FLOAT_EQ(FigureX[31], 4300);
+  EXPECT_EQ(panel().sLabel144->text(), "0");
+  EXPECT_EQ(panel().sLabel142->text(), "0");
+  EXPECT_EQ(panel().sUpDown13->position(), 1);
+  EXPECT_EQ(AddedElementCount, 0);
+  EXPECT_TRUE(panel().sSpeedButton98->isEnabled());
+  EXPECT_FALSE(panel().sSpeedButton101_syncro->isEnabled());
+}
+
+TEST_F(ElementsOnTraceTest, BrowserWrapsAndEnablesTheMoveAndDelete) {
+  openOn(1, 1000);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sLabel142->text(), "0");
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  form->sSpeedButton101_syncroClick();
+  panel().sUpDown13->setPosition(3);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sUpDown13->position(), 1);
+  EXPECT_EQ(panel().sLabel142->text(), "1");
+  panel().sUpDown13->setPosition(0);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sLabel142->text(), "2");
+  EXPECT_TRUE(panel().sSpeedButton25_sup->isEnabled());
+  EXPECT_TRUE(form->controls().get<QWidget>("sSpeedButton24_dep")->isEnabled());
+  EXPECT_FLOAT_EQ(LineSelection.X[FigureTop - 1], 5600);
+  form->sSpeedButton24_depClick();
+  EXPECT_EQ(ProjectModified, 1);
+}
+
+TEST_F(ElementsOnTraceTest, RefusalsChangeNothing) {
+  openOn(3, 1000);
+  FigureTop = 116;
+  form->sSpeedButton98Click();
+  EXPECT_EQ(lastText(), "L'élément ne tient pas sur le tracé : 120 points au plus.");
+  EXPECT_EQ(AddedElementCount, 0);
+  EXPECT_EQ(FigureTop, 116);
+  FigureTop = 0;
+  AddedElementCount = 29;
+  form->sSpeedButton101_syncroClick();
+  EXPECT_EQ(lastText(), "29 éléments au plus par tracé.");
+  EXPECT_EQ(AddedElementCount, 29);
+  EXPECT_EQ(FigureTop, 0);
 }
 
 }  // namespace
