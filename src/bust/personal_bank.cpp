@@ -9,6 +9,7 @@
 
 #include "bust/bust_measures.h"
 #include "canvas/figure_model.h"
+#include "elements/element_bank.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -37,6 +38,7 @@ bool saveTo(const QString& fileName) {
     for (int i = 0; i < panel.personalCount() && i < PersonalBustCapacity; ++i) names << panel.personalText(i);
     return names;
   }());
+  PackPersonalBankElements();
   return WritePersonalBankRecord(fileName);
 }
 
@@ -71,7 +73,20 @@ plat::ReadStatus LoadPersonalBank() {
     PersonalBustName[i][PersonalBustNameSize - 1] = 0;  // at most 29 characters
   }
   PersonalBustCount = plat::clampTo(r.BustCount, 0, PersonalBustCapacity);
+  ApplyPersonalBankElements();
   return status;
+}
+
+void PackPersonalBankElements() {
+  TPersonalBankFile& r = PersonalBankRecord;
+  std::memcpy(&r.Elements, &ElementBank, sizeof r.Elements);
+  r.ElementCount = CountAllBankElements();
+  r.FormatMarker = 5;
+}
+
+void ApplyPersonalBankElements() {
+  LoadElementBank(PersonalBankRecord.Elements);
+  LoadBankElementCount(PersonalBankRecord.ElementCount);
 }
 
 void PackPersonalBusts(const QStringList& names) {

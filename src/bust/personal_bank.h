@@ -56,13 +56,20 @@ inline char PersonalBankFileName[260] = {};
 // reads as zero) and applies the personal busts: PersonalBustValue (row 13
 // converted from its integer, values that are not finite read as 0),
 // PersonalBustName (all 120, at most 29 characters) and PersonalBustCount
-// (the stored count kept within 0..120). The element part stays in the image.
+// (the stored count kept within 0..120), then the element part
+// (ApplyPersonalBankElements).
 plat::ReadStatus LoadPersonalBank();
+// The element part of the image from ElementBank, with the count of slots in
+// use over the whole bank and the format marker 5.
+void PackPersonalBankElements();
+// ElementBank from the image's element part (coordinates kept within
+// +-10,000,000) and BankElementCount from its count (kept within 0..12,375).
+void ApplyPersonalBankElements();
 
 // Fill PersonalBankRecord from the personal busts and the names of the
 // personal-bust list (the panel's), and write it whole to today's file:
 // "buste_person.bin", the dated copy "d-m-yyyy.bin" and the backup named by
-// PersonalBankFileName. The element part is written as it was read. A failed
+// PersonalBankFileName, with the element bank. A failed
 // write is reported once and leaves the previous file as it was.
 bool SavePersonalBank();
 bool SavePersonalBankCopy();

@@ -119,6 +119,35 @@ void UnpackElementEntries(const ElementSelection& sel, int slot, int count, bool
     }
 }
 
+// ---- The bank in the personal bank file ---------------------------------------
+
+int CountAllBankElements() {
+  int count = 0;
+  for (int v = 0; v < BankViews; ++v)
+    for (int t = 0; t < BankTracingTypes; ++t)
+      for (int e = 0; e < BankElementTypes; ++e)
+        for (int s = 0; s < BankSlots; ++s)
+          if (BankSlotInUse(v, t, e, s)) ++count;
+  return count;
+}
+
+void LoadElementBank(const TElementBank& stored) {
+  if (&stored != &ElementBank) std::memcpy(&ElementBank, &stored, sizeof ElementBank);
+  constexpr bool kCoordinate[BankMembers] = {true, true, false, false, true, true, true, true, true, true};
+  for (int k = 0; k < BankMembers; ++k) {
+    if (!kCoordinate[k]) continue;
+    std::int32_t* v = &(*BankMember(k))[0][0][0][0][0];
+    constexpr std::size_t n = sizeof(Member) / sizeof(std::int32_t);
+    for (std::size_t i = 0; i < n; ++i)
+      v[i] = v[i] < -BankCoordinateLimit ? -BankCoordinateLimit : v[i] > BankCoordinateLimit ? BankCoordinateLimit : v[i];
+  }
+}
+
+void LoadBankElementCount(std::int32_t stored) {
+  constexpr int kAllSlots = BankViews * BankTracingTypes * BankElementTypes * BankSlots;
+  BankElementCount = stored < 0 ? 0 : stored > kAllSlots ? kAllSlots : stored;
+}
+
 // ---- The trace copy -------------------------------------------------------------
 
 namespace {

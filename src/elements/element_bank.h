@@ -53,6 +53,18 @@ void PackElementEntries(const ElementSelection& sel, int slot);
 // CurveStartX, ControlX and CurveEndX become 6600 minus the stored value.
 void UnpackElementEntries(const ElementSelection& sel, int slot, int count, bool mirrored = false);
 
+// ---- The bank in the personal bank file ---------------------------------------
+
+// Coordinates read from a bank file are kept within +-10,000,000, as in the
+// project file.
+constexpr std::int32_t BankCoordinateLimit = 10000000;
+// Slots in use over the whole bank: every view, tracing type and element type.
+int CountAllBankElements();
+// ElementBank := a file's element part, coordinates limited (flags as read).
+void LoadElementBank(const TElementBank& stored);
+// BankElementCount from a file's count, kept within the bank's 12,375 slots.
+void LoadBankElementCount(std::int32_t stored);
+
 // ---- The trace copy ---------------------------------------------------------
 
 // X, Y, LineFlag, the four reserved values, CurveEndX/Y and CurveStartX/Y of
