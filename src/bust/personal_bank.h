@@ -47,8 +47,8 @@ inline constexpr char PersonalBankBackupFile[] = "old_buste_person.bin";
 // The image every load and save passes through; zero at start (static
 // storage). A field an operation does not set keeps what the last one left.
 alignas(64) inline TPersonalBankFile PersonalBankRecord{};
-// The file that receives the backup copy; shorter than 5 characters (or not
-// a plain file name) stands for "old_buste_person.bin".
+// The bank file the last restore read (the backup copy itself always goes
+// to "old_buste_person.bin").
 inline char PersonalBankFileName[260] = {};
 
 // Reads "buste_person.bin" into PersonalBankRecord (read-only: a missing file
@@ -59,6 +59,11 @@ inline char PersonalBankFileName[260] = {};
 // (the stored count kept within 0..120), then the element part
 // (ApplyPersonalBankElements).
 plat::ReadStatus LoadPersonalBank();
+// A restore: `fileName` of the current folder read the same way. A missing,
+// unreadable or unsafe name (Missing or Error) changes nothing at all.
+plat::ReadStatus LoadPersonalBankCopy(const QString& fileName);
+// The busts and the element part of PersonalBankRecord into the working state.
+void ApplyPersonalBankRecord();
 // The element part of the image from ElementBank, with the count of slots in
 // use over the whole bank and the format marker 5.
 void PackPersonalBankElements();

@@ -380,6 +380,16 @@ class TForm1 : public QMainWindow {
   void sSpeedButton31_annulerClick();
   void elementStepCount(bool shown);
   bool addElementToTrace(bool mirrored);
+  // The bank's history, restores and import of the previous version.
+  void sSpeedButton56_historiqueClick();
+  void ListBox11Click();
+  void ListBox11DblClick();
+  void sSpeedButton97Click();
+  void sSpeedButton31_restorationClick();
+  void sSpeedButton108Click();
+  QString selectedBankEntry() const;
+  void recountElementBank();
+  void restoreElementBank(const QString& title, const QString& fileName);
 
   // Help menus, help buttons, the about window and the pattern browser
   // (help_handlers.cpp). The help window opens on a topic; the others hand

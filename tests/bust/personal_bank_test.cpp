@@ -244,13 +244,13 @@ TEST_F(PersonalBank, WriteFailureIsReportedOnceAndKeepsTheOldFile) {
   EXPECT_TRUE(bank() == before);
 }
 
-TEST_F(PersonalBank, BackupGoesToTheNamedFileWhenItIsAPlainName) {
+TEST_F(PersonalBank, BackupAlwaysGoesToTheBackupFile) {
   struct Case {
     const char* name;
     const char* written;
   } cases[] = {{"", "old_buste_person.bin"},
                {"a.b", "old_buste_person.bin"},
-               {"1-1-2023.bin", "1-1-2023.bin"},
+               {"1-1-2023.bin", "old_buste_person.bin"},  // a restored history point stays as it was
                {"../escape.bin", "old_buste_person.bin"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,6 +260,7 @@ TEST_F(PersonalBank, BackupGoesToTheNamedFileWhenItIsAPlainName) {
     QFile::remove(home.file(QLatin1String(c.written)));
   }
   EXPECT_FALSE(QFileInfo::exists(home.file("../escape.bin")));
+  EXPECT_FALSE(QFileInfo::exists(home.file("1-1-2023.bin")));
 }
 
 TEST_F(PersonalBank, ElementPartTravelsThroughTheBankWithItsCount) {

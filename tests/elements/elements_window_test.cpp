@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QToolButton>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "bust/bust_state.h"
@@ -28,7 +29,11 @@ class ElementsWindowTest : public ToolsTest {
  protected:
   ElementsPanel& panel() { return form->elements(); }
   TForm1& open(int language = 0) {
+    // The window loads the bank of its (empty) bank folder at start: the
+    // elements a test stored before are put back as if the file held them.
+    auto stored = std::make_unique<TElementBank>(ElementBank);
     start();
+    ElementBank = *stored;
     LanguageIndex = language;
     BustFrontView = 1;
     form->sSpeedButton95Click();
