@@ -3,14 +3,23 @@
 // changing and deleting stored elements, their refusals and "Ok".
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QToolButton>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bust/bust_measures.h"
 #include "bust/bust_state.h"
+#include "bust/personal_bank.h"
+#include "platform/cp1252.h"
+#include "projects/workspace_state.h"
+#include "testsupport/testsupport.h"
 #include "bust/recording_commands.h"
 #include "elements/element_bank.h"
 #include "elements/elements_panel.h"
@@ -466,6 +475,139 @@ TEST_F(ElementsOnTraceTest, RefusalsChangeNothing) {
   EXPECT_EQ(lastText(), "29 éléments au plus par tracé.");
   EXPECT_EQ(AddedElementCount, 29);
   EXPECT_EQ(FigureTop, 0);
+}
+
+}  // namespace
+
+// ---- The bank's history, restores and import ---------------------------------------------------
+
+namespace {
+
+class BankHistoryTest : public ElementsWindowTest {
+ protected:
+  QString bankFile(const char* name) const { return WorkspaceFolder + "/Buste_personnel/" + name; }
+  static QByteArray currentBank() {
+    QByteArray b(14863696, '\0');
+    const std::int32_t five = 5;
+    std::memcpy(b.data() + 14863684, &five, 4);
+    return b;
+  }
+  static void put(QByteArray& b, qsizetype offset, std::int32_t v) { std::memcpy(b.data() + offset, &v, 4); }
+  void select(const QString& entry) {
+    const auto found = panel().ListBox11->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    panel().ListBox11->setCurrentItem(found.front());
+    form->ListBox11Click();
+  }
+};
+
+TEST_F(BankHistoryTest, HistoryListsTheOtherBankFilesAndWidensThePanel) {
+  open();
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  for (const char* name : {"buste_person.bin", "old_buste_person.bin", "5-3-2022.bin", "6-3-2022.bin"})
+    testsupport::writeAll(bankFile(name), QByteArray(16, '\0'));
+  form->sSpeedButton56_historiqueClick();
+  QStringList listed;
+  for (int i = 0; i < panel().ListBox11->count(); ++i) listed << panel().ListBox11->item(i)->text();
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"5-3-2022", "6-3-2022", "old_buste_person"}));
+  EXPECT_TRUE(panel().sSpeedButton108->isEnabled());
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());
+  EXPECT_EQ(panel().width(), 553);
+  select("5-3-2022");
+  EXPECT_EQ(panel().Label225->text(), "5-3-2022");
+  EXPECT_TRUE(panel().sSpeedButton97->isEnabled());
+  form->sSpeedButton56_historiqueClick();
+  EXPECT_EQ(panel().width(), 345);
+  EXPECT_EQ(panel().sLabel157->text(), "Date: 5-3-2022");
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());  // the list is refilled without a selection
+}
+
+TEST_F(BankHistoryTest, RestoreOfTheLastExitSelectsTheFirstTypeInUse) {
+  open();
+  const int t = TracingTypeSlot(panel().sComboBox14_type_tracer->currentIndex());
+  QByteArray bank = currentBank();
+  const qsizetype base = 13684 + 59400 * t;  // X, view 0
+  for (int s = 1; s <= 3; ++s) put(bank, base + 11880 * 1 + 120 * s + 4, 1200);  // three belts
+  put(bank, base + 11880 * 2 + 120 * 1 + 4, 1200);                               // one pocket
+  put(bank, 10080, 1);
+  std::memcpy(bank.data() + 10084, "Buste 40 Personnel (0)", 22);
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  testsupport::writeAll(bankFile("old_buste_person.bin"), bank);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_restorationClick();
+  EXPECT_EQ(script().shown().front().title, "Message de Talven");
+  EXPECT_EQ(panel().sComboBox14_type_element->currentIndex(), 1);
+  EXPECT_EQ(panel().sLabel106->text(), "3");
+  EXPECT_EQ(panel().sLabel109->text(), "Ceinture");
+  EXPECT_EQ(panel().sLabel107->text(), "4");
+  EXPECT_EQ(PersonalBustCount, 1);
+  EXPECT_EQ(StartupPersonalBustNames(), QStringList{"Buste 40 Personnel (0)"});
+  EXPECT_EQ(bustPanel().personalCount(), 1);  // the list rebuilt from the restored names
+  EXPECT_EQ(plat::getField(PersonalBankFileName), "old_buste_person.bin");
+  EXPECT_TRUE(testsupport::readAll(bankFile("old_buste_person.bin")) == bank);
+}
+
+TEST_F(BankHistoryTest, RestoreOfAMissingDaySaysSoAndChangesNothing) {
+  storeElement({0, 0, 0}, 1, 2);
+  open();
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  testsupport::writeAll(bankFile("5-3-2022.bin"), currentBank());
+  form->sSpeedButton56_historiqueClick();
+  select("5-3-2022");
+  QFile::remove(bankFile("5-3-2022.bin"));
+  const std::vector<char> before = bankBytes();
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton97Click();
+  EXPECT_EQ(script().shown().front().title, "Date: 5-3-2022");
+  EXPECT_EQ(lastText(), "Le fichier « 5-3-2022.bin » est introuvable ou illisible.");
+  EXPECT_TRUE(bankBytes() == before);
+  EXPECT_FALSE(QFileInfo::exists(bankFile("5-3-2022.bin")));
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());
+  EXPECT_TRUE(panel().ListBox11->selectedItems().isEmpty());
+}
+
+TEST_F(BankHistoryTest, ImportOfAPreviousVersionFileAndItsRefusals) {
+  open();
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  QByteArray v2(14860332, '\0');
+  put(v2, 10444, 1000);
+  put(v2, 10448, 1100);
+  testsupport::writeAll(bankFile("v2bank.bin"), v2);
+  testsupport::writeAll(bankFile("buste_person.bin"), currentBank());
+  form->sSpeedButton56_historiqueClick();
+
+  // No: nothing imported, the selection cleared.
+  select("v2bank");
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton108Click();
+  EXPECT_EQ(ElementBank.X[0][0][0][1][0], 0);
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());
+  EXPECT_TRUE(panel().ListBox11->selectedItems().isEmpty());
+
+  // No entry: "buste_person.bin", of the current format, is refused.
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton108Click();
+  EXPECT_EQ(lastText(), "Ce fichier n'est pas une banque de la version précédente.");
+  EXPECT_FALSE(panel().isHidden());
+
+  select("v2bank");
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton108Click();
+  EXPECT_EQ(ElementBank.X[0][0][0][1][0], 1000);
+  EXPECT_TRUE(lastText().startsWith("Importation effectuée avec succès. "));
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_TRUE(testsupport::readAll(bankFile("v2bank.bin")) == v2);
+}
+
+TEST_F(BankHistoryTest, OtherLanguagesAskInEnglish) {
+  open(4);
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  testsupport::writeAll(bankFile("old_buste_person.bin"), currentBank());
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_restorationClick();
+  EXPECT_EQ(script().shown().front().title, "Message from Talven");
+  EXPECT_EQ(plat::getField(PersonalBankFileName), "old_buste_person.bin");
 }
 
 }  // namespace
