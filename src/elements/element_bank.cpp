@@ -41,15 +41,14 @@ bool SlotValid(int slot) { return slot >= 0 && slot < BankSlots; }
 // Element numbers 1..98 are the ones the window can store, change or delete.
 bool ElementNumberValid(int slot) { return slot >= 1 && slot < BankSlots; }
 
-// Truncation toward zero, held to the 32-bit range.
-std::int32_t Stored(float v) {
+}  // namespace
+
+std::int32_t StoredBankValue(float v) {
   if (!(v == v)) return 0;
   if (v >= 2147483520.0f) return 2147483520;
   if (v <= -2147483520.0f) return -2147483520;
   return std::int32_t(v);
 }
-
-}  // namespace
 
 int TracingTypeSlot(int itemIndex) { return itemIndex >= 0 && itemIndex <= 3 ? itemIndex : 4; }
 
@@ -101,7 +100,7 @@ void PackElementEntries(const ElementSelection& sel, int slot) {
     const int j = e - BaseTraceTop;
     for (int k = 0; k < BankMembers; ++k) {
       const int from = k < kSameEntryMembers ? e : e + 1;
-      SlotEntries(*BankMember(k), sel, slot)[j] = from < FigureCapacity ? Stored(FigureMember(k)[from]) : 0;
+      SlotEntries(*BankMember(k), sel, slot)[j] = from < FigureCapacity ? StoredBankValue(FigureMember(k)[from]) : 0;
     }
   }
 }

@@ -23,6 +23,10 @@ struct ElementSelection {
   int elementType = 0;  // 0 collars .. 4 others
 };
 
+// A figure value as the bank stores it: truncated toward zero, held to the
+// 32-bit range, 0 for a value that is not a number.
+std::int32_t StoredBankValue(float v);
+
 // The first four garment types have a tracing-type slot of their own; every
 // later one is kept in slot 4, "Autres".
 int TracingTypeSlot(int itemIndex);

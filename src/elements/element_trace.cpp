@@ -12,12 +12,7 @@ namespace {
 
 bool RowValid(int row) { return row >= 1 && row <= MaxAddedElements; }
 
-std::int32_t Truncated(float v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483520.0f) return 2147483520;
-  if (v <= -2147483520.0f) return -2147483520;
-  return std::int32_t(v);
-}
+std::int32_t Truncated(float v) { return StoredBankValue(v); }
 
 float At(const float* member, int e) { return e >= 0 && e < FigureCapacity ? member[e] : 0.0f; }
 
