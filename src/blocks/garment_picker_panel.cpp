@@ -133,7 +133,7 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
   sScrollBox3->setObjectName(QStringLiteral("sScrollBox3"));
   sScrollBox3->setGeometry(1, 1, 153, 138);
   sScrollBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  sScrollBox3->setAcceptDrops(true);
+  sScrollBox3->viewport()->setAcceptDrops(true);  // dragging over makes the pictures available
   auto* grid = new QWidget;
   grid->resize(130, kRowTop[5] + kButtonHeight + 5);
   for (int t = 0; t < GarmentTypes; ++t) {
