@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QFrame;
 class QScrollArea;
 class QToolButton;
 
@@ -32,9 +33,17 @@ class GarmentPickerPanel : public QWidget {
   GarmentPickerPanel(QWidget* parent, Frame frame);
 
   void sUpDown4Click();
+  // A picture picks its garment type as the stepper does.
+  void pickGarmentType(int type);
+  // sPanel63 entered or pressed, sScrollBox3 clicked or dragged over: while
+  // the stepper is enabled, the list and all twelve pictures are enabled.
+  void makeAllPicturesAvailable();
+  // The wheel over sScrollBox3: one notch of 120 scrolls by 120 pixels.
+  void sScrollBox3MouseWheel(int delta);
 
   QComboBox* sComboBox13_selection_type = nullptr;
   plat::UpDown* sUpDown4 = nullptr;
+  QFrame* sPanel63 = nullptr;         // holds sScrollBox3
   QScrollArea* sScrollBox3 = nullptr;
   // Types 0 to 11: SpeedButton21_chemisier ... sSpeedButton119_robe_cintree.
   std::array<QToolButton*, GarmentTypes> typeButtons{};

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "bust/bust_measures.h"
 #include "canvas/figure_model.h"
+#include "elements/element_bank.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -37,17 +39,13 @@ bool saveTo(const QString& fileName) {
     for (int i = 0; i < panel.personalCount() && i < PersonalBustCapacity; ++i) names << panel.personalText(i);
     return names;
   }());
+  PackPersonalBankElements();
   return WritePersonalBankRecord(fileName);
 }
 
-QString backupFileName() {
-  const QString name = plat::getField(PersonalBankFileName);
-  if (name.size() < 5 || !plat::isSafeName(name)) {
-    plat::putField(PersonalBankFileName, QLatin1String(PersonalBankBackupFile));
-    return QLatin1String(PersonalBankBackupFile);
-  }
-  return name;
-}
+// The backup copy always goes to "old_buste_person.bin": PersonalBankFileName
+// only names the file a restore read, which must stay the history point it is.
+QString backupFileName() { return QLatin1String(PersonalBankBackupFile); }
 
 bool saveReported(const QString& fileName) {
   const bool ok = saveTo(fileName);
@@ -59,6 +57,22 @@ bool saveReported(const QString& fileName) {
 
 plat::ReadStatus LoadPersonalBank() {
   const plat::ReadStatus status = plat::readRecord(inCurrentFolder(QLatin1String(PersonalBankFile)), PersonalBankRecord);
+  ApplyPersonalBankRecord();
+  return status;
+}
+
+plat::ReadStatus LoadPersonalBankCopy(const QString& fileName) {
+  if (!plat::isSafeName(fileName)) return plat::ReadStatus::Missing;
+  // Read aside first: a file that cannot be read leaves everything as it was.
+  auto image = std::make_unique<TPersonalBankFile>();
+  const plat::ReadStatus status = plat::readRecord(inCurrentFolder(fileName), *image);
+  if (status == plat::ReadStatus::Missing || status == plat::ReadStatus::Error) return status;
+  std::memcpy(&PersonalBankRecord, image.get(), sizeof PersonalBankRecord);
+  ApplyPersonalBankRecord();
+  return status;
+}
+
+void ApplyPersonalBankRecord() {
   const TPersonalBankFile& r = PersonalBankRecord;
   for (int k = 0; k < PersonalBustValues; ++k)
     for (int i = 0; i < PersonalBustCapacity; ++i) {
@@ -71,7 +85,19 @@ plat::ReadStatus LoadPersonalBank() {
     PersonalBustName[i][PersonalBustNameSize - 1] = 0;  // at most 29 characters
   }
   PersonalBustCount = plat::clampTo(r.BustCount, 0, PersonalBustCapacity);
-  return status;
+  ApplyPersonalBankElements();
+}
+
+void PackPersonalBankElements() {
+  TPersonalBankFile& r = PersonalBankRecord;
+  std::memcpy(&r.Elements, &ElementBank, sizeof r.Elements);
+  r.ElementCount = CountAllBankElements();
+  r.FormatMarker = 5;
+}
+
+void ApplyPersonalBankElements() {
+  LoadElementBank(PersonalBankRecord.Elements);
+  LoadBankElementCount(PersonalBankRecord.ElementCount);
 }
 
 void PackPersonalBusts(const QStringList& names) {

@@ -47,8 +47,8 @@ inline constexpr char PersonalBankBackupFile[] = "old_buste_person.bin";
 // The image every load and save passes through; zero at start (static
 // storage). A field an operation does not set keeps what the last one left.
 alignas(64) inline TPersonalBankFile PersonalBankRecord{};
-// The file that receives the backup copy; shorter than 5 characters (or not
-// a plain file name) stands for "old_buste_person.bin".
+// The bank file the last restore read (the backup copy itself always goes
+// to "old_buste_person.bin").
 inline char PersonalBankFileName[260] = {};
 
 // Reads "buste_person.bin" into PersonalBankRecord (read-only: a missing file
@@ -56,13 +56,25 @@ inline char PersonalBankFileName[260] = {};
 // reads as zero) and applies the personal busts: PersonalBustValue (row 13
 // converted from its integer, values that are not finite read as 0),
 // PersonalBustName (all 120, at most 29 characters) and PersonalBustCount
-// (the stored count kept within 0..120). The element part stays in the image.
+// (the stored count kept within 0..120), then the element part
+// (ApplyPersonalBankElements).
 plat::ReadStatus LoadPersonalBank();
+// A restore: `fileName` of the current folder read the same way. A missing,
+// unreadable or unsafe name (Missing or Error) changes nothing at all.
+plat::ReadStatus LoadPersonalBankCopy(const QString& fileName);
+// The busts and the element part of PersonalBankRecord into the working state.
+void ApplyPersonalBankRecord();
+// The element part of the image from ElementBank, with the count of slots in
+// use over the whole bank and the format marker 5.
+void PackPersonalBankElements();
+// ElementBank from the image's element part (coordinates kept within
+// +-10,000,000) and BankElementCount from its count (kept within 0..12,375).
+void ApplyPersonalBankElements();
 
 // Fill PersonalBankRecord from the personal busts and the names of the
 // personal-bust list (the panel's), and write it whole to today's file:
 // "buste_person.bin", the dated copy "d-m-yyyy.bin" and the backup named by
-// PersonalBankFileName. The element part is written as it was read. A failed
+// PersonalBankFileName, with the element bank. A failed
 // write is reported once and leaves the previous file as it was.
 bool SavePersonalBank();
 bool SavePersonalBankCopy();

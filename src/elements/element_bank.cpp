@@ -41,15 +41,14 @@ bool SlotValid(int slot) { return slot >= 0 && slot < BankSlots; }
 // Element numbers 1..98 are the ones the window can store, change or delete.
 bool ElementNumberValid(int slot) { return slot >= 1 && slot < BankSlots; }
 
-// Truncation toward zero, held to the 32-bit range.
-std::int32_t Stored(float v) {
+}  // namespace
+
+std::int32_t StoredBankValue(float v) {
   if (!(v == v)) return 0;
   if (v >= 2147483520.0f) return 2147483520;
   if (v <= -2147483520.0f) return -2147483520;
   return std::int32_t(v);
 }
-
-}  // namespace
 
 int TracingTypeSlot(int itemIndex) { return itemIndex >= 0 && itemIndex <= 3 ? itemIndex : 4; }
 
@@ -101,18 +100,51 @@ void PackElementEntries(const ElementSelection& sel, int slot) {
     const int j = e - BaseTraceTop;
     for (int k = 0; k < BankMembers; ++k) {
       const int from = k < kSameEntryMembers ? e : e + 1;
-      SlotEntries(*BankMember(k), sel, slot)[j] = from < FigureCapacity ? Stored(FigureMember(k)[from]) : 0;
+      SlotEntries(*BankMember(k), sel, slot)[j] = from < FigureCapacity ? StoredBankValue(FigureMember(k)[from]) : 0;
     }
   }
 }
 
-void UnpackElementEntries(const ElementSelection& sel, int slot, int count) {
+void UnpackElementEntries(const ElementSelection& sel, int slot, int count, bool mirrored) {
   if (!SelectionValid(sel) || !SlotValid(slot) || FigureTop < 0) return;
+  // X, CurveStartX, ControlX and CurveEndX are the members read across the axis.
+  constexpr bool kHorizontal[BankMembers] = {true, false, false, false, true, false, true, false, true, false};
   for (int j = 0; j < count && j < BankEntries; ++j)
     for (int k = 0; k < BankMembers; ++k) {
       const int to = FigureTop + j + (k < kSameEntryMembers ? 0 : 1);
-      if (to < FigureCapacity) FigureMember(k)[to] = float(SlotEntries(*BankMember(k), sel, slot)[j]);
+      if (to >= FigureCapacity) continue;
+      const std::int64_t v = SlotEntries(*BankMember(k), sel, slot)[j];
+      FigureMember(k)[to] = float(mirrored && kHorizontal[k] ? 6600 - v : v);
     }
+}
+
+// ---- The bank in the personal bank file ---------------------------------------
+
+int CountAllBankElements() {
+  int count = 0;
+  for (int v = 0; v < BankViews; ++v)
+    for (int t = 0; t < BankTracingTypes; ++t)
+      for (int e = 0; e < BankElementTypes; ++e)
+        for (int s = 0; s < BankSlots; ++s)
+          if (BankSlotInUse(v, t, e, s)) ++count;
+  return count;
+}
+
+void LoadElementBank(const TElementBank& stored) {
+  if (&stored != &ElementBank) std::memcpy(&ElementBank, &stored, sizeof ElementBank);
+  constexpr bool kCoordinate[BankMembers] = {true, true, false, false, true, true, true, true, true, true};
+  for (int k = 0; k < BankMembers; ++k) {
+    if (!kCoordinate[k]) continue;
+    std::int32_t* v = &(*BankMember(k))[0][0][0][0][0];
+    constexpr std::size_t n = sizeof(Member) / sizeof(std::int32_t);
+    for (std::size_t i = 0; i < n; ++i)
+      v[i] = v[i] < -BankCoordinateLimit ? -BankCoordinateLimit : v[i] > BankCoordinateLimit ? BankCoordinateLimit : v[i];
+  }
+}
+
+void LoadBankElementCount(std::int32_t stored) {
+  constexpr int kAllSlots = BankViews * BankTracingTypes * BankElementTypes * BankSlots;
+  BankElementCount = stored < 0 ? 0 : stored > kAllSlots ? kAllSlots : stored;
 }
 
 // ---- The trace copy -------------------------------------------------------------

@@ -23,6 +23,10 @@ struct ElementSelection {
   int elementType = 0;  // 0 collars .. 4 others
 };
 
+// A figure value as the bank stores it: truncated toward zero, held to the
+// 32-bit range, 0 for a value that is not a number.
+std::int32_t StoredBankValue(float v);
+
 // The first four garment types have a tracing-type slot of their own; every
 // later one is kept in slot 4, "Autres".
 int TracingTypeSlot(int itemIndex);
@@ -49,8 +53,21 @@ int CountElementEntries(const ElementSelection& sel, int slot);
 void PackElementEntries(const ElementSelection& sel, int slot);
 // Element entries 0..count - 1 of the slot onto the figure from FigureTop on
 // (control and curve end one entry later); FigureTop is left to the caller.
-// Nothing is written past the figure's last entry.
-void UnpackElementEntries(const ElementSelection& sel, int slot, int count);
+// Nothing is written past the figure's last entry. With `mirrored`, X,
+// CurveStartX, ControlX and CurveEndX become 6600 minus the stored value.
+void UnpackElementEntries(const ElementSelection& sel, int slot, int count, bool mirrored = false);
+
+// ---- The bank in the personal bank file ---------------------------------------
+
+// Coordinates read from a bank file are kept within +-10,000,000, as in the
+// project file.
+constexpr std::int32_t BankCoordinateLimit = 10000000;
+// Slots in use over the whole bank: every view, tracing type and element type.
+int CountAllBankElements();
+// ElementBank := a file's element part, coordinates limited (flags as read).
+void LoadElementBank(const TElementBank& stored);
+// BankElementCount from a file's count, kept within the bank's 12,375 slots.
+void LoadBankElementCount(std::int32_t stored);
 
 // ---- The trace copy ---------------------------------------------------------
 

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -13,6 +15,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "blocks/blocks_panel.h"
 #include "bust/bust_commands.h"
@@ -21,6 +24,14 @@
 #include "canvas/trace_state.h"
 #include "bust/bust_selection_panel.h"
 #include "elements/element_bank.h"
+#include "elements/element_trace.h"
+#include "elements/bank_restore.h"
+#include "bust/bust_measures.h"
+#include "bust/personal_bank.h"
+#include "platform/cp1252.h"
+#include "projects/workspace_state.h"
+#include "platform/paths.h"
+#include "canvas/draw_history.h"
 #include "elements/elements_panel.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
@@ -29,6 +40,7 @@
 #include "platform/messages.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
+#include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -120,6 +132,17 @@ void TForm1::buildElementsWindow() {
   plat::onComboChange(p.sComboBox16, [this] { sComboBox16Change(); });
   plat::onCheckClick(p.sCheckBox16_echo, [this] { sCheckBox16_echoClick(); });
   plat::onCheckClick(p.sCheckBox21, [this] { sCheckBox21Click(); });
+  plat::onClick(p.sSpeedButton98, [this] { sSpeedButton98Click(); });
+  plat::onClick(p.sSpeedButton101_syncro, [this] { sSpeedButton101_syncroClick(); });
+  plat::onClick(p.sSpeedButton31_annuler, [this] { sSpeedButton31_annulerClick(); });
+  plat::onClick(p.sSpeedButton56_historique, [this] { sSpeedButton56_historiqueClick(); });
+  plat::onClick(p.sSpeedButton97, [this] { sSpeedButton97Click(); });
+  plat::onClick(p.sSpeedButton31_restoration, [this] { sSpeedButton31_restorationClick(); });
+  plat::onClick(p.sSpeedButton108, [this] { sSpeedButton108Click(); });
+  QObject::connect(p.ListBox11, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox11Click(); }); });
+  QObject::connect(p.ListBox11, &QListWidget::itemDoubleClicked, this,
+                   [this] { plat::guard([this] { ListBox11DblClick(); }); });
+  QObject::connect(p.sUpDown13, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown13Click(); }); });
   p.setMouseTracking(false);
   p.installEventFilter(new PanelDragFilter(this));
   QObject::connect(Image4_ajout, &plat::ImageView::mouseDown, this,
@@ -432,6 +455,270 @@ void TForm1::sSpeedButton105_supprimerClick() {
   }
   sSpeedButton51Click();
   sCheckBox16_echoClick();
+}
+
+// ---- Elements on the trace ------------------------------------------------------------
+
+void TForm1::elementStepCount(bool shown) {
+  LastStepNumber = CurrentStepNumber();
+  controls().setCaption("sLabel135", QString::number(LastStepNumber));
+  if (shown) ShownStepNumber = LastStepNumber;
+}
+
+namespace {
+// A trace with no view flag is the front view; a zoom above 3 comes down to 1.
+void DefaultViewAndZoom(TForm1& f) {
+  if (BustFrontView != 1 && BustBackView != 1 && BustProfileView != 1) BustFrontView = 1;
+  if (f.sTrackBar1->value() > 3) f.sTrackBar1->setValue(1);
+}
+}  // namespace
+
+// The viewed element onto the trace; false (with the box) when it does not fit
+// or the trace holds its 29 elements already.
+bool TForm1::addElementToTrace(bool mirrored) {
+  ElementsPanel& p = *elements_;
+  const AddOutcome outcome = AddElementToTrace(elementSelection(), p.sUpDown5->position(), mirrored);
+  if (outcome == AddOutcome::DoesNotFit) Inform(element_texts::LimitTitle, element_texts::DoesNotFitText);
+  if (outcome == AddOutcome::TooMany) Inform(element_texts::LimitTitle, element_texts::TooManyText);
+  if (outcome != AddOutcome::Added) return false;
+  p.sLabel144->setText(QString::number(AddedElementCount));
+  return true;
+}
+
+void TForm1::sSpeedButton98Click() {
+  ElementsPanel& p = *elements_;
+  // Refused before anything is asked or recorded.
+  if (const AddOutcome can = CanAddElement(); can != AddOutcome::Added) {
+    Inform(element_texts::LimitTitle,
+           can == AddOutcome::TooMany ? element_texts::TooManyText : element_texts::DoesNotFitText);
+    return;
+  }
+  if (AddedElementCount == 0) {
+    const plat::Answer answer = plat::ask(Text(element_texts::AddQuestionTitle), Text(element_texts::AddQuestion),
+                                          plat::Buttons::YesNo);
+    if (answer != plat::Answer::Yes) return;
+  } else {
+    setInfo(Text(element_texts::AddedNotice), plat::clFuchsia);
+  }
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(false);
+  DefaultViewAndZoom(*this);
+  for (const char* name : {"sSpeedButton83_correction_point", "sSpeedButton91", "sSpeedButton24_dep"})
+    controls().setEnabled(name, false);
+  p.sSpeedButton25_sup->setEnabled(false);
+  if (!addElementToTrace(false)) return;
+  RepaintFigure();
+  p.sSpeedButton31_annuler->setEnabled(true);
+  p.sSpeedButton101_syncro->setEnabled(true);
+  StoreFigureInActiveView();
+  ProjectModified = 1;
+  p.sSpeedButton98->setEnabled(false);
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(true);
+}
+
+void TForm1::sSpeedButton101_syncroClick() {
+  ElementsPanel& p = *elements_;
+  if (const AddOutcome can = CanAddElement(); can != AddOutcome::Added) {
+    Inform(element_texts::LimitTitle,
+           can == AddOutcome::TooMany ? element_texts::TooManyText : element_texts::DoesNotFitText);
+    return;
+  }
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(false);
+  DefaultViewAndZoom(*this);
+  controls().setEnabled("sSpeedButton24_dep", false);
+  p.sSpeedButton25_sup->setEnabled(false);
+  if (!addElementToTrace(true)) return;
+  RepaintFigure();
+  StoreFigureInActiveView();
+  p.sSpeedButton101_syncro->setEnabled(false);
+  ProjectModified = 1;
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(true);
+}
+
+void TForm1::sUpDown13Click() {
+  ElementsPanel& p = *elements_;
+  const int n = AddedElementCount;
+  const int position = WrapAddedPosition(p.sUpDown13->position(), n);
+  if (position != p.sUpDown13->position()) p.sUpDown13->setPosition(position);
+  p.sLabel142->setText(n <= 0 ? QStringLiteral("0") : QString::number(position));
+  RepaintFigure();
+  if (n <= 0) {
+    std::memset(&LineSelection, 0, sizeof LineSelection);
+    Image1->update();
+    return;
+  }
+  DrawAddedElement(position, Image1->canvas(), zoom());
+  SelectAddedElement(position);
+  controls().setEnabled("sSpeedButton24_dep", true);
+  p.sSpeedButton25_sup->setEnabled(true);
+  Image1->update();
+}
+
+void TForm1::sSpeedButton24_depClick() {
+  RecordFigureHistoryStep(canvasHost());
+  elementStepCount(false);
+  if (BustFrontView != 1 && BustBackView != 1 && BustProfileView != 1) BustFrontView = 1;
+  sSpeedButton111Click();
+  ProjectModified = 1;
+}
+
+void TForm1::sSpeedButton31_annulerClick() {
+  ElementsPanel& p = *elements_;
+  if (BustFrontView != 1 && BustBackView != 1 && BustProfileView != 1) BustFrontView = 1;
+  const plat::Answer answer = plat::ask(Text(element_texts::RemoveQuestionTitle), Text(element_texts::RemoveQuestion),
+                                        plat::Buttons::YesNo);
+  if (answer != plat::Answer::Yes) return;
+  sSpeedButton32Click();
+  p.sSpeedButton27_modifier->setEnabled(false);
+  p.sSpeedButton27_sauve->setEnabled(false);
+  p.sCheckBox16_echo->setChecked(false);  // runs its handler when it was checked
+  p.sSpeedButton101_syncro->setEnabled(false);
+  p.sSpeedButton31_enregistrer->setEnabled(false);
+  RemoveAddedElements();
+  p.sLabel144->setText(QStringLiteral("0"));
+  p.sLabel142->setText(QStringLiteral("0"));
+  p.sUpDown13->setPosition(1);
+  GiveBustButtonsBack();
+  RepaintFigure();
+  p.sSpeedButton31_annuler->setEnabled(true);
+  p.sSpeedButton101_syncro->setEnabled(false);
+  StoreFigureInActiveView();
+  ProjectModified = 1;
+  p.sSpeedButton98->setEnabled(BankElementCount >= 1);
+}
+
+// ---- The bank's history, restores and import ------------------------------------------------
+
+namespace {
+// Buste_personnel of the work folder as the current folder; false when it
+// is missing (and could not be made with `create`).
+bool EnterBankFolder(bool create) {
+  const QString folder = WorkspaceFolder + QStringLiteral("/Buste_personnel");
+  if (create) plat::makeFolder(folder);
+  return QFileInfo(folder).isDir() && plat::setCurrentFolder(folder);
+}
+void LeaveBankFolder() {
+  if (!WorkspaceFolder.isEmpty()) plat::setCurrentFolder(WorkspaceFolder);
+}
+}  // namespace
+
+QString TForm1::selectedBankEntry() const {
+  const QListWidget* list = elements_->ListBox11;
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void TForm1::sSpeedButton56_historiqueClick() {
+  ElementsPanel& p = *elements_;
+  const bool entered = EnterBankFolder(true);
+  p.sSpeedButton108->setEnabled(entered && QFileInfo::exists(QStringLiteral("buste_person.bin")));
+  p.sLabel157->setText(HistoryCaption(selectedBankEntry()));
+  ListPersonalBustFiles();
+  p.ListBox11->clear();
+  for (int i = 0; i < PersonalBustFileCount && i < 120; ++i) p.ListBox11->addItem(plat::getField(PersonalBustFileList[i]));
+  p.ListBox11->setCurrentRow(-1);
+  p.ListBox11->clearSelection();
+  p.sSpeedButton97->setEnabled(false);  // nothing is selected any more
+  const bool widen = p.width() == 345;
+  p.resize(widen ? 553 : 345, p.height());
+  p.ListBox11->setVisible(widen);
+  LeaveBankFolder();
+}
+
+void TForm1::ListBox11Click() {
+  ElementsPanel& p = *elements_;
+  const QString entry = selectedBankEntry();
+  if (entry.isEmpty()) return;
+  p.Label225->setText(entry);
+  p.sLabel157->setText(entry);
+  p.sSpeedButton97->setEnabled(true);
+  p.sSpeedButton108->setEnabled(true);
+}
+
+void TForm1::ListBox11DblClick() { sSpeedButton97Click(); }
+
+void TForm1::recountElementBank() {
+  const ElementSelection sel = elementSelection();
+  CountSelectionElements(sel);
+  CountElementTypes(sel);
+  elements_->sLabel107->setText(QString::number(ElementTypeCountSum()));
+}
+
+void TForm1::restoreElementBank(const QString& title, const QString& fileName) {
+  ElementsPanel& p = *elements_;
+  const plat::Answer answer = plat::ask(title, Text(element_texts::RestoreQuestion), plat::Buttons::YesNo);
+  if (answer != plat::Answer::Yes) return;
+  const bool entered = EnterBankFolder(false);
+  const BankRestoreOutcome outcome = entered ? RestoreBankFile(fileName) : BankRestoreOutcome::Unreadable;
+  LeaveBankFolder();
+  if (outcome != BankRestoreOutcome::Restored) {
+    plat::inform(Text(element_texts::RestoreTitle), element_texts::UnreadableText(fileName, LanguageIndex),
+                 plat::Icon::Warning);
+    return;
+  }
+  plat::putField(PersonalBankFileName, fileName);
+  // The restored names make the list, so the exit writes them back.
+  FillPersonalBustList();
+  recountElementBank();
+  const int type = FirstElementTypeInUse();
+  if (type >= 0) {
+    p.sComboBox14_type_element->setCurrentIndex(type);
+    p.sLabel106->setText(QString::number(ElementTypeCounts[type]));
+    sComboBox14_type_elementChange();
+    p.sLabel109->setText(RestoredTypeName(type, LanguageIndex));
+  } else {
+    p.sLabel114->setText(p.sLabel106->text());
+  }
+}
+
+void TForm1::sSpeedButton31_restorationClick() {
+  restoreElementBank(Text(element_texts::RestoreTitle), QLatin1String(PersonalBankBackupFile));
+  elements_->sSpeedButton97->setEnabled(false);
+}
+
+void TForm1::sSpeedButton97Click() {
+  ElementsPanel& p = *elements_;
+  const QString entry = selectedBankEntry();
+  if (HistoryEntryUsable(entry)) restoreElementBank(HistoryCaption(entry), entry + QStringLiteral(".bin"));
+  p.ListBox11->clearSelection();
+  p.ListBox11->setCurrentRow(-1);
+  p.sSpeedButton97->setEnabled(false);
+}
+
+void TForm1::sSpeedButton108Click() {
+  ElementsPanel& p = *elements_;
+  QString entry = selectedBankEntry();
+  const auto refuse = [&p] {
+    p.ListBox11->clearSelection();
+    p.ListBox11->setCurrentRow(-1);
+    p.sSpeedButton97->setEnabled(false);
+  };
+  if (!entry.isEmpty() && !HistoryEntryUsable(entry)) return refuse();
+  const plat::Answer answer =
+      plat::ask(HistoryCaption(entry), Text(element_texts::ImportQuestion), plat::Buttons::YesNo);
+  if (answer != plat::Answer::Yes) return refuse();
+  const QString fileName = entry.isEmpty() ? QLatin1String(PersonalBankFile) : entry + QStringLiteral(".bin");
+  const bool entered = EnterBankFolder(true);
+  const BankRestoreOutcome outcome = entered ? ImportPreviousBankElements(fileName) : BankRestoreOutcome::Unreadable;
+  LeaveBankFolder();
+  if (outcome != BankRestoreOutcome::Restored) {
+    if (outcome == BankRestoreOutcome::NotPreviousVersion)
+      Inform(element_texts::LimitTitle, element_texts::NotPreviousVersion);
+    else
+      plat::inform(Text(element_texts::LimitTitle), element_texts::UnreadableText(fileName, LanguageIndex),
+                   plat::Icon::Warning);
+    return refuse();
+  }
+  recountElementBank();
+  const int type = p.sComboBox14_type_element->currentIndex();
+  p.sLabel106->setText(type >= 0 && type < BankElementTypes ? QString::number(ElementTypeCounts[type]) : QString());
+  p.sLabel109->setText(element_texts::CountLabel(type, LanguageIndex));
+  p.sLabel114->setText(p.sLabel106->text());
+  Inform(element_texts::LimitTitle, element_texts::ImportDone);
+  p.hide();
 }
 
 }  // namespace talven

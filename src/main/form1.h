@@ -380,6 +380,25 @@ class TForm1 : public QMainWindow {
   void sSpeedButton27_modifierClick();
   void sSpeedButton27_sauveClick();
   void sSpeedButton105_supprimerClick();
+  // Elements on the trace: "Ajouter", "Sym", the browser of the added
+  // elements, the move of their lines and "Tout retirer".
+  void sSpeedButton98Click();
+  void sSpeedButton101_syncroClick();
+  void sUpDown13Click();
+  void sSpeedButton24_depClick();
+  void sSpeedButton31_annulerClick();
+  void elementStepCount(bool shown);
+  bool addElementToTrace(bool mirrored);
+  // The bank's history, restores and import of the previous version.
+  void sSpeedButton56_historiqueClick();
+  void ListBox11Click();
+  void ListBox11DblClick();
+  void sSpeedButton97Click();
+  void sSpeedButton31_restorationClick();
+  void sSpeedButton108Click();
+  QString selectedBankEntry() const;
+  void recountElementBank();
+  void restoreElementBank(const QString& title, const QString& fileName);
 
   // Help menus, help buttons, the about window and the pattern browser
   // (help_handlers.cpp). The help window opens on a topic; the others hand

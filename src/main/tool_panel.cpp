@@ -53,7 +53,7 @@ const ToolButtonDef kToolButtons[] = {
      &TForm1::sSpeedButton91_sup_gaucheClick},
     {"sSpeedButton110", "Sélect", "Sélection de droites pour déplassement ou suppression", &TForm1::sSpeedButton110Click},
     {"sSpeedButton111", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton111Click},
-    {"sSpeedButton24_dep", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton111Click},
+    {"sSpeedButton24_dep", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton24_depClick},
     {"sSpeedButton45", "Page", "repositionner le dessin dans la page", &TForm1::sSpeedButton45Click},
     {"sSpeedButton23", "Masquer", "Faire disparire ou afficher la droite sélectionnée", &TForm1::sSpeedButton23Click},
     {"sSpeedButton22", "Coupe", "Couper une droite à un point particulier", &TForm1::sSpeedButton22Click},

@@ -5,10 +5,13 @@
 #include <QRandomGenerator>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "texts/texts_state.h"
 #include "bust_fixture.h"
 #include "platform/cp1252.h"
+#include "elements/elements_state.h"
 
 namespace talven {
 namespace {
@@ -82,16 +85,68 @@ TEST_F(PersonalBank, RoundTripIsByteExact) {
     plat::putField(name, QStringLiteral("Buste %1 Personnel (%2)").arg(34 + 2 * (i % 7)).arg(i));
     std::memcpy(bytes.data() + 10084 + 30 * i, name, 30);
   }
+  // Element coordinates inside the limits a load keeps, and the count of
+  // slots in use that a save writes.
+  const bool coordinate[10] = {true, true, false, false, true, true, true, true, true, true};
+  for (int k = 0; k < 10; ++k)
+    for (qsizetype i = 0; coordinate[k] && i < 1485000; i += 4) {
+      const std::int32_t v = static_cast<std::int32_t>(rng.bounded(20000001)) - 10000000;
+      std::memcpy(bytes.data() + 13684 + 1485000 * k + i, &v, 4);
+    }
+  std::int32_t inUse = 0;
+  for (qsizetype slot = 0; slot < 5 * 5 * 5 * 99; ++slot) inUse += int32At(bytes, 13684 + 120 * slot + 4) > 0;
+  std::memcpy(bytes.data() + 14863688, &inUse, 4);
   const std::int32_t marker = 5;
   std::memcpy(bytes.data() + 14863684, &marker, 4);
   testsupport::writeAll(home.file("buste_person.bin"), bytes);
 
   EXPECT_EQ(LoadPersonalBank(), plat::ReadStatus::Ok);
   EXPECT_EQ(PersonalBustCount, 3);
+  EXPECT_EQ(BankElementCount, inUse);
   FillPersonalBustList();
   EXPECT_EQ(panel->personal.size(), 3);
   ASSERT_TRUE(SavePersonalBank());
   EXPECT_TRUE(bank() == bytes);
+}
+
+TEST_F(PersonalBank, ExitKeepsTheElementBankInTheThreeFiles) {
+  plat::setFixedNow(QDateTime(QDate(2023, 1, 1), QTime(9, 0)));
+  std::memset(&ElementBank, 0, sizeof ElementBank);
+  ElementBank.X[0][0][0][1][0] = 1200;
+  ElementBank.X[0][0][0][1][1] = 1350;
+  ElementBank.Y[0][0][0][1][1] = -20000000;  // beyond what a load keeps
+  ElementBank.LineFlag[0][0][0][1][0] = 1;
+  ElementBank.CurveFlag[4][4][4][98][29] = 7;
+  ASSERT_TRUE(SavePersonalBankFiles());
+  const QByteArray main = bank();
+  ASSERT_EQ(main.size(), kBankSize);
+  EXPECT_EQ(bank("1-1-2023.bin"), main);
+  EXPECT_EQ(bank("old_buste_person.bin"), main);
+  EXPECT_EQ(int32At(main, 14863684), 5);
+  EXPECT_EQ(int32At(main, 14863688), 1);
+  EXPECT_EQ(int32At(main, 14863692), 0);
+  EXPECT_EQ(int32At(main, 13808), 1350);
+
+  std::vector<char> saved(reinterpret_cast<const char*>(&ElementBank),
+                          reinterpret_cast<const char*>(&ElementBank) + sizeof ElementBank);
+  std::memset(&ElementBank, 0, sizeof ElementBank);
+  BankElementCount = 0;
+  ASSERT_EQ(LoadPersonalBank(), plat::ReadStatus::Ok);
+  EXPECT_EQ(BankElementCount, 1);
+  EXPECT_EQ(ElementBank.Y[0][0][0][1][1], -10000000);
+  ElementBank.Y[0][0][0][1][1] = -20000000;
+  EXPECT_EQ(std::memcmp(saved.data(), &ElementBank, sizeof ElementBank), 0);
+}
+
+TEST_F(PersonalBank, ElementCountFromTheFileIsKeptInsideTheBank) {
+  for (const auto& [stored, expected] : {std::pair{-5, 0}, std::pair{6, 6}, std::pair{12375, 12375},
+                                         std::pair{99999, 12375}}) {
+    QByteArray bytes(kBankSize, '\0');
+    std::memcpy(bytes.data() + 14863688, &stored, 4);
+    testsupport::writeAll(home.file("buste_person.bin"), bytes);
+    LoadPersonalBank();
+    EXPECT_EQ(BankElementCount, expected) << stored;
+  }
 }
 
 TEST_F(PersonalBank, ValueThirteenIsStoredTruncated) {
@@ -139,6 +194,14 @@ TEST_F(PersonalBank, HostileFilesLoadClampedAndStayUnchanged) {
     for (auto& name : PersonalBustName) ASSERT_EQ(name[29], '\0');
     EXPECT_LE(StartupPersonalBustNames().size(), PersonalBustCount);
     EXPECT_TRUE(bank() == file);  // no write-back
+    EXPECT_GE(BankElementCount, 0);
+    EXPECT_LE(BankElementCount, 12375);
+    const std::int32_t* xs = &ElementBank.X[0][0][0][0][0];
+    const std::int32_t* ends = &ElementBank.CurveEndY[0][0][0][0][0];
+    for (int i = 0; i < 371250; ++i) {
+      ASSERT_LE(std::abs(xs[i]), 10000000) << i;
+      ASSERT_LE(std::abs(ends[i]), 10000000) << i;
+    }
   }
   EXPECT_EQ(PersonalBustCount, 120);  // the last file: 5000 kept to 120
   testsupport::writeAll(home.file("buste_person.bin"), nanBank);
@@ -181,13 +244,13 @@ TEST_F(PersonalBank, WriteFailureIsReportedOnceAndKeepsTheOldFile) {
   EXPECT_TRUE(bank() == before);
 }
 
-TEST_F(PersonalBank, BackupGoesToTheNamedFileWhenItIsAPlainName) {
+TEST_F(PersonalBank, BackupAlwaysGoesToTheBackupFile) {
   struct Case {
     const char* name;
     const char* written;
   } cases[] = {{"", "old_buste_person.bin"},
                {"a.b", "old_buste_person.bin"},
-               {"1-1-2023.bin", "1-1-2023.bin"},
+               {"1-1-2023.bin", "old_buste_person.bin"},  // a restored history point stays as it was
                {"../escape.bin", "old_buste_person.bin"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,11 +260,12 @@ TEST_F(PersonalBank, BackupGoesToTheNamedFileWhenItIsAPlainName) {
     QFile::remove(home.file(QLatin1String(c.written)));
   }
   EXPECT_FALSE(QFileInfo::exists(home.file("../escape.bin")));
+  EXPECT_FALSE(QFileInfo::exists(home.file("1-1-2023.bin")));
 }
 
-TEST_F(PersonalBank, ElementPartIsWrittenAsItWasRead) {
+TEST_F(PersonalBank, ElementPartTravelsThroughTheBankWithItsCount) {
   QByteArray bytes(kBankSize, '\0');
-  for (qsizetype i = 13684; i < 14863684; i += 997) bytes[i] = static_cast<char>(i % 251);
+  for (qsizetype i = 13684; i < 14863684; i += 996) bytes[i] = static_cast<char>(i % 251);  // low bytes
   const std::int32_t elements = 17;
   std::memcpy(bytes.data() + 14863688, &elements, 4);
   testsupport::writeAll(home.file("buste_person.bin"), bytes);
@@ -210,7 +274,11 @@ TEST_F(PersonalBank, ElementPartIsWrittenAsItWasRead) {
   ASSERT_TRUE(SavePersonalBank());
   const QByteArray after = bank();
   EXPECT_TRUE(after.mid(13684, 14850000) == bytes.mid(13684, 14850000));
-  EXPECT_EQ(int32At(after, 14863688), 17);
+  // The count is that of the slots in use, not the one read.
+  std::int32_t inUse = 0;
+  for (qsizetype slot = 0; slot < 5 * 5 * 5 * 99; ++slot) inUse += int32At(bytes, 13684 + 120 * slot + 4) > 0;
+  EXPECT_EQ(BankElementCount, 17);
+  EXPECT_EQ(int32At(after, 14863688), inUse);
 }
 
 TEST_F(PersonalBank, DeletedBustsDoNotComeBackAfterARestart) {

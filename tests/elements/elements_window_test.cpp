@@ -3,21 +3,34 @@
 // changing and deleting stored elements, their refusals and "Ok".
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "bust/bust_selection_panel.h"
+#include "bust/bust_measures.h"
 #include "bust/bust_state.h"
+#include "bust/personal_bank.h"
+#include "platform/cp1252.h"
+#include "projects/workspace_state.h"
+#include "testsupport/testsupport.h"
 #include "bust/recording_commands.h"
 #include "elements/element_bank.h"
 #include "elements/elements_panel.h"
 #include "elements/elements_state.h"
 #include "main/tools_fixture.h"
+#include "projects/project_record.h"
+#include "projects/project_record_state.h"
+#include "projects/projects_state.h"
 #include "platform/widgets.h"
 
 using namespace tools;
@@ -28,7 +41,11 @@ class ElementsWindowTest : public ToolsTest {
  protected:
   ElementsPanel& panel() { return form->elements(); }
   TForm1& open(int language = 0) {
+    // The window loads the bank of its (empty) bank folder at start: the
+    // elements a test stored before are put back as if the file held them.
+    auto stored = std::make_unique<TElementBank>(ElementBank);
     start();
+    ElementBank = *stored;
     LanguageIndex = language;
     BustFrontView = 1;
     form->sSpeedButton95Click();
@@ -338,6 +355,286 @@ TEST_F(ElementsWindowTest, DraggingMovesThePanelAndAClickEndsTheTool) {
   ToolMode = 5;
   form->sPanel20MouseUp();
   EXPECT_EQ(ToolMode, 5);
+}
+
+}  // namespace
+
+// ---- Elements on the trace ------------------------------------------------------------------
+
+namespace {
+
+class ElementsOnTraceTest : public ElementsWindowTest {
+ protected:
+  // The window open on an element of `lines` lines in slot 1 of collars,
+  // first point at X `x0`, viewed.
+  void openOn(int lines, int x0, int language = 0) {
+    storeElement({0, 0, 0}, 1, lines, x0);
+    open(language);
+    panel().sComboBox14_type_element->setCurrentIndex(0);
+    panel().sUpDown5->setPosition(1);
+    form->sUpDown5Click();
+  }
+  bool asked(const QString& text) {
+    for (const auto& r : script().shown())
+      if (r.text == text) return true;
+    return false;
+  }
+  static std::int32_t recordInt(std::size_t offset) {
+    std::int32_t v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&ProjectRecord) + offset, 4);
+    return v;
+  }
+};
+
+TEST_F(ElementsOnTraceTest, AddThenSymAreSavedWithTheProject) {
+  openOn(1, 1000);
+  ASSERT_EQ(ElementEntryCount, 2);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  EXPECT_EQ(script().shown().back().title, " Message de TALVEN ");
+  EXPECT_TRUE(lastText().startsWith("L'ajout d'élément se fait après avoir personnalisé\n"));
+  EXPECT_EQ(AddedElementCount, 1);
+  EXPECT_EQ(panel().sLabel144->text(), "1");
+  EXPECT_FALSE(panel().sSpeedButton98->isEnabled());
+  EXPECT_TRUE(panel().sSpeedButton101_syncro->isEnabled());
+  EXPECT_TRUE(panel().sSpeedButton31_annuler->isEnabled());
+  EXPECT_EQ(ProjectModified, 1);
+  form->sSpeedButton101_syncroClick();
+  EXPECT_EQ(AddedElementCount, 2);
+  EXPECT_EQ(ShownElementNumber, 1);
+  EXPECT_FALSE(panel().sSpeedButton101_syncro->isEnabled());
+  EXPECT_EQ(form->controls().get<QLabel>("sLabel135")->text(), QString::number(FigureTop / 2 - 13));
+  ASSERT_TRUE(PackProject());
+  EXPECT_EQ(recordInt(16380272), 2);
+  EXPECT_EQ(recordInt(16261592), 1000);
+  EXPECT_EQ(recordInt(16261712), 5600);
+}
+
+TEST_F(ElementsOnTraceTest, LaterAddsShowTheNoticeAndANoAddsNothing) {
+  openOn(1, 1000);
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton98Click();
+  EXPECT_EQ(AddedElementCount, 0);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  const std::size_t boxes = script().shown().size();
+  form->sSpeedButton98Click();
+  EXPECT_EQ(script().shown().size(), boxes);  // no second question
+  EXPECT_EQ(AddedElementCount, 2);
+  EXPECT_TRUE(form->message_info->text().startsWith("Un ou plusieurs Eléments ont été ajoutés au projet"));
+  EXPECT_EQ(infoColour(), plat::clFuchsia);
+}
+
+TEST_F(ElementsOnTraceTest, OtherLanguagesAskInEnglish) {
+  openOn(1, 1000, 3);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  EXPECT_EQ(script().shown().back().title, " Message of TALVEN ");
+  EXPECT_EQ(AddedElementCount, 1);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_annulerClick();
+  EXPECT_TRUE(asked("Are you sure you want to delete all elements of the current plot? "));
+  EXPECT_EQ(AddedElementCount, 0);
+}
+
+TEST_F(ElementsOnTraceTest, RemoveAllKeepsTheLinesDrawnAfter) {
+  openOn(3, 1000);
+  fillFigure(28);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  ASSERT_EQ(FigureTop, 34);
+  AppendFigureLine(4000, 100, 4100, 100);
+  AppendFigureLine(4200, 100, 4300, 100);
+  ASSERT_EQ(FigureTop, 38);
+  panel().sUpDown13->setPosition(1);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sLabel142->text(), "1");
+
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton31_annulerClick();
+  EXPECT_EQ(FigureTop, 38);
+  EXPECT_EQ(script().shown().back().title, "Message de TALVEN ");
+
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_annulerClick();
+  EXPECT_EQ(FigureTop, 32);
+  EXPECT_FLOAT_EQ(FigureX[28], 4000);
+  EXPECT_FLOAT_EQ(FigureX[31], 4300);
+  EXPECT_EQ(panel().sLabel144->text(), "0");
+  EXPECT_EQ(panel().sLabel142->text(), "0");
+  EXPECT_EQ(panel().sUpDown13->position(), 1);
+  EXPECT_EQ(AddedElementCount, 0);
+  EXPECT_TRUE(panel().sSpeedButton98->isEnabled());
+  EXPECT_FALSE(panel().sSpeedButton101_syncro->isEnabled());
+}
+
+TEST_F(ElementsOnTraceTest, BrowserWrapsAndEnablesTheMoveAndDelete) {
+  openOn(1, 1000);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sLabel142->text(), "0");
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton98Click();
+  form->sSpeedButton101_syncroClick();
+  panel().sUpDown13->setPosition(3);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sUpDown13->position(), 1);
+  EXPECT_EQ(panel().sLabel142->text(), "1");
+  panel().sUpDown13->setPosition(0);
+  form->sUpDown13Click();
+  EXPECT_EQ(panel().sLabel142->text(), "2");
+  EXPECT_TRUE(panel().sSpeedButton25_sup->isEnabled());
+  EXPECT_TRUE(form->controls().get<QWidget>("sSpeedButton24_dep")->isEnabled());
+  EXPECT_FLOAT_EQ(LineSelection.X[FigureTop - 1], 5600);
+  form->sSpeedButton24_depClick();
+  EXPECT_EQ(ProjectModified, 1);
+}
+
+TEST_F(ElementsOnTraceTest, RefusalsChangeNothing) {
+  openOn(3, 1000);
+  FigureTop = 116;
+  form->sSpeedButton98Click();
+  EXPECT_EQ(lastText(), "L'élément ne tient pas sur le tracé : 120 points au plus.");
+  EXPECT_EQ(AddedElementCount, 0);
+  EXPECT_EQ(FigureTop, 116);
+  FigureTop = 0;
+  AddedElementCount = 29;
+  form->sSpeedButton101_syncroClick();
+  EXPECT_EQ(lastText(), "29 éléments au plus par tracé.");
+  EXPECT_EQ(AddedElementCount, 29);
+  EXPECT_EQ(FigureTop, 0);
+}
+
+}  // namespace
+
+// ---- The bank's history, restores and import ---------------------------------------------------
+
+namespace {
+
+class BankHistoryTest : public ElementsWindowTest {
+ protected:
+  QString bankFile(const char* name) const { return WorkspaceFolder + "/Buste_personnel/" + name; }
+  static QByteArray currentBank() {
+    QByteArray b(14863696, '\0');
+    const std::int32_t five = 5;
+    std::memcpy(b.data() + 14863684, &five, 4);
+    return b;
+  }
+  static void put(QByteArray& b, qsizetype offset, std::int32_t v) { std::memcpy(b.data() + offset, &v, 4); }
+  void select(const QString& entry) {
+    const auto found = panel().ListBox11->findItems(entry, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    panel().ListBox11->setCurrentItem(found.front());
+    form->ListBox11Click();
+  }
+};
+
+TEST_F(BankHistoryTest, HistoryListsTheOtherBankFilesAndWidensThePanel) {
+  open();
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  for (const char* name : {"buste_person.bin", "old_buste_person.bin", "5-3-2022.bin", "6-3-2022.bin"})
+    testsupport::writeAll(bankFile(name), QByteArray(16, '\0'));
+  form->sSpeedButton56_historiqueClick();
+  QStringList listed;
+  for (int i = 0; i < panel().ListBox11->count(); ++i) listed << panel().ListBox11->item(i)->text();
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"5-3-2022", "6-3-2022", "old_buste_person"}));
+  EXPECT_TRUE(panel().sSpeedButton108->isEnabled());
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());
+  EXPECT_EQ(panel().width(), 553);
+  select("5-3-2022");
+  EXPECT_EQ(panel().Label225->text(), "5-3-2022");
+  EXPECT_TRUE(panel().sSpeedButton97->isEnabled());
+  form->sSpeedButton56_historiqueClick();
+  EXPECT_EQ(panel().width(), 345);
+  EXPECT_EQ(panel().sLabel157->text(), "Date: 5-3-2022");
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());  // the list is refilled without a selection
+}
+
+TEST_F(BankHistoryTest, RestoreOfTheLastExitSelectsTheFirstTypeInUse) {
+  open();
+  const int t = TracingTypeSlot(panel().sComboBox14_type_tracer->currentIndex());
+  QByteArray bank = currentBank();
+  const qsizetype base = 13684 + 59400 * t;  // X, view 0
+  for (int s = 1; s <= 3; ++s) put(bank, base + 11880 * 1 + 120 * s + 4, 1200);  // three belts
+  put(bank, base + 11880 * 2 + 120 * 1 + 4, 1200);                               // one pocket
+  put(bank, 10080, 1);
+  std::memcpy(bank.data() + 10084, "Buste 40 Personnel (0)", 22);
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  testsupport::writeAll(bankFile("old_buste_person.bin"), bank);
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_restorationClick();
+  EXPECT_EQ(script().shown().front().title, "Message de Talven");
+  EXPECT_EQ(panel().sComboBox14_type_element->currentIndex(), 1);
+  EXPECT_EQ(panel().sLabel106->text(), "3");
+  EXPECT_EQ(panel().sLabel109->text(), "Ceinture");
+  EXPECT_EQ(panel().sLabel107->text(), "4");
+  EXPECT_EQ(PersonalBustCount, 1);
+  EXPECT_EQ(StartupPersonalBustNames(), QStringList{"Buste 40 Personnel (0)"});
+  EXPECT_EQ(bustPanel().personalCount(), 1);  // the list rebuilt from the restored names
+  EXPECT_EQ(plat::getField(PersonalBankFileName), "old_buste_person.bin");
+  EXPECT_TRUE(testsupport::readAll(bankFile("old_buste_person.bin")) == bank);
+}
+
+TEST_F(BankHistoryTest, RestoreOfAMissingDaySaysSoAndChangesNothing) {
+  storeElement({0, 0, 0}, 1, 2);
+  open();
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  testsupport::writeAll(bankFile("5-3-2022.bin"), currentBank());
+  form->sSpeedButton56_historiqueClick();
+  select("5-3-2022");
+  QFile::remove(bankFile("5-3-2022.bin"));
+  const std::vector<char> before = bankBytes();
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton97Click();
+  EXPECT_EQ(script().shown().front().title, "Date: 5-3-2022");
+  EXPECT_EQ(lastText(), "Le fichier « 5-3-2022.bin » est introuvable ou illisible.");
+  EXPECT_TRUE(bankBytes() == before);
+  EXPECT_FALSE(QFileInfo::exists(bankFile("5-3-2022.bin")));
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());
+  EXPECT_TRUE(panel().ListBox11->selectedItems().isEmpty());
+}
+
+TEST_F(BankHistoryTest, ImportOfAPreviousVersionFileAndItsRefusals) {
+  open();
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  QByteArray v2(14860332, '\0');
+  put(v2, 10444, 1000);
+  put(v2, 10448, 1100);
+  testsupport::writeAll(bankFile("v2bank.bin"), v2);
+  testsupport::writeAll(bankFile("buste_person.bin"), currentBank());
+  form->sSpeedButton56_historiqueClick();
+
+  // No: nothing imported, the selection cleared.
+  select("v2bank");
+  script().queueAnswer(plat::Answer::No);
+  form->sSpeedButton108Click();
+  EXPECT_EQ(ElementBank.X[0][0][0][1][0], 0);
+  EXPECT_FALSE(panel().sSpeedButton97->isEnabled());
+  EXPECT_TRUE(panel().ListBox11->selectedItems().isEmpty());
+
+  // No entry: "buste_person.bin", of the current format, is refused.
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton108Click();
+  EXPECT_EQ(lastText(), "Ce fichier n'est pas une banque de la version précédente.");
+  EXPECT_FALSE(panel().isHidden());
+
+  select("v2bank");
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton108Click();
+  EXPECT_EQ(ElementBank.X[0][0][0][1][0], 1000);
+  EXPECT_TRUE(lastText().startsWith("Importation effectuée avec succès. "));
+  EXPECT_TRUE(panel().isHidden());
+  EXPECT_TRUE(testsupport::readAll(bankFile("v2bank.bin")) == v2);
+}
+
+TEST_F(BankHistoryTest, OtherLanguagesAskInEnglish) {
+  open(4);
+  QDir().mkpath(WorkspaceFolder + "/Buste_personnel");
+  testsupport::writeAll(bankFile("old_buste_person.bin"), currentBank());
+  script().queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton31_restorationClick();
+  EXPECT_EQ(script().shown().front().title, "Message from Talven");
+  EXPECT_EQ(plat::getField(PersonalBankFileName), "old_buste_person.bin");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "bust/bust_state.h"
 #include "bust/personal_bank.h"
+#include "elements/elements_state.h"
 #include "harness_support.h"
 #include "platform/cp1252.h"
 
@@ -59,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::checkFloats(&PersonalBustValue[0][0], PersonalBustValues * PersonalBustCapacity, std::numeric_limits<float>::max(),
                     "bust values finite");
   fuzz::checkTexts(&PersonalBustName[0][0], PersonalBustCapacity, PersonalBustNameSize, "bust name terminated");
+  fuzz::check(BankElementCount >= 0 && BankElementCount <= 12375, "element count inside the bank", BankElementCount);
+  {
+    const std::int32_t* ys = &ElementBank.Y[0][0][0][0][0];
+    for (int i = 0; i < 371250; i += 97)
+      fuzz::check(ys[i] >= -10000000 && ys[i] <= 10000000, "element coordinates limited", i);
+  }
   // What the file held is in the image, the rest zero.
   const std::size_t kept = std::min(size, sizeof(TPersonalBankFile));
   const auto* image = reinterpret_cast<const std::uint8_t*>(&PersonalBankRecord);
