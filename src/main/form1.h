@@ -203,6 +203,7 @@ class TForm1 : public QMainWindow {
   void sSpeedButton46001Click();
   void sSpeedButton44Click();
   void sComboBox13_selection_typeChange();
+  void sRadioButton31_sans_tracerClick();
   void ComboBox8Change();
   void StoreFigureInActiveView();
   // The active view's stored figure made the working figure (no redraw),

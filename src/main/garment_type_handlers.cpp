@@ -31,6 +31,8 @@
 #include "canvas/mouse_state.h"
 #include "canvas/trace_history_state.h"
 #include "canvas/trace_state.h"
+#include "elements/element_bank.h"
+#include "elements/elements_panel.h"
 #include "main/form1.h"
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
@@ -105,6 +107,16 @@ void TForm1::connectGarmentCatalogue() {
   plat::onClick(page.SpeedButton25, [this] { SpeedButton25Click(); });
   if (auto* bust = controls().get<QToolButton>("sSpeedButtonefface_buste"))
     plat::onClick(bust, [this] { sSpeedButtonefface_busteClick(); });
+  plat::onRadioClick(sRadioButton31_sans_tracer, [this] { sRadioButton31_sans_tracerClick(); });
+}
+
+// The free trace in one view: the project no longer counts as one with
+// access to the base pattern.
+void TForm1::sRadioButton31_sans_tracerClick() {
+  if (!RadioButton1 || !RadioButton1->isChecked()) return;
+  RadioButton1->setAutoExclusive(false);
+  RadioButton1->setChecked(false);
+  RadioButton1->setAutoExclusive(true);
 }
 
 // "Appliquer" of the measure panel: the base blocks apply it, through the
@@ -144,6 +156,7 @@ void TForm1::sComboBox13_selection_typeChange() {
     elements.fillRect(0, 0, 300, 700);
     Image4_ajout->update();
   }
+  if (elements_) elements_->sLabel107->setText(QString::number(CountSelectionElements(elementSelection())));
   // A free trace (no bust view) is the user's own drawing: the type is
   // chosen for the blocks to come, and the figure stays as it is.
   if (!BustViewActive()) {

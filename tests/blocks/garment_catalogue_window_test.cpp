@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -26,6 +27,9 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
+#include "elements/element_bank.h"
+#include "elements/elements_panel.h"
+#include "elements/elements_state.h"
 #include "editing/retouch_memos_state.h"
 #include "main/form1.h"
 #include "measures/measures_state.h"
@@ -201,6 +205,26 @@ TEST_F(GarmentCatalogueWindowTest, AFreeTraceKeepsItsFigure) {
   EXPECT_EQ(FigureX[1], 900.0f);
   EXPECT_EQ(enabledPictures(), std::vector<int>{gtFittedBlouse});
   EXPECT_EQ(form->basePatterns().Label310->text(), QString::fromUtf8("Chemisier cintré"));
+}
+
+// The type change counts the stored elements of the element window's
+// selection into sLabel107, even on a free trace.
+TEST_F(GarmentCatalogueWindowTest, TheTypeChangeCountsTheSelectionsStoredElements) {
+  const ElementSelection sel = form->elementSelection();
+  ASSERT_GE(sel.view, 0);
+  const int t = TracingTypeSlot(sel.tracingItem);
+  for (int slot : {0, 4, 7}) ElementBank.X[sel.view][t][sel.elementType][slot][1] = 1500;
+  choose(gtFittedBlouse);
+  EXPECT_EQ(BankElementCount, 3);
+  EXPECT_EQ(form->elements().sLabel107->text(), "3");
+}
+
+// "Sans tracé de base" takes the project out of the base-pattern access.
+TEST_F(GarmentCatalogueWindowTest, TheFreeTraceOptionUnchecksTheBaseAccess) {
+  form->sRadioButton30_avec_tracer_base->setChecked(true);
+  form->RadioButton1->setChecked(true);
+  form->sRadioButton31_sans_tracer->setChecked(true);
+  EXPECT_FALSE(form->RadioButton1->isChecked());
 }
 
 TEST_F(GarmentCatalogueWindowTest, OtherLanguagesShowTheEnglishTexts) {
