@@ -273,6 +273,11 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   if (r.rerunLengths) sSpeedButton74Click();
   if (r.rerunDimensions) sSpeedButton83_hauteurClick();
   if (r.rerunLineBrowse) sUpDown8Click();
+  // The dressing bust behind the figure is drawn again at the new zoom.
+  if (Image1->transparent() && DressingBustShown == 1 && ModelTraceActive == 0) {
+    Image1->setTransparent(false);
+    sSpeedButtonefface_busteClick();
+  }
   if (elementEchoShown()) sUpDown5Click();
 
   FitRulers(*this, r.image1Size);

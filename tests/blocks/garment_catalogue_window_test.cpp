@@ -377,6 +377,23 @@ TEST_F(GarmentCatalogueWindowTest, TheBustToggleShowsAndCoversTheBust) {
   EXPECT_EQ(GridShown, 0);
 }
 
+// A zoom change draws the dressing bust shown behind the figure again, at
+// the new size, and keeps it shown.
+TEST_F(GarmentCatalogueWindowTest, AZoomChangeDrawsTheShownBustAgain) {
+  form->Image1->setTransparent(false);
+  form->sSpeedButtonefface_busteClick();
+  ASSERT_EQ(DressingBustShown, 1);
+  form->Image2->canvas().clear(plat::clWhite);
+  form->sTrackBar1->setValue(2);
+  EXPECT_TRUE(form->Image1->transparent());
+  EXPECT_EQ(DressingBustShown, 1);
+  bool drawn = false;
+  const plat::Canvas& bust = form->Image2->canvas();
+  for (int y = 0; y < bust.height() && !drawn; y += 7)
+    for (int x = 0; x < bust.width() && !drawn; x += 7) drawn = bust.pixel(x, y) != plat::clWhite;
+  EXPECT_TRUE(drawn);
+}
+
 TEST_F(GarmentCatalogueWindowTest, EveryTypeInEveryViewEnablesOnlyItsPicture) {
   for (int view = 0; view < 3; ++view) {
     BustFrontView = view == 0;
