@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "blocks/blocks_nesting.h"
 #include "blocks/blocks_state.h"
 #include "blocks/view_figures.h"
 #include "bust/bust_state.h"
@@ -26,39 +27,19 @@ namespace {
 
 // ---- Nesting ---------------------------------------------------------------------------
 
-int g_open = 0;          // builders running, the outer ones included
-bool g_stopped = false;  // the nesting limit was reached: every open builder stops
-
-// Runs `body` as one more open builder, unless the limit is reached (then
-// the fault is reported once and every open builder stops).
+// Runs `body` as one more open command, unless the nesting limit stops the
+// commands (see blocks_nesting.h).
 template <class Body>
 void Nested(Body body) {
-  if (g_stopped) return;
-  if (g_open >= MaxBuilderNesting) {
-    g_stopped = true;
-    plat::inform(plat::localText({"Message de TALVEN", "Message from TALVEN"}, LanguageIndex),
-                 plat::localText({"Trop d'enchaînements entre les vues du tracé de base : l'opération est "
-                                  "interrompue.",
-                                  "Too many nested calls between the views of the base pattern: the operation "
-                                  "is stopped."},
-                                 LanguageIndex),
-                 plat::Icon::Error);
-    return;
-  }
-  struct Open {
-    Open() { ++g_open; }
-    ~Open() {
-      if (--g_open == 0) g_stopped = false;
-    }
-  } open;
-  body();
+  const BlocksNestingScope open;
+  if (open.opened()) body();
 }
 
 // Runs a handler of the window; false when the nesting limit stopped the
-// builders meanwhile (the caller returns).
+// commands meanwhile (the caller returns).
 bool Run(BaseBuilderWindow& w, BuilderCall what) {
   w.call(what);
-  return !g_stopped;
+  return !BlocksNestingScope::stopped();
 }
 
 // ---- Texts ------------------------------------------------------------------------------
@@ -532,7 +513,7 @@ void Back(BaseBuilderWindow& w) {
       if (!Run(w, BuilderCall::LoadTrousersBackFigure)) return;
       BaseTraceValidated = 1;
       BuildFrontBaseBlock(w);
-      if (g_stopped || !Run(w, BuilderCall::Apply)) return;
+      if (BlocksNestingScope::stopped() || !Run(w, BuilderCall::Apply)) return;
       BuildBackBaseBlock(w);
       return;
     }
@@ -638,19 +619,17 @@ void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm) {
     if (BaseTraceValidated != 0) return;
     const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
     if (ViewFigures[pvFront].Current.Count < BaseBlockMinEntries) BuildFrontBaseBlock(w);
-    if (g_stopped) return;
+    if (BlocksNestingScope::stopped()) return;
     if (ViewFigures[pvBack].Current.Count < BaseBlockMinEntries) BuildBackBaseBlock(w);
-    if (g_stopped) return;
+    if (BlocksNestingScope::stopped()) return;
     if (withArm && ViewFigures[pvProfile].Current.Count < BaseBlockMinEntries) BuildSleeveBaseBlock(w);
-    if (g_stopped) return;
+    if (BlocksNestingScope::stopped()) return;
     BaseTraceValidated = 1;
     if (front) BuildFrontBaseBlock(w);
     else if (back) BuildBackBaseBlock(w);
     else if (profile) BuildSleeveBaseBlock(w);
   });
 }
-
-int OpenBuilderCount() { return g_open; }
 
 QStringList MemoListItems(int row, int language) {
   QStringList items;

@@ -98,6 +98,8 @@ class BaseBuilderWindow {
 
 // The three builders (sSpeedButton84_cre_bust_faceClick,
 // sSpeedButton85_cre_vur_derriereClick, sSpeedButton85_cre_bras_profilClick).
+// They, the type change and Apply call one another: each builder is one
+// BlocksNestingScope (blocks_nesting.h) and returns once the commands stop.
 void BuildFrontBaseBlock(BaseBuilderWindow& w);
 void BuildBackBaseBlock(BaseBuilderWindow& w);
 void BuildSleeveBaseBlock(BaseBuilderWindow& w);
@@ -107,13 +109,6 @@ void BuildSleeveBaseBlock(BaseBuilderWindow& w);
 // `withArm`), sets BaseTraceValidated and runs the builder of the view that
 // was active again.
 void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm);
-
-// Builders, the type change and Apply call one another. Past this many
-// builders open at once the innermost reports the fault and every open
-// builder stops; the paths of normal use stay far below it.
-constexpr int MaxBuilderNesting = 12;
-// Builders open right now (for tests).
-int OpenBuilderCount();
 
 // StepNo of a stored count: count div 2 - 13 (the 13 lines of the bust base
 // are not counted); negative for a short figure.

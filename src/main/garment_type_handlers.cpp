@@ -125,12 +125,20 @@ void TForm1::sSpeedButton83_modif_face_derriereClick() { bustProjectCommands().A
 
 void TForm1::sComboBox13_selection_typeChange() {
   if (!garmentPicker_ || !baseMeasures_) return;
+  // The builders and Apply may run this change again: past the nesting
+  // limit every open command returns (stopped() after each such call).
   const BlocksNestingScope nesting;
+  if (!nesting.opened()) return;
   BaseMeasuresPanel& m = baseMeasures();
   BaseBlocksPanel& page = basePatterns();
   const int t = garmentPicker().sComboBox13_selection_type->currentIndex();
   const bool known = t >= 0 && t < GarmentTypeCount;
-  const auto apply = [this] { sSpeedButton83_modif_face_derriereClick(); };
+  const auto stopped = [] { return BlocksNestingScope::stopped(); };
+  // Apply; false when the commands were stopped meanwhile.
+  const auto apply = [&] {
+    sSpeedButton83_modif_face_derriereClick();
+    return !stopped();
+  };
   const auto k = [this] { return PixelsPerCm * 0.1 * zoom(); };
 
   // 1. Zoom 1, the arm length, the caption.
@@ -228,7 +236,7 @@ void TForm1::sComboBox13_selection_typeChange() {
         writePanelValues(m, *GarmentTypePanelValues(t));
       }
       DrawBustFrontView();
-      apply();
+      if (!apply()) return;
       if (t == gtLongCoat || t == gtLongDress) setText(m.tour_taille11, m.contour_sous_bas11->text());
       FigureTop = 28;
       break;
@@ -241,7 +249,7 @@ void TForm1::sComboBox13_selection_typeChange() {
       SkirtHeight = 50;
       DrawBustFrontView();
       setText(m.contour_sous_bas11, "75");
-      apply();
+      if (!apply()) return;
       backOrProfileBust();
       if (!skirtStep()) return;
       break;
@@ -254,13 +262,14 @@ void TForm1::sComboBox13_selection_typeChange() {
       writeBlouseLengths(m);
       SkirtHeight = 20;
       setText(m.hauteur_jupe11, "20");
-      apply();
+      if (!apply()) return;
       backOrProfileBust();
       FigureTop = 30;
       KeyPointShifts = TKeyPoints{};
       DrawBustFrontView();
       if (!skirtStep()) return;
       blocksService().RestoreTrousersMeasuresFromBust();
+      if (stopped()) return;
       break;
     case gtLongPants:
     case gtShortPants: {
@@ -288,6 +297,7 @@ void TForm1::sComboBox13_selection_typeChange() {
         FigureTop = 100;
         if (front()) blocksService().LoadTrousersFrontFigure();
         if (back()) blocksService().LoadTrousersBackFigure();
+        if (stopped()) return;
         FigureTop = 100;
         m.sComboBox17->setCurrentIndex(5);
       } else {
@@ -296,7 +306,7 @@ void TForm1::sComboBox13_selection_typeChange() {
         // Item 3 chosen; the "5" the list then shows is its text only.
         m.sComboBox17->setCurrentIndex(3);
         BaseMeasures.EaseIndex = 3;
-        apply();
+        if (!apply()) return;
         const auto knee = readNumber(m.sEdit18_hauteur_genoux_pantalon);
         if (!knee) return;
         const auto ankleHeight = readNumber(m.sEdit17_taille_chevile_pantalon);
@@ -304,6 +314,7 @@ void TForm1::sComboBox13_selection_typeChange() {
         SetShortPantsKneeAndAnkle(*knee, *ankleHeight, k());
         if (front()) blocksService().LoadTrousersFrontFigure();
         if (back()) blocksService().LoadTrousersBackFigure();
+        if (stopped()) return;
         FigureTop = 100;
       }
       RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
@@ -318,6 +329,7 @@ void TForm1::sComboBox13_selection_typeChange() {
       sSpeedButton84_cre_bust_faceClick();
     else if (back())
       blocksService().GenerateBaseFigurePoints();
+    if (stopped()) return;
   }
   RecordFigureHistoryStep(canvasHost());
   controls().setCaption("sLabel135", QStringLiteral("1"));
@@ -360,7 +372,7 @@ void TForm1::sComboBox13_selection_typeChange() {
         setText(m.longueur_bras111, "30");
       else
         setText(m.longueur_bras111, m.longueur_emmenchure11->text());
-      apply();
+      if (!apply()) return;
       FigureTop = 28;
       break;
     case gtFittedBlouse:
@@ -370,7 +382,7 @@ void TForm1::sComboBox13_selection_typeChange() {
         writeBlouseLengths(m);
         FrontNeckHeight = 30.0f;
         BackNeckHeight = 40.0f;
-        apply();
+        if (!apply()) return;
       }
       backOrProfileBust();
       FigureTop = 28;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "blocks/base_builders.h"
+#include "blocks/blocks_nesting.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -494,10 +495,11 @@ TEST_F(BaseBuildersTest, CallsThatKeepCallingTheBuildersStopAtTheNestingLimitWit
     BuildFrontBaseBlock(w);  // a handler that builds the front again, and again
   };
   BuildFrontBaseBlock(w);
-  EXPECT_EQ(depth, MaxBuilderNesting);
+  EXPECT_EQ(depth, BlocksNestingLimit);
   ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Error);
-  EXPECT_EQ(OpenBuilderCount(), 0);
+  EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Warning);
+  EXPECT_EQ(BlocksNestingScope::depth(), 0);
+  EXPECT_FALSE(BlocksNestingScope::stopped());
   EXPECT_EQ(w.count(BuilderCall::RedrawAtMouse), 0) << "every open builder stopped";
   // The next command builds normally.
   w.hooks.clear();
@@ -510,12 +512,30 @@ TEST_F(BaseBuildersTest, CallsThatKeepCallingTheBuildersStopAtTheNestingLimitWit
   w.type = gtShortPants;
   w.enabled["sComboBox13_selection_type"] = false;
   int deepest = 0;
-  w.hooks[BuilderCall::Apply] = [&] { deepest = std::max(deepest, OpenBuilderCount()); };
+  w.hooks[BuilderCall::Apply] = [&] { deepest = std::max(deepest, BlocksNestingScope::depth()); };
   BuildBackBaseBlock(w);
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_EQ(BaseTraceValidated, 1);
   EXPECT_EQ(w.count(BuilderCall::LoadTrousersBackFigure), 1);
   EXPECT_LE(deepest, 2);
+}
+
+TEST_F(BaseBuildersTest, ABuilderAndTheTypeChangeCallingEachOtherShareTheNestingLimit) {
+  BaseTraceValidated = 1;
+  int changes = 0;
+  // The type change as the window runs it: one more open command, which
+  // builds the front again and returns once the commands stop.
+  w.hooks[BuilderCall::DrawBustFrontView] = [&] {
+    const BlocksNestingScope change;
+    if (!change.opened()) return;
+    ++changes;
+    BuildFrontBaseBlock(w);
+  };
+  BuildFrontBaseBlock(w);
+  EXPECT_EQ(changes, BlocksNestingLimit / 2);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(BlocksNestingScope::depth(), 0);
+  EXPECT_EQ(w.count(BuilderCall::RedrawAtMouse), 0);
 }
 
 }  // namespace

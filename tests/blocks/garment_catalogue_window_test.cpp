@@ -412,13 +412,15 @@ TEST_F(GarmentCatalogueWindowTest, EveryTypeInEveryViewEnablesOnlyItsPicture) {
 }
 
 // A front builder that, in a state no path expects, applies the type again
-// each time: the nesting limit reports once and stops the outer command.
+// each time: the nesting limit reports once and every open command stops.
+// As a real builder it may count as one more open command itself.
 class LoopingBuilder final : public BlocksService {
  public:
-  explicit LoopingBuilder(TForm1& form) : form_(form) {}
+  LoopingBuilder(TForm1& form, bool opensAScope) : form_(form), opensAScope_(opensAScope) {}
   void BuildFrontBaseBlock() override {
-    ++builds;
-    form_.sComboBox13_selection_typeChange();
+    if (!opensAScope_) return loop();
+    const BlocksNestingScope builder;
+    if (builder.opened()) loop();
   }
   void ReturnToTraceBeforeMoulding() override {}
   void StoreFigureInActiveView() override {}
@@ -426,28 +428,41 @@ class LoopingBuilder final : public BlocksService {
   int builds = 0;
 
  private:
+  void loop() {
+    ++builds;
+    form_.sComboBox13_selection_typeChange();
+  }
   TForm1& form_;
+  bool opensAScope_;
 };
 
-TEST_F(GarmentCatalogueWindowTest, EndlessNestingIsReportedOnceAndStopsTheCommand) {
-  LoopingBuilder looping(*form);
-  setBlocksService(&looping);
-  BustFrontView = 1;
-  picker().sComboBox13_selection_type->setCurrentIndex(gtShortCoat);
-  form->message_info->clear();
-  const bool ended = plat::guard([this] { form->sComboBox13_selection_typeChange(); });
-  setBlocksService(nullptr);
-  EXPECT_FALSE(ended);
-  EXPECT_EQ(looping.builds, BlocksNestingLimit);
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Warning);
-  EXPECT_EQ(BlocksNestingScope::depth(), 0);
-  // Nothing after the rebuild ran.
-  EXPECT_TRUE(form->message_info->text().isEmpty());
-  // The next choice runs normally.
-  form->sComboBox13_selection_typeChange();
-  EXPECT_EQ(FigureTop, 28);
-  EXPECT_EQ(messages.shown().size(), 1u);
+TEST_F(GarmentCatalogueWindowTest, EndlessNestingIsReportedOnceAndStopsEveryOpenCommand) {
+  for (const bool builderOpensAScope : {false, true}) {
+    SCOPED_TRACE(builderOpensAScope ? "type change and builder" : "type change only");
+    messages.clear();
+    LoopingBuilder looping(*form, builderOpensAScope);
+    setBlocksService(&looping);
+    BustFrontView = 1;
+    picker().sComboBox13_selection_type->setCurrentIndex(gtShortCoat);
+    form->message_info->clear();
+    form->sComboBox13_selection_typeChange();
+    setBlocksService(nullptr);
+    // One nesting counter for both kinds of command.
+    EXPECT_EQ(looping.builds, builderOpensAScope ? BlocksNestingLimit / 2 : BlocksNestingLimit);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Warning);
+    EXPECT_EQ(messages.shown()[0].text,
+              QString::fromUtf8("Opération interrompue : les commandes du tracé de base s'appellent l'une l'autre "
+                                "sans fin."));
+    EXPECT_EQ(BlocksNestingScope::depth(), 0);
+    EXPECT_FALSE(BlocksNestingScope::stopped());
+    // Nothing after the rebuild ran.
+    EXPECT_TRUE(form->message_info->text().isEmpty());
+    // The next choice runs normally.
+    form->sComboBox13_selection_typeChange();
+    EXPECT_EQ(FigureTop, 28);
+    EXPECT_EQ(messages.shown().size(), 1u);
+  }
 }
 
 }  // namespace
