@@ -14,8 +14,10 @@
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
+#include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "projects/project_record_state.h"
 #include "tools_fixture.h"
@@ -103,6 +105,31 @@ TEST_F(ShapingWindowTest, LinesAreListedBrowsedAndNamedOnce) {
   EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get()));
   EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][3]), QString::fromUtf8("Nom identifié!"));
   EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][2]), "Tour de taille");
+}
+
+TEST_F(ShapingWindowTest, OpeningShowsTheFirstChordOfAListedCuttingPlan) {
+  start();
+  fillFigure(5);
+  MeasureFileLoaded = 1;
+  CutPlanLineLength[0][0][0] = 99.0f;
+  CutPlanLineLength[0][0][1] = 12.346f;
+  CutPlanChordAngle[0][0][0] = 33.333f;
+  CutPlanChordAngle[0][0][1] = 77.0f;
+  // No cutting-plan line listed: the entries stay empty.
+  press("sSpeedButton830001");
+  EXPECT_EQ(edit("sEdit3")->text(), "");
+  EXPECT_EQ(edit("sEdit4")->text(), "");
+  press("sSpeedButton790001");
+
+  form->planLines().sComboBox1->addItems({"P0->P1", "P2->P3"});
+  press("sSpeedButton830001");
+  EXPECT_EQ(edit("sEdit3")->text(), "12,35");
+  EXPECT_EQ(edit("sEdit4")->text(), "33,33");
+  EXPECT_EQ(CutPlanReady, 0);
+  // The measure mode browses the first line of the figure at once.
+  press("sSpeedButton790001");
+  press("sSpeedButton820001");
+  EXPECT_EQ(edit("sEdit3")->text(), plat::floatToStr(plat::round2(FigureLineLength[1])));
 }
 
 TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
