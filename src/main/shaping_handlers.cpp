@@ -4,6 +4,7 @@
 // the global proportional change.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "blocks/proportional_snapshot.h"
@@ -115,6 +116,9 @@ void TForm1::buildShaping() {
                              static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
     if (b) plat::onClick(b, [this] { heightWidth_->open(); });
   plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+  // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
+  for (QLineEdit* e : {retouch_->sEdit9, heightWidth_->sEdit5})
+    plat::onEditChange(e, [this] { linePanel_->sEdit3Change(); });
 
   for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });

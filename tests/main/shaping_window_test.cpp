@@ -132,6 +132,32 @@ TEST_F(ShapingWindowTest, OpeningShowsTheFirstChordOfAListedCuttingPlan) {
   EXPECT_EQ(edit("sEdit3")->text(), plat::floatToStr(plat::round2(FigureLineLength[1])));
 }
 
+TEST_F(ShapingWindowTest, LengthEntriesOfTheOtherPanelsArmApply) {
+  start();
+  fillFigure(5);
+  QLineEdit* edit9 = child("sPanel58")->findChild<QLineEdit*>("sEdit9");
+  QLineEdit* edit5 = child("sPanel8")->findChild<QLineEdit*>("sEdit5");
+  ASSERT_NE(edit9, nullptr);
+  ASSERT_NE(edit5, nullptr);
+  QAbstractButton* apply = button("sSpeedButton780001");
+  QAbstractButton* restore = button("sSpeedButton770001");
+  struct Case {
+    const char* opener;
+    bool applyArmed;  // measure mode only
+  };
+  for (const Case c : {Case{"sSpeedButton820001", true}, Case{"sSpeedButton830001", false}}) {
+    press(c.opener);
+    for (QLineEdit* e : {edit9, edit5}) {
+      apply->setEnabled(false);
+      restore->setEnabled(true);
+      e->setText(e->text() + "1");
+      EXPECT_EQ(apply->isEnabled(), c.applyArmed) << c.opener << " " << e->objectName().toStdString();
+      EXPECT_FALSE(restore->isEnabled()) << c.opener << " " << e->objectName().toStdString();
+    }
+    press("sSpeedButton790001");
+  }
+}
+
 TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
   start();
   setZoom(10);
