@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "blocks/proportional_snapshot.h"
+#include "bust/bust_panel.h"
 #include "canvas/canvas_host.h"
 #include "canvas/figure_model.h"
 #include "canvas/line_lengths.h"
@@ -25,6 +26,7 @@
 #include "canvas/tool_starters.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
+#include "measures/measures_state.h"
 #include "plans/plan_lines_panel.h"
 #include "platform/colors.h"
 #include "platform/events.h"
@@ -117,6 +119,7 @@ void TForm1::buildShaping() {
     if (b) plat::onClick(b, [this] { heightWidth_->open(); });
   plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
   // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
+  plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
   for (QLineEdit* e : {retouch_->sEdit9, heightWidth_->sEdit5})
     plat::onEditChange(e, [this] { linePanel_->sEdit3Change(); });
 
@@ -149,6 +152,12 @@ void TForm1::sSpeedButton463Click() {
   planLines_->openForLengths(plat::localText({"Modification globale des mesures"}, LanguageIndex));
   shaping_->sComboBox6->setEnabled(true);
   if (auto* title = controls().get<QLabel>("sLabel27")) title->move(48, title->y());
+}
+
+void TForm1::sSpeedButton58005Click() {
+  // Only a trace of a full model is shown opaque again; otherwise the picture
+  // behind the drawing shows through.
+  Image1->setTransparent(!(ModelTraceActive == 1 && Image1->transparent()));
 }
 
 void TForm1::sSpeedButton8200Click() {

@@ -158,6 +158,21 @@ TEST_F(ShapingWindowTest, LengthEntriesOfTheOtherPanelsArmApply) {
   }
 }
 
+TEST_F(ShapingWindowTest, MaskButtonTogglesTheDrawingOverAFullModelOnly) {
+  start();
+  struct Case {
+    int modelTrace;
+    bool transparentBefore;
+    bool transparentAfter;
+  };
+  for (const Case c : {Case{1, true, false}, Case{1, false, true}, Case{0, true, true}, Case{0, false, true}}) {
+    ModelTraceActive = c.modelTrace;
+    form->Image1->setTransparent(c.transparentBefore);
+    press("sSpeedButton58005");
+    EXPECT_EQ(form->Image1->transparent(), c.transparentAfter) << c.modelTrace << " " << c.transparentBefore;
+  }
+}
+
 TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
   start();
   setZoom(10);
