@@ -120,6 +120,7 @@ void TForm1::buildShaping() {
   plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
   // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
   plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
+  plat::onClick(measures_->sSpeedButton463, [this] { sSpeedButton463Click(); });
   for (QLineEdit* e : {retouch_->sEdit9, heightWidth_->sEdit5})
     plat::onEditChange(e, [this] { linePanel_->sEdit3Change(); });
 

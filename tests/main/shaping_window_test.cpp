@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cmath>
 
 #include "canvas/mouse_state.h"
@@ -171,6 +172,20 @@ TEST_F(ShapingWindowTest, MaskButtonTogglesTheDrawingOverAFullModelOnly) {
     press("sSpeedButton58005");
     EXPECT_EQ(form->Image1->transparent(), c.transparentAfter) << c.modelTrace << " " << c.transparentBefore;
   }
+}
+
+TEST_F(ShapingWindowTest, ProportionalButtonOfTheCuttingPlanEntersTheGlobalChange) {
+  start();
+  fillFigure(5);
+  QToolButton* b = form->measures().sSpeedButton463;
+  EXPECT_EQ(b->toolTip(), QString::fromUtf8("Modification d'une mesure avec correction proportionnelles sur toutes "
+                                            "les autres mesures du tracé"));
+  ASSERT_EQ(ProportionalEditActive, 0);
+  b->setEnabled(true);
+  b->click();
+  EXPECT_EQ(ProportionalEditActive, 1);
+  EXPECT_TRUE(combo("sComboBox6")->isEnabled());
+  EXPECT_EQ(text("sLabel27"), "Modification globale des mesures");
 }
 
 TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
