@@ -152,6 +152,14 @@ void LinePanel::openCommon() {
   }
   sComboBox7->addItems(FigureLineItems());
   if (sComboBox7->count() > 0) sComboBox7->setCurrentIndex(0);
+  // With a cutting plan listed, its first chord is shown until a line is browsed.
+  if (frame_.cutPlanLineCount && frame_.cutPlanLineCount() > 0) {
+    const auto [v, p] = frame_.viewAndPlan();
+    if (v < PlanViews && p < PlansPerView) {
+      sEdit3->setText(plat::floatToStr(plat::round2(CutPlanLineLength[v][p][1])));
+      sEdit4->setText(plat::floatToStr(plat::round2(CutPlanChordAngle[v][p][0])));
+    }
+  }
   sUpDown3->setRange(0, sComboBox7->count() + 1);
   sUpDown3->setPosition(1);
   sRadioButton3->setEnabled(true);

@@ -57,6 +57,8 @@ class LinePanel : public QWidget {
     std::function<void()> hideRetouchPanel;
     // The base measures saved to the table (sSpeedButton81Click).
     std::function<void()> saveBaseMeasures;
+    // Items in the line list of the cutting-plan panel (0 without that panel).
+    std::function<int()> cutPlanLineCount;
   };
 
   LinePanel(QWidget* parent, Frame frame);

@@ -681,6 +681,8 @@ class TForm1 : public QMainWindow {
   void buildShaping();
   void sSpeedButton7800Click();
   void sSpeedButton463Click();
+  // The drawing made opaque or see-through over the picture to reproduce.
+  void sSpeedButton58005Click();
   // Starts the measuring tool of the height/width panel.
   void sSpeedButton8200Click();
   void sSpeedButton70Click();

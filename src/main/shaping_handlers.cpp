@@ -4,9 +4,11 @@
 // the global proportional change.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "blocks/proportional_snapshot.h"
+#include "bust/bust_panel.h"
 #include "canvas/canvas_host.h"
 #include "canvas/figure_model.h"
 #include "canvas/line_lengths.h"
@@ -24,6 +26,7 @@
 #include "canvas/tool_starters.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
+#include "measures/measures_state.h"
 #include "plans/plan_lines_panel.h"
 #include "platform/colors.h"
 #include "platform/events.h"
@@ -68,6 +71,7 @@ void TForm1::buildShaping() {
   };
   frame.hideRetouchPanel = [this] { retouch_->hide(); };
   frame.saveBaseMeasures = [this] { sSpeedButton81Click(); };
+  frame.cutPlanLineCount = [this] { return planLines_ ? planLines_->sComboBox1->count() : 0; };
   QWidget* drawing = controls().get<QWidget>("sPanel1");
   linePanel_ = new LinePanel(drawing ? drawing : this, std::move(frame));
   // The measurement page fills the line panel's name list with the table's names.
@@ -114,6 +118,11 @@ void TForm1::buildShaping() {
                              static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
     if (b) plat::onClick(b, [this] { heightWidth_->open(); });
   plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+  // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
+  plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
+  plat::onClick(measures_->sSpeedButton463, [this] { sSpeedButton463Click(); });
+  for (QLineEdit* e : {retouch_->sEdit9, heightWidth_->sEdit5})
+    plat::onEditChange(e, [this] { linePanel_->sEdit3Change(); });
 
   for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
@@ -144,6 +153,12 @@ void TForm1::sSpeedButton463Click() {
   planLines_->openForLengths(plat::localText({"Modification globale des mesures"}, LanguageIndex));
   shaping_->sComboBox6->setEnabled(true);
   if (auto* title = controls().get<QLabel>("sLabel27")) title->move(48, title->y());
+}
+
+void TForm1::sSpeedButton58005Click() {
+  // Only a trace of a full model is shown opaque again; otherwise the picture
+  // behind the drawing shows through.
+  Image1->setTransparent(!(ModelTraceActive == 1 && Image1->transparent()));
 }
 
 void TForm1::sSpeedButton8200Click() {

@@ -58,7 +58,7 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
         sSpeedButton53 = plat::namedButton(this, "sSpeedButton53", "Reprise du contour avant isolation", false),
         sSpeedButton10 = plat::namedButton(this, "sSpeedButton10", "Rappel la dernière isolation effectuée", false),
         sSpeedButton463 =
-            plat::namedButton(this, "sSpeedButton463", "Modification proportionnelle des mesures", false),
+            plat::namedButton(this, "sSpeedButton463", "Modification d'une mesure avec correction proportionnelles sur toutes les autres mesures du tracé", false),
         SpeedButton14 =
             plat::namedButton(this, "SpeedButton14", "Rappel du plan de coupe existant sur ce projet", false),
         SpeedButton12 = plat::namedButton(this, "SpeedButton12", "Archivage du plan de coupe", false),

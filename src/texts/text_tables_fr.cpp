@@ -415,7 +415,7 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton046", TextKind::Hint, "Rappel du plan de coupe", 0},
     {"sSpeedButton058", TextKind::Hint, "Sauvegarde complète des plans de coupe et des tailles déjà créées", 0},
     {"sSpeedButton460010", TextKind::Hint, "Parcourir et nommer une ou plusieurs mesures du tracé", 0},
-    {"sSpeedButton463", TextKind::Hint, "Modification d'une mesure avec correction proportionnelle sur toutes les autres mesures", 0},
+    {"sSpeedButton463", TextKind::Hint, "Modification d'une mesure avec correction proportionnelles sur toutes les autres mesures du tracé", 0},
     {"SpeedButton14", TextKind::Hint, "Rappel du plan de coupe existant sur ce projet", 0},
     {"SpeedButton12", TextKind::Hint, "Archivage du plan de coupe", 0},
     {"sButton5_new", TextKind::Hint, "Nouveau plan de coupe", 0},

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cmath>
 
 #include "canvas/mouse_state.h"
@@ -14,8 +15,10 @@
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
+#include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "projects/project_record_state.h"
 #include "tools_fixture.h"
@@ -103,6 +106,86 @@ TEST_F(ShapingWindowTest, LinesAreListedBrowsedAndNamedOnce) {
   EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get()));
   EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][3]), QString::fromUtf8("Nom identifié!"));
   EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][2]), "Tour de taille");
+}
+
+TEST_F(ShapingWindowTest, OpeningShowsTheFirstChordOfAListedCuttingPlan) {
+  start();
+  fillFigure(5);
+  MeasureFileLoaded = 1;
+  CutPlanLineLength[0][0][0] = 99.0f;
+  CutPlanLineLength[0][0][1] = 12.346f;
+  CutPlanChordAngle[0][0][0] = 33.333f;
+  CutPlanChordAngle[0][0][1] = 77.0f;
+  // No cutting-plan line listed: the entries stay empty.
+  press("sSpeedButton830001");
+  EXPECT_EQ(edit("sEdit3")->text(), "");
+  EXPECT_EQ(edit("sEdit4")->text(), "");
+  press("sSpeedButton790001");
+
+  form->planLines().sComboBox1->addItems({"P0->P1", "P2->P3"});
+  press("sSpeedButton830001");
+  EXPECT_EQ(edit("sEdit3")->text(), "12,35");
+  EXPECT_EQ(edit("sEdit4")->text(), "33,33");
+  EXPECT_EQ(CutPlanReady, 0);
+  // The measure mode browses the first line of the figure at once.
+  press("sSpeedButton790001");
+  press("sSpeedButton820001");
+  EXPECT_EQ(edit("sEdit3")->text(), plat::floatToStr(plat::round2(FigureLineLength[1])));
+}
+
+TEST_F(ShapingWindowTest, LengthEntriesOfTheOtherPanelsArmApply) {
+  start();
+  fillFigure(5);
+  QLineEdit* edit9 = child("sPanel58")->findChild<QLineEdit*>("sEdit9");
+  QLineEdit* edit5 = child("sPanel8")->findChild<QLineEdit*>("sEdit5");
+  ASSERT_NE(edit9, nullptr);
+  ASSERT_NE(edit5, nullptr);
+  QAbstractButton* apply = button("sSpeedButton780001");
+  QAbstractButton* restore = button("sSpeedButton770001");
+  struct Case {
+    const char* opener;
+    bool applyArmed;  // measure mode only
+  };
+  for (const Case c : {Case{"sSpeedButton820001", true}, Case{"sSpeedButton830001", false}}) {
+    press(c.opener);
+    for (QLineEdit* e : {edit9, edit5}) {
+      apply->setEnabled(false);
+      restore->setEnabled(true);
+      e->setText(e->text() + "1");
+      EXPECT_EQ(apply->isEnabled(), c.applyArmed) << c.opener << " " << e->objectName().toStdString();
+      EXPECT_FALSE(restore->isEnabled()) << c.opener << " " << e->objectName().toStdString();
+    }
+    press("sSpeedButton790001");
+  }
+}
+
+TEST_F(ShapingWindowTest, MaskButtonTogglesTheDrawingOverAFullModelOnly) {
+  start();
+  struct Case {
+    int modelTrace;
+    bool transparentBefore;
+    bool transparentAfter;
+  };
+  for (const Case c : {Case{1, true, false}, Case{1, false, true}, Case{0, true, true}, Case{0, false, true}}) {
+    ModelTraceActive = c.modelTrace;
+    form->Image1->setTransparent(c.transparentBefore);
+    press("sSpeedButton58005");
+    EXPECT_EQ(form->Image1->transparent(), c.transparentAfter) << c.modelTrace << " " << c.transparentBefore;
+  }
+}
+
+TEST_F(ShapingWindowTest, ProportionalButtonOfTheCuttingPlanEntersTheGlobalChange) {
+  start();
+  fillFigure(5);
+  QToolButton* b = form->measures().sSpeedButton463;
+  EXPECT_EQ(b->toolTip(), QString::fromUtf8("Modification d'une mesure avec correction proportionnelles sur toutes "
+                                            "les autres mesures du tracé"));
+  ASSERT_EQ(ProportionalEditActive, 0);
+  b->setEnabled(true);
+  b->click();
+  EXPECT_EQ(ProportionalEditActive, 1);
+  EXPECT_TRUE(combo("sComboBox6")->isEnabled());
+  EXPECT_EQ(text("sLabel27"), "Modification globale des mesures");
 }
 
 TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
