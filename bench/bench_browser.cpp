@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_home.h"
 #include "bench_util.h"
 #include "main/form1.h"
 #include "platform/clock.h"
@@ -58,11 +59,7 @@ void writeProject(const QString& path, int seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOMEPATH", QFile::encodeName(home.path()));
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
+  const bench::OffscreenHome home;
   QApplication app(argc, argv);
   plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
   plat::ScriptedMessageService messages;

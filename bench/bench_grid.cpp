@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_home.h"
 #include "bench_util.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
@@ -39,11 +40,7 @@ T* child(QWidget* form, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOMEPATH", QFile::encodeName(home.path()));
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
+  const bench::OffscreenHome home;
   QApplication app(argc, argv);
   plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
   plat::ScriptedMessageService messages;

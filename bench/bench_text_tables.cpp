@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "../tests/texts/synthetic_window.h"
+#include "bench_home.h"
 #include "bench_util.h"
 #include "main/form1.h"
 #include "platform/clock.h"
@@ -25,11 +26,7 @@
 #include "texts/text_tables.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOMEPATH", QFile::encodeName(home.path()));
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
+  const bench::OffscreenHome home;
   QApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 

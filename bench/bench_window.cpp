@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench_figure.h"
+#include "bench_home.h"
 #include "bench_util.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
@@ -81,11 +82,7 @@ void report(const char* what, const std::vector<double>& v, const char* target) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOMEPATH", QFile::encodeName(home.path()));
-  qputenv("HOME", QFile::encodeName(home.path()));
-  QDir::setCurrent(home.path());
+  const bench::OffscreenHome home;
   QApplication app(argc, argv);
   plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
   plat::ScriptedMessageService messages;
