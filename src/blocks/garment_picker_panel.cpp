@@ -151,9 +151,18 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
   }
   sScrollBox3->setWidget(grid);
   auto* events = new PickerEvents(this);
+  events_ = events;
   sPanel63->installEventFilter(events);
   sScrollBox3->viewport()->installEventFilter(events);
   QObject::connect(sUpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown4Click(); }); });
+}
+
+GarmentPickerPanel::~GarmentPickerPanel() {
+  if (events_) {
+    sPanel63->removeEventFilter(events_);
+    sScrollBox3->viewport()->removeEventFilter(events_);
+    delete events_;
+  }
 }
 
 void GarmentPickerPanel::sUpDown4Click() {

@@ -31,6 +31,9 @@ class GarmentPickerPanel : public QWidget {
   static constexpr int GarmentTypes = 12;
 
   GarmentPickerPanel(QWidget* parent, Frame frame);
+  // The event filter goes first: the children removed afterwards must not
+  // reach a picker that is half gone.
+  ~GarmentPickerPanel() override;
 
   void sUpDown4Click();
   // A picture picks its garment type as the stepper does.
@@ -50,6 +53,7 @@ class GarmentPickerPanel : public QWidget {
 
  private:
   Frame frame_;
+  QObject* events_ = nullptr;
 };
 
 }  // namespace talven
