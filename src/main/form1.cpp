@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -99,6 +100,12 @@ void TForm1::childEvent(QChildEvent* event) {
 
 TForm1::~TForm1() {
   if (g_form1 == this) g_form1 = nullptr;
+  // The window's own helper objects (event filters, services) go while the
+  // window is still whole: the widgets removed afterwards must not reach a
+  // filter that reads a window half gone.
+  const QObjectList own = children();
+  for (QObject* c : own)
+    if (!c->isWidgetType() && !qobject_cast<QLayout*>(c) && !qobject_cast<QAction*>(c)) delete c;
   setCutPlanSnapshotCommand({});
   setPieceLineHighlighter({});
   setPlanPageAccess({});
