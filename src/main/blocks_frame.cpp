@@ -20,6 +20,7 @@
 #include "blocks/view_figures.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "platform/colors.h"
 #include "platform/widgets.h"
 
@@ -53,11 +54,12 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     in.zoom = f_.zoom();
     in.bustImageWidth = bustWidth();
     in.withArm = f_.controls().isChecked("sCheckBox14");
-    // The fill colours of the bust; until their boxes are on the settings
-    // tab, the colours the window design starts with.
-    in.upperColour = colour("sColorBox2_corp_aut", plat::clGradientActiveCaption);
-    in.lowerColour = colour("sColorBox3_corp_bas", plat::clSkyBlue);
-    in.armColour = colour("sColorBox4_bras", plat::clInactiveCaption);
+    // The fill colours of the settings tab (the design's start colours when
+    // a box has nothing selected).
+    const SettingsPanel& s = f_.settings();
+    in.upperColour = colour(s.sColorBox2_corp_aut, plat::clGradientActiveCaption);
+    in.lowerColour = colour(s.sColorBox3_corp_bas, plat::clSkyBlue);
+    in.armColour = colour(s.sColorBox4_bras, plat::clInactiveCaption);
     in.armCircumference = text("tour_bras111");
     in.armLength = text("longueur_bras111");
     return in;
@@ -77,8 +79,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     auto* edit = f_.controls().get<QLineEdit>(name);
     return edit ? edit->text() : QString();
   }
-  plat::TColor colour(const char* name, plat::TColor design) const {
-    auto* box = f_.controls().get<plat::ColorCombo>(name);
+  static plat::TColor colour(const plat::ColorCombo* box, plat::TColor design) {
     const plat::TColor c = box ? box->selectedColor() : design;
     return plat::resolveColor(c == plat::clNone ? design : c);
   }
