@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,6 +39,8 @@ ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
 
   connect(ListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox2Click(); }); });
   plat::onClick(sSpeedButton56_restauration, [this] { sSpeedButton56_restaurationClick(); });
+  // Dragged by the mouse; a click that does not move it ends the tool.
+  plat::makeDraggable(this, ClearToolMode);
 }
 
 void ProjectHistoryPanel::showBackups(const QStringList& backups) {
@@ -59,38 +60,6 @@ void ProjectHistoryPanel::sSpeedButton56_restaurationClick() {
   QListWidgetItem* item = ListBox2->currentItem();
   if (!item) return;
   if (RestoreProjectBackup(item->text()) == RestoreResult::Restored) hide();
-}
-
-void ProjectHistoryPanel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    dragStartX_ = int(event->position().x());
-    dragStartY_ = int(event->position().y());
-    dragged_ = false;
-  }
-  QFrame::mousePressEvent(event);
-}
-
-void ProjectHistoryPanel::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) {
-    const int dx = int(event->position().x()) - dragStartX_;
-    const int dy = int(event->position().y()) - dragStartY_;
-    if (dx != 0 || dy != 0) {
-      dragged_ = true;
-      move(x() + dx, y() + dy);
-    }
-  }
-  QFrame::mouseMoveEvent(event);
-}
-
-void ProjectHistoryPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && !dragged_) {
-    plat::guard([] {
-      ToolMode = ToolNone;
-      ToolModeSpare = 0;
-    });
-  }
-  dragged_ = false;
-  QFrame::mouseReleaseEvent(event);
 }
 
 }  // namespace talven

@@ -29,15 +29,6 @@ class ProjectHistoryPanel : public QFrame {
   // Restores the chosen backup; the panel closes after a restore.
   void sSpeedButton56_restaurationClick();
 
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  int dragStartX_ = 0;
-  int dragStartY_ = 0;
-  bool dragged_ = false;
 };
 
 }  // namespace talven
