@@ -23,8 +23,7 @@ class BustProjectCommands {
   // The measures of the trace-measure panel applied to the front and back
   // blocks (sSpeedButton83_modif_face_derriereClick), the trousers block
   // built from its segments (BuildTrousersBlock) and rebuilt from its stored
-  // measures (SpeedButton21_resetClick): the base blocks bring them; until
-  // then they change nothing.
+  // measures (SpeedButton21_resetClick), through the base blocks.
   virtual void ApplyBaseMeasures() {}
   virtual void BuildTrousersBlock() {}
   virtual void ResetTrousersBlock() {}
