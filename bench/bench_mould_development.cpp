@@ -7,12 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <cstdio>
 #include <memory>
 
+#include "bench_home.h"
 #include "bench_util.h"
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
@@ -30,10 +29,7 @@
 using namespace talven;
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("HOMEPATH", QFile::encodeName(home.path()));
-  qputenv("HOME", QFile::encodeName(home.path()));
+  bench::OffscreenHome home;
   QDir(home.path()).mkpath(QStringLiteral("Documents"));
   QApplication app(argc, argv);
   plat::ScriptedMessageService messages;

@@ -57,9 +57,9 @@ void MakeCurve(int e, double cx, double cy) {
   SetFlags(e + 1, 0.0f, 1.0f);
 }
 
-// The straight skirt part of the fitted dress before the passes; returns
-// false when a text is not a number.
-bool FittedDressSides(const BodiceDevelopmentInput& in, double hw, const std::array<double, 5>& v) {
+// The straight skirt part of the fitted dress before the passes, from the
+// hip, hem, hem ease and waist `v`.
+void FittedDressSides(const BodiceDevelopmentInput& in, double hw, const std::array<double, 5>& v) {
   NeckCircumferenceInput = static_cast<float>(std::floor(v[0]));
   NeckCircleFactor = ComputeEllipseAxis();
   const double s6 = ShiftSkirtGuides(v[1], v[2], v[3], in.pixelsPerCm, in.zoom);
@@ -82,14 +82,14 @@ bool FittedDressSides(const BodiceDevelopmentInput& in, double hw, const std::ar
   SetPoint(30, left, yh);
   SetPoint(31, right, yh);
   if (FigureTop < 32) FigureTop = 32;
-  return true;
 }
 
 // The developed skirt part of the fitted dress after the passes.
 void FittedDressHem(const BodiceDevelopmentInput& in, double hw10, double skirtHeight) {
   const double z = in.zoom;
   const double a3 = (std::abs(std::trunc(FigureX[3])) - hw10) * 0.1 * z;
-  FigureX[26] = FigureCurveStartX[26] = static_cast<float>(hw10 + DevelopedDistance(a3, MouldProjection.EdgeDistance[3]) * 10.0);
+  const int d3 = DevelopedDistance(a3, MouldProjection.ScanResult[3]);
+  FigureX[26] = FigureCurveStartX[26] = static_cast<float>(hw10 + d3 * 10.0);
   const double a27 = (std::abs(std::trunc(BustKeyPoints.X[27])) - hw10) * 0.1 * z;
   const int d27 = DevelopedDistance(a27, a27);
   const float right = static_cast<float>(hw10 + d27 * 10.0), left = static_cast<float>(hw10 - d27 * 10.0);
@@ -123,12 +123,13 @@ bool DevelopBodiceOnBust(const BodiceDevelopmentInput& in) {
     FittedDressSides(in, in.bustImageWidth / 2, dress);
   }
 
-  // The first pass: the distances the generators recorded.
+  // The first pass: the distances the generators recorded, with the body's
+  // depth at each entry that the mannequin overlay measured (ScanResult).
   const TMouldProjection& p = MouldProjection;
   for (int i = 0; i <= 20; ++i) {
     if (p.LeftDistance[i] > 1.0f) {
       const double d = i == 0 ? std::trunc(p.LeftDistance[0]) * kQuarter
-                              : DevelopedDistance(p.LeftDistance[i], p.EdgeDistance[i]);
+                              : DevelopedDistance(p.LeftDistance[i], p.ScanResult[i]);
       const double t1 = std::trunc(FigureX[i] - FigureCurveControlX[i] - 10.0f);
       const double t2 = std::trunc(FigureY[i] - FigureCurveControlY[i] - 10.0f);
       const float x = static_cast<float>(hw10 - ppc * d);
@@ -138,7 +139,7 @@ bool DevelopBodiceOnBust(const BodiceDevelopmentInput& in) {
     }
     if (p.RightDistance[i] > 1.0f) {
       const double d = i == 9 ? std::trunc(p.RightDistance[9]) * kQuarter
-                              : DevelopedDistance(p.RightDistance[i], p.EdgeDistance[i]);
+                              : DevelopedDistance(p.RightDistance[i], p.ScanResult[i]);
       const double t1 = std::trunc(FigureX[i] - FigureCurveControlX[i]);
       const double t2 = std::trunc(FigureCurveControlY[i] - FigureY[i]);
       const float x = static_cast<float>(hw10 + ppc * d);
@@ -156,10 +157,10 @@ bool DevelopBodiceOnBust(const BodiceDevelopmentInput& in) {
       double x;
       if (hw10 > FigureX[i]) {
         const double a = (hw10 - FigureX[i]) * 0.1 * z;
-        x = hw10 - DevelopedDistance(a, p.EdgeDistance[i]) * 10.0;
+        x = hw10 - DevelopedDistance(a, p.ScanResult[i]) * 10.0;
       } else {
         const double a = (std::abs(std::trunc(FigureX[i])) - hw10) * 0.1 * z;
-        x = hw10 + DevelopedDistance(a, p.EdgeDistance[i]) * 10.0;
+        x = hw10 + DevelopedDistance(a, p.ScanResult[i]) * 10.0;
       }
       FigureX[i] = FigureCurveStartX[i] = FigureCurveEndX[i] = static_cast<float>(x);
     }

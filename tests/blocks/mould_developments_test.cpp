@@ -3,6 +3,8 @@
 // skirt's cone with its arcs scanned on a canvas, and the sleeve.
 #include <gtest/gtest.h>
 
+#include "block_state_fixture.h"
+
 #include <QString>
 
 #include "blocks/blocks_state.h"
@@ -18,15 +20,8 @@
 namespace talven {
 namespace {
 
-class MouldDevelopmentsTest : public ::testing::Test {
+class MouldDevelopmentsTest : public BlockStateTest {
  protected:
-  void SetUp() override {
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
-  }
-  void TearDown() override { ResetAllState(StateReset::Start); }
   // A bodice input on a bust image 660 wide: the axis at 3300.
   static BodiceDevelopmentInput Bodice(int type = gtFittedBlouse) {
     BodiceDevelopmentInput in;
@@ -34,7 +29,6 @@ class MouldDevelopmentsTest : public ::testing::Test {
     in.bustImageWidth = 660;
     return in;
   }
-  plat::ScriptedMessageService messages;
 };
 
 TEST_F(MouldDevelopmentsTest, TheDevelopedDistanceIsAQuarterOfTheEllipse) {
@@ -50,10 +44,10 @@ TEST_F(MouldDevelopmentsTest, TheFirstPassMovesEachSideByItsDevelopedDistance) {
   for (int e = 0; e < 20; ++e) FigureX[e] = 3000.0f + e;
   MouldProjection.LeftDistance[0] = 5.9f;  // the distance alone: 5 x Q
   MouldProjection.LeftDistance[3] = 10.0f;
-  MouldProjection.EdgeDistance[3] = 4.0f;  // D(10, 4) = 11
+  MouldProjection.ScanResult[3] = 4.0f;  // D(10, 4) = 11
   MouldProjection.RightDistance[5] = 10.0f;  // D(10, 0) = 11
   MouldProjection.RightDistance[9] = 5.7f;
-  MouldProjection.EdgeDistance[9] = 50.0f;  // not read for entry 9
+  MouldProjection.ScanResult[9] = 50.0f;  // not read for entry 9
   MouldProjection.LeftDistance[4] = 1.0f;
   MouldProjection.RightDistance[4] = 0.5f;
   FigureCurveControlX[3] = 2950.0f;  // 53 left of the point, less 10
@@ -78,7 +72,7 @@ TEST_F(MouldDevelopmentsTest, TheSecondPassDevelopsTheEntriesFrom20UnlessTheMoul
   FigureTop = 24;
   FigureX[21] = 2800.0f;  // 50 pixels left: D(50, 0) = 55
   FigureX[22] = 3300.0f;  // on the axis: to the right by D(0, 10) = 11
-  MouldProjection.EdgeDistance[22] = 10.0f;
+  MouldProjection.ScanResult[22] = 10.0f;
   FigureX[23] = 3800.0f;
   ASSERT_TRUE(DevelopBodiceOnBust(Bodice()));
   EXPECT_FLOAT_EQ(FigureX[21], 2750.0f);

@@ -2,6 +2,8 @@
 // the question, the buttons, the message line, the zoom and the calls.
 #include <gtest/gtest.h>
 
+#include "block_state_fixture.h"
+
 #include <cstring>
 
 #include "blocks/blocks_state.h"
@@ -24,13 +26,10 @@ const QString kDeveloped = QString::fromUtf8(
     "Mode développé du tracé se rapprochant des mesures prises sur le buste en cours (Moulage v1), il est possible "
     "de retoucher ces mesures avec l'outil de retouche pour corriger ce développé de base.");
 
-class MouldingTest : public ::testing::Test {
+class MouldingTest : public BlockStateTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
+    BlockStateTest::SetUp();
     w.enabled["sComboBox13_selection_type"] = false;  // the type validated: no question
     w.bustSize = QSize(660, 900);
     w.texts["hauteur_jupe11"] = QStringLiteral("50");
@@ -41,13 +40,11 @@ class MouldingTest : public ::testing::Test {
       FigureX[e] = 2500.0f + 10.0f * e;
       FigureY[e] = 1000.0f + 100.0f * e;
       MouldProjection.LeftDistance[e] = (3300.0f - FigureX[e]) / 78.0f;
-      MouldProjection.EdgeDistance[e] = 5.0f;
+      MouldProjection.ScanResult[e] = 5.0f;
     }
   }
-  void TearDown() override { ResetAllState(StateReset::Start); }
 
   FakeBuilderWindow w;
-  plat::ScriptedMessageService messages;
 };
 
 TEST_F(MouldingTest, WhileTheTypeCanChangeTheQuestionComesFirstAndNoChangesNothing) {

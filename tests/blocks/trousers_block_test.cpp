@@ -2,6 +2,8 @@
 // that records the fields, the zoom and the drawing.
 #include <gtest/gtest.h>
 
+#include "block_state_fixture.h"
+
 #include <cmath>
 
 #include "blocks/trousers_block.h"
@@ -15,13 +17,10 @@
 namespace talven {
 namespace {
 
-class TrousersBlockTest : public ::testing::Test {
+class TrousersBlockTest : public BlockStateTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
+    BlockStateTest::SetUp();
     FigureTop = 100;
     BustKeyPoints.Y[7] = 2000.0f;
     BustKeyPoints.Y[4] = 2050.0f;
@@ -33,11 +32,9 @@ class TrousersBlockTest : public ::testing::Test {
     for (const auto& [name, text] : form) w.texts[name] = QString::fromLatin1(text);
     w.checked["sCheckBox23"] = w.checked["sCheckBox24"] = true;
   }
-  void TearDown() override { ResetAllState(StateReset::Start); }
   QString field(const char* name) const { return w.texts.at(name); }
 
   FakeBuilderWindow w;
-  plat::ScriptedMessageService messages;
 };
 
 TEST_F(TrousersBlockTest, TheFrontFromTheFormDefaultsShowsItsSegmentsHeightsPointsAndSlots) {
