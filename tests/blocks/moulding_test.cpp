@@ -10,12 +10,15 @@
 #include "blocks/moulding.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
 #include "fake_builder_window.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "program/state_reset.h"
+#include "plans/plans_state.h"
+#include "projects/drawing_copy.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -212,6 +215,35 @@ TEST_F(MouldingTest, ASkirtHeightThatIsNotANumberIsReportedAndNothingIsMoulded) 
   EXPECT_EQ(MouldedMode, 0);
   EXPECT_EQ(w.zoomValue, 4);
   EXPECT_EQ(w.count(BuilderCall::DrawMannequinOverlay), 0);
+}
+
+TEST_F(MouldingTest, TheLineNamesGoWithTheSelectedPlanOnly) {
+  BustFrontView = 1;
+  w.plan = PlanRef{1, 2};
+  std::strcpy(PlanLineNames[1][2][3], "Côté");
+  std::strcpy(PlanLineNames[0][0][3], "Libre");
+  Synchronise_avec_moulage(w);
+  EXPECT_STREQ(TraceCopyBuffer.LineNames[3], "Côté");
+  std::strcpy(PlanLineNames[1][2][3], "Autre");
+  Synchronise_avec_moulage(w);
+  EXPECT_STREQ(PlanLineNames[1][2][3], "Côté") << "given back before the second moulding";
+
+  w.plan.reset();
+  std::strcpy(PlanLineNames[1][2][3], "Autre");
+  Synchronise_avec_moulage(w);
+  EXPECT_STREQ(PlanLineNames[1][2][3], "Autre") << "no plan selected: no names copied";
+  EXPECT_STREQ(PlanLineNames[0][0][3], "Libre");
+}
+
+TEST_F(MouldingTest, ADrawingCopiedWhileMouldedLeavesTheTraceBeforeMoulding) {
+  BustFrontView = 1;
+  float before[120];
+  std::copy(FigureX, FigureX + 120, before);
+  Synchronise_avec_moulage(w);
+  CopyDrawing(std::nullopt);
+  PasteDrawing(std::nullopt);
+  EXPECT_EQ(std::memcmp(TraceCopyBuffer.Arrays.X, before, sizeof before), 0);
+  EXPECT_EQ(MouldTraceState.FigureTop, 28);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "bust/bust_state.h"
 #include "bust/trousers_panel.h"
 #include "canvas/figure_model.h"
+#include "editing/figure_snapshots_state.h"
 #include "main/form1.h"
 #include "main/settings_panel.h"
 
@@ -80,6 +81,8 @@ TEST_F(MouldingWindowTest, ABodiceFrontIsMouldedAtItsZoomAndScroll) {
                               "corriger ce développé de base."));
   EXPECT_EQ(form->sTrackBar1->value(), 3);
   EXPECT_EQ(scroll->value(), scrollBefore);
+
+  EXPECT_FALSE(std::equal(FigureX, FigureX + 28, TraceCopyBuffer.Arrays.X)) << "developed";
 
   float once[120];
   std::copy(FigureX, FigureX + 120, once);
