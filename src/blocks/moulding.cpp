@@ -56,18 +56,6 @@ const plat::LocalText kElements = {
 // The system hot-light colour of the wait message.
 constexpr plat::TColor kHotLight = plat::clMenuHighlight;
 
-// The rows of PreMouldTrace that keep the trace before moulding, with the
-// member of the copy each one holds.
-void KeepPreMouldRows() {
-  const TFigureSnapshot& c = TraceCopyBuffer.Arrays;
-  const std::pair<int, const float*> rows[] = {
-      {0, c.X},          {2, c.Y},          {4, c.Aux3},         {6, c.Aux4},         {9, c.ControlX},
-      {11, c.ControlY},  {12, c.CurveEndX}, {13, c.CurveEndY},   {14, c.CurveStartX}, {15, c.CurveStartY},
-      {16, c.LineFlag},  {17, c.CurveFlag}, {18, c.Aux1},        {19, c.Aux2}};
-  for (const auto& [row, values] : rows) std::memcpy(PreMouldTrace[row], values, sizeof PreMouldTrace[row]);
-  PreMouldFigureTop = FigureTop;
-}
-
 // The zoom back to `zoom` with the drawing redrawn once.
 void ZoomBack(BaseBuilderWindow& w, int zoom) {
   if (w.zoom() != zoom) w.setZoom(zoom);

@@ -280,7 +280,7 @@ TEST_F(BaseBuildersTest, AKeptMouldedVersionComesBackAtZoomOneWithoutARedraw) {
   MouldedVersionKept = 1;
   const float x = 321.0f, controlY = 654.0f;
   std::memcpy(&PreMouldTrace[0][7], &x, 4);
-  std::memcpy(&PreMouldTrace[13][7], &controlY, 4);  // the last kept row: control Y
+  std::memcpy(&PreMouldTrace[11][7], &controlY, 4);  // the row of the control Y
   BuildFrontBaseBlock(w);
   EXPECT_EQ(FigureX[7], 321.0f);
   EXPECT_EQ(FigureCurveControlY[7], 654.0f);
