@@ -366,8 +366,9 @@ void Front(BaseBuilderWindow& w) {
     w.setEnabled("sSpeedButton93_retour_tracer", true);
     w.setEnabled("sSpeedButton82_moulage", false);
     w.setEnabled("sSpeedButton88_affiche_profille", false);
-    // The kept rows, in their order: the spare value is not kept.
+    // The kept rows: the spare value is not kept.
     TFigureSnapshot& c = TraceCopyBuffer.Arrays;
+    TakePreMouldRows(c);
     float* const copy[14] = {c.X,         c.Y,         c.LineFlag,    c.Aux1,        c.Aux2,
                              c.Aux3,      c.Aux4,      c.CurveFlag,   c.CurveEndX,   c.CurveEndY,
                              c.CurveStartX, c.CurveStartY, c.ControlX, c.ControlY};
@@ -375,10 +376,7 @@ void Front(BaseBuilderWindow& w) {
                                FigureAux2,      FigureAux3,        FigureAux4,        FigureCurveFlag,
                                FigureCurveEndX, FigureCurveEndY,   FigureCurveStartX, FigureCurveStartY,
                                FigureCurveControlX, FigureCurveControlY};
-    for (int row = 0; row < 14; ++row) {
-      std::memcpy(copy[row], PreMouldTrace[row], sizeof(float) * FigureCapacity);
-      std::memcpy(figure[row], PreMouldTrace[row], sizeof(float) * FigureCapacity);
-    }
+    for (int row = 0; row < 14; ++row) std::memcpy(figure[row], copy[row], sizeof(float) * FigureCapacity);
     MouldedVersionKept = 0;
     return;
   }

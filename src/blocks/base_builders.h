@@ -14,10 +14,12 @@
 // BaseBuilderWindow.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "platform/canvas.h"
 #include "platform/colors.h"
 #include "plans/plan_selection.h"
 
@@ -48,6 +50,11 @@ enum class BuilderCall {
   RedrawAtMouse,            // Image1MouseMove at MouseX, MouseY
   RedrawFigure,             // DrawFigurePoints, DrawFigureCurves, DrawFigureLines
   WhitenPlanImage,          // Image3 white over the canvas
+  DrawMannequinOverlay,     // DrawMannequinOverlay
+  ComputeBustProfilePoints, // ComputeBustProfilePoints
+  JoinClosePoints,          // sSpeedButton51Click
+  JoinBaseNearPoints,       // sSpeedButton4_correction3Click
+  ZoomChanged,              // sTrackBar1Change
 };
 
 // What the builders need of the window. Names are design names; a name the
@@ -94,6 +101,22 @@ class BaseBuilderWindow {
   // The plan selected in the view and plan boxes (none: no plan).
   virtual std::optional<PlanRef> selectedPlan() const = 0;
   virtual void call(BuilderCall what) = 0;
+
+  // ---- What the trousers block and the moulding use besides (the defaults
+  // have nothing to draw on and change nothing) ----
+  // The font colour of a label (repainted at once).
+  virtual void setFontColour(const char* name, plat::TColor colour) { (void)name, (void)colour; }
+  // A control moved to the horizontal position `left` of its panel.
+  virtual void setLeft(const char* name, int left) { (void)name, (void)left; }
+  // The drawing Image1 and the plan image Image3, the size of the bust image
+  // Image2; Image1 made opaque; both images shown again after a drawing.
+  virtual plat::Canvas* drawingCanvas() { return nullptr; }
+  virtual plat::Canvas* planCanvas() { return nullptr; }
+  virtual QSize bustImageSize() const { return {}; }
+  virtual void setDrawingOpaque() {}
+  virtual void drawingChanged() {}
+  // The number of items of the retouch-memo list sListBox3.
+  virtual int memoCount() const { return 0; }
 };
 
 // The three builders (sSpeedButton84_cre_bust_faceClick,

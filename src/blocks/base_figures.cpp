@@ -113,15 +113,7 @@ bool SkirtLines(const BaseFigureInput& in, Edits& edits, bool loading) {
   if (!waist) return false;
 
   const int ppc = in.pixelsPerCm, z = in.zoom;
-  const int d = static_cast<int>(std::trunc((*hem + *ease) / 6.0 - *waist / 6.0));
-  const int dp = ((d * ppc) / 10) * z;
-  BustGuidePoints[2] -= static_cast<float>(dp);  // G2.X
-  BustGuidePoints[0] += static_cast<float>(dp);  // G1.X
-  BustKeyPoints.X[18] += static_cast<float>(dp);
-  BustKeyPoints.X[19] -= static_cast<float>(dp);
-
-  const double s6 = (*hem + *ease) / 6.0 * ppc * 0.1 * z;
-  BustMeasures.SixthOffsetPx = static_cast<float>(s6);
+  const double s6 = ShiftSkirtGuides(*hem, *ease, *waist, ppc, z);
   const double hw = static_cast<double>(in.bustImageWidth / 2);
   const double g2y = BustGuidePoints[3];
   const double control = loading ? *hip / 6.0 * ppc * 0.1 * z : s6;
@@ -175,6 +167,18 @@ void Finish(const BaseFigureInput& in) {
 }
 
 }  // namespace
+
+double ShiftSkirtGuides(double hem, double hemEase, double waist, int pixelsPerCm, int zoom) {
+  const int d = static_cast<int>(std::trunc((hem + hemEase) / 6.0 - waist / 6.0));
+  const int dp = ((d * pixelsPerCm) / 10) * zoom;
+  BustGuidePoints[2] -= static_cast<float>(dp);  // G2.X
+  BustGuidePoints[0] += static_cast<float>(dp);  // G1.X
+  BustKeyPoints.X[18] += static_cast<float>(dp);
+  BustKeyPoints.X[19] -= static_cast<float>(dp);
+  const double s6 = (hem + hemEase) / 6.0 * pixelsPerCm * 0.1 * zoom;
+  BustMeasures.SixthOffsetPx = static_cast<float>(s6);
+  return s6;
+}
 
 void ProjectBaseFigure(int bustImageWidth, int pixelsPerCm) { ProjectFigureOnBustAxis(bustImageWidth, pixelsPerCm); }
 

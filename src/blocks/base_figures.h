@@ -38,6 +38,11 @@ bool LoadFigureFromBustBase(const BaseFigureInput& in);
 // the axis of a bust image `bustImageWidth` wide, and the merge of near
 // points at `zoom` (anchors 0 .. FigureTop - 2, nothing when FigureTop <= 2).
 void ProjectBaseFigure(int bustImageWidth, int pixelsPerCm);
+// The skirt's side seams made straight: the guide points G1 and G2 and the
+// hip key points 18 and 19 move by the sixth of the hem less the sixth of
+// the waist (again on every call); returns the sixth of the hem in display
+// pixels, also kept in SixthOffsetPx.
+double ShiftSkirtGuides(double hem, double hemEase, double waist, int pixelsPerCm, int zoom);
 void MergeNearBasePoints(int zoom);
 
 }  // namespace talven

@@ -44,6 +44,10 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton88_affiche_profille = plat::namedButton(this, "sSpeedButton88_affiche_profille", "Moulage",
                                                       "Modification du moulage sur vue de profile", false);
   create->addWidget(sSpeedButton88_affiche_profille);
+  sSpeedButton82_moulage = plat::namedButton(
+      this, "sSpeedButton82_moulage", "Développer la partie du talven en cours ( moulage sur le buste )", false);
+  sSpeedButton82_moulage->setText(QStringLiteral("Mouler"));
+  create->addWidget(sSpeedButton82_moulage);
   SpeedButton25 = plat::namedButton(this, "SpeedButton25", "Revenir à la liste des tracés de base pour modification",
                                     true);
   SpeedButton25->setText(QStringLiteral("Liste"));

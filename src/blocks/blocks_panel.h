@@ -42,6 +42,8 @@ class BaseBlocksPanel : public QWidget {
   // Opens the moulding projection window; usable once a front moulding is
   // prepared.
   QToolButton* sSpeedButton88_affiche_profille = nullptr;
+  // Develops the block of the active view on the bust (the moulding).
+  QToolButton* sSpeedButton82_moulage = nullptr;
   // The view whose block is shown: "FACE", "DERRIERE" or "PROFILE".
   QLabel* Label196 = nullptr;
   // The retouch memos of the view (memos), with its list, the number of the

@@ -2,6 +2,8 @@
 
 #include "blocks/base_builders.h"
 #include "blocks/blocks_state.h"
+#include "blocks/moulding.h"
+#include "blocks/trousers_block.h"
 #include "blocks/view_figures.h"
 #include "bust/bust_state.h"
 #include "platform/service_slot.h"
@@ -42,6 +44,15 @@ class OwnBlocksService final : public BlocksService {
   void GenerateBaseFigurePoints() override {
     if (!g_window) return;
     if (talven::GenerateBaseFigurePoints(g_window->baseFigureInput())) g_window->redrawFigure();
+  }
+  void DevelopMouldingAgain() override {
+    if (g_builders) Synchronise_avec_moulage(*g_builders);
+  }
+  void ComputeMouldedDevelopment() override {
+    if (g_builders) talven::ComputeMouldedDevelopment(*g_builders);
+  }
+  void BuildTrousersBlock() override {
+    if (g_builders) talven::BuildTrousersBlock(*g_builders);
   }
   void FillFigureSurfaces() override {
     if (!g_window) return;

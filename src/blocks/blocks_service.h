@@ -55,6 +55,10 @@ class BlocksService {
   virtual void RestoreTrousersMeasuresFromBust() {}
   // Develops the moulding of the active view again (Synchronise_avec_moulage).
   virtual void DevelopMouldingAgain() {}
+  // The bodice developed on the bust and redrawn (ComputeMouldedDevelopment),
+  // and the trousers block of the active view (BuildTrousersBlock).
+  virtual void ComputeMouldedDevelopment() {}
+  virtual void BuildTrousersBlock() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -15,6 +15,8 @@ class OwnCommands final : public BustProjectCommands {
   void LoadFigureFromBustBase() override { blocksService().LoadFigureFromBustBase(); }
   void GenerateBaseFigurePoints() override { blocksService().GenerateBaseFigurePoints(); }
   void ApplyBaseMeasures() override { blocksService().ApplyBaseMeasures(); }
+  void ComputeMouldedDevelopment() override { blocksService().ComputeMouldedDevelopment(); }
+  void BuildTrousersBlock() override { blocksService().BuildTrousersBlock(); }
   // Until the moulding and the cutting plans are built these change nothing.
   void StoreCuttingPlan() override {}
   void ConfirmReturnToUnmouldedFigure() override {}

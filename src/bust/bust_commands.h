@@ -18,14 +18,12 @@ class BustProjectCommands {
   virtual void GenerateBaseFigurePoints() = 0;
   virtual void StoreCuttingPlan() = 0;                // sButton5_ajouterClick
   virtual void ConfirmReturnToUnmouldedFigure() = 0;  // the moulded-trace question
-  // The development of the moulded figure on the bust; until the base
-  // blocks bring it, it changes nothing.
+  // The development of the moulded figure on the bust, redrawn.
   virtual void ComputeMouldedDevelopment() {}
   // The measures of the trace-measure panel applied to the front and back
   // blocks (sSpeedButton83_modif_face_derriereClick), the trousers block
   // built from its segments (BuildTrousersBlock) and rebuilt from its stored
-  // measures (SpeedButton21_resetClick): the base blocks bring them; until
-  // then they change nothing.
+  // measures (SpeedButton21_resetClick), through the base blocks.
   virtual void ApplyBaseMeasures() {}
   virtual void BuildTrousersBlock() {}
   virtual void ResetTrousersBlock() {}

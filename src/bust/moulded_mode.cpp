@@ -54,6 +54,30 @@ void GiveBackTraceBeforeMoulding(const std::optional<PlanRef>& names) {
   GiveBackTraceState(MouldTraceState);
 }
 
+namespace {
+
+// The row of each kept array, by its offset in the snapshot.
+template <class F>
+void ForPreMouldRows(TFigureSnapshot& c, F&& f) {
+  const std::pair<int, float*> rows[] = {
+      {0, c.X},         {2, c.Y},          {4, c.Aux3},        {6, c.Aux4},         {9, c.ControlX},
+      {11, c.ControlY}, {12, c.CurveEndX}, {13, c.CurveEndY},  {14, c.CurveStartX}, {15, c.CurveStartY},
+      {16, c.LineFlag}, {17, c.CurveFlag}, {18, c.Aux1},       {19, c.Aux2}};
+  for (const auto& [row, values] : rows) f(PreMouldTrace[row], values);
+}
+
+}  // namespace
+
+void KeepPreMouldRows() {
+  ForPreMouldRows(TraceCopyBuffer.Arrays,
+                  [](std::uint32_t* row, const float* values) { std::memcpy(row, values, sizeof PreMouldTrace[0]); });
+  PreMouldFigureTop = FigureTop;
+}
+
+void TakePreMouldRows(TFigureSnapshot& to) {
+  ForPreMouldRows(to, [](const std::uint32_t* row, float* values) { std::memcpy(values, row, sizeof PreMouldTrace[0]); });
+}
+
 std::optional<MouldPrepareOutcome> PrepareMoulding(const MouldPrepareInput& in) {
   const std::optional<double> skirt = plat::strToFloat(in.skirtHeight);
   if (!skirt) {

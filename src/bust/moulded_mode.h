@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#include "editing/figure_snapshots_state.h"
 #include "plans/plan_selection.h"
 
 namespace talven {
@@ -21,6 +22,15 @@ void KeepTraceBeforeMoulding(const std::optional<PlanRef>& names);
 // The other way: TraceCopyBuffer and MouldTraceState back into the figure,
 // the plan slot's names and the trace state.
 void GiveBackTraceBeforeMoulding(const std::optional<PlanRef>& names);
+
+// The project's copy of the trace before moulding: the fourteen arrays of
+// TraceCopyBuffer (all but the spare value) into their rows of
+// PreMouldTrace (X 0, Y 2, Aux3 4, Aux4 6, ControlX 9, ControlY 11,
+// CurveEndX 12, CurveEndY 13, CurveStartX 14, CurveStartY 15, LineFlag 16,
+// CurveFlag 17, Aux1 18, Aux2 19), with PreMouldFigureTop = FigureTop; and
+// the rows back into the same arrays of `to`.
+void KeepPreMouldRows();
+void TakePreMouldRows(TFigureSnapshot& to);
 
 // What the preparation reads of the window.
 struct MouldPrepareInput {

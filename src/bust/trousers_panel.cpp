@@ -50,6 +50,7 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < TrousersSegmentCount; ++i) {
     auto* edit = named(new QLineEdit(content), TrousersSegmentEdits[static_cast<std::size_t>(i)]);
     edit->setText(QLatin1String(i >= TrousersMeasureFirst ? heights[i - TrousersMeasureFirst] : "0"));
+    edit->setMaxLength(5);
     // The caption is the segment's part of the edit name ("sEdit25_CD" -> "CD").
     QString caption = QLatin1String(TrousersSegmentEdits[static_cast<std::size_t>(i)]).mid(5);
     while (!caption.isEmpty() && (caption.front().isDigit() || caption.front() == QLatin1Char('_'))) caption.remove(0, 1);
@@ -57,6 +58,28 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(edit, i, 1);
     segments_[static_cast<std::size_t>(i)] = edit;
   }
+  // The rows that have no slot among the segments.
+  const struct {
+    QLineEdit* TrousersPanel::*edit;
+    const char* name;
+    const char* caption;
+    const char* text;
+    bool enabled;
+  } extra[] = {{&TrousersPanel::sEdit_GO, "sEdit_GO", "G O", "0", false},
+               {&TrousersPanel::sEdit50_GP_OP, "sEdit50_GP_OP", "G' O'", "0", false},
+               {&TrousersPanel::sEdit14_DeltaX_D, "sEdit14_DeltaX_D", "Ax'", "0", true},
+               {&TrousersPanel::sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'", "0", true}};
+  int row = TrousersSegmentCount;
+  for (const auto& e : extra) {
+    auto* edit = named(new QLineEdit(QLatin1String(e.text), content), e.name);
+    edit->setMaxLength(5);
+    edit->setEnabled(e.enabled);
+    grid->addWidget(new QLabel(QLatin1String(e.caption), content), row, 0);
+    grid->addWidget(edit, row++, 1);
+    this->*e.edit = edit;
+  }
+  sEdit16_deltaY_D->setToolTip(
+      QString::fromUtf8("Valeur + ou --  par rapport à la ligne de taille (Exp : - 2,5  (en cm)"));
   sScrollBox1->setWidget(content);
   lay->addWidget(sScrollBox1, 1);
 
@@ -77,6 +100,9 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
                                                     sSpeedButton94_modifier})
     buttons->addWidget(w);
   lay->addLayout(buttons);
+  // Placed by hand: the build moves it over the active view's columns.
+  Label287 = named(new QLabel(QStringLiteral("Vue active"), this), "Label287");
+  Label287->move(126, 2);
   hide();
 
   plat::onClick(sSpeedButton101, [this] { sSpeedButton101Click(); });

@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QToolButton;
@@ -64,6 +65,13 @@ class TrousersPanel : public QWidget {
   QToolButton* SpeedButton21_reset = nullptr;
   QCheckBox* sCheckBox23 = nullptr;
   QCheckBox* sCheckBox24 = nullptr;
+  // "Vue active", moved over the columns of the active view.
+  QLabel* Label287 = nullptr;
+  // The segments without a slot ("G O", "G' O'") and the back shifts.
+  QLineEdit* sEdit_GO = nullptr;
+  QLineEdit* sEdit50_GP_OP = nullptr;
+  QLineEdit* sEdit14_DeltaX_D = nullptr;
+  QLineEdit* sEdit16_deltaY_D = nullptr;
 
  private:
   void run(TrousersCommand c) const {

@@ -183,8 +183,31 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
         f_.Image3->canvas().clear(plat::clWhite);
         f_.Image3->update();
         break;
+      case BuilderCall::DrawMannequinOverlay: f_.DrawMannequinOverlay(); break;
+      case BuilderCall::ComputeBustProfilePoints: f_.ComputeBustProfilePoints(); break;
+      case BuilderCall::JoinClosePoints: f_.sSpeedButton51Click(); break;
+      case BuilderCall::JoinBaseNearPoints: f_.sSpeedButton4_correction3Click(); break;
+      case BuilderCall::ZoomChanged: f_.sTrackBar1Change(); break;
     }
   }
+  void setFontColour(const char* name, plat::TColor colour) override {
+    if (auto* label = f_.controls().get<QLabel>(name)) {
+      plat::setFontColor(label, colour);
+      label->repaint();
+    }
+  }
+  void setLeft(const char* name, int left) override {
+    if (QWidget* w = f_.controls().get<QWidget>(name)) w->move(left, w->y());
+  }
+  plat::Canvas* drawingCanvas() override { return &f_.Image1->canvas(); }
+  plat::Canvas* planCanvas() override { return &f_.Image3->canvas(); }
+  QSize bustImageSize() const override { return {f_.Image2->canvas().width(), f_.Image2->canvas().height()}; }
+  void setDrawingOpaque() override { f_.Image1->setTransparent(false); }
+  void drawingChanged() override {
+    f_.Image1->update();
+    f_.Image3->update();
+  }
+  int memoCount() const override { return f_.basePatterns().sListBox3->count(); }
 
  private:
   TForm1& f_;

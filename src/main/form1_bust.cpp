@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "blocks/blocks_panel.h"
+#include "blocks/blocks_service.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_project.h"
@@ -129,6 +130,7 @@ void TForm1::buildBust() {
   bustSelection_->setWindow(bustWindow_);
   plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
   plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
+  plat::onClick(basePatterns_->sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
   basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
                                   [this](const char* name, bool on) { controls().setEnabled(name, on); }});
   // The base patterns of the bust's sides open once a project is started on a bust.

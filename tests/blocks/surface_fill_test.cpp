@@ -2,6 +2,8 @@
 // warning and the sleeve tube of the profile view.
 #include <gtest/gtest.h>
 
+#include "block_state_fixture.h"
+
 #include "blocks/blocks_state.h"
 #include "blocks/surface_fill.h"
 #include "bust/bust_state.h"
@@ -18,16 +20,12 @@ constexpr plat::TColor kUpper = plat::rgb(10, 200, 10);
 constexpr plat::TColor kLower = plat::clSkyBlue;
 constexpr plat::TColor kArm = plat::rgb(200, 10, 10);
 
-class SurfaceFillTest : public ::testing::Test {
+class SurfaceFillTest : public BlockStateTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
+    BlockStateTest::SetUp();
     image.clear(plat::clWhite);
   }
-  void TearDown() override { ResetAllState(StateReset::Start); }
 
   SurfaceFillInput Input(int type) const {
     SurfaceFillInput in;

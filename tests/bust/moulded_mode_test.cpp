@@ -82,6 +82,27 @@ TEST_F(MouldedModeTest, PreparingTwiceKeepsTheTraceBeforeTheFirstPreparation) {
   EXPECT_EQ(SkirtHeight, 499);  // (60 + 4) x 78 x 0.1
 }
 
+TEST_F(MouldedModeTest, TheProjectsRowsKeepTheFourteenArraysAndGiveThemBack) {
+  TFigureSnapshot& c = TraceCopyBuffer.Arrays;
+  float* const arrays[15] = {c.X,        c.Y,        c.LineFlag,  c.Aux1,      c.Aux2,        c.Aux3,
+                             c.Aux4,     c.CurveFlag, c.CurveEndX, c.CurveEndY, c.CurveStartX, c.CurveStartY,
+                             c.SpareValue, c.ControlX, c.ControlY};
+  for (int k = 0; k < 15; ++k) arrays[k][5] = 100.0f + k;
+  FigureTop = 44;
+  KeepPreMouldRows();
+  EXPECT_EQ(PreMouldFigureTop, 44);
+  float y;
+  std::memcpy(&y, &PreMouldTrace[2][5], 4);
+  EXPECT_EQ(y, 101.0f) << "Y in row 2";
+  for (int row : {1, 3, 5, 7, 8, 10, 20}) EXPECT_EQ(PreMouldTrace[row][5], 0u) << "row " << row << " unused";
+  TFigureSnapshot back{};
+  TakePreMouldRows(back);
+  float* const got[15] = {back.X,    back.Y,         back.LineFlag,  back.Aux1,      back.Aux2,
+                          back.Aux3, back.Aux4,      back.CurveFlag, back.CurveEndX, back.CurveEndY,
+                          back.CurveStartX, back.CurveStartY, back.SpareValue, back.ControlX, back.ControlY};
+  for (int k = 0; k < 15; ++k) EXPECT_EQ(got[k][5], k == 12 ? 0.0f : 100.0f + k) << "array " << k;
+}
+
 TEST_F(MouldedModeTest, ABadSkirtTextIsReportedAndChangesNothing) {
   FigureX[1] = 1234.0f;
   MouldingCorrected = 1;

@@ -101,7 +101,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
-     {"sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage", "sSpeedButton83_correction_point",
+     {"sPanel44", "sSpeedButton43_retouche", "sSpeedButton83_correction_point",
       "sSpeedButton91", "sSpeedButton93_retour_tracer", "Image70"}},
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},

@@ -37,7 +37,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
      {"sLabel1", "sLabel120", "sLabel121", "sLabel137", "sLabel2", "sLabel3"}},
     {"Drawing tab, base-pattern panel sPanel40",
      {"SpeedButton27_reconstruit", "sLabel122", "sLabel82", "sLabel83", "sLabel92", "sSpeedButton43_retouche",
-      "sSpeedButton82_moulage", "sSpeedButton83_correction_point", "sSpeedButton91",
+      "sSpeedButton83_correction_point", "sSpeedButton91",
       "sSpeedButton93_retour_tracer"}},
     {"Drawing tab, collections sPanel25",
      {"Label30"}},
@@ -79,7 +79,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
       "Label298", "Label299", "Label300", "Label301", "Label302", "Label303", "Label304", "Label305",
       "Label306", "Label315", "Label318", "sLabel84", "sLabel86", "sLabel88", "tour_taille_tracer11"}},
     {"Floating trousers panel sPanel62",
-     {"Label267", "Label268", "Label270", "Label273", "Label287", "sLabel148", "sLabel151", "sLabel152",
+     {"Label267", "Label268", "Label270", "Label273", "sLabel148", "sLabel151", "sLabel152",
       "sLabel153"}},
 };
 

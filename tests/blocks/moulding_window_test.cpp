@@ -1,0 +1,116 @@
+// The moulding button and the trousers block in the real main window: the
+// question while the type can change, a bodice front moulded with its
+// buttons, message, zoom and scroll, and the trousers window's controls
+// during the build.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+
+#include "block_window_fixture.h"
+#include "blocks/blocks_panel.h"
+#include "blocks/blocks_service.h"
+#include "blocks/blocks_state.h"
+#include "blocks/garment_picker_panel.h"
+#include "bust/bust_state.h"
+#include "bust/trousers_panel.h"
+#include "canvas/figure_model.h"
+#include "editing/figure_snapshots_state.h"
+#include "main/form1.h"
+#include "main/settings_panel.h"
+
+namespace talven {
+namespace {
+
+class MouldingWindowTest : public BlockWindowTest {
+ protected:
+  void SetUp() override {
+    BlockWindowTest::SetUp();
+    if (auto* r = form->controls().get<QRadioButton>("sRadioButton30_avec_tracer_base")) r->setChecked(true);
+    form->controls().get<QWidget>("sPanel40")->setVisible(true);
+    form->settings().sCheckBox25->setChecked(false);
+  }
+  QComboBox& types() { return *form->garmentPicker().sComboBox13_selection_type; }
+  QToolButton& mould() { return *form->basePatterns().sSpeedButton82_moulage; }
+};
+
+TEST_F(MouldingWindowTest, WhileTheTypeCanChangeNoLeavesEverythingAsItWas) {
+  types().setCurrentIndex(gtFittedBlouse);
+  form->sSpeedButton84_cre_bust_faceClick();
+  types().setEnabled(true);
+  messages.clear();
+  messages.queueAnswer(plat::Answer::No);
+  mould().setEnabled(true);
+  mould().click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8("Pour obtenir la version moulée du tracé en cours, \nvous "
+                                                         "validez la sélection de ce type de tracé! \n"));
+  EXPECT_TRUE(types().isEnabled());
+  EXPECT_TRUE(form->garmentPicker().typeButtons[0]->isEnabled());
+  EXPECT_EQ(MouldedMode, 0);
+}
+
+TEST_F(MouldingWindowTest, ABodiceFrontIsMouldedAtItsZoomAndScroll) {
+  types().setCurrentIndex(gtFittedBlouse);
+  form->sSpeedButton84_cre_bust_faceClick();
+  ASSERT_EQ(BustFrontView, 1);
+  ASSERT_GE(FigureTop, 28);
+  types().setEnabled(false);
+  form->sTrackBar1->setValue(3);
+  QScrollBar* scroll = form->ScrollBox5->verticalScrollBar();
+  scroll->setValue(std::min(120, scroll->maximum()));
+  const int scrollBefore = scroll->value();
+  messages.clear();
+  mould().setEnabled(true);
+  mould().click();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(MouldedMode, 1);
+  EXPECT_FALSE(mould().isEnabled());
+  EXPECT_TRUE(form->basePatterns().sSpeedButton88_affiche_profille->isEnabled());
+  EXPECT_EQ(form->message_info->text(),
+            QString::fromUtf8("Mode développé du tracé se rapprochant des mesures prises sur le buste en cours "
+                              "(Moulage v1), il est possible de retoucher ces mesures avec l'outil de retouche pour "
+                              "corriger ce développé de base."));
+  EXPECT_EQ(form->sTrackBar1->value(), 3);
+  EXPECT_EQ(scroll->value(), scrollBefore);
+
+  EXPECT_FALSE(std::equal(FigureX, FigureX + 28, TraceCopyBuffer.Arrays.X)) << "developed";
+
+  float once[120];
+  std::copy(FigureX, FigureX + 120, once);
+  blocksService().DevelopMouldingAgain();
+  EXPECT_TRUE(std::equal(once, once + 120, FigureX)) << "moulding twice gives the figure of moulding once";
+}
+
+TEST_F(MouldingWindowTest, TheTrousersBuildLocksTheZoomAndPlacesTheActiveViewLabel) {
+  TrousersPanel& panel = form->trousers();
+  panel.show();
+  BustFrontView = 1;
+  blocksService().BuildTrousersBlock();
+  EXPECT_FALSE(form->sTrackBar1->isEnabled());
+  EXPECT_FALSE(form->sButton1->isEnabled());
+  EXPECT_FALSE(form->sButton2->isEnabled());
+  EXPECT_EQ(form->sTrackBar1->value(), 1);
+  const QScrollBar* scroll = form->ScrollBox5->verticalScrollBar();
+  EXPECT_EQ(scroll->value(), std::min(430, scroll->maximum()));
+  EXPECT_EQ(panel.Label287->x(), 126);
+  EXPECT_EQ(panel.segment(5)->text(), QStringLiteral("21,5")) << "A B";
+  EXPECT_TRUE(panel.segment(5)->isEnabled());
+  BustFrontView = 0;
+  BustBackView = 1;
+  blocksService().BuildTrousersBlock();
+  EXPECT_EQ(panel.Label287->x(), 350);
+  EXPECT_FALSE(panel.segment(5)->isEnabled());
+  EXPECT_TRUE(panel.sEdit14_DeltaX_D->isEnabled());
+}
+
+}  // namespace
+}  // namespace talven
