@@ -54,6 +54,10 @@ void ResetPlansState(StateReset what) {
   HoverLineKind = 1;
   HoverCurveStartX = HoverCurveStartY = HoverControlX = HoverControlY = HoverCurveEndX = HoverCurveEndY = 0;
   HoverDeltaX = HoverDeltaY = HoverLineAngle = 0;
+  CutPlanLineIndex = 0;
+  LinkChoiceEnabled = 1;
+  LinkPoint = {};
+  LinkCornerBase = {};
 }
 
 }  // namespace talven

@@ -120,6 +120,24 @@ inline std::int32_t InvertPnFlags[PlanLines] = {};
 // Graded sizes drawn by the latest redraw of the checked sizes.
 inline int CheckedSizesDrawn = 0;
 
+// The line of the shown plan the angular-link panel stands on (1-based,
+// line L from point L - 1 to point L; 0 before any browse).
+inline int CutPlanLineIndex = 0;
+// 0 while the line browser sets the link radios itself, so that their click
+// handler leaves the flag as it is.
+inline int LinkChoiceEnabled = 1;
+// The corner correction of the current line for the size shown, in pixels
+// of the plan image ((CornerDx div 10) x zoom, (CornerDy div 10) x zoom).
+struct LinkPointXY {
+  int x = 0;
+  int y = 0;
+};
+inline LinkPointXY LinkPoint;
+// The corner correction the up-downs of the angular-link panel add to, in
+// model units (the stored value div 10 x 10), taken whenever they are set
+// to 0: a store writes base + 10 x position.
+inline LinkPointXY LinkCornerBase;
+
 // Start value of the line names: every name "Non identifié!".
 void InitPlanLineNames();
 

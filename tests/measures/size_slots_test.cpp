@@ -457,8 +457,10 @@ TEST_F(SizeSlotsTest, TheLineListAndItsLengths) {
   EXPECT_EQ(lines.firstAngle, QStringLiteral("12,35"));
   EXPECT_EQ(SavedCutPlanPointCount, 4);
   EXPECT_EQ(CutPlanLineBackup[0][1], 780.0f);
+  // Before a contour was selected in this run the list is the same: one
+  // item per line, as every reader of the list takes it.
   CutPlanReady = 0;
   lines = ListPieceLineNames(plan);
-  EXPECT_EQ(lines.items, (QStringList{"P0->P1", "P2->P3"}));
+  EXPECT_EQ(lines.items, (QStringList{"P0->P1", "P1->P2", "P2->P3"}));
   CutPlanChordAngle[0][0][0] = 0;
 }
