@@ -220,6 +220,12 @@ void SizePanel::CheckListBox6ClickCheck() {
   GradingChangedForOutline = 1;
   selectRow(selected);
   if (CheckListBox6->count() > 0 && CheckListBox6->currentRow() < 0) selectRow(0);
+  // The flags, differences and corner of the selected size are the shown
+  // ones again, so that the handlers that write them back into the selected
+  // size's slot never write another size's.
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  if (plan && ShowCreatedSize(*plan, CheckListBox6->currentRow()))
+    SetLinkPoint(*plan, CheckListBox6->currentRow(), CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
   sSpeedButton04620->setEnabled(false);
   sSpeedButton06800->setEnabled(false);
   if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());

@@ -143,9 +143,10 @@ void InitPlanLineNames();
 
 // The cutting-plan state put back: Start to the program's start values (no
 // plan, every line "Non identifié!"); NewProject and ProjectClosed empty the
-// plan with its saved lengths, backups, names and link corrections and end
-// the isolation and the archive request (NewProject also the plan line
-// counts); CollectionChanged keeps it.
+// plan with its saved lengths, backups, names and link corrections, the
+// flags of the size shown and the line browsed, and end the isolation and
+// the archive request (NewProject also the plan line counts);
+// CollectionChanged keeps it.
 void ResetPlansState(StateReset what);
 
 }  // namespace talven
