@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "measures/measures_state.h"
+#include "measures/size_deviation_editor.h"
 #include "measures/size_grading_state.h"
 
 namespace talven {
@@ -53,10 +54,8 @@ void copyLine(TLinkCorrections& c, int plan, int from, int to, int line) {
 
 }  // namespace
 
-int LinkFlagElement(int line) { return line >= 1 && 2 * line < PlanLines ? 2 * line : -1; }
-
 bool ShownLineFlag(LineFlag flag, int line) {
-  const int e = LinkFlagElement(line);
+  const int e = LineFlagEntry(line);
   return e >= 0 && shownTable(flag)[e] == 1;
 }
 
@@ -64,7 +63,7 @@ bool StoreLineFlag(const PlanRef& plan, LineFlag flag, int line, int item, bool 
   const int slot = slotOf(item);
   if (slot < 0 || !validPlan(plan)) return false;
   std::int32_t* shown = shownTable(flag);
-  const int e = LinkFlagElement(line);
+  const int e = LineFlagEntry(line);
   if (e >= 0 && (flag != LineFlag::Link || LinkChoiceEnabled == 1)) shown[e] = set ? 1 : 0;
   std::copy_n(shown, PlanLines, slotTable(flag, plan, slot));
   return true;

@@ -5,17 +5,13 @@
 // A size is addressed by its created-size item; the item carries the size
 // slot it stands for, and with no such item nothing is read or written. A
 // line L keeps its flags at element 2L, so lines 1 .. 59 have flags and
-// lines 60 and above have none.
+// lines 60 and above have none (LineFlagEntry).
 #pragma once
 
 #include "plans/plan_selection.h"
 #include "plans/plans_state.h"
 
 namespace talven {
-
-// Element of line `line` in the per-line flag tables; -1 when the line has
-// no place (below 1, or 2L beyond the 120 elements).
-int LinkFlagElement(int line);
 
 enum class LineFlag {
   Link,          // LinkFlags: "Avec liaison" / "Sans liaison"

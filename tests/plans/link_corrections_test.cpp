@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "measures/measures_state.h"
+#include "measures/size_deviation_editor.h"
 #include "measures/size_grading_state.h"
 #include "plans/link_corrections.h"
 #include "plans/plans_state.h"
@@ -27,7 +28,7 @@ class LinkCorrectionsTest : public ::testing::Test {
 
 TEST_F(LinkCorrectionsTest, ALineKeepsItsFlagsAtElement2LAndLine60HasNone) {
   const std::vector<std::pair<int, int>> cases = {{-1, -1}, {0, -1}, {1, 2}, {3, 6}, {59, 118}, {60, -1}, {200, -1}};
-  for (const auto& [line, element] : cases) EXPECT_EQ(LinkFlagElement(line), element) << line;
+  for (const auto& [line, element] : cases) EXPECT_EQ(LineFlagEntry(line), element) << line;
 }
 
 TEST_F(LinkCorrectionsTest, AnInversionIsSetAndClearedAndCopiedIntoTheSlotTheItemCarries) {

@@ -158,6 +158,17 @@ TEST_F(PlanSizesWindowTest, DeletingASizeAsksThenEmptiesItsSlotAndKeepsTheOthers
   EXPECT_EQ(sizes().CheckListBox6->item(0)->text(), QStringLiteral("Base : 38"));
   EXPECT_EQ(SizeSlotCaption({kView, kPlan}, 0), QStringLiteral("Base : 38"));
   EXPECT_EQ(sizes().sLabel31->text(), QStringLiteral("1"));
+
+  // In Italian the question is asked in English, never skipped.
+  LanguageIndex = 2;
+  messages->clear();
+  messages->queueAnswer(plat::Answer::No);
+  select(0);
+  sizes().sSpeedButton0582->click();
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Are you sure you want to delete this size from the list ?"));
+  EXPECT_EQ(sizes().CheckListBox6->count(), 1);
+  LanguageIndex = 0;
 }
 
 TEST_F(PlanSizesWindowTest, AClickSetsThePenToTheBaseOrTheMarginColour) {
