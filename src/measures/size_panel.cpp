@@ -252,7 +252,6 @@ void SizePanel::sSpeedButton0582Click() {
       selectRow(0);
       CheckListBox6DblClick();
     }
-    if (out.baseRecreated) showCreatedSizes();
   }
   sLabel31->setText(QString::number(CheckListBox6->count()));
 }
