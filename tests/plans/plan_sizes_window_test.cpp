@@ -208,7 +208,9 @@ TEST_F(PlanSizesWindowTest, TheBrowserWrapsShowsLineLAndSetsTheLinkRadioOnly) {
   sizes().CheckListBox6DblClick();
   ASSERT_EQ(LinkFlags[2], 0);
   ASSERT_EQ(LinkFlags[8], 1);
-  links().sSpeedButton31_correctionClick();
+  ASSERT_TRUE(sizes().sSpeedButton31_correction->isEnabled()) << "showing a size enables the link panel's button";
+  sizes().sSpeedButton31_correction->click();
+  EXPECT_TRUE(links().isVisibleTo(form.get()));
   EXPECT_EQ(links().geometry(), QRect(1200, 50, 281, 659));
   EXPECT_EQ(links().Label190->text(), QString::fromUtf8("Taille créée : 40"));
   ASSERT_EQ(form->planLines().sComboBox1->count(), 4);
@@ -313,6 +315,30 @@ TEST_F(PlanSizesWindowTest, ACornerStoreAtZoom10AndTheButtonsStopAt1400) {
   EXPECT_EQ(SizeLinkCorrections.CornerDx[kPlan][1][37], 30);
   EXPECT_EQ(SizeLinkCorrections.CornerDy[kPlan][1][37], 0);
   EXPECT_EQ(SizeLinkCorrections.CornerDx[kPlan][2][5], 0);
+}
+
+TEST_F(PlanSizesWindowTest, SaMargeStoresTheMarginsCornerAndNonCentresAndStores) {
+  threeSizes();
+  select(1);
+  sizes().CheckListBox6DblClick();
+  CutPlanLineIndex = 3;
+  SizeLinkCorrections.CornerDx[kPlan][1][3] = 25;
+  links().sSpeedButton31_correctionClick();
+  links().sRadioButton41->setChecked(true);  // stores both directions at 0
+  EXPECT_EQ(MarginLinkCorrections.CornerDx[kPlan][1][3], 20);
+  links().sButton8->click();
+  EXPECT_EQ(MarginLinkCorrections.CornerDy[kPlan][1][3], 20);
+  EXPECT_EQ(SizeLinkCorrections.CornerDy[kPlan][1][3], 0) << "the size's own corner stays";
+  links().sRadioButton38->setChecked(true);
+  EXPECT_EQ(SizeLinkCorrections.CornerDy[kPlan][1][3], 20) << "La taille takes the positions";
+  links().sRadioButton36->setChecked(true);
+  links().sRadioButton37->setChecked(true);  // "Non": back to 0, stored
+  EXPECT_EQ(links().sUpDown11->position(), 0);
+  EXPECT_EQ(SizeLinkCorrections.CornerDy[kPlan][1][3], 20);
+  EXPECT_EQ(SizeLinkCorrections.CornerDx[kPlan][1][3], 20);
+  links().sSpeedButton43_centrerClick();
+  links().sSpeedButton55_sortie->click();
+  EXPECT_FALSE(links().isVisible());
 }
 
 TEST_F(PlanSizesWindowTest, OuiCopiesTheCurrentLineToEveryCreatedSizeButTheBase) {
