@@ -60,6 +60,7 @@ class TrousersPanel;         // bust/trousers_panel.h
 class SizePanel;          // measures/size_panel.h
 class PlanLinesPanel;     // plans/plan_lines_panel.h
 class SizeDifferencePanel;  // measures/size_difference_panel.h
+class LinkCorrectionPanel;  // plans/link_correction_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
@@ -549,6 +550,10 @@ class TForm1 : public QMainWindow {
   PlanLinesPanel& planLines() const { return *planLines_; }
   // The size deviation editor (sPanel27).
   SizeDifferencePanel& sizeDifferences() const { return *sizeDifferences_; }
+  // The angular-link panel of the created sizes (sPanel57).
+  LinkCorrectionPanel& linkCorrections() const { return *linkCorrections_; }
+  // "All" of the line panel: the lengths of every plan of every view again.
+  void SpeedButton27_allClick();
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -737,6 +742,7 @@ class TForm1 : public QMainWindow {
   InformationPage* information_ = nullptr;
   PlanLinesPanel* planLines_ = nullptr;
   SizeDifferencePanel* sizeDifferences_ = nullptr;
+  LinkCorrectionPanel* linkCorrections_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The widths the side panel sPanel14 still has to pass through, last first.

@@ -31,11 +31,14 @@
 #include "measures/table_creation_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/link_correction_panel.h"
 #include "plans/plan_commands.h"
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_snapshot.h"
 #include "plans/plans_state.h"
+#include "platform/canvas.h"
+#include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -73,7 +76,34 @@ void TForm1::bindGrading() {
     for (const char* name : TraceSaveButtonsAfterRecall) controls().setEnabled(name, true);
     for (const char* name : {"sSpeedButton046", "sSpeedButton86", "sSpeedButton33"}) controls().setEnabled(name, false);
   };
+  calls.setPlanPen = [this](bool base) {
+    plat::Canvas& canvas = Image3->canvas();
+    const plat::TColor colour =
+        (base ? settings_->sColorBox_couleur_base : settings_->sColorBox_couleur_marge)->selectedColor();
+    canvas.brush().color = colour;
+    canvas.pen().color = colour;
+    canvas.pen().width = 2;
+  };
+  calls.zoom = [this] { return sTrackBar2->value(); };
+  calls.sizeShown = [this] { sizeDifferences_->sizeShown(); };
+  calls.sizeSelected = [this](const QString& text) {
+    plat::setFontColor(linkCorrections_->Label190, plat::clFuchsia);
+    linkCorrections_->Label190->setText(text);
+  };
   sizes_->setCalls(std::move(calls));
+  plat::onClick(sizes_->sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
+  LinkCorrectionPanel::Calls links;
+  links.selectedPlan = [this] { return selectedPlan(); };
+  links.zoom = [this] { return sTrackBar2->value(); };
+  links.planImage = [this] { return &Image3->canvas(); };
+  links.sizeItem = [this] { return sizes_->CheckListBox6->currentRow(); };
+  links.sizeItemText = [this] {
+    const QListWidgetItem* item = sizes_->CheckListBox6->currentItem();
+    return item ? item->text() : QString();
+  };
+  links.redrawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
+  linkCorrections_->setCalls(std::move(links));
+  plat::onClick(planLines_->SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
@@ -139,6 +169,7 @@ void TForm1::bindGrading() {
     planLines_->sComboBox1->setCurrentIndex(line - 1);
     planLines_->sComboBox3->setEditText(PlanLineNameEntry(*plan, line));
   };
+  editor.hideLinkPanel = [this] { linkCorrections_->hide(); };
   sizeDifferences_->setCalls(std::move(editor));
   plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
   if (auto* b = controls().get<QToolButton>("sSpeedButton058")) plat::onClick(b, [this] { sSpeedButton058Click(); });

@@ -116,6 +116,7 @@ void TForm1::bindCuttingPlan() {
   access.imageChanged = [this] { Image3->update(); };
   access.isolate = [this] { sSpeedButton46Click(); };
   access.stepToIsolationPosition = [this] { sUpDown6_isolationClick(); };
+  access.drawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
   setPlanPageAccess(std::move(access));
 }
 

@@ -1,15 +1,14 @@
 #include "measures/size_difference_panel.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 #include "measures/measure_messages.h"
 #include "measures/size_deviation_editor.h"
 #include "measures/size_slots.h"
@@ -44,68 +43,73 @@ int shownColumn() {
 
 }  // namespace
 
+// Rows of the panel: the caption of size k (34 + 2k) at top 137 + 20k, its
+// difference edit at 134 + 20k.
+constexpr int RowLabelTop = 137;
+constexpr int RowEditTop = 134;
+constexpr int RowMarkTop = 136;
+constexpr int RowPitch = 20;
+
+static int markerTop(int column) { return column == 0 ? RowEditTop : RowMarkTop + RowPitch * column; }
+
 SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel27"));
   setAutoFillBackground(true);
-  auto* col = new QVBoxLayout(this);
-  col->setContentsMargins(4, 4, 4, 4);
+  resize(417, 481);
   sLabel32 = label(this, "sLabel32", "Modification des écarts sur taille");
-  col->addWidget(sLabel32, 0, Qt::AlignHCenter);
-  auto* name = new QHBoxLayout;
+  sLabel32->setGeometry(8, 8, 400, 20);
+  sLabel32->setAlignment(Qt::AlignHCenter);
   Label105 = label(this, "Label105", "Nom :");
+  Label105->setGeometry(16, 44, 40, 20);
   sComboBox5 = plat::named(new QComboBox(this), "sComboBox5");
   sComboBox5->setEditable(true);
   sComboBox5->setEditText(QStringLiteral("Non renseigné"));
   sComboBox5->setEnabled(false);
+  sComboBox5->setGeometry(60, 42, 220, 22);
   sComboBox5->hide();
   sUpDown2 = plat::named(new plat::UpDown(this), "sUpDown2");
   sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
   sUpDown2->setRange(0, PlanLines + 1);
-  name->addWidget(Label105);
-  name->addWidget(sComboBox5, 1);
-  name->addWidget(sUpDown2);
-  col->addLayout(name);
+  sUpDown2->setGeometry(290, 40, 24, 28);
 
-  auto* grid = grid_ = new QGridLayout;
   Label99 = label(this, "Label99", "Taille");
+  Label99->setGeometry(16, 110, 50, 18);
   Label101 = label(this, "Label101", "Difference (cm)");
+  Label101->setGeometry(70, 110, 110, 18);
   Label110 = label(this, "Label110", "Base");
-  grid->addWidget(Label99, 0, 0);
-  grid->addWidget(Label101, 0, 1);
-  grid->addWidget(Label110, 0, 2);
+  Label110->setGeometry(190, RowLabelTop, 40, 18);
+  sImage3 = plat::named(new QLabel(QStringLiteral("◆"), this), "sImage3");
+  sImage3->setGeometry(232, RowLabelTop, 16, 18);
   for (int c = 0; c < MeasureSizes; ++c) {
     sizeLabels[c] = plat::named(new QLabel(QString::number(34 + 2 * c), this), kSizeLabels[c]);
+    sizeLabels[c]->setGeometry(24, RowLabelTop + RowPitch * c, 30, 18);
     Dim[c] = plat::named(new QLineEdit(QStringLiteral("00,00"), this), kDimEdits[c]);
     Dim[c]->setMaxLength(6);
     Dim[c]->setEnabled(false);
-    grid->addWidget(sizeLabels[c], c + 1, 0);
-    grid->addWidget(Dim[c], c + 1, 1);
+    Dim[c]->setGeometry(70, RowEditTop + RowPitch * c, 70, 20);
   }
+  sImage7 = plat::named(new QLabel(QStringLiteral("◀"), this), "sImage7");
+  sImage7->setGeometry(146, RowEditTop, 16, 18);
   sCheckBox10 = plat::named(new QCheckBox(QStringLiteral("H"), this), "sCheckBox10");
+  sCheckBox10->setGeometry(256, RowEditTop, 40, 18);
   sCheckBox11 = plat::named(new QCheckBox(QStringLiteral("V"), this), "sCheckBox11");
-  grid->addWidget(sCheckBox10, 1, 2);
-  grid->addWidget(sCheckBox11, 1, 3);
-  col->addLayout(grid);
+  sCheckBox11->setGeometry(300, RowEditTop, 40, 18);
 
-  auto* apply = new QHBoxLayout;
+  const int below = RowEditTop + RowPitch * MeasureSizes + 12;
   sSpeedButton63 = plat::namedButton(this, "sSpeedButton63", "Appliquer",
                           "Modifier les paramètres de la droite ou courbe sélectionnée", false);
+  sSpeedButton63->setGeometry(16, below, 120, 26);
   sSpeedButton58001 = plat::namedButton(this, "sSpeedButton58001", "Restaurer", "Restaurer les paramètres précédents", false);
-  apply->addWidget(sSpeedButton63);
-  apply->addWidget(sSpeedButton58001);
-  col->addLayout(apply);
+  sSpeedButton58001->setGeometry(146, below, 120, 26);
   sSpeedButton46001 = plat::namedButton(this, "sSpeedButton46001", "Modifier le fichier de mesure source",
                              "Modifier le fichier de mesure source", false);
-  col->addWidget(sSpeedButton46001);
-  auto* close = new QHBoxLayout;
+  sSpeedButton46001->setGeometry(16, below + 34, 250, 26);
   sSpeedButton67 = plat::namedButton(this, "sSpeedButton67", "Annuler", "Annule la dernière modification puis sortie", true);
+  sSpeedButton67->setGeometry(16, below + 68, 120, 26);
   sSpeedButton64 = plat::namedButton(this, "sSpeedButton64", "Ok", "Sortie de l'outil de modification des paramètres", true);
-  close->addWidget(sSpeedButton67);
-  close->addWidget(sSpeedButton64);
-  col->addLayout(close);
+  sSpeedButton64->setGeometry(146, below + 68, 120, 26);
   Label116 = label(this, "Label116", "");
   Label116->hide();
-  col->addStretch(1);
 
   QObject::connect(sUpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown2Click(); }); });
   for (int c = 0; c < MeasureSizes; ++c) plat::onEditChange(Dim[c], [this, c] { DimChange(c); });
@@ -118,6 +122,8 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   });
   plat::onClick(sCheckBox10, [this] { sCheckBox10Click(); });
   plat::onClick(sCheckBox11, [this] { sCheckBox11Click(); });
+  // Dragged by its background; a click that does not move it ends the tool.
+  plat::makeDraggable(this, [] { ClearToolMode(); });
   hide();
 }
 
@@ -126,10 +132,11 @@ int SizeDifferencePanel::browsedLine() const {
   return lines ? lines->currentIndex() + 1 : 0;
 }
 
-void SizeDifferencePanel::placeOnRow(QWidget* widget, int column, int gridColumn) {
-  if (column < 0 || column >= MeasureSizes) return;
-  grid_->removeWidget(widget);
-  grid_->addWidget(widget, column + 1, gridColumn);
+void SizeDifferencePanel::moveToTop(QWidget* widget, int top) { widget->move(widget->x(), top); }
+
+void SizeDifferencePanel::sizeShown() {
+  sLabel32->setText(QStringLiteral("Ecart entre Base et Taille ") + QString::number(DisplayedSizeText.trimmed().toInt()));
+  ShowLineSizeDifferences();
 }
 
 void SizeDifferencePanel::sSpeedButton04620Click() {
@@ -163,9 +170,11 @@ void SizeDifferencePanel::sSpeedButton04620Click() {
   raise();
   if (calls_.hideMarginPanel) calls_.hideMarginPanel();
   if (calls_.showPieceLines) calls_.showPieceLines(ListPieceLineNames(*p));
-  sLabel32->setText(QStringLiteral("Ecart entre Base et Taille ") + QString::number(DisplayedGradeSize));
+  sLabel32->setText(QStringLiteral("Ecart entre Base et Taille ") + QString::number(DisplayedSizeText.trimmed().toInt()));
   // "Base" stands on the row of the project's base size.
-  placeOnRow(Label110, (BaseSize - 34) / 2, 2);
+  for (QWidget* w : {static_cast<QWidget*>(Label110), static_cast<QWidget*>(sImage3)})
+    moveToTop(w, RowLabelTop + RowPitch * ((BaseSize - 34) / 2));
+  if (calls_.hideLinkPanel) calls_.hideLinkPanel();
   sUpDown2->setPosition(1);
   sUpDown2Click();
 }
@@ -197,18 +206,33 @@ float SizeDifferencePanel::LookupLineMeasure() {
 }
 
 void SizeDifferencePanel::ShowLineSizeDifferences() {
-  const int shown = DisplayedGradeSize == BaseSize ? -1 : shownColumn();
-  for (int c = 0; c < MeasureSizes; ++c) Dim[c]->setEnabled(c == shown);
-  sSpeedButton63->setEnabled(false);
-  // The marker boxes "H" and "V" stand on the row of the size shown.
-  const int row = shown >= 0 ? shown : (DisplayedGradeSize == 34 ? 0 : -1);
-  placeOnRow(sCheckBox10, row, 3);
-  placeOnRow(sCheckBox11, row, 4);
-  const int entry = LineFlagEntry(browsedLine());
+  const int line = browsedLine();
+  if (const std::optional<PlanRef> p = plan(); p && line >= 1 && line < PlanLines)
+    BrowsedCutLineLength = float(std::round(CutPlanLineLength[p->view][p->plan][line] * 100.0) / 100.0);
+  const int entry = LineFlagEntry(line);
   showing_ = true;
   sCheckBox10->setChecked(entry >= 0 && LineHFlags[entry] == 1.0f);
   sCheckBox11->setChecked(entry >= 0 && LineVFlags[entry] == 1.0f);
   showing_ = false;
+  const int S = DisplayedGradeSize;
+  if (S == BaseSize && S == 34) {
+    Dim[0]->setEnabled(false);
+    moveToTop(sImage7, RowEditTop);
+    moveToTop(sCheckBox10, RowMarkTop);
+    moveToTop(sCheckBox11, RowMarkTop);
+  }
+  // Only the shown size's edit is open, never the base size's; the marker
+  // and "H" and "V" stand on its row.
+  for (int k = 0; k < MeasureSizes; ++k) {
+    const int R = 34 + 2 * k;
+    const bool shown = S == R && R != BaseSize;
+    Dim[k]->setEnabled(shown);
+    if (!shown) continue;
+    moveToTop(sImage7, markerTop(k));
+    moveToTop(sCheckBox10, RowMarkTop + RowPitch * k);
+    moveToTop(sCheckBox11, RowMarkTop + RowPitch * k);
+  }
+  sSpeedButton63->setEnabled(false);
 }
 
 void SizeDifferencePanel::DimChange(int column) {

@@ -48,6 +48,7 @@ class SizeDifferencePanel : public QWidget {
     // "Annuler" walked the lines: the line panel stands on the last one
     // walked (1-based, 0 none) with its name, its browser at 0.
     std::function<void(int)> walkEnded;
+    std::function<void()> hideLinkPanel;        // the angular-link panel sPanel57
   };
 
   explicit SizeDifferencePanel(QWidget* parent = nullptr);
@@ -70,6 +71,8 @@ class SizeDifferencePanel : public QWidget {
   QToolButton* sSpeedButton64 = nullptr;     // "Ok"
   QToolButton* sSpeedButton46001 = nullptr;  // "Modifier le fichier de mesure source"
   QLabel* Label116 = nullptr;
+  QLabel* sImage3 = nullptr;  // beside "Base", on the base size's row
+  QLabel* sImage7 = nullptr;  // marker of the shown size's row
 
   // "Modification des écarts de mesure entre Taille ": opens the editor.
   void sSpeedButton04620Click();
@@ -84,15 +87,17 @@ class SizeDifferencePanel : public QWidget {
   void sCheckBox10Click();
   void sCheckBox11Click();
 
+  // A created size was shown: the title names it and the rows follow it.
+  void sizeShown();
+
   // The line browsed (1-based), 0 when none.
   int browsedLine() const;
 
  private:
   std::optional<PlanRef> plan() const { return calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt; }
   void flagClicked(float* flags, QCheckBox* box);
-  // Moves `widget` to the row of size column `column` of the grid, at `gridColumn`.
-  void placeOnRow(QWidget* widget, int column, int gridColumn);
-  QGridLayout* grid_ = nullptr;
+  // Moves `widget` to the top `top`, keeping its left.
+  static void moveToTop(QWidget* widget, int top);
   Calls calls_;
   bool measureFound_ = false;
   bool showing_ = false;

@@ -8,6 +8,10 @@
 #include <QVBoxLayout>
 
 #include "measures/size_slots.h"
+#include "outlines/outlines_state.h"
+#include "plans/link_corrections.h"
+#include "platform/messages.h"
+#include "texts/texts_state.h"
 #include "outlines/outlines_service.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
@@ -92,7 +96,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   SpeedButton25220 = plat::namedButton(this, "SpeedButton25220",
                                        "Mise à jour des modifications faites sur le fichier mesure en cours", true);
   sSpeedButton652 = plat::namedButton(this, "sSpeedButton652", "Supprimer la taille sélectionnée", false);
-  sSpeedButton0582 = plat::namedButton(this, "sSpeedButton0582", "Sauvegarde des tailles créées", false);
+  sSpeedButton0582 = plat::namedButton(this, "sSpeedButton0582", "Supprimer la taille en cours", false);
   sSpeedButton04620 = plat::namedButton(this, "sSpeedButton04620", "Modification des écarts de mesure entre Taille ",
                                         false);
   sSpeedButton06800 = plat::namedButton(this, "sSpeedButton06800", "Ajouter une Marges sur la taille en cours", false);
@@ -100,7 +104,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   // Short captions stand for the design's pictures.
   const std::pair<QToolButton*, const char*> captions[] = {
       {SpeedButton2, "Voir"},       {SpeedButton25220, "MAJ"}, {sSpeedButton652, "Suppr."},
-      {sSpeedButton0582, "Sauve"},  {sSpeedButton04620, "Écarts"}, {sSpeedButton06800, "Marge"},
+      {sSpeedButton0582, "Suppr. taille"},  {sSpeedButton04620, "Écarts"}, {sSpeedButton06800, "Marge"},
       {sSpeedButton46002, "Retrait"}};
   for (const auto& [b, caption] : captions) {
     b->setText(QString::fromUtf8(caption));
@@ -124,6 +128,9 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sSpeedButton65, [this] { sSpeedButton65Click(); });
   plat::onClick(SpeedButton2, [this] { SpeedButton2Click(); });
   plat::onClick(SpeedButton25220, [this] { SpeedButton25220Click(); });
+  plat::onClick(sSpeedButton0582, [this] { sSpeedButton0582Click(); });
+  QObject::connect(CheckListBox6, &QListWidget::itemClicked, this,
+                   [this] { plat::guard([this] { CheckListBox6Click(); }); });
   QObject::connect(CheckListBox6, &QListWidget::itemDoubleClicked, this,
                    [this] { plat::guard([this] { CheckListBox6DblClick(); }); });
   QObject::connect(CheckListBox6, &QListWidget::itemChanged, this,
@@ -163,15 +170,91 @@ void SizePanel::sSpeedButton65Click() {
   if (calls_.setInfo) calls_.setInfo(out.infoText, plat::clMaroon);
 }
 
-void SizePanel::CheckListBox6DblClick() {
-  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
-  if (!plan) return;
-  if (!ShowCreatedSize(*plan, CheckListBox6->currentRow())) return;
-  plansService().DrawCuttingPlanBase();
-  outlinesService().DrawSizeOutline();
+void SizePanel::selectRow(int row) {
+  CreatedSizeSelection = row >= 0 && row < int(CreatedSizeList.size()) ? row : -1;
+  showing_ = true;
+  CheckListBox6->setCurrentRow(CreatedSizeSelection);
+  showing_ = false;
 }
 
-void SizePanel::CheckListBox6ClickCheck() { plansService().DrawCheckedSizes(); }
+void SizePanel::CheckListBox6Click() {
+  sLabel31->setText(QString::number(CheckListBox6->count()));
+  if (CheckListBox6->count() == 0) return;
+  sSpeedButton0582->setEnabled(true);
+  if (calls_.setPlanPen) calls_.setPlanPen(CheckListBox6->currentRow() == 0);
+  for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(false);
+  if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());
+}
+
+void SizePanel::CheckListBox6DblClick() {
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  const int item = CheckListBox6->currentRow();
+  if (!plan || CheckListBox6->count() == 0 || item < 0) return;
+  if (!ShowCreatedSize(*plan, item)) return;
+  if (GradingChangedForOutline == 1) plansService().DrawCuttingPlanBase();
+  outlinesService().DrawSizeOutline();
+  if (MarginsShown == 1) outlinesService().DrawSizeMarginOutline();
+  if (IsolationMode == 1) outlinesService().DrawSizeLegend();
+  for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(true);
+  CreatedSizeList[item].checked = true;
+  showing_ = true;
+  if (QListWidgetItem* it = CheckListBox6->item(item)) it->setCheckState(Qt::Checked);
+  showing_ = false;
+  if (calls_.sizeShown) calls_.sizeShown();
+  SetLinkPoint(*plan, item, CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
+}
+
+void SizePanel::CheckListBox6ClickCheck() {
+  const int selected = CheckListBox6->currentRow();
+  GradingChangedForOutline = 0;
+  // The base piece first; each checked size is drawn over it.
+  plansService().DrawCuttingPlanBase();
+  CheckedSizesDrawn = 0;
+  for (int i = 0; i < int(CreatedSizeList.size()) && i < CheckListBox6->count(); ++i) {
+    if (!CreatedSizeList[i].checked) continue;
+    selectRow(i);
+    CheckListBox6DblClick();
+    ++CheckedSizesDrawn;
+    sSpeedButton0582->setEnabled(true);
+  }
+  GradingChangedForOutline = 1;
+  selectRow(selected);
+  if (CheckListBox6->count() > 0 && CheckListBox6->currentRow() < 0) selectRow(0);
+  // The flags, differences and corner of the selected size are the shown
+  // ones again, so that the handlers that write them back into the selected
+  // size's slot never write another size's.
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  if (plan && ShowCreatedSize(*plan, CheckListBox6->currentRow()))
+    SetLinkPoint(*plan, CheckListBox6->currentRow(), CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
+  sSpeedButton04620->setEnabled(false);
+  sSpeedButton06800->setEnabled(false);
+  if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());
+}
+
+void SizePanel::sSpeedButton0582Click() {
+  const int item = CheckListBox6->currentRow();
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  if (item < 0 || item >= int(CreatedSizeList.size()) || !plan) {
+    sLabel31->setText(QString::number(CheckListBox6->count()));
+    return;
+  }
+  const QString title = CreatedSizeList[item].caption;
+  // Asked in English where the interface has no text of its own: a size is
+  // never deleted unasked.
+  const QString question = plat::localText({"Etes vous sure de vouloir supprimer cette taille de la liste ?",
+                                            "Are you sure you want to delete this size from the list ?"},
+                                           LanguageIndex);
+  if (plat::ask(title, question, plat::Buttons::YesNo) == plat::Answer::Yes) {
+    const SizeDeletion out = DeleteCreatedSize(*plan, item);
+    showCreatedSizes();
+    CheckListBox6ClickCheck();
+    if (!CreatedSizeList.empty() && !out.baseRecreated) {
+      selectRow(0);
+      CheckListBox6DblClick();
+    }
+  }
+  sLabel31->setText(QString::number(CheckListBox6->count()));
+}
 
 void SizePanel::SpeedButton2Click() {
   if (!ToggleCreatedSizes()) return;

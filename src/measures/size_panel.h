@@ -36,6 +36,15 @@ class SizePanel : public QWidget {
     // A size was built: the full-save buttons of the trace are enabled and
     // its recall buttons disabled.
     std::function<void()> sizeCreated;
+    // The pen and brush of the plan image in the base colour (item 0) or
+    // the margin colour, width 2.
+    std::function<void(bool base)> setPlanPen;
+    // The plan zoom (sTrackBar2, 1 .. 10).
+    std::function<int()> zoom;
+    // A size was shown: the size-difference panel's title and rows follow.
+    std::function<void()> sizeShown;
+    // The size selected in the list (its text), for "Sur :" of the link panel.
+    std::function<void(const QString&)> sizeSelected;
   };
 
   explicit SizePanel(QWidget* parent = nullptr);
@@ -57,7 +66,7 @@ class SizePanel : public QWidget {
   QLabel* sLabel33 = nullptr;              // "Correction"
   QToolButton* sSpeedButton700 = nullptr;  // back to the base-size piece
   QToolButton* sSpeedButton652 = nullptr;  // delete the selected size
-  QToolButton* sSpeedButton0582 = nullptr;
+  QToolButton* sSpeedButton0582 = nullptr;  // delete the selected size
   QToolButton* SpeedButton2 = nullptr;     // show or hide the created sizes
   QToolButton* SpeedButton25220 = nullptr; // redraw the checked sizes
   QToolButton* sSpeedButton04620 = nullptr;  // deviation editor
@@ -68,8 +77,11 @@ class SizePanel : public QWidget {
   // Handlers.
   void sListBox1Click();
   void sSpeedButton65Click();
+  void CheckListBox6Click();
   void CheckListBox6DblClick();
   void CheckListBox6ClickCheck();
+  // Deletes the selected size, after a question.
+  void sSpeedButton0582Click();
   void SpeedButton2Click();
   void SpeedButton25220Click();
 
@@ -82,6 +94,8 @@ class SizePanel : public QWidget {
  private:
   void itemChanged(QListWidgetItem* item);
   void setWarning(const QString& text, bool red);
+  // Item `row` selected from code (the selection follows).
+  void selectRow(int row);
 
   Calls calls_;
   bool showing_ = false;  // the list is being filled from its state

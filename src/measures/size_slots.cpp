@@ -143,11 +143,9 @@ PieceLineList ListPieceLineNames(const PlanRef& plan) {
   BackupCutPlan(plan);
   PieceLineList out;
   const int points = std::clamp(CutPlanPointCount, 0, PlanLines);
-  if (CutPlanReady == 1) {
-    out.items = PlanLineListItems(points - 1);
-  } else {
-    for (int j = 0; j < points / 2; ++j) out.items.append(QStringLiteral("P%1->P%2").arg(2 * j).arg(2 * j + 1));
-  }
+  // One item per line (item j for line j + 1), whether or not a contour was
+  // selected in this run: every reader of the list takes it so.
+  out.items = PlanLineListItems(points - 1);
   if (!out.items.isEmpty()) {
     const PlanLineView first = ViewPlanLine(plan, 1);
     out.firstLength = first.length;
@@ -308,12 +306,49 @@ bool ShowCreatedSize(const PlanRef& plan, int item) {
   if (slot < 0 || slot >= SizeSlots) return false;
   if (const int size = SizeOfCaption(CreatedSizeList[item].caption); size != 0) DisplayedGradeSize = size;
   DisplayedSizeItem = item;
+  const QString caption = SizeSlotCaption(plan, slot);
+  if (!caption.isEmpty()) DisplayedSizeText = caption.right(2);
   std::copy_n(SizeSlotDifferences[plan.view][plan.plan][slot], PlanLines, DisplayedSizeDifference);
   std::copy_n(SizeSlotLinkFlags[plan.view][plan.plan][slot], PlanLines, LinkFlags);
   std::copy_n(SizeSlotInvertPnNextFlags[plan.view][plan.plan][slot], PlanLines, InvertPnNextFlags);
   std::copy_n(SizeSlotInvertPnFlags[plan.view][plan.plan][slot], PlanLines, InvertPnFlags);
   GradedOutlineShown = 1;
   return true;
+}
+
+int SlotOfCreatedSizeItem(int item) {
+  if (!validItem(item)) return -1;
+  const int slot = CreatedSizeList[item].slot;
+  return slot >= 0 && slot < SizeSlots ? slot : -1;
+}
+
+SizeDeletion DeleteCreatedSize(const PlanRef& plan, int item) {
+  SizeDeletion out;
+  out.itemCount = int(CreatedSizeList.size());
+  if (!validItem(item)) return out;
+  SizeTableChanged = 1;
+  ProjectModified = 1;
+  std::fill(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference), 0.0f);
+  if (const int slot = SlotOfCreatedSizeItem(item); slot >= 0) {
+    std::fill_n(SizeSlotDifferences[plan.view][plan.plan][slot], PlanLines, 0.0f);
+    std::memset(SizeSlotNames[plan.view][plan.plan][slot], 0, sizeof SizeSlotNames[0][0][0]);
+  }
+  CreatedSizeList.erase(CreatedSizeList.begin() + item);
+  out.deleted = true;
+  if (CreatedSizeSelection >= int(CreatedSizeList.size()) || CreatedSizeSelection == item) CreatedSizeSelection = -1;
+  else if (CreatedSizeSelection > item) --CreatedSizeSelection;
+  if (DisplayedSizeItem == item) DisplayedSizeItem = -1;
+  else if (DisplayedSizeItem > item) --DisplayedSizeItem;
+  if (CreatedSizeList.empty() && CutPlanPointCount > 0) {
+    const QString caption = (LanguageIndex == 0 ? QString::fromUtf8(kBasePrefix) : QStringLiteral("Based : ")) +
+                            ProjectSizeText;
+    plat::putField(SizeSlotNames[plan.view][plan.plan][0], caption);
+    std::fill_n(SizeSlotDifferences[plan.view][plan.plan][0], PlanLines, 0.0f);
+    CreatedSizeList.push_back({caption, 0, false});
+    out.baseRecreated = true;
+  }
+  out.itemCount = int(CreatedSizeList.size());
+  return out;
 }
 
 bool ToggleCreatedSizes() {

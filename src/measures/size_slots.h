@@ -43,8 +43,7 @@ struct PieceLineList {
 // Keeps the plan's lines for "Restaurer" (CutPlanLineBackup in the order X,
 // Y, control X, control Y, kind, angle, curve end X, curve end Y, curve
 // start X, curve start Y; SavedCutPlanPointCount; SavedCutPlanLineLength)
-// and lists its lines: one per line 1 .. CutPlanPointCount - 1 when
-// CutPlanReady is 1, else one per whole pair of points.
+// and lists its lines: one per line 1 .. CutPlanPointCount - 1.
 PieceLineList ListPieceLineNames(const PlanRef& plan);
 
 // What the choice of a size in the size list leaves for the panel.
@@ -138,6 +137,24 @@ void ReselectCreatedSize();
 // into DisplayedSizeDifference and its flags into LinkFlags,
 // InvertPnNextFlags and InvertPnFlags. False for no such item.
 bool ShowCreatedSize(const PlanRef& plan, int item);
+
+// The size slot created-size item `item` stands for; -1 for no such item.
+int SlotOfCreatedSizeItem(int item);
+
+// What the delete of a created size left.
+struct SizeDeletion {
+  bool deleted = false;        // an item was removed
+  bool baseRecreated = false;  // the list emptied on a plan with points
+  int itemCount = 0;           // sLabel31
+};
+// sSpeedButton0582Click after its question was answered Yes: the slot the
+// item carries loses its caption and its 120 differences (its flags and
+// corrections stay), DisplayedSizeDifference is zeroed and the item goes.
+// An emptied list of a plan with points gets the base item back ("Base : "
+// in French, "Based : " otherwise, + ProjectSizeText) in slot 0 with zero
+// differences. SizeTableChanged and ProjectModified := 1. No such item:
+// nothing changes.
+SizeDeletion DeleteCreatedSize(const PlanRef& plan, int item);
 
 // "Afficher ou cacher les tailles créées" (SpeedButton2Click): with an
 // empty list the user is told and false is returned. Otherwise every item

@@ -12,6 +12,12 @@ class OutlinesService {
   // Draws on the plan image the outline of the size whose differences are
   // in DisplayedSizeDifference (DrawSizeOutline).
   virtual void DrawSizeOutline() {}
+  // The same outline with each line's seam margin added
+  // (DrawSizeMarginOutline).
+  virtual void DrawSizeMarginOutline() {}
+  // Draws the corner link of line DrawCursor of the size shown, with its
+  // corrections (DrawCornerLink).
+  virtual void DrawCornerLink() {}
   // Writes the legend of the plan view ("BASE : ", "Taille : ") (DrawSizeLegend).
   virtual void DrawSizeLegend() {}
   // Draws the seam-allowance outline of the base-size piece on the plan

@@ -15,6 +15,7 @@ void ResetOutlinesState(StateReset what) {
   if (what == StateReset::CollectionChanged) return;
   if (what == StateReset::Start) SavedMarginActive = 0;
   DisplayedSizeText.clear();
+  MarginsShown = 0;
   InitMarginTables();
 }
 

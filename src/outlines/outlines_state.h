@@ -23,6 +23,8 @@ inline int DisplayedSizeItem = -1;
 // The outline of a size is recomputed when it is shown while this is 1.
 inline int GradingChangedForOutline = 1;
 inline int GradingChangedForPlan = 0;
+// 1 while the seam margins of the created sizes are shown.
+inline int MarginsShown = 0;
 
 // Start values: every margin 1.0 cm, margins inactive.
 void InitMarginTables();

@@ -54,6 +54,14 @@ void ResetPlansState(StateReset what) {
   HoverLineKind = 1;
   HoverCurveStartX = HoverCurveStartY = HoverControlX = HoverControlY = HoverCurveEndX = HoverCurveEndY = 0;
   HoverDeltaX = HoverDeltaY = HoverLineAngle = 0;
+  // The flags of the size shown: none is shown any more.
+  ZeroState(LinkFlags);
+  ZeroState(InvertPnNextFlags);
+  ZeroState(InvertPnFlags);
+  CutPlanLineIndex = 0;
+  LinkChoiceEnabled = 1;
+  LinkPoint = {};
+  LinkCornerBase = {};
 }
 
 }  // namespace talven

@@ -120,14 +120,33 @@ inline std::int32_t InvertPnFlags[PlanLines] = {};
 // Graded sizes drawn by the latest redraw of the checked sizes.
 inline int CheckedSizesDrawn = 0;
 
+// The line of the shown plan the angular-link panel stands on (1-based,
+// line L from point L - 1 to point L; 0 before any browse).
+inline int CutPlanLineIndex = 0;
+// 0 while the line browser sets the link radios itself, so that their click
+// handler leaves the flag as it is.
+inline int LinkChoiceEnabled = 1;
+// The corner correction of the current line for the size shown, in pixels
+// of the plan image ((CornerDx div 10) x zoom, (CornerDy div 10) x zoom).
+struct LinkPointXY {
+  int x = 0;
+  int y = 0;
+};
+inline LinkPointXY LinkPoint;
+// The corner correction the up-downs of the angular-link panel add to, in
+// model units (the stored value div 10 x 10), taken whenever they are set
+// to 0: a store writes base + 10 x position.
+inline LinkPointXY LinkCornerBase;
+
 // Start value of the line names: every name "Non identifié!".
 void InitPlanLineNames();
 
 // The cutting-plan state put back: Start to the program's start values (no
 // plan, every line "Non identifié!"); NewProject and ProjectClosed empty the
-// plan with its saved lengths, backups, names and link corrections and end
-// the isolation and the archive request (NewProject also the plan line
-// counts); CollectionChanged keeps it.
+// plan with its saved lengths, backups, names and link corrections, the
+// flags of the size shown and the line browsed, and end the isolation and
+// the archive request (NewProject also the plan line counts);
+// CollectionChanged keeps it.
 void ResetPlansState(StateReset what);
 
 }  // namespace talven

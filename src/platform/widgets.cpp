@@ -51,9 +51,10 @@ void UpDown::setRange(int min, int max) {
 void UpDown::setPosition(int pos) { pos_ = std::clamp(pos, low(), high()); }
 
 void UpDown::click(bool up) {
-  if (inc_ > 0) {
-    // 64-bit so that a step past INT_MAX cannot overflow.
-    const long long next = (long long)pos_ + (up ? inc_ : -(long long)inc_);
+  if (inc_ != 0) {
+    // 64-bit so that a step past INT_MAX cannot overflow. A negative
+    // increment moves the other way (the up arrow lowers the position).
+    const long long next = (long long)pos_ + (up ? (long long)inc_ : -(long long)inc_);
     if (next > high())
       pos_ = wrap_ ? low() : high();
     else if (next < low())

@@ -29,7 +29,7 @@ class UpDown : public QWidget {
   int increment() const { return inc_; }
   int position() const { return pos_; }
   void setRange(int min, int max);   // the position is brought within
-  void setIncrement(int inc) { inc_ = inc; }   // steps of 0 or less move nothing
+  void setIncrement(int inc) { inc_ = inc; }   // 0 moves nothing; below 0 the arrows swap
   void setPosition(int pos);   // clamped, silent
   bool wrap() const { return wrap_; }
   void setWrap(bool w) { wrap_ = w; }

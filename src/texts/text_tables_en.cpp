@@ -450,7 +450,7 @@ const TextRow kEnglishRows[] = {
     {"sSpeedButton700", TextKind::Hint, "Back to the pattern piece (base size)", 0},
     {"sSpeedButton652", TextKind::Hint, "Delete the selected size", 0},
     {"sListBox1", TextKind::Hint, "List of the sizes", 0},
-    {"sSpeedButton0582", TextKind::Hint, "Backup of the created sizes", 0},
+    {"sSpeedButton0582", TextKind::Hint, "Delete the current size", 0},
     {"CheckListBox6", TextKind::Hint, "Double click on the size to show it", 0},
     {"sSpeedButton04620", TextKind::Hint, "Modification of the measurement differences between sizes", 0},
     {"sSpeedButton06800", TextKind::Hint, "Add a margin on the current size", 0},

@@ -432,7 +432,7 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton700", TextKind::Hint, "Retour à la pièce de talven (taille de base)", 0},
     {"sSpeedButton652", TextKind::Hint, "Supprimer la taille sélectionnée", 0},
     {"sListBox1", TextKind::Hint, "Liste des tailles", 0},
-    {"sSpeedButton0582", TextKind::Hint, "Sauvegarde des tailles créées", 0},
+    {"sSpeedButton0582", TextKind::Hint, "Supprimer la taille en cours", 0},
     {"CheckListBox6", TextKind::Hint, "Double cliquer sur la taille pour l'afficher", 0},
     {"sSpeedButton04620", TextKind::Hint, "Modification des écarts de mesure entre tailles", 0},
     {"sSpeedButton06800", TextKind::Hint, "Ajouter une marge sur la taille en cours", 0},

@@ -106,7 +106,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",
-     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7", "sPanel57"}},
+     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
 };
 
 }  // namespace

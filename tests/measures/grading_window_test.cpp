@@ -366,16 +366,19 @@ TEST_F(GradingWindowTest, ShowOrHideChecksOrUnchecksTheCreatedSizes) {
   plat::putField(SizeSlotNames[0][0][2], QStringLiteral("Taille créée : 42"));
   form->sComboBox14Change();
   ASSERT_EQ(checks(), (std::vector<bool>{true, true, true}));
+  // Each redraw of the checked sizes draws the outline of each checked size.
+  services.outlines = 0;
   sizes().SpeedButton2->click();
   EXPECT_EQ(checks(), (std::vector<bool>{true, false, false})) << "item 1 was checked: all off, the base on";
-  EXPECT_EQ(services.checkedRedraws, 1);
+  EXPECT_EQ(services.outlines, 1);
   sizes().SpeedButton2->click();
   EXPECT_EQ(checks(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(services.outlines, 4);
 
   // A check by the user redraws the checked sizes.
   sizes().CheckListBox6->item(2)->setCheckState(Qt::Unchecked);
   EXPECT_FALSE(CreatedSizeList[2].checked);
-  EXPECT_EQ(services.checkedRedraws, 3);
+  EXPECT_EQ(services.outlines, 6);
 }
 
 TEST_F(GradingWindowTest, TheTracingPictureIsReadByContentAndOffersTheCommonTable) {

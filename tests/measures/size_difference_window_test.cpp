@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QGridLayout>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +28,7 @@
 #include "measures/size_panel.h"
 #include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
+#include "plans/link_correction_panel.h"
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
@@ -65,6 +65,7 @@ class SizeDifferenceWindowTest : public ::testing::Test {
     // is "Tour de taille" (34 "64,0", 36 "66,0", 38 "68,5").
     BaseSize = CurrentSize = 40;
     DisplayedGradeSize = 38;
+    DisplayedSizeText = QStringLiteral("38");
     MeasureFileLoaded = 1;
     CutPlanReady = 1;
     CutPlanPointCount = PlanLineCount[0][0] = 3;
@@ -99,14 +100,6 @@ class SizeDifferenceWindowTest : public ::testing::Test {
     ResetAllState(StateReset::Start);
   }
   SizeDifferencePanel& editor() { return form->sizeDifferences(); }
-  // The row of the editor's grid a control stands on (size 34 is row 1).
-  int gridRow(QWidget* w) {
-    auto* grid = editor().findChild<QGridLayout*>();
-    int row = -1, col = 0, rs = 0, cs = 0;
-    const int at = grid ? grid->indexOf(w) : -1;
-    if (at >= 0) grid->getItemPosition(at, &row, &col, &rs, &cs);
-    return row;
-  }
   static QString cell(int column, int row) { return plat::getField(MeasurementTable.SizeValue[column][row]); }
 
   testsupport::TempHome home;
@@ -263,11 +256,15 @@ TEST_F(SizeDifferenceWindowTest, OpeningChecksTheBaseAndTheSizeAndPlacesTheRows)
   EXPECT_TRUE(CreatedSizeList[0].checked);
   EXPECT_TRUE(CreatedSizeList[1].checked);
   EXPECT_FALSE(CreatedSizeList[2].checked);
-  // "Base" on the row of 40, "H" and "V" on the row of the size shown, 38;
-  // every row shows its size's difference.
-  EXPECT_EQ(gridRow(editor().Label110), 4);
-  EXPECT_EQ(gridRow(editor().sCheckBox10), 3);
-  EXPECT_EQ(gridRow(editor().sCheckBox11), 3);
+  // "Base" on the row of 40, the marker and "H" and "V" on the row of the
+  // size shown, 38; only its edit is open; every row shows its size's
+  // difference.
+  EXPECT_EQ(editor().Label110->y(), 137 + 20 * 3);
+  EXPECT_EQ(editor().sImage3->y(), 137 + 20 * 3);
+  EXPECT_EQ(editor().sImage7->y(), 136 + 20 * 2);
+  EXPECT_EQ(editor().sCheckBox10->y(), 136 + 20 * 2);
+  EXPECT_EQ(editor().sCheckBox11->y(), 136 + 20 * 2);
+  for (int c = 0; c < MeasureSizes; ++c) EXPECT_EQ(editor().Dim[c]->isEnabled(), c == 2) << c;
   EXPECT_EQ(editor().Dim[1]->text(), QStringLiteral("2"));
   EXPECT_EQ(editor().Dim[4]->text(), QStringLiteral("6"));
   // The line panel is in naming mode.
@@ -303,8 +300,7 @@ TEST_F(SizeDifferenceWindowTest, ApplyShowsPointsAndAnnulerWalksTheSizeBackToThe
 }
 
 TEST_F(SizeDifferenceWindowTest, TheLinkPanelsBrowserFollowsTheLineBrowsed) {
-  auto* browser = plat::named(new plat::UpDown(form.get()), "sUpDown7");
-  browser->setRange(0, 121);
+  plat::UpDown* browser = form->linkCorrections().sUpDown7;
   form->planLines().RefreshLineNameList();
   form->planLines().sUpDown1->click(true);
   EXPECT_EQ(form->planLines().sComboBox1->currentIndex(), 1);

@@ -457,8 +457,93 @@ TEST_F(SizeSlotsTest, TheLineListAndItsLengths) {
   EXPECT_EQ(lines.firstAngle, QStringLiteral("12,35"));
   EXPECT_EQ(SavedCutPlanPointCount, 4);
   EXPECT_EQ(CutPlanLineBackup[0][1], 780.0f);
+  // Before a contour was selected in this run the list is the same: one
+  // item per line, as every reader of the list takes it.
   CutPlanReady = 0;
   lines = ListPieceLineNames(plan);
-  EXPECT_EQ(lines.items, (QStringList{"P0->P1", "P2->P3"}));
+  EXPECT_EQ(lines.items, (QStringList{"P0->P1", "P1->P2", "P2->P3"}));
   CutPlanChordAngle[0][0][0] = 0;
 }
+
+namespace {
+
+TEST_F(SizeSlotsTest, DeletingASizeEmptiesTheSlotItsItemCarriesAndNoOther) {
+  const PlanRef plan{1, 2};
+  ProjectSizeText = QStringLiteral("38");
+  CutPlanPointCount = 5;
+  const char* captions[] = {"Base : 38", "Taille créée : 40", "Taille créée : 42"};
+  for (int s = 0; s < 3; ++s) {
+    plat::putField(SizeSlotNames[1][2][s], QString::fromUtf8(captions[s]));
+    for (int i = 0; i < PlanLines; ++i) SizeSlotDifferences[1][2][s][i] = 1.0f + s;
+  }
+  SizeSlotLinkFlags[1][2][1][6] = 1;
+  SizeLinkCorrections.CornerDx[2][1][3] = 40;
+  ASSERT_EQ(FillCreatedSizeList(plan), 3);
+  DisplayedSizeDifference[4] = 2.0f;
+  SizeTableChanged = ProjectModified = 0;
+
+  const SizeDeletion out = DeleteCreatedSize(plan, 1);
+  EXPECT_TRUE(out.deleted);
+  EXPECT_FALSE(out.baseRecreated);
+  EXPECT_EQ(out.itemCount, 2);
+  ASSERT_EQ(CreatedSizeList.size(), 2u);
+  EXPECT_EQ(CreatedSizeList[1].caption, QString::fromUtf8("Taille créée : 42"));
+  EXPECT_EQ(CreatedSizeList[1].slot, 2) << "the later item keeps its slot";
+  EXPECT_EQ(SizeSlotNames[1][2][1][0], '\0');
+  for (int i = 0; i < PlanLines; ++i) {
+    ASSERT_EQ(SizeSlotDifferences[1][2][1][i], 0.0f) << i;
+    ASSERT_EQ(SizeSlotDifferences[1][2][0][i], 1.0f) << "the base slot, though its caption holds no 40";
+    ASSERT_EQ(SizeSlotDifferences[1][2][2][i], 3.0f) << i;
+    ASSERT_EQ(DisplayedSizeDifference[i], 0.0f) << i;
+  }
+  EXPECT_EQ(SizeSlotLinkFlags[1][2][1][6], 1) << "flags and corrections stay";
+  EXPECT_EQ(SizeLinkCorrections.CornerDx[2][1][3], 40);
+  EXPECT_EQ(SizeTableChanged, 1);
+  EXPECT_EQ(ProjectModified, 1);
+  // A new size now takes the freed slot, never the one of 42.
+  EXPECT_EQ(FirstFreeSizeSlot(plan), 1);
+
+  // No such item: nothing changes.
+  SizeTableChanged = 0;
+  EXPECT_FALSE(DeleteCreatedSize(plan, 5).deleted);
+  EXPECT_FALSE(DeleteCreatedSize(plan, -1).deleted);
+  EXPECT_EQ(SizeTableChanged, 0);
+  EXPECT_EQ(CreatedSizeList.size(), 2u);
+}
+
+TEST_F(SizeSlotsTest, DeletingTheLastItemBringsTheBaseItemBackInSlot0) {
+  const PlanRef plan{0, 0};
+  ProjectSizeText = QStringLiteral("38");
+  struct Case {
+    int language;
+    int points;
+    const char* caption;  // null: the list stays empty
+  };
+  for (const Case c : {Case{0, 5, "Base : 38"}, Case{1, 5, "Based : 38"}, Case{2, 5, "Based : 38"},
+                       Case{0, 0, nullptr}}) {
+    LanguageIndex = c.language;
+    CutPlanPointCount = c.points;
+    std::memset(SizeSlotNames, 0, sizeof SizeSlotNames);
+    plat::putField(SizeSlotNames[0][0][3], QString::fromUtf8("Taille créée : 40"));
+    SizeSlotDifferences[0][0][0][7] = 4.0f;
+    ASSERT_EQ(FillCreatedSizeList(plan), 1);
+    const SizeDeletion out = DeleteCreatedSize(plan, 0);
+    EXPECT_EQ(SizeSlotNames[0][0][3][0], '\0');
+    if (!c.caption) {
+      EXPECT_FALSE(out.baseRecreated);
+      EXPECT_TRUE(CreatedSizeList.empty());
+      EXPECT_EQ(out.itemCount, 0);
+      continue;
+    }
+    EXPECT_TRUE(out.baseRecreated) << c.language;
+    EXPECT_EQ(out.itemCount, 1);
+    ASSERT_EQ(CreatedSizeList.size(), 1u);
+    EXPECT_EQ(CreatedSizeList[0].caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(CreatedSizeList[0].slot, 0);
+    EXPECT_EQ(SizeSlotCaption(plan, 0), QString::fromUtf8(c.caption));
+    EXPECT_EQ(SizeSlotDifferences[0][0][0][7], 0.0f);
+  }
+  LanguageIndex = 0;
+}
+
+}  // namespace

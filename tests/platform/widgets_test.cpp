@@ -93,6 +93,8 @@ TEST(UpDown, ClickMovesByIncrementClampsOrWrapsAndAlwaysRunsHandler) {
       {"no overflow", 0, INT_MAX, 1000, false, INT_MAX - 1, true, INT_MAX},
       {"no overflow down", INT_MIN, 0, 1000, false, INT_MIN + 1, false, INT_MIN},
       {"zero increment", 0, 10, 0, false, 4, true, 4},
+      {"negative increment up", -1500, 1500, -4, false, 0, true, -4},
+      {"negative increment down", -1500, 1500, -4, false, 1498, false, 1500},
   };
   for (const auto& c : cases) {
     UpDown ud;
