@@ -60,6 +60,7 @@ class TrousersPanel;         // bust/trousers_panel.h
 class SizePanel;          // measures/size_panel.h
 class PlanLinesPanel;     // plans/plan_lines_panel.h
 class SizeDifferencePanel;  // measures/size_difference_panel.h
+class MarginsPanel;         // outlines/margins_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
@@ -549,6 +550,13 @@ class TForm1 : public QMainWindow {
   PlanLinesPanel& planLines() const { return *planLines_; }
   // The size deviation editor (sPanel27).
   SizeDifferencePanel& sizeDifferences() const { return *sizeDifferences_; }
+  // The margins panel (sPanel22) and its commands (margins_handlers.cpp).
+  MarginsPanel& margins() const { return *margins_; }
+  void sSpeedButton06800Click();
+  void sSpeedButton46002Click();
+  // The release on the plan image: the end of a drag of the drawing, and the
+  // view redrawn.
+  void Image3MouseUp();
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -737,6 +745,8 @@ class TForm1 : public QMainWindow {
   InformationPage* information_ = nullptr;
   PlanLinesPanel* planLines_ = nullptr;
   SizeDifferencePanel* sizeDifferences_ = nullptr;
+  MarginsPanel* margins_ = nullptr;
+  void bindMargins();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The widths the side panel sPanel14 still has to pass through, last first.

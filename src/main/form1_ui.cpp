@@ -32,6 +32,7 @@
 #include "measures/measure_deviation_panel.h"
 #include "measures/size_panel.h"
 #include "measures/size_difference_panel.h"
+#include "outlines/margins_panel.h"
 #include "plans/plan_lines_panel.h"
 #include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
@@ -395,6 +396,7 @@ void TForm1::buildDrawingArea() {
   // The line naming panel of the cutting plans floats over the window.
   planLines_ = new PlanLinesPanel(central);
   sizeDifferences_ = new SizeDifferencePanel(central);
+  margins_ = new MarginsPanel(central);
   // The table-creation panel floats over the window until it is opened.
   tableCreation_ = new TableCreationPanel(central);
   deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
@@ -436,6 +438,7 @@ void TForm1::bindHandlers() {
   bindHelpHandlers();
   bindGrading();
   bindCuttingPlan();
+  bindMargins();
 }
 
 }  // namespace talven

@@ -4,6 +4,8 @@
 // installs its own implementation with setOutlinesService() to see the calls.
 #pragma once
 
+#include <functional>
+
 namespace talven {
 
 class OutlinesService {
@@ -17,13 +19,24 @@ class OutlinesService {
   // Draws the seam-allowance outline of the base-size piece on the plan
   // image (DrawBaseMarginOutline).
   virtual void DrawBaseMarginOutline() {}
+  // Draws the seam-allowance outline of the size shown on the plan image
+  // (DrawSizeMarginOutline).
+  virtual void DrawSizeMarginOutline() {}
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
-  virtual void EndMarginEditing() {}
+  virtual void EndMarginEditing();
   // Redraws the figure on the plan image while the drawing is dragged there
   // (RedrawFigureOnCuttingPlanImage).
-  virtual void RedrawFigureOnCuttingPlanImage() {}
+  virtual void RedrawFigureOnCuttingPlanImage();
 };
+
+// What the own service runs for the two entries above: the margins panel's
+// "Annuler" and the drag preview on the plan image, both of the window.
+struct MarginPanelCommands {
+  std::function<void()> endMarginEditing;
+  std::function<void()> redrawDraggedFigure;
+};
+void setMarginPanelCommands(MarginPanelCommands commands);
 
 // The service in force: the subsystem's own unless a test installed another.
 OutlinesService& outlinesService();

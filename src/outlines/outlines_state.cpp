@@ -10,10 +10,14 @@ void InitMarginTables() {
   MarginActive = 0;
 }
 
-
 void ResetOutlinesState(StateReset what) {
   if (what == StateReset::CollectionChanged) return;
-  if (what == StateReset::Start) SavedMarginActive = 0;
+  if (what == StateReset::Start) {
+    SavedMarginActive = 0;
+    MarginsShown = 0;
+    MarginPanelLive = MarginEditsLive = 1;
+    MarginWidthTyped = 0;
+  }
   DisplayedSizeText.clear();
   InitMarginTables();
 }

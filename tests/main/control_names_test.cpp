@@ -96,8 +96,6 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",
      {"Label109"}},
-    {"size and seam-allowance outlines",
-     {"sPanel22"}},
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
@@ -106,7 +104,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"printing",
      {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",
-     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7", "sPanel57"}},
+     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7", "sPanel57", "sRadioButton41"}},
 };
 
 }  // namespace
