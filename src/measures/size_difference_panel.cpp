@@ -187,7 +187,7 @@ void SizeDifferencePanel::sUpDown2Click() {
   sComboBox5->setEditText(PlanLineNameEntry(*p, line));
   const float* length = CutPlanLineLength[p->view][p->plan];
   const float* angle = CutPlanChordAngle[p->view][p->plan];
-  if (calls_.showLineReadings) calls_.showLineReadings(plat::floatToStr(length[line]), std::nullopt);
+  if (calls_.showLineReadings) calls_.showLineReadings(plat::singleToStr(length[line]), std::nullopt);
   // Without a created size the browse shows the name and the length only.
   if (CreatedSizeList.empty()) return;
   LookupLineMeasure();
@@ -197,7 +197,7 @@ void SizeDifferencePanel::sUpDown2Click() {
   }
   if (const int size = SizeNamedInCaption(CreatedSizeList[CreatedSizeSelection].caption)) DisplayedGradeSize = size;
   ShowLineSizeDifferences();
-  if (calls_.showLineReadings) calls_.showLineReadings(std::nullopt, plat::floatToStr(angle[line]));
+  if (calls_.showLineReadings) calls_.showLineReadings(std::nullopt, plat::singleToStr(angle[line]));
   // The plan with the checked sizes, then the line marked with its points
   // and its length.
   plansService().DrawCuttingPlanBase();

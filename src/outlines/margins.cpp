@@ -34,7 +34,7 @@ std::optional<double> ReadMarginLength(const QString& text) {
 
 QString MarginWidthText(int entry) {
   if (entry < 0 || entry >= MarginEntries) return QStringLiteral("0");
-  return plat::floatToStr(MarginWidths[entry]);
+  return plat::singleToStr(MarginWidths[entry]);
 }
 
 bool StoreMarginWidth(int item, bool end, double width) {
@@ -55,8 +55,8 @@ std::vector<MarginPointRow> MarginPointRows(const PlanRef& plan) {
   for (int i = 0; i < n; ++i) {
     rows.push_back({QStringLiteral("P") + QString::number(i),
                     CutPlanLineKind[plan.view][plan.plan][i] == 1 ? QStringLiteral("Droite") : QStringLiteral("Courbe"),
-                    plat::floatToStr(CutPlanX[plan.view][plan.plan][i]),
-                    plat::floatToStr(CutPlanY[plan.view][plan.plan][i])});
+                    plat::singleToStr(CutPlanX[plan.view][plan.plan][i]),
+                    plat::singleToStr(CutPlanY[plan.view][plan.plan][i])});
   }
   return rows;
 }

@@ -24,8 +24,9 @@ bool ValidateMarginLength(const QString& start, const QString& end, const QStrin
 // not one gets the program's conversion report and gives nothing.
 std::optional<double> ReadMarginLength(const QString& text);
 
-// The width at entry `entry` as its edit shows it (general format, decimal
-// comma: 0.5 -> "0,5"); "0" outside the table.
+// The width at entry `entry` as its edit shows it: the shortest text that
+// reads back as the stored value, decimal comma (0.5 -> "0,5"); "0" outside
+// the table.
 QString MarginWidthText(int entry);
 
 // Stores `width` (cm, as typed) at the start (entry 2L - 1) or end (2L) of
@@ -42,7 +43,7 @@ void ApplyUniformMargin(double uniformLength);
 struct MarginPointRow {
   QString point;  // "P" + i
   QString shape;  // "Droite" for a straight line, "Courbe" otherwise
-  QString x, y;   // model units, general format
+  QString x, y;   // model units, as MarginWidthText writes a value
 };
 // The rows of the points 0 .. CutPlanPointCount - 1 of `plan`.
 std::vector<MarginPointRow> MarginPointRows(const PlanRef& plan);

@@ -37,9 +37,7 @@ QLabel* label(QWidget* parent, const char* name, const char* text) {
 }
 
 QLineEdit* edit(QWidget* parent, const char* name) {
-  auto* e = plat::named(new QLineEdit(QStringLiteral("1"), parent), name);
-  e->setMaxLength(5);
-  return e;
+  return plat::named(new QLineEdit(QStringLiteral("1"), parent), name);
 }
 
 }  // namespace
@@ -72,6 +70,7 @@ MarginsPanel::MarginsPanel(QWidget* parent) : QWidget(parent) {
   sCheckBox2 = plat::named(new QCheckBox(QStringLiteral("Marges par défaut"), sTabSheet11), "sCheckBox2");
   sCheckBox2->setChecked(true);
   sEdit10 = edit(sTabSheet11, "sEdit10");
+  sEdit10->setMaxLength(5);
   sEdit10->setEnabled(false);
   grid->addWidget(sCheckBox2, 0, 0, 1, 2);
   grid->addWidget(sEdit10, 0, 2);

@@ -22,6 +22,9 @@ class OutlinesService {
   // Draws the seam-allowance outline of the size shown on the plan image
   // (DrawSizeMarginOutline).
   virtual void DrawSizeMarginOutline() {}
+  // Draws the corner link of line DrawCursor of the size shown
+  // (DrawCornerLink).
+  virtual void DrawCornerLink() {}
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
   virtual void EndMarginEditing();

@@ -17,6 +17,8 @@ void ResetOutlinesState(StateReset what) {
     MarginsShown = 0;
     MarginPanelLive = MarginEditsLive = 1;
     MarginWidthTyped = 0;
+    PrevLinkPoint[0] = PrevLinkPoint[1] = 0;
+    LinkLineIndex = LinkZoom = 0;
   }
   DisplayedSizeText.clear();
   InitMarginTables();

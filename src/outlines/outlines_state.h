@@ -29,6 +29,12 @@ inline int MarginEditsLive = 1;
 // length was last applied: "OK" then keeps the typed widths.
 inline int MarginWidthTyped = 0;
 
+// The last corner correction stored on the link panel: the LinkPoint then
+// in force (X, Y), the horizontal up-down's position and the plan zoom.
+inline int PrevLinkPoint[2] = {};
+inline int LinkLineIndex = 0;
+inline int LinkZoom = 0;
+
 // The created size shown on the plan (34 ... 52) and its item in the
 // created-size list (-1: none yet).
 inline int DisplayedGradeSize = 34;

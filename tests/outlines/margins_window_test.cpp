@@ -109,6 +109,7 @@ class MarginsWindowTest : public ::testing::Test {
 
 TEST_F(MarginsWindowTest, TheOpenerPlacesAndFillsThePanelOnTheSelectedSize) {
   MarginWidths[1] = 0.5f;
+  MarginWidths[2] = 1.0f / 3;
   DisplayedSizeText = QStringLiteral("40");  // the size shown
   form->sizeDifferences().show();
   form->sizes().sSpeedButton06800->click();
@@ -128,8 +129,8 @@ TEST_F(MarginsWindowTest, TheOpenerPlacesAndFillsThePanelOnTheSelectedSize) {
   EXPECT_EQ(panel().sComboBox10->currentIndex(), 0);
   // Each stored width is shown as it is, so opening changes none.
   EXPECT_EQ(panel().sEdit20->text(), QStringLiteral("0,5"));
-  EXPECT_EQ(panel().sEdit30->text(), QStringLiteral("1"));
   EXPECT_EQ(MarginWidths[1], 0.5f);
+  EXPECT_EQ(MarginWidths[2], 1.0f / 3);
   EXPECT_EQ(MarginPanelLive, 0);
   EXPECT_EQ(MarginEditsLive, 0);
   // From now on "Test marge" draws the size outlines.
