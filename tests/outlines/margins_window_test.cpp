@@ -4,7 +4,10 @@
 // browser; and the drag of the drawing on the plan image.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +54,12 @@ struct RecordingOutlines : OutlinesService {
   void DrawSizeMarginOutline() override { calls << QStringLiteral("size margin"); }
   QStringList calls;
 };
+
+void Send(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
 
 class MarginsWindowTest : public ::testing::Test {
  protected:
@@ -282,6 +291,20 @@ TEST_F(MarginsWindowTest, TheLineBrowserWrapsAtBothEnds) {
     EXPECT_EQ(panel().sComboBox10->currentIndex(), line - 1) << position;
     EXPECT_EQ(DrawCursor, line);
   }
+}
+
+TEST_F(MarginsWindowTest, ThePanelIsDraggedByItsTitleBarAndAClickInPlaceEndsTheTool) {
+  open();
+  const QPoint before = panel().pos();
+  ToolMode = ToolRepositionDrawing;
+  Send(panel().sPanel24, QEvent::MouseButtonPress, {5, 5});
+  Send(panel().sPanel24, QEvent::MouseMove, {25, 15});
+  Send(panel().sPanel24, QEvent::MouseButtonRelease, {25, 15});
+  EXPECT_EQ(panel().pos(), before + QPoint(20, 10));
+  EXPECT_EQ(ToolMode, ToolRepositionDrawing);
+  Send(panel().sTabSheet11, QEvent::MouseButtonPress, {5, 5});
+  Send(panel().sTabSheet11, QEvent::MouseButtonRelease, {5, 5});
+  EXPECT_EQ(ToolMode, ToolNone);
 }
 
 TEST_F(MarginsWindowTest, TheDrawingIsDraggedOnThePlanImage) {
