@@ -37,6 +37,7 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/project_record.h"
+#include "shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -69,21 +70,8 @@ class MarginsWindowTest : public ::testing::Test {
     form = std::make_unique<TForm1>();
     messages->clear();
     setOutlinesService(&outlines);
-    // A piece of 5 points (4 lines) on plan 1 of the free trace; base 38
-    // with size 40 created.
-    BaseSize = CurrentSize = 38;
-    CutPlanReady = 1;
-    CutPlanPointCount = PlanLineCount[0][0] = 5;
-    const float xs[] = {300, 700, 700, 300, 300}, ys[] = {300, 300, 600, 600, 300};
-    for (int i = 0; i < 5; ++i) {
-      CutPlanX[0][0][i] = xs[i];
-      CutPlanY[0][0][i] = ys[i];
-      CutPlanLineKind[0][0][i] = 1;
-    }
-    form->measures().sComboBox15->setCurrentIndex(0);
-    form->measures().sComboBox14->clear();
-    form->measures().sComboBox14->addItem(QStringLiteral("1"));
-    form->measures().sComboBox14->setCurrentIndex(0);
+    // A piece of 5 points (4 lines); base 38 with size 40 created.
+    outlinestest::PutSquarePlan(*form, 5);
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, true}, {QString::fromUtf8("Taille créée : 40"), 1, true}};
     CreatedSizeSelection = 1;
     plat::putField(SizeSlotNames[0][0][1], QString::fromUtf8("Taille créée : 40"));

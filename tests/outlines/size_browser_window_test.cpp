@@ -25,6 +25,7 @@
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
+#include "shown_plan.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
@@ -50,22 +51,12 @@ class SizeBrowserWindowTest : public ::testing::Test {
     messages->clear();
     setPlansService(&plans);
     form->sTrackBar2->setValue(10);
-    BaseSize = CurrentSize = 38;
-    CutPlanReady = 1;
-    CutPlanPointCount = PlanLineCount[0][0] = 4;
-    const float xs[] = {300, 700, 700, 300}, ys[] = {300, 300, 600, 600};
+    outlinestest::PutSquarePlan(*form, 4);
     for (int i = 0; i < 4; ++i) {
-      CutPlanX[0][0][i] = xs[i];
-      CutPlanY[0][0][i] = ys[i];
-      CutPlanLineKind[0][0][i] = 1;
       CutPlanLineLength[0][0][i] = 5.13f * i;
       CutPlanChordAngle[0][0][i] = 90.0f * i;
     }
     plat::putField(PlanLineNames[0][0][2], QStringLiteral("Tour de taille"));
-    form->measures().sComboBox15->setCurrentIndex(0);
-    form->measures().sComboBox14->clear();
-    form->measures().sComboBox14->addItem(QStringLiteral("1"));
-    form->measures().sComboBox14->setCurrentIndex(0);
     QComboBox* lines = form->planLines().sComboBox1;
     lines->clear();
     lines->addItems({QStringLiteral("P0->P1"), QStringLiteral("P1->P2"), QStringLiteral("P2->P3")});
