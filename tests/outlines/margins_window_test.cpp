@@ -224,6 +224,24 @@ TEST_F(MarginsWindowTest, OkKeepsTheWidthsJustTyped) {
   EXPECT_EQ(DialogLength, 0.5);
 }
 
+TEST_F(MarginsWindowTest, AUniformLengthThatIsNoNumberEndsOkWithTheConversionReport) {
+  open();
+  panel().sCheckBox2->blockSignals(true);
+  panel().sCheckBox2->setChecked(false);
+  panel().sCheckBox2->blockSignals(false);
+  panel().sEdit10->blockSignals(true);
+  panel().sEdit10->setText(QStringLiteral("1,2,3"));
+  panel().sEdit10->blockSignals(false);
+  MarginActive = 0;
+  panel().sSpeedButton71->click();
+  ASSERT_EQ(messages->shown().size(), 1u);  // the conversion report, once
+  EXPECT_EQ(MarginWidths[1], 1.0f);
+  EXPECT_EQ(MarginActive, 0);
+  EXPECT_EQ(MarginsShown, 0);
+  EXPECT_TRUE(panel().isVisibleTo(form.get()));
+  EXPECT_TRUE(outlines.calls.isEmpty());
+}
+
 TEST_F(MarginsWindowTest, AnnulerSwitchesOffAndTestMargeDrawsTheSameWidthsAgain) {
   open();
   panel().sCheckBox2->setChecked(false);
