@@ -23,6 +23,17 @@ void OutlinesService::RedrawFigureOnCuttingPlanImage() {
   if (g_margins.redrawDraggedFigure) g_margins.redrawDraggedFigure();
 }
 
+void OutlinesService::RemoveCornerLink(const PlanRef& plan, int slot, int line, bool checked,
+                                       bool linkChoiceEnabled) {
+  talven::RemoveCornerLink(plan, slot, line, checked, linkChoiceEnabled);
+}
+
+void OutlinesService::BeginCornerStore() { talven::BeginCornerStore(); }
+
+void OutlinesService::FinishCornerStore(int line, const CornerStoreDone& done) {
+  talven::FinishCornerStore(line, done);
+}
+
 void setMarginPanelCommands(MarginPanelCommands commands) { g_margins = std::move(commands); }
 
 OutlinesService& outlinesService() { return g_slot.get(); }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "outlines/corner_links.h"
+
 namespace talven {
 
 class OutlinesService {
@@ -31,6 +33,12 @@ class OutlinesService {
   // Redraws the figure on the plan image while the drawing is dragged there
   // (RedrawFigureOnCuttingPlanImage).
   virtual void RedrawFigureOnCuttingPlanImage();
+  // The link panel's "Sans liaison" and corner corrections
+  // (sCheckBox18_sansClick, the stores sTrackBar3Change and
+  // sTrackBar4Change): see outlines/corner_links.h.
+  virtual void RemoveCornerLink(const PlanRef& plan, int slot, int line, bool checked, bool linkChoiceEnabled);
+  virtual void BeginCornerStore();
+  virtual void FinishCornerStore(int line, const CornerStoreDone& done);
 };
 
 // What the own service runs for the two entries above: the margins panel's

@@ -48,7 +48,7 @@ class CornerLinks : public ::testing::Test {
 TEST_F(CornerLinks, SansLiaisonClearsTheLinkAndKeepsTheFlagsInTheSizeSlot) {
   std::fill(std::begin(LinkFlags), std::end(LinkFlags), 1);
   GradedOutlineShown = 1;
-  RemoveCornerLink(PlanRef{1, 2}, 3, 4, true, true);
+  outlinesService().RemoveCornerLink(PlanRef{1, 2}, 3, 4, true, true);
   EXPECT_EQ(LinkFlags[8], 0);
   EXPECT_EQ(LinkFlags[6], 1);
   EXPECT_EQ(SizeSlotLinkFlags[1][2][3][8], 0);
@@ -84,8 +84,8 @@ TEST_F(CornerLinks, AStoredCorrectionIsRememberedDrawnAndMarksTheFiles) {
   done.linkPointY = -10;
   done.horizontalPosition = 4;
   done.zoom = 5;
-  BeginCornerStore();
-  FinishCornerStore(3, done);
+  outlinesService().BeginCornerStore();
+  outlinesService().FinishCornerStore(3, done);
   EXPECT_EQ(PrevLinkPoint[0], 30);
   EXPECT_EQ(PrevLinkPoint[1], -10);
   EXPECT_EQ(LinkLineIndex, 4);
