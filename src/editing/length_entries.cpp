@@ -45,16 +45,20 @@ int LeadingInteger(const QString& text) {
   return static_cast<int>(v);
 }
 
+void InformAlphanumericLength() {
+  plat::inform(plat::localText({"Message de Vardelis", "Message from Vardelis"}, LanguageIndex),
+               plat::localText({"La longeur contient un ou plusieurs caractère Alphanumérique! Veuillez "
+                                "saisir que des chiffres.",
+                                "The length contains one or more Alphanumeric characters!Please enter only "
+                                "numbers."},
+                               LanguageIndex));
+}
+
 int ValidateLengthEntries(std::array<QString, 10>& entries) {
   for (int i = 0; i < int(entries.size()); ++i) {
     const QString& t = entries[i];
     if (t.isEmpty() || IsWholeNumberEntry(t) || t.contains(QLatin1Char(','))) continue;
-    plat::inform(plat::localText({"Message de Vardelis", "Message from Vardelis"}, LanguageIndex),
-                 plat::localText({"La longeur contient un ou plusieurs caractère Alphanumérique! Veuillez "
-                                  "saisir que des chiffres.",
-                                  "The length contains one or more Alphanumeric characters!Please enter only "
-                                  "numbers."},
-                                 LanguageIndex));
+    InformAlphanumericLength();
     entries[i] = QStringLiteral("0");
     return i;
   }

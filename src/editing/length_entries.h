@@ -20,6 +20,11 @@ bool IsWholeNumberEntry(const QString& text);
 // int range): "12,5" gives 12.
 int LeadingInteger(const QString& text);
 
+// The information box of a length holding other characters than digits:
+// "La longeur contient un ou plusieurs caractère Alphanumérique! ..." titled
+// "Message de Vardelis" (English in every language but French).
+void InformAlphanumericLength();
+
 // Checks the ten size-value entries of the measurement-row editor (sizes 34
 // to 52, in that order). An empty entry, a whole number or a text holding a
 // comma passes; the first entry that does neither is rejected: the user is

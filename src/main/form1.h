@@ -61,6 +61,7 @@ class SizePanel;          // measures/size_panel.h
 class PlanLinesPanel;     // plans/plan_lines_panel.h
 class SizeDifferencePanel;  // measures/size_difference_panel.h
 class LinkCorrectionPanel;  // plans/link_correction_panel.h
+class MarginsPanel;         // outlines/margins_panel.h
 class TableCreationPanel; // measures/table_creation_panel.h
 class MeasureDeviationPanel;  // measures/measure_deviation_panel.h
 struct PlanRef;           // plans/plan_selection.h
@@ -554,6 +555,13 @@ class TForm1 : public QMainWindow {
   LinkCorrectionPanel& linkCorrections() const { return *linkCorrections_; }
   // "All" of the line panel: the lengths of every plan of every view again.
   void SpeedButton27_allClick();
+  // The margins panel (sPanel22) and its commands (margins_handlers.cpp).
+  MarginsPanel& margins() const { return *margins_; }
+  void sSpeedButton06800Click();
+  void sSpeedButton46002Click();
+  // The release on the plan image: the end of a drag of the drawing, and the
+  // view redrawn.
+  void Image3MouseUp();
 
   // Size grading and new measurement tables (grading_handlers.cpp).
   void sSpeedButton66Click();
@@ -743,6 +751,8 @@ class TForm1 : public QMainWindow {
   PlanLinesPanel* planLines_ = nullptr;
   SizeDifferencePanel* sizeDifferences_ = nullptr;
   LinkCorrectionPanel* linkCorrections_ = nullptr;
+  MarginsPanel* margins_ = nullptr;
+  void bindMargins();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
   // The widths the side panel sPanel14 still has to pass through, last first.

@@ -33,6 +33,7 @@
 #include "measures/size_panel.h"
 #include "measures/size_difference_panel.h"
 #include "plans/link_correction_panel.h"
+#include "outlines/margins_panel.h"
 #include "plans/plan_lines_panel.h"
 #include "measures/table_creation_panel.h"
 #include "platform/object_names.h"
@@ -398,6 +399,7 @@ void TForm1::buildDrawingArea() {
   sizeDifferences_ = new SizeDifferencePanel(central);
   linkCorrections_ = new LinkCorrectionPanel(central);
   linkCorrections_->setLines(planLines_);
+  margins_ = new MarginsPanel(central);
   // The table-creation panel floats over the window until it is opened.
   tableCreation_ = new TableCreationPanel(central);
   deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
@@ -439,6 +441,7 @@ void TForm1::bindHandlers() {
   bindHelpHandlers();
   bindGrading();
   bindCuttingPlan();
+  bindMargins();
 }
 
 }  // namespace talven

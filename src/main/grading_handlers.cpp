@@ -141,7 +141,11 @@ void TForm1::bindGrading() {
   SizeDifferencePanel::Calls editor;
   editor.selectedPlan = [this] { return selectedPlan(); };
   editor.lineList = [this] { return planLines_->sComboBox1; };
-  editor.highlightLine = [this](int line) { planLines_->highlight(line); };
+  editor.highlightLine = [this](int line) { planLines_->markLine(line); };
+  editor.showLineReadings = [this](std::optional<QString> length, std::optional<QString> angle) {
+    if (length) planLines_->sEdit2->setText(*length);
+    if (angle) planLines_->sEdit1->setText(*angle);
+  };
   editor.createdSizeCount = [this] { return sizes_->CheckListBox6->count(); };
   editor.sizeItem = [this] { return sizes_->sListBox1->currentRow(); };
   editor.selectSizeItem = [this](int item) {

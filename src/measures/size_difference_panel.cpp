@@ -19,6 +19,7 @@
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
+#include "platform/numbers.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
 
@@ -187,10 +188,31 @@ void SizeDifferencePanel::sUpDown2Click() {
   if (line < 1) return;
   sUpDown2->setPosition(line);
   lines->setCurrentIndex(line - 1);
+  // Only the base item and the size selected stay checked.
+  for (std::size_t i = 0; i < CreatedSizeList.size(); ++i) CreatedSizeList[i].checked = i == 0;
+  const bool selected = CreatedSizeSelection >= 0 && CreatedSizeSelection < int(CreatedSizeList.size());
+  if (selected) CreatedSizeList[CreatedSizeSelection].checked = true;
+  if (calls_.refreshCreatedSizes) calls_.refreshCreatedSizes();
   sComboBox5->setEditText(PlanLineNameEntry(*p, line));
+  const float* length = CutPlanLineLength[p->view][p->plan];
+  const float* angle = CutPlanChordAngle[p->view][p->plan];
+  if (calls_.showLineReadings) calls_.showLineReadings(plat::singleToStr(length[line]), std::nullopt);
+  // Without a created size the browse shows the name and the length only.
+  if (CreatedSizeList.empty()) return;
   LookupLineMeasure();
+  if (!selected) {
+    CreatedSizeSelection = 0;
+    if (calls_.refreshCreatedSizes) calls_.refreshCreatedSizes();
+  }
+  if (const int size = SizeNamedInCaption(CreatedSizeList[CreatedSizeSelection].caption)) DisplayedGradeSize = size;
   ShowLineSizeDifferences();
+  if (calls_.showLineReadings) calls_.showLineReadings(std::nullopt, plat::singleToStr(angle[line]));
+  // The plan with the checked sizes, then the line marked with its points
+  // and its length.
+  plansService().DrawCuttingPlanBase();
+  plansService().DrawCheckedSizes();
   if (calls_.highlightLine) calls_.highlightLine(line);
+  CheckedSizesDrawn = 0;
 }
 
 float SizeDifferencePanel::LookupLineMeasure() {

@@ -33,7 +33,12 @@ class SizeDifferencePanel : public QWidget {
   struct Calls {
     std::function<std::optional<PlanRef>()> selectedPlan;
     std::function<QComboBox*()> lineList;      // sComboBox1 of the line panel
-    std::function<void(int)> highlightLine;    // line browsed (1-based)
+    // The line browsed (1-based) marked on the drawn plan with its point
+    // names and its length label.
+    std::function<void(int)> highlightLine;
+    // The length (sEdit2) and the chord angle (sEdit1) of the line browsed
+    // shown in the line panel, each when given.
+    std::function<void(std::optional<QString>, std::optional<QString>)> showLineReadings;
     std::function<int()> createdSizeCount;     // items of CheckListBox6
     std::function<int()> sizeItem;             // item of the size list sListBox1 (-1 none)
     std::function<void(int)> selectSizeItem;

@@ -4,6 +4,10 @@
 // installs its own implementation with setOutlinesService() to see the calls.
 #pragma once
 
+#include <functional>
+
+#include "outlines/corner_links.h"
+
 namespace talven {
 
 class OutlinesService {
@@ -25,11 +29,23 @@ class OutlinesService {
   virtual void DrawBaseMarginOutline() {}
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
-  virtual void EndMarginEditing() {}
+  virtual void EndMarginEditing();
   // Redraws the figure on the plan image while the drawing is dragged there
   // (RedrawFigureOnCuttingPlanImage).
-  virtual void RedrawFigureOnCuttingPlanImage() {}
+  virtual void RedrawFigureOnCuttingPlanImage();
+  // Around the corner corrections stored by the link panel
+  // (sTrackBar3Change, sTrackBar4Change): see outlines/corner_links.h.
+  virtual void BeginCornerStore();
+  virtual void FinishCornerStore(int line, const CornerStoreDone& done);
 };
+
+// What the own service runs for the two entries above: the margins panel's
+// "Annuler" and the drag preview on the plan image, both of the window.
+struct MarginPanelCommands {
+  std::function<void()> endMarginEditing;
+  std::function<void()> redrawDraggedFigure;
+};
+void setMarginPanelCommands(MarginPanelCommands commands);
 
 // The service in force: the subsystem's own unless a test installed another.
 OutlinesService& outlinesService();

@@ -10,10 +10,15 @@ void InitMarginTables() {
   MarginActive = 0;
 }
 
-
 void ResetOutlinesState(StateReset what) {
   if (what == StateReset::CollectionChanged) return;
-  if (what == StateReset::Start) SavedMarginActive = 0;
+  if (what == StateReset::Start) {
+    SavedMarginActive = 0;
+    MarginPanelLive = MarginEditsLive = 1;
+    MarginWidthTyped = 0;
+    PrevLinkPoint[0] = PrevLinkPoint[1] = 0;
+    LinkLineIndex = LinkZoom = 0;
+  }
   DisplayedSizeText.clear();
   MarginsShown = 0;
   InitMarginTables();

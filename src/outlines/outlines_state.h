@@ -7,12 +7,33 @@
 
 namespace talven {
 
-// Seam margin in cm at each end of a line, per cutting-plan entry.
-inline float MarginWidths[120] = {};
+// Seam margin in cm at each end of a line, per cutting-plan entry: line L
+// has its start width at 2L - 1 and its end width at 2L. The project file
+// keeps entries 0 to 119.
+inline constexpr int MarginEntries = 240;
+inline float MarginWidths[MarginEntries] = {};
 // 1 while seam margins are active.
 inline int MarginActive = 0;
 // MarginActive kept by the cutting-plan snapshot.
 inline int SavedMarginActive = 0;
+// 1 after "OK" of the margins panel, 0 after its "Annuler": every size shown
+// is drawn with its seam allowance. Not kept in the project.
+inline int MarginsShown = 0;
+// The mode of the margins panel: 1 (the base piece) until its opener first
+// runs, 0 (the size shown) from then on until the program ends.
+// MarginPanelLive: "OK", "Annuler" and "Test marge" draw the base piece;
+// MarginEditsLive: "OK" and "Test marge" draw the base seam-allowance outline.
+inline int MarginPanelLive = 1;
+inline int MarginEditsLive = 1;
+// 1 once a P0 or P1 width was typed since the panel opened or the uniform
+// length was last applied: "OK" then keeps the typed widths.
+inline int MarginWidthTyped = 0;
+
+// The last corner correction stored on the link panel: the LinkPoint then
+// in force (X, Y), the horizontal up-down's position and the plan zoom.
+inline int PrevLinkPoint[2] = {};
+inline int LinkLineIndex = 0;
+inline int LinkZoom = 0;
 
 // The created size shown on the plan (34 ... 52) and its item in the
 // created-size list (-1: none yet).
@@ -23,15 +44,14 @@ inline int DisplayedSizeItem = -1;
 // The outline of a size is recomputed when it is shown while this is 1.
 inline int GradingChangedForOutline = 1;
 inline int GradingChangedForPlan = 0;
-// 1 while the seam margins of the created sizes are shown.
-inline int MarginsShown = 0;
 
 // Start values: every margin 1.0 cm, margins inactive.
 void InitMarginTables();
 
 // The outline state put back: every scope but CollectionChanged sets the
 // margin widths to 1.0 and no margin active; Start also forgets the saved
-// margin flag.
+// margin flag, hides the margins and puts the margins panel back in its
+// base-piece mode.
 void ResetOutlinesState(StateReset what);
 
 }  // namespace talven

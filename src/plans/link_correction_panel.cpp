@@ -279,27 +279,39 @@ void LinkCorrectionPanel::sRadioButton30_avec_liaisonClick() {
   setCorrectionControlsEnabled(true);
 }
 
-// "Sans liaison" belongs with the size line browser of the outlines, which
-// removes the link and disables the corrections; until it is there the
-// radio only shows the choice.
-void LinkCorrectionPanel::sCheckBox18_sansClick() {}
+// "Sans liaison": the browsed line's link removed for the size shown (no
+// flag changes while the panel sets its radios itself), the flags kept in
+// the size's slot whether the radio is checked or not, a horizontal store,
+// and the corrections switched off.
+void LinkCorrectionPanel::sCheckBox18_sansClick() {
+  ProjectModified = 1;
+  const std::optional<PlanRef> p = plan();
+  if (!p) return;
+  const int line = CutPlanLineIndex;
+  const bool checked = sCheckBox18_sans->isChecked();
+  StoreLineFlag(*p, LineFlag::Link, line, sizeItem(), checked ? false : ShownLineFlag(LineFlag::Link, line));
+  if (checked) redrawPlan();
+  sTrackBar3Change();
+  highlight(line);
+  setCorrectionControlsEnabled(false);
+}
 
 void LinkCorrectionPanel::store(CornerAxis axis) {
   const std::optional<PlanRef> p = plan();
   if (!p) return;
   const int line = CutPlanLineIndex;
-  outlinesService().DrawSizeOutline();
+  outlinesService().BeginCornerStore();
   const plat::UpDown* ud = axis == CornerAxis::Horizontal ? sUpDown9 : sUpDown11;
   StoreCornerCorrection(*p, axis, sizeItem(), line, ud->position(), target());
-  DrawCursor = line;
-  outlinesService().DrawCornerLink();
-  if (sRadioButton36->isChecked())
-    sRadioButton36Click();
-  else
-    redrawCheckedSizes();
-  if (MarginActive == 1 && sRadioButton41->isChecked()) outlinesService().DrawSizeMarginOutline();
-  ProjectModified = 1;
-  MeasureFileModified = 1;
+  CornerStoreDone done;
+  done.linkPointX = LinkPoint.x;
+  done.linkPointY = LinkPoint.y;
+  done.horizontalPosition = sUpDown9->position();
+  done.zoom = zoom();
+  done.sizeMargin = sRadioButton41->isChecked();
+  done.applyToAll = sRadioButton36->isChecked();
+  done.applyToAllSizes = [this] { sRadioButton36Click(); };
+  outlinesService().FinishCornerStore(line, done);
 }
 
 void LinkCorrectionPanel::sUpDown9Click() { store(CornerAxis::Horizontal); }

@@ -162,6 +162,13 @@ void PlanLinesPanel::highlight(int line) {
   highlightLine(*plan, line);
 }
 
+void PlanLinesPanel::markLine(int line) {
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  if (!plan) return;
+  DrawCursor = line;
+  highlightLine(*plan, line);
+}
+
 void PlanLinesPanel::redrawPlan() {
   plansService().DrawCuttingPlanBase();
   if (calls_.planImageChanged) calls_.planImageChanged();

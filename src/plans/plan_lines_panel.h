@@ -113,6 +113,8 @@ class PlanLinesPanel : public QWidget {
   int currentLine() const;
   // The plan redrawn with line `line` highlighted and its length written.
   void highlight(int line);
+  // The same over what the plan image shows, without drawing the plan again.
+  void markLine(int line);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

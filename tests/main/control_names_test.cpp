@@ -96,8 +96,6 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",
      {"Label109"}},
-    {"size and seam-allowance outlines",
-     {"sPanel22"}},
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",

@@ -317,6 +317,38 @@ TEST_F(PlanSizesWindowTest, ACornerStoreAtZoom10AndTheButtonsStopAt1400) {
   EXPECT_EQ(SizeLinkCorrections.CornerDx[kPlan][2][5], 0);
 }
 
+TEST_F(PlanSizesWindowTest, SansLiaisonUnlinksTheLineForTheShownSizeAndLocksTheCorrections) {
+  threeSizes();
+  select(1);
+  sizes().CheckListBox6DblClick();
+  sizes().sSpeedButton31_correction->click();
+  links().sUpDown7->setPosition(2);
+  links().sUpDown7->click(true);  // line 3, linked
+  ASSERT_EQ(CutPlanLineIndex, 3);
+  ASSERT_TRUE(links().sCheckBox17_avec->isChecked());
+  ProjectModified = 0;
+
+  links().sCheckBox18_sans->click();
+  EXPECT_EQ(LinkFlags[6], 0);
+  EXPECT_EQ(LinkFlags[4], 1);
+  EXPECT_EQ(SizeSlotLinkFlags[kView][kPlan][1][6], 0);
+  EXPECT_EQ(SizeSlotLinkFlags[kView][kPlan][2][6], 1) << "only the selected size";
+  EXPECT_EQ(ProjectModified, 1);
+  for (QWidget* w : std::initializer_list<QWidget*>{links().sButton5, links().sButton6, links().sButton7,
+                                                    links().sButton8, links().sUpDown9, links().sUpDown11,
+                                                    links().sSpeedButton43_centrer})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  // The horizontal store that follows remembers the link point, the
+  // position and the plan zoom.
+  EXPECT_EQ(LinkZoom, 10);
+  EXPECT_EQ(LinkLineIndex, 0);
+
+  // "Avec liaison" links it again and gives the corrections back.
+  links().sCheckBox17_avec->click();
+  EXPECT_EQ(SizeSlotLinkFlags[kView][kPlan][1][6], 1);
+  EXPECT_TRUE(links().sUpDown9->isEnabled());
+}
+
 TEST_F(PlanSizesWindowTest, SaMargeStoresTheMarginsCornerAndNonCentresAndStores) {
   threeSizes();
   select(1);
