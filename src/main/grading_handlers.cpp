@@ -26,6 +26,7 @@
 #include "measures/measures_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/size_difference_panel.h"
+#include "measures/size_grading_state.h"
 #include "measures/size_panel.h"
 #include "measures/size_slots.h"
 #include "measures/table_creation_panel.h"
@@ -73,6 +74,14 @@ void TForm1::bindGrading() {
     for (const char* name : TraceSaveButtonsAfterRecall) controls().setEnabled(name, true);
     for (const char* name : {"sSpeedButton046", "sSpeedButton86", "sSpeedButton33"}) controls().setEnabled(name, false);
   };
+  calls.showSizeLabels = [this](int size) {
+    sizeDifferences_->sLabel32->setText(QStringLiteral("Ecart entre Base et Taille ") + QString::number(size));
+    if (auto* margin = controls().get<QLabel>("sLabel38")) {
+      margin->move(103, margin->y());
+      margin->setText(QStringLiteral("Marge sur Taille: ") + QString::number(size));
+    }
+  };
+  calls.planZoom = [this] { return std::clamp(sTrackBar2->value(), 1, 10); };
   sizes_->setCalls(std::move(calls));
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });

@@ -4,10 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "measures/measure_values.h"
+#include "measures/size_grading_state.h"
 #include "measures/size_slots.h"
+#include "outlines/outline_engine.h"
+#include "outlines/outlines_state.h"
 #include "outlines/outlines_service.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
@@ -166,12 +171,41 @@ void SizePanel::sSpeedButton65Click() {
 void SizePanel::CheckListBox6DblClick() {
   const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
   if (!plan) return;
-  if (!ShowCreatedSize(*plan, CheckListBox6->currentRow())) return;
-  plansService().DrawCuttingPlanBase();
+  const int item = CheckListBox6->currentRow();
+  if (!ShowCreatedSize(*plan, item)) return;
+  if (calls_.showSizeLabels) calls_.showSizeLabels(static_cast<int>(ReadValueText(DisplayedSizeText)));
+  if (GradingChangedForOutline == 1) outlinesService().ClearPlanImage();
   outlinesService().DrawSizeOutline();
+  if (MarginsShown == 1) outlinesService().DrawSizeMarginOutline();
+  if (IsolationMode == 1) outlinesService().DrawSizeLegend();
+  for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(true);
+  CreatedSizeList[item].checked = true;
+  {
+    const QSignalBlocker quiet(CheckListBox6);
+    if (QListWidgetItem* shown = CheckListBox6->item(item)) shown->setCheckState(Qt::Checked);
+  }
+  const int zoom = calls_.planZoom ? calls_.planZoom() : 10;
+  SetLinkPoint(*plan, CreatedSizeList[item].slot, CutPlanLineIndex, zoom);
 }
 
 void SizePanel::CheckListBox6ClickCheck() { plansService().DrawCheckedSizes(); }
+
+void SizePanel::redrawCheckedSizes() {
+  GradingChangedForOutline = 0;
+  outlinesService().ClearPlanImage();
+  CheckedSizesDrawn = 0;
+  const int remembered = CheckListBox6->currentRow();
+  for (int i = 0; i < CheckListBox6->count() && i < int(CreatedSizeList.size()); ++i) {
+    if (!CreatedSizeList[i].checked) continue;
+    CheckListBox6->setCurrentRow(i);
+    CheckListBox6DblClick();
+    ++CheckedSizesDrawn;
+  }
+  GradingChangedForOutline = 1;
+  CheckListBox6->setCurrentRow(remembered < CheckListBox6->count() ? remembered : -1);
+  sSpeedButton04620->setEnabled(false);
+  sSpeedButton06800->setEnabled(false);
+}
 
 void SizePanel::SpeedButton2Click() {
   if (!ToggleCreatedSizes()) return;

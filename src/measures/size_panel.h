@@ -36,6 +36,11 @@ class SizePanel : public QWidget {
     // A size was built: the full-save buttons of the trace are enabled and
     // its recall buttons disabled.
     std::function<void()> sizeCreated;
+    // The size shown named in the labels of the difference and margin
+    // panels (sLabel32, sLabel38).
+    std::function<void(int size)> showSizeLabels;
+    // The position of the plan zoom sTrackBar2 (1 .. 10).
+    std::function<int()> planZoom;
   };
 
   explicit SizePanel(QWidget* parent = nullptr);
@@ -71,6 +76,9 @@ class SizePanel : public QWidget {
   void CheckListBox6DblClick();
   void CheckListBox6ClickCheck();
   void SpeedButton2Click();
+  // The redraw of every checked size on a cleared plan image, each with
+  // its legend one line lower (what CheckListBox6ClickCheck runs).
+  void redrawCheckedSizes();
   void SpeedButton25220Click();
 
   // The created-size list shown again from its state (items, check marks,

@@ -136,7 +136,8 @@ void ReselectCreatedSize();
 // CheckListBox6DblClick without its drawing: item `item` becomes the size
 // shown (DisplayedGradeSize, DisplayedSizeItem), its slot's differences go
 // into DisplayedSizeDifference and its flags into LinkFlags,
-// InvertPnNextFlags and InvertPnFlags. False for no such item.
+// InvertPnNextFlags and InvertPnFlags, and the last two characters of its
+// slot's name into DisplayedSizeText. False for no such item.
 bool ShowCreatedSize(const PlanRef& plan, int item);
 
 // "Afficher ou cacher les tailles créées" (SpeedButton2Click): with an

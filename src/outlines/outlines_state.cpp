@@ -8,6 +8,7 @@ namespace talven {
 void InitMarginTables() {
   std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.0f);
   MarginActive = 0;
+  MarginsShown = 0;
 }
 
 
@@ -16,6 +17,8 @@ void ResetOutlinesState(StateReset what) {
   if (what == StateReset::Start) SavedMarginActive = 0;
   DisplayedSizeText.clear();
   InitMarginTables();
+  std::fill(&LinkCornerPoints[0][0], &LinkCornerPoints[0][0] + 6, 0);
+  LinkPoint[0] = LinkPoint[1] = 0;
 }
 
 }  // namespace talven

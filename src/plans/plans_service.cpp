@@ -28,6 +28,9 @@ class OwnPlansService final : public PlansService {
     talven::DrawCuttingPlanBase(g_page.image(), *plan);
     if (g_page.imageChanged) g_page.imageChanged();
   }
+  void DrawCheckedSizes() override {
+    if (g_page.redrawCheckedSizes) g_page.redrawCheckedSizes();
+  }
   void ShowPlanAtIsolationPosition() override {
     if (g_page.stepToIsolationPosition) g_page.stepToIsolationPosition();
   }

@@ -51,6 +51,7 @@ void ResetPlansState(StateReset what) {
   StepContourSelection = PieceMemorised = 0;
   FillSeed[0] = FillSeed[1] = 0.0f;
   PieceFilled = 0;
+  CutPlanLineIndex = 0;
   HoverLineKind = 1;
   HoverCurveStartX = HoverCurveStartY = HoverControlX = HoverControlY = HoverCurveEndX = HoverCurveEndY = 0;
   HoverDeltaX = HoverDeltaY = HoverLineAngle = 0;

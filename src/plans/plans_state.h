@@ -119,6 +119,9 @@ inline std::int32_t InvertPnNextFlags[PlanLines] = {};
 inline std::int32_t InvertPnFlags[PlanLines] = {};
 // Graded sizes drawn by the latest redraw of the checked sizes.
 inline int CheckedSizesDrawn = 0;
+// The plan line browsed in the angular-link panel (its corrections are the
+// ones shown).
+inline int CutPlanLineIndex = 0;
 
 // Start value of the line names: every name "Non identifié!".
 void InitPlanLineNames();

@@ -210,7 +210,8 @@ void packFigure(TProjectRecord& r) {
   packArray(r.SavedTraceAux1, SavedTrace.Arrays.Aux1);
   packArray(r.SavedTraceAux2, SavedTrace.Arrays.Aux2);
   packArray(r.SavedTraceSpareValue, SavedTrace.Arrays.SpareValue);
-  packArray(r.MarginWidths, MarginWidths);
+  static_assert(sizeof r.MarginWidths == ProjectMarginEntries * sizeof(float));
+  std::memcpy(r.MarginWidths, MarginWidths, sizeof r.MarginWidths);
 
   r.MarginActive = MarginActive;
   r.UndoTop = UndoTop;
@@ -429,7 +430,7 @@ int restoreFromRead(const TProjectRecord& r) {
   restoreArray(SavedTrace.Arrays.Aux1, r.SavedTraceAux1);
   restoreArray(SavedTrace.Arrays.Aux2, r.SavedTraceAux2);
   restoreArray(SavedTrace.Arrays.SpareValue, r.SavedTraceSpareValue);
-  restoreArray(MarginWidths, r.MarginWidths);
+  restoreFloats(MarginWidths, r.MarginWidths, ProjectMarginEntries);
   restoreFloats(KeyPointShifts.X, r.KeyPointShifts.X, 2 * FigureCapacity);
   const int positiveX = countPositiveX();
 
