@@ -16,11 +16,16 @@ namespace talven {
 
 namespace {
 
-// Truncation toward zero of a drawn coordinate; what cannot be an image
-// coordinate (not finite, beyond the int range) pins to the range.
+// Drawn coordinates stay within this many pixels of the image origin: far
+// beyond any plan image, and near enough for the canvas to draw a line
+// between two of them. Only damaged widths or corrections reach it.
+constexpr int kCoordinateLimit = 100000;
+
+// Truncation toward zero of a drawn coordinate, pinned to the limit (not a
+// number reads as 0).
 int Trunc(double v) {
   if (std::isnan(v)) return 0;
-  return int(std::clamp(std::trunc(v), -2.0e9, 2.0e9));
+  return int(std::clamp(std::trunc(v), double(-kCoordinateLimit), double(kCoordinateLimit)));
 }
 
 QPoint At(double x, double y) { return {Trunc(x), Trunc(y)}; }
@@ -141,7 +146,7 @@ std::int32_t CorrectionAt(const TLinkCorrections& c, std::size_t tableOffset, in
   return value;
 }
 
-int PinnedInt(long long v) { return int(std::clamp<long long>(v, -2000000000LL, 2000000000LL)); }
+int PinnedInt(long long v) { return int(std::clamp<long long>(v, -kCoordinateLimit, kCoordinateLimit)); }
 
 // The size outline (with or without the margin), one call.
 class SizeOutlineEngine {
@@ -450,6 +455,8 @@ OutlineStep ComputeCornerLink(const OutlineContext& ctx, const TLinkCorrections&
   const long long dx = l1x - l0x;
   long long cx = l1x - dx / 5;
   long long cy = Trunc(double(l0y) - double(dx) * 2.0 / 7.0);
+  // The corrections are whole model units read from the project: a
+  // damaged one must not overflow.
   const int p = ctx.plan.plan, s = ctx.sizeSlot, i = DrawCursor;
   if (p >= 0 && p < PlansPerView && s >= 0 && s < SizeSlots && i >= 0 && i < PlanLines) {
     const long long z = std::clamp(ctx.zoom, 1, 10);

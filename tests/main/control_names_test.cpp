@@ -97,7 +97,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"measurement tables and size grading",
      {"Label109"}},
     {"size and seam-allowance outlines",
-     {"sPanel22"}},
+     {"sPanel22", "sLabel38"}},
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",

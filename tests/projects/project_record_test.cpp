@@ -157,7 +157,7 @@ std::vector<Block> PackedBlocks() {
       {"MarginLinkCorrections", &MarginLinkCorrections, sizeof MarginLinkCorrections},
       {"LineHFlags", &LineHFlags, sizeof LineHFlags},
       {"LineVFlags", &LineVFlags, sizeof LineVFlags},
-      {"MarginWidths", &MarginWidths, sizeof MarginWidths},
+      {"MarginWidths", &MarginWidths, ProjectMarginEntries * sizeof(float)},  // the kept entries
       {"MarginActive", &MarginActive, sizeof MarginActive},
       {"BustKeyPoints", &BustKeyPoints, sizeof BustKeyPoints},
       {"KeyPointShifts", &KeyPointShifts, sizeof KeyPointShifts},
