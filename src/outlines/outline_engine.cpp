@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
@@ -622,7 +623,27 @@ void PaintOutline(plat::Canvas& canvas, const OutlineDrawing& drawing) {
   canvas.pen().color = drawing.colour;
   canvas.pen().width = 2;
   canvas.brush().color = drawing.colour;
-  for (const OutlineStep& step : drawing.steps) PaintOutlineStep(canvas, step);
+  // The closing pass goes over every line again, and links can be drawn
+  // twice in one place. With a solid pen of width 2 in copy mode a step
+  // drawn again sets the same pixels, so each is drawn once; the pen is
+  // left where the last step ends.
+  const plat::Pen& pen = canvas.pen();
+  const bool repeatsChangeNothing = pen.mode == plat::PenMode::Copy && pen.style == plat::PenStyle::Solid;
+  std::set<std::array<int, 9>> drawn;
+  for (const OutlineStep& step : drawing.steps) {
+    if (repeatsChangeNothing) {
+      const auto& q = step.points;
+      const std::array<int, 9> key{int(step.kind), q[0].x(), q[0].y(), q[1].x(), q[1].y(),
+                                   q[2].x(), q[2].y(), q[3].x(), q[3].y()};
+      if (!drawn.insert(key).second) continue;
+    }
+    PaintOutlineStep(canvas, step);
+  }
+  if (!drawing.steps.empty()) {
+    const OutlineStep& last = drawing.steps.back();
+    const QPoint end = last.points[last.kind == OutlineStep::Bezier ? 3 : last.kind == OutlineStep::Link ? 2 : 1];
+    canvas.moveTo(end.x(), end.y());
+  }
   if (drawing.endsWhite) {
     canvas.pen().color = plat::clWhite;
     canvas.pen().width = 2;

@@ -69,9 +69,13 @@ std::vector<OutlineStep> Shapes(const OutlineDrawing& d) {
 
 class OutlineEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Clean(); }
+  // The program's start state, without margins and without the flags of a
+  // size shown before.
+  static void Clean() {
     ResetAllState(StateReset::Start);
     std::fill(std::begin(MarginWidths), std::end(MarginWidths), 0.0f);
+    for (auto* flags : {LinkFlags, InvertPnFlags, InvertPnNextFlags}) std::fill(flags, flags + PlanLines, 0);
   }
   void TearDown() override { ResetAllState(StateReset::Start); }
   void AllDifferences(float v) { std::fill(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference), v); }
@@ -125,6 +129,27 @@ TEST_F(OutlineEngineTest, RectangleIsPaintedInTheSizeColour) {
   EXPECT_EQ(canvas.pen().width, 2);
 }
 
+TEST_F(OutlineEngineTest, PaintingGivesThePixelsOfEveryStepDrawnInTurn) {
+  Rectangle();
+  LinkFlags[4] = LinkFlags[6] = LinkFlags[8] = 1;
+  DisplayedSizeDifference[5] = 0.5f;
+  const OutlineDrawing d = ComputeSizeOutline(Context(10));
+  plat::Canvas painted(700, 600), stepByStep(700, 600);
+  PaintOutline(painted, d);
+  stepByStep.pen().color = stepByStep.brush().color = d.colour;
+  stepByStep.pen().width = 2;
+  for (const OutlineStep& s : d.steps) PaintOutlineStep(stepByStep, s);
+  EXPECT_EQ(painted.toImage(), stepByStep.toImage());
+  EXPECT_EQ(painted.penPos(), stepByStep.penPos());
+  // An XOR pen draws every step, repeats included.
+  painted.clear(plat::clWhite);
+  stepByStep.clear(plat::clWhite);
+  painted.pen().mode = stepByStep.pen().mode = plat::PenMode::Xor;
+  PaintOutline(painted, d);
+  for (const OutlineStep& s : d.steps) PaintOutlineStep(stepByStep, s);
+  EXPECT_EQ(painted.toImage(), stepByStep.toImage());
+}
+
 TEST_F(OutlineEngineTest, BaseSizeTakesTheBaseColourAndAskForTheHatch) {
   Rectangle();
   DisplayedSizeDifference[2] = 0.0f;
@@ -172,7 +197,7 @@ TEST_F(OutlineEngineTest, EveryClassShiftsItsPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetAllState(StateReset::Start);
+    Clean();
     AllDifferences(1.0f);
     SetStraightPlan({c.p0, {1000, 1000}, c.p2});
     if (c.curve) MakeCurve(2, c.control);
