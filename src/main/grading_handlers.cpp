@@ -82,6 +82,7 @@ void TForm1::bindGrading() {
     }
   };
   calls.planZoom = [this] { return std::clamp(sTrackBar2->value(), 1, 10); };
+  calls.showLineDifferences = [this] { sizeDifferences_->ShowLineSizeDifferences(); };
   sizes_->setCalls(std::move(calls));
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });

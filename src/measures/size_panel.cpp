@@ -184,6 +184,7 @@ void SizePanel::CheckListBox6DblClick() {
     const QSignalBlocker quiet(CheckListBox6);
     if (QListWidgetItem* shown = CheckListBox6->item(item)) shown->setCheckState(Qt::Checked);
   }
+  if (calls_.showLineDifferences) calls_.showLineDifferences();
   const int zoom = calls_.planZoom ? calls_.planZoom() : 10;
   SetLinkPoint(*plan, CreatedSizeList[item].slot, CutPlanLineIndex, zoom);
 }

@@ -39,6 +39,9 @@ class SizePanel : public QWidget {
     // The size shown named in the labels of the difference and margin
     // panels (sLabel32, sLabel38).
     std::function<void(int size)> showSizeLabels;
+    // The browsed line's differences for the size shown
+    // (ShowLineSizeDifferences).
+    std::function<void()> showLineDifferences;
     // The position of the plan zoom sTrackBar2 (1 .. 10).
     std::function<int()> planZoom;
   };
