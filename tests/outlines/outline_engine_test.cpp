@@ -76,6 +76,7 @@ class OutlineEngineTest : public ::testing::Test {
     ResetAllState(StateReset::Start);
     std::fill(std::begin(MarginWidths), std::end(MarginWidths), 0.0f);
     for (auto* flags : {LinkFlags, InvertPnFlags, InvertPnNextFlags}) std::fill(flags, flags + PlanLines, 0);
+    std::fill(std::begin(LineHFlags), std::end(LineHFlags), 0.0f);
   }
   void TearDown() override { ResetAllState(StateReset::Start); }
   void AllDifferences(float v) { std::fill(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference), v); }
@@ -212,6 +213,46 @@ TEST_F(OutlineEngineTest, EveryClassShiftsItsPoints) {
     got.line = 0;
     EXPECT_EQ(got, *c.step);
   }
+}
+
+// The start of the first link drawn for line `line` (the previous end PE
+// it starts from), or (-1, -1).
+QPoint LinkStartOf(const OutlineDrawing& d, int line) {
+  for (const OutlineStep& s : d.steps)
+    if (s.kind == OutlineStep::Link && s.line == line) return s.points[0];
+  return {-1, -1};
+}
+
+TEST_F(OutlineEngineTest, TheHFlagMovesTheFirstDownRightLineAndHidesARisingOne) {
+  // Line 1 long, down and right (S2); line 2 level to the left (S5), linked.
+  SetStraightPlan({{1000, 1000}, {1400, 1300}, {1000, 1300}});
+  DisplayedSizeDifference[1] = 1.0f;
+  DisplayedSizeDifference[2] = 2.0f;
+  LinkFlags[4] = 1;
+  OutlineDrawing d = ComputeSizeOutline(Context(10));
+  EXPECT_EQ(Shapes(d)[0], Seg(1156, 922, 1556, 1144));
+  EXPECT_EQ(LinkStartOf(d, 2), QPoint(1556, 1144));
+  LineHFlags[2] = 1.0f;
+  d = ComputeSizeOutline(Context(10));
+  EXPECT_EQ(Shapes(d)[0], Seg(1078, 922, 1556, 1144));
+  EXPECT_EQ(LinkStartOf(d, 2), QPoint(1556, 1456)) << "the previous end lies below the drawn end";
+
+  // Line 2 rising to the right (S9), then back left (S5, linked).
+  Clean();
+  SetStraightPlan({{1000, 600}, {1000, 1000}, {1400, 600}, {1000, 600}});
+  AllDifferences(1.0f);
+  LinkFlags[6] = 1;
+  d = ComputeSizeOutline(Context(10));
+  EXPECT_EQ(std::count_if(d.steps.begin(), d.steps.end(),
+                          [](const OutlineStep& s) { return s.kind == OutlineStep::Segment && s.line == 2; }),
+            2) << "once in each pass";
+  EXPECT_EQ(LinkStartOf(d, 3), QPoint(1478, 522)) << "the next point lies to the left";
+  LineHFlags[4] = 1.0f;
+  d = ComputeSizeOutline(Context(10));
+  EXPECT_EQ(std::count_if(d.steps.begin(), d.steps.end(),
+                          [](const OutlineStep& s) { return s.kind == OutlineStep::Segment && s.line == 2; }),
+            0);
+  EXPECT_EQ(LinkStartOf(d, 3), QPoint(1322, 522));
 }
 
 TEST_F(OutlineEngineTest, CornerLinkPointAndCorrections) {
@@ -412,6 +453,27 @@ TEST_F(OutlineEngineTest, MarginOutlineAddsTheStartMarginToEveryOffset) {
   // A difference of -1 cm and a margin of 1 cm cancel out.
   DisplayedSizeDifference[1] = -1.0f;
   EXPECT_EQ(Shapes(ComputeSizeMarginOutline(Context(10)))[0], Seg(22, 100, 578, 22));
+}
+
+TEST_F(OutlineEngineTest, TheFirstLinkOfAnUpLeftFirstLineStartsByTheSizeDifferenceAlone) {
+  // Line 1 up and to the left (S7, linked), line 2 back down and right.
+  SetStraightPlan({{1000, 1000}, {600, 700}, {1000, 1000}});
+  DisplayedSizeDifference[1] = 1.0f;
+  LinkFlags[2] = 1;
+  MarginWidths[1] = 1.0f;
+  const std::pair<OutlineDrawing (*)(const OutlineContext&), QPoint> cases[] = {
+      {ComputeSizeOutline, QPoint(922, 1078)}, {ComputeSizeMarginOutline, QPoint(844, 1156)}};
+  for (const auto& [compute, end] : cases) {
+    const OutlineDrawing d = compute(Context(10));
+    const auto link = std::find_if(d.steps.begin(), d.steps.end(),
+                                   [](const OutlineStep& s) { return s.kind == OutlineStep::Link && s.line == 1; });
+    ASSERT_NE(link, d.steps.end());
+    // From the last point (1000, 1000), right of the one before it: moved
+    // right and up by one centimetre of size difference, margin or not; to
+    // the start of the shifted line, margin included.
+    EXPECT_EQ(link->points[0], QPoint(1078, 922));
+    EXPECT_EQ(link->points[2], end);
+  }
 }
 
 TEST_F(OutlineEngineTest, BaseMarginOutlineOfTheRectangle) {
