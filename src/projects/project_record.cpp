@@ -15,6 +15,7 @@
 #include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
 #include "measures/measures_state.h"
+#include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
@@ -574,6 +575,7 @@ bool UnpackProject() {
   ToolMode = ToolNone;
   ClearTraceInteraction();
   projectRecordControls().projectUnpacked();
+  if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   return true;
 }
 
