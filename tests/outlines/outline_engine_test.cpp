@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <tuple>
 #include <random>
@@ -406,6 +407,38 @@ TEST_F(OutlineEngineTest, EntriesPastTheTablesReadAsZero) {
     EXPECT_LE(d.linesProcessed, 2 * 119);
     EXPECT_EQ(DrawCursor, 120);
   }
+}
+
+TEST_F(OutlineEngineTest, AHundredAndTwentyPointPlanWithTenSizesAndEveryFlagStaysInItsTables) {
+  // Alternating curves and lines, every flag set, large corrections in every
+  // table, ten sizes at every zoom: nothing is read past a table (checked
+  // under the sanitizers) and every point stays within the canvas's reach.
+  const int v = kPlan.view, p = kPlan.plan;
+  CutPlanPointCount = 120;
+  for (int i = 0; i < 120; ++i) {
+    CutPlanX[v][p][i] = float(100 + 50 * (i % 40) + (i % 3) * 7);
+    CutPlanY[v][p][i] = float(100 + 40 * (i / 2) - (i % 5) * 30);
+    CutPlanLineKind[v][p][i] = i % 2;
+    if (i > 0 && i % 2 == 0) MakeCurve(i, {CutPlanX[v][p][i] + 13, CutPlanY[v][p][i] - 11});
+  }
+  for (auto* flags : {LinkFlags, InvertPnFlags, InvertPnNextFlags}) std::fill(flags, flags + PlanLines, 1);
+  std::fill(std::begin(LineHFlags), std::end(LineHFlags), 1.0f);
+  std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.5f);
+  std::fill(&SizeLinkCorrections.CornerDx[0][0][0], &SizeLinkCorrections.CornerDx[0][0][0] + 6 * 18000, 2147483600);
+  std::fill(&MarginLinkCorrections.CornerDx[0][0][0], &MarginLinkCorrections.CornerDx[0][0][0] + 6 * 18000, -2147483600);
+  plat::Canvas canvas(700, 600);
+  for (int zoom = 1; zoom <= 10; ++zoom)
+    for (int size = 0; size < 10; ++size) {
+      std::fill(std::begin(DisplayedSizeDifference), std::end(DisplayedSizeDifference), size * 0.5f - 2.0f);
+      OutlineContext ctx = Context(zoom);
+      ctx.sizeSlot = size + 5;
+      for (auto compute : {ComputeSizeOutline, ComputeSizeMarginOutline, ComputeBaseMarginOutline}) {
+        const OutlineDrawing d = compute(ctx);
+        for (const OutlineStep& s : d.steps)
+          for (const QPoint& q : s.points) ASSERT_LE(std::max(std::abs(q.x()), std::abs(q.y())), 100000);
+        PaintOutline(canvas, d);
+      }
+    }
 }
 
 TEST_F(OutlineEngineTest, RandomPlansEndWithinTwoPasses) {
