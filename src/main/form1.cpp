@@ -1,5 +1,6 @@
 #include "bust/personal_bank.h"
 #include "main/form1.h"
+#include "outlines/outlines_service.h"
 #include "editing/editing_service.h"
 #include "plans/plans_service.h"
 
@@ -109,6 +110,7 @@ TForm1::~TForm1() {
   setCutPlanSnapshotCommand({});
   setPieceLineHighlighter({});
   setPlanPageAccess({});
+  setOutlinePageAccess({});
 }
 
 int TForm1::zoom() const { return sTrackBar1 ? sTrackBar1->value() : 1; }

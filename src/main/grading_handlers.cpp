@@ -26,9 +26,11 @@
 #include "measures/measures_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/size_difference_panel.h"
+#include "measures/size_grading_state.h"
 #include "measures/size_panel.h"
 #include "measures/size_slots.h"
 #include "measures/table_creation_panel.h"
+#include "outlines/margins_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
 #include "plans/link_correction_panel.h"
@@ -85,7 +87,11 @@ void TForm1::bindGrading() {
     canvas.pen().width = 2;
   };
   calls.zoom = [this] { return sTrackBar2->value(); };
-  calls.sizeShown = [this] { sizeDifferences_->sizeShown(); };
+  calls.sizeShown = [this] {
+    sizeDifferences_->sizeShown();
+    margins_->sLabel38->move(103, margins_->sLabel38->y());
+    margins_->sLabel38->setText(QStringLiteral("Marge sur Taille: ") + QString::number(DisplayedSizeText.trimmed().toInt()));
+  };
   calls.sizeSelected = [this](const QString& text) {
     plat::setFontColor(linkCorrections_->Label190, plat::clFuchsia);
     linkCorrections_->Label190->setText(text);

@@ -24,7 +24,9 @@
 #include "main/form1.h"
 #include "main/form1_tools.h"
 #include "measures/measures_panel.h"
+#include "main/settings_panel.h"
 #include "measures/measures_state.h"
+#include "measures/size_grading_state.h"
 #include "measures/size_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
@@ -118,6 +120,19 @@ void TForm1::bindCuttingPlan() {
   access.stepToIsolationPosition = [this] { sUpDown6_isolationClick(); };
   access.drawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
   setPlanPageAccess(std::move(access));
+  OutlinePageAccess outlines;
+  outlines.selectedPlan = [this] { return selectedPlan(); };
+  outlines.image = [this] { return planSurfaces().plan; };
+  outlines.sizeColour = [this] {
+    const plat::TColor c = settings_->sColorBox_couleur_taille->selectedColor();
+    return c == plat::clNone ? plat::clSkyBlue : c;
+  };
+  outlines.selectedSizeSlot = [this] {
+    const int row = sizes_->CheckListBox6->currentRow();
+    return row >= 0 && row < int(CreatedSizeList.size()) ? CreatedSizeList[row].slot : -1;
+  };
+  outlines.imageChanged = [this] { Image3->update(); };
+  setOutlinePageAccess(std::move(outlines));
 }
 
 // ---- Contour selection on the plan image --------------------------------------

@@ -4,9 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "measures/measure_values.h"
+#include "measures/size_grading_state.h"
 #include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
 #include "plans/link_corrections.h"
@@ -191,7 +194,7 @@ void SizePanel::CheckListBox6DblClick() {
   const int item = CheckListBox6->currentRow();
   if (!plan || CheckListBox6->count() == 0 || item < 0) return;
   if (!ShowCreatedSize(*plan, item)) return;
-  if (GradingChangedForOutline == 1) plansService().DrawCuttingPlanBase();
+  if (GradingChangedForOutline == 1) outlinesService().ClearPlanImage();
   outlinesService().DrawSizeOutline();
   if (MarginsShown == 1) outlinesService().DrawSizeMarginOutline();
   if (IsolationMode == 1) outlinesService().DrawSizeLegend();
@@ -207,8 +210,8 @@ void SizePanel::CheckListBox6DblClick() {
 void SizePanel::CheckListBox6ClickCheck() {
   const int selected = CheckListBox6->currentRow();
   GradingChangedForOutline = 0;
-  // The base piece first; each checked size is drawn over it.
-  plansService().DrawCuttingPlanBase();
+  // Every checked size on a white plan image, each legend a line lower.
+  outlinesService().ClearPlanImage();
   CheckedSizesDrawn = 0;
   for (int i = 0; i < int(CreatedSizeList.size()) && i < CheckListBox6->count(); ++i) {
     if (!CreatedSizeList[i].checked) continue;

@@ -312,6 +312,8 @@ bool ShowCreatedSize(const PlanRef& plan, int item) {
   std::copy_n(SizeSlotLinkFlags[plan.view][plan.plan][slot], PlanLines, LinkFlags);
   std::copy_n(SizeSlotInvertPnNextFlags[plan.view][plan.plan][slot], PlanLines, InvertPnNextFlags);
   std::copy_n(SizeSlotInvertPnFlags[plan.view][plan.plan][slot], PlanLines, InvertPnFlags);
+  // The size the legend names: the last two characters of the slot's name.
+  if (const QString name = SizeSlotCaption(plan, slot); !name.isEmpty()) DisplayedSizeText = name.right(2);
   GradedOutlineShown = 1;
   return true;
 }

@@ -135,7 +135,8 @@ void ReselectCreatedSize();
 // CheckListBox6DblClick without its drawing: item `item` becomes the size
 // shown (DisplayedGradeSize, DisplayedSizeItem), its slot's differences go
 // into DisplayedSizeDifference and its flags into LinkFlags,
-// InvertPnNextFlags and InvertPnFlags. False for no such item.
+// InvertPnNextFlags and InvertPnFlags, and the last two characters of its
+// slot's name into DisplayedSizeText. False for no such item.
 bool ShowCreatedSize(const PlanRef& plan, int item);
 
 // The size slot created-size item `item` stands for; -1 for no such item.

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "outlines/corner_links.h"
+#include "plans/plan_drawing.h"
 
 namespace talven {
 
@@ -14,19 +16,22 @@ class OutlinesService {
  public:
   virtual ~OutlinesService() = default;
   // Draws on the plan image the outline of the size whose differences are
-  // in DisplayedSizeDifference (DrawSizeOutline).
+  // in DisplayedSizeDifference, hatched when it is the base size
+  // (DrawSizeOutline).
   virtual void DrawSizeOutline() {}
-  // The same outline with each line's seam margin added
+  // The same outline grown by the seam margin of each line
   // (DrawSizeMarginOutline).
   virtual void DrawSizeMarginOutline() {}
-  // Draws the corner link of line DrawCursor of the size shown, with its
-  // corrections (DrawCornerLink).
+  // Draws the corner link of line DrawCursor from LinkCornerPoints with the
+  // current pen (DrawCornerLink).
   virtual void DrawCornerLink() {}
   // Writes the legend of the plan view ("BASE : ", "Taille : ") (DrawSizeLegend).
   virtual void DrawSizeLegend() {}
   // Draws the seam-allowance outline of the base-size piece on the plan
   // image (DrawBaseMarginOutline).
   virtual void DrawBaseMarginOutline() {}
+  // Fills the plan image white before one size is shown alone.
+  virtual void ClearPlanImage() {}
   // Ends the margin editing and redraws the plan ("Annuler" of the margins,
   // sSpeedButton73Click).
   virtual void EndMarginEditing();
@@ -51,5 +56,17 @@ void setMarginPanelCommands(MarginPanelCommands commands);
 OutlinesService& outlinesService();
 // Installs `service` (null: the subsystem's own again).
 void setOutlinesService(OutlinesService* service);
+
+// What the own service draws on: the window's cutting-plan page. Without it
+// (no window) the drawing entries change nothing.
+struct OutlinePageAccess {
+  std::function<std::optional<PlanRef>()> selectedPlan;
+  std::function<PlanImage()> image;               // Image3 at the plan zoom
+  std::function<plat::TColor()> sizeColour;       // sColorBox_couleur_taille
+  // Size slot of the item selected in CheckListBox6 (-1: none).
+  std::function<int()> selectedSizeSlot;
+  std::function<void()> imageChanged;             // repaint Image3
+};
+void setOutlinePageAccess(OutlinePageAccess access);
 
 }  // namespace talven

@@ -8,6 +8,7 @@ namespace talven {
 void InitMarginTables() {
   std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.0f);
   MarginActive = 0;
+  MarginsShown = 0;
 }
 
 void ResetOutlinesState(StateReset what) {
@@ -20,8 +21,8 @@ void ResetOutlinesState(StateReset what) {
     LinkLineIndex = LinkZoom = 0;
   }
   DisplayedSizeText.clear();
-  MarginsShown = 0;
   InitMarginTables();
+  std::fill(&LinkCornerPoints[0][0], &LinkCornerPoints[0][0] + 6, 0);
 }
 
 }  // namespace talven

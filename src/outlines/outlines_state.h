@@ -8,9 +8,10 @@
 namespace talven {
 
 // Seam margin in cm at each end of a line, per cutting-plan entry: line L
-// has its start width at 2L - 1 and its end width at 2L. The project file
-// keeps entries 0 to 119.
-inline constexpr int MarginEntries = 240;
+// has its start width at 2L - 1 and its end width at 2L. The project keeps
+// the first ProjectMarginEntries.
+constexpr int MarginEntries = 240;
+constexpr int ProjectMarginEntries = 120;
 inline float MarginWidths[MarginEntries] = {};
 // 1 while seam margins are active.
 inline int MarginActive = 0;
@@ -45,13 +46,18 @@ inline int DisplayedSizeItem = -1;
 inline int GradingChangedForOutline = 1;
 inline int GradingChangedForPlan = 0;
 
-// Start values: every margin 1.0 cm, margins inactive.
+// The last corner link of an outline, in plan-image pixels: [0] its start
+// (the end of the previous shifted line), [1] its end (the start of the
+// next one), [2] the corner.
+inline int LinkCornerPoints[3][2] = {};
+
+// Start values: every margin 1.0 cm, margins inactive and not shown.
 void InitMarginTables();
 
 // The outline state put back: every scope but CollectionChanged sets the
-// margin widths to 1.0 and no margin active; Start also forgets the saved
-// margin flag, hides the margins and puts the margins panel back in its
-// base-piece mode.
+// margin widths to 1.0, no margin active or shown and no corner link;
+// Start also forgets the saved margin flag and puts the margins panel back
+// in its base-piece mode.
 void ResetOutlinesState(StateReset what);
 
 }  // namespace talven

@@ -119,7 +119,6 @@ inline std::int32_t InvertPnNextFlags[PlanLines] = {};
 inline std::int32_t InvertPnFlags[PlanLines] = {};
 // Graded sizes drawn by the latest redraw of the checked sizes.
 inline int CheckedSizesDrawn = 0;
-
 // The line of the shown plan the angular-link panel stands on (1-based,
 // line L from point L - 1 to point L; 0 before any browse).
 inline int CutPlanLineIndex = 0;

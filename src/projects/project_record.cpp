@@ -15,6 +15,7 @@
 #include "editing/figure_snapshots_state.h"
 #include "elements/elements_state.h"
 #include "measures/measures_state.h"
+#include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
@@ -210,6 +211,7 @@ void packFigure(TProjectRecord& r) {
   packArray(r.SavedTraceAux1, SavedTrace.Arrays.Aux1);
   packArray(r.SavedTraceAux2, SavedTrace.Arrays.Aux2);
   packArray(r.SavedTraceSpareValue, SavedTrace.Arrays.SpareValue);
+  static_assert(sizeof r.MarginWidths == ProjectMarginEntries * sizeof(float));
   std::memcpy(r.MarginWidths, MarginWidths, sizeof r.MarginWidths);
 
   r.MarginActive = MarginActive;
@@ -429,7 +431,7 @@ int restoreFromRead(const TProjectRecord& r) {
   restoreArray(SavedTrace.Arrays.Aux1, r.SavedTraceAux1);
   restoreArray(SavedTrace.Arrays.Aux2, r.SavedTraceAux2);
   restoreArray(SavedTrace.Arrays.SpareValue, r.SavedTraceSpareValue);
-  restoreFloats(MarginWidths, r.MarginWidths, std::size(r.MarginWidths));
+  restoreFloats(MarginWidths, r.MarginWidths, ProjectMarginEntries);
   restoreFloats(KeyPointShifts.X, r.KeyPointShifts.X, 2 * FigureCapacity);
   const int positiveX = countPositiveX();
 
@@ -573,6 +575,7 @@ bool UnpackProject() {
   ToolMode = ToolNone;
   ClearTraceInteraction();
   projectRecordControls().projectUnpacked();
+  if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   return true;
 }
 

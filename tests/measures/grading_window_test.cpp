@@ -276,12 +276,15 @@ TEST_F(GradingWindowTest, AfterADeletedSizeANewSizeTakesTheFreeSlotNotItsListPos
   EXPECT_EQ(SizeSlotDifferences[0][0][2][1], 7.0f) << "36 keeps its slot";
 
   // The item shown carries its slot.
+  const int outlinesBefore = services.outlines;
+  const int baseDrawsBefore = services.baseDraws;
   sizes().CheckListBox6->setCurrentRow(1);
   sizes().CheckListBox6DblClick();
   EXPECT_EQ(DisplayedGradeSize, 36);
   EXPECT_EQ(DisplayedSizeItem, 1);
   EXPECT_EQ(DisplayedSizeDifference[1], 7.0f);
-  EXPECT_EQ(services.baseDraws, 1);
+  EXPECT_EQ(services.outlines, outlinesBefore + 1);
+  EXPECT_EQ(services.baseDraws, baseDrawsBefore) << "the size is drawn alone, without the base piece";
 }
 
 TEST_F(GradingWindowTest, TheHalfScaleHalvesTheDifferences) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "outlines/outlines_service.h"
 #include "project_fixture.h"
 
 using namespace talven;
@@ -157,7 +158,7 @@ std::vector<Block> PackedBlocks() {
       {"MarginLinkCorrections", &MarginLinkCorrections, sizeof MarginLinkCorrections},
       {"LineHFlags", &LineHFlags, sizeof LineHFlags},
       {"LineVFlags", &LineVFlags, sizeof LineVFlags},
-      {"MarginWidths", &MarginWidths, 120 * sizeof(float)},  // the file keeps entries 0 to 119
+      {"MarginWidths", &MarginWidths, ProjectMarginEntries * sizeof(float)},  // the kept entries
       {"MarginActive", &MarginActive, sizeof MarginActive},
       {"BustKeyPoints", &BustKeyPoints, sizeof BustKeyPoints},
       {"KeyPointShifts", &KeyPointShifts, sizeof KeyPointShifts},
@@ -258,6 +259,24 @@ TEST_F(ProjectRecordTest, EveryPackedArraySurvivesSaveEmptyAndOpen) {
 
   // Writing the opened project again gives the same bytes.
   EXPECT_TRUE(save("encore.kvr") == first);
+}
+
+TEST_F(ProjectRecordTest, AProjectWithActiveMarginsDrawsTheBaseMarginOutlineWhenOpened) {
+  struct Outlines : OutlinesService {
+    void DrawBaseMarginOutline() override { ++draws; }
+    int draws = 0;
+  } outlines;
+  setOutlinesService(&outlines);
+  for (const int active : {0, 1}) {
+    MarginActive = active;
+    save("marges.kvr");
+    MarginActive = 1 - active;
+    outlines.draws = 0;
+    ASSERT_TRUE(open("marges.kvr"));
+    EXPECT_EQ(MarginActive, active);
+    EXPECT_EQ(outlines.draws, active);
+  }
+  setOutlinesService(nullptr);
 }
 
 TEST_F(ProjectRecordTest, FieldsLieAtTheirOffsets) {
