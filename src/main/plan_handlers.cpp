@@ -116,6 +116,7 @@ void TForm1::bindCuttingPlan() {
   access.imageChanged = [this] { Image3->update(); };
   access.isolate = [this] { sSpeedButton46Click(); };
   access.stepToIsolationPosition = [this] { sUpDown6_isolationClick(); };
+  access.archive = [this] { archiveCutPlans(); };
   setPlanPageAccess(std::move(access));
 }
 
@@ -212,10 +213,6 @@ void TForm1::sSpeedButton46Click() {
   showPlanMessage(out.message);
   Image3->update();
 }
-
-// The page preparation ("Affichage du talven complet avant isolation") is
-// not built yet: nothing changes.
-void TForm1::sSpeedButton47Click() {}
 
 // ---- Plan box, view box and their commands ---------------------------------------
 

@@ -113,6 +113,9 @@ class PlanLinesPanel : public QWidget {
   int currentLine() const;
   // The plan redrawn with line `line` highlighted and its length written.
   void highlight(int line);
+  // DrawCuttingPlanLineLength: the length label of `line` beside it, in
+  // the name of sComboBox3; nothing for a line outside 1 .. 119.
+  void writeLengthLabel(const PlanRef& plan, int line);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -124,8 +127,6 @@ class PlanLinesPanel : public QWidget {
   void showLine(const PlanRef& plan, int line);
   void highlightLine(const PlanRef& plan, int line);
   void redrawPlan();
-  // DrawCuttingPlanLineLength: the length label of `line` beside it.
-  void writeLengthLabel(const PlanRef& plan, int line);
   Calls calls_;
   QPoint dragStart_;
   bool dragged_ = false;

@@ -50,6 +50,7 @@ struct PlanPageAccess {
   std::function<void()> imageChanged;           // repaint Image3
   std::function<void()> isolate;                // sSpeedButton46Click
   std::function<void()> stepToIsolationPosition;  // sUpDown6_isolationClick
+  std::function<void()> archive;                // writes the plans' archive
 };
 void setPlanPageAccess(PlanPageAccess access);
 
