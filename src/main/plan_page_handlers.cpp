@@ -48,6 +48,7 @@
 #include "plans/plans_state.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "printing/text_attributes.h"
 #include "projects/collections_panel.h"
 #include "projects/new_project_panel.h"
 #include "projects/project_save.h"
@@ -407,9 +408,9 @@ void TForm1::sSpeedButton27_dimensionClick() {
   canvas.pen().width = 1;
   canvas.brush().color = plat::clWhite;
   canvas.pen().color = plat::clWhite;
-  QFont font = canvas.font();
-  font.setPointSize(10);
-  canvas.font() = font;
+  // The texts at size 10; the printing's holder follows.
+  canvas.font().setPointSize(10);
+  GetTextAttributes() = canvas.font();
   if (FigureTop <= 0) return;
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
