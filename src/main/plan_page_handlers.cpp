@@ -7,7 +7,6 @@
 // controls, run it and show what it returns.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 
@@ -109,21 +107,6 @@ constexpr plat::LocalText kBadArchive{
 constexpr plat::LocalText kArchiveNotWritten{"L'archive des plans de coupe n'a pas été enregistrée.",
                                              "The cutting-plan archive was not saved."};
 
-// The wheel over the plan image scrolls it through ScrollBox4MouseWheel.
-class PlanWheelFilter : public QObject {
- public:
-  explicit PlanWheelFilter(TForm1* form) : QObject(form), form_(form) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
-    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    plat::guard([this, delta] { form_->ScrollBox4MouseWheel(delta); });
-    return true;
-  }
-
- private:
-  TForm1* form_;
-};
-
 bool ButtonEnabled(const TForm1& f, const char* name) {
   auto* b = f.controls().get<QWidget>(name);
   return b && b->isEnabled();
@@ -168,7 +151,8 @@ void TForm1::bindPlanPage() {
   plat::onClick(measures_->SpeedButton15, [this] { SpeedButton12Click(); });
   plat::onClick(measures_->SpeedButton14, [this] { SpeedButton14Click(); });
   plat::onClick(measures_->sSpeedButton10, [this] { sSpeedButton10Click(); });
-  if (QScrollArea* scroll = planScroll()) scroll->viewport()->installEventFilter(new PlanWheelFilter(this));
+  if (QScrollArea* scroll = planScroll())
+    plat::onWheel(scroll->viewport(), [this](int delta) { ScrollBox4MouseWheel(delta); });
   Label19->setText(QString::number(sTrackBar2->value()));
 }
 
