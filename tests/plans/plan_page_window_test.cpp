@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "blocks/blocks_state.h"
+#include "bust/bust_commands.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -254,6 +256,43 @@ TEST_F(PlanPageWindowTest, PreparationListsViewsCountsSizesAndWarnsOfMissingDiff
   EXPECT_FALSE(page().Label229->isVisibleTo(form.get()));
 }
 
+struct CountingDevelopment : BustProjectCommands {
+  void BuildFrontBaseBlock() override {}
+  void BuildSleeveBaseBlock() override {}
+  void BuildBackBaseBlock() override {}
+  void LoadFigureFromBustBase() override {}
+  void GenerateBaseFigurePoints() override {}
+  void StoreCuttingPlan() override {}
+  void ConfirmReturnToUnmouldedFigure() override {}
+  void ComputeMouldedDevelopment() override { ++developments; }
+  int developments = 0;
+};
+
+TEST_F(PlanPageWindowTest, YesToTheDevelopmentQuestionsDevelopsInEnglishToo) {
+  CountingDevelopment commands;
+  setBustProjectCommands(&commands);
+  readyForPreparation();
+  ViewFigures[pvFront].Current.Count = 30;
+  BaseTraceValidated = 1;
+  BustFrontView = 1;
+  auto* garment = form->controls().get<QComboBox>("sComboBox13_selection_type");
+  ASSERT_NE(garment, nullptr);
+  form->Anglais1Click();
+  garment->setCurrentIndex(gtLongPants);
+  messages->clear();
+  messages->queueAnswer(plat::Answer::Yes);
+  messages->queueAnswer(plat::Answer::Yes);
+  page().sSpeedButton47->click();
+  setBustProjectCommands(nullptr);
+  ASSERT_EQ(messages->shown().size(), 2u);
+  EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("The current track is in normal mode.")));
+  EXPECT_TRUE(messages->shown()[1].text.startsWith(QStringLiteral("For the Pants, the Shirt, the Fitted Dress")));
+  EXPECT_EQ(messages->shown()[1].title, QStringLiteral(" Message of Talven"));
+  EXPECT_EQ(commands.developments, 2);
+  // A bust view not developed gets the warning.
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Warning: The current view is not in expanded mode")));
+}
+
 TEST_F(PlanPageWindowTest, LengthLabelOfTheSelectedLine) {
   form->sTrackBar2->setValue(10);
   showPlan({{1000, 1000}, {1000, 1780}});
@@ -403,6 +442,22 @@ TEST_F(PlanPageWindowTest, RecallWithoutArchiveCreatesNothingAndAsksOverPlans) {
   EXPECT_FALSE(QFileInfo::exists(home.file("robe.dec")));
   EXPECT_EQ(PlanLineCount[1][0], 2);
   EXPECT_FLOAT_EQ(CutPlanX[1][0][1], 500.0f);
+}
+
+TEST_F(PlanPageWindowTest, RecallOfRandomBytesRebuildsThePageWithoutACrash) {
+  const QString project = home.file("bruit.kvr");
+  ProjectFileName = project;
+  QByteArray noise(kRecordSize, Qt::Uninitialized);
+  QRandomGenerator gen(3636);
+  for (qsizetype i = 0; i < noise.size(); ++i) noise[i] = char(gen.generate() & 0xff);
+  testsupport::writeAll(home.file("bruit.dec"), noise);
+  m().sComboBox14->clear();
+  form->sTrackBar2->setValue(1);
+  m().SpeedButton14->click();
+  EXPECT_GE(CutPlanPointCount, 0);
+  EXPECT_LE(CutPlanPointCount, PlanLines);
+  EXPECT_LE(m().sComboBox14->count(), 2 * PlansPerView);
+  EXPECT_EQ(CutPlanRecallActive, 0);
 }
 
 TEST_F(PlanPageWindowTest, PreparationRecallsTheArchiveOnce) {
