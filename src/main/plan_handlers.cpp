@@ -51,15 +51,15 @@ std::vector<int> ListedSlots(const QComboBox& plans) {
   return out;
 }
 
-// Selects item `item` of `box` as code does: its change handler does not run.
+int ViewSlot(const QComboBox& views) { return PlanViewSlotOfItem(views.currentIndex(), views.currentData()); }
+
+}  // namespace
+
+// As code does: its change handler does not run.
 void SelectQuietly(QComboBox* box, int item) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(item);
 }
-
-int ViewSlot(const QComboBox& views) { return PlanViewSlotOfItem(views.currentIndex(), views.currentData()); }
-
-}  // namespace
 
 ContourSurfaces TForm1::planSurfaces() {
   ContourSurfaces s;

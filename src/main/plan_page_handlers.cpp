@@ -117,11 +117,6 @@ int GarmentIndex(const TForm1& f) {
   return garment ? garment->currentIndex() : -1;
 }
 
-void SelectQuietly(QComboBox* box, int item) {
-  const QSignalBlocker quiet(box);
-  box->setCurrentIndex(item);
-}
-
 void SetScroll(QScrollArea* scroll, int h, int v) {
   if (!scroll) return;
   scroll->horizontalScrollBar()->setValue(h);
