@@ -590,8 +590,23 @@ class TForm1 : public QMainWindow {
   void sSpeedButton50Click();
   void sSpeedButton53Click();
   void sSpeedButton46Click();
-  // The whole pattern before isolation (page preparation; not built yet).
+  // The page prepared for a new isolation: the whole pattern shown
+  // (plan_page_handlers.cpp, with the plan zoom, the fit, the dimensions,
+  // the archive and the recalls).
   void sSpeedButton47Click();
+  void sTrackBar2Change();
+  void sButton3Click();
+  void sButton4Click();
+  void sSpeedButton49Click();
+  void ScrollBox4MouseWheel(int wheelDelta);
+  void DrawCuttingPlanLineLength();
+  void sSpeedButton27_dimensionClick();
+  void SpeedButton14Click();
+  void sSpeedButton10Click();
+  QLabel* Label19 = nullptr;            // the plan zoom as text
+  QPushButton* sButton3 = nullptr;      // plan zoom "+"
+  QPushButton* sButton4 = nullptr;      // plan zoom "-"
+  QToolButton* sSpeedButton49 = nullptr;  // the fit
   void Image3MouseMove(int x, int y);
   void Image3MouseDown(int x, int y);
   void Image3DblClick();
@@ -721,6 +736,10 @@ class TForm1 : public QMainWindow {
   MeasuresPanel* measures_ = nullptr;
   CuttingPlanPanel* cuttingPlan_ = nullptr;
   void bindCuttingPlan();
+  void bindPlanPage();
+  void archiveCutPlans();
+  // The scroll box of the plan image.
+  QScrollArea* planScroll() const;
   void showPlanMessage(const PlanMessage& message);
   void updatePlanCountLabels();
   void disableEmptyPlanButtons();

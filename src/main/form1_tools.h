@@ -19,6 +19,8 @@
 #include "canvas/tool_starters.h"
 #include "editing/trace_snapshot.h"
 
+class QComboBox;
+
 namespace talven {
 
 class TForm1;
@@ -39,5 +41,7 @@ ActiveViewHooks ViewHooks(TForm1& form);
 // Writes (edit name, text) pairs into the window's edits in order; each
 // write runs the edit's change handler.
 void WriteEditTexts(TForm1& form, const std::vector<std::pair<QString, QString>>& texts);
+// Selects item `item` of `box` as code does, with no signal of the box.
+void SelectQuietly(QComboBox* box, int item);
 
 }  // namespace talven

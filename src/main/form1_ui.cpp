@@ -372,7 +372,25 @@ void TForm1::buildDrawingArea() {
   sTrackBar2 = named(new QSlider(Qt::Horizontal, sPanel16), "sTrackBar2");
   sTrackBar2->setRange(1, 10);
   sTrackBar2->setValue(1);
-  planCol->addWidget(sTrackBar2);
+  sTrackBar2->setSingleStep(1);
+  sTrackBar2->setPageStep(1);
+  {
+    // The plan zoom: "-", the track bar, "+", the zoom out of 10 and the fit.
+    auto* planZoom = new QHBoxLayout;
+    sButton4 = named(new QPushButton(QStringLiteral("-"), sPanel16), "sButton4");
+    sButton3 = named(new QPushButton(QStringLiteral("+"), sPanel16), "sButton3");
+    for (QPushButton* b : {sButton4, sButton3}) b->setFixedSize(22, 22);
+    Label19 = named(new QLabel(QStringLiteral("10"), sPanel16), "Label19");
+    sSpeedButton49 = plat::namedButton(sPanel16, "sSpeedButton49", "Recadrer au contour du  tracer ", true);
+    planZoom->addWidget(new QLabel(QStringLiteral("Zoom"), sPanel16));
+    planZoom->addWidget(sButton4);
+    planZoom->addWidget(sTrackBar2, 1);
+    planZoom->addWidget(sButton3);
+    planZoom->addWidget(Label19);
+    planZoom->addWidget(new QLabel(QStringLiteral("/10 "), sPanel16));
+    planZoom->addWidget(sSpeedButton49);
+    planCol->addLayout(planZoom);
+  }
   auto* planScroll = named(new QScrollArea(sPanel16), "ScrollBox7");
   Image3 = named(new plat::ImageView, "Image3");
   planScroll->setWidget(Image3);
@@ -442,6 +460,7 @@ void TForm1::bindHandlers() {
   bindGrading();
   bindCuttingPlan();
   bindMargins();
+  bindPlanPage();
 }
 
 }  // namespace talven

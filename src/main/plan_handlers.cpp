@@ -53,15 +53,15 @@ std::vector<int> ListedSlots(const QComboBox& plans) {
   return out;
 }
 
-// Selects item `item` of `box` as code does: its change handler does not run.
+int ViewSlot(const QComboBox& views) { return PlanViewSlotOfItem(views.currentIndex(), views.currentData()); }
+
+}  // namespace
+
+// As code does: its change handler does not run.
 void SelectQuietly(QComboBox* box, int item) {
   const QSignalBlocker quiet(box);
   box->setCurrentIndex(item);
 }
-
-int ViewSlot(const QComboBox& views) { return PlanViewSlotOfItem(views.currentIndex(), views.currentData()); }
-
-}  // namespace
 
 ContourSurfaces TForm1::planSurfaces() {
   ContourSurfaces s;
@@ -119,6 +119,7 @@ void TForm1::bindCuttingPlan() {
   access.isolate = [this] { sSpeedButton46Click(); };
   access.stepToIsolationPosition = [this] { sUpDown6_isolationClick(); };
   access.drawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
+  access.archive = [this] { archiveCutPlans(); };
   setPlanPageAccess(std::move(access));
   OutlinePageAccess outlines;
   outlines.selectedPlan = [this] { return selectedPlan(); };
@@ -228,10 +229,6 @@ void TForm1::sSpeedButton46Click() {
   showPlanMessage(out.message);
   Image3->update();
 }
-
-// The page preparation ("Affichage du talven complet avant isolation") is
-// not built yet: nothing changes.
-void TForm1::sSpeedButton47Click() {}
 
 // ---- Plan box, view box and their commands ---------------------------------------
 

@@ -123,21 +123,6 @@ const MeasureEditDef kMeasureEdits[] = {
     {"longueur_bras1", "59"},
 };
 
-// The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
-class WheelFilter : public QObject {
- public:
-  explicit WheelFilter(TForm1* form) : QObject(form), form_(form) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
-    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    plat::guard([this, delta] { form_->ScrollBox5MouseWheel(delta); });
-    return true;
-  }
-
- private:
-  TForm1* form_;
-};
-
 }  // namespace
 
 void TForm1::buildToolPanel() {
@@ -217,10 +202,10 @@ void TForm1::buildToolPanel() {
 
   // Zoom, pixels per centimetre, the wheel.
   plat::onComboChange(sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
-  auto* wheel = new WheelFilter(this);
-  ScrollBox5->viewport()->installEventFilter(wheel);
-  if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6")))
-    panels->viewport()->installEventFilter(wheel);
+  // The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
+  auto wheel = [this](int delta) { ScrollBox5MouseWheel(delta); };
+  plat::onWheel(ScrollBox5->viewport(), wheel);
+  if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6"))) plat::onWheel(panels->viewport(), wheel);
   bindCanvasMouse();
   buildLineNumbers();
   buildShaping();

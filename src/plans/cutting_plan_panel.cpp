@@ -1,5 +1,6 @@
 #include "plans/cutting_plan_panel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,35 @@ CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
     store->addWidget(w);
   store->addStretch(1);
   col->addLayout(store);
+
+  auto* page = new QHBoxLayout;
+  sSpeedButton47 = plat::namedButton(this, "sSpeedButton47", "Affichage du talven complet avant isolation", true);
+  SpeedButton21_raff = plat::namedButton(
+      this, "SpeedButton21_raff", "Mise à jour des modifications faites sur le fichier mesure en cours", true);
+  sSpeedButton27_dimension = plat::namedButton(
+      this, "sSpeedButton27_dimension",
+      "Affichage de toutes les longueurs du plan de coupe en cours de visualisation", true);
+  for (QWidget* w : {sSpeedButton47, SpeedButton21_raff, sSpeedButton27_dimension}) page->addWidget(w);
+  page->addStretch(1);
+  col->addLayout(page);
+
+  auto* sizes = new QGridLayout;
+  QLabel** counts[] = {&Label319, &Label321, &Label323};
+  QLabel** captions[] = {&Label320, &Label322, &Label324};
+  const char* countNames[] = {"Label319", "Label321", "Label323"};
+  const char* captionNames[] = {"Label320", "Label322", "Label324"};
+  const char* captionTexts[] = {"Taille (s)", "Taille (s))", "Taille (s)"};
+  for (int i = 0; i < 3; ++i) {
+    *counts[i] = Caption(this, countNames[i], "0");
+    *captions[i] = Caption(this, captionNames[i], captionTexts[i]);
+    sizes->addWidget(*counts[i], i, 0);
+    sizes->addWidget(*captions[i], i, 1);
+  }
+  col->addLayout(sizes);
+  sCheckBox18 = named(new QCheckBox(QStringLiteral("Message si tracé de plan de coupe sur vue non développé"), this),
+                      "sCheckBox18");
+  sCheckBox18->setChecked(true);
+  col->addWidget(sCheckBox18);
 
   sLabel24 = Caption(this, "sLabel24", "Isolation");
   col->addWidget(sLabel24);

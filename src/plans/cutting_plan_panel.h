@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -32,6 +33,19 @@ class CuttingPlanPanel : public QWidget {
   QPushButton* sButton5_ajouter = nullptr;  // "M"
   QPushButton* sButton5_new = nullptr;      // "NEW"
   QToolButton* sSpeedButton31_supprimer = nullptr;
+  // The page preparation, also after the measurement file changed.
+  QToolButton* sSpeedButton47 = nullptr;      // "Affichage du talven complet avant isolation"
+  QToolButton* SpeedButton21_raff = nullptr;
+  QToolButton* sSpeedButton27_dimension = nullptr;  // the dimension overlay
+  // The created sizes of the front, back and profile views.
+  QLabel* Label319 = nullptr;
+  QLabel* Label320 = nullptr;  // "Taille (s)"
+  QLabel* Label321 = nullptr;
+  QLabel* Label322 = nullptr;
+  QLabel* Label323 = nullptr;
+  QLabel* Label324 = nullptr;
+  // "Message si tracé de plan de coupe sur vue non développé".
+  QCheckBox* sCheckBox18 = nullptr;
 
  private:
   QBoxLayout* borrowed_ = nullptr;

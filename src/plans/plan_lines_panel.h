@@ -115,6 +115,9 @@ class PlanLinesPanel : public QWidget {
   void highlight(int line);
   // The same over what the plan image shows, without drawing the plan again.
   void markLine(int line);
+  // DrawCuttingPlanLineLength: the length label of `line` beside it, in
+  // the name of sComboBox3; nothing for a line outside 1 .. 119.
+  void writeLengthLabel(const PlanRef& plan, int line);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -126,8 +129,6 @@ class PlanLinesPanel : public QWidget {
   void showLine(const PlanRef& plan, int line);
   void highlightLine(const PlanRef& plan, int line);
   void redrawPlan();
-  // DrawCuttingPlanLineLength: the length label of `line` beside it.
-  void writeLengthLabel(const PlanRef& plan, int line);
   Calls calls_;
   QPoint dragStart_;
   bool dragged_ = false;

@@ -10,10 +10,11 @@ namespace {
 std::function<void()> g_snapshotCommand;
 PlanPageAccess g_page;
 
-// Until the archive is built it changes nothing.
 class OwnPlansService final : public PlansService {
  public:
-  void ArchiveCuttingPlan() override {}
+  void ArchiveCuttingPlan() override {
+    if (g_page.archive) g_page.archive();
+  }
   void TakeCutPlanSnapshot() override {
     if (g_snapshotCommand) return g_snapshotCommand();
     talven::TakeCutPlanSnapshot(CutPlanSnapshotInputs{});

@@ -51,6 +51,7 @@ struct PlanPageAccess {
   std::function<void()> isolate;                // sSpeedButton46Click
   std::function<void()> stepToIsolationPosition;  // sUpDown6_isolationClick
   std::function<void()> drawCheckedSizes;         // CheckListBox6ClickCheck
+  std::function<void()> archive;                // writes the plans' archive
 };
 void setPlanPageAccess(PlanPageAccess access);
 

@@ -45,6 +45,7 @@ void ResetPlansState(StateReset what) {
     CutPlanChanged = CutPlanRecallActive = CutPlanReady = 0;
   }
   CutPlanRecalled = 0;
+  CutPlanDimensionsShown = 0;
   CutPlanArchivePending = 0;
   IsolationMode = 0;
   ClosedContourShown = 0;

@@ -95,6 +95,8 @@ inline int CutPlanReady = 0;           // a cutting-plan contour exists
 inline int IsolationMode = 0;          // piece isolation mode active
 inline int ClosedContourShown = 0;
 inline int CutPlanRecalled = 0;
+// 1 while the dimensions of the plan shown are drawn over it.
+inline int CutPlanDimensionsShown = 0;
 // 1 while a piece is being selected point by point and not yet stored.
 inline int StepContourSelection = 0;
 // 1 once the piece shown is stored or chosen; 0 after "NEW".

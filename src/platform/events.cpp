@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -103,6 +104,20 @@ class MouseMoveFilter : public QObject {
   std::function<void()> fn_;
 };
 
+class WheelFilter : public QObject {
+ public:
+  WheelFilter(QObject* parent, std::function<void(int)> fn) : QObject(parent), fn_(std::move(fn)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    guard([this, delta] { fn_(delta); });
+    return true;
+  }
+
+ private:
+  std::function<void(int)> fn_;
+};
+
 class PanelDragFilter : public QObject {
  public:
   PanelDragFilter(QWidget* panel, std::function<void()> releasedInPlace)
@@ -144,6 +159,10 @@ void onMouseMove(QWidget* w, std::function<void()> fn) {
   if (!w) return;
   w->setMouseTracking(true);
   w->installEventFilter(new MouseMoveFilter(w, std::move(fn)));
+}
+
+void onWheel(QWidget* w, std::function<void(int delta)> fn) {
+  if (w) w->installEventFilter(new WheelFilter(w, std::move(fn)));
 }
 
 void makeDraggable(QWidget* panel, std::function<void()> releasedInPlace) {

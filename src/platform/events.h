@@ -64,6 +64,10 @@ namespace plat {
 // for the hover handlers that set a hint. Guarded.
 void onMouseMove(QWidget* w, std::function<void()> fn);
 
+// The wheel over `w` runs `fn` with its vertical delta (a notch is 120) in
+// place of the widget's own scrolling. Guarded.
+void onWheel(QWidget* w, std::function<void(int delta)> fn);
+
 // A floating panel moved by the mouse on its own background: a press keeps
 // where it was taken, a move with the left button held carries the panel by
 // the distance from there, and a release without any move runs

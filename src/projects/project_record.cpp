@@ -4,7 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <type_traits>
+
+#include <QFileInfo>
 
 #include "blocks/blocks_state.h"
 #include "bust/bust_state.h"
@@ -595,17 +598,35 @@ bool LoadProjectForThumbnail() {
   return true;
 }
 
-bool ReadCuttingPlansFromFile() {
-  if (!readStatusUsable(readRecordFile())) return false;
-  const TProjectRecord& r = ProjectRecord;
+namespace {
+
+// The cutting plans of `r` with their sizes and corrections (the per-size
+// flag tables too when `withLinkTables`), every count clamped.
+void restoreCuttingPlans(const TProjectRecord& r, bool withLinkTables) {
   restoreCutPlanGeometry(r);
   std::memset(PlanLineCount, 0, sizeof PlanLineCount);
   restorePlanCounts(r);
-  restoreSizeTables(r, false);
+  restoreSizeTables(r, withLinkTables);
   CutPlanPointCount = clampCount(r.CutPlanPointCount, PlanLines);
   FrontNeckHeight = saneFloat(r.BaseMeasures.Slot[bmFrontNeckHeight]);
   BackNeckHeight = saneFloat(r.BaseMeasures.Slot[bmBackNeckHeight]);
   UndoTop = clampCount(r.UndoTop, FigureCapacity);
+}
+
+}  // namespace
+
+bool ReadCuttingPlansFromFile() {
+  if (!readStatusUsable(readRecordFile())) return false;
+  restoreCuttingPlans(ProjectRecord, false);
+  return true;
+}
+
+bool ReadCuttingPlansFromArchive(const QString& path) {
+  if (QFileInfo(path).size() != qint64(sizeof(TProjectRecord))) return false;
+  auto read = std::make_unique<TProjectRecord>();
+  if (plat::readRecord(path, *read) != plat::ReadStatus::Ok) return false;
+  std::memcpy(&ProjectRecord, read.get(), sizeof ProjectRecord);
+  restoreCuttingPlans(ProjectRecord, true);
   return true;
 }
 

@@ -130,5 +130,10 @@ bool LoadProjectForThumbnail();
 // Reads ProjectFileName and restores the cutting plans, their sizes and
 // their corrections only.
 bool ReadCuttingPlansFromFile();
+// Reads `path` (read-only) when it is exactly one project record long and
+// restores the cutting plans, their sizes with their per-size flags and
+// corrections, and the counts, clamped; ProjectRecord takes the file.
+// False (nothing changed) for a missing, short, long or unreadable file.
+bool ReadCuttingPlansFromArchive(const QString& path);
 
 }  // namespace talven

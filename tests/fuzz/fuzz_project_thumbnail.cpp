@@ -1,12 +1,16 @@
 // The project file read for a thumbnail of the project browser
 // (LoadProjectForThumbnail, and the browser's own read of the figure part
 // with its picture) and for its cutting plans alone
-// (ReadCuttingPlansFromFile).
+// (ReadCuttingPlansFromFile), and the recall of the cutting-plan archive
+// (ReadCutPlanArchive).
 #include <QString>
+#include <cstring>
 
 #include "harness_support.h"
 #include "project_checks.h"
 #include "project_input.h"
+#include "measures/measures_state.h"
+#include "plans/plan_page.h"
 #include "projects/project_browser.h"
 #include "projects/project_record.h"
 #include "projects/project_record_state.h"
@@ -47,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(UndoTop >= 0 && UndoTop <= FigureCapacity, "UndoTop inside the figure", UndoTop);
     fuzz::check(FrontNeckHeight >= -fuzz::kProjectFloatLimit && FrontNeckHeight <= fuzz::kProjectFloatLimit,
           "front neck height finite");
+  }
+  // The cutting-plan archive recall reads the same file whole when it is
+  // exactly one record long, the measure names and base values with it.
+  if (options.recallingPlan && ReadCutPlanArchive(ProjectFileName) == ArchiveRecall::Restored) {
+    fuzz::checkCutPlans();
+    fuzz::check(CutPlanPointCount >= 0 && CutPlanPointCount <= PlanLines, "CutPlanPointCount inside the plan",
+                CutPlanPointCount);
+    for (const auto& name : MeasurementTable.MeasureName)
+      fuzz::check(std::memchr(name, 0, sizeof name) != nullptr, "measure name ends inside its field");
   }
   return 0;
 }

@@ -102,7 +102,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"sPanel44", "sSpeedButton43_retouche", "sSpeedButton83_correction_point",
       "sSpeedButton91", "sSpeedButton93_retour_tracer", "Image70"}},
     {"printing",
-     {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
+     {"sSpeedButton20", "sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",
      {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
 };

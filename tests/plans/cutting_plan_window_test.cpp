@@ -84,6 +84,10 @@ class CuttingPlanWindowTest : public ::testing::Test {
 
 TEST_F(CuttingPlanWindowTest, NewSelectStoreAndIsolateATriangle) {
   page().sButton5_new->click();
+  // The page preparation it runs stops at once: no measurement table.
+  ASSERT_EQ(messages->shown().size(), 1u);
+  EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("Aucune fichier de mesure actif !")));
+  messages->clear();
   EXPECT_EQ(info(), QStringLiteral("Nouveau Plan de coupe"));
   ASSERT_EQ(m().sComboBox14->count(), 1);
   EXPECT_EQ(m().sComboBox14->itemText(0), QStringLiteral("Isolation 1"));
