@@ -15,9 +15,10 @@ class OwnCommands final : public BustProjectCommands {
   void LoadFigureFromBustBase() override { blocksService().LoadFigureFromBustBase(); }
   void GenerateBaseFigurePoints() override { blocksService().GenerateBaseFigurePoints(); }
   void ApplyBaseMeasures() override { blocksService().ApplyBaseMeasures(); }
-  // Until the moulding and the cutting plans are built these change nothing.
+  void ResetTrousersBlock() override { blocksService().ResetTrousersChanges(); }
+  void ConfirmReturnToUnmouldedFigure() override { blocksService().ConfirmReturnToUnmouldedFigure(); }
+  // Until the cutting plans are built this changes nothing.
   void StoreCuttingPlan() override {}
-  void ConfirmReturnToUnmouldedFigure() override {}
 };
 
 OwnCommands g_own;

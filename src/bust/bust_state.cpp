@@ -30,6 +30,7 @@ void ResetBustState(StateReset what) {
     ZeroState(KeyPointShiftBackup);
     SkirtHeight = 0;
     ZeroState(PreMouldTrace);
+    PreMouldFigureTop = 0;
     TraceRetouched = 0;
     ZeroState(MouldProjection);
     PersonalBustCount = 0;

@@ -162,6 +162,8 @@ inline int MouldedMode = 0;          // the trace is shown moulded
 inline int MouldedVersionKept = 0;   // the user kept the moulded version
 inline int MouldedVersionAux = 0;
 inline std::uint32_t PreMouldTrace[40][120] = {};  // the trace before moulding
+// FigureTop of the trace before moulding, with PreMouldTrace.
+inline int PreMouldFigureTop = 0;
 inline int TraceRetouched = 0;
 // 1 once the moulding shown has been corrected; cleared by each preparation.
 inline int MouldingCorrected = 0;
