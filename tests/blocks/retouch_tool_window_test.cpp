@@ -114,5 +114,31 @@ TEST_F(RetouchToolWindowTest, TheReturnButtonGivesTheTraceBeforeMouldingBack) {
   EXPECT_FALSE(back->isEnabled());
 }
 
+TEST_F(RetouchToolWindowTest, TheTrousersWindowsAppliquerAndResetReachTheBlock) {
+  TrousersPanel& t = form->trousers();
+  ASSERT_TRUE(t.sSpeedButton56_modif_pantalon->isEnabled());
+  t.segment(5)->setText(QStringLiteral("23,5"));  // "A B"
+  t.segment(37)->setText(QStringLiteral("60"));   // the window's knee height
+  t.sSpeedButton56_modif_pantalon->click();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(TrousersSegmentPrevious[5], 23.0f);
+  EXPECT_EQ(TrousersSegmentPrevious[37], 60.0f);
+  EXPECT_TRUE(t.sSpeedButton56_old->isEnabled());
+  EXPECT_FALSE(t.sSpeedButton56_modif_pantalon->isEnabled());
+  EXPECT_EQ(t.segment(37)->text(), QStringLiteral("60")) << "the window heights are not written back";
+  auto* knee = form->controls().get<QLineEdit>("sEdit18_hauteur_genoux_pantalon");
+  ASSERT_NE(knee, nullptr);
+  EXPECT_EQ(knee->text(), QStringLiteral("0")) << "the sum of the old height fields";
+
+  auto* bustKnee = form->controls().get<QLineEdit>("sEdit18_hauteur_genoux");
+  ASSERT_NE(bustKnee, nullptr);
+  bustKnee->setText(QStringLiteral("55"));
+  t.SpeedButton21_reset->click();
+  EXPECT_EQ(t.segment(37)->text(), QStringLiteral("55"));
+  EXPECT_EQ(knee->text(), QStringLiteral("55"));
+  EXPECT_FALSE(t.sSpeedButton56_old->isEnabled());
+  EXPECT_TRUE(t.sSpeedButton56_modif_pantalon->isEnabled());
+}
+
 }  // namespace
 }  // namespace talven
