@@ -491,7 +491,7 @@ void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
 // ---- New project --------------------------------------------------------------------------
 
 void TForm1::SpeedButton101Click() {
-  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  SpeedButton103Click();
   sRadioButton30_avec_tracer_base->setChecked(false);
   RadioButton7->setChecked(true);
   PageControl3->setGeometry(544, 344, 425, 289);
