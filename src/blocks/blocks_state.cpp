@@ -37,7 +37,6 @@ void ResetBlocksState(StateReset what) {
   BaseTraceValidated = 0;
   MeasureRebuildAllowed = 1;
   NeckAdjustEnabled = 0;
-  if (what == StateReset::Start) ZeroState(TrousersSegmentBase);
   // The trace shown is the original base trace until a builder says otherwise.
   BaseTraceIsOriginal = 1;
 }

@@ -108,9 +108,6 @@ inline int MeasureRebuildAllowed = 1;
 // builder, cleared by the front builder).
 inline int NeckAdjustEnabled = 0;
 inline int BaseTraceIsOriginal = 0;
-// The trousers segments of the last block built, whole centimetres: slots
-// 0..29 by the builds, 0..33 at each opening of the retouch tool.
-inline float TrousersSegmentBase[39] = {};
 // Base-trace measure edits saved by the measure modification.
 inline float SavedBaseMeasureEdits[23] = {};
 

@@ -5,6 +5,7 @@
 
 #include "blocks/base_builders.h"
 #include "blocks/blocks_state.h"
+#include "blocks/trousers_apply.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -17,16 +18,6 @@
 
 namespace talven {
 
-const std::array<const char*, TrousersBaseSlots> TrousersBaseSlotEdits = {
-    "sEdit_AB",         "sEdit_AM",         "sEdit_MB",         "sEdit25_CD",       "sEdit_ND",
-    "sEditCN",          "sEdit26_EH",       "sEdit_QH",         "sEdit_EF",         "sEdit14_EG",
-    "sEdit_IJ",         "sEdit_PJ",         "sEdit_KL",         "sEdit_QL",         "sEdit38_AP_BP",
-    "sEdit43_AP_MP",    "sEdit65_MP_BP",    "sEdit14_DeltaX_F", "sEdit16_deltaY_F", "sEdit39_CP_DP",
-    "sEdit44_NP_DP",    "sEdit63_CP_NP",    "sEdit40_EP_HP",    "sEdit45_OP_HP",    "sEdit51_EP_FP",
-    "sEdit14_EP_GP",    "sEdit41_IP_JP",    "sEdit46_PP_JP",    "sEdit42_KP_LP",    "sEdit47_QP_LP",
-    "sEdit16_taille_hanche_pantalon_1", "sEdit14_montant_pantalon_1", "sEdit18_hauteur_genoux_pantalon_1",
-    "sEdit17_taille_chevile_pantalon_1"};
-
 bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text) {
   // The shifts of A are read right after the waist segments.
   std::array<int, TrousersBaseSlots> order{};
@@ -35,7 +26,7 @@ bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text) {
   for (int s = 3; s <= 16; ++s) order[n++] = s;
   for (int s = 19; s < TrousersBaseSlots; ++s) order[n++] = s;
   for (int slot : order) {
-    const QString t = text(TrousersBaseSlotEdits[static_cast<std::size_t>(slot)]);
+    const QString t = text(TrousersBaseSlotEdit(slot));
     const std::optional<double> v = plat::strToFloat(t);
     if (!v) {
       plat::reportNotANumber(t, LanguageIndex);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -17,12 +16,6 @@ class Canvas;
 namespace talven {
 
 class BaseBuilderWindow;
-
-// The segment and height edits of the trousers window whose whole
-// centimetres make TrousersSegmentBase, slot by slot (0 "A B" ... 33 the
-// window's ankle height).
-constexpr int TrousersBaseSlots = 34;
-extern const std::array<const char*, TrousersBaseSlots> TrousersBaseSlotEdits;
 
 // Slots 0..33 of TrousersSegmentBase from the edits (`text` reads one by
 // name), rounded down, in the order 0, 1, 2, 17, 18, 3..16, 19..33. An edit

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "blocks/blocks_state.h"
-#include "blocks/retouch_tool.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "platform/messages.h"
@@ -182,7 +181,7 @@ bool ApplyTrousersChanges(TrousersWindow& w) {
 
 void ResetTrousersChanges(TrousersWindow& w) {
   for (int slot = 0; slot < 30; ++slot)
-    w.setText(TrousersBaseSlotEdits[static_cast<std::size_t>(slot)], plat::floatToStr(TrousersSegmentBase[slot]));
+    w.setText(TrousersBaseSlotEdit(slot), plat::floatToStr(TrousersSegmentBase[slot]));
   for (int k = 0; k < 4; ++k) w.setText(kWindowHeights[k], w.text(kBustHeights[k]));
   for (int k = 0; k < 4; ++k) w.setText(kMeasureHeights[k], w.text(kWindowHeights[k]));
   w.buildBlock();

@@ -30,7 +30,6 @@ void ResetBustState(StateReset what) {
     ZeroState(KeyPointShiftBackup);
     SkirtHeight = 0;
     ZeroState(PreMouldTrace);
-    PreMouldFigureTop = 0;
     TraceRetouched = 0;
     ZeroState(MouldProjection);
     PersonalBustCount = 0;
@@ -50,10 +49,12 @@ void ResetBustState(StateReset what) {
   DressingBustShown = 0;
   MouldProfileShown = MouldedMode = MouldedVersionKept = MouldedVersionAux = 0;
   MouldingCorrected = 0;
+  PreMouldFigureTop = 0;
   ZeroState(MouldMeasureTable);
   MouldFillGrey = 237;
   BustOffsetX = BustCurveOffsetU = BustOffsetY = 0;
   ZeroState(TrousersSegmentPrevious);
+  ZeroState(TrousersSegmentBase);
   for (TKeyPoints* k : {&BustKeyPoints, &KeyPointReference, &KeyPointDelta, &KeyPointMemo, &KeyPointShiftMemo,
                         &KeyPointShifts})
     ZeroState(*k);

@@ -162,8 +162,7 @@ inline int MouldedMode = 0;          // the trace is shown moulded
 inline int MouldedVersionKept = 0;   // the user kept the moulded version
 inline int MouldedVersionAux = 0;
 inline std::uint32_t PreMouldTrace[40][120] = {};  // the trace before moulding
-// FigureTop of the trace before moulding, with PreMouldTrace.
-inline int PreMouldFigureTop = 0;
+inline int PreMouldFigureTop = 0;                  // its FigureTop
 inline int TraceRetouched = 0;
 // 1 once the moulding shown has been corrected; cleared by each preparation.
 inline int MouldingCorrected = 0;
@@ -181,6 +180,9 @@ inline TMouldProjection MouldProjection{};
 
 // The 39 trousers segments before the last "Appliquer" (cm).
 inline float TrousersSegmentPrevious[39] = {};
+// The segments of the last trousers block built, whole centimetres: slots
+// 0-13, 17, 18 the front, 14-16, 19-29 the back, 30-33 the window heights.
+inline float TrousersSegmentBase[39] = {};
 
 // Personal busts loaded from the personal bank.
 inline int PersonalBustCount = 0;

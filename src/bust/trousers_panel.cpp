@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <tuple>
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -47,17 +46,28 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(edit, i, 1);
     segments_[static_cast<std::size_t>(i)] = edit;
   }
-  // Every field holds a number from the start, so that "Appliquer" and the
-  // retouch tool can read them all before any build.
+  // The rows that have no slot among the segments.
+  const struct {
+    QLineEdit* TrousersPanel::*edit;
+    const char* name;
+    const char* caption;
+    const char* text;
+    bool enabled;
+  } extra[] = {{&TrousersPanel::sEdit_GO, "sEdit_GO", "G O", "0", false},
+               {&TrousersPanel::sEdit50_GP_OP, "sEdit50_GP_OP", "G' O'", "0", false},
+               {&TrousersPanel::sEdit14_DeltaX_D, "sEdit14_DeltaX_D", "Ax'", "0", true},
+               {&TrousersPanel::sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'", "0", true}};
   int row = TrousersSegmentCount;
-  for (auto [edit, name, caption] : {std::tuple{&sEdit_GO, "sEdit_GO", "G O"},
-                                     std::tuple{&sEdit50_GP_OP, "sEdit50_GP_OP", "G' O'"},
-                                     std::tuple{&sEdit14_DeltaX_D, "sEdit14_DeltaX_D", "Ax'"},
-                                     std::tuple{&sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'"}}) {
-    *edit = named(new QLineEdit(QStringLiteral("0"), content), name);
-    grid->addWidget(new QLabel(QString::fromLatin1(caption), content), row, 0);
-    grid->addWidget(*edit, row++, 1);
+  for (const auto& e : extra) {
+    auto* edit = named(new QLineEdit(QLatin1String(e.text), content), e.name);
+    edit->setMaxLength(5);
+    edit->setEnabled(e.enabled);
+    grid->addWidget(new QLabel(QLatin1String(e.caption), content), row, 0);
+    grid->addWidget(edit, row++, 1);
+    this->*e.edit = edit;
   }
+  sEdit16_deltaY_D->setToolTip(
+      QString::fromUtf8("Valeur + ou --  par rapport à la ligne de taille (Exp : - 2,5  (en cm)"));
   sScrollBox1->setWidget(content);
   lay->addWidget(sScrollBox1, 1);
 

@@ -43,12 +43,6 @@ class TrousersPanel : public QWidget {
   explicit TrousersPanel(QWidget* parent = nullptr);
   void setFrame(Frame frame) { frame_ = std::move(frame); }
   QLineEdit* segment(int index) const { return segments_[static_cast<std::size_t>(index)]; }
-  // The edits that keep their texts through "Appliquer": "G O", "G' O'" and
-  // the back shifts "Ax'", "Ay'".
-  QLineEdit* sEdit_GO = nullptr;
-  QLineEdit* sEdit50_GP_OP = nullptr;
-  QLineEdit* sEdit14_DeltaX_D = nullptr;
-  QLineEdit* sEdit16_deltaY_D = nullptr;
 
   // ---- Handlers ----------------------------------------------------------------
   void sSpeedButton101Click();
@@ -68,6 +62,11 @@ class TrousersPanel : public QWidget {
   QToolButton* SpeedButton21_reset = nullptr;
   QCheckBox* sCheckBox23 = nullptr;
   QCheckBox* sCheckBox24 = nullptr;
+  // The segments without a slot ("G O", "G' O'") and the back shifts.
+  QLineEdit* sEdit_GO = nullptr;
+  QLineEdit* sEdit50_GP_OP = nullptr;
+  QLineEdit* sEdit14_DeltaX_D = nullptr;
+  QLineEdit* sEdit16_deltaY_D = nullptr;
 
  private:
   void run(TrousersCommand c) const {

@@ -7,6 +7,7 @@
 #include "blocks/blocks_state.h"
 #include "blocks/fake_builder_window.h"
 #include "blocks/retouch_tool.h"
+#include "blocks/trousers_apply.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -51,7 +52,7 @@ class RetouchToolTest : public ::testing::Test {
     rw.w.zoomValue = 1;
     rw.w.checked["sRadioButton30_H"] = true;
     // Every segment and height field holds a number.
-    for (const char* name : TrousersBaseSlotEdits) rw.w.texts[name] = QStringLiteral("12,7");
+    for (int s = 0; s < TrousersBaseSlots; ++s) rw.w.texts[TrousersBaseSlotEdit(s)] = QStringLiteral("12,7");
   }
   void TearDown() override { ResetAllState(StateReset::Start); }
   static void Line(int entry, float x0, float y0, float x1, float y1) {
