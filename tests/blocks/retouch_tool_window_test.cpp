@@ -140,5 +140,15 @@ TEST_F(RetouchToolWindowTest, TheTrousersWindowsAppliquerAndResetReachTheBlock) 
   EXPECT_TRUE(t.sSpeedButton56_modif_pantalon->isEnabled());
 }
 
+TEST_F(RetouchToolWindowTest, ADrawingToolOnAMouldedTraceAsksTheGuardTwice) {
+  MouldedMode = 1;
+  for (int run = 0; run < 3; ++run) form->sSpeedButton15Click();  // point by point, answered No
+  int guards = 0;
+  for (const auto& m : messages.shown()) guards += m.title == QStringLiteral("Message de TALVEN v3");
+  EXPECT_EQ(guards, 2);
+  EXPECT_EQ(MouldedMode, 1);
+  EXPECT_TRUE(form->basePatterns().sSpeedButton93_retour_tracer->isEnabled());
+}
+
 }  // namespace
 }  // namespace talven
