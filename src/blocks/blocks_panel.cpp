@@ -48,6 +48,13 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
       this, "sSpeedButton82_moulage", "Développer la partie du talven en cours ( moulage sur le buste )", false);
   sSpeedButton82_moulage->setText(QStringLiteral("Mouler"));
   create->addWidget(sSpeedButton82_moulage);
+  sSpeedButton93_retour_tracer = plat::namedButton(this, "sSpeedButton93_retour_tracer", "Retour",
+                                                   "Retour tracé avant moulage", false);
+  create->addWidget(sSpeedButton93_retour_tracer);
+  sSpeedButton43_retouche = plat::namedButton(this, "sSpeedButton43_retouche", "Retouche",
+                                              "Modifier les mesures et proportions de la pisèce de talven en cours",
+                                              false);
+  create->addWidget(sSpeedButton43_retouche);
   SpeedButton25 = plat::namedButton(this, "SpeedButton25", "Revenir à la liste des tracés de base pour modification",
                                     true);
   SpeedButton25->setText(QStringLiteral("Liste"));

@@ -44,6 +44,10 @@ class BaseBlocksPanel : public QWidget {
   QToolButton* sSpeedButton88_affiche_profille = nullptr;
   // Develops the block of the active view on the bust (the moulding).
   QToolButton* sSpeedButton82_moulage = nullptr;
+  // "Retour tracé avant moulage": usable while the trace is moulded.
+  QToolButton* sSpeedButton93_retour_tracer = nullptr;
+  // The retouch tool of the base trace's measures.
+  QToolButton* sSpeedButton43_retouche = nullptr;
   // The view whose block is shown: "FACE", "DERRIERE" or "PROFILE".
   QLabel* Label196 = nullptr;
   // The retouch memos of the view (memos), with its list, the number of the

@@ -4,6 +4,8 @@
 #include "blocks/blocks_state.h"
 #include "blocks/moulding.h"
 #include "blocks/trousers_block.h"
+#include "blocks/moulded_trace.h"
+#include "blocks/trousers_apply.h"
 #include "blocks/view_figures.h"
 #include "bust/bust_state.h"
 #include "platform/service_slot.h"
@@ -14,8 +16,8 @@ namespace {
 
 BaseFigureWindow* g_window = nullptr;
 BaseBuilderWindow* g_builders = nullptr;
+TrousersWindow* g_trousers = nullptr;
 
-// The return from moulding comes later: until then it changes nothing.
 class OwnBlocksService final : public BlocksService {
  public:
   void BuildFrontBaseBlock() override {
@@ -30,7 +32,18 @@ class OwnBlocksService final : public BlocksService {
   void BuildMissingBaseViews(bool withArm) override {
     if (g_builders) talven::BuildMissingBaseViews(*g_builders, withArm);
   }
-  void ReturnToTraceBeforeMoulding() override {}
+  void ReturnToTraceBeforeMoulding() override {
+    if (g_builders) talven::ReturnToTraceBeforeMoulding(*g_builders);
+  }
+  void ApplyTrousersChanges() override {
+    if (g_trousers) talven::ApplyTrousersChanges(*g_trousers);
+  }
+  void ResetTrousersChanges() override {
+    if (g_trousers) talven::ResetTrousersChanges(*g_trousers);
+  }
+  void ConfirmReturnToUnmouldedFigure() override {
+    if (g_builders) talven::ConfirmReturnToUnmouldedFigure(*g_builders);
+  }
   void StoreFigureInActiveView() override { talven::StoreFigureInActiveView(); }
   void RegenerateBaseViews() override {
     if (!g_builders || !BustViewActive() || BaseTraceValidated != 0) return;
@@ -74,5 +87,9 @@ void setBlocksService(BlocksService* service) { g_slot.install(service); }
 void setBaseFigureWindow(BaseFigureWindow* window) { g_window = window; }
 
 void setBaseBuilderWindow(BaseBuilderWindow* window) { g_builders = window; }
+
+BaseBuilderWindow* baseBuilderWindow() { return g_builders; }
+
+void setTrousersWindow(TrousersWindow* window) { g_trousers = window; }
 
 }  // namespace talven

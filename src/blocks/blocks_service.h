@@ -27,6 +27,9 @@ class BlocksService {
   virtual void BuildMissingBaseViews(bool withArm) { (void)withArm; }
   // Gives back the trace before moulding ("sSpeedButton93_retour_tracer").
   virtual void ReturnToTraceBeforeMoulding() = 0;
+  // The question of the editing tools before they change a moulded figure
+  // (callers run it only while MouldedMode is 1).
+  virtual void ConfirmReturnToUnmouldedFigure() {}
   // Stores the working figure in the view that is active.
   virtual void StoreFigureInActiveView() = 0;
   // A press on the drawing of a bust view with base-trace access while the
@@ -59,6 +62,10 @@ class BlocksService {
   // and the trousers block of the active view (BuildTrousersBlock).
   virtual void ComputeMouldedDevelopment() {}
   virtual void BuildTrousersBlock() {}
+  // "Appliquer" and the reset of the trousers window
+  // (sSpeedButton56_modif_pantalonClick, SpeedButton21_resetClick).
+  virtual void ApplyTrousersChanges() {}
+  virtual void ResetTrousersChanges() {}
 };
 
 // The service in force: the subsystem's own unless a test installed another.
@@ -85,9 +92,16 @@ class BaseFigureWindow {
 // nothing). Not owned.
 void setBaseFigureWindow(BaseFigureWindow* window);
 
+class TrousersWindow;
+// Installs the trousers window's side of "Appliquer" and the reset (null:
+// none; they then do nothing). Not owned.
+void setTrousersWindow(TrousersWindow* window);
+
 class BaseBuilderWindow;
 // Installs the window of the block builders (null: none; the builders then
 // do nothing). Not owned.
 void setBaseBuilderWindow(BaseBuilderWindow* window);
+// The window installed (null: none).
+BaseBuilderWindow* baseBuilderWindow();
 
 }  // namespace talven

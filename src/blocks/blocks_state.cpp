@@ -36,7 +36,9 @@ void ResetBlocksState(StateReset what) {
   SkirtHeightDefaulted = SkirtHeightDefaultedNow = 0;
   BaseTraceValidated = 0;
   MeasureRebuildAllowed = 1;
-  NeckAdjustEnabled = BaseTraceIsOriginal = 0;
+  NeckAdjustEnabled = 0;
+  // The trace shown is the original base trace until a builder says otherwise.
+  BaseTraceIsOriginal = 1;
 }
 
 }  // namespace talven

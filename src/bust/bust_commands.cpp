@@ -17,9 +17,10 @@ class OwnCommands final : public BustProjectCommands {
   void ApplyBaseMeasures() override { blocksService().ApplyBaseMeasures(); }
   void ComputeMouldedDevelopment() override { blocksService().ComputeMouldedDevelopment(); }
   void BuildTrousersBlock() override { blocksService().BuildTrousersBlock(); }
-  // Until the moulding and the cutting plans are built these change nothing.
+  void ResetTrousersBlock() override { blocksService().ResetTrousersChanges(); }
+  void ConfirmReturnToUnmouldedFigure() override { blocksService().ConfirmReturnToUnmouldedFigure(); }
+  // Until the cutting plans are built this changes nothing.
   void StoreCuttingPlan() override {}
-  void ConfirmReturnToUnmouldedFigure() override {}
 };
 
 OwnCommands g_own;

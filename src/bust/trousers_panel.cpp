@@ -20,17 +20,6 @@ namespace talven {
 
 using plat::named;
 
-const std::array<const char*, TrousersSegmentCount> TrousersSegmentEdits = {
-    "sEdit_MN_MP_NP",  "sEdit_NO_NP_OP",   "sEdit_OP_OP_QP",   "sEdit_PQ_PP_QP",   "sEdit66_MQ_MP_QP",
-    "sEdit_AB",        "sEdit_AM",         "sEdit_MB",         "sEdit25_CD",       "sEdit_ND",
-    "sEditCN",         "sEdit26_EH",       "sEdit_QH",         "sEdit_EF",         "sEdit14_EG",
-    "sEdit_IJ",        "sEdit_PJ",         "sEdit_KL",         "sEdit_QL",         "sEdit38_AP_BP",
-    "sEdit43_AP_MP",   "sEdit65_MP_BP",    "sEdit14_DeltaX_F", "sEdit16_deltaY_F", "sEdit39_CP_DP",
-    "sEdit44_NP_DP",   "sEdit63_CP_NP",    "sEdit40_EP_HP",    "sEdit45_OP_HP",    "sEdit51_EP_FP",
-    "sEdit14_EP_GP",   "sEdit41_IP_JP",    "sEdit46_PP_JP",    "sEdit42_KP_LP",    "sEdit47_QP_LP",
-    "sEdit16_taille_hanche_pantalon_1", "sEdit14_montant_pantalon_1", "sEdit18_hauteur_genoux_pantalon_1",
-    "sEdit17_taille_chevile_pantalon_1"};
-
 QLine TrousersUndoLine(int image2Width, int zoom) {
   const int x = image2Width / 2;
   return QLine(x, static_cast<int>(0.1 * zoom * BustKeyPoints.Y[7] - 20), x,
@@ -85,11 +74,14 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
 
   sCheckBox23 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox23");
   sCheckBox24 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox24");
-  sSpeedButton56_modif_pantalon = plat::namedButton(this, "sSpeedButton56_modif_pantalon", "", false);
+  sSpeedButton56_modif_pantalon = plat::namedButton(
+      this, "sSpeedButton56_modif_pantalon",
+      "Appliquer la modification faite sure les mesures au buste en cours de visualisation", true);
   sSpeedButton56_modif_pantalon->setText(QStringLiteral("Appliquer"));
   sSpeedButton56_old = plat::namedButton(
       this, "sSpeedButton56_old", "Annuler la dernière modification faite sur les largeurs du tracé", false);
-  SpeedButton21_reset = plat::namedButton(this, "SpeedButton21_reset", "Reset", true);
+  SpeedButton21_reset = plat::namedButton(this, "SpeedButton21_reset", "Reset",
+                                           "Restitution complète des mesures selon le tracé de base du pantalon", true);
   sSpeedButton101 = plat::namedButton(this, "sSpeedButton101", "", true);
   sSpeedButton101->setText(QStringLiteral("Annuler"));
   sSpeedButton94_modifier = plat::namedButton(this, "sSpeedButton94_modifier", "", true);
@@ -109,6 +101,7 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sSpeedButton94_modifier, [this] { sSpeedButton94_modifierClick(); });
   plat::onClick(sSpeedButton56_old, [this] { sSpeedButton56_oldClick(); });
   plat::onClick(SpeedButton21_reset, [this] { run(TrousersCommand::ResetBlock); });
+  plat::onClick(sSpeedButton56_modif_pantalon, [this] { run(TrousersCommand::Apply); });
   plat::onCheckClick(sCheckBox23, [this] { sCheckBox23Click(); });
   plat::onCheckClick(sCheckBox24, [this] { sCheckBox24Click(); });
   for (int i = TrousersMeasureFirst; i < TrousersSegmentCount; ++i)
@@ -136,6 +129,10 @@ void TrousersPanel::sSpeedButton56_oldClick() {
   sSpeedButton56_old->setEnabled(false);
   sSpeedButton56_modif_pantalon->setEnabled(true);
   run(TrousersCommand::BuildBlock);
+  repaintWithCreaseLine();
+}
+
+void TrousersPanel::repaintWithCreaseLine() {
   run(TrousersCommand::RedrawPointsAndCurves);
   plat::Canvas* image = frame_.image1 ? frame_.image1() : nullptr;
   if (!image) return;

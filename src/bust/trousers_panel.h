@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "blocks/trousers_apply.h"
 #include "platform/canvas.h"
 
 class QCheckBox;
@@ -18,18 +19,13 @@ class QToolButton;
 
 namespace talven {
 
-constexpr int TrousersSegmentCount = 39;
-// The edit of each segment, in the order of TrousersSegmentPrevious.
-extern const std::array<const char*, TrousersSegmentCount> TrousersSegmentEdits;
-// The first of the four trousers measures (hip, rise, knee, ankle) among them.
-constexpr int TrousersMeasureFirst = 35;
-
 // The red line the undo draws on Image1: at half the width of Image2, from
 // bust key point 7 less 20 to figure entry 7 plus 20, at the zoom.
 QLine TrousersUndoLine(int image2Width, int zoom);
 
 enum class TrousersCommand {
   ResetBlock,             // SpeedButton21_resetClick
+  Apply,                  // sSpeedButton56_modif_pantalonClick
   BuildBlock,             // BuildTrousersBlock
   RedrawPointsAndCurves,  // DrawFigurePoints, DrawFigureCurves
 };
@@ -53,6 +49,8 @@ class TrousersPanel : public QWidget {
   void sSpeedButton101Click();
   void sSpeedButton94_modifierClick();
   void sSpeedButton56_oldClick();
+  // Points and curves repainted, then the red crease line on Image1.
+  void repaintWithCreaseLine();
   void sCheckBox23Click();
   void sCheckBox24Click();
   void trousersMeasureChange();  // the four "_1" measures

@@ -182,6 +182,9 @@ void TForm1::RecallProject(int index) {
   // The pending version is used once, whatever follows.
   VersionRecallPending = 0;
 
+  // The moulded state settled (and the project saved when modified) before
+  // the trace is left.
+  SpeedButton103Click();
   StoreFigureInActiveView();
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
   // A version being restored had its plans archived under the project's

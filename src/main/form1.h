@@ -182,6 +182,15 @@ class TForm1 : public QMainWindow {
   // The save under a new name of the project button SpeedButton21_AS,
   // leaving the moulded mode as needed.
   void SpeedButton21_ASClick();
+  // Before the trace is left (SpeedButton103, the exit, "Sauver Sous ?", a
+  // new project or a recall): the front block rebuilt where the moulded
+  // view is the front one, whether the moulded version is kept, the trace
+  // before moulding back otherwise, the views stored, the project saved
+  // when modified. The exit asks about the moulded version even when the
+  // project is not modified and keeps no fitted-dress rebuild; save-as
+  // saves through its own dialog afterwards.
+  enum class LeaveFor { Help, Exit, SaveAs };
+  void SpeedButton103Click(LeaveFor why = LeaveFor::Help);
   void SortiedeTAlvenClick();
   // The shutdown; false when the close is cancelled (Cancel in the save
   // question), the window then stays open.
@@ -487,6 +496,14 @@ class TForm1 : public QMainWindow {
   void connectMouldedMode();
   // The frames of the trace-measure panel and of the trousers window.
   void connectMeasureRetouch();
+  // The retouch tool of the base trace (its three buttons), the chooser
+  // sPanel59 shown by a move over sSpeedButton100, and the return button.
+  void connectRetouchTool();
+  void sSpeedButton43_retoucheClick();
+  void sSpeedButton100MouseMove(QWidget* button);
+  QWidget* sPanel59 = nullptr;
+  QToolButton* sSpeedButton43 = nullptr;
+  QToolButton* sSpeedButton54 = nullptr;
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
@@ -667,11 +684,6 @@ class TForm1 : public QMainWindow {
   void childEvent(QChildEvent* event) override;
 
  private:
-  // Before the project is saved under a new name or the program ends in
-  // moulded mode: the front block rebuilt where the moulded view is the front
-  // one (also for a fitted dress when `fittedDressToo`), otherwise the trace
-  // before moulding taken back and the front block built.
-  void settleMouldedFrontView(bool fittedDressToo);
   void buildMenus();
   void buildCollectionMenu();
   void buildDrawingArea();

@@ -192,13 +192,17 @@ void TForm1::buildLifecycle() {
   exit->setToolTip(QStringLiteral("Sortie de VARDELIS"));
   auto* saveAs = named(new QPushButton(QStringLiteral("Sauver Sous ?"), buttons), "SpeedButton21_AS");
   saveAs->setToolTip(QString::fromUtf8("Accès à l'Aide"));
+  auto* leave = named(new QPushButton(QString::fromUtf8("Moulé"), buttons), "SpeedButton103");
+  leave->setToolTip(QString::fromUtf8("Accès à l'Aide"));
   row->addWidget(create);
+  row->addWidget(leave);
   row->addWidget(saveAs);
   row->addWidget(exit);
   if (auto* lay = qobject_cast<QHBoxLayout*>(access->layout())) lay->insertWidget(lay->count() - 1, buttons);
   plat::onClick(create, [this] { SpeedButton101Click(); });
   plat::onClick(exit, [this] { SpeedButton111Click(); });
   plat::onClick(saveAs, [this] { SpeedButton21_ASClick(); });
+  plat::onClick(leave, [this] { SpeedButton103Click(); });
 
   // The open's progress bar and the drawing's scroll bars, under the drawing.
   if (auto* drawing = sTrackBar1->parentWidget()) {
@@ -478,7 +482,7 @@ void TForm1::SpeedButton21_ASClick() {
       if (box) box->setChecked(true);
     }
   } retick{autoSave};
-  settleMouldedFrontView(true);
+  SpeedButton103Click(LeaveFor::SaveAs);
   SaveProjectUnderNewName();
 }
 
@@ -487,7 +491,7 @@ void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
 // ---- New project --------------------------------------------------------------------------
 
 void TForm1::SpeedButton101Click() {
-  if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  SpeedButton103Click();
   sRadioButton30_avec_tracer_base->setChecked(false);
   RadioButton7->setChecked(true);
   PageControl3->setGeometry(544, 344, 425, 289);
@@ -601,7 +605,7 @@ void TForm1::Configuration1Click() { sPageControl2->setCurrentWidget(information
 
 void TForm1::SortiedeTAlvenClick() { SpeedButton111Click(); }
 
-void TForm1::settleMouldedFrontView(bool fittedDressToo) {
+void TForm1::SpeedButton103Click(LeaveFor why) {
   const auto frontBlockButtons = [this] {
     for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"}) {
       auto* w = controls().get<QWidget>(name);
@@ -609,9 +613,14 @@ void TForm1::settleMouldedFrontView(bool fittedDressToo) {
     }
     return false;
   };
-  const auto* type = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
-  const bool fittedDress = fittedDressToo && type && type->currentIndex() == 11;  // "Robe cintré"
-  if (MouldedMode == 1 && BustFrontView == 1 && (TraceRetouched == 1 || fittedDress)) sSpeedButton84_cre_bust_faceClick();
+  const auto* typeList = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
+  const auto type = [typeList] { return typeList ? typeList->currentIndex() : -1; };
+  if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) sSpeedButton84_cre_bust_faceClick();
+  // A moulded fitted dress ("Robe cintré") is built again: twice from the
+  // button, once before a save under a new name.
+  const int fittedDressRuns = why == LeaveFor::Help ? 2 : why == LeaveFor::SaveAs ? 1 : 0;
+  for (int n = 0; n < fittedDressRuns; ++n)
+    if (MouldedMode == 1 && type() == 11 && BustFrontView == 1) sSpeedButton84_cre_bust_faceClick();
   if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
     sSpeedButton93_retour_tracerClick();
     sSpeedButton84_cre_bust_faceClick();
@@ -626,25 +635,28 @@ void TForm1::settleMouldedFrontView(bool fittedDressToo) {
     if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
     sSpeedButton84_cre_bust_faceClick();
   }
+  // The developed short skirt is never kept.
+  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && type() == 2) {
+    MouldedVersionKept = 0;
+    sSpeedButton93_retour_tracerClick();
+  }
+  if (why == LeaveFor::Exit || ProjectModified == 1) AskToKeepMouldedVersion();
+  if (MouldedMode == 1) sSpeedButton93_retour_tracerClick();
+  StoreFigureInActiveView();
+  StoreFigureInActiveView();
+  if (why != LeaveFor::SaveAs && ProjectModified == 1) saveProjectIfModifiedAndRecord();
 }
 
 void TForm1::SpeedButton111Click() {
   c_point->stop();
   Timer6->stop();
-  settleMouldedFrontView(false);
-  AskToKeepMouldedVersion();
-  if (MouldedMode == 1) sSpeedButton93_retour_tracerClick();
-  StoreFigureInActiveView();
-  StoreFigureInActiveView();
-  if (ProjectModified == 1) {
-    try {
-      saveProjectIfModifiedAndRecord();
-    } catch (const plat::SilentAbort&) {
-      // The program goes on as before the exit was asked.
-      c_point->start();
-      Timer6->start();
-      throw;
-    }
+  try {
+    SpeedButton103Click(LeaveFor::Exit);
+  } catch (const plat::SilentAbort&) {
+    // The program goes on as before the exit was asked.
+    c_point->start();
+    Timer6->start();
+    throw;
   }
   close();
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "bust/bust_commands.h"
 #include "bust/bust_state.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -56,9 +57,7 @@ class FormStarterWindow : public StarterWindow {
  public:
   explicit FormStarterWindow(TForm1& form) : f_(form) {}
   void setInfo(const QString& text, plat::TColor colour) override { f_.setInfo(text, colour); }
-  // The moulded-trace question comes with the moulding; until then the
-  // starters continue as after a "No".
-  void confirmReturnToUnmouldedFigure() override {}
+  void confirmReturnToUnmouldedFigure() override { bustProjectCommands().ConfirmReturnToUnmouldedFigure(); }
   void setZoom(int zoom) override {
     if (f_.sTrackBar1->value() != zoom) f_.sTrackBar1->setValue(zoom);  // runs the zoom change
     else f_.sTrackBar1Change();

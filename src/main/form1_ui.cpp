@@ -456,6 +456,7 @@ void TForm1::bindHandlers() {
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   bindCollectionHandlers();
   buildToolPanel();
+  connectRetouchTool();
   bindHelpHandlers();
   bindGrading();
   bindCuttingPlan();

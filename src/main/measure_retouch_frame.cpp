@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "blocks/blocks_service.h"
+#include "blocks/trousers_apply.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_commands.h"
 #include "bust/trousers_panel.h"
@@ -15,7 +17,34 @@
 
 namespace talven {
 
+namespace {
+
+// The window's side of the trousers window's "Appliquer" and reset: the
+// edits by their names, the buttons, the block build and the repaint with
+// the red crease line.
+class TrousersAdapter final : public QObject, public TrousersWindow {
+ public:
+  explicit TrousersAdapter(TForm1& f) : QObject(&f), f_(f) { setTrousersWindow(this); }
+  ~TrousersAdapter() override { setTrousersWindow(nullptr); }
+  QString text(const char* name) const override {
+    const auto* e = f_.controls().get<QLineEdit>(name);
+    return e ? e->text() : QString();
+  }
+  void setText(const char* name, const QString& text) override {
+    if (auto* e = f_.controls().get<QLineEdit>(name)) e->setText(text);
+  }
+  void setEnabled(const char* name, bool on) override { f_.controls().setEnabled(name, on); }
+  void buildBlock() override { bustProjectCommands().BuildTrousersBlock(); }
+  void repaintWithCreaseLine() override { f_.trousers().repaintWithCreaseLine(); }
+
+ private:
+  TForm1& f_;
+};
+
+}  // namespace
+
 void TForm1::connectMeasureRetouch() {
+  new TrousersAdapter(*this);
   BaseMeasuresPanel::Frame measures;
   measures.applyMeasures = [this] { sSpeedButton83_modif_face_derriereClick(); };
   measures.selectTrousersEase = [this](int index) {
@@ -28,6 +57,7 @@ void TForm1::connectMeasureRetouch() {
   trousers.run = [this](TrousersCommand command) {
     switch (command) {
       case TrousersCommand::ResetBlock: bustProjectCommands().ResetTrousersBlock(); break;
+      case TrousersCommand::Apply: blocksService().ApplyTrousersChanges(); break;
       case TrousersCommand::BuildBlock: bustProjectCommands().BuildTrousersBlock(); break;
       case TrousersCommand::RedrawPointsAndCurves: RedrawPointsAndCurves(canvasHost(), MouseX, MouseY); break;
     }

@@ -105,12 +105,11 @@ TEST_F(BaseBuildersWindowTest, AFrontWithoutATypeTakesTheBlouseAndSaysSo) {
   MeasureRebuildAllowed = 0;
   form->sSpeedButton84_cre_bust_faceClick();
   EXPECT_EQ(types().currentIndex(), gtFittedBlouse);
-  // The hint is written in fuchsia, then the blouse's type change writes its
-  // own message over it, in the same colour.
-  EXPECT_EQ(form->message_info->text(),
-            QStringLiteral("Pour sélectionner ce tracé de base puis y modifier des mesures, veuillez accéder à sa vue "
-                           "de Derrière puis retour à la vue de Face"));
-  EXPECT_EQ(form->message_info->palette().color(QPalette::WindowText), plat::toQColor(plat::clFuchsia));
+  // The hint is written in fuchsia, the blouse's type change writes its own
+  // message over it, and the renewal of the trace before moulding ends with
+  // the return's normal-mode message in maroon.
+  EXPECT_EQ(form->message_info->text(), QStringLiteral("Mode normal du tracé en cours. "));
+  EXPECT_EQ(form->message_info->palette().color(QPalette::WindowText), plat::toQColor(plat::clMaroon));
   EXPECT_EQ(caption("Label310"), QStringLiteral("Chemisier cintré"));
   EXPECT_TRUE(form->garmentPicker().typeButtons[0]->isEnabled());
 }

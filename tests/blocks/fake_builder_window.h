@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QHash>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 

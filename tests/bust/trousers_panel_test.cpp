@@ -56,7 +56,10 @@ TEST_F(TrousersPanelTest, SegmentEditsStartAtZeroButTheFourHeights) {
   EXPECT_EQ(panel.segment(36)->text(), "26");
   EXPECT_EQ(panel.segment(37)->text(), "57");
   EXPECT_EQ(panel.segment(38)->text(), "94");
-  EXPECT_FALSE(panel.sSpeedButton56_modif_pantalon->isEnabled());
+  EXPECT_TRUE(panel.sSpeedButton56_modif_pantalon->isEnabled()) << "enabled in the design";
+  for (QLineEdit* e : {panel.sEdit_GO, panel.sEdit50_GP_OP, panel.sEdit14_DeltaX_D, panel.sEdit16_deltaY_D})
+    EXPECT_EQ(e->text(), "0") << e->objectName().toStdString();
+  panel.sSpeedButton56_modif_pantalon->setEnabled(false);
   panel.segment(36)->setText("27");
   EXPECT_TRUE(panel.sSpeedButton56_modif_pantalon->isEnabled()) << "a measure change enables Appliquer";
 }

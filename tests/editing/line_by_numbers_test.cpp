@@ -374,6 +374,13 @@ TEST_F(LineByNumbersTest, HorizontalBrowserSkipsNarrowPairs) {
   EXPECT_EQ(SharedIndex, 4);
   // Beyond the figure: entry 0.
   EXPECT_EQ(BrowseLine(50, false, cv, 1).position, 0);
+
+  // No pair of 1 cm or more anywhere: the browser returns on entry 0.
+  RetouchMatchX[4] = 100;
+  b = BrowseLine(2, false, cv, 1);
+  EXPECT_EQ(b.position, 0);
+  EXPECT_EQ(b.value, 0.0);
+  EXPECT_EQ(b.label16, "Larg = 0 cm");
 }
 
 TEST_F(LineByNumbersTest, AxisSnapCascades) {

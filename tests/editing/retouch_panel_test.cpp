@@ -239,3 +239,52 @@ TEST_F(RetouchPanelTest, DraggedByItsBackground) {
 
 }  // namespace
 }  // namespace talven
+
+namespace talven {
+namespace {
+
+// The check of the new length (sEdit11) by the table of the retouch tool:
+// plain whole numbers, a comma or a sign pass; other texts are refused with
+// the message, both entries emptied and "Modifier" disabled.
+TEST_F(RetouchPanelTest, TheNewLengthEntryChecksTheWholeText) {
+  RetouchPanel& p = *panel;
+  LineBrowseOffset = 20.0f;
+  for (const char* ok : {"7", "-7", "0", "7,5", "+7"}) {
+    messages.clear();
+    p.sEdit11->setText(QString::fromLatin1(ok));
+    EXPECT_TRUE(messages.shown().empty()) << ok;
+    EXPECT_TRUE(p.sSpeedButton54_modif1->isEnabled()) << ok;
+  }
+  EXPECT_EQ(p.sEdit13->text(), QStringLiteral("-13")) << "+7 less the current 20";
+  for (const char* refused : {"007", "7.5", "abc", " 7"}) {
+    messages.clear();
+    p.sEdit13->setText(QStringLiteral("1"));
+    messages.clear();
+    p.sEdit11->setText(QString::fromLatin1(refused));
+    ASSERT_EQ(messages.shown().size(), 1u) << refused;
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Message de Vardelis"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QString::fromUtf8("La longeur contient un ou plusieurs caractère Alphanumérique! Veuillez saisir que des "
+                                "chiffres et (, - +)."));
+    EXPECT_TRUE(p.sEdit11->text().isEmpty()) << refused;
+    EXPECT_TRUE(p.sEdit13->text().isEmpty()) << refused;
+    EXPECT_FALSE(p.sSpeedButton54_modif1->isEnabled()) << refused;
+  }
+  // A sign alone waits; an empty text disables "Modifier".
+  p.sEdit13->setText(QStringLiteral("2"));
+  const QString shift = p.sEdit13->text();
+  messages.clear();
+  p.sEdit11->setText(QStringLiteral("-"));
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(p.sEdit13->text(), shift);
+  p.sEdit11->clear();
+  EXPECT_FALSE(p.sSpeedButton54_modif1->isEnabled());
+  // A text the check lets through but that is no number: the conversion report.
+  messages.clear();
+  p.sEdit11->setText(QStringLiteral("1,2,3"));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.shown()[0].title, QStringLiteral("Message de Vardelis"));
+}
+
+}  // namespace
+}  // namespace talven

@@ -91,7 +91,7 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
     {"main window and drawing canvas",
-     {"SpeedButton103", "sPanel4", "sPanel59"}},
+     {"sPanel4"}},
     {"projects and collections",
      {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",
@@ -99,8 +99,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
-     {"sPanel44", "sSpeedButton43_retouche", "sSpeedButton83_correction_point",
-      "sSpeedButton91", "sSpeedButton93_retour_tracer", "Image70"}},
+     {"sPanel44", "sSpeedButton83_correction_point", "sSpeedButton91", "Image70"}},
     {"printing",
      {"sSpeedButton20", "sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",

@@ -403,7 +403,8 @@ TEST_F(LifecycleTest, ExitAsksToKeepTheMouldedVersion) {
     plat::Answer answer;
     int moulded, kept;
   };
-  const Case cases[] = {{plat::Answer::Yes, 0, 1}, {plat::Answer::No, 1, 0}};
+  // No: the exit then goes back to the trace before moulding.
+  const Case cases[] = {{plat::Answer::Yes, 0, 1}, {plat::Answer::No, 0, 0}};
   for (const Case& c : cases) {
     start();
     script().clear();
@@ -489,3 +490,55 @@ TEST_F(LifecycleTest, UnnamedProjectAtCloseCanBeSavedDroppedOrKept) {
     ProjectModified = 0;
   }
 }
+
+namespace talven {
+
+// "SpeedButton103" before the trace is left: a developed short skirt goes
+// back to its trace without a question; a moulded bodice asks whether its
+// moulded version is kept, and Yes keeps it in the project saved next.
+TEST_F(LifecycleTest, TheMouldedVersionIsKeptOrDroppedBeforeTheTraceIsLeft) {
+  start();
+  auto* button = child<QPushButton>("SpeedButton103");
+  auto* types = child<QComboBox>("sComboBox13_selection_type");
+  ASSERT_TRUE(button && types);
+  drawTwoLines();
+  const QString file = saveNewProjectAs("jupe.kvr");
+  ASSERT_FALSE(file.isEmpty());
+  const auto keepQuestions = [this] {
+    int n = 0;
+    for (const auto& m : script().shown()) n += m.title == QStringLiteral(" Message de TALVEN ");
+    return n;
+  };
+
+  types->setCurrentIndex(2);  // "Jupe courte"
+  MouldedMode = 1;
+  MouldedVersionKept = 1;
+  ProjectModified = 1;
+  script().clear();
+  script().setDefaultAnswer(plat::Answer::Yes);
+  form->SpeedButton103Click();
+  EXPECT_EQ(keepQuestions(), 0);
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(MouldedVersionKept, 0);
+
+  types->setCurrentIndex(0);  // "Chemisier cintré"
+  MouldedMode = 1;
+  ProjectModified = 1;
+  script().clear();
+  button->setEnabled(true);
+  button->click();
+  ASSERT_EQ(keepQuestions(), 1);
+  EXPECT_EQ(script().shown()[0].text, "voulez-vous sauvegarder la version moulée du tracé de base ?");
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(MouldedVersionKept, 1);
+  EXPECT_EQ(ProjectModified, 0);
+  QFile saved(ProjectFileName);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray written = saved.readAll();
+  ASSERT_GE(written.size(), 2718264 + 4);
+  std::int32_t kept = 0;
+  std::memcpy(&kept, written.constData() + 2718264, 4);
+  EXPECT_EQ(kept, 1) << "MouldedVersionKept in the file";
+}
+
+}  // namespace talven

@@ -88,7 +88,10 @@ TEST_F(CuttingPlanWindowTest, NewSelectStoreAndIsolateATriangle) {
   ASSERT_EQ(messages->shown().size(), 1u);
   EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("Aucune fichier de mesure actif !")));
   messages->clear();
-  EXPECT_EQ(info(), QStringLiteral("Nouveau Plan de coupe"));
+  // The trace is not moulded ("Retour tracé avant moulage" disabled): the
+  // new plan's text gives way to the warning of a view not developed.
+  EXPECT_TRUE(info().startsWith(QStringLiteral("Attention : Le vue en cours n'est pas en mode développé")));
+  EXPECT_EQ(infoColour(), QColor(Qt::red).rgb());
   ASSERT_EQ(m().sComboBox14->count(), 1);
   EXPECT_EQ(m().sComboBox14->itemText(0), QStringLiteral("Isolation 1"));
   EXPECT_TRUE(page().sSpeedButton31_supprimer->isEnabled());
