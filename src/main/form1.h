@@ -74,6 +74,7 @@ struct ElementSelection;  // elements/element_bank.h
 class NewProjectPanel;    // projects/new_project_panel.h
 class InformationPage;    // main/information_page.h
 class ProjectHistoryPanel;  // projects/project_history_panel.h
+class PlanPrintBar;       // printing/print_bar_panel.h
 
 class CanvasHost;
 
@@ -486,6 +487,20 @@ class TForm1 : public QMainWindow {
   // The frames of the trace-measure panel and of the trousers window.
   void connectMeasureRetouch();
 
+  // Printing (print_handlers.cpp): the three print preparations, each
+  // copying its image for the print-format dialog and starting its print
+  // run when the dialog closed with "Imprimer", and the print runs of the
+  // cutting-plan view, the drawing and the bust image.
+  void sSpeedButton20Click();
+  void sSpeedButton83_imprimerClick();
+  void sSpeedButton43_grille_impressionClick();
+  void sSpeedButton60Click();
+  void sSpeedButton82Click();
+  void sSpeedButton31_imprimerClick();
+  PlanPrintBar& printBar() const { return *printBar_; }
+  QToolButton* sSpeedButton82 = nullptr;           // the drawing's print
+  QToolButton* sSpeedButton83_imprimer = nullptr;  // the drawing's print settings
+
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
   QScrollArea* ScrollBox5 = nullptr;
@@ -579,6 +594,10 @@ class TForm1 : public QMainWindow {
   void sSpeedButton46Click();
   // The whole pattern before isolation (page preparation; not built yet).
   void sSpeedButton47Click();
+  // The cutting-plan zoom sTrackBar2 and the plan's fit (page preparation;
+  // not built yet: the fit only sets the zoom to 1).
+  void sTrackBar2Change();
+  void sSpeedButton49Click();
   void Image3MouseMove(int x, int y);
   void Image3MouseDown(int x, int y);
   void Image3DblClick();
@@ -736,6 +755,13 @@ class TForm1 : public QMainWindow {
   SettingsPanel* settings_ = nullptr;
   InformationPage* information_ = nullptr;
   PlanLinesPanel* planLines_ = nullptr;
+  PlanPrintBar* printBar_ = nullptr;  // sPanel15
+  void bindPrinting();
+  // The print preparation's steps around the dialog.
+  void setPrintPens();
+  void endPrintPens();
+  void runPrintFormatDialog();
+  void planZoomToFullScale();
   SizeDifferencePanel* sizeDifferences_ = nullptr;
   bool shown_ = false;
   bool exitRecordsWritten_ = false;

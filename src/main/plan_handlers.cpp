@@ -422,4 +422,13 @@ void TForm1::sTabSheet8Enter() {
   Image3->update();
 }
 
+// ---- Plan zoom and fit ------------------------------------------------------------
+// The plan zoom's repaint and the fit to the pieces come with the plan page's
+// preparation; until then the zoom change draws nothing and the fit only
+// brings the plan zoom back to 1.
+
+void TForm1::sTrackBar2Change() {}
+
+void TForm1::sSpeedButton49Click() { sTrackBar2->setValue(1); }
+
 }  // namespace talven

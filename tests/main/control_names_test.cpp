@@ -103,8 +103,6 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"base pattern blocks",
      {"sPanel44", "sSpeedButton43_retouche", "sSpeedButton82_moulage", "sSpeedButton83_correction_point",
       "sSpeedButton91", "sSpeedButton93_retour_tracer", "Image70"}},
-    {"printing",
-     {"sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",
      {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010", "sUpDown7", "sPanel57"}},
 };

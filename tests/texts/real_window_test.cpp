@@ -49,7 +49,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
     {"Measurement tab, measurement-file bar sPanel10",
      {"sLabel14"}},
     {"Cutting-plan tab, print bar sPanel15",
-     {"sLabel4", "sSpeedButton20", "sSpeedButton49", "sSpeedButton60"}},
+     {"sLabel4", "sSpeedButton49"}},
     {"Cutting-plan tab, margins sPanel22",
      {"sCheckBox2", "sLabel34", "sLabel36", "sLabel38", "sSpeedButton71", "sSpeedButton73", "sSpeedButton75",
       "sTabSheet10", "sTabSheet11"}},
