@@ -105,6 +105,8 @@ TEST_F(PrintWindowTest, CuttingPlanSettingsLeftWithAnnulerPrintNothingButSetTheP
   EXPECT_EQ(form->Image3->canvas().pen().width, 1);
   EXPECT_EQ(form->sTrackBar2->value(), 1);
   EXPECT_EQ(PrintCanvasImage.size(), QSize(332, 460));
+  EXPECT_EQ(form->PrintImage.width(), CanvasWidth);
+  EXPECT_EQ(form->PrintImage.allocatedTiles(), 0) << "the print picture holds no pixels";
 }
 
 TEST_F(PrintWindowTest, CuttingPlanSettingsConfirmedPrintTheChosenSheet) {
@@ -215,6 +217,24 @@ TEST_F(PrintWindowTest, TheBustImagePrintsAtFullZoom) {
   EXPECT_EQ(PageHeight, 2339);
   EXPECT_EQ(form->zoom(), 10) << "the bust run leaves the drawing at full scale";
   EXPECT_EQ(form->sLabel20->text(), "2");
+}
+
+TEST_F(PrintWindowTest, TheBustRunDrawsTheProfileBustAfreshOnlyFromTheVisiblePanel) {
+  start();
+  std::fill(std::begin(PrintPageSelected), std::end(PrintPageSelected), 0);
+  BustCreationPanel& panel = form->bustMeasures();
+  panel.sRadioButton28->setChecked(true);
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    panel.setVisible(shown);
+    plat::Canvas& image2 = form->Image2->canvas();
+    form->sTrackBar1->setValue(10);
+    image2.setPixel(6500, 13900, plat::clRed);
+    form->sSpeedButton31_imprimerClick();
+    EXPECT_EQ(image2.pixel(6500, 13900), shown ? plat::clWhite : plat::clRed);
+    EXPECT_EQ(form->zoom(), 10);
+  }
+  EXPECT_FALSE(QFile::exists(pdf_));
 }
 
 }  // namespace
