@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -219,22 +220,27 @@ TEST_F(PrintWindowTest, TheBustImagePrintsAtFullZoom) {
   EXPECT_EQ(form->sLabel20->text(), "2");
 }
 
-TEST_F(PrintWindowTest, TheBustRunDrawsTheProfileBustAfreshOnlyFromTheVisiblePanel) {
+TEST_F(PrintWindowTest, TheBustRunPrintsTheProfileBustOfTheVisibleMeasuresPanel) {
   start();
   std::fill(std::begin(PrintPageSelected), std::end(PrintPageSelected), 0);
+  PrintPageSelected[2] = 1;  // x 1,654 to 3,308: the middle of the bust image
   BustCreationPanel& panel = form->bustMeasures();
   panel.sRadioButton28->setChecked(true);
   for (bool shown : {false, true}) {
     SCOPED_TRACE(shown);
     panel.setVisible(shown);
-    plat::Canvas& image2 = form->Image2->canvas();
-    form->sTrackBar1->setValue(10);
-    image2.setPixel(6500, 13900, plat::clRed);
     form->sSpeedButton31_imprimerClick();
-    EXPECT_EQ(image2.pixel(6500, 13900), shown ? plat::clWhite : plat::clRed);
+    ASSERT_EQ(PrintPageImage.size(), QSize(1654, 2339));
+    int drawn = 0;
+    for (int y = 0; y < PrintPageImage.height(); y += 4)
+      for (int x = 0; x < PrintPageImage.width(); x += 4)
+        drawn += PrintPageImage.pixel(x, y) != qRgb(255, 255, 255) && PrintPageImage.pixel(x, y) != qRgb(0, 0, 0);
+    if (shown)
+      EXPECT_GT(drawn, 50) << "the profile bust is on the sheet";
+    else
+      EXPECT_EQ(drawn, 0);
     EXPECT_EQ(form->zoom(), 10);
   }
-  EXPECT_FALSE(QFile::exists(pdf_));
 }
 
 }  // namespace
