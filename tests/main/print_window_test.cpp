@@ -117,6 +117,9 @@ TEST_F(PrintWindowTest, CuttingPlanSettingsConfirmedPrintTheChosenSheet) {
   form->printBar().sSpeedButton20->setEnabled(true);
   form->printBar().sSpeedButton20->click();
   EXPECT_EQ(pages(), 1);
+  const QSizeF a4 = testsupport::pdfPageSize(pdf_);
+  EXPECT_NEAR(a4.width(), 595, 1);
+  EXPECT_NEAR(a4.height(), 842, 1);
   ASSERT_EQ(PrintPageImage.size(), QSize(1654, 2339));
   EXPECT_TRUE(labelAtCentre(PrintPageImage));
   EXPECT_EQ(PageWidth, 1654);

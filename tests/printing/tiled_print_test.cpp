@@ -148,7 +148,7 @@ TEST_F(SheetPrintTest, EverySelectedSheetIsOnePageInOrder) {
   const plat::Canvas picture = SixteenGreys(1654, 2339);
   EXPECT_EQ(PrintSheets(picture, PlanSheetSize), SheetPrintResult::Printed);
   ASSERT_EQ(testsupport::pdfPageCount(pdf_), 16);
-  for (int page = 1; page <= 16; page += 5) EXPECT_NEAR(greyAt(page, 0.25, 0.25), 10 + (page - 1) * 15, 3) << page;
+  for (int page = 1; page <= 16; ++page) EXPECT_NEAR(greyAt(page, 0.25, 0.25), 10 + (page - 1) * 15, 3) << page;
   EXPECT_EQ(PageWidth, 1654);
   EXPECT_EQ(PageHeight, 2339);
   EXPECT_EQ(GetTextAttributes().pointSize(), SheetLabelPointSize);
