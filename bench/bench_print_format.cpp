@@ -9,21 +9,25 @@
 
 #include "bench_util.h"
 #include "printing/print_format_dialog.h"
+#include "platform/canvas.h"
 #include "printing/printing_state.h"
+#include "printing/tiled_print.h"
 
 using namespace talven;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  PrintCanvasImage.setSize(6616, 14028);
-  PrintCanvasImage.pen().width = 3;
+  plat::Canvas drawing(6616, 14028);
+  drawing.pen().width = 3;
   for (int i = 0; i < 400; ++i) {
-    PrintCanvasImage.moveTo((i * 977) % 6616, (i * 3571) % 14028);
-    PrintCanvasImage.lineTo((i * 2311) % 6616, (i * 1237) % 14028);
+    drawing.moveTo((i * 977) % 6616, (i * 3571) % 14028);
+    drawing.lineTo((i * 2311) % 6616, (i * 1237) % 14028);
   }
-  PrintCanvasImage.brush().color = plat::clBlue;
-  PrintCanvasImage.fillRect(1000, 2000, 3000, 5000);
+  drawing.brush().color = plat::clBlue;
+  drawing.fillRect(1000, 2000, 3000, 5000);
+
+  CopyImageToPrint(drawing);
 
   std::unique_ptr<printing::TForm4> dialog;
   const double open = bench::medianMs(5, [&] { dialog.reset(); }, [&] { dialog = std::make_unique<printing::TForm4>(); });

@@ -223,6 +223,17 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
     buttons->addStretch(1);
     grid->addLayout(buttons, r++, 0, 1, 4);
   }
+  sSpeedButton43_grille_impression = captionButton(this, "sSpeedButton43_grille_impression", "Grille",
+                                                   "Paramètres d'impression", false);
+  sSpeedButton31_imprimer =
+      captionButton(this, "sSpeedButton31_imprimer", "Imprimer", "imprimer le tracé au format miniature ", true);
+  {
+    auto* print = new QHBoxLayout;
+    print->addWidget(sSpeedButton43_grille_impression);
+    print->addWidget(sSpeedButton31_imprimer);
+    print->addStretch(1);
+    grid->addLayout(print, r++, 0, 1, 4);
+  }
   grid->setRowStretch(r, 1);
 
   // Handlers. Every measure edit runs its change handler when its text

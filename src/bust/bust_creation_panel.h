@@ -122,6 +122,9 @@ class BustCreationPanel : public QWidget, public BustPanel {
   QToolButton* sSpeedButton58 = nullptr;      // "Valider les mesures"
   QToolButton* sSpeedButton79 = nullptr;      // "Valider et sortie"
   QToolButton* sSpeedButton80 = nullptr;      // "Annuler"
+  // The bust image's print settings and its print; the window binds them.
+  QToolButton* sSpeedButton43_grille_impression = nullptr;
+  QToolButton* sSpeedButton31_imprimer = nullptr;
 
   // ---- BustPanel -----------------------------------------------------------------
   QString text(BustEdit edit) const override;

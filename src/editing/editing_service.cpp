@@ -8,11 +8,14 @@ namespace talven {
 
 namespace {
 
-// The print preparation's full save of the trace comes with printing; until
-// then it changes nothing.
+std::function<void()> g_fullTraceSnapshot;
+
+// The print preparation's full save of the trace runs the window's command.
 class OwnEditingService final : public EditingService {
  public:
-  void TakeFullTraceSnapshot() override {}
+  void TakeFullTraceSnapshot() override {
+    if (g_fullTraceSnapshot) g_fullTraceSnapshot();
+  }
 };
 
 OwnEditingService g_own;
@@ -26,6 +29,8 @@ void EditingService::HighlightPieceLine(int line) {
 }
 
 void setPieceLineHighlighter(std::function<void(int)> command) { g_highlighter = std::move(command); }
+
+void setFullTraceSnapshotCommand(std::function<void()> command) { g_fullTraceSnapshot = std::move(command); }
 
 EditingService& editingService() { return g_slot.get(); }
 

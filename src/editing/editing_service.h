@@ -22,6 +22,9 @@ class EditingService {
 
 // The window's command that draws the highlight (empty: none).
 void setPieceLineHighlighter(std::function<void(int)> command);
+// The window's full save of the trace, which the own service's
+// TakeFullTraceSnapshot runs (empty: none).
+void setFullTraceSnapshotCommand(std::function<void()> command);
 
 // The service in force: the subsystem's own unless a test installed another.
 EditingService& editingService();

@@ -109,6 +109,7 @@ TForm1::~TForm1() {
     if (!c->isWidgetType() && !qobject_cast<QLayout*>(c) && !qobject_cast<QAction*>(c)) delete c;
   setCutPlanSnapshotCommand({});
   setPieceLineHighlighter({});
+  setFullTraceSnapshotCommand({});
   setPlanPageAccess({});
   setOutlinePageAccess({});
 }
@@ -344,8 +345,7 @@ void TForm1::createWorkImages() {
   sImage_copy_tracer->setImageSize(661, 935);
   TraceCopyBitmap.setSize(661, 935);
   sImage_copy_tracer->setTransparent(true);
-  PrintCanvasImage.release();
-  PrintCanvasImage.setSize(CanvasWidth, CanvasHeight);
+  PrintCanvasImage = QImage();  // a blank page until a print command copies its image
   OverlayImage.setSize(CanvasWidth, CanvasHeight);
   Image_ceapbooking->setImageSize(149, 229);
   Image4_ajout->setImageSize(300, 410);

@@ -76,6 +76,7 @@ struct ElementSelection;  // elements/element_bank.h
 class NewProjectPanel;    // projects/new_project_panel.h
 class InformationPage;    // main/information_page.h
 class ProjectHistoryPanel;  // projects/project_history_panel.h
+class PlanPrintBar;       // printing/print_bar_panel.h
 
 class CanvasHost;
 
@@ -505,6 +506,20 @@ class TForm1 : public QMainWindow {
   QToolButton* sSpeedButton43 = nullptr;
   QToolButton* sSpeedButton54 = nullptr;
 
+  // Printing (print_handlers.cpp): the three print preparations, each
+  // copying its image for the print-format dialog and starting its print
+  // run when the dialog closed with "Imprimer", and the print runs of the
+  // cutting-plan view, the drawing and the bust image.
+  void sSpeedButton20Click();
+  void sSpeedButton83_imprimerClick();
+  void sSpeedButton43_grille_impressionClick();
+  void sSpeedButton60Click();
+  void sSpeedButton82Click();
+  void sSpeedButton31_imprimerClick();
+  PlanPrintBar& printBar() const { return *printBar_; }
+  QToolButton* sSpeedButton82 = nullptr;           // the drawing's print
+  QToolButton* sSpeedButton83_imprimer = nullptr;  // the drawing's print settings
+
   // ---- Controls -------------------------------------------------------------
   // Drawing area.
   QScrollArea* ScrollBox5 = nullptr;
@@ -780,6 +795,13 @@ class TForm1 : public QMainWindow {
   SettingsPanel* settings_ = nullptr;
   InformationPage* information_ = nullptr;
   PlanLinesPanel* planLines_ = nullptr;
+  PlanPrintBar* printBar_ = nullptr;  // sPanel15
+  void bindPrinting();
+  // The print preparation's steps around the dialog.
+  void setPrintPens();
+  void endPrintPens();
+  void runPrintFormatDialog();
+  void planZoomToFullScale();
   SizeDifferencePanel* sizeDifferences_ = nullptr;
   LinkCorrectionPanel* linkCorrections_ = nullptr;
   MarginsPanel* margins_ = nullptr;

@@ -29,6 +29,7 @@
 #include "main/information_page.h"
 #include "measures/measures_panel.h"
 #include "plans/cutting_plan_panel.h"
+#include "printing/print_bar_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/size_panel.h"
 #include "measures/size_difference_panel.h"
@@ -292,6 +293,9 @@ void TForm1::buildDrawingArea() {
     tools->addStretch(1);
     cuttingPlan_->borrowed()->addLayout(tools);
   }
+  printBar_ = new PlanPrintBar(cuttingPlan_);
+  cuttingPlan_->layout()->addWidget(printBar_);
+  sLabel20 = printBar_->sLabel20;
   sPageControl2->addTab(cuttingPlan_, QStringLiteral("Plan de coupe  "));
   installMeasureTableHost();
   bust_ = new BustTabPanel;
@@ -328,6 +332,13 @@ void TForm1::buildDrawingArea() {
   zoomRow->addWidget(sButton1);
   zoomRow->addWidget(Label107);
   zoomRow->addWidget(slash);
+  // The drawing's print settings and its print with the last settings.
+  sSpeedButton83_imprimer =
+      plat::namedButton(drawing, "sSpeedButton83_imprimer", "Impression", "Paramètres d'impression", true);
+  sSpeedButton82 =
+      plat::namedButton(drawing, "sSpeedButton82", "Imprimer", "imprimer le tracé au format miniature ", true);
+  zoomRow->addWidget(sSpeedButton83_imprimer);
+  zoomRow->addWidget(sSpeedButton82);
   // "Auto": the side panel slides open when the mouse nears the right edge.
   auto* autoPanel = named(new QCheckBox(QStringLiteral("Auto"), drawing), "sCheckBox1");
   zoomRow->addWidget(autoPanel);
@@ -462,6 +473,7 @@ void TForm1::bindHandlers() {
   bindCuttingPlan();
   bindMargins();
   bindPlanPage();
+  bindPrinting();
 }
 
 }  // namespace talven

@@ -250,10 +250,6 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   traceLay->addWidget(sRadioButton31_sans_tracer);
   grid->addWidget(traceGroup, row++, 0, 1, 2);
 
-
-  grid->addWidget(new QLabel(QStringLiteral("Feuilles")), row, 0);
-  sLabel20 = named(new QLabel(QStringLiteral("0"), page), "sLabel20");
-  grid->addWidget(sLabel20, row++, 1);
   grid->setRowStretch(row, 1);
 }
 

@@ -934,10 +934,19 @@ void Canvas::copyFrom(const Canvas& src) {
 }
 
 QImage Canvas::region(const QRect& r) const {
+  QImage img;
+  readRegion(r, img);
+  return img;
+}
+
+void Canvas::readRegion(const QRect& r, QImage& img) const {
   settleNoted();
-  if (r.isEmpty()) return QImage();
-  QImage img(r.size(), QImage::Format_RGB32);
-  if (img.isNull()) return img;
+  if (r.isEmpty()) {
+    img = QImage();
+    return;
+  }
+  if (img.size() != r.size() || img.format() != QImage::Format_RGB32) img = QImage(r.size(), QImage::Format_RGB32);
+  if (img.isNull()) return;
   img.fill(grid_.background);
   forEachTile(r, [&](const QRect& part, const QImage& tile) {
     if (tile.isNull()) return;
@@ -945,7 +954,6 @@ QImage Canvas::region(const QRect& r) const {
       std::memcpy(img.scanLine(part.y() - r.y() + y) + size_t(part.x() - r.x()) * 4, tile.constScanLine(y),
                   size_t(part.width()) * 4);
   });
-  return img;
 }
 
 QImage Canvas::toImage() const { return region(QRect(0, 0, width_, height_)); }

@@ -112,6 +112,9 @@ class Canvas {
   // The part `r` of the picture (RGB32, r's size); pixels outside the canvas
   // read as the background.
   QImage region(const QRect& r) const;
+  // The same into `into`, whose storage is kept when it already has r's
+  // size and format (a picture refilled again and again costs nothing new).
+  void readRegion(const QRect& r, QImage& into) const;
   // Calls f(part, tile) for each tile cell meeting `area` (clipped to the
   // canvas), in rows from the top: `part` in canvas pixels, `tile` a view of
   // the cell's pixels for exactly `part` (valid during the call), or a null

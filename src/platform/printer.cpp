@@ -1,10 +1,12 @@
 #include "platform/printer.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/messages.h"
+#include "platform/records.h"
 
 namespace plat {
 
@@ -12,6 +14,7 @@ struct Printer::Impl {
   QPrinter printer{QPrinter::HighResolution};
   QPainter painter;
   bool open = false;
+  int pages = 0;  // pages begun in the open job
 };
 
 Printer::Printer() : d_(new Impl) {}
@@ -38,10 +41,18 @@ bool Printer::beginDoc() {
   if (!p.isValid()) return false;
   if (!d_->painter.begin(&p)) return false;
   d_->open = true;
+  d_->pages = 1;
   return true;
 }
 
-bool Printer::newPage() { return d_->open && d_->printer.newPage(); }
+bool Printer::newPage() {
+  if (!d_->open) return false;
+  const QString file = d_->printer.outputFileName();
+  if (!file.isEmpty() && !writeFaultAllows(file, std::size_t(d_->pages))) return false;
+  if (!d_->printer.newPage()) return false;
+  ++d_->pages;
+  return true;
+}
 
 bool Printer::endDoc() {
   if (!d_->open) return false;
@@ -54,6 +65,10 @@ void Printer::abort() {
   d_->printer.abort();
   d_->painter.end();
   d_->open = false;
+  // A file engine that cannot abort has closed its file: what it holds is
+  // not a print.
+  const QString file = d_->printer.outputFileName();
+  if (!file.isEmpty()) QFile::remove(file);
 }
 
 bool Printer::printing() const { return d_->open; }

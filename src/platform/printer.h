@@ -30,11 +30,14 @@ class Printer {
   // Opens a job on the chosen printer or file. False when none is chosen or
   // the device refuses; nothing is open then.
   bool beginDoc();
-  // Starts the next page of the open job; false when no job is open.
+  // Starts the next page of the open job; false when no job is open or the
+  // device refuses the page. Output to a file asks the write fault hook
+  // (records.h) first, with the file and the number of pages begun so far.
   bool newPage();
   // Closes the job, sending it; false when no job was open or sending failed.
   bool endDoc();
-  // Drops the open job: nothing is printed.
+  // Drops the open job: nothing is printed (a file being written is
+  // removed).
   void abort();
   bool printing() const;
 

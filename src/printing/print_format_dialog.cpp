@@ -75,23 +75,6 @@ struct AreaRow {
 constexpr AreaRow kAreaRows[] = {
     {72, "2381", "3401"}, {100, "3307", "4724"}, {200, "6614", "9449"}, {300, "9921", "14173"}};
 
-// The picture `src` reduced to `size` by nearest-pixel sampling, read from
-// the canvas's tiles: costs the preview's pixels, not the drawing's.
-QImage reducedPicture(const plat::Canvas& src, QSize size) {
-  QImage out(size, QImage::Format_RGB32);
-  out.fill(plat::toQColor(src.background()));
-  if (src.width() <= 0 || src.height() <= 0 || !src.isAllocated()) return out;
-  std::vector<int> sx(std::size_t(size.width()));
-  for (int x = 0; x < size.width(); ++x)
-    sx[std::size_t(x)] = int((x + 0.5) * src.width() / size.width());
-  for (int y = 0; y < size.height(); ++y) {
-    const int syy = int((y + 0.5) * src.height() / size.height());
-    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) line[x] = plat::toRgb32(src.pixel(sx[std::size_t(x)], syy));
-  }
-  return out;
-}
-
 }  // namespace
 
 QColor PreviewGridColor() { return plat::toQColor(kWindowFrame); }
@@ -118,7 +101,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     sLabel3->setText(QString::number(CanvasHeight / PixelsPerCm));
   }
   // 5. The image to print under the A4 grid.
-  previewPicture_ = reducedPicture(PrintCanvasImage, QSize(PreviewWidth, PreviewHeight));
+  if (PrintCanvasImage.isNull()) {
+    previewPicture_ = QImage(PreviewWidth, PreviewHeight, QImage::Format_RGB32);
+    previewPicture_.fill(Qt::white);
+  } else {
+    previewPicture_ = PrintCanvasImage;
+  }
   drawPreviewBase(false);
   // 6, 7, 8.
   sLabel8->setText(QStringLiteral("16"));

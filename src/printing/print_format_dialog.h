@@ -8,6 +8,8 @@
 #include <QImage>
 #include <array>
 
+#include "printing/tiled_print.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -32,8 +34,8 @@ class TForm4 : public QDialog {
  public:
   explicit TForm4(QWidget* parent = nullptr);
 
-  static constexpr int PreviewWidth = 332;
-  static constexpr int PreviewHeight = 460;
+  static constexpr int PreviewWidth = PrintPreviewWidth;
+  static constexpr int PreviewHeight = PrintPreviewHeight;
 
   // Sheet format.
   void sComboBox3Change();

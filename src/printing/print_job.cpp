@@ -9,13 +9,17 @@ namespace talven {
 
 bool BeginPrintJob() {
   if (plat::printer().beginDoc()) return true;
+  ReportPrintFailure();
+  return false;
+}
+
+void ReportPrintFailure() {
   plat::inform(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex),
                plat::localText({"Impression impossible : choisissez une imprimante ou un fichier PDF "
                                 "(« Sélection d'une imprimante »).",
                                 "Cannot print: choose a printer or a PDF file (“Sélection d'une imprimante”)."},
                                LanguageIndex),
                plat::Icon::Warning);
-  return false;
 }
 
 void RunPrinterSetup() { plat::printer().runSetupDialog(); }

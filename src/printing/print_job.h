@@ -8,6 +8,10 @@ namespace talven {
 // result is false: the caller prints nothing and changes nothing.
 bool BeginPrintJob();
 
+// The same message, for a job the printer broke off (a page refused, the
+// job not sent).
+void ReportPrintFailure();
+
 // The printer set-up ("Sélection d'une imprimante"): the print dialog, on
 // the printer every print uses. Its result is not needed by the callers.
 void RunPrinterSetup();

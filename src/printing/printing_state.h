@@ -3,7 +3,7 @@
 #pragma once
 
 #include "program/state_reset.h"
-#include "platform/canvas.h"
+#include <QImage>
 
 namespace talven {
 
@@ -32,8 +32,13 @@ inline int PrintDeltaY = 0;
 inline int PrintDeltaXChoice = 11;
 inline int PrintDeltaYChoice = 11;
 
-// The page-sized picture the print commands copy the drawing into; it takes
-// memory only once something is drawn on it.
-inline plat::Canvas PrintCanvasImage;
+// The image to print as the print-format dialog previews it: the print
+// commands keep only its copy reduced to the 332 x 460 preview (null: a
+// blank page), the one thing the dialog reads of it.
+inline QImage PrintCanvasImage;
+// The sheet picture of the print runs: one picture serves every sheet of a
+// run, each sheet cut into it before it is sent; it holds the last sheet
+// printed.
+inline QImage PrintPageImage;
 
 }  // namespace talven

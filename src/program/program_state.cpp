@@ -12,7 +12,7 @@ void ResetProgramState(StateReset what) {
   ZeroState(ProgramInfoPath);
   ZeroState(UserNameBuffer);
   PrintDeltaXChoice = PrintDeltaYChoice = 11;
-  PrintCanvasImage.release();
+  PrintCanvasImage = QImage();
   StraightenLines = 0;
   SavedGuidanceCaption.clear();
 }

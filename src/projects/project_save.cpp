@@ -370,32 +370,43 @@ void setPrintPage() {
 
 }  // namespace
 
-bool CropFigureImageForPrint(const QImage& image3, QImage* page) {
+bool CropFigureImageForPrint(plat::Canvas& image3) {
   plansService().TakeCutPlanSnapshot();
   int shift = 0;
   if (!TallFigurePrintShift(&shift)) return false;
   setPrintPage();
-  QImage out(std::max(CanvasWidth, 1), std::max(CanvasHeight, 1), QImage::Format_RGB32);
-  out.fill(Qt::white);
-  {
-    QPainter p(&out);
-    p.drawImage(QPoint(0, 0), image3, QRect(0, shift, CanvasWidth, CanvasHeight));
+  // The rows from `shift` on move to the top, in place; what no row of the
+  // picture reaches is white.
+  const int w = image3.width(), h = image3.height();
+  const QRect from = QRect(0, shift, w, h) & QRect(0, 0, w, h);
+  if (from.isEmpty()) {
+    image3.clear(plat::clWhite);
+    return true;
   }
-  if (page) *page = out;
+  const QRect to = from.translated(0, -shift);
+  image3.stretchDraw(to, image3, from);
+  const plat::Brush brush = image3.brush();
+  image3.brush() = plat::Brush{plat::clWhite, plat::BrushStyle::Solid};
+  if (to.top() > 0) image3.fillRect(0, 0, w, to.top());
+  if (to.bottom() < h - 1) image3.fillRect(0, to.bottom() + 1, w, h);
+  image3.brush() = brush;
   return true;
 }
 
-bool CropCuttingPlanImageForPrint(const QImage& image3, QImage* page) {
+bool CropCuttingPlanImageForPrint(plat::Canvas& image3) {
   plansService().TakeCutPlanSnapshot();
   if (!TallFigurePrintShift(nullptr)) return false;
   setPrintPage();
-  QImage out(661, 1404, QImage::Format_RGB32);
-  out.fill(Qt::white);
-  {
-    QPainter p(&out);
-    p.drawImage(QRect(0, 0, 661, 1402), image3, QRect(0, 400, 661, 1002));
-  }
-  if (page) *page = out;
+  // Rows 400 to 1,402 of the plan at zoom 1 stretched over 1,402 rows of a
+  // 661 x 1,404 picture, which becomes the plan's picture.
+  plat::Canvas page(661, 1404);
+  page.clear(plat::clWhite);
+  page.stretchDraw(QRect(0, 0, 661, 1402), image3, QRect(0, 400, 661, 1002));
+  const plat::Pen pen = image3.pen();
+  const plat::Brush brush = image3.brush();
+  image3.copyFrom(page);
+  image3.pen() = pen;
+  image3.brush() = brush;
   return true;
 }
 

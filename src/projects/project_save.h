@@ -4,6 +4,8 @@
 // previous version. The main window's menu handlers call these functions.
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <QImage>
 #include <QString>
 
@@ -134,14 +136,15 @@ void RestorePreviousProjectVersion();
 bool TallFigurePrintShift(int* shift);
 // Moves every point of the figure up by the shift and refreshes the zoom.
 void ShiftTallFigureForPrint();
-// The page image of the drawing: `image3` (the picture of Image3) from row
-// `shift` on, CanvasWidth x CanvasHeight, opaque. Sets the page to
-// 1,654 x 2,339. Returns false (and leaves `page` alone) when the figure does
-// not reach below 110 cm.
-bool CropFigureImageForPrint(const QImage& image3, QImage* page);
-// The page image of the cutting plan: rows 400 to 1,402 of `image3` stretched
-// onto a 661 x 1,404 image (1,402 rows drawn). Same test and page size.
-bool CropCuttingPlanImageForPrint(const QImage& image3, QImage* page);
+// The tall figure on the plan picture `image3` (at full scale) moved up by
+// the shift, in place: rows from `shift` on go to the top, white below.
+// Sets the page to 1,654 x 2,339. Returns false (and leaves `image3` alone)
+// when the figure does not reach below 110 cm.
+bool CropFigureImageForPrint(plat::Canvas& image3);
+// The plan picture at zoom 1 cropped for the preview: its rows 400 to 1,402
+// stretched over 1,402 rows of a 661 x 1,404 picture (two blank rows below),
+// which `image3` becomes. Same test and page size.
+bool CropCuttingPlanImageForPrint(plat::Canvas& image3);
 
 // Prefix of the project's file name in status panel 3, by language.
 QString ProjectStatusText(const QString& projectPath);

@@ -100,8 +100,6 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
      {"sPanel44", "sSpeedButton83_correction_point", "sSpeedButton91", "Image70"}},
-    {"printing",
-     {"sSpeedButton20", "sSpeedButton31_imprimer", "sSpeedButton43_grille_impression", "sSpeedButton60"}},
     {"cutting plans and piece isolation",
      {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
 };

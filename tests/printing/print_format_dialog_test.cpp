@@ -277,9 +277,11 @@ TEST_F(PrintFormatDialogTest, TheTestPageButtonPrintsOnePageOrReportsWhyNot) {
 }
 
 TEST_F(PrintFormatDialogTest, ThePreviewShowsTheImageToPrint) {
-  PrintCanvasImage.setSize(6616, 14028);
-  PrintCanvasImage.brush().color = plat::clRed;
-  PrintCanvasImage.fillRect(0, 0, 3308, 7014);  // the top-left quarter
+  plat::Canvas drawing(6616, 14028);
+  drawing.brush().color = plat::clRed;
+  drawing.fillRect(0, 0, 3308, 7014);  // the top-left quarter
+  CopyImageToPrint(drawing);
+  EXPECT_EQ(PrintCanvasImage.size(), QSize(332, 460)) << "only the preview's copy is kept";
   open();
   EXPECT_EQ(previewAt(40, 60), plat::clRed);
   EXPECT_EQ(previewAt(300, 400), plat::clWhite);

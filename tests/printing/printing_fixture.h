@@ -21,7 +21,8 @@ class PrintStateTest : public ::testing::Test {
     std::fill(std::begin(PrintPageSelected), std::end(PrintPageSelected), 1);
     PrintDeltaX = PrintDeltaY = 0;
     PrintDeltaXChoice = PrintDeltaYChoice = 11;
-    PrintCanvasImage = plat::Canvas();
+    PrintCanvasImage = QImage();
+    PrintPageImage = QImage();
     PageWidth = 1654;
     PageHeight = 2338;
     PixelsPerCm = 78;

@@ -409,12 +409,14 @@ TEST_F(PrintPreparationTest, FigureAbove110CmIsLeftAlone) {
   FigureY[10] = 9999.0f;  // beyond FigureTop
   ToolMode = ToolContinuousLines;
   const TFigureArrays before = Figure;
-  QImage image3(10, 10, QImage::Format_RGB32), page;
+  plat::Canvas image3(10, 10);
+  image3.setPixel(3, 3, plat::clRed);
   ShiftTallFigureForPrint();
-  EXPECT_FALSE(CropFigureImageForPrint(image3, &page));
-  EXPECT_FALSE(CropCuttingPlanImageForPrint(image3, &page));
+  EXPECT_FALSE(CropFigureImageForPrint(image3));
+  EXPECT_FALSE(CropCuttingPlanImageForPrint(image3));
   EXPECT_EQ(0, std::memcmp(&before, &Figure, sizeof Figure));
-  EXPECT_TRUE(page.isNull());
+  EXPECT_EQ(image3.width(), 10);
+  EXPECT_EQ(image3.pixel(3, 3), plat::clRed);
   EXPECT_EQ(PageHeight, pageH_);
   EXPECT_EQ(ToolMode, ToolContinuousLines);
   EXPECT_EQ(saveControls().traceSnapshotCount, 1) << "the snapshot comes first";
@@ -440,29 +442,42 @@ TEST_F(PrintPreparationTest, TallFigureIsMovedUpByItsShift) {
   EXPECT_EQ(saveControls().zoomCount, 1);
 }
 
-TEST_F(PrintPreparationTest, PageImagesAreCutFromTheSecondDrawing) {
+TEST_F(PrintPreparationTest, PlanPicturesAreCroppedInPlace) {
   makeTall();
-  CanvasWidth = 40;
-  CanvasHeight = 60;
-  QImage image3(700, 1500, QImage::Format_RGB32);
-  image3.fill(Qt::white);
-  for (int x = 0; x < 700; ++x) {
-    image3.setPixel(x, 260, qRgb(255, 0, 0));   // 10 rows below the shift
-    image3.setPixel(x, 400, qRgb(0, 0, 255));   // first row of the plan crop
-  }
-  QImage page;
-  ASSERT_TRUE(CropFigureImageForPrint(image3, &page));
-  EXPECT_EQ(page.size(), QSize(40, 60));
-  EXPECT_FALSE(page.hasAlphaChannel());
-  EXPECT_EQ(page.pixel(5, 10), qRgb(255, 0, 0));
-  EXPECT_EQ(page.pixel(5, 9), qRgb(255, 255, 255));
+  // The plan at full scale: its rows move up by the shift (250), in place.
+  plat::Canvas image3(700, 1500);
+  image3.clear(plat::clWhite);
+  image3.brush().color = plat::clRed;
+  image3.fillRect(0, 260, 700, 261);   // 10 rows below the shift
+  image3.brush().color = plat::clBlue;
+  image3.fillRect(0, 400, 700, 401);   // first row of the plan crop
+  image3.fillRect(0, 1499, 700, 1500);  // the last row
+  const int tilesBefore = image3.allocatedTiles();
+  image3.brush().color = plat::clGreen;
+  ASSERT_TRUE(CropFigureImageForPrint(image3));
+  EXPECT_EQ(image3.width(), 700);
+  EXPECT_EQ(image3.height(), 1500);
+  EXPECT_EQ(image3.pixel(5, 10), plat::clRed);
+  EXPECT_EQ(image3.pixel(5, 9), plat::clWhite);
+  EXPECT_EQ(image3.pixel(5, 150), plat::clBlue);
+  EXPECT_EQ(image3.pixel(5, 1249), plat::clBlue) << "the last row moved up";
+  EXPECT_EQ(image3.pixel(5, 1250), plat::clWhite) << "below the picture's end: white";
+  EXPECT_EQ(image3.pixel(699, 1499), plat::clWhite);
+  EXPECT_LE(image3.allocatedTiles(), tilesBefore + 2 * (700 / 32 + 1)) << "no second picture";
+  EXPECT_EQ(image3.brush().color, plat::clGreen) << "the brush is the caller's";
   EXPECT_EQ(PageWidth, 1654);
   EXPECT_EQ(PageHeight, 2339);
 
-  ASSERT_TRUE(CropCuttingPlanImageForPrint(image3, &page));
-  EXPECT_EQ(page.size(), QSize(661, 1404));
-  EXPECT_EQ(page.pixel(100, 0), qRgb(0, 0, 255));
-  EXPECT_EQ(page.pixel(100, 1403), qRgb(255, 255, 255)) << "the last two rows stay blank";
+  // The plan at zoom 1: rows 400 to 1,402 stretched over 1,402 rows.
+  plat::Canvas plan(700, 1500);
+  plan.clear(plat::clWhite);
+  plan.brush().color = plat::clBlue;
+  plan.fillRect(0, 400, 700, 401);
+  ASSERT_TRUE(CropCuttingPlanImageForPrint(plan));
+  EXPECT_EQ(plan.width(), 661);
+  EXPECT_EQ(plan.height(), 1404);
+  EXPECT_EQ(plan.pixel(100, 0), plat::clBlue);
+  EXPECT_EQ(plan.pixel(100, 1403), plat::clWhite) << "the last two rows stay blank";
 }
 
 }  // namespace

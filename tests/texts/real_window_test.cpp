@@ -48,7 +48,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = 
     {"Measurement tab, measurement-file bar sPanel10",
      {"sLabel14"}},
     {"Cutting-plan tab, print bar sPanel15",
-     {"sLabel4", "sSpeedButton20", "sSpeedButton60"}},
+     {"sLabel4"}},
     {"Cutting-plan tab, cutting-plan panel sPanel16",
      {"sLabel128", "sSpeedButton058", "sSpeedButton460010"}},
     {"Settings tab, settings sPanel31",
