@@ -42,6 +42,9 @@ class BaseBlocksPanel : public QWidget {
   // Opens the moulding projection window; usable once a front moulding is
   // prepared.
   QToolButton* sSpeedButton88_affiche_profille = nullptr;
+  // The measure and ease panel opened in measure mode and in ease mode.
+  QToolButton* sSpeedButton91 = nullptr;
+  QToolButton* sSpeedButton83_correction_point = nullptr;
   // The view whose block is shown: "FACE", "DERRIERE" or "PROFILE".
   QLabel* Label196 = nullptr;
   // The retouch memos of the view (memos), with its list, the number of the

@@ -1,10 +1,13 @@
 #include "blocks/blocks_service.h"
 
 #include "blocks/base_builders.h"
+#include "blocks/base_measures.h"
 #include "blocks/blocks_state.h"
 #include "blocks/view_figures.h"
 #include "bust/bust_state.h"
+#include "platform/numbers.h"
 #include "platform/service_slot.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -12,6 +15,7 @@ namespace {
 
 BaseFigureWindow* g_window = nullptr;
 BaseBuilderWindow* g_builders = nullptr;
+BaseMeasuresWindow* g_measures = nullptr;
 
 // The return from moulding comes later: until then it changes nothing.
 class OwnBlocksService final : public BlocksService {
@@ -49,6 +53,35 @@ class OwnBlocksService final : public BlocksService {
     if (out.openOutline) g_window->showOpenOutline(out.message);
     g_window->drawingChanged();
   }
+  void ApplyBaseMeasures() override {
+    if (g_measures) g_measures->applyMeasures();
+  }
+  void ApplyNeckMeasurement() override {
+    if (!g_builders) return;
+    const QString bust = g_builders->text("tour_de_cou1");
+    const QString panel = g_builders->text("tour_de_cou11");
+    const auto b = plat::strToFloat(bust);
+    const auto p = plat::strToFloat(panel);
+    if (!b || !p) {
+      plat::reportNotANumber(!b ? bust : panel, LanguageIndex);
+      return;
+    }
+    talven::ApplyNeckMeasurement(*b, *p);
+  }
+  void FillBlockMeasureEdits() override {
+    if (g_measures) g_measures->fillMeasureEdits();
+  }
+  void OpenBlockMeasurePanel() override {
+    if (g_measures) g_measures->openMeasureMode();
+  }
+  void CloseBlockMeasurePanelOk() override {
+    if (g_measures) g_measures->closeOk();
+  }
+  void LoadTrousersFrontFigure() override { LoadTrousersFigure(true, g_window ? &g_window->drawing() : nullptr); }
+  void LoadTrousersBackFigure() override { LoadTrousersFigure(false, g_window ? &g_window->drawing() : nullptr); }
+  void RestoreTrousersMeasuresFromBust() override {
+    if (g_measures) g_measures->restoreFromBust();
+  }
 };
 
 OwnBlocksService g_own;
@@ -63,5 +96,7 @@ void setBlocksService(BlocksService* service) { g_slot.install(service); }
 void setBaseFigureWindow(BaseFigureWindow* window) { g_window = window; }
 
 void setBaseBuilderWindow(BaseBuilderWindow* window) { g_builders = window; }
+
+void setBaseMeasuresWindow(BaseMeasuresWindow* window) { g_measures = window; }
 
 }  // namespace talven

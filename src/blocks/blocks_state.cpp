@@ -17,6 +17,10 @@ void ResetBlocksState(StateReset what) {
     ZeroState(ViewFigures);
     ZeroState(BaseMeasures);
     ZeroState(SavedBaseMeasureEdits);
+    LengthEntryText.clear();
+    BackPreviewRequested = 0;
+    BackPreviewPauseMs = 1500;
+    ApplyConversionFailed = 0;
   } else {
     for (TViewFigureSlot& v : ViewFigures) {
       ZeroState(v.Current.X);

@@ -485,6 +485,22 @@ class TForm1 : public QMainWindow {
   void connectMouldedMode();
   // The frames of the trace-measure panel and of the trousers window.
   void connectMeasureRetouch();
+  // The measure and ease panel sPanel41 (base_measures_handlers.cpp): its
+  // openings in measure and ease mode, Ok, Annuler, Apply, the block
+  // measures between the project and the edits, the restore from the bust.
+  void connectBaseMeasures();
+  void sSpeedButton91Click();
+  void sSpeedButton83_correction_pointClick();
+  void sSpeedButton89Click();
+  void sSpeedButton96Click();
+  void ApplyBaseMeasures();
+  void FillBlockMeasureEdits();
+  // False (reported) when an edit is not a number: nothing is stored.
+  bool StoreBlockMeasureEdits();
+  void SpeedButton27_initialiseClick();
+  // The elements question of the openings; false while elements remain.
+  bool askToRemoveElements();
+  void rebuildFrontFromBust(int type);
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.

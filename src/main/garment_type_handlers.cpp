@@ -134,10 +134,11 @@ void TForm1::sComboBox13_selection_typeChange() {
   const int t = garmentPicker().sComboBox13_selection_type->currentIndex();
   const bool known = t >= 0 && t < GarmentTypeCount;
   const auto stopped = [] { return BlocksNestingScope::stopped(); };
-  // Apply; false when the commands were stopped meanwhile.
+  // Apply; false when the commands were stopped meanwhile or Apply ended on
+  // a text that is not a number (reported).
   const auto apply = [&] {
     sSpeedButton83_modif_face_derriereClick();
-    return !stopped();
+    return !stopped() && ApplyConversionFailed == 0;
   };
   const auto k = [this] { return PixelsPerCm * 0.1 * zoom(); };
 
