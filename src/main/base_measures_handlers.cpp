@@ -791,22 +791,25 @@ void TForm1::ApplyBaseMeasures() {
     ApplyConversionFailed = 1;
     return;
   }
+  // The report is written once the run again is over, which would
+  // otherwise write over it.
   if (!(backHeight - 1 > n)) {
-    report(m.sLabel95, plat::clRed,
-           {"La hauteur du col de devant ne peut pas excéder la hauteur (Taille Dos).",
-            "The height of the front collar cannot exceed the height (Back Size)."});
     m.sEdit12_hauteur_colle->setText(plat::floatToStr(backHeight - 2));
     FrontNeckHeight = static_cast<float>(backHeight - 2);
     ApplyBaseMeasures();
-    if (stopped()) return;
+    if (stopped() || ApplyConversionFailed == 1) return;
+    report(m.sLabel95, plat::clRed,
+           {"La hauteur du col de devant ne peut pas excéder la hauteur (Taille Dos).",
+            "The height of the front collar cannot exceed the height (Back Size)."});
   }
   if (!(backHeight - 1 > BackNeckHeight)) {
-    report(m.sLabel95, plat::clRed,
-           {"La hauteur du col de derrière ne peut pas excéder la hauteur (Taille Dos).",
-            "The height of the back collar cannot exceed the height (Back Size)."});
     m.sEdit12_hauteur_colle->setText(plat::floatToStr(backHeight - 2));
     BackNeckHeight = static_cast<float>(backHeight - 2);
     ApplyBaseMeasures();
+    if (stopped() || ApplyConversionFailed == 1) return;
+    report(m.sLabel95, plat::clRed,
+           {"La hauteur du col de derrière ne peut pas excéder la hauteur (Taille Dos).",
+            "The height of the back collar cannot exceed the height (Back Size)."});
   }
 }
 
