@@ -210,8 +210,10 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(SpeedButton27_initialise, [this] {
     if (frame_.restoreFromBust) frame_.restoreFromBust();
   });
-  plat::onEditChange(tour_de_cou11, [this] { tour_de_cou11Change(); });
-  plat::onEditChange(largeur_epaule11, [this] { largeur_epaule11Change(); });
+  // The neck follows what the user types here; the bust panel, which writes
+  // its own neck into these edits, has set the bust measures itself.
+  for (QLineEdit* e : {tour_de_cou11, largeur_epaule11})
+    QObject::connect(e, &QLineEdit::textEdited, this, [this] { plat::guard([this] { tour_de_cou11Change(); }); });
   plat::onEditChange(tour_hanche11, [this] { tour_hanche11Change(); });
   plat::onEditChange(sEdit12_hauteur_colle, [this] { tour_hanche11Change(); });
   plat::onEditChange(ligne_emmenchure1111, [this] { ligne_emmenchure1111Change(); });
@@ -244,7 +246,8 @@ void BaseMeasuresPanel::tour_de_cou11Change() {
   constexpr double kPi = 3.141592653589793;
   BustMeasures.NeckCircumference = static_cast<float>(*neck + *ease);
   BustMeasures.NeckDiameter = static_cast<float>(BustMeasures.NeckCircumference / kPi);
-  BustMeasures.NeckRadiusPx = static_cast<float>(BustMeasures.NeckCircumference / (2 * kPi));
+  // In pixels, as every reader of the radius takes it.
+  BustMeasures.NeckRadiusPx = static_cast<float>(PixelsPerCm * BustMeasures.NeckDiameter * 0.5);
 }
 
 void BaseMeasuresPanel::tour_hanche11Change() {

@@ -129,16 +129,11 @@ void TForm1::FillBlockMeasureEdits() {
 }
 
 bool TForm1::StoreBlockMeasureEdits() {
-  ProjectRecordControls& edits = projectRecordControls();
-  Reader v;
-  TBaseMeasures stored = BaseMeasures;
-  for (int slot : kBaseMeasureEditSlots) {
-    stored.Slot[slot] = static_cast<float>(v.read(edits.baseMeasureText(slot)));
-    if (!v.ok()) return false;
-  }
-  stored.EaseIndex = baseMeasures().sComboBox17->currentIndex();
-  BaseMeasures = stored;
-  return true;
+  QString error;
+  if (StoreBaseMeasureEdits(&error)) return true;
+  // The program's one conversion report.
+  plat::inform(QStringLiteral("Talven2022"), error, plat::Icon::Error);
+  return false;
 }
 
 // ---- Opening in measure mode ------------------------------------------------------------------
@@ -197,15 +192,13 @@ void TForm1::sSpeedButton91Click() {
   setText(m.sEdit12_hauteur_colle, plat::floatToStr(FrontNeckHeight));
   // 2. The first use of the chosen type validates it.
   if (typeList->isEnabled() && page.isVisible()) {
-    if (LanguageIndex != 0 && LanguageIndex != 1) return;
-    const char* question =
-        LanguageIndex == 0
-            ? "Si vous modifiez les mesures de bases, \nvous validez la sélection de ce tracé! \nPour sélectionner un "
-              "autre tracé,\n  créer un nouveau projet."
-            : "If you change the basic measures, nyou validate the selection of this path! nTo select a different "
-              "path, \n create a new project.";
-    if (plat::ask(page.Label310->text(), QString::fromUtf8(question), plat::Buttons::YesNo) != plat::Answer::Yes)
-      return;
+    const QString question = plat::localText(
+        {"Si vous modifiez les mesures de bases, \nvous validez la sélection de ce tracé! \nPour sélectionner un "
+         "autre tracé,\n  créer un nouveau projet.",
+         "If you change the basic measures, nyou validate the selection of this path! nTo select a different "
+         "path, \n create a new project."},
+        LanguageIndex);
+    if (plat::ask(page.Label310->text(), question, plat::Buttons::YesNo) != plat::Answer::Yes) return;
   }
   // 3. Elements on the trace.
   if (!askToRemoveElements()) return;
@@ -336,7 +329,7 @@ void TForm1::sSpeedButton91Click() {
 
 bool TForm1::askToRemoveElements() {
   if (AddedElementCount <= 0) return true;
-  if (LanguageIndex == 0 || LanguageIndex == 1) {
+  {
     const auto answer = plat::ask(
         plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex),
         plat::localText({"Présence d'élément détecté sur le tracé en cours! \nModifier les mesures du tracé peut "
@@ -395,7 +388,7 @@ void TForm1::sSpeedButton83_correction_pointClick() {
     for (QLineEdit* e : {m.tour_bras1111, m.tour_bras111111, m.longueur_bras1111}) e->setEnabled(true);
   }
   // 5. A moulded trace goes back to the trace before moulding first.
-  if (MouldedMode == 1 && (LanguageIndex == 0 || LanguageIndex == 1)) {
+  if (MouldedMode == 1) {
     const auto answer = plat::ask(
         plat::localText({"Message de TALVEN v3", "Message from TALVEN v3"}, LanguageIndex),
         plat::localText({"Le moulage du tracé a déjà été effectué!\nPour modifier les mesures du tracé il faut "
@@ -738,21 +731,7 @@ void TForm1::ApplyBaseMeasures() {
            {"Une nouvelle mesure est inférieure à celle du buste!", "A new measurement is less than that of the bust!"});
   }
   // 27. The overlays drawn again for the new figure.
-  if (LineMaskShown == 1) {
-    if (const auto r = ComputeFigureLineLengths(&Image1->canvas()); r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
-  }
-  if (AllLengthsShown == 1) {
-    AllLengthsShown = 0;
-    sSpeedButton4601Click();
-  }
-  if (LengthsShown == 1) {
-    LengthsShown = 0;
-    canvasHost().refreshLengths();
-  }
-  if (DimensionsShown == 1) {
-    DimensionsShown = 0;
-    canvasHost().refreshDimensions();
-  }
+  RedrawFigureOverlays();
   // 28.
   m.sSpeedButton96->setEnabled(true);
   m.sCheckBox17->setChecked(false);
@@ -793,24 +772,21 @@ void TForm1::ApplyBaseMeasures() {
   }
   // The report is written once the run again is over, which would
   // otherwise write over it.
-  if (!(backHeight - 1 > n)) {
+  const auto correct = [&](float& height, const plat::LocalText& text) {
     m.sEdit12_hauteur_colle->setText(plat::floatToStr(backHeight - 2));
-    FrontNeckHeight = static_cast<float>(backHeight - 2);
+    height = static_cast<float>(backHeight - 2);
     ApplyBaseMeasures();
-    if (stopped() || ApplyConversionFailed == 1) return;
-    report(m.sLabel95, plat::clRed,
-           {"La hauteur du col de devant ne peut pas excéder la hauteur (Taille Dos).",
-            "The height of the front collar cannot exceed the height (Back Size)."});
-  }
-  if (!(backHeight - 1 > BackNeckHeight)) {
-    m.sEdit12_hauteur_colle->setText(plat::floatToStr(backHeight - 2));
-    BackNeckHeight = static_cast<float>(backHeight - 2);
-    ApplyBaseMeasures();
-    if (stopped() || ApplyConversionFailed == 1) return;
-    report(m.sLabel95, plat::clRed,
-           {"La hauteur du col de derrière ne peut pas excéder la hauteur (Taille Dos).",
-            "The height of the back collar cannot exceed the height (Back Size)."});
-  }
+    if (stopped() || ApplyConversionFailed == 1) return false;
+    report(m.sLabel95, plat::clRed, text);
+    return true;
+  };
+  if (!(backHeight - 1 > n) &&
+      !correct(FrontNeckHeight, {"La hauteur du col de devant ne peut pas excéder la hauteur (Taille Dos).",
+                                 "The height of the front collar cannot exceed the height (Back Size)."}))
+    return;
+  if (!(backHeight - 1 > BackNeckHeight))
+    correct(BackNeckHeight, {"La hauteur du col de derrière ne peut pas excéder la hauteur (Taille Dos).",
+                             "The height of the back collar cannot exceed the height (Back Size)."});
 }
 
 // ---- The trace measures from the bust ---------------------------------------------------------

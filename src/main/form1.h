@@ -501,6 +501,8 @@ class TForm1 : public QMainWindow {
   // The elements question of the openings; false while elements remain.
   bool askToRemoveElements();
   void rebuildFrontFromBust(int type);
+  // The line mask, the lengths and the dimensions that are on drawn again.
+  void RedrawFigureOverlays();
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.

@@ -342,21 +342,7 @@ void TForm1::sComboBox13_selection_typeChange() {
   if (ProjectModified == 0) MemoriseGarmentKeyPoints();
   page.SpeedButton25->setEnabled(true);
   // 11. The overlays that are on drawn again.
-  if (LineMaskShown == 1) {
-    if (const auto r = ComputeFigureLineLengths(&Image1->canvas()); r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
-  }
-  if (AllLengthsShown == 1) {
-    AllLengthsShown = 0;
-    sSpeedButton4601Click();
-  }
-  if (LengthsShown == 1) {
-    LengthsShown = 0;
-    canvasHost().refreshLengths();
-  }
-  if (DimensionsShown == 1) {
-    DimensionsShown = 0;
-    canvasHost().refreshDimensions();
-  }
+  RedrawFigureOverlays();
 
   // 12. The late types, and the fitted blouse's lengths once more.
   switch (t) {
@@ -408,6 +394,26 @@ void TForm1::sComboBox13_selection_typeChange() {
   if (page.isVisible()) blocksService().FillFigureSurfaces();
 
   finishGarmentTypeChange(t, true);
+}
+
+// Each overlay handler toggles its display: its flag is cleared first so
+// that it draws the display again for the new figure.
+void TForm1::RedrawFigureOverlays() {
+  if (LineMaskShown == 1) {
+    if (const auto r = ComputeFigureLineLengths(&Image1->canvas()); r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
+  }
+  if (AllLengthsShown == 1) {
+    AllLengthsShown = 0;
+    sSpeedButton4601Click();
+  }
+  if (LengthsShown == 1) {
+    LengthsShown = 0;
+    canvasHost().refreshLengths();
+  }
+  if (DimensionsShown == 1) {
+    DimensionsShown = 0;
+    canvasHost().refreshDimensions();
+  }
 }
 
 void TForm1::finishGarmentTypeChange(int t, bool figure) {

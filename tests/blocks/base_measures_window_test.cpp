@@ -23,6 +23,7 @@
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_state.h"
+#include "elements/elements_state.h"
 #include "platform/colors.h"
 #include "platform/widgets.h"
 #include "projects/project_record.h"
@@ -185,6 +186,24 @@ TEST_F(BaseMeasuresWindowTest, TheUnderArmLineSetsTheArmhole) {
   m().ligne_emmenchure1111->setText(QStringLiteral("-"));
   EXPECT_EQ(m().longueur_emmenchure11->text(), QStringLiteral("15"));
   EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(BaseMeasuresWindowTest, TheNeckTypedInThePanelGoesIntoTheBustMeasuresInPixels) {
+  m().tour_de_cou111->setText(QStringLiteral("2"));
+  BustMeasures.NeckCircumference = 1.0f;
+  m().tour_de_cou11->setText(QStringLiteral("40"));  // written by code: the bust's own
+  EXPECT_EQ(BustMeasures.NeckCircumference, 1.0f);
+  emit m().tour_de_cou11->textEdited(QStringLiteral("40"));
+  EXPECT_EQ(BustMeasures.NeckCircumference, 42.0f);
+  EXPECT_NEAR(BustMeasures.NeckDiameter, 42 / 3.141592653589793, 1e-4);
+  EXPECT_NEAR(BustMeasures.NeckRadiusPx, 78 * 42 / 3.141592653589793 * 0.5, 1e-2);
+  // The neckline height typed goes to the neck of the chosen view.
+  m().sRadioButton32->setChecked(true);
+  m().sEdit12_hauteur_colle->setText(QStringLiteral("33"));
+  EXPECT_EQ(BackNeckHeight, 33.0f);
+  m().sRadioButton30->setChecked(true);
+  m().sEdit12_hauteur_colle->setText(QStringLiteral("28"));
+  EXPECT_EQ(FrontNeckHeight, 28.0f);
 }
 
 TEST_F(BaseMeasuresWindowTest, TheNeckEditIsCheckedAndARefusedOneIsRefilledFromTheBust) {
@@ -401,6 +420,44 @@ TEST_F(BaseMeasuresWindowTest, WithDerriereChosenApplyShowsTheBackForAMomentThen
   BackPreviewPauseMs = 2000;
   apply();
   EXPECT_LT(elapsed.elapsed(), 2000);
+}
+
+}  // namespace
+}  // namespace talven
+
+namespace talven {
+namespace {
+
+class BaseMeasuresQuestionsTest : public BlockWindowTest {};
+
+TEST_F(BaseMeasuresQuestionsTest, OutsideFrenchAndEnglishTheQuestionsAreAskedInEnglish) {
+  form->show();
+  for (QWidget* w = &form->basePatterns(); w && w != form.get(); w = w->parentWidget()) w->show();
+  LanguageIndex = 2;
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(true);
+  form->sSpeedButton91Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("If you change the basic measures, nyou validate the selection "
+                                                     "of this path! nTo select a different path, \n create a new "
+                                                     "project."));
+  EXPECT_FALSE(form->baseMeasures().isVisible());
+}
+
+TEST_F(BaseMeasuresQuestionsTest, ElementsOnTheTraceStopTheOpeningsUnlessRemoved) {
+  form->show();
+  LanguageIndex = 1;
+  AddedElementCount = 2;
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(false);
+  form->sSpeedButton91Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Message from Talven"));
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Presence of element detected")));
+  EXPECT_FALSE(form->baseMeasures().isVisible());
+  EXPECT_EQ(BaseTraceValidated, 0);
+  messages.clear();
+  form->sSpeedButton83_correction_pointClick();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_FALSE(form->baseMeasures().isVisible());
 }
 
 }  // namespace
