@@ -237,10 +237,12 @@ void TForm1::sSpeedButton91Click() {
       m.tour_de_cou11,  m.largeur_epaule11, m.largeur_epaule_epaule11, m.longueur_emmenchure11, m.contour_sous_bas11,
       m.hauteur_dos11,  m.tour_taille11,    m.tour_taille1111,         m.hauteur_jupe11,        m.contour_bas11,
       m.tour_bras111,   m.longueur_bras111, m.tour_bras11111};
-  const bool armKept = front && type != gtShortSkirt && bust.sCheckBox14->isChecked();
+  // In the front view the arm measures keep their state (but the short
+  // skirt's, closed); without arms the arm round and the arm eases close.
+  const bool armKept = front && type != gtShortSkirt;
   for (QLineEdit* e : named) {
     const bool isArm = e == m.tour_bras111 || e == m.longueur_bras111 || e == m.tour_bras11111;
-    if (isArm && armKept) continue;  // the arm edits keep their state
+    if (isArm && armKept) continue;
     e->setEnabled(std::find(rows.open.begin(), rows.open.end(), e) != rows.open.end());
   }
   if (front && type != gtShortSkirt && !bust.sCheckBox14->isChecked()) {

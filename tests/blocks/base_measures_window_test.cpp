@@ -127,6 +127,26 @@ TEST_F(BaseMeasuresWindowTest, MeasureModeOpensTheRowsOfTheTypeAndView) {
   }
 }
 
+TEST_F(BaseMeasuresWindowTest, InTheFrontTheArmMeasuresKeepTheirStateButWithoutArms) {
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  BustFrontView = 1;
+  for (bool arms : {false, true}) {
+    SCOPED_TRACE(arms);
+    bust().sCheckBox14->setChecked(arms);
+    for (QLineEdit* e : {m().tour_bras111, m().longueur_bras111, m().tour_bras11111, m().tour_bras1111})
+      e->setEnabled(true);
+    form->sSpeedButton91Click();
+    EXPECT_EQ(m().tour_bras111->isEnabled(), arms);
+    EXPECT_EQ(m().tour_bras1111->isEnabled(), arms);
+    EXPECT_TRUE(m().longueur_bras111->isEnabled());
+    EXPECT_TRUE(m().tour_bras11111->isEnabled());
+  }
+  // The short skirt closes them.
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtShortSkirt);
+  form->sSpeedButton91Click();
+  EXPECT_FALSE(m().longueur_bras111->isEnabled());
+}
+
 TEST_F(BaseMeasuresWindowTest, OkFoldsEachEaseIntoItsMeasureAndStoresTheBlockMeasures) {
   m().show();
   m().tour_de_cou11->setText(QStringLiteral("34"));
