@@ -121,6 +121,9 @@ inline int BackPreviewPauseMs = 1500;
 // 1 when the last Apply ended on a text that is not a number: the command
 // that ran it ends too, as after its own conversion error.
 inline int ApplyConversionFailed = 0;
+// 1 once the measure panel opened in measure mode has saved the trace that
+// "Annuler" goes back to (for the project in work).
+inline int MeasurePanelTraceSaved = 0;
 
 // The base-block state put back: Start to the program's start values;
 // NewProject empties the views' current figures and the block flags, sets

@@ -317,6 +317,7 @@ void TForm1::sSpeedButton91Click() {
   blocksService().FillFigureSurfaces();
   RepaintFigure();
   sSpeedButton32Click();
+  MeasurePanelTraceSaved = 1;
   // 15.
   if (TraceRetouched == 1)
     setInfo(plat::localText({"Attention :  si vous accédez aux modifications après retouches sur les mesures, vous "
@@ -508,6 +509,10 @@ void TForm1::rebuildFrontFromBust(int type) {
 }
 
 void TForm1::sSpeedButton96Click() {
+  // Without the trace saved by the measure mode there is nothing of this
+  // panel to go back to: the last complete save could be an older trace,
+  // or none (an empty figure).
+  if (MeasurePanelTraceSaved == 0) return;
   sSpeedButton33Click();
   if (baseMeasures().sCheckBox16->isChecked() && BustFrontView == 1)
     rebuildFrontFromBust(garmentPicker().sComboBox13_selection_type->currentIndex());

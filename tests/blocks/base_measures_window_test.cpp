@@ -399,6 +399,18 @@ TEST_F(BaseMeasuresWindowTest, AnnulerGoesBackToTheMeasuresRecordedAtTheOpening)
   EXPECT_TRUE(m().isVisible());
 }
 
+TEST_F(BaseMeasuresWindowTest, AnnulerWithoutTheMeasureModeSaveKeepsTheTrace) {
+  FigureTop = 6;
+  FigureX[5] = 1234.0f;
+  m().tour_de_cou11->setText(QStringLiteral("44"));
+  apply();  // enables "Annuler"
+  ASSERT_TRUE(m().sSpeedButton96->isEnabled());
+  m().sSpeedButton96->click();
+  EXPECT_EQ(FigureTop, 6);
+  EXPECT_EQ(FigureX[5], 1234.0f);
+  EXPECT_EQ(m().tour_de_cou11->text(), QStringLiteral("44"));
+}
+
 TEST_F(BaseMeasuresWindowTest, EaseModeOpensTheEasesOfTheFrontAndAppliesThem) {
   showBasePage();
   BaseTraceValidated = 1;
