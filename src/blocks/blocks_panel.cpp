@@ -65,6 +65,19 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   create->addWidget(Label196);
   col->addLayout(create);
 
+  // The row "Mesure et Aisance": the measure panel in measure mode or in
+  // ease mode, usable once the base trace is validated.
+  auto* measures = new QHBoxLayout;
+  measures->addWidget(new QLabel(QStringLiteral("Mesure et Aisance"), this));
+  sSpeedButton91 = plat::namedButton(this, "sSpeedButton91", "Mesures",
+                                     "Modification d'une ou plusieurs mesures du tracé de base", false);
+  sSpeedButton83_correction_point = plat::namedButton(this, "sSpeedButton83_correction_point", "Aisance",
+                                                      "Aisance sure les mesures du tracé de base", false);
+  measures->addWidget(sSpeedButton91);
+  measures->addWidget(sSpeedButton83_correction_point);
+  measures->addStretch(1);
+  col->addLayout(measures);
+
   memos = new RetouchMemosPanel(this);
   sListBox3 = memos->sListBox3;
   Label233 = memos->Label233;

@@ -48,6 +48,9 @@ class BaseBlocksPanel : public QWidget {
   QToolButton* sSpeedButton93_retour_tracer = nullptr;
   // The retouch tool of the base trace's measures.
   QToolButton* sSpeedButton43_retouche = nullptr;
+  // The measure and ease panel opened in measure mode and in ease mode.
+  QToolButton* sSpeedButton91 = nullptr;
+  QToolButton* sSpeedButton83_correction_point = nullptr;
   // The view whose block is shown: "FACE", "DERRIERE" or "PROFILE".
   QLabel* Label196 = nullptr;
   // The retouch memos of the view (memos), with its list, the number of the

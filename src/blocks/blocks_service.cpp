@@ -1,6 +1,7 @@
 #include "blocks/blocks_service.h"
 
 #include "blocks/base_builders.h"
+#include "blocks/base_measures.h"
 #include "blocks/blocks_state.h"
 #include "blocks/moulding.h"
 #include "blocks/trousers_block.h"
@@ -8,7 +9,9 @@
 #include "blocks/trousers_apply.h"
 #include "blocks/view_figures.h"
 #include "bust/bust_state.h"
+#include "platform/numbers.h"
 #include "platform/service_slot.h"
+#include "texts/texts_state.h"
 
 namespace talven {
 
@@ -17,6 +20,7 @@ namespace {
 BaseFigureWindow* g_window = nullptr;
 BaseBuilderWindow* g_builders = nullptr;
 TrousersWindow* g_trousers = nullptr;
+BaseMeasuresWindow* g_measures = nullptr;
 
 class OwnBlocksService final : public BlocksService {
  public:
@@ -73,6 +77,35 @@ class OwnBlocksService final : public BlocksService {
     if (out.openOutline) g_window->showOpenOutline(out.message);
     g_window->drawingChanged();
   }
+  void ApplyBaseMeasures() override {
+    if (g_measures) g_measures->applyMeasures();
+  }
+  void ApplyNeckMeasurement() override {
+    if (!g_builders) return;
+    const QString bust = g_builders->text("tour_de_cou1");
+    const QString panel = g_builders->text("tour_de_cou11");
+    const auto b = plat::strToFloat(bust);
+    const auto p = plat::strToFloat(panel);
+    if (!b || !p) {
+      plat::reportNotANumber(!b ? bust : panel, LanguageIndex);
+      return;
+    }
+    talven::ApplyNeckMeasurement(*b, *p);
+  }
+  void FillBlockMeasureEdits() override {
+    if (g_measures) g_measures->fillMeasureEdits();
+  }
+  void OpenBlockMeasurePanel() override {
+    if (g_measures) g_measures->openMeasureMode();
+  }
+  void CloseBlockMeasurePanelOk() override {
+    if (g_measures) g_measures->closeOk();
+  }
+  void LoadTrousersFrontFigure() override { LoadTrousersFigure(true, g_window ? &g_window->drawing() : nullptr); }
+  void LoadTrousersBackFigure() override { LoadTrousersFigure(false, g_window ? &g_window->drawing() : nullptr); }
+  void RestoreTrousersMeasuresFromBust() override {
+    if (g_measures) g_measures->restoreFromBust();
+  }
 };
 
 OwnBlocksService g_own;
@@ -91,5 +124,6 @@ void setBaseBuilderWindow(BaseBuilderWindow* window) { g_builders = window; }
 BaseBuilderWindow* baseBuilderWindow() { return g_builders; }
 
 void setTrousersWindow(TrousersWindow* window) { g_trousers = window; }
+void setBaseMeasuresWindow(BaseMeasuresWindow* window) { g_measures = window; }
 
 }  // namespace talven

@@ -44,7 +44,6 @@ class BlocksService {
   // "Appliquer" of the measure and ease panel (sSpeedButton83_modif_face_derriereClick),
   // the neck shift it shares with the builders (ApplyNeckMeasurement), the
   // measure edits filled from the block, the panel's opening and its Ok.
-  // Minimal bodies until the panel is built: they change nothing.
   virtual void ApplyBaseMeasures() {}
   virtual void ApplyNeckMeasurement() {}
   virtual void FillBlockMeasureEdits() {}
@@ -52,7 +51,6 @@ class BlocksService {
   virtual void CloseBlockMeasurePanelOk() {}
   // The trousers figure of the front or the back from the bust legs, and the
   // trousers measures given back the bust's (SpeedButton27_initialiseClick).
-  // Minimal bodies until the trousers blocks are built.
   virtual void LoadTrousersFrontFigure() {}
   virtual void LoadTrousersBackFigure() {}
   virtual void RestoreTrousersMeasuresFromBust() {}
@@ -96,6 +94,19 @@ class TrousersWindow;
 // Installs the trousers window's side of "Appliquer" and the reset (null:
 // none; they then do nothing). Not owned.
 void setTrousersWindow(TrousersWindow* window);
+// The window's side of the measure and ease panel (sPanel41): its commands
+// run over the panel's edits, the bust panel and the drawing.
+class BaseMeasuresWindow {
+ public:
+  virtual ~BaseMeasuresWindow() = default;
+  virtual void applyMeasures() = 0;        // sSpeedButton83_modif_face_derriereClick
+  virtual void fillMeasureEdits() = 0;     // FillBlockMeasureEdits
+  virtual void openMeasureMode() = 0;      // sSpeedButton91Click
+  virtual void closeOk() = 0;              // sSpeedButton89Click
+  virtual void restoreFromBust() = 0;      // SpeedButton27_initialiseClick
+};
+// Installs the window (null: none; the commands then do nothing). Not owned.
+void setBaseMeasuresWindow(BaseMeasuresWindow* window);
 
 class BaseBuilderWindow;
 // Installs the window of the block builders (null: none; the builders then

@@ -17,6 +17,10 @@ void ResetBlocksState(StateReset what) {
     ZeroState(ViewFigures);
     ZeroState(BaseMeasures);
     ZeroState(SavedBaseMeasureEdits);
+    LengthEntryText.clear();
+    BackPreviewRequested = 0;
+    BackPreviewPauseMs = 1500;
+    ApplyConversionFailed = 0;
   } else {
     for (TViewFigureSlot& v : ViewFigures) {
       ZeroState(v.Current.X);
@@ -31,6 +35,7 @@ void ResetBlocksState(StateReset what) {
     for (int s = 17; s <= 28; ++s) BaseMeasures.Slot[s] = 0.0f;
     BaseMeasures.EaseIndex = 1;
   }
+  MeasurePanelTraceSaved = 0;
   FrontBustBuilt = FrontValidatedOnce = RetouchPanelHidden = BustPatternBuilt = 0;
   BustMeasureQuestionCount = 0;
   SkirtHeightDefaulted = SkirtHeightDefaultedNow = 0;

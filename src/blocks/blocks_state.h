@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <QString>
+
 #include "canvas/figure_model.h"
 #include "program/state_reset.h"
 
@@ -110,6 +112,18 @@ inline int NeckAdjustEnabled = 0;
 inline int BaseTraceIsOriginal = 0;
 // Base-trace measure edits saved by the measure modification.
 inline float SavedBaseMeasureEdits[23] = {};
+// The text under the length check of Apply (CheckLengthEntryText).
+inline QString LengthEntryText;
+// 1 from the start to the back preview of an Apply run while "Derrière" was
+// chosen; and the pause of that preview (ms; tests shorten it).
+inline int BackPreviewRequested = 0;
+inline int BackPreviewPauseMs = 1500;
+// 1 when the last Apply ended on a text that is not a number: the command
+// that ran it ends too, as after its own conversion error.
+inline int ApplyConversionFailed = 0;
+// 1 once the measure panel opened in measure mode has saved the trace that
+// "Annuler" goes back to (for the project in work).
+inline int MeasurePanelTraceSaved = 0;
 
 // The base-block state put back: Start to the program's start values;
 // NewProject empties the views' current figures and the block flags, sets

@@ -17,7 +17,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "blocks/base_measures.h"
 #include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
 #include "canvas/trace_state.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -113,7 +115,22 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   int r = 0;
+  sLabel84 = named(new QLabel(QStringLiteral("Longueur et aisance sur les mesures"), this), "sLabel84");
+  grid->addWidget(sLabel84, r++, 0, 1, 3);
+  sLabel86 = named(new QLabel(QStringLiteral("Modification des mesures du tracé"), this), "sLabel86");
+  sLabel88 = named(new QLabel(QStringLiteral("Aisance"), this), "sLabel88");
+  grid->addWidget(sLabel86, r, 1);
+  grid->addWidget(sLabel88, r++, 2);
+  const auto marker = [&](const char* name) {
+    auto* label = named(new QLabel(this), name);
+    label->hide();
+    grid->addWidget(label, r++, 0, 1, 3);
+    return label;
+  };
   for (const Row& row : kRows) {
+    if (row.measure == &P::tour_de_cou11) Label307 = marker("Label307");
+    if (row.measure == &P::tour_taille1111) Label312 = marker("Label312");
+    if (row.measure == &P::tour_bras111) Label313 = marker("Label313");
     grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
     this->*row.measure = makeEdit(this, row.measureName, row.measureText, row.measureEnabled);
     grid->addWidget(this->*row.measure, r, 1);
@@ -151,7 +168,12 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   sLabel95 = named(new QLabel(QStringLiteral("..."), this), "sLabel95");
   sLabel95->setWordWrap(true);
   grid->addWidget(sLabel95, r++, 0, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Pantalon"), this), r++, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Pantalon"), this), r, 0);
+  SpeedButton27_initialise = plat::namedButton(
+      this, "SpeedButton27_initialise", "Initialiser",
+      "Restituer les mesures du pantalon égales aux mesures du buste de base", true);
+  grid->addWidget(SpeedButton27_initialise, r++, 2);
+  Label314 = marker("Label314");
   for (const TrousersRow& row : kTrousersRows) {
     grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
     this->*row.measure = makeEdit(this, row.name, row.text, false);
@@ -185,6 +207,16 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   plat::onEditChange(tour_taille11, [this] { tour_taille11Change(); });
   plat::onEditChange(tour_taille1111, [this] { tour_taille1111Change(); });
   plat::onClick(SpeedButton21_restore, [this] { SpeedButton21_restoreClick(); });
+  plat::onClick(SpeedButton27_initialise, [this] {
+    if (frame_.restoreFromBust) frame_.restoreFromBust();
+  });
+  // The neck follows what the user types here; the bust panel, which writes
+  // its own neck into these edits, has set the bust measures itself.
+  for (QLineEdit* e : {tour_de_cou11, largeur_epaule11})
+    QObject::connect(e, &QLineEdit::textEdited, this, [this] { plat::guard([this] { tour_de_cou11Change(); }); });
+  plat::onEditChange(tour_hanche11, [this] { tour_hanche11Change(); });
+  plat::onEditChange(sEdit12_hauteur_colle, [this] { tour_hanche11Change(); });
+  plat::onEditChange(ligne_emmenchure1111, [this] { ligne_emmenchure1111Change(); });
   plat::onCheckClick(sCheckBox17, [this] { sCheckBox17Click(); });
   plat::onCheckClick(sCheckBox16, [this] { sCheckBox16Click(); });
   plat::onRadioClick(sRadioButton30, [this] { sRadioButton30Click(); });
@@ -204,6 +236,32 @@ void BaseMeasuresPanel::sCheckBox17Click() {
 }
 
 void BaseMeasuresPanel::sCheckBox16Click() { applyMeasures(); }
+
+// The change handlers read what is typed as it is typed: a text that is not
+// (yet) a number changes nothing, Apply reports it.
+void BaseMeasuresPanel::tour_de_cou11Change() {
+  const auto neck = plat::strToFloat(tour_de_cou11->text());
+  const auto ease = plat::strToFloat(tour_de_cou111->text());
+  if (!neck || !ease) return;
+  constexpr double kPi = 3.141592653589793;
+  BustMeasures.NeckCircumference = static_cast<float>(*neck + *ease);
+  BustMeasures.NeckDiameter = static_cast<float>(BustMeasures.NeckCircumference / kPi);
+  // In pixels, as every reader of the radius takes it.
+  BustMeasures.NeckRadiusPx = static_cast<float>(PixelsPerCm * BustMeasures.NeckDiameter * 0.5);
+}
+
+void BaseMeasuresPanel::tour_hanche11Change() {
+  const auto height = plat::strToFloat(sEdit12_hauteur_colle->text());
+  if (!height) return;
+  (sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight) = static_cast<float>(*height);
+}
+
+void BaseMeasuresPanel::ligne_emmenchure1111Change() {
+  const auto underArm = plat::strToFloat(hauteur_sous_bras11->text());
+  const auto line = plat::strToFloat(ligne_emmenchure1111->text());
+  if (!underArm || !line) return;
+  longueur_emmenchure11->setText(plat::floatToStr(ArmholeFromUnderArmLine(*underArm, *line)));
+}
 
 void BaseMeasuresPanel::showNeckHeight(bool back) {
   sEdit12_hauteur_colle->setText(plat::floatToStr(back ? BackNeckHeight : FrontNeckHeight));

@@ -28,6 +28,8 @@ class BaseMeasuresPanel : public QWidget {
   struct Frame {
     std::function<void()> applyMeasures;
     std::function<void(int)> selectTrousersEase;
+    // "Restituer les mesures du pantalon égales aux mesures du buste de base".
+    std::function<void()> restoreFromBust;
   };
   void setFrame(Frame frame) { frame_ = std::move(frame); }
 
@@ -35,6 +37,14 @@ class BaseMeasuresPanel : public QWidget {
   // 100, the measures applied, the armhole line recomputed. The three texts
   // are read first: one that is not a number is reported and nothing changes.
   void SpeedButton21_restoreClick();
+  // The neck measure with its ease into the bust measures (cm).
+  void tour_de_cou11Change();
+  void largeur_epaule11Change() { tour_de_cou11Change(); }
+  // The neckline height typed (also the change of the hip edit): the front
+  // one while "Devant" is chosen, else the back one.
+  void tour_hanche11Change();
+  // The armhole length from the under-arm height and the line below it.
+  void ligne_emmenchure1111Change();
   // The two waist edits show the same text.
   void tour_taille11Change();
   void tour_taille1111Change();
@@ -111,6 +121,17 @@ class BaseMeasuresPanel : public QWidget {
   QToolButton* sSpeedButton83_modif_face_derriere = nullptr;  // "Appliquer"
   QToolButton* sSpeedButton96 = nullptr;                      // "Annuler"
   QToolButton* sSpeedButton89 = nullptr;                      // "Ok"
+  // The trousers measures given back the bust's.
+  QToolButton* SpeedButton27_initialise = nullptr;
+  // The title, the titles of the measure and ease columns, and the markers
+  // before the bodice, skirt, arm and trousers groups.
+  QLabel* sLabel84 = nullptr;
+  QLabel* sLabel86 = nullptr;
+  QLabel* sLabel88 = nullptr;
+  QLabel* Label307 = nullptr;
+  QLabel* Label312 = nullptr;
+  QLabel* Label313 = nullptr;
+  QLabel* Label314 = nullptr;
 
  private:
   void applyMeasures() const {

@@ -519,6 +519,24 @@ class TForm1 : public QMainWindow {
   PlanPrintBar& printBar() const { return *printBar_; }
   QToolButton* sSpeedButton82 = nullptr;           // the drawing's print
   QToolButton* sSpeedButton83_imprimer = nullptr;  // the drawing's print settings
+  // The measure and ease panel sPanel41 (base_measures_handlers.cpp): its
+  // openings in measure and ease mode, Ok, Annuler, Apply, the block
+  // measures between the project and the edits, the restore from the bust.
+  void connectBaseMeasures();
+  void sSpeedButton91Click();
+  void sSpeedButton83_correction_pointClick();
+  void sSpeedButton89Click();
+  void sSpeedButton96Click();
+  void ApplyBaseMeasures();
+  void FillBlockMeasureEdits();
+  // False (reported) when an edit is not a number: nothing is stored.
+  bool StoreBlockMeasureEdits();
+  void SpeedButton27_initialiseClick();
+  // The elements question of the openings; false while elements remain.
+  bool askToRemoveElements();
+  void rebuildFrontFromBust(int type);
+  // The line mask, the lengths and the dimensions that are on drawn again.
+  void RedrawFigureOverlays();
 
   // ---- Controls -------------------------------------------------------------
   // Drawing area.

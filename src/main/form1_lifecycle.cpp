@@ -580,6 +580,8 @@ void TForm1::CreateNewProject() {
   else sTrackBar1Change();
   showInfo(message_info, NewProjectInfoText(LanguageIndex, CurrentSize), plat::clMaroon);
   if (sPanel3->isHidden()) sSpeedButton16Click();
+  // The measures of the new project applied to its blocks.
+  sSpeedButton83_modif_face_derriereClick();
 }
 
 void TForm1::SpeedButton1370Click() {

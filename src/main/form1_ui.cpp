@@ -463,6 +463,7 @@ void TForm1::bindHandlers() {
   connectBustMeasures();
   connectMouldedMode();
   connectMeasureRetouch();
+  connectBaseMeasures();
   QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
                    [this] { plat::guard([this] { ListBox3Click(); }); });
   bindCollectionHandlers();

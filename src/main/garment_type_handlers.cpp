@@ -134,10 +134,11 @@ void TForm1::sComboBox13_selection_typeChange() {
   const int t = garmentPicker().sComboBox13_selection_type->currentIndex();
   const bool known = t >= 0 && t < GarmentTypeCount;
   const auto stopped = [] { return BlocksNestingScope::stopped(); };
-  // Apply; false when the commands were stopped meanwhile.
+  // Apply; false when the commands were stopped meanwhile or Apply ended on
+  // a text that is not a number (reported).
   const auto apply = [&] {
     sSpeedButton83_modif_face_derriereClick();
-    return !stopped();
+    return !stopped() && ApplyConversionFailed == 0;
   };
   const auto k = [this] { return PixelsPerCm * 0.1 * zoom(); };
 
@@ -341,21 +342,7 @@ void TForm1::sComboBox13_selection_typeChange() {
   if (ProjectModified == 0) MemoriseGarmentKeyPoints();
   page.SpeedButton25->setEnabled(true);
   // 11. The overlays that are on drawn again.
-  if (LineMaskShown == 1) {
-    if (const auto r = ComputeFigureLineLengths(&Image1->canvas()); r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
-  }
-  if (AllLengthsShown == 1) {
-    AllLengthsShown = 0;
-    sSpeedButton4601Click();
-  }
-  if (LengthsShown == 1) {
-    LengthsShown = 0;
-    canvasHost().refreshLengths();
-  }
-  if (DimensionsShown == 1) {
-    DimensionsShown = 0;
-    canvasHost().refreshDimensions();
-  }
+  RedrawFigureOverlays();
 
   // 12. The late types, and the fitted blouse's lengths once more.
   switch (t) {
@@ -407,6 +394,26 @@ void TForm1::sComboBox13_selection_typeChange() {
   if (page.isVisible()) blocksService().FillFigureSurfaces();
 
   finishGarmentTypeChange(t, true);
+}
+
+// Each overlay handler toggles its display: its flag is cleared first so
+// that it draws the display again for the new figure.
+void TForm1::RedrawFigureOverlays() {
+  if (LineMaskShown == 1) {
+    if (const auto r = ComputeFigureLineLengths(&Image1->canvas()); r.sLabel16) controls().setCaption("sLabel16", *r.sLabel16);
+  }
+  if (AllLengthsShown == 1) {
+    AllLengthsShown = 0;
+    sSpeedButton4601Click();
+  }
+  if (LengthsShown == 1) {
+    LengthsShown = 0;
+    canvasHost().refreshLengths();
+  }
+  if (DimensionsShown == 1) {
+    DimensionsShown = 0;
+    canvasHost().refreshDimensions();
+  }
 }
 
 void TForm1::finishGarmentTypeChange(int t, bool figure) {

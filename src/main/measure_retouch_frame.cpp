@@ -51,6 +51,7 @@ void TForm1::connectMeasureRetouch() {
     if (auto* ease = controls().get<QComboBox>(QStringLiteral("sComboBox17")))
       if (index < ease->count()) ease->setCurrentIndex(index);
   };
+  measures.restoreFromBust = [this] { SpeedButton27_initialiseClick(); };
   baseMeasures_->setFrame(std::move(measures));
 
   TrousersPanel::Frame trousers;

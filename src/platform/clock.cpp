@@ -1,6 +1,11 @@
 #include "platform/clock.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMutex>
+#include <QThread>
+#include <algorithm>
 #include <QTimer>
 
 namespace plat {
@@ -32,6 +37,16 @@ qint64 currentSecond() {
 
 void setTimerInterval(QTimer* timer, int ms) {
   if (timer) timer->setInterval(timerInterval(ms));
+}
+
+void pauseWithoutInput(int ms) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (elapsed.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kTimerFloorMs);
+    const qint64 left = ms - elapsed.elapsed();
+    if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kTimerFloorMs)));
+  }
 }
 
 }  // namespace plat

@@ -27,4 +27,8 @@ constexpr int timerInterval(int ms) { return ms < kTimerFloorMs ? kTimerFloorMs 
 // Sets a repeating timer's interval through the floor (a null timer is left).
 void setTimerInterval(QTimer* timer, int ms);
 
+// Waits `ms` milliseconds while the window repaints and its timers run; the
+// user's input (keys, mouse) waits until the pause is over.
+void pauseWithoutInput(int ms);
+
 }  // namespace plat

@@ -158,12 +158,13 @@ constexpr bool preMouldRowWritten(int row) {
 
 // ---- Packing -------------------------------------------------------------------
 
-// BaseMeasures from the base-block edits; false when an edit is not a number.
-bool packBaseMeasures(TProjectRecord& r, QString* error) {
+}  // namespace
+
+bool StoreBaseMeasureEdits(QString* error) {
   ProjectRecordControls& controls = projectRecordControls();
   TBaseMeasures measures = BaseMeasures;
   for (int slot : kBaseMeasureEditSlots) {
-    // An empty edit is no number either: the save stops and says so.
+    // An empty edit is no number either.
     const QString text = controls.baseMeasureText(slot);
     const std::optional<double> value = plat::strToFloat(text);
     if (!value) {
@@ -173,8 +174,16 @@ bool packBaseMeasures(TProjectRecord& r, QString* error) {
     measures.Slot[slot] = static_cast<float>(*value);
   }
   measures.EaseIndex = controls.trousersEaseIndex();
-  BaseMeasures = measures;  // the working store follows the edits
+  BaseMeasures = measures;
+  return true;
+}
 
+namespace {
+
+// BaseMeasures from the base-block edits; false when an edit is not a number.
+bool packBaseMeasures(TProjectRecord& r, QString* error) {
+  if (!StoreBaseMeasureEdits(error)) return false;
+  const TBaseMeasures& measures = BaseMeasures;
   std::memset(&r.BaseMeasures, 0, sizeof r.BaseMeasures);
   for (int slot : kBaseMeasureEditSlots) r.BaseMeasures.Slot[slot] = measures.Slot[slot];
   r.BaseMeasures.Slot[bmFrontNeckHeight] = FrontNeckHeight;

@@ -113,6 +113,10 @@ bool SaveProjectRecord(const QString& path, QString* error = nullptr);
 // that the project was not saved and returns false; ProjectFileName is
 // unchanged either way.
 bool WriteProject();
+// BaseMeasures (its edit slots and the trousers ease) from the base-block
+// edits. False, with nothing stored and `error` set to the conversion report,
+// when an edit is not a number (an empty one included).
+bool StoreBaseMeasureEdits(QString* error = nullptr);
 // Shows that the project was not saved, with `detail` below when not empty.
 void ReportProjectNotSaved(const QString& detail);
 

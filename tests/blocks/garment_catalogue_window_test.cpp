@@ -88,7 +88,9 @@ TEST_F(GarmentCatalogueWindowTest, FittedBlouseInTheFrontEndsWithTheSecondBlouse
   EXPECT_EQ(text("longueur_bras111"), QStringLiteral("40"));
   EXPECT_EQ(text("tour_de_cou11"), QStringLiteral("35"));
   EXPECT_EQ(FrontNeckHeight, 30.0f);
-  EXPECT_EQ(BackNeckHeight, 40.0f);
+  // The type's 40 is not below the back height 41 less 1: Apply corrects it
+  // to 41 - 2.
+  EXPECT_EQ(BackNeckHeight, 39.0f);
   EXPECT_EQ(FigureTop, 28);
   EXPECT_EQ(form->message_info->text(),
             QString::fromUtf8("Pour sélectionner ce tracé de base puis y modifier des mesures, veuillez accéder à sa "
@@ -177,7 +179,9 @@ TEST_F(GarmentCatalogueWindowTest, SkirtOutsideTheFrontDoesNothingTypeSpecific) 
 TEST_F(GarmentCatalogueWindowTest, SkirtInTheFrontSetsThirtyEntriesAndTheHipPoints) {
   BustFrontView = 1;
   choose(gtShortSkirt);
-  EXPECT_EQ(FigureTop, 30);
+  // 30 set by the type, raised to the skirt figure's 32 by the base figure
+  // that the restore's Apply loads.
+  EXPECT_EQ(FigureTop, 32);
   EXPECT_EQ(text("hauteur_jupe11"), QStringLiteral("50"));
   EXPECT_EQ(text("tour_taille11"), QStringLiteral("62"));
   // The hip points of the skirt step are checked in the logic tests: the

@@ -35,7 +35,7 @@ TEST(BaseMeasuresPanel, ResetWritesAWidthOfZeroAsAHundredBeforeApplying) {
   BaseMeasuresPanel panel;
   QString widthWhenApplied;
   int ease = -1;
-  panel.setFrame({[&] { widthWhenApplied = panel.largeur_epaule_epaule11->text(); }, [&](int i) { ease = i; }});
+  panel.setFrame({[&] { widthWhenApplied = panel.largeur_epaule_epaule11->text(); }, [&](int i) { ease = i; }, nullptr});
   panel.largeur_epaule_epaule11->setText("0");
   panel.hauteur_dos11->setText("42,7");
   panel.longueur_emmenchure11->setText("18,2");
@@ -59,7 +59,7 @@ TEST(BaseMeasuresPanel, ResetWritesAWidthOfZeroAsAHundredBeforeApplying) {
 TEST(BaseMeasuresPanel, AllWritesTheChosenEaseAndAppliesWhenTicked) {
   BaseMeasuresPanel panel;
   int applied = 0;
-  panel.setFrame({[&] { ++applied; }, nullptr});
+  panel.setFrame({[&] { ++applied; }, nullptr, nullptr});
   ASSERT_EQ(panel.sComboBox13->count(), 20);
   EXPECT_EQ(panel.sComboBox13->itemText(1), "1,5");
   EXPECT_EQ(panel.sComboBox13->itemText(18), "10");
@@ -114,7 +114,7 @@ TEST(BaseMeasuresPanel, ResetButtonAndDragging) {
   QWidget parent;
   auto* panel = new BaseMeasuresPanel(&parent);
   int applied = 0;
-  panel->setFrame({[&] { ++applied; }, nullptr});
+  panel->setFrame({[&] { ++applied; }, nullptr, nullptr});
   panel->SpeedButton21_restore->click();
   EXPECT_EQ(applied, 1);
   EXPECT_EQ(panel->SpeedButton21_restore->toolTip(), "Reset");

@@ -99,7 +99,7 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMis
     {"bust and moulding",
      {"sSpeedButton84_modif_bust"}},
     {"base pattern blocks",
-     {"sPanel44", "sSpeedButton83_correction_point", "sSpeedButton91", "Image70"}},
+     {"sPanel44", "Image70"}},
     {"cutting plans and piece isolation",
      {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
 };

@@ -85,11 +85,12 @@ TEST_F(LifecycleTest, GreetingUsesTheLoginName) {
 
 TEST_F(LifecycleTest, TimerFollowsTheFigureAndTheModelTrace) {
   start();
-  // Controls that the timer keeps, as their panels will provide them.
-  auto* copy = new QAction("Copier le tracé dans le presse papier Ctrl+C", form.get());
-  copy->setObjectName("ctrl_C");
-  auto* upDown = new QWidget(form.get());
-  upDown->setObjectName("sUpDown13");
+  // The copy command of the drawing and the element browser of the
+  // elements window follow the figure and the added elements.
+  auto* copy = form->controls().get<QAction>("ctrl_C");
+  auto* upDown = form->controls().get<QWidget>("sUpDown13");
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(upDown, nullptr);
   struct Case {
     int figureTop, modelTrace, elements;
     bool copyOn, modelOn, upDownOn;

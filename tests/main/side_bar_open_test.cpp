@@ -225,8 +225,9 @@ TEST_F(SideBarTest, NewProjectListsTheNamedMeasuresAndSetsTheSkirtHeight) {
       EXPECT_TRUE(item->text(1).isEmpty());
     }
     EXPECT_TRUE(plat::getField(MeasurementFileName).isEmpty());
-    // 34 cm at the zoom the new project found (5), before it went to 10.
-    EXPECT_EQ(SkirtHeight, 34 * 78 / 2) << round;
+    // The new project ends with Apply, which leaves the skirt height at
+    // the whole centimetres of its edit.
+    EXPECT_EQ(SkirtHeight, 30) << round;
     EXPECT_EQ(form->sTrackBar1->value(), 10);
   }
 }

@@ -1,0 +1,496 @@
+// The measure and ease panel sPanel41 in the real main window: the opening in
+// measure mode with its question, Ok folding the eases into the stored block
+// measures, the armhole from the under-arm line, Apply's checks and reports,
+// the zoom and the scroll given back, and the restore from the bust.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <QElapsedTimer>
+#include <cstring>
+
+#include "block_window_fixture.h"
+#include "blocks/blocks_panel.h"
+#include "blocks/blocks_state.h"
+#include "blocks/garment_picker_panel.h"
+#include "bust/base_measures_panel.h"
+#include "bust/bust_creation_panel.h"
+#include "bust/bust_state.h"
+#include "elements/elements_state.h"
+#include "platform/colors.h"
+#include "platform/widgets.h"
+#include "projects/project_record.h"
+#include "projects/projects_state.h"
+
+namespace talven {
+namespace {
+
+class BaseMeasuresWindowTest : public BlockWindowTest {
+ protected:
+  void SetUp() override {
+    BlockWindowTest::SetUp();
+    BackPreviewPauseMs = 20;
+    // The panel's measures at least the bust's, so that no report but the
+    // one a test provokes is written.
+    const std::pair<QLineEdit*, QLineEdit*> same[] = {
+        {m().tour_de_cou11, bust().tour_de_cou1},       {m().largeur_epaule11, bust().largeur_epaule1},
+        {m().longueur_emmenchure11, bust().longueur_emmenchure1}, {m().hauteur_dos11, bust().hauteur_dos1},
+        {m().tour_hanche11, bust().tour_hanche1},       {m().tour_bras111, bust().tour_bras1},
+        {m().tour_taille_pantalon, bust().tour_taille1}};
+    for (const auto& [panel, source] : same) panel->setText(source->text());
+    m().longueur_bras111->setText(QStringLiteral("60"));
+    m().hauteur_sous_bras11->setText(QStringLiteral("99"));
+    m().hauteur_dos11->setText(QStringLiteral("45"));
+    m().sEdit12_hauteur_colle->setText(QStringLiteral("30"));
+    BackNeckHeight = 37.0f;
+  }
+  BaseMeasuresPanel& m() { return form->baseMeasures(); }
+  BustCreationPanel& bust() { return form->bustMeasures(); }
+  void apply() { m().sSpeedButton83_modif_face_derriere->click(); }
+  static QColor fontColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+  // sPanel40 shown, with the window.
+  void showBasePage() {
+    form->show();
+    QWidget* page = &form->basePatterns();
+    for (QWidget* w = page; w && w != form.get(); w = w->parentWidget()) w->show();
+    ASSERT_TRUE(page->isVisible());
+  }
+};
+
+TEST_F(BaseMeasuresWindowTest, MeasureModeAsksOnFirstUseAndOpensThePanelOnYes) {
+  showBasePage();
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(true);
+  form->basePatterns().Label310->setText(QString::fromUtf8("Chemisier cintré"));
+  m().largeur_epaule_epaule11->setText(QStringLiteral("25"));
+  messages.queueAnswer(plat::Answer::No);
+  form->sSpeedButton91Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, QString::fromUtf8("Chemisier cintré"));
+  EXPECT_EQ(messages.shown()[0].text,
+            QString::fromUtf8("Si vous modifiez les mesures de bases, \nvous validez la sélection de ce tracé! \nPour "
+                              "sélectionner un autre tracé,\n  créer un nouveau projet."));
+  EXPECT_EQ(messages.shown()[0].buttons, plat::Buttons::YesNo);
+  EXPECT_FALSE(m().isVisible());
+  EXPECT_EQ(NeckAdjustEnabled, 1);  // only step 1 ran
+  EXPECT_EQ(BaseTraceValidated, 0);
+
+  messages.clear();
+  messages.queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton91Click();
+  EXPECT_TRUE(m().isVisible());
+  EXPECT_EQ(m().geometry(), QRect(1016, 10, 457, 945));
+  EXPECT_EQ(m().largeur_epaule_epaule11->text(), QStringLiteral("100"));
+  EXPECT_EQ(SavedBaseMeasureEdits[0], 100.0f);
+  EXPECT_EQ(BaseTraceValidated, 1);
+  EXPECT_FALSE(form->garmentPicker().sComboBox13_selection_type->isEnabled());
+  EXPECT_FALSE(m().sSpeedButton96->isEnabled());
+  EXPECT_EQ(m().sLabel84->text(), QStringLiteral("Longueur et aisance sur les mesures"));
+}
+
+TEST_F(BaseMeasuresWindowTest, MeasureModeOpensTheRowsOfTheTypeAndView) {
+  struct Case {
+    int type;
+    bool front;
+    QLineEdit* BaseMeasuresPanel::*open;
+    QLineEdit* BaseMeasuresPanel::*closed;
+    QLabel* BaseMeasuresPanel::*marker;
+  };
+  using P = BaseMeasuresPanel;
+  const Case cases[] = {
+      {gtFittedBlouse, true, &P::contour_sous_bas11, &P::hauteur_jupe11, &P::Label307},
+      {gtFittedDress, true, &P::hauteur_jupe11, &P::tour_bras11111, &P::Label307},
+      {gtShortSkirt, true, &P::contour_bas11, &P::tour_de_cou11, &P::Label312},
+      {gtFittedBlouse, false, &P::longueur_bras111, &P::tour_de_cou11, &P::Label313},
+      {gtLongPants, true, &P::sEdit14_montant_pantalon, &P::tour_de_cou11, &P::Label314},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(c.type);
+    BustFrontView = c.front ? 1 : 0;
+    BustBackView = c.front ? 0 : 1;
+    form->sSpeedButton91Click();
+    EXPECT_TRUE((m().*c.open)->isEnabled());
+    EXPECT_FALSE((m().*c.closed)->isEnabled());
+    EXPECT_FALSE(m().hauteur_sous_bras11->isEnabled());
+    EXPECT_TRUE(m().ligne_emmenchure1111->isEnabled());
+    for (QLabel* l : {m().Label307, m().Label312, m().Label313, m().Label314})
+      EXPECT_EQ(!l->isHidden(), l == m().*c.marker);
+    EXPECT_EQ((m().*c.marker)->text(), QStringLiteral(", Mesures modifiables"));
+    EXPECT_EQ(fontColour(m().*c.marker), plat::toQColor(plat::clFuchsia));
+  }
+}
+
+TEST_F(BaseMeasuresWindowTest, InTheFrontTheArmMeasuresKeepTheirStateButWithoutArms) {
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  BustFrontView = 1;
+  for (bool arms : {false, true}) {
+    SCOPED_TRACE(arms);
+    bust().sCheckBox14->setChecked(arms);
+    for (QLineEdit* e : {m().tour_bras111, m().longueur_bras111, m().tour_bras11111, m().tour_bras1111})
+      e->setEnabled(true);
+    form->sSpeedButton91Click();
+    EXPECT_EQ(m().tour_bras111->isEnabled(), arms);
+    EXPECT_EQ(m().tour_bras1111->isEnabled(), arms);
+    EXPECT_TRUE(m().longueur_bras111->isEnabled());
+    EXPECT_TRUE(m().tour_bras11111->isEnabled());
+  }
+  // The short skirt closes them.
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtShortSkirt);
+  form->sSpeedButton91Click();
+  EXPECT_FALSE(m().longueur_bras111->isEnabled());
+}
+
+TEST_F(BaseMeasuresWindowTest, OkFoldsEachEaseIntoItsMeasureAndStoresTheBlockMeasures) {
+  m().show();
+  m().tour_de_cou11->setText(QStringLiteral("34"));
+  m().tour_de_cou111->setText(QStringLiteral("2"));
+  m().tour_bras1111->setText(QStringLiteral("1"));
+  m().longueur_bras1111->setText(QStringLiteral("1,5"));
+  m().tour_bras111111->setText(QStringLiteral("2"));
+  form->sTrackBar1->setValue(4);
+  m().sSpeedButton89->click();
+  EXPECT_EQ(m().tour_de_cou11->text(), QStringLiteral("36"));
+  EXPECT_EQ(m().longueur_bras111->text(), QStringLiteral("61,5"));
+  for (QLineEdit* e : {m().tour_de_cou111, m().tour_bras1111, m().longueur_bras1111, m().tour_bras111111,
+                       m().contour_sous_bas111, m().tour_hanche111})
+    EXPECT_EQ(e->text(), QStringLiteral("0"));
+  EXPECT_EQ(BaseMeasures.Slot[0], 36.0f);
+  EXPECT_EQ(BaseMeasures.Slot[10], 61.5f);
+  EXPECT_TRUE(m().isHidden());
+  EXPECT_EQ(form->zoom(), 4);
+
+  ProjectFileName = home.file(QStringLiteral("cou.kvr"));
+  ASSERT_TRUE(WriteProject());
+  const QByteArray bytes = testsupport::readAll(ProjectFileName);
+  ASSERT_GE(bytes.size(), 2698944 + 4);
+  float neck = 0;
+  std::memcpy(&neck, bytes.constData() + 2698944, 4);
+  EXPECT_EQ(neck, 36.0f);
+
+  // A slot at 0 fills nothing.
+  BaseMeasures.Slot[0] = 0.0f;
+  m().tour_de_cou11->setText(QStringLiteral("40"));
+  form->FillBlockMeasureEdits();
+  EXPECT_EQ(m().tour_de_cou11->text(), QStringLiteral("40"));
+  EXPECT_EQ(m().longueur_bras111->text(), QStringLiteral("61,5"));
+}
+
+TEST_F(BaseMeasuresWindowTest, OkStopsOnATextThatIsNoNumberWithTheZoomGivenBack) {
+  m().show();
+  m().hauteur_dos111->setText(QStringLiteral("x"));
+  form->sTrackBar1->setValue(3);
+  messages.clear();
+  m().sSpeedButton89->click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("x")));
+  EXPECT_FALSE(m().isHidden());
+  EXPECT_EQ(form->zoom(), 3);
+  EXPECT_EQ(BaseMeasures.Slot[0], 0.0f);
+}
+
+TEST_F(BaseMeasuresWindowTest, TheUnderArmLineSetsTheArmhole) {
+  m().hauteur_sous_bras11->setText(QStringLiteral("37"));
+  m().ligne_emmenchure1111->setText(QStringLiteral("23"));
+  EXPECT_EQ(m().longueur_emmenchure11->text(), QStringLiteral("19"));
+  m().ligne_emmenchure1111->setText(QStringLiteral("22"));
+  EXPECT_EQ(m().longueur_emmenchure11->text(), QStringLiteral("15"));
+  // A text being typed that is no number yet changes nothing.
+  messages.clear();
+  m().ligne_emmenchure1111->setText(QStringLiteral("-"));
+  EXPECT_EQ(m().longueur_emmenchure11->text(), QStringLiteral("15"));
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(BaseMeasuresWindowTest, TheNeckTypedInThePanelGoesIntoTheBustMeasuresInPixels) {
+  m().tour_de_cou111->setText(QStringLiteral("2"));
+  BustMeasures.NeckCircumference = 1.0f;
+  m().tour_de_cou11->setText(QStringLiteral("40"));  // written by code: the bust's own
+  EXPECT_EQ(BustMeasures.NeckCircumference, 1.0f);
+  emit m().tour_de_cou11->textEdited(QStringLiteral("40"));
+  EXPECT_EQ(BustMeasures.NeckCircumference, 42.0f);
+  EXPECT_NEAR(BustMeasures.NeckDiameter, 42 / 3.141592653589793, 1e-4);
+  EXPECT_NEAR(BustMeasures.NeckRadiusPx, 78 * 42 / 3.141592653589793 * 0.5, 1e-2);
+  // The neckline height typed goes to the neck of the chosen view.
+  m().sRadioButton32->setChecked(true);
+  m().sEdit12_hauteur_colle->setText(QStringLiteral("33"));
+  EXPECT_EQ(BackNeckHeight, 33.0f);
+  m().sRadioButton30->setChecked(true);
+  m().sEdit12_hauteur_colle->setText(QStringLiteral("28"));
+  EXPECT_EQ(FrontNeckHeight, 28.0f);
+}
+
+TEST_F(BaseMeasuresWindowTest, TheNeckEditIsCheckedAndARefusedOneIsRefilledFromTheBust) {
+  bust().tour_de_cou1->setText(QStringLiteral("35"));
+  struct Case {
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {{"5", false},  {"12,5", false}, {"-5", false}, {"034", true},
+                        {"+5", true},  {"3.5", true},   {"a", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    messages.clear();
+    m().tour_de_cou11->setText(QString::fromUtf8(c.text));
+    apply();
+    const auto refusals = std::count_if(messages.shown().begin(), messages.shown().end(), [](const auto& r) {
+      return r.text.startsWith(QStringLiteral("La longeur contient"));
+    });
+    EXPECT_EQ(refusals, c.refused ? 1 : 0);
+    if (c.refused) {
+      EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Message de Vardelis"));
+      EXPECT_TRUE(m().tour_de_cou11->text().isEmpty());
+      apply();
+      EXPECT_EQ(m().tour_de_cou11->text(), QStringLiteral("35"));
+    } else {
+      EXPECT_EQ(m().tour_de_cou11->text(), QString::fromUtf8(c.text));
+    }
+  }
+}
+
+TEST_F(BaseMeasuresWindowTest, AnArmShorterThanTheArmholeIsReportedAndCorrected) {
+  m().longueur_bras111->setText(QStringLiteral("15"));
+  m().longueur_emmenchure11->setText(QStringLiteral("18"));
+  bust().longueur_emmenchure1->setText(QStringLiteral("18"));
+  apply();
+  EXPECT_EQ(m().sLabel95->text(),
+            QString::fromUtf8("La longueur des bras ne peut pas être inférieur à la longueur \nd'emmenchure!"));
+  EXPECT_EQ(fontColour(m().sLabel95), plat::toQColor(plat::clFuchsia));
+  EXPECT_EQ(m().longueur_bras111->text(), QStringLiteral("18"));
+}
+
+TEST_F(BaseMeasuresWindowTest, AMeasureBelowTheBustsIsReportedInRed) {
+  bust().largeur_epaule1->setText(QStringLiteral("12"));
+  m().largeur_epaule11->setText(QStringLiteral("11,9"));
+  apply();
+  EXPECT_EQ(m().sLabel95->text(), QString::fromUtf8("Une nouvelle mesure est inférieure à celle du buste!"));
+  EXPECT_EQ(fontColour(m().sLabel95), plat::toQColor(plat::clRed));
+  m().largeur_epaule11->setText(QStringLiteral("12,4"));
+  apply();
+  EXPECT_EQ(m().sLabel95->text(), QStringLiteral("..."));
+  // Italian: the English report.
+  LanguageIndex = 2;
+  m().largeur_epaule11->setText(QStringLiteral("11"));
+  apply();
+  EXPECT_EQ(m().sLabel95->text(), QStringLiteral("A new measurement is less than that of the bust!"));
+}
+
+TEST_F(BaseMeasuresWindowTest, TheLowerContourShiftsTheWaistPointsByWholeUnits) {
+  m().contour_bas11->setText(QStringLiteral("80"));
+  m().contour_bas111->setText(QStringLiteral("0"));
+  bust().tour_taille1->setText(QStringLiteral("62"));
+  m().tour_taille_pantalon->setText(QStringLiteral("62"));
+  apply();
+  EXPECT_EQ(BustOffsetX, 3);
+  EXPECT_EQ(KeyPointShifts.X[4], 3.0f);
+  EXPECT_EQ(KeyPointShifts.X[7], -3.0f);
+  // "All" with "1,5": 3.25 and more, still 3.
+  m().sComboBox13->setCurrentIndex(1);
+  ASSERT_EQ(m().sComboBox13->currentText(), QStringLiteral("1,5"));
+  m().sCheckBox17->setEnabled(true);
+  m().sCheckBox17->setChecked(true);
+  EXPECT_EQ(BustOffsetX, 3);
+  EXPECT_FALSE(m().sCheckBox17->isChecked());
+}
+
+TEST_F(BaseMeasuresWindowTest, ApplyChoosesTheFrontAndGivesTheZoomAndScrollBack) {
+  form->sTrackBar1->setValue(5);
+  const int scroll = form->ScrollBox5->verticalScrollBar()->maximum() / 2;
+  form->ScrollBox5->verticalScrollBar()->setValue(scroll);
+  m().sRadioButton32->setChecked(true);
+  apply();
+  EXPECT_TRUE(m().sRadioButton30->isChecked());
+  EXPECT_EQ(form->zoom(), 5);
+  EXPECT_EQ(form->ScrollBox5->verticalScrollBar()->value(), scroll);
+  EXPECT_EQ(BackPreviewRequested, 0);
+  EXPECT_TRUE(m().sSpeedButton96->isEnabled());
+
+  // A conversion error: reported, Apply ends, the zoom, the scroll and the
+  // bust's measures are back.
+  bust().hauteur_dos1->setText(QStringLiteral("40"));
+  BustMeasures.BackHeight = 12.0f;
+  m().largeur_epaule11->setText(QStringLiteral("x"));
+  m().sRadioButton32->setChecked(true);
+  messages.clear();
+  apply();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Error);
+  EXPECT_TRUE(m().sRadioButton30->isChecked());
+  EXPECT_EQ(form->zoom(), 5);
+  EXPECT_EQ(form->ScrollBox5->verticalScrollBar()->value(), scroll);
+  EXPECT_EQ(BustMeasures.BackHeight, 40.0f);
+  EXPECT_EQ(ApplyConversionFailed, 1);
+
+  // A refused length keeps Apply's zoom 1.
+  m().largeur_epaule11->setText(QStringLiteral("12"));
+  m().hauteur_dos11->setText(QStringLiteral("034"));
+  apply();
+  EXPECT_TRUE(m().sRadioButton30->isChecked());
+  EXPECT_EQ(form->zoom(), 1);
+}
+
+TEST_F(BaseMeasuresWindowTest, ANeckOpeningNotBelowTheBackHeightIsCorrectedAndAppliedAgain) {
+  m().hauteur_dos11->setText(QStringLiteral("42"));
+  m().sEdit12_hauteur_colle->setText(QStringLiteral("41"));
+  apply();
+  EXPECT_EQ(m().sEdit12_hauteur_colle->text(), QStringLiteral("40"));
+  EXPECT_EQ(FrontNeckHeight, 40.0f);
+  // The report stays once the run again is over.
+  EXPECT_EQ(m().sLabel95->text(),
+            QString::fromUtf8("La hauteur du col de devant ne peut pas excéder la hauteur (Taille Dos)."));
+  EXPECT_EQ(fontColour(m().sLabel95), plat::toQColor(plat::clRed));
+  m().sEdit12_hauteur_colle->setText(QStringLiteral("40,5"));
+  m().sLabel95->setText(QStringLiteral("..."));
+  apply();
+  EXPECT_EQ(m().sEdit12_hauteur_colle->text(), QStringLiteral("40,5"));
+  EXPECT_EQ(m().sLabel95->text(), QStringLiteral("..."));
+}
+
+TEST_F(BaseMeasuresWindowTest, WithoutAChosenTrousersEaseApplyChoosesFive) {
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtLongPants);
+  BustFrontView = 1;
+  m().sComboBox17->setCurrentIndex(-1);
+  apply();
+  EXPECT_EQ(m().sComboBox17->currentIndex(), 5);
+}
+
+TEST_F(BaseMeasuresWindowTest, TheRestoreGivesThePanelTheBustsMeasures) {
+  bust().tour_taille1->setText(QStringLiteral("70"));
+  bust().tour_hanche1->setText(QStringLiteral("94"));
+  m().tour_de_cou111->setText(QStringLiteral("3"));
+  m().tour_bras111111->setText(QStringLiteral("1"));
+  m().sLabel95->setText(QStringLiteral("avant"));
+  m().SpeedButton27_initialise->click();
+  EXPECT_EQ(m().largeur_epaule_epaule11->text(), QStringLiteral("100"));
+  EXPECT_EQ(m().contour_sous_bas11->text(), QStringLiteral("0"));
+  EXPECT_EQ(m().hauteur_sous_bras11->text(), QStringLiteral("40"));
+  EXPECT_EQ(m().tour_taille_pantalon->text(), QStringLiteral("70"));
+  EXPECT_EQ(m().tour_hanche_pantalon->text(), QStringLiteral("94"));
+  EXPECT_EQ(m().tour_de_cou11->text(), bust().tour_de_cou1->text());
+  EXPECT_EQ(m().sEdit14_montant_pantalon->text(), bust().sEdit14_montant->text());
+  EXPECT_EQ(form->controls().get<QLineEdit>("sEdit14_montant_pantalon_1")->text(), bust().sEdit14_montant->text());
+  for (QLineEdit* e : {m().tour_de_cou111, m().largeur_epaule111, m().longueur_emmenchure111, m().contour_sous_bas111,
+                       m().tour_hanche111, m().hauteur_dos111, m().tour_taille111, m().tour_taille11111,
+                       m().hauteur_jupe111, m().contour_bas111, m().tour_bras1111, m().longueur_bras1111,
+                       m().tour_bras111111})
+    EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+  EXPECT_EQ(m().sLabel95->text(),
+            QString::fromUtf8("Les mesures du tracé de base et du buste sont restaurées à l'identique."));
+  EXPECT_EQ(fontColour(m().sLabel95), plat::toQColor(plat::clHighlight));
+}
+
+TEST_F(BaseMeasuresWindowTest, AnnulerGoesBackToTheMeasuresRecordedAtTheOpening) {
+  showBasePage();
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(false);
+  m().tour_de_cou11->setText(QStringLiteral("36"));
+  form->sSpeedButton91Click();
+  ASSERT_TRUE(m().isVisible());
+  m().tour_de_cou11->setText(QStringLiteral("44"));
+  m().sSpeedButton83_modif_face_derriere->click();
+  EXPECT_TRUE(m().sSpeedButton96->isEnabled());
+  m().sSpeedButton96->click();
+  EXPECT_EQ(m().tour_de_cou11->text(), QStringLiteral("36"));
+  EXPECT_TRUE(m().isVisible());
+}
+
+TEST_F(BaseMeasuresWindowTest, AnnulerWithoutTheMeasureModeSaveKeepsTheTrace) {
+  FigureTop = 6;
+  FigureX[5] = 1234.0f;
+  m().tour_de_cou11->setText(QStringLiteral("44"));
+  apply();  // enables "Annuler"
+  ASSERT_TRUE(m().sSpeedButton96->isEnabled());
+  m().sSpeedButton96->click();
+  EXPECT_EQ(FigureTop, 6);
+  EXPECT_EQ(FigureX[5], 1234.0f);
+  EXPECT_EQ(m().tour_de_cou11->text(), QStringLiteral("44"));
+}
+
+TEST_F(BaseMeasuresWindowTest, EaseModeOpensTheEasesOfTheFrontAndAppliesThem) {
+  showBasePage();
+  BaseTraceValidated = 1;
+  BustFrontView = 1;
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  form->sSpeedButton83_correction_pointClick();
+  EXPECT_TRUE(m().isVisible());
+  EXPECT_FALSE(m().tour_de_cou11->isEnabled());
+  EXPECT_FALSE(m().hauteur_sous_bras11->isEnabled());
+  EXPECT_TRUE(m().tour_de_cou111->isEnabled());
+  EXPECT_TRUE(m().sComboBox13->isEnabled());
+  EXPECT_FALSE(m().sEdit8->isEnabled());
+  EXPECT_EQ(m().sLabel88->text(), QStringLiteral("Aisance"));
+  EXPECT_FALSE(m().sLabel86->isVisible());
+  EXPECT_EQ(m().Label307->text(), QStringLiteral(", Aisance modifiables"));
+  // Apply ran: "Annuler" is usable again.
+  EXPECT_TRUE(m().sSpeedButton96->isEnabled());
+}
+
+TEST_F(BaseMeasuresWindowTest, WithDerriereChosenApplyShowsTheBackForAMomentThenTheFront) {
+  showBasePage();
+  m().show();
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  BaseTraceValidated = 1;
+  BustFrontView = 1;
+  BackPreviewPauseMs = 150;
+  messages.setDefaultAnswer(plat::Answer::Yes);
+  m().sRadioButton32->setChecked(true);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  apply();
+  EXPECT_GE(elapsed.elapsed(), 150);
+  EXPECT_EQ(BustFrontView, 1);
+  EXPECT_EQ(BustBackView, 0);
+  EXPECT_TRUE(m().isVisible());
+  EXPECT_TRUE(m().sRadioButton30->isChecked());
+  // "Devant" chosen: no preview.
+  elapsed.restart();
+  BackPreviewPauseMs = 2000;
+  apply();
+  EXPECT_LT(elapsed.elapsed(), 2000);
+}
+
+}  // namespace
+}  // namespace talven
+
+namespace talven {
+namespace {
+
+class BaseMeasuresQuestionsTest : public BlockWindowTest {};
+
+TEST_F(BaseMeasuresQuestionsTest, OutsideFrenchAndEnglishTheQuestionsAreAskedInEnglish) {
+  form->show();
+  for (QWidget* w = &form->basePatterns(); w && w != form.get(); w = w->parentWidget()) w->show();
+  LanguageIndex = 2;
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(true);
+  form->sSpeedButton91Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("If you change the basic measures, nyou validate the selection "
+                                                     "of this path! nTo select a different path, \n create a new "
+                                                     "project."));
+  EXPECT_FALSE(form->baseMeasures().isVisible());
+}
+
+TEST_F(BaseMeasuresQuestionsTest, ElementsOnTheTraceStopTheOpeningsUnlessRemoved) {
+  form->show();
+  LanguageIndex = 1;
+  AddedElementCount = 2;
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(false);
+  form->sSpeedButton91Click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Message from Talven"));
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Presence of element detected")));
+  EXPECT_FALSE(form->baseMeasures().isVisible());
+  EXPECT_EQ(BaseTraceValidated, 0);
+  messages.clear();
+  form->sSpeedButton83_correction_pointClick();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_FALSE(form->baseMeasures().isVisible());
+}
+
+}  // namespace
+}  // namespace talven
