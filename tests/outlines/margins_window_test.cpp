@@ -138,6 +138,22 @@ TEST_F(MarginsWindowTest, TheOpenerPlacesAndFillsThePanelOnTheSelectedSize) {
   EXPECT_TRUE(form->sizes().sSpeedButton46002->isEnabled());
 }
 
+TEST_F(MarginsWindowTest, TheOpenerComesBackToTheSizeLastShown) {
+  CreatedSizeList.push_back({QString::fromUtf8("Taille créée : 44"), 2, true});
+  plat::putField(SizeSlotNames[0][0][2], QString::fromUtf8("Taille créée : 44"));
+  DisplayedSizeItem = 2;  // 44 was shown last; the list stands on 40
+  form->sizes().showCreatedSizes();
+  ASSERT_EQ(form->sizes().CheckListBox6->currentRow(), 1);
+  open();
+  EXPECT_EQ(form->sizes().CheckListBox6->currentRow(), 2);
+  EXPECT_EQ(CreatedSizeSelection, 2);
+  EXPECT_EQ(DisplayedSizeText, QStringLiteral("44"));
+  EXPECT_EQ(panel().sLabel38->text(), QStringLiteral("Marge sur Taille: 44"));
+  // Only the size shown is checked again.
+  EXPECT_EQ(form->sizes().CheckListBox6->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(form->sizes().CheckListBox6->item(2)->checkState(), Qt::Checked);
+}
+
 TEST_F(MarginsWindowTest, TheDefaultMarginsSplitTheUniformLengthOverEveryEntry) {
   open();
   for (bool check : {false, true}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
@@ -21,6 +22,7 @@
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
+#include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
@@ -105,6 +107,9 @@ TEST_F(SizeBrowserWindowTest, BrowsingWrapsAndKeepsOnlyTheBaseAndTheSelectedSize
   }
   EXPECT_EQ(DisplayedGradeSize, 44);
   EXPECT_EQ(form->sizeDifferences().sComboBox5->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->planLines().sComboBox3->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->sizeDifferences().Label117->text(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(plat::fromQColor(form->sizeDifferences().Label117->palette().color(QPalette::WindowText)), plat::clFuchsia);
   EXPECT_EQ(form->planLines().sEdit2->text(), QStringLiteral("10,26"));
   EXPECT_EQ(form->planLines().sEdit1->text(), QStringLiteral("180"));
   EXPECT_EQ(CheckedSizesDrawn, 0);
@@ -129,6 +134,8 @@ TEST_F(SizeBrowserWindowTest, WithoutCreatedSizesOnlyTheNameAndTheLengthAreShown
   form->planLines().sEdit1->setText(QStringLiteral("unchanged"));
   browse(2);
   EXPECT_EQ(form->sizeDifferences().sComboBox5->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->planLines().sComboBox3->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->sizeDifferences().Label117->text(), QStringLiteral("Tour de taille"));
   EXPECT_EQ(form->planLines().sEdit2->text(), QStringLiteral("10,26"));
   EXPECT_EQ(form->planLines().sEdit1->text(), QStringLiteral("unchanged"));
   EXPECT_EQ(plans.base, 0);

@@ -21,6 +21,7 @@
 #include "outlines/outline_engine.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/cutting_plan_panel.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/widgets.h"
@@ -157,6 +158,44 @@ TEST_F(SizeDisplayWindowTest, TheCheckedSizesAreDrawnTogetherWithStackedLegends)
   EXPECT_EQ(sizes().CheckListBox6->currentRow(), 1);
   EXPECT_FALSE(sizes().sSpeedButton04620->isEnabled());
   EXPECT_FALSE(sizes().sSpeedButton06800->isEnabled());
+}
+
+TEST_F(SizeDisplayWindowTest, AClickOverThePlansDimensionsDrawsTheSizeAloneAndADoubleClickGivesThemBack) {
+  QToolButton* dimensions = form->cuttingPlan().sSpeedButton27_dimension;
+  showItem(1);
+  EXPECT_TRUE(dimensions->isEnabled());
+  // Without the dimensions a click draws nothing.
+  image().setPixel(3000, 3000, plat::clRed);
+  sizes().CheckListBox6Click();
+  EXPECT_FALSE(dimensions->isEnabled());
+  EXPECT_EQ(image().pixel(3000, 3000), plat::clRed);
+
+  // Over the dimensions: the image cleared, the shown size drawn with its
+  // legend, the dimensions gone.
+  CutPlanDimensionsShown = 1;
+  image().clear(plat::clWhite);
+  image().setPixel(3000, 3000, plat::clRed);
+  sizes().CheckListBox6Click();
+  EXPECT_EQ(CutPlanDimensionsShown, 0);
+  EXPECT_EQ(image().pixel(3000, 3000), plat::clWhite);
+  EXPECT_EQ(image().pixel(300, 22), plat::clSkyBlue);
+  EXPECT_EQ(image().pixel(578, 200), plat::clSkyBlue);
+  EXPECT_TRUE(legendAt(QStringLiteral("Taille : 42"), 30, 30));
+  EXPECT_FALSE(dimensions->isEnabled());
+  for (QToolButton* b : {sizes().sSpeedButton04620, sizes().sSpeedButton06800, sizes().sSpeedButton31_correction})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+  // With margins shown the size's grown outline comes too.
+  MarginsShown = 1;
+  std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.0f);
+  for (int i = 0; i < 5; ++i) CutPlanY[0][0][i] += 300;
+  CutPlanDimensionsShown = 1;
+  sizes().CheckListBox6Click();
+  EXPECT_EQ(image().pixel(300, 400 - 78), plat::clSkyBlue);
+  EXPECT_EQ(image().pixel(300, 400 - 2 * 78), plat::clSkyBlue);
+
+  showItem(1);
+  EXPECT_TRUE(dimensions->isEnabled());
 }
 
 TEST_F(SizeDisplayWindowTest, WithoutASelectedItemNothingChanges) {
