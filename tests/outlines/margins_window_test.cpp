@@ -37,7 +37,7 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/project_record.h"
-#include "shown_plan.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -62,16 +62,13 @@ void Send(QWidget* w, QEvent::Type type, QPoint at) {
   QApplication::sendEvent(w, &e);
 }
 
-class MarginsWindowTest : public ::testing::Test {
+class MarginsWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     setOutlinesService(&outlines);
     // A piece of 5 points (4 lines); base 38 with size 40 created.
-    outlinestest::PutSquarePlan(*form, 5);
+    testsupport::PutSquarePlan(*form, 5);
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, true}, {QString::fromUtf8("Taille créée : 40"), 1, true}};
     CreatedSizeSelection = 1;
     plat::putField(SizeSlotNames[0][0][1], QString::fromUtf8("Taille créée : 40"));
@@ -80,11 +77,8 @@ class MarginsWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     setOutlinesService(nullptr);
-    form->close();
-    form.reset();
-    messages.reset();
     LanguageIndex = 0;
-    ResetAllState(StateReset::Start);
+    closeWindow();
   }
   MarginsPanel& panel() { return form->margins(); }
   void open() {
@@ -100,8 +94,6 @@ class MarginsWindowTest : public ::testing::Test {
 
   testsupport::TempHome home;
   RecordingOutlines outlines;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(MarginsWindowTest, TheOpenerPlacesAndFillsThePanelOnTheSelectedSize) {

@@ -32,7 +32,7 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
-#include "shown_plan.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -40,26 +40,12 @@ using namespace talven;
 
 namespace {
 
-class PlanRoadWindowTest : public ::testing::Test {
+class PlanRoadWindowTest : public testsupport::MainWindowTest {
  protected:
-  void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    form->Francais1Click();
-    messages->clear();
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
-  }
+  void SetUp() override { openWindow(true); }
   plat::Canvas& image() { return form->Image3->canvas(); }
 
   testsupport::TempHome home;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(PlanRoadWindowTest, ASizeIsCreatedShownGrownByItsMarginAndUnlinkedAtACorner) {
@@ -69,7 +55,7 @@ TEST_F(PlanRoadWindowTest, ASizeIsCreatedShownGrownByItsMarginAndUnlinkedAtACorn
   ProjectSizeText = QStringLiteral("38");
   form->sTrackBar2->setValue(10);
   form->settings().sColorBox_couleur_taille->setSelectedColor(plat::clGreen);
-  outlinestest::PutSquarePlan(*form, 5);
+  testsupport::PutSquarePlan(*form, 5);
   MeasureFileLoaded = 1;
   plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour"));
   for (int c = 0; c < MeasureSizes; ++c)

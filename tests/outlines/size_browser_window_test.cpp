@@ -27,7 +27,7 @@
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
-#include "shown_plan.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
@@ -44,16 +44,13 @@ struct CountingPlans : PlansService {
   int checked = 0, base = 0;
 };
 
-class SizeBrowserWindowTest : public ::testing::Test {
+class SizeBrowserWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     setPlansService(&plans);
     form->sTrackBar2->setValue(10);
-    outlinestest::PutSquarePlan(*form, 4);
+    testsupport::PutSquarePlan(*form, 4);
     for (int i = 0; i < 4; ++i) {
       CutPlanLineLength[0][0][i] = 5.13f * i;
       CutPlanChordAngle[0][0][i] = 90.0f * i;
@@ -65,10 +62,7 @@ class SizeBrowserWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     setPlansService(nullptr);
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
+    closeWindow();
   }
   void sizes(int selected) {
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, true},
@@ -90,8 +84,6 @@ class SizeBrowserWindowTest : public ::testing::Test {
 
   testsupport::TempHome home;
   CountingPlans plans;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SizeBrowserWindowTest, BrowsingWrapsAndKeepsOnlyTheBaseAndTheSelectedSizeChecked) {

@@ -29,48 +29,30 @@
 #include "printing/text_attributes.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
+#include "testsupport/shown_plan.h"
 
 using namespace talven;
 
 namespace {
 
-class SizeDisplayWindowTest : public ::testing::Test {
+class SizeDisplayWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     form->sTrackBar2->setValue(10);
     // Base 38 and a created 42 on plan 0 of the free trace: the rectangle
     // (100, 100) - (500, 400), 42 one centimetre larger on every line end.
     ProjectSizeText = QStringLiteral("38");
-    const float pts[5][2] = {{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}};
-    CutPlanPointCount = 5;
-    PlanLineCount[0][0] = 5;
-    for (int i = 0; i < 5; ++i) {
-      CutPlanX[0][0][i] = pts[i][0];
-      CutPlanY[0][0][i] = pts[i][1];
-      CutPlanLineKind[0][0][i] = 1;
-    }
+    testsupport::PutStraightPlan(0, 0, {{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}});
     plat::putField(SizeSlotNames[0][0][0], QStringLiteral("Base : 38"));
     plat::putField(SizeSlotNames[0][0][1], QStringLiteral("Taille créée : 42"));
     for (int k = 1; k <= 8; ++k) SizeSlotDifferences[0][0][1][k] = 1.0f;
-    form->measures().sComboBox15->setCurrentIndex(0);
-    form->measures().sComboBox14->clear();
-    form->measures().sComboBox14->addItem(QStringLiteral("1"));
-    form->measures().sComboBox14->setCurrentIndex(0);
+    testsupport::ChooseOnlyPlan(*form, 0);
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, false}, {QStringLiteral("Taille créée : 42"), 1, false}};
     CreatedSizeSelection = 1;
     sizes().showCreatedSizes();
     IsolationMode = 1;
     CheckedSizesDrawn = 0;
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
   }
 
   SizePanel& sizes() { return form->sizes(); }
@@ -90,8 +72,6 @@ class SizeDisplayWindowTest : public ::testing::Test {
     return image().region(box.translated(x - 10, y - 10)) == expected.region(box);
   }
 
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SizeDisplayWindowTest, ADoubleClickShowsTheSizeWithItsLabelsAndLegend) {
