@@ -24,6 +24,7 @@
 #include "measures/size_slots.h"
 #include "outlines/margins_panel.h"
 #include "outlines/outlines_state.h"
+#include "plans/cutting_plan_panel.h"
 #include "plans/link_correction_panel.h"
 #include "plans/plans_state.h"
 #include "platform/colors.h"
@@ -129,9 +130,11 @@ TEST_F(PlanRoadWindowTest, ASizeIsCreatedShownGrownByItsMarginAndUnlinkedAtACorn
   EXPECT_EQ(ProjectModified, 1);
   const QImage unlinked = image().region(QRect(0, 0, 1000, 1000));
   EXPECT_NE(linked, unlinked);
-  // The size and its margin are drawn again.
+  // The checked size and its margin are drawn again, the line marked in
+  // fuchsia over them.
   EXPECT_EQ(image().pixel(500, 300 - 78), plat::clGreen);
   EXPECT_EQ(image().pixel(500, 300 - 2 * 78), plat::clGreen);
+  EXPECT_EQ(image().pixel(500, 600), plat::clFuchsia);
 }
 
 }  // namespace

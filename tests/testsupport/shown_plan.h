@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
