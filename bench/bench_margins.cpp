@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -18,13 +19,18 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/measures_state.h"
 #include "measures/size_difference_panel.h"
 #include "measures/size_grading_state.h"
 #include "measures/size_panel.h"
+#include "measures/size_slots.h"
+#include "outlines/outlines_state.h"
 #include "outlines/margins.h"
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_state.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "projects/projects_state.h"
 
 using namespace talven;
 
@@ -72,6 +78,17 @@ int main(int argc, char** argv) {
   QStringList lines;
   for (int k = 1; k < 60; ++k) lines << QStringLiteral("P%1->P%2").arg(k - 1).arg(k);
   form->planLines().sComboBox1->addItems(lines);
+  // Base 38 and 40 created, both checked: each browse draws the piece, both
+  // outlines with their corner links (every line linked) and the legends.
+  BaseSize = CurrentSize = 38;
+  ProjectSizeText = QStringLiteral("38");
+  IsolationMode = 1;
+  plat::putField(SizeSlotNames[0][0][0], QStringLiteral("Base : 38"));
+  plat::putField(SizeSlotNames[0][0][1], QString::fromUtf8("Taille créée : 40"));
+  for (int e = 1; e < PlanLines; ++e) {
+    SizeSlotDifferences[0][0][1][e] = 0.5f;
+    SizeSlotLinkFlags[0][0][0][e] = SizeSlotLinkFlags[0][0][1][e] = 1;
+  }
   CreatedSizeList = {{QStringLiteral("Base : 38"), 0, true}, {QString::fromUtf8("Taille créée : 40"), 1, true}};
   CreatedSizeSelection = 1;
   form->sizes().showCreatedSizes();
@@ -82,8 +99,26 @@ int main(int argc, char** argv) {
     form->sizeDifferences().sUpDown2Click();
     browses.push_back(bench::msSince(start));
   }
-  std::printf("line browse (60-point plan, two sizes checked): median %.1f ms, worst %.1f ms (plan image: %d tiles drawn)\n",
-              bench::median(browses), bench::percentile(browses, 100), form->Image3->canvas().allocatedTiles());
+  // The outline of 40 stands half a centimetre (39 pixels) outside the
+  // piece's top point (2000, 1900): the browse drew real outlines.
+  const plat::Canvas& plan = form->Image3->canvas();
+  int outlinePixels = 0;
+  for (int y = 1900 - 60; y < 1900; ++y) outlinePixels += plan.pixel(2000, y) != plat::clWhite;
+  std::printf("line browse (60-point plan, two sizes checked): median %.1f ms, worst %.1f ms (plan image: %d tiles "
+              "drawn, %d outline pixels above the top point)\n",
+              bench::median(browses), bench::percentile(browses, 100), plan.allocatedTiles(), outlinePixels);
+  // With the seam margins shown, each size is drawn twice.
+  MarginsShown = 1;
+  std::fill(std::begin(MarginWidths), std::end(MarginWidths), 0.5f);
+  browses.clear();
+  for (int i = 0; i < runs; ++i) {
+    form->sizeDifferences().sUpDown2->setPosition(1 + 2 * i);
+    start = bench::Clock::now();
+    form->sizeDifferences().sUpDown2Click();
+    browses.push_back(bench::msSince(start));
+  }
+  std::printf("line browse with the seam margins shown: median %.1f ms, worst %.1f ms\n", bench::median(browses),
+              bench::percentile(browses, 100));
   form->close();
   return 0;
 }

@@ -33,6 +33,7 @@
 #include "outlines/margins_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/cutting_plan_panel.h"
 #include "plans/link_correction_panel.h"
 #include "plans/plan_commands.h"
 #include "plans/plan_lines_panel.h"
@@ -96,6 +97,7 @@ void TForm1::bindGrading() {
     plat::setFontColor(linkCorrections_->Label190, plat::clFuchsia);
     linkCorrections_->Label190->setText(text);
   };
+  calls.enableDimensions = [this](bool on) { cuttingPlan_->sSpeedButton27_dimension->setEnabled(on); };
   sizes_->setCalls(std::move(calls));
   plat::onClick(sizes_->sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
   LinkCorrectionPanel::Calls links;
@@ -180,6 +182,10 @@ void TForm1::bindGrading() {
     planLines_->sComboBox3->setEditText(PlanLineNameEntry(*plan, line));
   };
   editor.hideLinkPanel = [this] { linkCorrections_->hide(); };
+  editor.showLineName = [this](const QString& name) {
+    const QSignalBlocker quiet(planLines_->sComboBox3);
+    planLines_->sComboBox3->setEditText(name);
+  };
   sizeDifferences_->setCalls(std::move(editor));
   plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
   if (auto* b = controls().get<QToolButton>("sSpeedButton058")) plat::onClick(b, [this] { sSpeedButton058Click(); });

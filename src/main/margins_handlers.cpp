@@ -18,6 +18,7 @@
 #include "measures/size_difference_panel.h"
 #include "measures/size_grading_state.h"
 #include "measures/size_panel.h"
+#include "measures/size_slots.h"
 #include "outlines/margins.h"
 #include "outlines/margins_panel.h"
 #include "outlines/outlines_service.h"
@@ -60,6 +61,7 @@ void TForm1::bindMargins() {
 // "Ajouter une Marges sur la taille en cours": the margins panel on the
 // size selected, filled with the plan's points and lines.
 void TForm1::sSpeedButton06800Click() {
+  ReselectCreatedSize();
   for (CreatedSizeItem& item : CreatedSizeList) item.checked = false;
   sizes_->showCreatedSizes();
   QListWidget* sizeList = sizes_->CheckListBox6;

@@ -68,6 +68,8 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   sComboBox5->setEnabled(false);
   sComboBox5->setGeometry(60, 42, 220, 22);
   sComboBox5->hide();
+  Label117 = label(this, "Label117", "");
+  Label117->setGeometry(60, 44, 220, 20);
   sUpDown2 = plat::named(new plat::UpDown(this), "sUpDown2");
   sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
   sUpDown2->setRange(0, PlanLines + 1);
@@ -193,7 +195,11 @@ void SizeDifferencePanel::sUpDown2Click() {
   const bool selected = CreatedSizeSelection >= 0 && CreatedSizeSelection < int(CreatedSizeList.size());
   if (selected) CreatedSizeList[CreatedSizeSelection].checked = true;
   if (calls_.refreshCreatedSizes) calls_.refreshCreatedSizes();
-  sComboBox5->setEditText(PlanLineNameEntry(*p, line));
+  const QString name = PlanLineNameEntry(*p, line);
+  sComboBox5->setEditText(name);
+  if (calls_.showLineName) calls_.showLineName(name);
+  plat::setFontColor(Label117, plat::clFuchsia);
+  Label117->setText(name);
   const float* length = CutPlanLineLength[p->view][p->plan];
   const float* angle = CutPlanChordAngle[p->view][p->plan];
   if (calls_.showLineReadings) calls_.showLineReadings(plat::singleToStr(length[line]), std::nullopt);

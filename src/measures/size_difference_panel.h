@@ -54,6 +54,8 @@ class SizeDifferencePanel : public QWidget {
     // walked (1-based, 0 none) with its name, its browser at 0.
     std::function<void(int)> walkEnded;
     std::function<void()> hideLinkPanel;        // the angular-link panel sPanel57
+    // The name of the line browsed into the line panel's name box.
+    std::function<void(const QString&)> showLineName;
   };
 
   explicit SizeDifferencePanel(QWidget* parent = nullptr);
@@ -62,6 +64,7 @@ class SizeDifferencePanel : public QWidget {
   QLabel* sLabel32 = nullptr;
   QLabel* Label105 = nullptr;
   QComboBox* sComboBox5 = nullptr;
+  QLabel* Label117 = nullptr;  // the name of the line browsed, in fuchsia
   QLabel* Label99 = nullptr;
   QLabel* Label101 = nullptr;
   QLabel* Label110 = nullptr;

@@ -184,7 +184,17 @@ void SizePanel::CheckListBox6Click() {
   sLabel31->setText(QString::number(CheckListBox6->count()));
   if (CheckListBox6->count() == 0) return;
   sSpeedButton0582->setEnabled(true);
+  if (calls_.enableDimensions) calls_.enableDimensions(false);
   if (calls_.setPlanPen) calls_.setPlanPen(CheckListBox6->currentRow() == 0);
+  // The plan's dimensions give way to the size: the image is cleared and
+  // the size drawn alone.
+  if (CutPlanDimensionsShown == 1) {
+    outlinesService().ClearPlanImage();
+    outlinesService().DrawSizeOutline();
+    if (MarginsShown == 1) outlinesService().DrawSizeMarginOutline();
+    if (IsolationMode == 1) outlinesService().DrawSizeLegend();
+    CutPlanDimensionsShown = 0;
+  }
   for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(false);
   if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());
 }
@@ -193,6 +203,7 @@ void SizePanel::CheckListBox6DblClick() {
   const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
   const int item = CheckListBox6->currentRow();
   if (!plan || CheckListBox6->count() == 0 || item < 0) return;
+  if (calls_.enableDimensions) calls_.enableDimensions(true);
   if (!ShowCreatedSize(*plan, item)) return;
   if (GradingChangedForOutline == 1) outlinesService().ClearPlanImage();
   outlinesService().DrawSizeOutline();

@@ -45,6 +45,8 @@ class SizePanel : public QWidget {
     std::function<void()> sizeShown;
     // The size selected in the list (its text), for "Sur :" of the link panel.
     std::function<void(const QString&)> sizeSelected;
+    // The plan page's dimension button (sSpeedButton27_dimension) on or off.
+    std::function<void(bool)> enableDimensions;
   };
 
   explicit SizePanel(QWidget* parent = nullptr);

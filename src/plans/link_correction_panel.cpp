@@ -176,9 +176,11 @@ void LinkCorrectionPanel::redrawPlan() {
   if (GradedOutlineShown == 1) outlinesService().DrawSizeOutline();
 }
 
+// The line marked over what the plan image shows: the sizes just drawn
+// stay.
 void LinkCorrectionPanel::highlight(int line) {
   DrawCursor = line;
-  if (lines_ && line >= 1) lines_->highlight(line);
+  if (lines_ && line >= 1) lines_->markLine(line);
 }
 
 void LinkCorrectionPanel::redrawCheckedSizes() {

@@ -38,6 +38,7 @@
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
@@ -53,13 +54,10 @@ struct QuietPlans : PlansService {
   int checkedRedraws = 0;
 };
 
-class SizeDifferenceWindowTest : public ::testing::Test {
+class SizeDifferenceWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     setPlansService(&plans);
     // Base 40; size 38 created and shown; a piece of 3 points whose line 1
     // is "Tour de taille" (34 "64,0", 36 "66,0", 38 "68,5").
@@ -80,10 +78,7 @@ class SizeDifferenceWindowTest : public ::testing::Test {
     plat::putField(MeasurementTable.SizeValue[1][3], QStringLiteral("66,0"));
     plat::putField(MeasurementTable.SizeValue[2][3], QStringLiteral("68,5"));
     for (int c = 3; c < MeasureSizes; ++c) plat::putField(MeasurementTable.SizeValue[c][3], QStringLiteral("70"));
-    form->measures().sComboBox15->setCurrentIndex(0);
-    form->measures().sComboBox14->clear();
-    form->measures().sComboBox14->addItem(QStringLiteral("1"));
-    form->measures().sComboBox14->setCurrentIndex(0);
+    testsupport::ChooseOnlyPlan(*form, 0);
     CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QString::fromUtf8("Taille créée : 38"), 1, true}};
     CreatedSizeSelection = 1;
     plat::putField(SizeSlotNames[0][0][1], QString::fromUtf8("Taille créée : 38"));
@@ -94,18 +89,13 @@ class SizeDifferenceWindowTest : public ::testing::Test {
     setPlansService(nullptr);
     ProjectModified = 0;
     MeasureTableChanged = 0;
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
+    closeWindow();
   }
   SizeDifferencePanel& editor() { return form->sizeDifferences(); }
   static QString cell(int column, int row) { return plat::getField(MeasurementTable.SizeValue[column][row]); }
 
   testsupport::TempHome home;
   QuietPlans plans;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) {

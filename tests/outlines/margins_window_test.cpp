@@ -37,7 +37,7 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/project_record.h"
-#include "shown_plan.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -62,16 +62,13 @@ void Send(QWidget* w, QEvent::Type type, QPoint at) {
   QApplication::sendEvent(w, &e);
 }
 
-class MarginsWindowTest : public ::testing::Test {
+class MarginsWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     setOutlinesService(&outlines);
     // A piece of 5 points (4 lines); base 38 with size 40 created.
-    outlinestest::PutSquarePlan(*form, 5);
+    testsupport::PutSquarePlan(*form, 5);
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, true}, {QString::fromUtf8("Taille créée : 40"), 1, true}};
     CreatedSizeSelection = 1;
     plat::putField(SizeSlotNames[0][0][1], QString::fromUtf8("Taille créée : 40"));
@@ -80,11 +77,8 @@ class MarginsWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     setOutlinesService(nullptr);
-    form->close();
-    form.reset();
-    messages.reset();
     LanguageIndex = 0;
-    ResetAllState(StateReset::Start);
+    closeWindow();
   }
   MarginsPanel& panel() { return form->margins(); }
   void open() {
@@ -100,8 +94,6 @@ class MarginsWindowTest : public ::testing::Test {
 
   testsupport::TempHome home;
   RecordingOutlines outlines;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(MarginsWindowTest, TheOpenerPlacesAndFillsThePanelOnTheSelectedSize) {
@@ -136,6 +128,22 @@ TEST_F(MarginsWindowTest, TheOpenerPlacesAndFillsThePanelOnTheSelectedSize) {
   EXPECT_EQ(outlines.calls, QStringList({"size", "size margin"}));
   EXPECT_EQ(MarginActive, 1);
   EXPECT_TRUE(form->sizes().sSpeedButton46002->isEnabled());
+}
+
+TEST_F(MarginsWindowTest, TheOpenerComesBackToTheSizeLastShown) {
+  CreatedSizeList.push_back({QString::fromUtf8("Taille créée : 44"), 2, true});
+  plat::putField(SizeSlotNames[0][0][2], QString::fromUtf8("Taille créée : 44"));
+  DisplayedSizeItem = 2;  // 44 was shown last; the list stands on 40
+  form->sizes().showCreatedSizes();
+  ASSERT_EQ(form->sizes().CheckListBox6->currentRow(), 1);
+  open();
+  EXPECT_EQ(form->sizes().CheckListBox6->currentRow(), 2);
+  EXPECT_EQ(CreatedSizeSelection, 2);
+  EXPECT_EQ(DisplayedSizeText, QStringLiteral("44"));
+  EXPECT_EQ(panel().sLabel38->text(), QStringLiteral("Marge sur Taille: 44"));
+  // Only the size shown is checked again.
+  EXPECT_EQ(form->sizes().CheckListBox6->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(form->sizes().CheckListBox6->item(2)->checkState(), Qt::Checked);
 }
 
 TEST_F(MarginsWindowTest, TheDefaultMarginsSplitTheUniformLengthOverEveryEntry) {

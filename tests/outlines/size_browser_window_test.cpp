@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
@@ -21,11 +22,12 @@
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
+#include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
-#include "shown_plan.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
@@ -42,16 +44,13 @@ struct CountingPlans : PlansService {
   int checked = 0, base = 0;
 };
 
-class SizeBrowserWindowTest : public ::testing::Test {
+class SizeBrowserWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     setPlansService(&plans);
     form->sTrackBar2->setValue(10);
-    outlinestest::PutSquarePlan(*form, 4);
+    testsupport::PutSquarePlan(*form, 4);
     for (int i = 0; i < 4; ++i) {
       CutPlanLineLength[0][0][i] = 5.13f * i;
       CutPlanChordAngle[0][0][i] = 90.0f * i;
@@ -63,10 +62,7 @@ class SizeBrowserWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     setPlansService(nullptr);
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
+    closeWindow();
   }
   void sizes(int selected) {
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, true},
@@ -88,8 +84,6 @@ class SizeBrowserWindowTest : public ::testing::Test {
 
   testsupport::TempHome home;
   CountingPlans plans;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SizeBrowserWindowTest, BrowsingWrapsAndKeepsOnlyTheBaseAndTheSelectedSizeChecked) {
@@ -105,6 +99,9 @@ TEST_F(SizeBrowserWindowTest, BrowsingWrapsAndKeepsOnlyTheBaseAndTheSelectedSize
   }
   EXPECT_EQ(DisplayedGradeSize, 44);
   EXPECT_EQ(form->sizeDifferences().sComboBox5->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->planLines().sComboBox3->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->sizeDifferences().Label117->text(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(plat::fromQColor(form->sizeDifferences().Label117->palette().color(QPalette::WindowText)), plat::clFuchsia);
   EXPECT_EQ(form->planLines().sEdit2->text(), QStringLiteral("10,26"));
   EXPECT_EQ(form->planLines().sEdit1->text(), QStringLiteral("180"));
   EXPECT_EQ(CheckedSizesDrawn, 0);
@@ -129,6 +126,8 @@ TEST_F(SizeBrowserWindowTest, WithoutCreatedSizesOnlyTheNameAndTheLengthAreShown
   form->planLines().sEdit1->setText(QStringLiteral("unchanged"));
   browse(2);
   EXPECT_EQ(form->sizeDifferences().sComboBox5->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->planLines().sComboBox3->currentText(), QStringLiteral("Tour de taille"));
+  EXPECT_EQ(form->sizeDifferences().Label117->text(), QStringLiteral("Tour de taille"));
   EXPECT_EQ(form->planLines().sEdit2->text(), QStringLiteral("10,26"));
   EXPECT_EQ(form->planLines().sEdit1->text(), QStringLiteral("unchanged"));
   EXPECT_EQ(plans.base, 0);

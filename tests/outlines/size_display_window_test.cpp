@@ -21,6 +21,7 @@
 #include "outlines/outline_engine.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/cutting_plan_panel.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/widgets.h"
@@ -28,48 +29,30 @@
 #include "printing/text_attributes.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
+#include "testsupport/shown_plan.h"
 
 using namespace talven;
 
 namespace {
 
-class SizeDisplayWindowTest : public ::testing::Test {
+class SizeDisplayWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    messages->clear();
+    openWindow(false);
     form->sTrackBar2->setValue(10);
     // Base 38 and a created 42 on plan 0 of the free trace: the rectangle
     // (100, 100) - (500, 400), 42 one centimetre larger on every line end.
     ProjectSizeText = QStringLiteral("38");
-    const float pts[5][2] = {{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}};
-    CutPlanPointCount = 5;
-    PlanLineCount[0][0] = 5;
-    for (int i = 0; i < 5; ++i) {
-      CutPlanX[0][0][i] = pts[i][0];
-      CutPlanY[0][0][i] = pts[i][1];
-      CutPlanLineKind[0][0][i] = 1;
-    }
+    testsupport::PutStraightPlan(0, 0, {{100, 100}, {500, 100}, {500, 400}, {100, 400}, {100, 100}});
     plat::putField(SizeSlotNames[0][0][0], QStringLiteral("Base : 38"));
     plat::putField(SizeSlotNames[0][0][1], QStringLiteral("Taille créée : 42"));
     for (int k = 1; k <= 8; ++k) SizeSlotDifferences[0][0][1][k] = 1.0f;
-    form->measures().sComboBox15->setCurrentIndex(0);
-    form->measures().sComboBox14->clear();
-    form->measures().sComboBox14->addItem(QStringLiteral("1"));
-    form->measures().sComboBox14->setCurrentIndex(0);
+    testsupport::ChooseOnlyPlan(*form, 0);
     CreatedSizeList = {{QStringLiteral("Base : 38"), 0, false}, {QStringLiteral("Taille créée : 42"), 1, false}};
     CreatedSizeSelection = 1;
     sizes().showCreatedSizes();
     IsolationMode = 1;
     CheckedSizesDrawn = 0;
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
   }
 
   SizePanel& sizes() { return form->sizes(); }
@@ -89,8 +72,6 @@ class SizeDisplayWindowTest : public ::testing::Test {
     return image().region(box.translated(x - 10, y - 10)) == expected.region(box);
   }
 
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(SizeDisplayWindowTest, ADoubleClickShowsTheSizeWithItsLabelsAndLegend) {
@@ -157,6 +138,44 @@ TEST_F(SizeDisplayWindowTest, TheCheckedSizesAreDrawnTogetherWithStackedLegends)
   EXPECT_EQ(sizes().CheckListBox6->currentRow(), 1);
   EXPECT_FALSE(sizes().sSpeedButton04620->isEnabled());
   EXPECT_FALSE(sizes().sSpeedButton06800->isEnabled());
+}
+
+TEST_F(SizeDisplayWindowTest, AClickOverThePlansDimensionsDrawsTheSizeAloneAndADoubleClickGivesThemBack) {
+  QToolButton* dimensions = form->cuttingPlan().sSpeedButton27_dimension;
+  showItem(1);
+  EXPECT_TRUE(dimensions->isEnabled());
+  // Without the dimensions a click draws nothing.
+  image().setPixel(3000, 3000, plat::clRed);
+  sizes().CheckListBox6Click();
+  EXPECT_FALSE(dimensions->isEnabled());
+  EXPECT_EQ(image().pixel(3000, 3000), plat::clRed);
+
+  // Over the dimensions: the image cleared, the shown size drawn with its
+  // legend, the dimensions gone.
+  CutPlanDimensionsShown = 1;
+  image().clear(plat::clWhite);
+  image().setPixel(3000, 3000, plat::clRed);
+  sizes().CheckListBox6Click();
+  EXPECT_EQ(CutPlanDimensionsShown, 0);
+  EXPECT_EQ(image().pixel(3000, 3000), plat::clWhite);
+  EXPECT_EQ(image().pixel(300, 22), plat::clSkyBlue);
+  EXPECT_EQ(image().pixel(578, 200), plat::clSkyBlue);
+  EXPECT_TRUE(legendAt(QStringLiteral("Taille : 42"), 30, 30));
+  EXPECT_FALSE(dimensions->isEnabled());
+  for (QToolButton* b : {sizes().sSpeedButton04620, sizes().sSpeedButton06800, sizes().sSpeedButton31_correction})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+  // With margins shown the size's grown outline comes too.
+  MarginsShown = 1;
+  std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.0f);
+  for (int i = 0; i < 5; ++i) CutPlanY[0][0][i] += 300;
+  CutPlanDimensionsShown = 1;
+  sizes().CheckListBox6Click();
+  EXPECT_EQ(image().pixel(300, 400 - 78), plat::clSkyBlue);
+  EXPECT_EQ(image().pixel(300, 400 - 2 * 78), plat::clSkyBlue);
+
+  showItem(1);
+  EXPECT_TRUE(dimensions->isEnabled());
 }
 
 TEST_F(SizeDisplayWindowTest, WithoutASelectedItemNothingChanges) {

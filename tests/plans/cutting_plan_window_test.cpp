@@ -28,6 +28,7 @@
 #include "projects/project_record.h"
 #include "projects/project_record_state.h"
 #include "projects/projects_state.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -38,29 +39,14 @@ constexpr float kTri[4][2] = {{1000, 1000}, {2000, 1500}, {1000, 2000}, {1000, 1
 
 QRgb Rgb(plat::TColor c) { return plat::toQColor(c).rgb(); }
 
-class CuttingPlanWindowTest : public ::testing::Test {
+class CuttingPlanWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    form->Francais1Click();
+    openWindow(true);
     form->sTrackBar2->setValue(10);  // the plan at full size: image = model
-    messages->clear();
     ClearFigure();
     for (int k = 0; k < 3; ++k) AppendFigureLine(kTri[k][0], kTri[k][1], kTri[k + 1][0], kTri[k + 1][1]);
-    // The views as the page preparation lists them.
-    QComboBox* views = m().sComboBox15;
-    views->clear();
-    views->addItem(QStringLiteral("Sélection"), 0);
-    views->addItem(QStringLiteral("Face"), 1);
-    views->setCurrentIndex(1);
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
+    testsupport::ListFaceView(*form);
   }
   MeasuresPanel& m() { return form->measures(); }
   CuttingPlanPanel& page() { return form->cuttingPlan(); }
@@ -78,8 +64,6 @@ class CuttingPlanWindowTest : public ::testing::Test {
     }
   }
   testsupport::TempHome home;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(CuttingPlanWindowTest, NewSelectStoreAndIsolateATriangle) {

@@ -44,6 +44,7 @@
 #include "projects/new_project_panel.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -59,21 +60,14 @@ QByteArray ReadFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class PlanPageWindowTest : public ::testing::Test {
+class PlanPageWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    form->Francais1Click();
-    messages->clear();
+    openWindow(true);
   }
   void TearDown() override {
     plat::setWriteFaultHook({});
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
+    closeWindow();
   }
   MeasuresPanel& m() { return form->measures(); }
   CuttingPlanPanel& page() { return form->cuttingPlan(); }
@@ -98,27 +92,11 @@ class PlanPageWindowTest : public ::testing::Test {
   }
   // The shown plan: view 1, plan 0, with these points.
   void showPlan(std::initializer_list<std::pair<float, float>> points) {
-    int i = 0;
-    for (auto [x, y] : points) {
-      CutPlanX[1][0][i] = x;
-      CutPlanY[1][0][i] = y;
-      CutPlanLineKind[1][0][i] = 1;
-      ++i;
-    }
-    CutPlanPointCount = i;
-    PlanLineCount[1][0] = i;
-    QComboBox* views = m().sComboBox15;
-    views->clear();
-    views->addItem(QStringLiteral("Sélection"), 0);
-    views->addItem(QStringLiteral("Face"), 1);
-    views->setCurrentIndex(1);
-    m().sComboBox14->clear();
-    m().sComboBox14->addItem(QStringLiteral("Isolation 1"), 0);
-    m().sComboBox14->setCurrentIndex(0);
+    testsupport::PutStraightPlan(1, 0, points);
+    testsupport::ListFaceView(*form);
+    testsupport::ChooseOnlyPlan(*form, 1, QStringLiteral("Isolation 1"), 0);
   }
   testsupport::TempHome home;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(PlanPageWindowTest, ZoomButtonsStayWithinOneToTenAndSizeThePlanImage) {

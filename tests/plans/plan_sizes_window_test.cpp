@@ -38,6 +38,7 @@
 #include "projects/project_record.h"
 #include "projects/project_record_state.h"
 #include "projects/projects_state.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -49,43 +50,20 @@ namespace {
 constexpr int kView = 1;  // "Face"
 constexpr int kPlan = 0;
 
-class PlanSizesWindowTest : public ::testing::Test {
+class PlanSizesWindowTest : public testsupport::MainWindowTest {
  protected:
   void SetUp() override {
-    ResetAllState(StateReset::Start);
-    messages = std::make_unique<plat::ScriptedMessageService>();
-    form = std::make_unique<TForm1>();
-    form->Francais1Click();
+    openWindow(true);
     form->sTrackBar2->setValue(10);
-    messages->clear();
-    QComboBox* views = form->measures().sComboBox15;
-    views->clear();
-    views->addItem(QStringLiteral("Sélection"), 0);
-    views->addItem(QStringLiteral("Face"), 1);
-    views->setCurrentIndex(1);
-    QComboBox* plans = form->measures().sComboBox14;
-    plans->clear();
-    plans->addItem(QStringLiteral("Isolation 1"), kPlan);
-    plans->setCurrentIndex(0);
+    testsupport::ListFaceView(*form);
+    testsupport::ChooseOnlyPlan(*form, 1, QStringLiteral("Isolation 1"), kPlan);
     ProjectSizeText = QStringLiteral("38");
     BaseSize = CurrentSize = 38;
     // A plan of 5 points: 4 lines, line L named "Ligne L".
-    CutPlanPointCount = PlanLineCount[kView][kPlan] = 5;
-    const float xy[5][2] = {{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}, {1000, 1000}};
-    for (int i = 0; i < 5; ++i) {
-      CutPlanX[kView][kPlan][i] = xy[i][0];
-      CutPlanY[kView][kPlan][i] = xy[i][1];
-      CutPlanLineKind[kView][kPlan][i] = 1;
-      CutPlanLineLength[kView][kPlan][i] = 10.0f + i;
-    }
+    testsupport::PutStraightPlan(kView, kPlan, {{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}, {1000, 1000}});
+    for (int i = 0; i < 5; ++i) CutPlanLineLength[kView][kPlan][i] = 10.0f + i;
     for (int l = 1; l < 5; ++l) plat::putField(PlanLineNames[kView][kPlan][l], QStringLiteral("Ligne %1").arg(l));
     CutPlanReady = 1;
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    messages.reset();
-    ResetAllState(StateReset::Start);
   }
   SizePanel& sizes() { return form->sizes(); }
   LinkCorrectionPanel& links() { return form->linkCorrections(); }
@@ -108,8 +86,6 @@ class PlanSizesWindowTest : public ::testing::Test {
     return v;
   }
   testsupport::TempHome home;
-  std::unique_ptr<plat::ScriptedMessageService> messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(PlanSizesWindowTest, DeletingASizeAsksThenEmptiesItsSlotAndKeepsTheOthers) {
