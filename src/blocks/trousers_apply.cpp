@@ -11,23 +11,13 @@
 
 namespace talven {
 
-const std::array<const char*, TrousersSegmentCount> TrousersSegmentEdits = {
-    "sEdit_MN_MP_NP",  "sEdit_NO_NP_OP",   "sEdit_OP_OP_QP",   "sEdit_PQ_PP_QP",   "sEdit66_MQ_MP_QP",
-    "sEdit_AB",        "sEdit_AM",         "sEdit_MB",         "sEdit25_CD",       "sEdit_ND",
-    "sEditCN",         "sEdit26_EH",       "sEdit_QH",         "sEdit_EF",         "sEdit14_EG",
-    "sEdit_IJ",        "sEdit_PJ",         "sEdit_KL",         "sEdit_QL",         "sEdit38_AP_BP",
-    "sEdit43_AP_MP",   "sEdit65_MP_BP",    "sEdit14_DeltaX_F", "sEdit16_deltaY_F", "sEdit39_CP_DP",
-    "sEdit44_NP_DP",   "sEdit63_CP_NP",    "sEdit40_EP_HP",    "sEdit45_OP_HP",    "sEdit51_EP_FP",
-    "sEdit14_EP_GP",   "sEdit41_IP_JP",    "sEdit46_PP_JP",    "sEdit42_KP_LP",    "sEdit47_QP_LP",
-    "sEdit16_taille_hanche_pantalon_1", "sEdit14_montant_pantalon_1", "sEdit18_hauteur_genoux_pantalon_1",
-    "sEdit17_taille_chevile_pantalon_1"};
-
 namespace {
 
 // The four heights of the leg: the window's, the measurement panel's and the
 // dressing bust's edits.
-constexpr const char* kWindowHeights[4] = {"sEdit16_taille_hanche_pantalon_1", "sEdit14_montant_pantalon_1",
-                                           "sEdit18_hauteur_genoux_pantalon_1", "sEdit17_taille_chevile_pantalon_1"};
+constexpr const char* kWindowHeights[4] = {
+    TrousersSegmentEdits[TrousersMeasureFirst], TrousersSegmentEdits[TrousersMeasureFirst + 1],
+    TrousersSegmentEdits[TrousersMeasureFirst + 2], TrousersSegmentEdits[TrousersMeasureFirst + 3]};
 constexpr const char* kMeasureHeights[4] = {"sEdit16_taille_hanche_pantalon", "sEdit14_montant_pantalon",
                                             "sEdit18_hauteur_genoux_pantalon", "sEdit17_taille_chevile_pantalon"};
 constexpr const char* kBustHeights[4] = {"sEdit16_taille_hanche", "sEdit14_montant", "sEdit18_hauteur_genoux",
@@ -39,14 +29,17 @@ struct Side {
   const char *AB, *AM, *MB, *Ax, *Ay, *CD, *ND, *CN, *EH, *OH, *GO, *EG, *IJ, *PJ, *KL, *QL;
   int sAB, sAM, sMB, sCD, sND, sEH, sOH, sIJ, sKL, sQL;
 };
-constexpr Side kFront{"sEdit_AB",   "sEdit_AM",   "sEdit_MB", "sEdit14_DeltaX_F", "sEdit16_deltaY_F", "sEdit25_CD",
-                      "sEdit_ND",   "sEditCN",    "sEdit26_EH", "sEdit_QH",       "sEdit_GO",         "sEdit14_EG",
-                      "sEdit_IJ",   "sEdit_PJ",   "sEdit_KL", "sEdit_QL",         0, 1, 2, 3, 4, 6, 7, 10, 12, 13};
-constexpr Side kBack{"sEdit38_AP_BP", "sEdit43_AP_MP", "sEdit65_MP_BP", "sEdit14_DeltaX_D", "sEdit16_deltaY_D",
-                     "sEdit39_CP_DP", "sEdit44_NP_DP", "sEdit63_CP_NP", "sEdit40_EP_HP",    "sEdit45_OP_HP",
-                     "sEdit50_GP_OP", "sEdit14_EP_GP", "sEdit41_IP_JP", "sEdit46_PP_JP",    "sEdit42_KP_LP",
-                     "sEdit47_QP_LP", 14, 15, 16, 19, 20, 22, 23, 26, 28, 29};
-constexpr int kShiftXSlot = 17, kShiftYSlot = 18;
+constexpr Side SideOf(const TrousersViewFields& v) {
+  return {v.segment(trAB), v.segment(trAM), v.segment(trMB), v.shiftX,           v.shiftY,
+          v.segment(trCD), v.segment(trND), v.segment(trCN), v.segment(trEH),    v.segment(trOH),
+          v.segment(trGO), v.segment(trEG), v.segment(trIJ), v.segment(trPJ),    v.segment(trKL),
+          v.segment(trQL), v.slotOf[trAB], v.slotOf[trAM], v.slotOf[trMB], v.slotOf[trCD],
+          v.slotOf[trND],  v.slotOf[trEH], v.slotOf[trOH], v.slotOf[trIJ], v.slotOf[trKL],
+          v.slotOf[trQL]};
+}
+constexpr Side kFront = SideOf(TrousersFrontFields);
+constexpr Side kBack = SideOf(TrousersBackFields);
+constexpr int kShiftXSlot = TrousersFrontFields.shiftSlotOf[0], kShiftYSlot = TrousersFrontFields.shiftSlotOf[1];
 
 // A text that is not a number ends "Appliquer" once its report is shown.
 struct NotANumber {};

@@ -6,21 +6,10 @@
 #pragma once
 
 #include <QString>
-#include <array>
+
+#include "blocks/trousers_fields.h"
 
 namespace talven {
-
-constexpr int TrousersSegmentCount = 39;
-// The edit of each slot of TrousersSegmentPrevious ("M N" ... "Q' L'", then
-// the window's hip, crotch, knee and ankle heights).
-extern const std::array<const char*, TrousersSegmentCount> TrousersSegmentEdits;
-// The first of the four window heights among them.
-constexpr int TrousersMeasureFirst = 35;
-// The slots of TrousersSegmentBase taken from the edits (0 "A B" ... 33 the
-// window's ankle height): the same edits as TrousersSegmentEdits from "A B"
-// on, five places earlier.
-constexpr int TrousersBaseSlots = 34;
-inline const char* TrousersBaseSlotEdit(int slot) { return TrousersSegmentEdits[static_cast<std::size_t>(slot + 5)]; }
 
 // What "Appliquer" and the reset need of the window: edits by their design
 // names, buttons, the block build and the repaint.

@@ -18,47 +18,19 @@ namespace {
 // The crease line, display pixels at zoom 1.
 constexpr float kCrease = 330.0f;
 
-// The fields of one view: the segments in the order of
-// TrousersSegmentValues, the shifts, and the slot of each segment (-1 none).
-struct ViewFields {
-  const char* segments[TrousersViewSegments];
-  int slotOf[TrousersViewSegments];
-  const char* shiftX;
-  const char* shiftY;
-  int shiftSlotOf[2];  // -1: the back shifts have no slot
-  const char* curve;
-  int labelLeft;
-};
-
-const ViewFields kFront = {
-    {"sEdit_AB", "sEdit_AM", "sEdit_MB", "sEdit25_CD", "sEdit_ND", "sEditCN", "sEdit26_EH", "sEdit_QH", "sEdit_GO",
-     "sEdit_EF", "sEdit14_EG", "sEdit_IJ", "sEdit_PJ", "sEdit_KL", "sEdit_QL"},
-    {0, 1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10, 11, 12, 13},
-    "sEdit14_DeltaX_F",
-    "sEdit16_deltaY_F",
-    {17, 18},
-    "sCheckBox23",
-    126};
-const ViewFields kBack = {
-    {"sEdit38_AP_BP", "sEdit43_AP_MP", "sEdit65_MP_BP", "sEdit39_CP_DP", "sEdit44_NP_DP", "sEdit63_CP_NP",
-     "sEdit40_EP_HP", "sEdit45_OP_HP", "sEdit50_GP_OP", "sEdit51_EP_FP", "sEdit14_EP_GP", "sEdit41_IP_JP",
-     "sEdit46_PP_JP", "sEdit42_KP_LP", "sEdit47_QP_LP"},
-    {14, 15, 16, 19, 20, 21, 22, 23, -1, 24, 25, 26, 27, 28, 29},
-    "sEdit14_DeltaX_D",
-    "sEdit16_deltaY_D",
-    {-1, -1},
-    "sCheckBox24",
-    350};
+using ViewFields = TrousersViewFields;
+constexpr const ViewFields& kFront = TrousersFrontFields;
+constexpr const ViewFields& kBack = TrousersBackFields;
 
 // The segments the user may type in while their view is active (indexes
 // into ViewFields::segments): AB, AM, MB, CD, ND, EH, OH, IJ, KL.
 constexpr int kEditable[] = {0, 1, 2, 3, 4, 6, 7, 11, 13};
 
-constexpr const char* kHeights[5] = {"sEdit_MN_MP_NP", "sEdit_NO_NP_OP", "sEdit_OP_OP_QP", "sEdit_PQ_PP_QP",
-                                     "sEdit66_MQ_MP_QP"};
+// The heights of the leg, their sum last.
+constexpr const char* LegHeightEdit(int i) { return TrousersSegmentEdits[static_cast<std::size_t>(i)]; }
 
 void EnableView(BaseBuilderWindow& w, const ViewFields& v, bool on) {
-  for (int i : kEditable) w.setEnabled(v.segments[i], on);
+  for (int i : kEditable) w.setEnabled(v.segment(i), on);
   w.setEnabled(v.shiftX, on);
   w.setEnabled(v.shiftY, on);
 }
@@ -263,19 +235,19 @@ void BuildTrousersBlock(BaseBuilderWindow& w) {
   const double heights[4] = {levels[0], levels[1] - levels[0], levels[2] - levels[1], levels[3] - levels[2]};
   double sum = 0;
   for (int i = 0; i < 4; ++i) {
-    w.setText(kHeights[i], plat::floatToStr(heights[i]));
-    sum += FieldFloor(w, kHeights[i]);
+    w.setText(LegHeightEdit(i), plat::floatToStr(heights[i]));
+    sum += FieldFloor(w, LegHeightEdit(i));
   }
-  w.setText(kHeights[4], plat::floatToStr(sum));
+  w.setText(LegHeightEdit(TrousersHeightCount - 1), plat::floatToStr(sum));
 
   // 7, 8. The leg of the active view.
   if (view) {
     const TrousersPoints p = ComputeTrousersPoints(m, back, BustKeyPoints.Y[7], BustKeyPoints.Y[4], PixelsPerCm);
     const auto values = TrousersSegmentValues(p, PixelsPerCm);
-    for (int i = 0; i < TrousersViewSegments; ++i) w.setText(view->segments[i], plat::floatToStr(values[i]));
+    for (int i = 0; i < TrousersViewSegments; ++i) w.setText(view->segment(i), plat::floatToStr(values[i]));
     WriteTrousersFigure(p, m.curve);
     for (int i = 0; i < TrousersViewSegments; ++i)
-      if (view->slotOf[i] >= 0) TrousersSegmentBase[view->slotOf[i]] = FieldFloor(w, view->segments[i]);
+      if (view->slotOf[i] >= 0) TrousersSegmentBase[view->slotOf[i]] = FieldFloor(w, view->segment(i));
     if (view->shiftSlotOf[0] >= 0) {
       TrousersSegmentBase[view->shiftSlotOf[0]] = FieldFloor(w, view->shiftX);
       TrousersSegmentBase[view->shiftSlotOf[1]] = FieldFloor(w, view->shiftY);

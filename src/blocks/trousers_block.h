@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "blocks/trousers_fields.h"
+
 namespace talven {
 
 class BaseBuilderWindow;
@@ -35,9 +37,8 @@ struct TrousersPoints {
   float crotch = 0;  // e (e'), cm
 };
 
-// The segment texts of one view, in the order of the window's rows:
-// AB, AM, MB, CD, ND, CN, EH, OH, GO, EF, EG, IJ, PJ, KL, QL.
-constexpr int TrousersViewSegments = 15;
+// The segment texts of one view are in the order of the window's rows
+// (TrousersRow): AB, AM, MB, CD, ND, CN, EH, OH, GO, EF, EG, IJ, PJ, KL, QL.
 
 // The leg of the front (back false) or back view from `m` with the waist
 // levels Y7 and Y4 of the bust (model units) and `pixelsPerCm`.

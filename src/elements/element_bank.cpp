@@ -154,7 +154,7 @@ namespace {
 // control point.
 template <class F>
 void ForTraceCopyMembers(F&& f) {
-  TFigureSnapshot& c = TraceCopyBuffer.Arrays;
+  TFigureSnapshot& c = ElementTraceCopy;
   f(c.X, FigureX);
   f(c.Y, FigureY);
   f(c.LineFlag, FigureLineFlag);
@@ -171,12 +171,12 @@ void ForTraceCopyMembers(F&& f) {
 
 void TakeTraceCopy() {
   ForTraceCopyMembers([](float* copy, const float* figure) { std::memcpy(copy, figure, sizeof(float) * FigureCapacity); });
-  MouldTraceState.FigureTop = FigureTop;
+  ElementTraceCopyTop = FigureTop;
 }
 
 void GiveTraceCopyBack() {
   ForTraceCopyMembers([](const float* copy, float* figure) { std::memcpy(figure, copy, sizeof(float) * FigureCapacity); });
-  const int top = MouldTraceState.FigureTop;
+  const int top = ElementTraceCopyTop;
   FigureTop = top < 0 ? 0 : top > FigureCapacity ? FigureCapacity : top;
   AddedElementCount = ShownElementNumber;
 }

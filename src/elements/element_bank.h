@@ -72,9 +72,10 @@ void LoadBankElementCount(std::int32_t stored);
 // ---- The trace copy ---------------------------------------------------------
 
 // X, Y, LineFlag, the four reserved values, CurveEndX/Y and CurveStartX/Y of
-// the figure into TraceCopyBuffer, FigureTop into MouldTraceState.
+// the figure into ElementTraceCopy, FigureTop into ElementTraceCopyTop. The
+// trace kept before moulding stays as it is.
 void TakeTraceCopy();
-// The copy back into the figure, FigureTop from MouldTraceState, and
+// The copy back into the figure, FigureTop from ElementTraceCopyTop, and
 // AddedElementCount from ShownElementNumber.
 void GiveTraceCopyBack();
 

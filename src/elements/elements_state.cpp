@@ -17,6 +17,8 @@ void ResetElementsState(StateReset what) {
     ElementEntryCount = 0;
   }
   ZeroState(AddedElements);
+  ZeroState(ElementTraceCopy);
+  ElementTraceCopyTop = 0;
   AddedElementCount = 0;
   ShownElementNumber = 0;
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+
+#include "editing/figure_snapshots_state.h"
 #include "program/state_reset.h"
 
 
@@ -87,6 +89,11 @@ inline int ElementColouring = 0;
 inline int BaseTraceTop = 0;
 inline int ElementHistoryCount = 0;
 inline int ElementSavedButtons[3] = {0, 0, 0};
+// The figure as element work found it (TakeTraceCopy), given back when the
+// work ends: a store of its own, apart from the trace kept before moulding,
+// which element work on a moulded trace must leave alone.
+inline TFigureSnapshot ElementTraceCopy{};
+inline int ElementTraceCopyTop = 0;
 
 // The bank of stored elements, alive for the whole run.
 alignas(64) inline TElementBank ElementBank{};

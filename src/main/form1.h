@@ -205,6 +205,12 @@ class TForm1 : public QMainWindow {
   // that got a new name enters the recent list. Raises the silent abort as
   // SaveProjectIfModified does.
   void saveProjectIfModifiedAndRecord();
+  // The leaving routine of SpeedButton103Click; true when it rebuilt the
+  // front block or gave the trace before moulding back.
+  bool leaveMouldedTrace(LeaveFor why);
+  // "Sauver Sous ?" from the menu and from the project buttons: the trace
+  // left once through the leaving routine, then the save under a new name.
+  void saveUnderNewName();
   // Commands of other parts that the lifecycle calls; until they come they
   // change nothing visible.
   void SpeedButton12Click();

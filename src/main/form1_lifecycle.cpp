@@ -228,9 +228,7 @@ void TForm1::buildLifecycle() {
   plat::onClick(newProject_->SpeedButton1370, [this] { SpeedButton1370Click(); });
   plat::onClick(newProject_->SpeedButton13, [this] { SpeedButton13Click(); });
   NewProjectPanel::Actions tabActions;
-  tabActions.leaveMouldedState = [this] {
-    if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
-  };
+  tabActions.leaveMouldedState = [this] { SpeedButton103Click(); };
   tabActions.refreshBrowser = [this] { sComboBox17_filtreChange(); };
   tabActions.showModels = [this] { sComboBox17_filtre->setCurrentIndex(13); };
   tabActions.closeTab = [this] {
@@ -465,9 +463,12 @@ void TForm1::Sauver1Click() {
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
-void TForm1::SauverSous1Click() {
+void TForm1::SauverSous1Click() { saveUnderNewName(); }
+
+void TForm1::saveUnderNewName() {
   const QString before = ProjectFileName;
-  SaveProjectUnderNewName();
+  const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
+  SaveProjectUnderNewName(settled);
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
@@ -482,8 +483,7 @@ void TForm1::SpeedButton21_ASClick() {
       if (box) box->setChecked(true);
     }
   } retick{autoSave};
-  SpeedButton103Click(LeaveFor::SaveAs);
-  SaveProjectUnderNewName();
+  saveUnderNewName();
 }
 
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
@@ -607,7 +607,18 @@ void TForm1::Configuration1Click() { sPageControl2->setCurrentWidget(information
 
 void TForm1::SortiedeTAlvenClick() { SpeedButton111Click(); }
 
-void TForm1::SpeedButton103Click(LeaveFor why) {
+void TForm1::SpeedButton103Click(LeaveFor why) { leaveMouldedTrace(why); }
+
+bool TForm1::leaveMouldedTrace(LeaveFor why) {
+  bool changed = false;
+  const auto buildFront = [this, &changed] {
+    sSpeedButton84_cre_bust_faceClick();
+    changed = true;
+  };
+  const auto giveTraceBack = [this, &changed] {
+    sSpeedButton93_retour_tracerClick();
+    changed = true;
+  };
   const auto frontBlockButtons = [this] {
     for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"}) {
       auto* w = controls().get<QWidget>(name);
@@ -617,15 +628,15 @@ void TForm1::SpeedButton103Click(LeaveFor why) {
   };
   const auto* typeList = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
   const auto type = [typeList] { return typeList ? typeList->currentIndex() : -1; };
-  if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) sSpeedButton84_cre_bust_faceClick();
+  if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) buildFront();
   // A moulded fitted dress ("Robe cintré") is built again: twice from the
   // button, once before a save under a new name.
   const int fittedDressRuns = why == LeaveFor::Help ? 2 : why == LeaveFor::SaveAs ? 1 : 0;
   for (int n = 0; n < fittedDressRuns; ++n)
-    if (MouldedMode == 1 && type() == 11 && BustFrontView == 1) sSpeedButton84_cre_bust_faceClick();
+    if (MouldedMode == 1 && type() == 11 && BustFrontView == 1) buildFront();
   if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
-    sSpeedButton93_retour_tracerClick();
-    sSpeedButton84_cre_bust_faceClick();
+    giveTraceBack();
+    buildFront();
     showInfo(message_info,
             plat::localText({"Seul le moulage de la vue de face peut être sauvegardé sur cette version de TALVEN.",
                              "Only the cast of the front view can be saved on this version of TALVEN."},
@@ -635,18 +646,19 @@ void TForm1::SpeedButton103Click(LeaveFor why) {
   if (BustFrontView == 0 && frontBlockButtons()) {
     auto* copy = controls().get<QWidget>(QStringLiteral("sSpeedButton82_cpoie_buste"));
     if ((!copy || !copy->isEnabled()) && BustBackView == 0 && BustProfileView == 0) BustFrontView = 1;
-    sSpeedButton84_cre_bust_faceClick();
+    buildFront();
   }
   // The developed short skirt is never kept.
   if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && type() == 2) {
     MouldedVersionKept = 0;
-    sSpeedButton93_retour_tracerClick();
+    giveTraceBack();
   }
   if (why == LeaveFor::Exit || ProjectModified == 1) AskToKeepMouldedVersion();
-  if (MouldedMode == 1) sSpeedButton93_retour_tracerClick();
+  if (MouldedMode == 1) giveTraceBack();
   StoreFigureInActiveView();
   StoreFigureInActiveView();
   if (why != LeaveFor::SaveAs && ProjectModified == 1) saveProjectIfModifiedAndRecord();
+  return changed;
 }
 
 void TForm1::SpeedButton111Click() {

@@ -251,24 +251,10 @@ void AskToKeepMouldedVersion() {
   }
 }
 
-void SaveProjectUnderNewName() {
-  ProjectSaveControls& c = projectSaveControls();
-  // What the project had to save before the command, and whether its
-  // preparation changed the figure.
-  bool changed = ProjectModified == 1;
-  if (BustFrontView == 0 && c.frontBustButtonEnabled()) {
-    blocksService().BuildFrontBaseBlock();
-    changed = true;
-  }
-  if (changed) ProjectModified = 1;
-  // Only a moulded trace changed since the last save is worth the question.
-  if (ProjectModified == 1) AskToKeepMouldedVersion();
-  if (MouldedMode == 1) {
-    blocksService().ReturnToTraceBeforeMoulding();
-    changed = true;
-  }
-  blocksService().StoreFigureInActiveView();
-
+void SaveProjectUnderNewName(bool traceSettled) {
+  // What the project had to save before the command, settling of the trace
+  // included.
+  const bool changed = ProjectModified == 1 || traceSettled;
   ProjectNameWork = ProjectFileName;
   ProjectFileName.clear();
   ProjectModified = 1;

@@ -117,8 +117,11 @@ SaveResult SaveProjectAs();
 void AskToKeepMouldedVersion();
 
 // "Sauver Sous ?": renames the project through save-as and carries its
-// cutting-plan archive over to the new name.
-void SaveProjectUnderNewName();
+// cutting-plan archive over to the new name. The caller has left the moulded
+// trace first (the window's leaving routine, which asks the keep question
+// and stores the figure in its view); `traceSettled` says that doing so
+// changed the figure, so a cancelled dialog still leaves it to be saved.
+void SaveProjectUnderNewName(bool traceSettled);
 
 // "Récupérer la version précédente complète du Projet": brings the ".old"
 // copy back under the project's own name. Does nothing (and says so) when

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/figure_model.h"
+#include "bust/moulded_mode.h"
 #include "canvas/trace_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "elements/element_bank.h"
@@ -148,7 +149,7 @@ TEST_F(ElementBankTest, TraceCopyLeavesOutCurveFlagAndControlPoint) {
   FigureCurveEndX[1] = 31;
   ShownElementNumber = 3;
   TakeTraceCopy();
-  EXPECT_EQ(MouldTraceState.FigureTop, 2);
+  EXPECT_EQ(ElementTraceCopyTop, 2);
   AddLine(1, 2, 3, 4);
   FigureX[0] = 0;
   FigureCurveFlag[1] = 0;
@@ -162,6 +163,28 @@ TEST_F(ElementBankTest, TraceCopyLeavesOutCurveFlagAndControlPoint) {
   EXPECT_EQ(FigureCurveFlag[1], 0.0f) << "not in the copy";
   EXPECT_EQ(FigureCurveControlX[1], 5.0f) << "not in the copy";
   EXPECT_EQ(AddedElementCount, 3);
+}
+
+// Element work on a moulded trace takes and gives back its own copy; the
+// trace kept before moulding, and its count, come back untouched.
+TEST_F(ElementBankTest, ElementCopyOnAMouldedTraceLeavesTheTraceBeforeMouldingAlone) {
+  AddLine(10, 20, 30, 40);
+  KeepTraceBeforeMoulding(std::nullopt);
+  // The moulded figure, longer, with an element started on it.
+  FigureX[0] = 500;
+  AddLine(50, 60, 70, 80);
+  ASSERT_EQ(FigureTop, 4);
+  TakeTraceCopy();
+  AddLine(1, 2, 3, 4);
+  FigureX[0] = 600;
+  GiveTraceCopyBack();
+  EXPECT_EQ(FigureTop, 4);
+  EXPECT_EQ(FigureX[0], 500.0f);
+  // The return from the moulding.
+  GiveBackTraceBeforeMoulding(std::nullopt);
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(FigureX[0], 10.0f);
+  EXPECT_EQ(FigureX[2], 0.0f) << "no line of the moulded figure";
 }
 
 TEST_F(ElementBankTest, NewRaisesTheFigureTo28AndStoreTakesTheNextSlot) {
@@ -209,7 +232,7 @@ TEST_F(ElementBankTest, ChangeAndWriteBackClearTheRemovedLines) {
   EXPECT_EQ(FigureTop, 8);
   EXPECT_EQ(FigureX[3], 101.0f);
   EXPECT_EQ(ElementColouring, 1);
-  EXPECT_EQ(MouldTraceState.FigureTop, 2);
+  EXPECT_EQ(ElementTraceCopyTop, 2);
   FigureTop = 4;  // the last two lines removed
   ASSERT_EQ(SaveChangedElement(sel, 1), StoreOutcome::Stored);
   EXPECT_EQ(CountElementEntries(sel, 1), 2);

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "lifecycle_fixture.h"
 #include "measures/measures_panel.h"
@@ -539,6 +542,116 @@ TEST_F(LifecycleTest, TheMouldedVersionIsKeptOrDroppedBeforeTheTraceIsLeft) {
   std::int32_t kept = 0;
   std::memcpy(&kept, written.constData() + 2718264, 4);
   EXPECT_EQ(kept, 1) << "MouldedVersionKept in the file";
+}
+
+}  // namespace talven
+
+namespace talven {
+
+// The new-project kind radios leave the moulded trace before they switch
+// the browser: the keep question on a modified moulded bodice, the project
+// saved; an unmodified moulded trace goes back without a question.
+TEST_F(LifecycleTest, NewProjectKindRadiosLeaveTheMouldedTraceFirst) {
+  start();
+  auto* personal = child<QRadioButton>("RadioButton3");
+  auto* model = child<QRadioButton>("RadioButton4");
+  auto* browserPersonal = child<QRadioButton>("sRadioButton10");
+  auto* browserModel = child<QRadioButton>("sRadioButton11");
+  auto* types = child<QComboBox>("sComboBox13_selection_type");
+  ASSERT_TRUE(personal && model && browserPersonal && browserModel && types);
+  drawTwoLines();
+  ASSERT_FALSE(saveNewProjectAs("kind.kvr").isEmpty());
+  const auto keepQuestions = [this] {
+    int n = 0;
+    for (const auto& m : script().shown()) n += m.text == QStringLiteral("voulez-vous sauvegarder la version moulée du tracé de base ?");
+    return n;
+  };
+
+  types->setCurrentIndex(0);  // "Chemisier cintré"
+  MouldedMode = 1;
+  MouldedVersionKept = 0;
+  ProjectModified = 1;
+  script().clear();
+  script().setDefaultAnswer(plat::Answer::Yes);
+  model->click();
+  EXPECT_EQ(keepQuestions(), 1);
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(MouldedVersionKept, 1);
+  EXPECT_EQ(ProjectModified, 0) << "saved on the way";
+  EXPECT_TRUE(browserModel->isChecked());
+
+  MouldedMode = 1;
+  ProjectModified = 0;
+  script().clear();
+  personal->click();
+  EXPECT_EQ(keepQuestions(), 0);
+  EXPECT_EQ(MouldedMode, 0) << "back to the trace before moulding";
+  EXPECT_TRUE(browserPersonal->isChecked());
+}
+
+// "Sauver Sous ?" from the menu and from the project buttons take one path:
+// the leaving routine once (one keep question; a moulded view other than
+// the front goes back with the front-only message), then the save.
+TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceOnceOnBothPaths) {
+  struct Path {
+    const char* name;
+    std::function<void(TForm1&)> run;
+  };
+  const Path paths[] = {{"menu", [](TForm1& f) { f.SauverSous1Click(); }},
+                        {"button", [](TForm1& f) { f.findChild<QPushButton*>("SpeedButton21_AS")->click(); }}};
+  for (const Path& p : paths) {
+    start();
+    auto* types = child<QComboBox>("sComboBox13_selection_type");
+    ASSERT_TRUE(types) << p.name;
+    drawTwoLines();
+    ASSERT_FALSE(saveNewProjectAs(QStringLiteral("chemise.kvr")).isEmpty()) << p.name;
+    const auto keepQuestions = [this] {
+      int n = 0;
+      for (const auto& m : script().shown()) n += m.title == QStringLiteral(" Message de TALVEN ");
+      return n;
+    };
+
+    // A moulded, modified front view: asked once, Yes kept in the new file.
+    types->setCurrentIndex(0);
+    drawTwoLines();
+    MouldedMode = 1;
+    MouldedVersionKept = 0;
+    ProjectModified = 1;
+    BustFrontView = 1;
+    script().clear();
+    script().queueAnswer(plat::Answer::Yes);
+    script().queueFile(yearFolder() + "/chemise2.kvr");
+    p.run(*form);
+    EXPECT_EQ(keepQuestions(), 1) << p.name;
+    EXPECT_EQ(MouldedMode, 0) << p.name;
+    EXPECT_EQ(ProjectModified, 0) << p.name;
+    QFile saved(ProjectFileName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << p.name;
+    const QByteArray written = saved.readAll();
+    ASSERT_GE(written.size(), 2718264 + 4) << p.name;
+    std::int32_t kept = 0;
+    std::memcpy(&kept, written.constData() + 2718264, 4);
+    EXPECT_EQ(kept, 1) << p.name;
+
+    // The back view moulded: back to the trace before moulding, the front
+    // block built, the front-only line; no keep question is left to ask.
+    MouldedMode = 1;
+    ProjectModified = 1;
+    BustFrontView = 0;
+    BustBackView = 1;
+    form->controls().setEnabled("sSpeedButton84_cre_bust_face", true);
+    script().clear();
+    script().setDefaultAnswer(plat::Answer::No);
+    script().queueFile(std::nullopt);
+    p.run(*form);
+    EXPECT_EQ(keepQuestions(), 0) << p.name;
+    EXPECT_EQ(MouldedMode, 0) << p.name;
+    EXPECT_EQ(child<QLabel>("message_info")->text(),
+              QStringLiteral("Seul le moulage de la vue de face peut être sauvegardé sur cette version de TALVEN."))
+        << p.name;
+    EXPECT_EQ(ProjectModified, 1) << p.name << ": the cancelled dialog leaves the changed trace to save";
+    BustBackView = 0;
+  }
 }
 
 }  // namespace talven

@@ -292,26 +292,21 @@ TEST_F(ProjectSaveTest, SaveAsArchivesAPendingCuttingPlan) {
 TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   saveNewProjectAsEssai();
   testsupport::writeAll(essai(".dec"), "plans");
+  // The trace was settled by the caller: the moulded version kept.
   BustFrontView = 0;
-  saveControls().frontBustEnabled = true;
-  MouldedMode = 1;
-  LanguageIndex = 0;  // the question in French
-  messages().queueAnswer(plat::Answer::Yes);  // keep the moulded version
+  MouldedMode = 0;
+  MouldedVersionKept = 1;
   messages().queueFile(inCollection("Suite.kvr"));
-  SaveProjectUnderNewName();
+  SaveProjectUnderNewName(true);
   const QString suite = inCollection("Suite-3_3_-40-120-120-L-F");
   EXPECT_EQ(ProjectFileName, suite + ".kvr");
   EXPECT_EQ(testsupport::readAll(suite + ".dec"), QByteArray("plans"));
-  EXPECT_EQ(saveControls().frontBlockCount, 1);
-  EXPECT_EQ(saveControls().storeCount, 1);
+  // The save itself neither asks nor touches the trace.
+  EXPECT_TRUE(messages().shown().empty());
+  EXPECT_EQ(saveControls().frontBlockCount, 0);
+  EXPECT_EQ(saveControls().storeCount, 0);
   EXPECT_EQ(saveControls().returnCount, 0);
-  EXPECT_EQ(MouldedMode, 0);
-  EXPECT_EQ(MouldedVersionKept, 1);
   EXPECT_EQ(ProjectModified, 0);
-  ASSERT_FALSE(messages().shown().empty());
-  EXPECT_EQ(messages().shown().front().title, QStringLiteral(" Message de TALVEN "));
-  EXPECT_EQ(messages().shown().front().text,
-            QStringLiteral("voulez-vous sauvegarder la version moulée du tracé de base ?"));
   const QByteArray written = testsupport::readAll(suite + ".kvr");
   ASSERT_GE(written.size(), 2718264 + 4);
   EXPECT_EQ(qFromLittleEndian<std::int32_t>(written.constData() + 2718264), 1) << "MouldedVersionKept in the new file";
@@ -319,25 +314,22 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   // An existing archive of the new name is never replaced.
   testsupport::writeAll(inCollection("Trois-3_3_-40-120-120-L-F.dec"), "mien");
   messages().queueFile(inCollection("Trois.kvr"));
-  SaveProjectUnderNewName();
+  SaveProjectUnderNewName(false);
   EXPECT_EQ(testsupport::readAll(inCollection("Trois-3_3_-40-120-120-L-F.dec")), QByteArray("mien"));
 }
 
 TEST_F(ProjectSaveTest, CancelledNewNameKeepsTheNameAndMarksOnlyWhatChanged) {
   saveNewProjectAsEssai();
-  MouldedMode = 1;
-  ProjectModified = 0;  // an unmodified moulded trace: no question, back to the trace
-  SaveProjectUnderNewName();
+  ProjectModified = 0;  // unmodified, but settling the trace changed the figure
+  SaveProjectUnderNewName(true);
   EXPECT_TRUE(messages().shown().empty());
-  EXPECT_EQ(saveControls().returnCount, 1);
   EXPECT_EQ(ProjectFileName, essai(".kvr"));
   EXPECT_EQ(ProjectModified, 1) << "the return from the moulding changed the figure";
   EXPECT_EQ(ProjectNameWork, essai(".kvr"));
 
   // Nothing changed before the command, nothing to save after its cancel.
-  MouldedMode = 0;
   ProjectModified = 0;
-  SaveProjectUnderNewName();
+  SaveProjectUnderNewName(false);
   EXPECT_EQ(ProjectFileName, essai(".kvr"));
   EXPECT_EQ(ProjectModified, 0);
 }
