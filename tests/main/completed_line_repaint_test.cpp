@@ -208,3 +208,22 @@ TEST_F(CompletedLineRepaintTest, RectangleAndBisectorShowTheirLinesAtTheDoubleCl
 }
 
 }  // namespace
+
+namespace {
+
+// "Milieu" draws its line with two clicks, then goes on to the curve tool.
+TEST_F(CompletedLineRepaintTest, CurveFromEndpointsShowsItsLineAtTheSecondClick) {
+  startScrolled(true);
+  AppendFigureLine(100, 100, 300, 100);
+  form->c_pointTimer();
+  click("sSpeedButton85_point_milieux");
+  ASSERT_EQ(ToolMode, ToolCurveFromEndpoints);
+  const QPoint from = at(0.15, 0.4), to = at(0.75, 0.7);
+  clickAt(from.x(), from.y());
+  readyAt(to);
+  press(to);
+  EXPECT_EQ(ToolMode, ToolCurveOnLine);
+  expectNewLinesShown();
+}
+
+}  // namespace
