@@ -1,6 +1,7 @@
 #include "bust/bust_commands.h"
 
 #include "blocks/blocks_service.h"
+#include "plans/plans_service.h"
 #include "platform/service_slot.h"
 
 namespace talven {
@@ -19,8 +20,7 @@ class OwnCommands final : public BustProjectCommands {
   void BuildTrousersBlock() override { blocksService().BuildTrousersBlock(); }
   void ResetTrousersBlock() override { blocksService().ResetTrousersChanges(); }
   void ConfirmReturnToUnmouldedFigure() override { blocksService().ConfirmReturnToUnmouldedFigure(); }
-  // Until the cutting plans are built this changes nothing.
-  void StoreCuttingPlan() override {}
+  void StoreCuttingPlan() override { plansService().StoreCuttingPlan(); }
 };
 
 OwnCommands g_own;

@@ -1,9 +1,8 @@
 // Operations of other subsystems that a project on a bust runs: the base
 // blocks of the three views, the figure rebuilt from the bust's base, the
 // question before leaving a moulded figure and the storing of a cutting
-// plan. Their bodies come with the base blocks, the moulding and the cutting
-// plans; the front block and the base figure run through the base blocks'
-// service. Tests install a recording implementation.
+// plan. They run through the services of the base blocks and of the
+// cutting plans. Tests install a recording implementation.
 #pragma once
 
 namespace talven {

@@ -118,6 +118,7 @@ void TForm1::bindCuttingPlan() {
   access.imageChanged = [this] { Image3->update(); };
   access.isolate = [this] { sSpeedButton46Click(); };
   access.stepToIsolationPosition = [this] { sUpDown6_isolationClick(); };
+  access.storePlan = [this] { sButton5_ajouterClick(); };
   access.drawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
   access.archive = [this] { archiveCutPlans(); };
   setPlanPageAccess(std::move(access));

@@ -32,6 +32,9 @@ class OwnPlansService final : public PlansService {
   void DrawCheckedSizes() override {
     if (g_page.drawCheckedSizes) g_page.drawCheckedSizes();
   }
+  void StoreCuttingPlan() override {
+    if (g_page.storePlan) g_page.storePlan();
+  }
   void ShowPlanAtIsolationPosition() override {
     if (g_page.stepToIsolationPosition) g_page.stepToIsolationPosition();
   }

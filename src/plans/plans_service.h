@@ -30,6 +30,9 @@ class PlansService {
   virtual void DrawCuttingPlanBase() {}
   // Shows the cutting plan at the position of the plan browser
   // sUpDown6_isolation, as its next arrow does (sUpDown6_isolationClick).
+  // Stores the piece being isolated as the selected plan ("M",
+  // sButton5_ajouterClick).
+  virtual void StoreCuttingPlan() {}
   virtual void ShowPlanAtIsolationPosition() {}
 };
 
@@ -50,6 +53,7 @@ struct PlanPageAccess {
   std::function<void()> imageChanged;           // repaint Image3
   std::function<void()> isolate;                // sSpeedButton46Click
   std::function<void()> stepToIsolationPosition;  // sUpDown6_isolationClick
+  std::function<void()> storePlan;                // sButton5_ajouterClick
   std::function<void()> drawCheckedSizes;         // CheckListBox6ClickCheck
   std::function<void()> archive;                // writes the plans' archive
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bust/bust_commands.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
@@ -112,6 +113,27 @@ TEST_F(CuttingPlanWindowTest, NewSelectStoreAndIsolateATriangle) {
   EXPECT_EQ(form->Image3->canvas().pixel(1007, 1008), HatchColour);
   EXPECT_EQ(form->Image3->canvas().pixel(10, 10), plat::clWhite);
   EXPECT_EQ(m().Label93->text(), QStringLiteral("(1)"));
+  EXPECT_EQ(m().Label228->text(), QStringLiteral("1"));
+}
+
+// A project on a bust opened while a contour is being selected stores it
+// as the selected plan, as "M" does.
+TEST_F(CuttingPlanWindowTest, ABustProjectStoresTheContourBeingSelected) {
+  page().sButton5_new->click();
+  messages->clear();
+  m().sSpeedButton52->setEnabled(true);
+  m().sSpeedButton52->click();
+  for (auto [x, y] : {std::pair{1000, 1000}, {2000, 1500}, {1000, 2000}, {1000, 1000}}) {
+    form->Image3MouseMove(x, y);
+    form->Image3MouseDown(x, y);
+  }
+  form->Image3DblClick();
+  form->Image3MouseDown(1000, 1000);
+  ASSERT_EQ(CutPlanPointCount, 4);
+  ASSERT_EQ(PlanLineCount[1][0], 0);
+  bustProjectCommands().StoreCuttingPlan();
+  EXPECT_EQ(PlanLineCount[1][0], 4);
+  EXPECT_EQ(StepContourSelection, 0);
   EXPECT_EQ(m().Label228->text(), QStringLiteral("1"));
 }
 
