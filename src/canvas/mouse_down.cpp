@@ -343,6 +343,12 @@ void StrokePress(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     Image1DblClick(host);
     const StarterResult started = StartTool(ToolStarter::ContinuousLines, host.starterControls(), host.starterWindow());
     if (!started.started) return;
+    // The next line begins where this one ends: at its straightened end
+    // when the straightening moved it, so that the chain stays joined.
+    if (host.straightenChecked() && T >= 0 && T < FigureCapacity) {
+      LastClickX = ModelToScreen(FigureX[T], z);
+      LastClickY = ModelToScreen(FigureY[T], z);
+    }
     Image1MouseDown(host, button, LastClickX, LastClickY);
     ToolMode = ToolContinuousLines;
   } else if (tool == ToolCurveFromEndpoints) {

@@ -84,6 +84,22 @@ TEST_F(MouseTest, ContinuousLinesSharePointsAndADoubleClickAddsNoEntry) {
   EXPECT_EQ(host.lastStepLabel, "2");
 }
 
+// A straightened line moves its end: the next line of the chain begins
+// there, not at the press, so no short stub joins the two.
+TEST_F(MouseTest, ContinuousLinesGoOnFromTheStraightenedEnd) {
+  host.straighten = true;
+  Start(ToolStarter::ContinuousLines);
+  Click(100, 100);
+  Click(300, 112);  // within 20 of the start's Y: made horizontal
+  ASSERT_EQ(FigureTop, 3);
+  EXPECT_EQ(FigureY[1], 100.0f);
+  EXPECT_EQ(FigureX[2], FigureX[1]);
+  EXPECT_EQ(FigureY[2], 100.0f) << "the next line starts at the straightened end";
+  Click(300, 400);
+  EXPECT_EQ(FigureX[3], 300.0f);
+  EXPECT_EQ(FigureY[3], 400.0f);
+}
+
 TEST_F(MouseTest, ContinuousLinesStopWhenTheStarterRefuses) {
   FigureTop = 118;
   for (int e = 0; e < 118; ++e) FigureX[e] = FigureY[e] = 50;
