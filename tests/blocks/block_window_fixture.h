@@ -1,5 +1,5 @@
-// The real main window with a bust of known key points, zoom 1 and French,
-// for the window tests of the base blocks.
+// The real main window at zoom 1 and in French, with or without a bust of
+// known key points, for the window tests of the base blocks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +16,8 @@
 
 namespace talven {
 
-class BlockWindowTest : public ::testing::Test {
+// The real main window at zoom 1, in French, with the figure emptied.
+class ZoomOneWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<TForm1>();
@@ -25,10 +26,6 @@ class BlockWindowTest : public ::testing::Test {
     PixelsPerCm = 78;
     LanguageIndex = 0;
     form->sTrackBar1->setValue(1);
-    for (int n = 1; n <= 50; ++n) {
-      BustKeyPoints.X[n] = 500.0f + 400.0f * n;
-      BustKeyPoints.Y[n] = 1000.0f + 320.0f * n;
-    }
   }
   void TearDown() override {
     form->close();
@@ -39,6 +36,18 @@ class BlockWindowTest : public ::testing::Test {
   testsupport::TempHome home;
   plat::ScriptedMessageService messages;
   std::unique_ptr<TForm1> form;
+};
+
+// The same with a bust of known key points.
+class BlockWindowTest : public ZoomOneWindowTest {
+ protected:
+  void SetUp() override {
+    ZoomOneWindowTest::SetUp();
+    for (int n = 1; n <= 50; ++n) {
+      BustKeyPoints.X[n] = 500.0f + 400.0f * n;
+      BustKeyPoints.Y[n] = 1000.0f + 320.0f * n;
+    }
+  }
 };
 
 }  // namespace talven

@@ -20,6 +20,7 @@
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
+#include "block_window_fixture.h"
 #include "blocks/garment_catalogue.h"
 #include "blocks/garment_picker_panel.h"
 #include "bust/base_measures_panel.h"
@@ -44,21 +45,8 @@
 namespace talven {
 namespace {
 
-class GarmentCatalogueWindowTest : public ::testing::Test {
+class GarmentCatalogueWindowTest : public ZoomOneWindowTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    ResetAllState(StateReset::Start);
-    InitFigureArrays();
-    PixelsPerCm = 78;
-    LanguageIndex = 0;
-    form->sTrackBar1->setValue(1);
-  }
-  void TearDown() override {
-    form->close();
-    form.reset();
-    ResetAllState(StateReset::Start);
-  }
   void choose(int t) {
     form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(t);
     form->sComboBox13_selection_typeChange();
@@ -73,10 +61,6 @@ class GarmentCatalogueWindowTest : public ::testing::Test {
     return on;
   }
   static QColor fontColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
-
-  testsupport::TempHome home;
-  plat::ScriptedMessageService messages;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(GarmentCatalogueWindowTest, FittedBlouseInTheFrontEndsWithTheSecondBlouseLengths) {
