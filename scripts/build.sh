@@ -9,6 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# A repeated build on the same machine recompiles only what changed.
+if command -v ccache >/dev/null; then
+  args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 if [ -n "${TALVEN_WERROR:-}" ]; then
   args+=("-DTALVEN_WERROR=${TALVEN_WERROR}")
 fi
