@@ -29,7 +29,7 @@ QLine TrousersUndoLine(int image2Width, int zoom) {
 TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel62"));
   setAutoFillBackground(true);
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   auto* lay = new QVBoxLayout(this);
   lay->addWidget(new QLabel(QStringLiteral("PANTALON"), this));
   sScrollBox1 = named(new QScrollArea(this), "sScrollBox1");

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/panel_drag.h"
+
 namespace talven {
 
 // The tool codes. No other value is ever stored in ToolMode.
@@ -60,6 +62,10 @@ inline int PanelDragStartY = 0;
 inline int PanelDragDeltaX = 0;
 inline int PanelDragDeltaY = 0;
 inline int PanelDragged = 0;
+// The one record every floating panel's drag writes (plat::makeDraggable,
+// and the elements window's handlers through the same steps).
+inline constexpr plat::PanelDragRecord PanelDrag{&PanelDragStartX, &PanelDragStartY, &PanelDragDeltaX,
+                                                 &PanelDragDeltaY, &PanelDragged};
 
 #pragma pack(push, 1)
 // Eleven 32-bit signed integers in this order. SelectionArmed and

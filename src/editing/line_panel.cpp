@@ -120,7 +120,7 @@ LinePanel::LinePanel(QWidget* parent, Frame frame) : QWidget(parent), frame_(std
   plat::onClick(sSpeedButton790001, [this] { sSpeedButton790001Click(); });
   plat::onClick(sSpeedButton800001, [this] { sSpeedButton800001Click(); });
   plat::onClick(sSpeedButton81, [this] { if (frame_.saveBaseMeasures) frame_.saveBaseMeasures(); });
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 bool LinePanel::namingMode() const { return sComboBox8->isEnabled(); }

@@ -832,8 +832,6 @@ class TForm1 : public QMainWindow {
   void bindMargins();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
-  // The widths the side panel sPanel14 still has to pass through, last first.
-  std::vector<int> sidePanelSlide_;
   // The canvas mouse logic's view of this window, made at the first mouse event.
   std::unique_ptr<CanvasHost> canvasHost_;
 };

@@ -97,7 +97,8 @@ void TForm1::sSpeedButton4600Click() {
   const GridGeometry page = GridGeometryFor(1, z);
   Image2->setImageSize(page.width, page.height);
   Image2->setTransparent(false);
-  FitRulers(*this, QSize(page.width, page.height));
+  // The rulers as long as the page.
+  FitRulers(*this, QSize(page.width, page.height), 0);
   Image2->canvas().clear(plat::clWhite);
   if (DressingBustShown == 1) {
     if (!BustViewActive()) BustFrontView = 1;

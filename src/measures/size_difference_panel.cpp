@@ -126,7 +126,7 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sCheckBox10, [this] { sCheckBox10Click(); });
   plat::onClick(sCheckBox11, [this] { sCheckBox11Click(); });
   // Dragged by its background; a click that does not move it ends the tool.
-  plat::makeDraggable(this, [] { ClearToolMode(); });
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   hide();
 }
 

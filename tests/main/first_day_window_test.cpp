@@ -260,15 +260,16 @@ TEST_F(FirstDayWindowTest, CountersMenuItemTimerAndAutoPanelTheTimersWrite) {
   form->Timer1Timer();
   EXPECT_EQ(form->sPanel14->minimumWidth(), 20) << "not without Auto";
   autoBox->setChecked(true);
-  // It slides open one step a tick, then stays open.
+  // It slides all the way open within the first tick, then stays open.
   std::vector<int> widths;
   for (int tick = 0; tick < 12; ++tick) {
     form->Timer1Timer();
     widths.push_back(form->sPanel14->minimumWidth());
   }
-  EXPECT_EQ(widths, (std::vector<int>{0, 40, 80, 120, 160, 200, 240, 280, 310, 310, 310, 310}));
+  EXPECT_EQ(widths, std::vector<int>(12, 310));
 
-  // Far from the edge of a drawing wider than the view, it slides shut.
+  // Far from the edge of a drawing wider than the view, it slides shut
+  // within one tick.
   form->Image1->setFixedWidth(form->ScrollBox5->width() + 500);
   MouseX = 10;
   MouseY = 10;
@@ -277,7 +278,7 @@ TEST_F(FirstDayWindowTest, CountersMenuItemTimerAndAutoPanelTheTimersWrite) {
     form->Timer1Timer();
     widths.push_back(form->sPanel14->minimumWidth());
   }
-  EXPECT_EQ(widths, (std::vector<int>{310, 270, 230, 190, 150, 110, 70, 30, 20, 20}));
+  EXPECT_EQ(widths, std::vector<int>(10, 20));
 }
 
 TEST_F(FirstDayWindowTest, NewProjectShowsItsTypeAndCanvasSizeInCentimetres) {

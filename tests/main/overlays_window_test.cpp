@@ -194,6 +194,21 @@ TEST_F(OverlaysWindowTest, GridOfFiveCentimetresFromThePageMiddleThenCleared) {
   EXPECT_EQ(image2(330 - 8, 300), plat::clWhite);
 }
 
+TEST_F(OverlaysWindowTest, TheGridGivesTheRulersTheLengthsOfThePage) {
+  start();
+  for (int z : {1, 3}) {
+    SCOPED_TRACE(z);
+    setZoom(z);
+    GridShown = 0;
+    click("sSpeedButton4600");
+    ASSERT_EQ(GridShown, 1);
+    EXPECT_EQ(form->sImage10_grille_H->canvas().width(), form->Image2->canvas().width());
+    EXPECT_EQ(form->sImage10_grille_H->width(), form->Image2->width());
+    EXPECT_EQ(form->sImage10_grille_V->canvas().height(), form->Image2->canvas().height());
+    EXPECT_EQ(form->sImage10_grille_V->height(), form->Image2->height());
+  }
+}
+
 TEST_F(OverlaysWindowTest, DoubleClickClearsTheGridWithoutTheBust) {
   start();
   setZoom(1);
