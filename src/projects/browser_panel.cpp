@@ -38,6 +38,9 @@ const SheetNames kSheets[4] = {
 };
 constexpr int kTabOrder[4] = {WomenPage, MenPage, ChildPage, BasePage};
 
+// Marks a thumbnail taken off its page and waiting to be freed.
+constexpr const char* kReplacedThumbnail = "replacedThumbnail";
+
 }  // namespace
 
 BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent), PageControl15(tabs) {
@@ -130,16 +133,27 @@ plat::ImageView* BrowserPanel::addThumbnail(int page, int left, int top) {
 }
 
 void BrowserPanel::clearThumbnails() {
-  for (Page& p : pages) {
-    for (plat::ImageView* v : p.content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly)) delete v;
-    p.content->resize(p.content->width(), ThumbnailGap);
+  // The list is rebuilt from inside a thumbnail's own handlers (recalling a
+  // model lists the collection again): each thumbnail leaves the page and
+  // falls silent at once, and is freed once control is back in the event
+  // loop, never while its own event is being handled.
+  for (int page = 0; page < 4; ++page) {
+    for (plat::ImageView* v : thumbnails(page)) {
+      v->blockSignals(true);
+      v->hide();
+      v->setProperty(kReplacedThumbnail, true);
+      v->deleteLater();
+    }
+    pages[page].content->resize(pages[page].content->width(), ThumbnailGap);
   }
 }
 
 std::vector<plat::ImageView*> BrowserPanel::thumbnails(int page) const {
   if (page < 0 || page > 3) return {};
-  const QList<plat::ImageView*> views = pages[page].content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly);
-  return {views.begin(), views.end()};
+  std::vector<plat::ImageView*> views;
+  for (plat::ImageView* v : pages[page].content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly))
+    if (!v->property(kReplacedThumbnail).toBool()) views.push_back(v);
+  return views;
 }
 
 void BrowserPanel::setDeleteEnabled(bool enabled) {

@@ -48,7 +48,8 @@ class BrowserPanel : public QWidget {
 
   // Thumbnails of a page: a picture at (left, top) of the page's scroll box.
   plat::ImageView* addThumbnail(int page, int left, int top);
-  // Frees every thumbnail of every page.
+  // Takes every thumbnail off every page; each is freed once the event loop
+  // runs again, so the one whose handler asked for this outlives it.
   void clearThumbnails();
   // The thumbnails of `page`, in order of creation.
   std::vector<plat::ImageView*> thumbnails(int page) const;

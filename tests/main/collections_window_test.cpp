@@ -2,6 +2,7 @@
 // window, offscreen: the year list, the collection click and its browser,
 // thumbnails, recall by double click, and the folder commands.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -10,11 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -240,6 +244,42 @@ TEST_F(CollectionsWindowTest, AModelOpensUnnamedAndTheBrowserGoesBackToPersonalP
   panel().SpeedButton35->click();
   ASSERT_EQ(script().modalsRun().size(), 1u);
   EXPECT_EQ(script().modalsRun()[0], "Form10");
+}
+
+// A real double click on a model's thumbnail: the recall lists the
+// collection again, which replaces every thumbnail, the clicked one too.
+// That one must live until its own double click is over, take no part in
+// the new list, and go once the event loop is back.
+TEST_F(CollectionsWindowTest, DoubleClickingAModelThumbnailOpensTheModel) {
+  QDir().mkpath(vardelis("Modele_talven"));
+  WriteProject(vardelis("Modele_talven/base-3_3_-40-120-120-F.kvr"));
+  startWithCollection();
+  clickCollection("Robes2024");
+  browser().sRadioButton11->setChecked(true);
+  const auto thumbs = browser().thumbnails(WomenPage);
+  ASSERT_EQ(thumbs.size(), 1u);
+  const QPointer<plat::ImageView> clicked = thumbs[0];
+  const bool removeEnabled = browser().pages[WomenPage].remove->isEnabled();
+
+  const QPointF at(20, 20);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, clicked->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(clicked, &dbl);
+
+  ASSERT_FALSE(clicked.isNull()) << "a thumbnail was freed inside its own double click";
+  EXPECT_TRUE(clicked->isHidden());
+  EXPECT_TRUE(ProjectFileName.isEmpty());
+  EXPECT_EQ(FigureTop, 2);
+  EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), "40");
+  EXPECT_TRUE(browser().sRadioButton10->isChecked());
+  const auto now = browser().thumbnails(WomenPage);
+  EXPECT_EQ(now.size(), 3u);
+  EXPECT_EQ(std::count(now.begin(), now.end(), clicked.data()), 0);
+  // The press that follows the double click selects nothing of the new list.
+  EXPECT_EQ(browser().pages[WomenPage].remove->isEnabled(), removeEnabled);
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(clicked.isNull());
 }
 
 TEST_F(CollectionsWindowTest, AnIncompatibleFileIsReportedAndLeftBlank) {
