@@ -385,12 +385,8 @@ TEST_F(MarginsWindowTest, TheHiddenProfileViewImageDragsTheDrawingAsThePlanImage
   ASSERT_NE(profile, nullptr);
   EXPECT_TRUE(profile->isHidden());
   form->sTrackBar2->setValue(10);
-  FigureTop = 2;
-  FigureX[0] = 100;
-  FigureY[0] = 100;
-  FigureX[1] = 300;
-  FigureY[1] = 100;
-  FigureLineFlag[0] = FigureLineFlag[1] = 1.0f;
+  ClearFigure();
+  ASSERT_TRUE(AppendFigureLine(100, 100, 300, 100));
   ToolMode = ToolRepositionDrawing;
   emit profile->mouseDown(Qt::LeftButton, {}, 20, 20);
   ASSERT_EQ(DragInProgress, 1);
