@@ -358,6 +358,7 @@ void TForm1::createWorkImages() {
   sImage10_grille_V->setImageSize(20, 2000);
   Image3->setImageSize(CanvasWidth, CanvasHeight);
   Image3->canvas().brush().color = plat::clBlack;
+  Image_vue_profil->setImageSize(CanvasWidth, CanvasHeight);
 }
 
 void TForm1::applySize(int sizeIndex) {

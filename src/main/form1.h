@@ -551,6 +551,7 @@ class TForm1 : public QMainWindow {
   plat::ImageView* Image1 = nullptr;
   plat::ImageView* Image2 = nullptr;
   plat::ImageView* Image3 = nullptr;
+  plat::ImageView* Image_vue_profil = nullptr;  // hidden; its mouse is Image3's
   QWidget* sPanel55 = nullptr;
   QWidget* sPanel56 = nullptr;
   plat::ImageView* sImage10_grille_H = nullptr;
@@ -771,6 +772,11 @@ class TForm1 : public QMainWindow {
   void buildTidyControls();
   void buildHistoryPanel();
   void runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct);
+  // A press on a ruler shows its bars pressed in, one pixel right and down
+  // (the horizontal ruler's press takes both bars); the release puts them back.
+  void pressRulerBars(bool horizontal);
+  void releaseRulerBars();
+  int pressedRulerBars_ = 0;  // 0 none, 1 the vertical bar, 2 both
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();

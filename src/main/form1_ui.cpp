@@ -25,6 +25,7 @@
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
+#include "bust/bust_selection_panel.h"
 #include "main/form1.h"
 #include "main/information_page.h"
 #include "measures/measures_panel.h"
@@ -149,6 +150,7 @@ void TForm1::slideSidePanelIn(QWidget* panel) {
   }
   sPanel11->repaint();
   sPanel11->show();
+  sPanel3->resize(sPanel3->width(), sPanel11->height());
   panel->setGeometry(-SideBarWidth, 0, SideBarWidth, sPanel11->height());
   for (int step = 0; step < SidePanelSlideSteps; ++step) {
     panel->move(panel->x() + SidePanelSlideStep, 0);
@@ -272,6 +274,11 @@ void TForm1::buildDrawingArea() {
   sPageControl2->setFixedWidth(330);
   sTabSheet4 = named(new QWidget, "sTabSheet4");
   sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
+  // The bust panel floats over the window; its project option is read from
+  // the start (the settings keep it, the tools and the catalogue bind it).
+  bustSelection_ = new BustSelectionPanel(this);
+  sRadioButton30_avec_tracer_base = bustSelection_->sRadioButton30_avec_tracer_base;
+  sRadioButton31_sans_tracer = bustSelection_->sRadioButton31_sans_tracer;
   buildSettingsPanel(sTabSheet4);
   measures_ = new MeasuresPanel;
   sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
@@ -405,6 +412,9 @@ void TForm1::buildDrawingArea() {
   auto* planScroll = named(new QScrollArea(sPanel16), "ScrollBox7");
   Image3 = named(new plat::ImageView, "Image3");
   planScroll->setWidget(Image3);
+  // The profile-view image: hidden, its mouse shares Image3's handlers.
+  Image_vue_profil = named(new plat::ImageView(sPanel16), "Image_vue_profil");
+  Image_vue_profil->hide();
   planCol->addWidget(planScroll, 1);
   right->addWidget(sPanel16, 1);
   sizes_ = new SizePanel(sPanel14);

@@ -240,16 +240,6 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   baseLay->addWidget(RadioButton2);
   grid->addWidget(baseGroup, row++, 0, 1, 2);
 
-  auto* traceGroup = named(new QWidget(page), "GroupBox_tracer");
-  auto* traceLay = new QVBoxLayout(traceGroup);
-  sRadioButton30_avec_tracer_base =
-      named(new QRadioButton(QStringLiteral("Avec tracé de base"), traceGroup), "sRadioButton30_avec_tracer_base");
-  sRadioButton31_sans_tracer =
-      named(new QRadioButton(QStringLiteral("Sans tracé de base"), traceGroup), "sRadioButton31_sans_tracer");
-  traceLay->addWidget(sRadioButton30_avec_tracer_base);
-  traceLay->addWidget(sRadioButton31_sans_tracer);
-  grid->addWidget(traceGroup, row++, 0, 1, 2);
-
   grid->setRowStretch(row, 1);
 }
 

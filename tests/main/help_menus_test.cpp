@@ -80,6 +80,18 @@ TEST_F(HelpMenus, BankDownloadsAndExamplesOpenANewHelpWindowOnTheExamplesPage) {
   EXPECT_TRUE(calls.empty()) << "a help window opens nothing by itself";
 }
 
+TEST_F(HelpMenus, TheHeightAndWidthPanelsHelpButtonShowsTheMeasureHelp) {
+  recordHelpWindows();
+  auto* help = form->controls().get<QToolButton>("SpeedButton21_redimentionne");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->parentWidget(), form->controls().get<QWidget>("sPanel8"));
+  EXPECT_EQ(help->toolTip(), QString::fromUtf8("Accès à l'Aide"));
+  EXPECT_FALSE(help->text().isEmpty());
+  help->click();
+  ASSERT_EQ(helpPages.size(), 1u);
+  EXPECT_EQ(helpPages.back(), DrawingToolHelpAddress("#mesureP"));
+}
+
 TEST_F(HelpMenus, DesktopItemsHandTheMakersAddressesToTheDesktop) {
   item("EmailVARDELIS1")->trigger();
   item("Accslaide1")->trigger();
