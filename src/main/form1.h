@@ -116,6 +116,12 @@ class TForm1 : public QMainWindow {
   // Years, collections and the project browser (collections_handlers.cpp,
   // browser_handlers.cpp).
   void ListBox3Click();
+  // The collection click's refresh: the browser of the chosen collection,
+  // the open project's miniature on the work image, its name kept.
+  void ShowCollection();
+  // The miniature of the project at `path` on the work image (a tenth of
+  // the canvas); an unreadable file counts as incompatible.
+  void DrawProjectMiniature(const QString& path);
   void ComboBox7Change();
   void ScanYearFolders();
   void SelectYear();
@@ -445,6 +451,7 @@ class TForm1 : public QMainWindow {
   void sSpeedButton046Click();
   ProjectHistoryPanel& history() const { return *history_; }
   QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
+  QToolButton* SpeedButton21_redimentionne = nullptr;  // on sPanel8
   // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust
   // views drawn on Image2 behind the drawing at the zoom in force, and the
   // base-pattern panel sPanel40 of the sleeve and back views. Each view
