@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "editing/height_width_panel.h"
 #include "main/form1.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
@@ -58,6 +59,14 @@ void TForm1::bindHelpHandlers() {
   if (auto* column = qobject_cast<QBoxLayout*>(sPanel16->layout())) column->insertWidget(0, SpeedButton21_help, 0, Qt::AlignRight);
   plat::onClick(SpeedButton21_help, [this] { SpeedButton21_helpClick(); });
   plat::onClick(collections().SpeedButton35, [this] { SpeedButton35Click(); });
+
+  // The help button at the top right of the height and width panel.
+  if (heightWidth_) {
+    SpeedButton21_redimentionne =
+        plat::namedButton(heightWidth_, "SpeedButton21_redimentionne", "?", "Accès à l'Aide", true);
+    SpeedButton21_redimentionne->setGeometry(HeightWidthPanel::DesignWidth - 32, 6, 24, 22);
+    plat::onClick(SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
+  }
 }
 
 }  // namespace talven
