@@ -116,6 +116,12 @@ class TForm1 : public QMainWindow {
   // Years, collections and the project browser (collections_handlers.cpp,
   // browser_handlers.cpp).
   void ListBox3Click();
+  // The collection click's refresh: the browser of the chosen collection,
+  // the open project's miniature on the work image, its name kept.
+  void ShowCollection();
+  // The miniature of the project at `path` on the work image (a tenth of
+  // the canvas); an unreadable file counts as incompatible.
+  void DrawProjectMiniature(const QString& path);
   void ComboBox7Change();
   void ScanYearFolders();
   void SelectYear();

@@ -474,8 +474,7 @@ void TForm1::bindHandlers() {
   connectMouldedMode();
   connectMeasureRetouch();
   connectBaseMeasures();
-  QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
-                   [this] { plat::guard([this] { ListBox3Click(); }); });
+  plat::onListClick(collections_->ListBox3, [this] { ListBox3Click(); });
   bindCollectionHandlers();
   buildToolPanel();
   connectRetouchTool();

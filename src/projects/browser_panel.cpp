@@ -1,5 +1,6 @@
 #include "projects/browser_panel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +56,9 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   sRadioButton10->setChecked(true);
   grid->addWidget(sRadioButton10, 0, 1);
   grid->addWidget(sRadioButton11, 0, 2);
+  CheckBox4 = named(new QCheckBox(QStringLiteral("Mannequin"), this), "CheckBox4");
+  CheckBox4->setToolTip(QStringLiteral("Rappel du projet avec son mannequin"));
+  grid->addWidget(CheckBox4, 0, 3);
   SpeedButton400 = named(new QToolButton(this), "SpeedButton400");
   SpeedButton300 = named(new QToolButton(this), "SpeedButton300");
   SpeedButton200 = named(new QToolButton(this), "SpeedButton200");
@@ -66,14 +70,14 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   pageRow->addWidget(SpeedButton300);
   pageRow->addWidget(SpeedButton200);
   pageRow->addStretch(1);
-  grid->addLayout(pageRow, 1, 1, 1, 2);
+  grid->addLayout(pageRow, 1, 1, 1, 3);
   ProgressBar4 = named(new QProgressBar(this), "ProgressBar4");
   ProgressBar4->setValue(0);
   ProgressBar4->hide();
   Label133 = named(new QLabel(QStringLiteral("Wait..."), this), "Label133");
   Label133->hide();
   grid->addWidget(ProgressBar4, 2, 1);
-  grid->addWidget(Label133, 2, 2);
+  grid->addWidget(Label133, 2, 2, 1, 2);
 
   for (int page : kTabOrder) {
     const SheetNames& n = kSheets[page];

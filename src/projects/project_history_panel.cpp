@@ -37,7 +37,7 @@ ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
   col->addWidget(sSpeedButton56_restauration);
   hide();
 
-  connect(ListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox2Click(); }); });
+  plat::onListClick(ListBox2, [this] { ListBox2Click(); });
   plat::onClick(sSpeedButton56_restauration, [this] { sSpeedButton56_restaurationClick(); });
   // Dragged by the mouse; a click that does not move it ends the tool.
   plat::makeDraggable(this, ClearToolMode);

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTabWidget>
@@ -104,7 +105,10 @@ void ImportPage::buildDesign() {
   RadioButton19->setChecked(true);
   SpeedButton8 = place(button("SpeedButton8", QStringLiteral("Fichier")), this, {492, 8, 90, 28});
   CheckBox1 = place(named(new QCheckBox(QStringLiteral("Tout")), "CheckBox1"), this, {425, 60, 80, 22});
-  Label1 = place(label("Label1", QStringLiteral("...")), this, {5, 62, 200, 20});
+  // The picture beside the name of the last unpacked archive.
+  Image6 = place(named(new QLabel, "Image6"), this, {5, 62, 20, 20});
+  Image6->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16));
+  Label1 = place(label("Label1", QStringLiteral("...")), this, {27, 62, 178, 20});
   Label12 = place(label("Label12", QStringLiteral("...")), this, {210, 62, 160, 20});
   Label16 = place(label("Label16", QStringLiteral("0")), this, {375, 62, 45, 20});
   CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 85, 200, 390});
@@ -201,7 +205,8 @@ void ImportPage::buildDesign() {
   PageControl3->addTab(TabSheet4, QString());
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->hide();
-  PageControl3->installEventFilter(new exchange::ViewDrag<ImportPage>(this));
+  exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
+                              &ImportPage::PageControl3MouseUp);
   buildHeadingsAndHiddenChoices();
 }
 
@@ -232,10 +237,10 @@ void ImportPage::connectHandlers() {
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
   connect(CheckListBox2, &QListWidget::itemChanged, this,
           [this] { plat::guard([this] { CheckListBox2ClickCheck(); }); });
-  connect(CheckListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox2Click(); }); });
+  plat::onListClick(CheckListBox2, [this] { CheckListBox2Click(); });
   connect(CheckListBox2, &QListWidget::itemDoubleClicked, this,
           [this] { plat::guard([this] { CheckListBox2DblClick(); }); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox1Click(); }); });
+  plat::onListClick(ListBox1, [this] { ListBox1Click(); });
 }
 
 QString ImportPage::importDestination() const {
