@@ -1,11 +1,11 @@
 #include "testsupport/window_reading.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -16,24 +16,19 @@ namespace testsupport {
 namespace {
 
 // The part of `w` that its parents leave in view, in its own coordinates.
+// What a scroll area holds counts as in view: the user scrolls to it.
 QRect shownPart(const QWidget* w) {
   QRect shown = w->rect();
   for (const QWidget* p = w->parentWidget(); p && !shown.isEmpty(); p = p->parentWidget()) {
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+      break;
     shown &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
     if (p->isWindow()) break;
   }
   return shown;
 }
 
-bool isSeen(const QWidget* w, const QWidget& root, Seen seen) {
-  if (shownPart(w).isEmpty()) return false;
-  if (seen == Seen::Now) return w->isVisible();
-  for (; w && w != &root; w = w->parentWidget()) {
-    if (!w->isHidden()) continue;
-    if (!qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
-  }
-  return true;
-}
+bool isSeen(const QWidget* w) { return w->isVisible() && !shownPart(w).isEmpty(); }
 
 // What the parents cut off the control's width.
 int hiddenWidth(const QWidget* w) { return w->width() - shownPart(w).width(); }
@@ -83,11 +78,11 @@ QString cut(const QWidget* w, const QString& caption, int needs, int has) {
 
 }  // namespace
 
-QStringList blankButtons(const QWidget& root, Seen seen) {
+QStringList blankButtons(const QWidget& root) {
   QStringList blank;
   for (const QAbstractButton* b : root.findChildren<QAbstractButton*>()) {
     if (!qobject_cast<const QPushButton*>(b) && !qobject_cast<const QToolButton*>(b)) continue;
-    if (!isSeen(b, root, seen)) continue;
+    if (!isSeen(b)) continue;
     if (!b->text().trimmed().isEmpty() || showsIcon(b)) continue;
     if (auto* tool = qobject_cast<const QToolButton*>(b); tool && tool->arrowType() != Qt::NoArrow) continue;
     blank << nameOf(b);
@@ -95,10 +90,10 @@ QStringList blankButtons(const QWidget& root, Seen seen) {
   return blank;
 }
 
-QStringList cutCaptions(const QWidget& root, Seen seen) {
+QStringList cutCaptions(const QWidget& root) {
   QStringList cuts;
   for (const QAbstractButton* b : root.findChildren<QAbstractButton*>()) {
-    if (b->text().isEmpty() || !isSeen(b, root, seen)) continue;
+    if (b->text().isEmpty() || !isSeen(b)) continue;
     int room = captionRoom(b);
     if (room < 0) continue;
     room -= hiddenWidth(b);
@@ -106,7 +101,7 @@ QStringList cutCaptions(const QWidget& root, Seen seen) {
     if (needs > room) cuts << cut(b, b->text(), needs, room);
   }
   for (const QLabel* l : root.findChildren<QLabel*>()) {
-    if (l->text().isEmpty() || l->wordWrap() || !isSeen(l, root, seen)) continue;
+    if (l->text().isEmpty() || l->wordWrap() || !isSeen(l)) continue;
     if (l->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
     if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
       continue;

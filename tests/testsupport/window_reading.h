@@ -9,24 +9,18 @@ class QWidget;
 
 namespace testsupport {
 
-// Which controls count as seen.
-enum class Seen {
-  // Those the screen shows now (the window is shown).
-  Now,
-  // Those not hidden, a page of a page control counting as shown: what a
-  // user sees turning the pages of a window that need not be shown.
-  TurningPages,
-};
+// Controls count as seen when they are visible on the shown window and not
+// wholly cut off by their parents (what a scroll area holds counts as seen).
 
 // The push and tool buttons under `root` that show neither a caption nor a
 // picture (an icon or an arrow), each as its objectName (or its class in its
 // named parent when it has none).
-QStringList blankButtons(const QWidget& root, Seen seen = Seen::Now);
+QStringList blankButtons(const QWidget& root);
 
 // Every button, check box, radio button and one-line label under `root`
 // whose caption is wider than the room its control gives it, as
 // "name \"caption\" needs N, has M". Labels that show only what fits (their
 // width ignores their text) are left out.
-QStringList cutCaptions(const QWidget& root, Seen seen = Seen::Now);
+QStringList cutCaptions(const QWidget& root);
 
 }  // namespace testsupport

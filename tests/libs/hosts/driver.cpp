@@ -24,8 +24,8 @@
 //     shot:FILE      save a picture of the window (PNG)
 //     read           append "blank=A|B|..." (the buttons showing neither
 //                    caption nor picture) and "cut=..." (the captions wider
-//                    than their control), pages of page controls counting
-//                    as shown
+//                    than their control), turning every page of the page
+//                    controls shown
 //     end            end the modal window as its close box would
 //   TALVEN_DRIVER_OUT         file the dumps are appended to
 //   TALVEN_DRIVER_TIMEOUT_MS  after this long (default 15000) "TIMEOUT" is
@@ -132,6 +132,28 @@ QString valueOf(QWidget* window, const QString& name) {
   return QStringLiteral("<unknown>");
 }
 
+// Reads the window as it is, then with each page of each page control shown
+// (one at a time), adding what is new.
+void readTurningPages(QWidget& window, QStringList& blank, QStringList& cut) {
+  auto read = [&] {
+    QCoreApplication::processEvents();
+    for (const QString& b : testsupport::blankButtons(window))
+      if (!blank.contains(b)) blank << b;
+    for (const QString& c : testsupport::cutCaptions(window))
+      if (!cut.contains(c)) cut << c;
+  };
+  read();
+  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisible()) continue;
+    const int was = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      read();
+    }
+    tabs->setCurrentIndex(was);
+  }
+}
+
 void endModal(QWidget* w) {
   if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
   else w->hide();
@@ -194,8 +216,10 @@ bool runStep(const QString& step) {
   } else if (verb == QLatin1String("shot")) {
     w->grab().save(arg, "PNG");
   } else if (verb == QLatin1String("read")) {
-    append(QStringLiteral("blank=") + testsupport::blankButtons(*w, testsupport::Seen::TurningPages).join(QLatin1Char('|')));
-    append(QStringLiteral("cut=") + testsupport::cutCaptions(*w, testsupport::Seen::TurningPages).join(QLatin1Char('|')));
+    QStringList blank, cut;
+    readTurningPages(*w, blank, cut);
+    append(QStringLiteral("blank=") + blank.join(QLatin1Char('|')));
+    append(QStringLiteral("cut=") + cut.join(QLatin1Char('|')));
   } else if (verb == QLatin1String("end")) {
     endModal(w);
   } else if (verb == QLatin1String("close")) {

@@ -18,10 +18,11 @@ QString libraryFile(const char* name) {
   return dir + QLatin1Char('/') + QLatin1String(name);
 }
 
-QString found(const QStringList& log, const QString& key) {
+// What the driver read under `key`, one control a line.
+std::string found(const QStringList& log, const QString& key) {
   for (const QString& line : log)
-    if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1);
-  return QStringLiteral("<not read>");
+    if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1).replace('|', '\n').toStdString();
+  return "<not read>";
 }
 
 TEST(LibraryWindows, EveryButtonShowsACaptionOrAPictureAndNoCaptionIsCut) {
