@@ -2,7 +2,7 @@
 // the main window at 1920 x 1040 (empty; the dressing bust; a front block
 // drawn on it at zoom 1; the cutting-plan page; the measurement page) and the
 // window of each dialog library, opened through the plain C host and the
-// scripted driver as outside programs open them.
+// scripted driver as outside programs open them, on a screen of 1920 x 1080.
 //
 //   talven_screenshots [folder]     (default: screenshots)
 //
@@ -90,7 +90,8 @@ bool libraryWindow(const library_windows::Window& window, const QString& folder)
   const QString path = folder + QLatin1Char('/') + file.toLower();
   QFile::remove(path);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
+  // A screen of 1920 x 1080, so that each window shows at its design size.
+  env.insert("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=") + QStringLiteral(TALVEN_FULL_HD_SCREEN));
   env.insert("HOME", work.path());
   env.insert("HOMEPATH", work.path());
   env.insert("TALVEN_DRIVER_SCRIPT", QStringLiteral("wait:300;shot:%1;end").arg(path));
