@@ -23,7 +23,6 @@ const plat::GlyphButton kGlyphs[] = {
     {"SpeedButton1308", Glyph::Refresh},
     {"SpeedButton1307", Glyph::Refresh},
     {"SpeedButton1305", Glyph::Refresh},
-    {"SpeedButton1371", Glyph::Help},    // "Accès à l'Aide"
     // The plan zoom of sPanel16.
     {"sSpeedButton49", Glyph::ZoomFit},  // "Recadrer au contour du tracer"
     // Measurement page.

@@ -164,6 +164,17 @@ void plus(QPainter& p, QPointF centre, double half, const QColor& colour, double
   p.drawLine(centre - QPointF(0, half), centre + QPointF(0, half));
 }
 
+// A shape and its mirror image about the vertical axis.
+void mirrored(QPainter& p) {
+  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  p.drawLine(QPointF(8, 1), QPointF(8, 15));
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(kBlue);
+  p.drawPolygon(QPolygonF({QPointF(6.5, 3), QPointF(6.5, 13), QPointF(1.5, 13)}));
+  p.setBrush(kPaper);
+  p.drawPolygon(QPolygonF({QPointF(9.5, 3), QPointF(9.5, 13), QPointF(14.5, 13)}));
+}
+
 void floppy(QPainter& p) {
   p.setPen(QPen(kBlue.darker(150), 1));
   p.setBrush(kBlue);
@@ -383,22 +394,14 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.drawEllipse(QPointF(11, 5.5), 1.6, 1.6);
       break;
     case Glyph::FlipHorizontal:
-      p.setPen(QPen(kInk, 1, Qt::DashLine));
-      p.drawLine(QPointF(8, 1), QPointF(8, 15));
-      p.setPen(QPen(kInk, 1));
-      p.setBrush(kBlue);
-      p.drawPolygon(QPolygonF({QPointF(6.5, 3), QPointF(6.5, 13), QPointF(1.5, 13)}));
-      p.setBrush(kPaper);
-      p.drawPolygon(QPolygonF({QPointF(9.5, 3), QPointF(9.5, 13), QPointF(14.5, 13)}));
+      mirrored(p);
       break;
     case Glyph::FlipVertical:
-      p.setPen(QPen(kInk, 1, Qt::DashLine));
-      p.drawLine(QPointF(1, 8), QPointF(15, 8));
-      p.setPen(QPen(kInk, 1));
-      p.setBrush(kBlue);
-      p.drawPolygon(QPolygonF({QPointF(3, 6.5), QPointF(13, 6.5), QPointF(13, 1.5)}));
-      p.setBrush(kPaper);
-      p.drawPolygon(QPolygonF({QPointF(3, 9.5), QPointF(13, 9.5), QPointF(13, 14.5)}));
+      // The same, turned a quarter: mirrored about the horizontal axis.
+      p.translate(8, 8);
+      p.rotate(90);
+      p.translate(-8, -8);
+      mirrored(p);
       break;
     case Glyph::RotateLeft:
       turningArrow(p, QPointF(8, 8.5), 5, -90, 150, kBlue);
