@@ -1,7 +1,6 @@
 #include "platform/glyphs.h"
 
 #include <QAbstractButton>
-#include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -505,14 +504,9 @@ QFont designFont() {
   // Liberation Sans has Arial's widths, the widths the design was drawn
   // with; Arimo is the same face under another name. Without any of them
   // the condensed DejaVu keeps captions about as narrow.
-  static const QString family = [] {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* wanted : {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans Condensed"})
-      if (installed.contains(QLatin1String(wanted), Qt::CaseInsensitive)) return QString::fromLatin1(wanted);
-    return QString();
-  }();
   QFont font;
-  if (!family.isEmpty()) font.setFamily(family);
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                    QStringLiteral("DejaVu Sans Condensed")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
   return font;
