@@ -62,6 +62,21 @@ class SidePanelHeightFilter : public QObject {
   TForm1* form_;
 };
 
+// The thin bar at the left edge of sPanel14 runs down the panel's whole
+// height, whatever its width.
+class FoldBarFilter : public QObject {
+ public:
+  FoldBarFilter(QWidget* panel, QWidget* bar) : QObject(panel), panel_(panel), bar_(bar) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == panel_) bar_->setGeometry(0, 0, bar_->width(), panel_->height());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* panel_;
+  QWidget* bar_;
+};
+
 // The main menu as designed: each entry's name, parent menu (null for the
 // menu bar) and design caption. The items of the project menu come before
 // the recent projects; the languages without texts are disabled.
@@ -397,7 +412,7 @@ void TForm1::buildDrawingArea() {
     auto* planZoom = new QHBoxLayout;
     sButton4 = named(new QPushButton(QStringLiteral("-"), sPanel16), "sButton4");
     sButton3 = named(new QPushButton(QStringLiteral("+"), sPanel16), "sButton3");
-    for (QPushButton* b : {sButton4, sButton3}) b->setFixedSize(22, 22);
+    for (QPushButton* b : {sButton4, sButton3}) b->setFixedSize(24, 22);
     Label19 = named(new QLabel(QStringLiteral("10"), sPanel16), "Label19");
     sSpeedButton49 = plat::namedButton(sPanel16, "sSpeedButton49", "Recadrer au contour du  tracer ", true);
     planZoom->addWidget(new QLabel(QStringLiteral("Zoom"), sPanel16));
@@ -425,6 +440,14 @@ void TForm1::buildDrawingArea() {
   browser_ = new BrowserPanel(PageControl15, sPanel14);
   right->addWidget(browser_);
   right->addWidget(PageControl15, 1);
+  // Folded to 20 pixels the panel shows its thin bar alone; opened, its
+  // content lies right of the bar.
+  QToolButton* bar = browser_->sSpeedButton14;
+  bar->setParent(sPanel14);
+  bar->setFixedWidth(18);
+  bar->show();
+  right->setContentsMargins(20, 0, 0, 0);
+  sPanel14->installEventFilter(new FoldBarFilter(sPanel14, bar));
   row->addWidget(sPanel14);
 
   // Floating over the window: the bust measures panel, and the base-block

@@ -48,9 +48,10 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   setObjectName(QStringLiteral("browserBar"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
+  // The thin bar that folds or opens the panel; the window puts it along
+  // the panel's left edge.
   sSpeedButton14 = named(new QToolButton(this), "sSpeedButton14");
   sSpeedButton14->setFixedWidth(8);
-  grid->addWidget(sSpeedButton14, 0, 0, 3, 1);
   sRadioButton10 = named(new QRadioButton(QStringLiteral("Talven  personnel"), this), "sRadioButton10");
   sRadioButton11 = named(new QRadioButton(QStringLiteral("Modèle"), this), "sRadioButton11");
   sRadioButton10->setChecked(true);
@@ -65,6 +66,9 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   SpeedButton400->setText(QStringLiteral("H"));
   SpeedButton300->setText(QStringLiteral("F"));
   SpeedButton200->setText(QStringLiteral("E"));
+  // The page buttons and the radios keep their size in a narrow panel.
+  for (QToolButton* b : {SpeedButton400, SpeedButton300, SpeedButton200}) b->setFixedSize(24, 22);
+  for (QRadioButton* r : {sRadioButton10, sRadioButton11}) r->setMinimumWidth(r->sizeHint().width());
   auto* pageRow = new QHBoxLayout;
   pageRow->addWidget(SpeedButton400);
   pageRow->addWidget(SpeedButton300);
