@@ -276,8 +276,8 @@ TEST(FloatingPanels, EachDragWritesTheSharedDragRecord) {
     QMouseEvent e(type, QPointF(at), panel->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(panel, &e);
   };
-  for (const char* name : {"sPanel8", "sPanel20", "sPanel22", "sPanel27", "sPanel33", "sPanel41", "sPanel57",
-                           "sPanel58", "sPanel60", "sPanel62"}) {
+  for (const char* name : {"sPanel8", "sPanel20", "sPanel22", "sPanel27", "sPanel33", "sPanel39", "sPanel41",
+                           "sPanel57", "sPanel58", "sPanel60", "sPanel62"}) {
     SCOPED_TRACE(name);
     QWidget* panel = form.controls().get<QWidget>(name);
     ASSERT_NE(panel, nullptr);
