@@ -51,8 +51,27 @@ CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : {static_cast<QWidget*>(sButton5_ajouter), static_cast<QWidget*>(sButton5_new),
                      static_cast<QWidget*>(sSpeedButton31_supprimer)})
     store->addWidget(w);
+  // Naming the lines of the plan, once a plan is chosen.
+  sSpeedButton460010 = plat::namedButton(this, "sSpeedButton460010", "Nommer",
+                                         "Parcourrir et Nommer une ou plusieurs mesures du tracé", false);
+  store->addWidget(sSpeedButton460010);
   store->addStretch(1);
   col->addLayout(store);
+
+  // The history of the plans: the heading, placed by hand in its strip so
+  // that the languages can set its left position, and the complete save of
+  // the plans and their sizes.
+  auto* history = new QWidget(this);
+  history->setFixedHeight(18);
+  sLabel128 = Caption(history, "sLabel128", "Historique plan de coupe");
+  sLabel128->move(60, 1);
+  col->addWidget(history);
+  auto* saves = new QHBoxLayout;
+  sSpeedButton058 = plat::namedButton(this, "sSpeedButton058", "Sauve",
+                                      "Sauvegarde complet des plans de coupe et des tailles déjà créées", true);
+  saves->addWidget(sSpeedButton058);
+  saves->addStretch(1);
+  col->addLayout(saves);
 
   auto* page = new QHBoxLayout;
   sSpeedButton47 = plat::namedButton(this, "sSpeedButton47", "Affichage du talven complet avant isolation", true);

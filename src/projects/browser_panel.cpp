@@ -47,11 +47,11 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   sSpeedButton14 = named(new QToolButton(this), "sSpeedButton14");
   sSpeedButton14->setFixedWidth(8);
   grid->addWidget(sSpeedButton14, 0, 0, 3, 1);
+  // The switch between the user's projects and the models; the window
+  // shows it as the bank choice of its top bar.
   sRadioButton10 = named(new QRadioButton(QStringLiteral("Talven  personnel"), this), "sRadioButton10");
   sRadioButton11 = named(new QRadioButton(QStringLiteral("Modèle"), this), "sRadioButton11");
   sRadioButton10->setChecked(true);
-  grid->addWidget(sRadioButton10, 0, 1);
-  grid->addWidget(sRadioButton11, 0, 2);
   SpeedButton400 = named(new QToolButton(this), "SpeedButton400");
   SpeedButton300 = named(new QToolButton(this), "SpeedButton300");
   SpeedButton200 = named(new QToolButton(this), "SpeedButton200");
@@ -59,6 +59,8 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   SpeedButton300->setText(QStringLiteral("F"));
   SpeedButton200->setText(QStringLiteral("E"));
   auto* pageRow = new QHBoxLayout;
+  sLabel147 = named(new QLabel(QStringLiteral("Aperçu"), this), "sLabel147");
+  pageRow->addWidget(sLabel147);
   pageRow->addWidget(SpeedButton400);
   pageRow->addWidget(SpeedButton300);
   pageRow->addWidget(SpeedButton200);
