@@ -139,6 +139,7 @@ ProfileArmPanel::ProfileArmPanel(QWidget* parent) : QWidget(parent) {
 
 BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel41"));
+  setAutoFillBackground(true);
   // Its neighbour floats in the same parent (or inside this panel when it
   // has none).
   sPanel44 = new ProfileArmPanel(parent ? parent : this);
@@ -150,10 +151,9 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(sLabel84, r++, 0, 1, 3);
   sLabel86 = named(new QLabel(QStringLiteral("Modification des mesures du tracé"), this), "sLabel86");
   sLabel88 = named(new QLabel(QStringLiteral("Aisance"), this), "sLabel88");
-  // The column headings wrap, so that the captions of the rows keep the
-  // width their texts need.
-  for (QLabel* heading : {sLabel86, sLabel88}) heading->setWordWrap(true);
-  grid->addWidget(sLabel86, r, 1);
+  // The sub-heading over the whole row, so that the captions of the rows
+  // keep the width their texts need; "Aisance" heads the ease column.
+  grid->addWidget(sLabel86, r++, 0, 1, 3);
   grid->addWidget(sLabel88, r++, 2);
   const auto marker = [&](const char* name) {
     auto* label = named(new QLabel(this), name);

@@ -195,7 +195,12 @@ const TopBarButton kBustButtons[] = {
 
 void TForm1::buildTopBar(QWidget* parent) {
   sPanel4 = named(new QWidget(parent), "sPanel4");
+  // The bar takes the window's width and sets no minimum for it: a window
+  // narrower than the design shows the bar's end cut rather than squeezing
+  // the drawing.
+  sPanel4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   auto* bar = new QHBoxLayout(sPanel4);
+  bar->setSizeConstraint(QLayout::SetNoConstraint);
   bar->setContentsMargins(2, 2, 2, 0);
   bar->setSpacing(2);
   const auto button = [this](const TopBarButton& def) {
@@ -218,7 +223,7 @@ void TForm1::buildTopBar(QWidget* parent) {
   sButton1 = named(new QPushButton(QStringLiteral("+"), sPanel4), "sButton1");
   for (QPushButton* b : {sButton2, sButton1}) b->setFixedSize(22, 22);
   Label107 = named(new QLabel(QStringLiteral("1"), sPanel4), "Label107");
-  auto* slash = named(new QLabel(QStringLiteral("/10"), sPanel4), "Label108");
+  auto* slash = named(new QLabel(QStringLiteral("/10"), sPanel4), "Label107_echelle");
   for (QWidget* w : std::initializer_list<QWidget*>{sButton2, sTrackBar1, sButton1, Label107, slash}) bar->addWidget(w);
   bar->addWidget(button({"sSpeedButton21", "Zoom", "Zoom ajusté à la fenêtre ou taille réelle",
                          &TForm1::sSpeedButton21Click}));

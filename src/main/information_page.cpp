@@ -83,6 +83,7 @@ InformationPage::InformationPage(QWidget* parent) : QWidget(parent) {
 
   auto* content = new QWidget;
   auto* col = new QVBoxLayout(content);
+  col->setContentsMargins(4, 4, 4, 4);
   sPanel68 = named(new QWidget(content), "sPanel68");
   auto* linkColumn = new QVBoxLayout(sPanel68);
   linkColumn->setSpacing(2);

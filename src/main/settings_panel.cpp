@@ -48,7 +48,10 @@ namespace {
 
 plat::ColorCombo* colourBox(QWidget* parent, QGridLayout* grid, int& row, const char* name, const char* caption,
                             plat::TColor start) {
-  grid->addWidget(new QLabel(QString::fromUtf8(caption), parent), row, 0);
+  // The captions wrap rather than widen the narrow page.
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setWordWrap(true);
+  grid->addWidget(label, row, 0);
   auto* box = named(new plat::ColorCombo(parent), name);
   box->addStandardColors();
   box->setSelectedColor(start);
@@ -79,13 +82,14 @@ constexpr plat::LocalText kDeviationZoomWarning{
 SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel31"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(4, 4, 4, 4);
+  column->setContentsMargins(0, 0, 0, 0);
   sLabel54 = named(new QLabel(QString::fromUtf8("Paramètres par défaut"), this), "sLabel54");
   column->addWidget(sLabel54);
 
   // The project: its default size and sheet, its kind, the straightening.
   sGroupBox3 = named(new QGroupBox(QStringLiteral("Projet"), this), "sGroupBox3");
   auto* project = new QGridLayout(sGroupBox3);
+  project->setContentsMargins(4, 4, 4, 4);
   int row = 0;
   sLabel55 = named(new QLabel(QString::fromUtf8("Taille par défaut"), sGroupBox3), "sLabel55");
   sComboBox_taille = sizeCombo(sGroupBox3, "sComboBox_taille");
@@ -105,10 +109,6 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
       named(new QRadioButton(QString::fromUtf8("Projet sans accès tracé de base"), sGroupBox3), "RadioButton2");
   project->addWidget(RadioButton1, row++, 0, 1, 2);
   project->addWidget(RadioButton2, row++, 0, 1, 2);
-  sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), sGroupBox3),
-                     "sCheckBox9");
-  sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
-  project->addWidget(sCheckBox9, row++, 0, 1, 2);
   column->addWidget(sGroupBox3);
 
   // The calibration of the drawing.
@@ -132,6 +132,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   // but the two upper bust fills; and the widths of the pens.
   sGroupBox4 = named(new QGroupBox(QStringLiteral("Couleurs et traits"), this), "sGroupBox4");
   auto* grid = new QGridLayout(sGroupBox4);
+  grid->setContentsMargins(4, 4, 4, 4);
   row = 0;
   QWidget* box = sGroupBox4;
   sColorBox_couleur_base =
@@ -157,6 +158,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   // The sizes, the joining after a change, the browser's filter.
   sGroupBox5 = named(new QGroupBox(QStringLiteral("Options"), this), "sGroupBox5");
   auto* options = new QGridLayout(sGroupBox5);
+  options->setContentsMargins(4, 4, 4, 4);
   row = 0;
   // "Zoom écart de taille": the share of the differences a created size gets.
   sLabel57 = named(new QLabel(QString::fromUtf8("Zoom écart de taille"), sGroupBox5), "sLabel57");
@@ -261,14 +263,18 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   sComboBox17_filtre = settings_->sComboBox17_filtre;
   sColorBox2_buste = settings_->sColorBox2_buste;
 
-  sCheckBox9 = settings_->sCheckBox9;
   RadioButton1 = settings_->RadioButton1;
   RadioButton2 = settings_->RadioButton2;
 
-  // The bust projects' choice of a base trace sits on the drawing tab.
+  // The straightening of nearly horizontal and vertical lines and the bust
+  // projects' choice of a base trace sit on the drawing tab.
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(4, 4, 4, 4);
   int row = 0;
+  sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), page),
+                     "sCheckBox9");
+  sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
+  grid->addWidget(sCheckBox9, row++, 0, 1, 2);
   auto* traceGroup = named(new QWidget(page), "GroupBox_tracer");
   auto* traceLay = new QVBoxLayout(traceGroup);
   sRadioButton30_avec_tracer_base =

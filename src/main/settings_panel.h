@@ -75,11 +75,9 @@ class SettingsPanel : public QWidget {
   QCheckBox* sCheckBox25 = nullptr;  // "Correction liaison"
   QComboBox* sComboBox17_filtre = nullptr;
   QPushButton* parametre = nullptr;  // "Paramètre par défaut"
-  // The project's kind (with or without the base patterns) and the
-  // straightening of nearly horizontal and vertical lines.
+  // The project's kind: with or without the base patterns.
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
-  QCheckBox* sCheckBox9 = nullptr;
   // The heading, the groups and the captions.
   QLabel* sLabel54 = nullptr;
   QGroupBox* sGroupBox3 = nullptr;  // the project

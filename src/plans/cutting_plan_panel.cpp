@@ -51,10 +51,6 @@ CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : {static_cast<QWidget*>(sButton5_ajouter), static_cast<QWidget*>(sButton5_new),
                      static_cast<QWidget*>(sSpeedButton31_supprimer)})
     store->addWidget(w);
-  // Naming the lines of the plan, once a plan is chosen.
-  sSpeedButton460010 = plat::namedButton(this, "sSpeedButton460010", "Nommer",
-                                         "Parcourrir et Nommer une ou plusieurs mesures du tracé", false);
-  store->addWidget(sSpeedButton460010);
   store->addStretch(1);
   col->addLayout(store);
 
@@ -80,7 +76,11 @@ CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton27_dimension = plat::namedButton(
       this, "sSpeedButton27_dimension",
       "Affichage de toutes les longueurs du plan de coupe en cours de visualisation", true);
-  for (QWidget* w : {sSpeedButton47, SpeedButton21_raff, sSpeedButton27_dimension}) page->addWidget(w);
+  // Naming the lines of the plan, once a plan is chosen.
+  sSpeedButton460010 = plat::namedButton(this, "sSpeedButton460010", "Nommer",
+                                         "Parcourrir et Nommer une ou plusieurs mesures du tracé", false);
+  for (QWidget* w : {sSpeedButton47, SpeedButton21_raff, sSpeedButton27_dimension, sSpeedButton460010})
+    page->addWidget(w);
   page->addStretch(1);
   col->addLayout(page);
 
