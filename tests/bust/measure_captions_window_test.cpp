@@ -21,8 +21,8 @@
 #include "main/form1.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
-#include "program/preference_records.h"
 #include "program/state_reset.h"
+#include "testsupport/stored_language.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 
@@ -42,11 +42,7 @@ class MeasureCaptionsWindow : public ::testing::Test {
     close();
     ResetAllState(StateReset::Start);
     plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
-    TPreferences p{};
-    p.LanguageIndex = language;
-    QDir(home.path()).mkpath("Documents");
-    testsupport::writeAll(home.file("Documents/para_windows_1.bin"),
-                          QByteArray(reinterpret_cast<const char*>(&p), sizeof p));
+    testsupport::StoreWindowLanguage(home, language);
     form = std::make_unique<TForm1>();
     form->resize(1920, 1040);
     form->show();

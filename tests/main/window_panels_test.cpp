@@ -29,8 +29,8 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/shell.h"
-#include "program/preference_records.h"
 #include "program/state_reset.h"
+#include "testsupport/stored_language.h"
 #include "testsupport/testsupport.h"
 #include "texts/text_tables.h"
 #include "texts/texts_state.h"
@@ -54,11 +54,7 @@ class WindowPanels : public ::testing::Test {
     LanguageIndex = 0;
   }
   void start(int language = 0) {
-    TPreferences p{};
-    p.LanguageIndex = language;
-    QDir(home.path()).mkpath("Documents");
-    testsupport::writeAll(home.file("Documents/para_windows_1.bin"),
-                          QByteArray(reinterpret_cast<const char*>(&p), sizeof p));
+    testsupport::StoreWindowLanguage(home, language);
     form = std::make_unique<TForm1>();
   }
   void show() {

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "program/preference_records.h"
 #include "synthetic_window.h"
+#include "testsupport/stored_language.h"
 #include "testsupport/testsupport.h"
 #include "texts/text_tables.h"
 #include "texts/texts_state.h"
@@ -46,11 +47,7 @@ class RealWindowTexts : public ::testing::Test {
     form.reset();
   }
   TForm1& start(int language) {
-    TPreferences p{};
-    p.LanguageIndex = language;
-    QDir(home.path()).mkpath("Documents");
-    testsupport::writeAll(home.file("Documents/para_windows_1.bin"),
-                          QByteArray(reinterpret_cast<const char*>(&p), sizeof p));
+    testsupport::StoreWindowLanguage(home, language);
     form = std::make_unique<TForm1>();
     return *form;
   }
