@@ -143,6 +143,30 @@ TEST_F(WindowPanels, TheTopBarCommandsDoWhatTheyDid) {
   EXPECT_EQ(calls[0].program, "openUrl");
 }
 
+TEST_F(WindowPanels, TheZoomKeepsItsScaleAndTheLineBrowserHasItsCaption) {
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    start(language);
+    show();
+    // "1 /10" beside the zoom in every language: the label next to the
+    // zoom's number on the bar.
+    EXPECT_EQ(form->Label107->text(), "1");
+    QLabel* scale = nullptr;
+    for (QLabel* l : child("sPanel4")->findChildren<QLabel*>())
+      if (l->x() > form->Label107->x() && (!scale || l->x() < scale->x())) scale = l;
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->text(), "/10");
+    // The line browser of the size-deviation panel is captioned.
+    auto* line = child<QLabel>("Label108");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(child("sPanel27")->isAncestorOf(line));
+    EXPECT_EQ(line->text(), language == 0 ? "Droite :" : "Line:");
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+  }
+}
+
 TEST_F(WindowPanels, TheBustMeasuresCommandOfTheTopBarOpensTheMeasuresPanel) {
   start();
   // A project on the back of the bust with its base pattern offers it.
