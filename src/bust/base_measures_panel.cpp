@@ -134,6 +134,8 @@ ProfileArmPanel::ProfileArmPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(apply, 3, 0);
   grid->addWidget(close, 3, 1);
   grid->addWidget(restore, 3, 2);
+  // It floats outside any layout: it takes the size its rows ask for.
+  adjustSize();
   hide();
 }
 
