@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/records.h"
 #include "projects/collection_folders.h"
 #include "qstring_print.h"
 #include "testsupport/testsupport.h"
@@ -221,6 +222,26 @@ TEST(ProjectDeletion, KeepsTheYearsCollectionFolders) {
     EXPECT_TRUE(QFileInfo(t.year + "/Existing2026").isDir()) << c.what;
     EXPECT_TRUE(QFileInfo::exists(t.outside + "/keep.txt")) << c.what;
   }
+}
+
+TEST(CollectionTrash, AnEntryTheTrashRefusesBringsTheTrashedOnesBack) {
+  YearTree t;
+  const testsupport::DataHome data(t.home.file("data"));
+  const QString collection = t.year + "/Robes2026";
+  testsupport::writeAll(collection + "/jupe.kvr", "jupe");
+  QDir().mkpath(collection + "/robe");
+  testsupport::writeAll(collection + "/robe/robe-1-5-2026.dec", "dated");
+  const QStringList before = testsupport::treeSnapshot(t.year);
+  // The entries go in name order: jupe.kvr, robe, robe.kvr; the last one is
+  // refused.
+  plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("/files/robe.kvr"); });
+  const CollectionTrashResult r = TrashCollectionFolder(t.year, "Robes2026");
+  plat::setWriteFaultHook({});
+  EXPECT_FALSE(r.folderRemoved);
+  EXPECT_EQ(r.kept, QStringList{"robe.kvr"});
+  EXPECT_EQ(r.leftInTrash, QStringList());
+  EXPECT_EQ(testsupport::treeSnapshot(t.year), before);
+  EXPECT_EQ(testsupport::treeSnapshot(t.home.file("data/Trash")), (QStringList{"files/", "info/"}));
 }
 
 }  // namespace
