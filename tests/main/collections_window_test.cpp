@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "lifecycle_fixture.h"
+#include "testsupport/qstring_print.h"
 #include "editing/retouch_memos_state.h"
 #include "elements/elements_state.h"
 #include "plans/plans_state.h"

@@ -10,6 +10,7 @@
 #include "bust/base_measures_panel.h"
 #include "bust/bust_state.h"
 #include "lifecycle_fixture.h"
+#include "testsupport/qstring_print.h"
 
 namespace lifecycle {
 namespace {

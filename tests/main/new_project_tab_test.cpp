@@ -17,6 +17,7 @@
 
 #include "canvas/trace_state.h"
 #include "lifecycle_fixture.h"
+#include "testsupport/qstring_print.h"
 #include "main/information_page.h"
 #include "platform/help_view.h"
 #include "projects/new_project_panel.h"
@@ -116,7 +117,7 @@ TEST_F(NewProjectTabTest, NoRadioChoiceOfTheWindowIsMixedWithTheRadiosBelowIt) {
       if (other->autoExclusive() && !other->group() && other->parentWidget() != parent)
         mixed << radio->objectName() + " / " + other->objectName();
   }
-  EXPECT_EQ(mixed, QStringList());
+  EXPECT_TRUE(mixed.isEmpty()) << mixed.join(", ").toStdString();
 }
 
 TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {

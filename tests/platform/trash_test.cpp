@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/records.h"
 #include "platform/trash.h"
+#include "testsupport/qstring_print.h"
 #include "testsupport/testsupport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/records.h"
 #include "projects/collection_folders.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
