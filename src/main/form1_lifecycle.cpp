@@ -605,6 +605,10 @@ void TForm1::CreateNewProject() {
   if (sPanel3->isHidden()) sSpeedButton16Click();
   // The measures of the new project applied to its blocks.
   sSpeedButton83_modif_face_derriereClick();
+  // The new project has no garment type yet: the list shows "Sélection",
+  // and the first save names the project after type -1.
+  if (garmentType) garmentType->setCurrentIndex(-1);
+  controls().setCaption("Label310", QStringLiteral("..."));
 }
 
 void TForm1::SpeedButton1370Click() {

@@ -1,5 +1,6 @@
 #include "projects/new_project_panel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,6 +33,11 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   RadioButton3 = named(new QRadioButton(QStringLiteral("Nouveau talven"), this), "RadioButton3");
   RadioButton4 = named(new QRadioButton(QStringLiteral("Nouveau modèle de talven"), this), "RadioButton4");
   RadioButton3->setChecked(true);
+  // The kind is one choice of its own: the format radio of GroupBox1 below
+  // is no part of it.
+  auto* kind = new QButtonGroup(this);
+  kind->addButton(RadioButton3);
+  kind->addButton(RadioButton4);
   grid->addWidget(RadioButton3, row, 0);
   grid->addWidget(RadioButton4, row++, 1);
 
