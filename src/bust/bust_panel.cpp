@@ -14,8 +14,7 @@ BustTabPanel::BustTabPanel(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(2, 2, 2, 2);
   auto* tools = new QHBoxLayout;
   for (QToolButton* b :
-       {sSpeedButton26 = plat::namedButton(this, "sSpeedButton26", "Suppression de la dernière modification", true),
-        sSpeedButton58005 = plat::namedButton(this, "sSpeedButton58005",
+       {sSpeedButton58005 = plat::namedButton(this, "sSpeedButton58005",
                                               "Afficher ou cacher le masque du dessin à reproduire", false),
         sSpeedButtonefface_buste = plat::namedButton(this, "sSpeedButtonefface_buste",
                                                      "Afficher ou masquer le buste d'habillage", false)})

@@ -67,7 +67,6 @@ class NewProjectPanel : public QWidget {
   QLabel* Label25 = nullptr;  // project kind
   QLabel* Label4 = nullptr;   // canvas width in cm
   QLabel* Label5 = nullptr;   // canvas height in cm
-  QLabel* Label225 = nullptr;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
