@@ -41,11 +41,11 @@ void TForm1::buildHistoryPanel() {
 }
 
 void TForm1::sSpeedButton046Click() {
-  // The recall gives back the plans of the selected view; with no view
-  // chosen there is nothing to recall into.
-  const std::optional<int> chosen = selectedView();
+  // The recall gives back the plans of the selected plan's view; with no
+  // plan chosen there is nothing to recall into.
+  const std::optional<PlanRef> chosen = selectedPlan();
   if (!chosen) return;
-  const int view = *chosen;
+  const int view = chosen->view;
   const plat::NameIndex& c = controls();
   c.setEnabled("sSpeedButton046", false);
   const CutPlanRecallResult r = RecallCutPlanSnapshot(view, ViewHooks(*this));
