@@ -25,12 +25,21 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   type->addWidget(Label310, 1);
   col->addLayout(type);
   pickerRow_ = col->count();
-  auto* create = new QHBoxLayout;
+  // The view and moulding buttons and the view's name, three to a row so that
+  // each caption has the room the side bar gives.
+  auto* create = new QGridLayout;
+  create->setHorizontalSpacing(3);
+  create->setVerticalSpacing(2);
+  int cell = 0;
+  auto add = [&](QWidget* w) {
+    create->addWidget(w, cell / 3, cell % 3);
+    ++cell;
+  };
   sSpeedButton84_cre_bust_face =
       plat::namedButton(this, "sSpeedButton84_cre_bust_face", "Création du tracé de base de face", false);
   sSpeedButton84_cre_bust_face->setText(QStringLiteral("Face"));
   sSpeedButton84_cre_bust_face->setCheckable(true);
-  create->addWidget(sSpeedButton84_cre_bust_face);
+  add(sSpeedButton84_cre_bust_face);
   sSpeedButton85_cre_bras_profil = plat::namedButton(this, "sSpeedButton85_cre_bras_profil",
                                                      "Création du tracé de base de la manche du buste", false);
   sSpeedButton85_cre_bras_profil->setText(QStringLiteral("Manche"));
@@ -39,36 +48,36 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton85_cre_vur_derriere->setText(QStringLiteral("Dos"));
   for (QToolButton* b : {sSpeedButton85_cre_bras_profil, sSpeedButton85_cre_vur_derriere}) {
     b->setCheckable(true);
-    create->addWidget(b);
+    add(b);
   }
   sSpeedButton88_affiche_profille = plat::namedButton(this, "sSpeedButton88_affiche_profille", "Moulage",
                                                       "Modification du moulage sur vue de profile", false);
-  create->addWidget(sSpeedButton88_affiche_profille);
+  add(sSpeedButton88_affiche_profille);
   sSpeedButton82_moulage = plat::namedButton(
       this, "sSpeedButton82_moulage", "Développer la partie du talven en cours ( moulage sur le buste )", false);
   sSpeedButton82_moulage->setText(QStringLiteral("Mouler"));
-  create->addWidget(sSpeedButton82_moulage);
+  add(sSpeedButton82_moulage);
   sSpeedButton93_retour_tracer = plat::namedButton(this, "sSpeedButton93_retour_tracer", "Retour",
                                                    "Retour tracé avant moulage", false);
-  create->addWidget(sSpeedButton93_retour_tracer);
+  add(sSpeedButton93_retour_tracer);
   sSpeedButton43_retouche = plat::namedButton(this, "sSpeedButton43_retouche", "Retouche",
                                               "Modifier les mesures et proportions de la pisèce de talven en cours",
                                               false);
-  create->addWidget(sSpeedButton43_retouche);
+  add(sSpeedButton43_retouche);
   SpeedButton25 = plat::namedButton(this, "SpeedButton25", "Revenir à la liste des tracés de base pour modification",
                                     true);
   SpeedButton25->setText(QStringLiteral("Liste"));
-  create->addWidget(SpeedButton25);
-  create->addStretch(1);
+  add(SpeedButton25);
   Label196 = new QLabel(QStringLiteral("FACE"), this);
   Label196->setObjectName(QStringLiteral("Label196"));
-  create->addWidget(Label196);
+  add(Label196);
+  create->setColumnStretch(3, 1);
   col->addLayout(create);
 
-  // The row "Mesure et Aisance": the measure panel in measure mode or in
-  // ease mode, usable once the base trace is validated.
+  // "Mesure et Aisance" over its buttons: the measure panel in measure mode
+  // or in ease mode, usable once the base trace is validated.
+  col->addWidget(new QLabel(QStringLiteral("Mesure et Aisance"), this));
   auto* measures = new QHBoxLayout;
-  measures->addWidget(new QLabel(QStringLiteral("Mesure et Aisance"), this));
   sSpeedButton91 = plat::namedButton(this, "sSpeedButton91", "Mesures",
                                      "Modification d'une ou plusieurs mesures du tracé de base", false);
   sSpeedButton83_correction_point = plat::namedButton(this, "sSpeedButton83_correction_point", "Aisance",

@@ -14,6 +14,7 @@
 
 #include "bust/base_measures_panel.h"
 #include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
@@ -98,6 +99,8 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   setObjectName(QStringLiteral("sPanel39"));
   setAutoFillBackground(true);
   setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
+  // Dragged like every floating panel; a click without a move ends the tool.
+  plat::makeDraggable(this, ClearToolMode);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(6, 6, 6, 6);
   grid->setVerticalSpacing(2);

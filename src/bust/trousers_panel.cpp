@@ -1,12 +1,15 @@
 #include "bust/trousers_panel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -70,6 +73,7 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   sEdit16_deltaY_D->setToolTip(
       QString::fromUtf8("Valeur + ou --  par rapport à la ligne de taille (Exp : - 2,5  (en cm)"));
   sScrollBox1->setWidget(content);
+  sScrollBox1->viewport()->installEventFilter(this);
   lay->addWidget(sScrollBox1, 1);
 
   sCheckBox23 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox23");
@@ -106,6 +110,25 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   plat::onCheckClick(sCheckBox24, [this] { sCheckBox24Click(); });
   for (int i = TrousersMeasureFirst; i < TrousersSegmentCount; ++i)
     plat::onEditChange(segment(i), [this] { trousersMeasureChange(); });
+}
+
+void TrousersPanel::sScrollBox1MouseDown() { sScrollBox1->setFocus(); }
+
+void TrousersPanel::sScrollBox1MouseWheel(int wheelDelta) {
+  QScrollBar* bar = sScrollBox1->verticalScrollBar();
+  bar->setValue(bar->value() - wheelDelta);
+}
+
+bool TrousersPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sScrollBox1->viewport()) {
+    if (event->type() == QEvent::Wheel) {
+      const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      plat::guard([&] { sScrollBox1MouseWheel(delta); });
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) plat::guard([this] { sScrollBox1MouseDown(); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TrousersPanel::sSpeedButton101Click() {

@@ -54,6 +54,10 @@ class TrousersPanel : public QWidget {
   void sCheckBox23Click();
   void sCheckBox24Click();
   void trousersMeasureChange();  // the four "_1" measures
+  // The segment table's scroll box: a press gives it the focus, the wheel
+  // moves it by minus its delta.
+  void sScrollBox1MouseDown();
+  void sScrollBox1MouseWheel(int wheelDelta);
 
   QScrollArea* sScrollBox1 = nullptr;
   QToolButton* sSpeedButton101 = nullptr;
@@ -70,6 +74,9 @@ class TrousersPanel : public QWidget {
   QLineEdit* sEdit50_GP_OP = nullptr;
   QLineEdit* sEdit14_DeltaX_D = nullptr;
   QLineEdit* sEdit16_deltaY_D = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void run(TrousersCommand c) const {

@@ -117,6 +117,12 @@ class TForm1 : public QMainWindow {
   // Years, collections and the project browser (collections_handlers.cpp,
   // browser_handlers.cpp).
   void ListBox3Click();
+  // The collection click's refresh: the browser of the chosen collection,
+  // the open project's miniature on the work image, its name kept.
+  void ShowCollection();
+  // The miniature of the project at `path` on the work image (a tenth of
+  // the canvas); an unreadable file counts as incompatible.
+  void DrawProjectMiniature(const QString& path);
   void ComboBox7Change();
   void ScanYearFolders();
   void SelectYear();
@@ -552,6 +558,7 @@ class TForm1 : public QMainWindow {
   plat::ImageView* Image1 = nullptr;
   plat::ImageView* Image2 = nullptr;
   plat::ImageView* Image3 = nullptr;
+  plat::ImageView* Image_vue_profil = nullptr;  // hidden; its mouse is Image3's
   QWidget* sPanel55 = nullptr;
   QWidget* sPanel56 = nullptr;
   plat::ImageView* sImage10_grille_H = nullptr;
@@ -778,6 +785,11 @@ class TForm1 : public QMainWindow {
   void buildTidyControls();
   void buildHistoryPanel();
   void runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct);
+  // A press on a ruler shows its bars pressed in, one pixel right and down
+  // (the horizontal ruler's press takes both bars); the release puts them back.
+  void pressRulerBars(bool horizontal);
+  void releaseRulerBars();
+  int pressedRulerBars_ = 0;  // 0 none, 1 the vertical bar, 2 both
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();

@@ -124,7 +124,6 @@ void BustWindowAdapter::applyBustOutcome(const BustPanelOutcome& o) {
 }
 
 void TForm1::buildBust() {
-  bustSelection_ = new BustSelectionPanel(this);
   Image_ceapbooking = bustSelection_->Image_ceapbooking;
   bustWindow_ = new BustWindowAdapter(*this);
   bustSelection_->setWindow(bustWindow_);
@@ -257,8 +256,11 @@ void TForm1::sSpeedButtonBustClick() {
   for (const char* name : {"sSpeedButton84_copie_bust_derriere", "sSpeedButton83_correction_point",
                            "sSpeedButton82_moulage", "sSpeedButton91", "sSpeedButton95"})
     controls().setEnabled(name, false);
-  // The grid is not drawn over the bust while the panel is open.
-  GridShown = 0;
+  // A grid shown is drawn again over the bust the side handler just drew.
+  if (GridShown == 1) {
+    GridShown = 0;
+    sSpeedButton4600Click();
+  }
   bustSelection_->show();
   bustSelection_->raise();
   controls().setEnabled("sSpeedButtonefface_buste", true);
@@ -344,9 +346,8 @@ void TForm1::sSpeedButton82_cpoie_busteClick() {
 }
 
 void TForm1::sSpeedButton84_copie_bust_derriereClick() {
-  // No contour is selected step by step until the cutting plans' isolation
-  // is built.
-  applyBasePattern(*this, OpenBackBasePattern(enabled(*this, "sSpeedButton84_profil"), false), true);
+  applyBasePattern(*this, OpenBackBasePattern(enabled(*this, "sSpeedButton84_profil"), StepContourSelection == 1),
+                   true);
 }
 
 // ---- The point-cut tool ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -282,7 +283,10 @@ void TForm1::setRecentProjectItem(int slot) {
 }
 
 void TForm1::recordRecentProject(const QString& path, bool skipWhenListed) {
-  const int slot = RecordRecentProject(path, skipWhenListed);
+  // The list names real files by their full paths only.
+  const QFileInfo file(path);
+  if (!file.isAbsolute() || !file.isFile()) return;
+  const int slot = RecordRecentProject(QDir::cleanPath(file.absoluteFilePath()), skipWhenListed);
   if (slot >= 0) setRecentProjectItem(slot);
 }
 
@@ -294,6 +298,12 @@ void TForm1::saveProjectIfModifiedAndRecord() {
 void TForm1::OpenRecentProject(int slot) {
   const QString path = RecentProjectPath(slot);
   if (path.isEmpty()) return;
+  // A file gone or replaced since it was listed leaves the open project as
+  // it is.
+  if (const ProjectFileCheck check = CheckProjectFile(path); check != ProjectFileCheck::Usable) {
+    ReportUnopenedProject(path, check);
+    return;
+  }
   Preferences.RecentSlot = slot;
   RequestedProjectPath = path;
   OpenProject();
@@ -326,6 +336,12 @@ void TForm1::OpenProjectByDialog() {
   const std::optional<QString> chosen = plat::messages().chooseFile(request);
   if (!chosen || chosen->isEmpty()) {
     // A cancelled choice leaves the open project as it was.
+    plat::setCurrentFolder(WorkspaceFolder);
+    plat::abortSilently();
+  }
+  // A file that is not a project never replaces the open one.
+  if (const ProjectFileCheck check = CheckProjectFile(*chosen); check != ProjectFileCheck::Usable) {
+    ReportUnopenedProject(*chosen, check);
     plat::setCurrentFolder(WorkspaceFolder);
     plat::abortSilently();
   }
@@ -412,13 +428,16 @@ void TForm1::OpenProjectByName() {
   // restored, or the model folder.
   EnterYearAndCollectionFolder();
   const QString restoreFolder = plat::getField(ProjectFolderPath);
-  if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
-    plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
+  const bool restoring = RestoreProjectPending == 1 && plat::isSafeName(restoreFolder);
+  if (restoring) plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
   const bool model = projectSaveControls().modelFolderChecked();
   if (model) plat::setCurrentFolder(ModelFolderPath());
   const QComboBox* collection = collections_->ComboBox10;
-  const QString folder =
-      BrowserProjectFolder(model, collection->currentIndex() > 0 ? collection->currentText() : QString());
+  QString folder = BrowserProjectFolder(model, collection->currentIndex() > 0 ? collection->currentText() : QString());
+  if (restoring && !model) folder += restoreFolder + QLatin1Char('/');
+  // The file read, by its full path (after a restore of the previous
+  // version the name is a full path already).
+  const QString openedPath = QDir(folder).absoluteFilePath(ProjectFileName);
   hideScrollBars(*this);
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
@@ -447,7 +466,7 @@ void TForm1::OpenProjectByName() {
   offerProjectMeasureTable(*this, true);
   sStatusBar1->setPanelText(3, ProjectStatusText(ProjectFileName));
   setWindowTitle(ProjectFileName);
-  recordRecentProject(folder + ProjectFileName, true);
+  recordRecentProject(openedPath, true);
   followOpenedProject(*this);
   ProjectModified = 0;
   OfferLoadedMeasureTable();

@@ -25,6 +25,7 @@
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
 #include "editing/shaping_panel.h"
+#include "bust/bust_selection_panel.h"
 #include "main/form1.h"
 #include "main/information_page.h"
 #include "measures/measures_panel.h"
@@ -59,6 +60,21 @@ class SidePanelHeightFilter : public QObject {
 
  private:
   TForm1* form_;
+};
+
+// The thin bar at the left edge of sPanel14 runs down the panel's whole
+// height, whatever its width.
+class FoldBarFilter : public QObject {
+ public:
+  FoldBarFilter(QWidget* panel, QWidget* bar) : QObject(panel), panel_(panel), bar_(bar) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == panel_) bar_->setGeometry(0, 0, bar_->width(), panel_->height());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* panel_;
+  QWidget* bar_;
 };
 
 // The main menu as designed: each entry's name, parent menu (null for the
@@ -149,6 +165,7 @@ void TForm1::slideSidePanelIn(QWidget* panel) {
   }
   sPanel11->repaint();
   sPanel11->show();
+  sPanel3->resize(sPanel3->width(), sPanel11->height());
   panel->setGeometry(-SideBarWidth, 0, SideBarWidth, sPanel11->height());
   for (int step = 0; step < SidePanelSlideSteps; ++step) {
     panel->move(panel->x() + SidePanelSlideStep, 0);
@@ -272,6 +289,11 @@ void TForm1::buildDrawingArea() {
   sPageControl2->setFixedWidth(330);
   sTabSheet4 = named(new QWidget, "sTabSheet4");
   sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
+  // The bust panel floats over the window; its project option is read from
+  // the start (the settings keep it, the tools and the catalogue bind it).
+  bustSelection_ = new BustSelectionPanel(this);
+  sRadioButton30_avec_tracer_base = bustSelection_->sRadioButton30_avec_tracer_base;
+  sRadioButton31_sans_tracer = bustSelection_->sRadioButton31_sans_tracer;
   buildSettingsPanel(sTabSheet4);
   measures_ = new MeasuresPanel;
   sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
@@ -390,7 +412,7 @@ void TForm1::buildDrawingArea() {
     auto* planZoom = new QHBoxLayout;
     sButton4 = named(new QPushButton(QStringLiteral("-"), sPanel16), "sButton4");
     sButton3 = named(new QPushButton(QStringLiteral("+"), sPanel16), "sButton3");
-    for (QPushButton* b : {sButton4, sButton3}) b->setFixedSize(22, 22);
+    for (QPushButton* b : {sButton4, sButton3}) b->setFixedSize(24, 22);
     Label19 = named(new QLabel(QStringLiteral("10"), sPanel16), "Label19");
     sSpeedButton49 = plat::namedButton(sPanel16, "sSpeedButton49", "Recadrer au contour du  tracer ", true);
     planZoom->addWidget(new QLabel(QStringLiteral("Zoom"), sPanel16));
@@ -405,6 +427,9 @@ void TForm1::buildDrawingArea() {
   auto* planScroll = named(new QScrollArea(sPanel16), "ScrollBox7");
   Image3 = named(new plat::ImageView, "Image3");
   planScroll->setWidget(Image3);
+  // The profile-view image: hidden, its mouse shares Image3's handlers.
+  Image_vue_profil = named(new plat::ImageView(sPanel16), "Image_vue_profil");
+  Image_vue_profil->hide();
   planCol->addWidget(planScroll, 1);
   right->addWidget(sPanel16, 1);
   sizes_ = new SizePanel(sPanel14);
@@ -415,6 +440,14 @@ void TForm1::buildDrawingArea() {
   browser_ = new BrowserPanel(PageControl15, sPanel14);
   right->addWidget(browser_);
   right->addWidget(PageControl15, 1);
+  // Folded to 20 pixels the panel shows its thin bar alone; opened, its
+  // content lies right of the bar.
+  QToolButton* bar = browser_->sSpeedButton14;
+  bar->setParent(sPanel14);
+  bar->setFixedWidth(18);
+  bar->show();
+  right->setContentsMargins(20, 0, 0, 0);
+  sPanel14->installEventFilter(new FoldBarFilter(sPanel14, bar));
   row->addWidget(sPanel14);
 
   // Floating over the window: the bust measures panel, and the base-block
@@ -466,8 +499,7 @@ void TForm1::bindHandlers() {
   connectMouldedMode();
   connectMeasureRetouch();
   connectBaseMeasures();
-  QObject::connect(collections_->ListBox3, &QListWidget::itemClicked, this,
-                   [this] { plat::guard([this] { ListBox3Click(); }); });
+  plat::onListClick(collections_->ListBox3, [this] { ListBox3Click(); });
   bindCollectionHandlers();
   buildToolPanel();
   connectRetouchTool();

@@ -49,6 +49,9 @@ plat::ColorCombo* colourBox(QWidget* parent, QGridLayout* grid, int& row, const 
                             plat::TColor start) {
   grid->addWidget(new QLabel(QString::fromUtf8(caption), parent), row, 0);
   auto* box = named(new plat::ColorCombo(parent), name);
+  // The box asks room for a short colour name, leaving its caption the rest.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(7);
   box->addStandardColors();
   box->setSelectedColor(start);
   grid->addWidget(box, row++, 1);
@@ -141,6 +144,9 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
                                 QStringLiteral("Manteau long"), QStringLiteral("T-shirts droit"),
                                 QStringLiteral("Robe longue"), QStringLiteral("Robe cintrée"),
                                 QStringLiteral("Tracé à plat (sans buste)"), QStringLiteral("Tous les types de tracé")});
+  // Sized for a short type name; the list shows the whole names.
+  sComboBox17_filtre->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  sComboBox17_filtre->setMinimumContentsLength(10);
   grid->addWidget(sComboBox17_filtre, row++, 1);
 
   parametre = named(new QPushButton(QStringLiteral("Paramètre par défaut"), this), "parametre");
@@ -239,16 +245,6 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   baseLay->addWidget(RadioButton1);
   baseLay->addWidget(RadioButton2);
   grid->addWidget(baseGroup, row++, 0, 1, 2);
-
-  auto* traceGroup = named(new QWidget(page), "GroupBox_tracer");
-  auto* traceLay = new QVBoxLayout(traceGroup);
-  sRadioButton30_avec_tracer_base =
-      named(new QRadioButton(QStringLiteral("Avec tracé de base"), traceGroup), "sRadioButton30_avec_tracer_base");
-  sRadioButton31_sans_tracer =
-      named(new QRadioButton(QStringLiteral("Sans tracé de base"), traceGroup), "sRadioButton31_sans_tracer");
-  traceLay->addWidget(sRadioButton30_avec_tracer_base);
-  traceLay->addWidget(sRadioButton31_sans_tracer);
-  grid->addWidget(traceGroup, row++, 0, 1, 2);
 
   grid->setRowStretch(row, 1);
 }

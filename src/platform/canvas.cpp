@@ -33,6 +33,41 @@ inline Px mix(Px dst, Px src, PenMode mode) {
   return src;
 }
 
+// A line segment in 64-bit coordinates.
+struct Segment64 {
+  std::int64_t x0, y0, x1, y1;
+};
+
+// Cuts `line` to the part inside `box` (Liang-Barsky, the ends rounded to
+// the nearest pixel). False when no part of it lies inside.
+bool clipSegment(Segment64& line, const QRect& box) {
+  const double x0 = double(line.x0), y0 = double(line.y0);
+  const double dx = double(line.x1 - line.x0), dy = double(line.y1 - line.y0);
+  double t0 = 0.0, t1 = 1.0;
+  // Each edge as p * t <= q.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - box.left(), box.right() - x0, y0 - box.top(), box.bottom() - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  if (t0 > 0.0) {
+    line.x0 = std::llround(x0 + t0 * dx);
+    line.y0 = std::llround(y0 + t0 * dy);
+  }
+  if (t1 < 1.0) {
+    line.x1 = std::llround(x0 + t1 * dx);
+    line.y1 = std::llround(y0 + t1 * dy);
+  }
+  return true;
+}
+
 // Tiles a canvas gives up are kept for the next tile any canvas needs (up
 // to a bound): a redraw after a clear takes back memory already mapped
 // instead of asking the system for it again.
@@ -1930,14 +1965,17 @@ void Canvas::endFrame() {
       f(st.reach);
       return;
     }
-    const QPoint a = st.from, b = st.points[0];
     const int m = std::max(st.pen.width, 1) + 2;
-    const int len = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-    const int pieces = len / 16 + 1;
-    for (int k = 0; k < pieces; ++k) {
-      const QPoint p(a.x() + (b.x() - a.x()) * k / pieces, a.y() + (b.y() - a.y()) * k / pieces);
-      const QPoint q(a.x() + (b.x() - a.x()) * (k + 1) / pieces, a.y() + (b.y() - a.y()) * (k + 1) / pieces);
-      const QRect box = QRect(p, q).normalized().adjusted(-m, -m, m, m);
+    // Only the part over the canvas, widened by the pen, can set pixels: a
+    // line running far off the canvas is cut to it first, so the pieces
+    // stay few and their arithmetic small.
+    Segment64 c{st.from.x(), st.from.y(), st.points[0].x(), st.points[0].y()};
+    if (!clipSegment(c, bounds.adjusted(-m, -m, m, m))) return;
+    const std::int64_t dx = c.x1 - c.x0, dy = c.y1 - c.y0;
+    const std::int64_t pieces = std::max(std::abs(dx), std::abs(dy)) / 16 + 1;
+    auto at = [&](std::int64_t k) { return QPoint(int(c.x0 + dx * k / pieces), int(c.y0 + dy * k / pieces)); };
+    for (std::int64_t k = 0; k < pieces; ++k) {
+      const QRect box = QRect(at(k), at(k + 1)).normalized().adjusted(-m, -m, m, m);
       if (!f(box)) return;
     }
   };

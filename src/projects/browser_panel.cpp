@@ -1,5 +1,6 @@
 #include "projects/browser_panel.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,39 +39,49 @@ const SheetNames kSheets[4] = {
 };
 constexpr int kTabOrder[4] = {WomenPage, MenPage, ChildPage, BasePage};
 
+// Marks a thumbnail taken off its page and waiting to be freed.
+constexpr const char* kReplacedThumbnail = "replacedThumbnail";
+
 }  // namespace
 
 BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent), PageControl15(tabs) {
   setObjectName(QStringLiteral("browserBar"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
+  // The thin bar that folds or opens the panel; the window puts it along
+  // the panel's left edge.
   sSpeedButton14 = named(new QToolButton(this), "sSpeedButton14");
   sSpeedButton14->setFixedWidth(8);
-  grid->addWidget(sSpeedButton14, 0, 0, 3, 1);
   sRadioButton10 = named(new QRadioButton(QStringLiteral("Talven  personnel"), this), "sRadioButton10");
   sRadioButton11 = named(new QRadioButton(QStringLiteral("Modèle"), this), "sRadioButton11");
   sRadioButton10->setChecked(true);
   grid->addWidget(sRadioButton10, 0, 1);
   grid->addWidget(sRadioButton11, 0, 2);
+  CheckBox4 = named(new QCheckBox(QStringLiteral("Mannequin"), this), "CheckBox4");
+  CheckBox4->setToolTip(QStringLiteral("Rappel du projet avec son mannequin"));
+  grid->addWidget(CheckBox4, 0, 3);
   SpeedButton400 = named(new QToolButton(this), "SpeedButton400");
   SpeedButton300 = named(new QToolButton(this), "SpeedButton300");
   SpeedButton200 = named(new QToolButton(this), "SpeedButton200");
   SpeedButton400->setText(QStringLiteral("H"));
   SpeedButton300->setText(QStringLiteral("F"));
   SpeedButton200->setText(QStringLiteral("E"));
+  // The page buttons and the radios keep their size in a narrow panel.
+  for (QToolButton* b : {SpeedButton400, SpeedButton300, SpeedButton200}) b->setFixedSize(24, 22);
+  for (QRadioButton* r : {sRadioButton10, sRadioButton11}) r->setMinimumWidth(r->sizeHint().width());
   auto* pageRow = new QHBoxLayout;
   pageRow->addWidget(SpeedButton400);
   pageRow->addWidget(SpeedButton300);
   pageRow->addWidget(SpeedButton200);
   pageRow->addStretch(1);
-  grid->addLayout(pageRow, 1, 1, 1, 2);
+  grid->addLayout(pageRow, 1, 1, 1, 3);
   ProgressBar4 = named(new QProgressBar(this), "ProgressBar4");
   ProgressBar4->setValue(0);
   ProgressBar4->hide();
   Label133 = named(new QLabel(QStringLiteral("Wait..."), this), "Label133");
   Label133->hide();
   grid->addWidget(ProgressBar4, 2, 1);
-  grid->addWidget(Label133, 2, 2);
+  grid->addWidget(Label133, 2, 2, 1, 2);
 
   for (int page : kTabOrder) {
     const SheetNames& n = kSheets[page];
@@ -130,16 +141,27 @@ plat::ImageView* BrowserPanel::addThumbnail(int page, int left, int top) {
 }
 
 void BrowserPanel::clearThumbnails() {
-  for (Page& p : pages) {
-    for (plat::ImageView* v : p.content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly)) delete v;
-    p.content->resize(p.content->width(), ThumbnailGap);
+  // The list is rebuilt from inside a thumbnail's own handlers (recalling a
+  // model lists the collection again): each thumbnail leaves the page and
+  // falls silent at once, and is freed once control is back in the event
+  // loop, never while its own event is being handled.
+  for (int page = 0; page < 4; ++page) {
+    for (plat::ImageView* v : thumbnails(page)) {
+      v->blockSignals(true);
+      v->hide();
+      v->setProperty(kReplacedThumbnail, true);
+      v->deleteLater();
+    }
+    pages[page].content->resize(pages[page].content->width(), ThumbnailGap);
   }
 }
 
 std::vector<plat::ImageView*> BrowserPanel::thumbnails(int page) const {
   if (page < 0 || page > 3) return {};
-  const QList<plat::ImageView*> views = pages[page].content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly);
-  return {views.begin(), views.end()};
+  std::vector<plat::ImageView*> views;
+  for (plat::ImageView* v : pages[page].content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly))
+    if (!v->property(kReplacedThumbnail).toBool()) views.push_back(v);
+  return views;
 }
 
 void BrowserPanel::setDeleteEnabled(bool enabled) {

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
@@ -48,7 +49,8 @@ class BrowserPanel : public QWidget {
 
   // Thumbnails of a page: a picture at (left, top) of the page's scroll box.
   plat::ImageView* addThumbnail(int page, int left, int top);
-  // Frees every thumbnail of every page.
+  // Takes every thumbnail off every page; each is freed once the event loop
+  // runs again, so the one whose handler asked for this outlives it.
   void clearThumbnails();
   // The thumbnails of `page`, in order of creation.
   std::vector<plat::ImageView*> thumbnails(int page) const;
@@ -59,6 +61,7 @@ class BrowserPanel : public QWidget {
   QTabWidget* PageControl15 = nullptr;
   QRadioButton* sRadioButton10 = nullptr;  // "Talven  personnel"
   QRadioButton* sRadioButton11 = nullptr;  // "Modèle"
+  QCheckBox* CheckBox4 = nullptr;          // "Mannequin": recall with the mannequin
   QToolButton* SpeedButton400 = nullptr;   // men's page
   QToolButton* SpeedButton300 = nullptr;   // women's page
   QToolButton* SpeedButton200 = nullptr;   // children's page

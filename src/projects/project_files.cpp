@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "projects/projects_state.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace talven {
@@ -41,8 +42,31 @@ QString DatedVersionName(const QString& projectPath, const QDate& date) {
   return PathLessFour(projectPath) + DatedVersionPart(date) + QStringLiteral(".dec");
 }
 
+namespace {
+
+// The settings part a composed name ends with, followed by what the
+// version files add to it (a dated part, "old"): "-3_3_-40-120-120-L-F",
+// "--1_00_-120-120-14-12-2026", "-0_0_-34-120-120-Hold".
+const QRegularExpression& ComposedSuffix() {
+  static const QRegularExpression re(QStringLiteral(
+      "^(.+?)-(?:-1_00_|(\\d{1,2})_\\2_)(?:-(?:3[4-9]|4\\d|5[0-2]))?-120-120(?:-L)?(?:-[HFE])?"
+      "(?:-\\d{1,2}-\\d{1,2}-\\d{4})?(?:old)?$"));
+  return re;
+}
+
+// `base` less a settings part it already carries: a project file or one of
+// its versions picked in the save dialog gives the project's own stem, so
+// the new settings replace the old ones instead of following them.
+QString WithoutComposedSuffix(const QString& base) {
+  const int slash = std::max(base.lastIndexOf(QLatin1Char('/')), base.lastIndexOf(QLatin1Char('\\')));
+  const QRegularExpressionMatch m = ComposedSuffix().match(base.mid(slash + 1));
+  return m.hasMatch() ? base.left(slash + 1) + m.captured(1) : base;
+}
+
+}  // namespace
+
 QString ComposeProjectFileName(const QString& chosenPath, const ProjectNameSettings& s) {
-  QString name = PathLessFour(chosenPath);
+  QString name = WithoutComposedSuffix(PathLessFour(chosenPath));
   name += QLatin1Char('-') + QString::number(s.garmentTypeIndex);
   if (s.garmentTypeIndex == -1)
     name += QStringLiteral("_00_");

@@ -1,5 +1,6 @@
 #include "projects/project_open.h"
 
+#include <QFileInfo>
 #include <cstring>
 
 #include "blocks/blocks_state.h"
@@ -11,6 +12,8 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "projects/project_browser.h"
+#include "projects/project_record_state.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
 #include "texts/texts_state.h"
@@ -45,6 +48,30 @@ int RecordRecentProject(const QString& path, bool skipWhenListed) {
   Preferences.RecentSlot = counter;
   plat::putField(RecentProjectMenu[counter], path);
   return counter;
+}
+
+ProjectFileCheck CheckProjectFile(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isAbsolute() || !info.isFile()) return ProjectFileCheck::Missing;
+  // A project file is the record's raw image: nothing else has its size,
+  // and its figure part holds a count and coordinates a figure can have.
+  if (info.size() != qint64(sizeof(TProjectRecord)) || !ReadMiniatureFigure(path, nullptr))
+    return ProjectFileCheck::NotProject;
+  return ProjectFileCheck::Usable;
+}
+
+void ReportUnopenedProject(const QString& path, ProjectFileCheck check) {
+  if (check == ProjectFileCheck::Usable) return;
+  const QString text =
+      check == ProjectFileCheck::Missing
+          ? plat::localText({"Ce projet est introuvable, rien n'a été ouvert :\n",
+                             "This project cannot be found, nothing was opened:\n"},
+                            LanguageIndex)
+          : plat::localText({"Ce fichier n'est pas un projet Talven, il n'a pas été ouvert :\n",
+                             "This file is not a Talven project, it was not opened:\n"},
+                            LanguageIndex);
+  plat::inform(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex), text + path,
+               plat::Icon::Warning);
 }
 
 bool AskToSaveUnnamedProject() {

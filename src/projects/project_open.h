@@ -25,6 +25,17 @@ bool FitsRecentSlot(const QString& path);
 // or -1 when nothing was recorded.
 int RecordRecentProject(const QString& path, bool skipWhenListed);
 
+// What an open finds at a path, checked before anything of the open
+// project changes.
+enum class ProjectFileCheck {
+  Usable,      // a project record
+  Missing,     // no file there, or a path that is not a full one
+  NotProject,  // not one project record long, or its figure part unreadable
+};
+ProjectFileCheck CheckProjectFile(const QString& path);
+// Tells the user why `path` is not opened (nothing for a usable file).
+void ReportUnopenedProject(const QString& path, ProjectFileCheck check);
+
 // The folder of the projects the browser shows, ending with '/': the model
 // folder when `modelFolder`, else the year folder with the collection
 // `collection` (empty: none).

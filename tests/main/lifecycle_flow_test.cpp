@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "lifecycle_fixture.h"
@@ -19,16 +20,23 @@
 #include "plans/plans_state.h"
 #include "bust/bust_state.h"
 #include "bust/personal_bank.h"
+#include "platform/cp1252.h"
 #include "platform/events.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
+#include "testsupport/project_figure_file.h"
+#include "texts/texts_state.h"
 
 using namespace lifecycle;
 
 namespace {
 
 const QString kQuestion = QStringLiteral("Voulez vous enregistrer la modification du projet ?");
+
+QByteArray recentListBytes() {
+  return QByteArray(reinterpret_cast<const char*>(RecentProjectMenu), sizeof RecentProjectMenu);
+}
 
 QByteArray recordBytes() {
   return QByteArray(reinterpret_cast<const char*>(&ProjectRecord), sizeof ProjectRecord);
@@ -263,7 +271,7 @@ TEST_F(LifecycleTest, RecentMenuHoldsOneItemPerSlot) {
   QDir().mkpath(yearFolder());
   for (int i = 0; i < 17; ++i) {
     const QString name = yearFolder() + QStringLiteral("/p%1.kvr").arg(i);
-    testsupport::writeAll(name, QByteArray());
+    ASSERT_TRUE(testsupport::WriteFullSizeProject(name, testsupport::FigurePartBytes({})));
     script().queueFile(name);
     trigger("Ouvrir1");
     ASSERT_EQ(ProjectFileName, name);
@@ -361,6 +369,132 @@ TEST_F(LifecycleTest, BrowserOpenRecordsTheFullPathOnce) {
   }
 }
 
+// The previous version of a project opened by its full path is read from
+// that full path: the list gains no path made of a folder and another
+// full path, only files that exist, by their full paths.
+TEST_F(LifecycleTest, RestoringThePreviousVersionListsOnlyRealFullPaths) {
+  start();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("gilet.kvr");
+  child<QPushButton>("SpeedButton23")->click();
+  recentItems().at(0)->trigger();
+  ASSERT_EQ(ProjectFileName, path);
+  ASSERT_TRUE(child<QAction>("DernireTacheffectue1")->isEnabled());
+
+  script().clear();
+  script().queueAnswer(plat::Answer::Yes);
+  trigger("DernireTacheffectue1");
+  EXPECT_EQ(ProjectFileName, path);
+  EXPECT_EQ(FigureTop, 4);
+  for (int slot = 0; slot < RecentProjectSlots; ++slot) {
+    const QString listed = RecentProjectPath(slot);
+    if (listed.isEmpty()) continue;
+    EXPECT_TRUE(QFileInfo(listed).isAbsolute() && QFileInfo(listed).isFile()) << listed.toStdString();
+  }
+  for (QAction* a : recentItems()) EXPECT_TRUE(QFileInfo(a->text()).isFile()) << a->text().toStdString();
+}
+
+// A recent entry that no longer leads to a project file: the user is told,
+// and the open project, its changes and the list stay as they are.
+TEST_F(LifecycleTest, ARecentEntryWithoutItsFileIsReportedAndChangesNothing) {
+  start();
+  drawTwoLines();
+  const QString gone = saveNewProjectAs("ancien.kvr");
+  child<QPushButton>("SpeedButton23")->click();
+  AppendFigureLine(300, 300, 600, 300);
+  const QString current = saveNewProjectAs("courant.kvr");
+  AppendFigureLine(700, 700, 800, 800);
+  ASSERT_TRUE(QFile::remove(gone));
+
+  const struct {
+    const char* what;
+    QString listed;
+    const char* text;
+  } cases[] = {
+      {"deleted file", gone, "Ce projet est introuvable, rien n'a été ouvert :\n"},
+      {"name without its folder", QFileInfo(current).fileName(), "Ce projet est introuvable, rien n'a été ouvert :\n"},
+      {"not a project", yearFolder() + "/notes.kvr", "Ce fichier n'est pas un projet Talven, il n'a pas été ouvert :\n"},
+  };
+  testsupport::writeAll(yearFolder() + "/notes.kvr", "quelques mots");
+  for (const auto& c : cases) {
+    plat::putField(RecentProjectMenu[9], c.listed);
+    const auto figure = Figure;
+    const int top = FigureTop;
+    const QByteArray listBefore = recentListBytes();
+    const int counter = Preferences.RecentCounter;
+    const int modified = ProjectModified;
+    const QByteArray currentBytes = testsupport::readAll(current);
+    script().clear();
+    form->OpenRecentProject(9);
+    ASSERT_EQ(script().shown().size(), 1u) << c.what;
+    EXPECT_EQ(script().shown()[0].title, "Message de Talven") << c.what;
+    EXPECT_EQ(script().shown()[0].text, QString::fromUtf8(c.text) + c.listed) << c.what;
+    EXPECT_EQ(ProjectFileName, current) << c.what;
+    EXPECT_EQ(ProjectModified, modified) << c.what;
+    EXPECT_EQ(FigureTop, top) << c.what;
+    EXPECT_EQ(std::memcmp(&Figure, &figure, sizeof Figure), 0) << c.what;
+    EXPECT_EQ(recentListBytes(), listBefore) << c.what;
+    EXPECT_EQ(Preferences.RecentCounter, counter) << c.what;
+    EXPECT_EQ(testsupport::readAll(current), currentBytes) << c.what;
+  }
+  EXPECT_FALSE(QFileInfo::exists(gone));
+  ProjectModified = 0;
+}
+
+// "Ouvrir" on a file that is not a project record: refused with a message
+// before the open project is emptied.
+TEST_F(LifecycleTest, OpenRefusesAFileThatIsNotAProject) {
+  start();
+  drawTwoLines();
+  const QString path = saveNewProjectAs("robe.kvr");
+  QByteArray badCount = testsupport::readAll(path);
+  const std::int32_t huge = 0x7fffffff;
+  std::memcpy(badCount.data() + offsetof(TProjectRecord, FigureTop), &huge, 4);
+  QByteArray nanPoint = testsupport::readAll(path);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::memcpy(nanPoint.data() + offsetof(TProjectRecord, FigureY) + 4, &nan, 4);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"vide.kvr", QByteArray()},
+      {"texte.kvr", "Ceci n'est pas un projet.\n"},
+      {"court.kvr", testsupport::readAll(path).left(int(sizeof(TProjectRecord)) - 1)},
+      {"long.kvr", testsupport::readAll(path) + QByteArray(1, '\0')},
+      {"compte.kvr", badCount},
+      {"point.kvr", nanPoint},
+  };
+  for (const auto& c : cases) {
+    const QString bad = yearFolder() + "/" + c.name;
+    testsupport::writeAll(bad, c.bytes);
+    const auto figure = Figure;
+    const QByteArray listBefore = recentListBytes();
+    script().clear();
+    script().queueFile(bad);
+    trigger("Ouvrir1");
+    ASSERT_EQ(script().shown().size(), 1u) << c.name;
+    EXPECT_EQ(script().shown()[0].title, "Message de Talven") << c.name;
+    EXPECT_EQ(script().shown()[0].text,
+              QString::fromUtf8("Ce fichier n'est pas un projet Talven, il n'a pas été ouvert :\n") + bad)
+        << c.name;
+    EXPECT_EQ(ProjectFileName, path) << c.name;
+    EXPECT_EQ(FigureTop, 4) << c.name;
+    EXPECT_EQ(std::memcmp(&Figure, &figure, sizeof Figure), 0) << c.name;
+    EXPECT_EQ(recentListBytes(), listBefore)
+        << c.name;
+    EXPECT_EQ(testsupport::readAll(bad), c.bytes) << c.name;
+  }
+  // In English.
+  LanguageIndex = 1;
+  script().clear();
+  script().queueFile(yearFolder() + "/vide.kvr");
+  trigger("Ouvrir1");
+  ASSERT_EQ(script().shown().size(), 1u);
+  EXPECT_EQ(script().shown()[0].title, "Message from Talven");
+  EXPECT_EQ(script().shown()[0].text, "This file is not a Talven project, it was not opened:\n" + yearFolder() + "/vide.kvr");
+  LanguageIndex = 0;
+}
+
 TEST_F(LifecycleTest, ResetKeepsTheReservedEntryValues) {
   start();
   drawTwoLines();
@@ -389,7 +523,7 @@ TEST_F(LifecycleTest, OpenByDialogTakesResolutionAndSizeFromTheName) {
                         {"jupe-300-52.kvr", "300 DPI", "52"}};
   for (const Case& c : cases) {
     const QString path = yearFolder() + "/" + c.name;
-    testsupport::writeAll(path, QByteArray());
+    ASSERT_TRUE(testsupport::WriteFullSizeProject(path, testsupport::FigurePartBytes({})));
     child<QComboBox>("ComboBox8")->setCurrentIndex(0);
     script().queueFile(path);
     trigger("Ouvrir1");

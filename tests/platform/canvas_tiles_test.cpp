@@ -494,6 +494,46 @@ TEST(CanvasTiles, FramesGiveThePixelsOfDrawingEveryStep) {
   EXPECT_GT(partial, frames / 3);
 }
 
+// Frames of a preview line whose far end lies hundreds of thousands of
+// pixels off the canvas (a point read from a damaged figure), moving from
+// frame to frame over a fixed drawing: each frame gives the pixels of
+// drawing every step.
+TEST(CanvasTiles, FramesOfLinesFarBeyondTheCanvasGiveThePixelsOfDrawingThem) {
+  const int w = 320, h = 240;
+  struct Case {
+    QPoint from, to, move;
+  };
+  const Case cases[] = {
+      {{30, 40}, {185000, 90000}, {0, 9000}},
+      {{-150000, 10}, {200000, 230}, {0, -40}},
+      {{160, -400000}, {170, 400000}, {35, 0}},
+      {{-300000, -200000}, {400000, 300000}, {0, 20000}},
+  };
+  for (const Case& c : cases) {
+    Canvas framed(w, h), direct(w, h);
+    for (int f = 0; f < 4; ++f) {
+      framed.beginFrame();
+      for (Canvas* cv : {&framed, &direct}) {
+        cv->brush().color = plat::clYellow;
+        cv->fillRect(10, 10, w - 10, 150);
+        cv->pen().color = plat::clBlue;
+        cv->moveTo(20, 200);
+        cv->lineTo(300, 200);
+        cv->pen().color = plat::clRed;
+        cv->pen().width = 1 + f % 2;
+        const QPoint to = c.to + c.move * f;
+        cv->moveTo(c.from.x(), c.from.y());
+        cv->lineTo(to.x(), to.y());
+      }
+      framed.endFrame();
+      ASSERT_TRUE(framed.toImage() == direct.toImage())
+          << "from " << c.from.x() << "," << c.from.y() << ", frame " << f;
+      // Frames after the first are drawn on the changed cells only.
+      EXPECT_EQ(framed.lastFrameStats().whole, f == 0);
+    }
+  }
+}
+
 namespace {
 
 // Cells of `b` holding the very tile of `a` at the same place.

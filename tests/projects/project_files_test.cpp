@@ -49,6 +49,34 @@ TEST(ProjectFileNames, ComposedFromTheChosenPathAndTheProjectSettings) {
   }
 }
 
+// A project file or one of its versions picked in the save dialog: the new
+// settings replace those its name carries, they never follow them.
+TEST(ProjectFileNames, APickedProjectNameKeepsOneSettingsPart) {
+  const struct {
+    const char* chosen;
+    const char* expected;
+  } cases[] = {
+      {"/d/cjf-0_0_-34-120-120-L-F-14-12-2026.dec", "/d/cjf-3_3_-40-120-120-E.kvr"},
+      {"/d/robe-3_3_-40-120-120-E.kvr", "/d/robe-3_3_-40-120-120-E.kvr"},
+      {"/d/robe--1_00_-52-120-120-L-H.old", "/d/robe-3_3_-40-120-120-E.kvr"},
+      {"/d/robe-11_11_-40-120-120-Fold.dec", "/d/robe-3_3_-40-120-120-E.kvr"},
+      {"/d/robe-3_3_-120-120.kvr", "/d/robe-3_3_-40-120-120-E.kvr"},
+      // names the program did not compose keep all they hold
+      {"/d/robe-120-120.kvr", "/d/robe-120-120-3_3_-40-120-120-E.kvr"},
+      {"/d/robe-14-12-2026.kvr", "/d/robe-14-12-2026-3_3_-40-120-120-E.kvr"},
+      {"/d/robe-3_4_-40-120-120-F.kvr", "/d/robe-3_4_-40-120-120-F-3_3_-40-120-120-E.kvr"},
+      {"/d/-3_3_-40-120-120-F.kvr", "/d/-3_3_-40-120-120-F-3_3_-40-120-120-E.kvr"},
+      {"/d/x-3_3_-40-120-120-F/robe.kvr", "/d/x-3_3_-40-120-120-F/robe-3_3_-40-120-120-E.kvr"},
+  };
+  ProjectNameSettings s;
+  s.garmentTypeIndex = 3;
+  s.sizeText = "40";
+  s.bustFrontView = true;
+  s.mannequinIndex = 2;
+  for (const auto& c : cases)
+    EXPECT_EQ(ComposeProjectFileName(QString::fromUtf8(c.chosen), s), QString::fromUtf8(c.expected)) << c.chosen;
+}
+
 TEST(ProjectFileNames, SizeRuleTakesTheLargestSizeWhoseDigitsOccur) {
   const struct { const char* path; int size; } cases[] = {
       {"/w/Talven/2034/robe.kvr", 34},

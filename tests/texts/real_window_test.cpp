@@ -16,7 +16,9 @@
 #include <set>
 #include <vector>
 
+#include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "projects/project_record.h"
 #include "platform/messages.h"
 #include "program/preference_records.h"
 #include "synthetic_window.h"
@@ -175,6 +177,25 @@ TEST_F(RealWindowTexts, EnglishGivesTheMenusListsAndChecksOfEnglish) {
   EXPECT_EQ(filter->currentText(), "Tous les types de tracé");
   EXPECT_TRUE(child<QAction>("Francais1")->isChecked());
   EXPECT_FALSE(child<QAction>("Anglais1")->isChecked());
+}
+
+TEST_F(RealWindowTexts, ASwitchKeepsTheProjectsGarmentTypeAndItsFigure) {
+  start(0);
+  auto* types = child<QComboBox>("sComboBox13_selection_type");
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->count(), 13);
+  types->setCurrentIndex(5);
+  AppendFigureLine(100, 200, 900, 200);
+  const int top = FigureTop;
+  for (const char* language : {"Anglais1", "Francais1", "Francais1"}) {
+    child<QAction>(language)->trigger();
+    EXPECT_EQ(types->count(), 13) << language;
+    EXPECT_EQ(types->currentIndex(), 5) << language;
+    EXPECT_EQ(projectRecordControls().garmentTypeIndex(), 5) << "what a save records, after " << language;
+    EXPECT_EQ(FigureTop, top) << language;
+  }
+  // The browser's filter, which is no project data, shows its default again.
+  EXPECT_EQ(child<QComboBox>("sComboBox17_filtre")->currentIndex(), 13);
 }
 
 TEST_F(RealWindowTexts, FrenchThenEnglishKeepsTheFrenchOfRowsEnglishLacks) {
