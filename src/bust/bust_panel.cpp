@@ -13,12 +13,12 @@ BustTabPanel::BustTabPanel(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(2, 2, 2, 2);
   auto* tools = new QHBoxLayout;
-  for (QToolButton* b :
-       {sSpeedButton58005 = plat::namedButton(this, "sSpeedButton58005",
-                                              "Afficher ou cacher le masque du dessin à reproduire", false),
-        sSpeedButtonefface_buste = plat::namedButton(this, "sSpeedButtonefface_buste",
-                                                     "Afficher ou masquer le buste d'habillage", false)})
-    tools->addWidget(b);
+  sSpeedButton58005 =
+      plat::namedButton(this, "sSpeedButton58005", "Afficher ou cacher le masque du dessin à reproduire", false);
+  tools->addWidget(sSpeedButton58005);
+  // The window shows it on its top bar, with the other bust commands.
+  sSpeedButtonefface_buste =
+      plat::namedButton(this, "sSpeedButtonefface_buste", "Voir buste", "Afficher ou masquer le buste d'habillage", false);
   tools->addStretch(1);
   column->addLayout(tools);
   column->addStretch(1);
