@@ -18,6 +18,7 @@
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
+#include "testsupport/shown_plan.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -276,6 +277,24 @@ TEST_F(OverlaysWindowTest, PlanLineHighlightFromAnotherSubsystem) {
   // A line number outside 1..119 draws nothing.
   form->Image3->canvas().clear(plat::clWhite);
   for (int bad : {0, -3, 120}) editingService().HighlightPieceLine(bad);
+  EXPECT_EQ(form->Image3->canvas().allocatedTiles(), 0);
+}
+
+TEST_F(OverlaysWindowTest, PlanLineHighlightShowsTheSelectedPlanWhereverItIsListed) {
+  start();
+  testsupport::ChooseProfileSecondPlan(*form);
+  const PlanRef plan = testsupport::ProfileSecondPlan;
+  const int i = 5;
+  testsupport::PutStraightPlan(plan.view, plan.plan, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 2000}, {1500, 2000}});
+  form->sTrackBar2->setValue(2);
+  form->Image3->canvas().clear(plat::clWhite);
+  editingService().HighlightPieceLine(i);
+  EXPECT_EQ(image3(250, 399), plat::clFuchsia);
+
+  // With no plan selected nothing is drawn.
+  form->measures().sComboBox14->setCurrentIndex(-1);
+  form->Image3->canvas().clear(plat::clWhite);
+  editingService().HighlightPieceLine(i);
   EXPECT_EQ(form->Image3->canvas().allocatedTiles(), 0);
 }
 
