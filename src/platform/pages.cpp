@@ -192,6 +192,15 @@ void copyBytes(void* dst, const void* src, std::size_t n, CopyPart copy) {
   }
   // Page by page of the target: zeros where the source holds nothing, and
   // a target page never filled stays so when it is to hold zeros only.
+  // Neighbouring pages that take the same step are done in one call.
+  enum class Step { None, Clear, Copy };
+  Step pending = Step::None;
+  std::size_t pendingFrom = 0;
+  auto flush = [&](std::size_t to) {
+    if (pending == Step::Clear) std::memset(d + pendingFrom, 0, to - pendingFrom);
+    else if (pending == Step::Copy && copy) copy(d + pendingFrom, s + pendingFrom, to - pendingFrom);
+    else if (pending == Step::Copy) std::memcpy(d + pendingFrom, s + pendingFrom, to - pendingFrom);
+  };
   std::size_t srcAt = 0, dstAt = 0;
   const std::size_t page = pageSize();
   const auto base = reinterpret_cast<std::uintptr_t>(dst);
@@ -199,14 +208,17 @@ void copyBytes(void* dst, const void* src, std::size_t n, CopyPart copy) {
     const std::size_t length = std::min(n, pageDown(base + offset) + page - base) - offset;
     const bool srcEmpty = insideRun(srcZeros, srcAt, offset, length);
     const bool dstEmpty = insideRun(dstZeros, dstAt, offset, length);
-    if (srcEmpty) {
-      if (!dstEmpty) std::memset(d + offset, 0, length);
-    } else if (!dstEmpty || !allZero(s + offset, length)) {
-      if (copy) copy(d + offset, s + offset, length);
-      else std::memcpy(d + offset, s + offset, length);
+    Step step = Step::None;
+    if (srcEmpty) step = dstEmpty ? Step::None : Step::Clear;
+    else if (!dstEmpty || !allZero(s + offset, length)) step = Step::Copy;
+    if (step != pending) {
+      flush(offset);
+      pending = step;
+      pendingFrom = offset;
     }
     offset += length;
   }
+  flush(n);
 }
 
 long filledPages(const void* p, std::size_t n) {

@@ -62,26 +62,6 @@ bool readLarge(QFile& file, char* out, std::size_t size, std::size_t* done) {
   return true;
 }
 
-// Writes `size` bytes of `data`; the parts of a large record that are pages
-// never filled are written from zeros of our own instead of being read.
-bool writeBytes(QSaveFile& file, const char* data, std::size_t size) {
-  static const char zeros[64 * 1024] = {};
-  bool ok = true;
-  forEachPart(data, size, [&](std::size_t offset, std::size_t length, bool empty) {
-    if (!ok) return;
-    if (!empty) {
-      ok = file.write(data + offset, static_cast<qint64>(length)) == static_cast<qint64>(length);
-      return;
-    }
-    for (std::size_t done = 0; ok && done < length;) {
-      const std::size_t n = std::min(sizeof zeros, length - done);
-      ok = file.write(zeros, static_cast<qint64>(n)) == static_cast<qint64>(n);
-      done += n;
-    }
-  });
-  return ok;
-}
-
 }  // namespace
 
 void setWriteFaultHook(WriteFaultHook hook) {
@@ -142,7 +122,8 @@ bool writeWhole(const QString& path, const void* buffer, std::size_t size, QStri
       return false;  // the destructor removes the temporary file
     }
     const std::size_t chunk = std::min(kBlock, size - written);
-    if (!writeBytes(file, data + written, chunk)) {
+    const qint64 n = file.write(data + written, static_cast<qint64>(chunk));
+    if (n != static_cast<qint64>(chunk)) {
       setError(error, file.errorString());
       file.cancelWriting();
       return false;
