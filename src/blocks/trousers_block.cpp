@@ -92,6 +92,31 @@ void ClearFigureForTrousers() {
     std::memset(a, 0, sizeof(float) * FigureCapacity);
 }
 
+// The pen of the construction lines, which have no colour of their own:
+// light and dotted, under the block the callers draw over them.
+void ConstructionPen(plat::Canvas& c) {
+  c.pen().color = plat::clSilver;
+  c.pen().style = plat::PenStyle::Dot;
+  c.pen().width = 1;
+  c.pen().mode = plat::PenMode::Copy;
+}
+
+// A line between two model points, in display pixels at zoom 1.
+void ModelLine(plat::Canvas& c, float x0, float y0, float x1, float y1) {
+  const auto px = [](float v) { return static_cast<int>(v * 0.1f); };
+  c.moveTo(px(x0), px(y0));
+  c.lineTo(px(x1), px(y1));
+}
+
+// The waist line from B to C, then the hip, crotch, knee and ankle lines.
+void DrawConstructionLines(plat::Canvas& c, const TrousersPoints& p, float y7) {
+  ModelLine(c, p.xB, y7, p.xC, p.yB);
+  ModelLine(c, p.xB, p.yN, p.xC, p.yN);
+  ModelLine(c, p.xB, p.yO, p.xE, p.yO);
+  ModelLine(c, p.xI, p.yP, p.xJ, p.yP);
+  ModelLine(c, p.xK, p.yQ, p.xL, p.yQ);
+}
+
 }  // namespace
 
 TrousersPoints ComputeTrousersPoints(const TrousersMeasures& m, bool back, float y7, float y4, int pixelsPerCm) {
@@ -220,13 +245,16 @@ void BuildTrousersBlock(BaseBuilderWindow& w) {
   // 4. The figure cleared.
   ClearFigureForTrousers();
 
-  // 5. The bust axis in red. The construction lines the build would draw
-  // after it have no colour: they are not drawn, and the callers repaint.
+  // 5. The bust axis in red; the construction lines that follow have no
+  // colour of their own (ConstructionPen), and the axis pen is left after them.
+  plat::Pen axisPen;
   if (image1) {
     image1->pen().color = plat::clRed;
     image1->brush().color = plat::clRed;
     image1->moveTo(x0, 50);
     image1->lineTo(x0, bust.height() - 50);
+    axisPen = image1->pen();
+    ConstructionPen(*image1);
   }
 
   // 6. The heights.
@@ -245,6 +273,7 @@ void BuildTrousersBlock(BaseBuilderWindow& w) {
     const TrousersPoints p = ComputeTrousersPoints(m, back, BustKeyPoints.Y[7], BustKeyPoints.Y[4], PixelsPerCm);
     const auto values = TrousersSegmentValues(p, PixelsPerCm);
     for (int i = 0; i < TrousersViewSegments; ++i) w.setText(view->segment(i), plat::floatToStr(values[i]));
+    if (image1) DrawConstructionLines(*image1, p, BustKeyPoints.Y[7]);
     WriteTrousersFigure(p, m.curve);
     for (int i = 0; i < TrousersViewSegments; ++i)
       if (view->slotOf[i] >= 0) TrousersSegmentBase[view->slotOf[i]] = FieldFloor(w, view->segment(i));
@@ -253,7 +282,14 @@ void BuildTrousersBlock(BaseBuilderWindow& w) {
       TrousersSegmentBase[view->shiftSlotOf[1]] = FieldFloor(w, view->shiftY);
     }
   }
-  if (image1) w.drawingChanged();
+  // 9. The crease from above the waist to below the ankle.
+  if (image1) {
+    const float z = static_cast<float>(w.zoom());
+    image1->moveTo(x0, static_cast<int>(BustKeyPoints.Y[7] * 0.1f * z - 20.0f));
+    image1->lineTo(x0, static_cast<int>(FigureY[7] * 0.1f * z + 20.0f));
+    image1->pen() = axisPen;
+    w.drawingChanged();
+  }
 }
 
 }  // namespace talven

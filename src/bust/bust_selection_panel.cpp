@@ -80,6 +80,13 @@ BustSelectionPanel::BustSelectionPanel(QWidget* parent) : QWidget(parent) {
   sCheckBox_visuel = named(new QCheckBox(QStringLiteral("Visualisation du buste sélectionné"), this), "sCheckBox_visuel");
   sCheckBox_visuel->setGeometry(8, 284, 300, 20);
   sCheckBox_visuel->setChecked(true);
+  sGroupBox17 = named(new QGroupBox(QStringLiteral("Option"), this), "sGroupBox17");
+  sGroupBox17->setGeometry(8, 308, 300, 68);
+  sRadioButton30_avec_tracer_base =
+      radio(sGroupBox17, "sRadioButton30_avec_tracer_base", "Avec accès au tracé de base", 8, 20);
+  sRadioButton31_sans_tracer = radio(sGroupBox17, "sRadioButton31_sans_tracer", "Tracé libre (une vue)", 8, 42);
+  for (QRadioButton* r : {sRadioButton30_avec_tracer_base, sRadioButton31_sans_tracer}) r->resize(280, 20);
+  sRadioButton30_avec_tracer_base->setChecked(true);
   sSpeedButton_rappel = button(this, "sSpeedButton_rappel", "Créer ou rappeler", "Créer ou rappeler le buste sélectionné",
                                QRect(8, 380, 130, 28));
   sSpeedButton_annule =

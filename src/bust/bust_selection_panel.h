@@ -76,6 +76,11 @@ class BustSelectionPanel : public QWidget {
   plat::ImageView* Image_ceapbooking = nullptr;
   QToolButton* sSpeedButton58_mesures = nullptr;
   QCheckBox* sCheckBox_visuel = nullptr;
+  // "Option": a project with access to the base traces or a free trace; the
+  // window binds both radios.
+  QGroupBox* sGroupBox17 = nullptr;
+  QRadioButton* sRadioButton30_avec_tracer_base = nullptr;
+  QRadioButton* sRadioButton31_sans_tracer = nullptr;
   QToolButton* sSpeedButton_rappel = nullptr;
   QToolButton* sSpeedButton_annule = nullptr;
   QToolButton* sSpeedButton85 = nullptr;

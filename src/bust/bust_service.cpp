@@ -6,7 +6,8 @@ namespace talven {
 
 namespace {
 
-// Until the bust and moulding are built these change nothing.
+// Without a window there is no bust image to measure from: nothing is
+// recorded. The window installs the service that measures on its bust image.
 class OwnBustService final : public BustService {
  public:
   void RecordMovedPointBustDistance(int) override {}

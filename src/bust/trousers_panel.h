@@ -54,6 +54,10 @@ class TrousersPanel : public QWidget {
   void sCheckBox23Click();
   void sCheckBox24Click();
   void trousersMeasureChange();  // the four "_1" measures
+  // The segment table's scroll box: a press gives it the focus, the wheel
+  // moves it by minus its delta.
+  void sScrollBox1MouseDown();
+  void sScrollBox1MouseWheel(int wheelDelta);
 
   QScrollArea* sScrollBox1 = nullptr;
   QToolButton* sSpeedButton101 = nullptr;
@@ -65,11 +69,24 @@ class TrousersPanel : public QWidget {
   QCheckBox* sCheckBox24 = nullptr;
   // "Vue active", moved over the columns of the active view.
   QLabel* Label287 = nullptr;
+  QLabel* sLabel148 = nullptr;  // the window's heading
+  // The headings of the segment groups: heights, widths, lengths.
+  QLabel* sLabel152 = nullptr;
+  QLabel* sLabel151 = nullptr;
+  QLabel* sLabel153 = nullptr;
+  // The captions of the four lengths from the waist (hip, rise, knee, ankle).
+  QLabel* Label267 = nullptr;
+  QLabel* Label268 = nullptr;
+  QLabel* Label270 = nullptr;
+  QLabel* Label273 = nullptr;
   // The segments without a slot ("G O", "G' O'") and the back shifts.
   QLineEdit* sEdit_GO = nullptr;
   QLineEdit* sEdit50_GP_OP = nullptr;
   QLineEdit* sEdit14_DeltaX_D = nullptr;
   QLineEdit* sEdit16_deltaY_D = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void run(TrousersCommand c) const {

@@ -63,6 +63,8 @@ HeightWidthPanel::HeightWidthPanel(QWidget* parent, Frame frame) : QWidget(paren
   sSpeedButton79002->setToolTip(QString::fromUtf8("Sortie de l'outil de modification des paramètres"));
   sSpeedButton800002 = MakeControl<QToolButton>(this, "sSpeedButton800002", 160, 380, 140, 28, "Annuler");
   sSpeedButton800002->setToolTip(QString::fromUtf8("Annule la dernière modification puis sortie"));
+  SpeedButton21_redimentionne = MakeControl<QToolButton>(this, "SpeedButton21_redimentionne", 282, 4, 24, 24, "?");
+  SpeedButton21_redimentionne->setToolTip(QString::fromUtf8("Accès à l'Aide"));
   hide();
 
   plat::onClick(sSpeedButton83_verticale, [this] { sSpeedButton83_verticaleClick(); });

@@ -73,6 +73,7 @@ class HeightWidthPanel : public QWidget {
   QToolButton* sSpeedButton58002 = nullptr;
   QToolButton* sSpeedButton79002 = nullptr;
   QToolButton* sSpeedButton800002 = nullptr;
+  QToolButton* SpeedButton21_redimentionne = nullptr;  // help; the window binds it
 
  private:
   Frame frame_;

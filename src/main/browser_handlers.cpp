@@ -18,6 +18,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
+#include "measures/measure_table_panel.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -29,6 +30,7 @@
 #include "projects/browser_panel.h"
 #include "projects/collection_folders.h"
 #include "projects/collections_panel.h"
+#include "projects/new_project_panel.h"
 #include "projects/project_browser.h"
 #include "projects/project_open.h"
 #include "projects/project_save.h"
@@ -36,6 +38,7 @@
 #include "projects/version_recall_state.h"
 #include "projects/workspace_state.h"
 #include "texts/texts_state.h"
+#include "blocks/blocks_service.h"
 #include "bust/bust_state.h"
 
 namespace talven {
@@ -158,6 +161,13 @@ void TForm1::RefreshCollectionBrowser() {
 
 void TForm1::sComboBox17_filtreChange() { RefreshCollectionBrowser(); }
 
+void TForm1::DrawProjectMiniature(const QString& path) {
+  BrowsedProjectPath = path;
+  if (!talven::DrawProjectMiniature(path, CanvasWidth, CanvasHeight, plat::clMenuHighlight, PenWidth, WorkImage) &&
+      IsFile(path))
+    ++IncompatibleThumbnailCount;
+}
+
 void TForm1::SelectThumbnail(int index) {
   if (!plat::inRange(index, int(ProjectThumbList.size()))) return;
   const QString name = ProjectThumbList[size_t(index)]->property(kThumbFile).toString();
@@ -207,6 +217,10 @@ void TForm1::RecallProject(int index) {
   const QString restoreFolder = plat::getField(ProjectFolderPath);
   if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
     plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
+  // The kind of what is recalled; a file that opens gives it again through
+  // the new project the open starts with.
+  newProject_->Label25->setText(model ? plat::localText({"modèle", "model"}, LanguageIndex)
+                                      : plat::localText({"talven", "pattern"}, LanguageIndex));
   if (model) {
     plat::setCurrentFolder(ModelFolderPath());
     collections_->Label74->setText(plat::localText({"Banque modèle", "Bank model"}, LanguageIndex));
@@ -257,12 +271,14 @@ void TForm1::RecallProject(int index) {
     for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
       if (auto* button = controls().get<QWidget>(name); button && button->isEnabled()) bustCopy = true;
 
-    const QString measure = plat::getField(MeasurementFileName);
+    // The table the project names, as the measurement page's file label
+    // shows it (its name, or that it was not found).
+    const bool tableAssigned = std::strlen(ProjectMeasureTablePath) > 5;
     QString text = plat::localText({"Projet rappelé: ", "Project recalled: "}, LanguageIndex) + path +
                    plat::localText({"   Taille : ", "   Size : "}, LanguageIndex) + size +
                    plat::localText({"   Fichier mesure : ", "   Measurement file : "}, LanguageIndex) +
-                   (MeasureFileLoaded == 1 && !measure.isEmpty() ? measure
-                                                                 : plat::localText({"  Aucun.", "  No."}, LanguageIndex)) +
+                   (tableAssigned ? measureTable().sLabel10->text()
+                                  : plat::localText({"  Aucun.", "  No."}, LanguageIndex)) +
                    (MouldedVersionKept == 1
                         ? plat::localText({" : Tracé sauvegardé (avec moulage) ", " : Saved trace (with molding)"},
                                           LanguageIndex)
@@ -281,6 +297,14 @@ void TForm1::RecallProject(int index) {
   if (plat::inRange(BaseSize >= 34 ? (BaseSize - 34) / 2 : -1, sComboBox2->count()))
     sComboBox2->setCurrentIndex((BaseSize - 34) / 2);
   sTrackBar1Change();
+  // A project saved with its moulded version is moulded again.
+  if (MouldedVersionKept == 1) {
+    sSpeedButton84_cre_bust_faceClick();
+    SpeedButton27_reconstruitClick();
+    if (const auto* type = controls().get<QComboBox>("sComboBox13_selection_type"); type && type->currentIndex() == 2)
+      sSpeedButton93_retour_tracerClick();
+    blocksService().DevelopMouldingAgain();
+  }
   if (model) {
     ProjectFileName.clear();
     b.sRadioButton10->setChecked(true);

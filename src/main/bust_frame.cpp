@@ -95,8 +95,7 @@ void TForm1::connectBustMeasures() {
         Image2->update();
         break;
       case BustCommand::ShowMouldingProfile: sSpeedButton88_affiche_profilleClick(); break;
-      // The copy of the back block is not part of the window yet.
-      case BustCommand::CopyBackBlock: break;
+      case BustCommand::CopyBackBlock: sSpeedButton84_copie_bust_derriereClick(); break;
       case BustCommand::LoadFigureFromBustBase: bustProjectCommands().LoadFigureFromBustBase(); break;
       case BustCommand::GenerateBaseFigurePoints: bustProjectCommands().GenerateBaseFigurePoints(); break;
     }

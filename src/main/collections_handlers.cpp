@@ -2,10 +2,13 @@
 // the collection folder commands (create, rename, delete, deeper search).
 #include <QAction>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <limits>
@@ -199,13 +202,7 @@ void TForm1::ListBox3Click() {
   collections_->showChosenCollection(ListBox3->currentItem() ? ListBox3->currentItem()->text() : QString());
 
   FreeProjectThumbnails();
-  // The collection's browser; the first collection (the year folder) shows
-  // none.
-  const QString collection = ComboBox10->currentIndex() > 0 ? ComboBox10->currentText() : QString();
-  collections_->Edit1->setText(ComboBox10->currentText());
-  collections_->Label76->setText(ComboBox10->currentText());
-  collections_->Label74->setText(ComboBox10->currentText());
-  if (ListBox3->currentRow() != 0) RefreshCollectionBrowser();
+  ShowCollection();
   UpdateBrowserTabCaptions(true);
   CollectionClickBusy = 0;
 
@@ -219,6 +216,44 @@ void TForm1::ListBox3Click() {
   sPanel7->hide();
 
   collections_->enableCollectionCommands();
+}
+
+void TForm1::ShowCollection() {
+  CollectionsPanel& c = *collections_;
+  BrowserPanel& b = *browser_;
+  ProjectNameBeforeBrowse = ProjectFileName;
+  b.CheckBox4->setEnabled(false);
+  ToolMode = ToolNone;
+  Image1->setCursor(Qt::PointingHandCursor);
+  ScrollBar1->hide();
+  ScrollBar2->hide();
+  Image1->canvas().release();
+
+  // The collection's browser; the first collection (the year folder) shows
+  // none.
+  const QString chosen = c.ComboBox10->currentText();
+  c.Edit1->setText(chosen);
+  c.Label76->setText(chosen);
+  c.Label74->setText(chosen);
+  QString openProject = ProjectFileName;
+  if (!openProject.isEmpty() && QFileInfo(openProject).isRelative())
+    openProject = YearPath() + (c.ComboBox10->currentIndex() > 0 ? QLatin1Char('/') + chosen : QString()) +
+                  QLatin1Char('/') + openProject;
+  const bool rebuild = c.ListBox3->currentRow() != 0;
+  if (ProjectFileName.isEmpty() || !QFileInfo(openProject).isFile()) {
+    if (rebuild) RefreshCollectionBrowser();
+  } else {
+    b.CheckBox4->setChecked(false);
+    for (int page : {WomenPage, MenPage, ChildPage}) b.pages[page].count->setText(QStringLiteral("0"));
+    if (rebuild) RefreshCollectionBrowser();
+    ProjectModified = 0;
+    DrawProjectMiniature(openProject);
+    ScrollBar1->setValue(0);
+    ScrollBar2->setValue(0);
+  }
+  ProjectFileName = ProjectNameBeforeBrowse;
+  ProjectFolderName = ProjectFileName;
+  plat::setCurrentFolder(WorkspaceFolder);
 }
 
 // ---- Collection folders --------------------------------------------------------------
@@ -313,12 +348,20 @@ void TForm1::SpeedButton10Click() {
   if (answer != plat::Answer::Yes) return;
   plat::setCurrentFolder(YearPath());
   const CollectionTrashResult result = TrashCollectionFolder(YearPath(), name);
-  if (!result.kept.isEmpty())
-    plat::inform(name, plat::localText({"Ces éléments n'ont pas pu être mis à la corbeille :\n",
-                                        "These items could not be moved to the trash:\n"},
-                                       LanguageIndex) +
-                           result.kept.join(QLatin1Char('\n')));
-  if (result.folderRemoved) {
+  if (!result.folderRemoved) {
+    QString text = plat::localText({"La collection n'a pas pu être supprimée.\n",
+                                    "The collection could not be deleted.\n"},
+                                   LanguageIndex);
+    if (!result.kept.isEmpty())
+      text += plat::localText({"La corbeille n'accepte pas :\n", "The trash does not accept:\n"}, LanguageIndex) +
+              result.kept.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!result.leftInTrash.isEmpty())
+      text += plat::localText({"Ces éléments sont restés dans la corbeille :\n",
+                               "These items remained in the trash:\n"},
+                              LanguageIndex) +
+              result.leftInTrash.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    plat::inform(name, text);
+  } else {
     plat::setCurrentFolder(YearPath());
     ListCollectionFolders();
     fillCollectionLists();

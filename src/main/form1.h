@@ -20,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -116,6 +117,12 @@ class TForm1 : public QMainWindow {
   // Years, collections and the project browser (collections_handlers.cpp,
   // browser_handlers.cpp).
   void ListBox3Click();
+  // The collection click's refresh: the browser of the chosen collection,
+  // the open project's miniature on the work image, its name kept.
+  void ShowCollection();
+  // The miniature of the project at `path` on the work image (a tenth of
+  // the canvas); an unreadable file counts as incompatible.
+  void DrawProjectMiniature(const QString& path);
   void ComboBox7Change();
   void ScanYearFolders();
   void SelectYear();
@@ -551,6 +558,7 @@ class TForm1 : public QMainWindow {
   plat::ImageView* Image1 = nullptr;
   plat::ImageView* Image2 = nullptr;
   plat::ImageView* Image3 = nullptr;
+  plat::ImageView* Image_vue_profil = nullptr;  // hidden; its mouse is Image3's
   QWidget* sPanel55 = nullptr;
   QWidget* sPanel56 = nullptr;
   plat::ImageView* sImage10_grille_H = nullptr;
@@ -567,6 +575,16 @@ class TForm1 : public QMainWindow {
   plat::ImageView* Image4_ajout = nullptr;
 
   // Panels and pages.
+  // The top bar over the whole window: the side bar's pages, the view and
+  // zoom, the bust and element commands, the drawing's print, and the bank
+  // choice sPanel34 ("Banque :" sLabel11) with the browser's two radios.
+  QWidget* sPanel4 = nullptr;
+  QWidget* sPanel34 = nullptr;
+  QLabel* sLabel11 = nullptr;
+  // The current project's commands, above the side bar.
+  QWidget* Panel1 = nullptr;
+  // "Projets du classeur", over the project list pages.
+  QLabel* Label39 = nullptr;
   QWidget* sPanel3 = nullptr;
   QWidget* sPanel11 = nullptr;
   QWidget* sPanel14 = nullptr;
@@ -726,6 +744,7 @@ class TForm1 : public QMainWindow {
   void buildMenus();
   void buildCollectionMenu();
   void buildDrawingArea();
+  void buildTopBar(QWidget* parent);
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
   void bindCollectionHandlers();
@@ -771,6 +790,11 @@ class TForm1 : public QMainWindow {
   void buildTidyControls();
   void buildHistoryPanel();
   void runFigureCorrection(const QString& text, bool joining, const std::function<void()>& correct);
+  // A press on a ruler shows its bars pressed in, one pixel right and down
+  // (the horizontal ruler's press takes both bars); the release puts them back.
+  void pressRulerBars(bool horizontal);
+  void releaseRulerBars();
+  int pressedRulerBars_ = 0;  // 0 none, 1 the vertical bar, 2 both
   // Project lifecycle: its controls, timers and the project adapters.
   void buildLifecycle();
   void installProjectAdapters();
@@ -781,6 +805,7 @@ class TForm1 : public QMainWindow {
   void setRecentProjectItem(int slot);
 
   plat::NameIndex controls_;
+  QHBoxLayout* topBarBust_ = nullptr;  // the bust commands of the top bar
   CollectionsPanel* collections_ = nullptr;
   ProjectHistoryPanel* history_ = nullptr;  // sPanel60
   BrowserPanel* browser_ = nullptr;

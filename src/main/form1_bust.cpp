@@ -124,13 +124,13 @@ void BustWindowAdapter::applyBustOutcome(const BustPanelOutcome& o) {
 }
 
 void TForm1::buildBust() {
-  bustSelection_ = new BustSelectionPanel(this);
   Image_ceapbooking = bustSelection_->Image_ceapbooking;
   bustWindow_ = new BustWindowAdapter(*this);
   bustSelection_->setWindow(bustWindow_);
   plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
   plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
   plat::onClick(basePatterns_->sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
+  plat::onClick(basePatterns_->SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
   basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
                                   [this](const char* name, bool on) { controls().setEnabled(name, on); }});
   // The base patterns of the bust's sides open once a project is started on a bust.
@@ -157,8 +157,10 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.contourBasEase = editText(*this, "contour_bas111", in.contourBasEase);
   in.patternArmhole = editText(*this, "longueur_emmenchure11", in.patternArmhole);
   in.patternArmholeEase = editText(*this, "longueur_emmenchure111", in.patternArmholeEase);
-  in.patternArm = editText(*this, "tour_bras11", in.edits[static_cast<int>(BustEdit::Arm)]);
-  in.patternArmLength = editText(*this, "longueur_bras11", in.edits[static_cast<int>(BustEdit::ArmLength)]);
+  // The profile panel's arm edits copy the bust's own; the drawing takes
+  // the bust's, which are current while their change is validated.
+  in.patternArm = in.edits[static_cast<int>(BustEdit::Arm)];
+  in.patternArmLength = in.edits[static_cast<int>(BustEdit::ArmLength)];
   in.sleeveArm = editText(*this, "tour_bras111", in.sleeveArm);
   in.sleeveArmEase = editText(*this, "tour_bras1111", in.sleeveArmEase);
   in.sleeveLowerArm = editText(*this, "tour_bras11111", in.sleeveLowerArm);
@@ -257,8 +259,11 @@ void TForm1::sSpeedButtonBustClick() {
   for (const char* name : {"sSpeedButton84_copie_bust_derriere", "sSpeedButton83_correction_point",
                            "sSpeedButton82_moulage", "sSpeedButton91", "sSpeedButton95"})
     controls().setEnabled(name, false);
-  // The grid is not drawn over the bust while the panel is open.
-  GridShown = 0;
+  // A grid shown is drawn again over the bust the side handler just drew.
+  if (GridShown == 1) {
+    GridShown = 0;
+    sSpeedButton4600Click();
+  }
   bustSelection_->show();
   bustSelection_->raise();
   controls().setEnabled("sSpeedButtonefface_buste", true);
@@ -344,9 +349,8 @@ void TForm1::sSpeedButton82_cpoie_busteClick() {
 }
 
 void TForm1::sSpeedButton84_copie_bust_derriereClick() {
-  // No contour is selected step by step until the cutting plans' isolation
-  // is built.
-  applyBasePattern(*this, OpenBackBasePattern(enabled(*this, "sSpeedButton84_profil"), false), true);
+  applyBasePattern(*this, OpenBackBasePattern(enabled(*this, "sSpeedButton84_profil"), StepContourSelection == 1),
+                   true);
 }
 
 // ---- The point-cut tool ------------------------------------------------------------------------

@@ -115,8 +115,6 @@ class FormCanvasHost : public CanvasHost {
   void movePointer(int x, int y) override { QCursor::setPos(f_.Image1->mapToGlobal(QPoint(x, y))); }
 
   // ---- Operations of other parts ----
-  // Those not built yet do nothing (the point dialogs place nothing, as
-  // after Cancel).
   void undoLastChange() override { f_.sSpeedButton26Click(); }
   void refreshAllLengths() override { f_.sSpeedButton4601Click(); }
   void showGuideReadout(int left, int top, const QString& caption, const QString& position,

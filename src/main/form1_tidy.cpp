@@ -207,6 +207,8 @@ void TForm1::buildTidyControls() {
                                    std::pair{"sRadioButton5", "10 cm"}})
     steps->addWidget(named(new QRadioButton(QString::fromUtf8(text), gridPanel), name));
   if (auto* five = controls().get<QRadioButton>("sRadioButton4")) five->setChecked(true);
+  // Its size is what its steps need, whatever opens it.
+  gridPanel->adjustSize();
   gridPanel->hide();
 
   // The element panel floats over the drawing.
@@ -294,8 +296,9 @@ void TForm1::sSpeedButton31_barreClick() {
     ClearAndRedrawPointsAndCurves(*this);
     return;
   }
-  // The bust view under the drawing is drawn again (the profile one is the
-  // one the window can draw until the bust views come with their panel).
+  // The bust of the current view under the drawing is drawn again.
+  if (BustFrontView == 1) DrawBustFrontView();
+  if (BustBackView == 1) DrawBustBackView();
   if (BustProfileView == 1) DrawBustProfileView();
   sPanel55->show();
   sPanel56->show();
@@ -314,7 +317,23 @@ void TForm1::sSpeedButton31_decaleClick() {
   ScrollBox5->verticalScrollBar()->setValue(0);
 }
 
+void TForm1::pressRulerBars(bool horizontal) {
+  releaseRulerBars();
+  const QPoint in(1, 1);
+  sPanel56->move(sPanel56->pos() + in);
+  if (horizontal) sPanel55->move(sPanel55->pos() + in);
+  pressedRulerBars_ = horizontal ? 2 : 1;
+}
+
+void TForm1::releaseRulerBars() {
+  const QPoint in(1, 1);
+  if (pressedRulerBars_ >= 1) sPanel56->move(sPanel56->pos() - in);
+  if (pressedRulerBars_ == 2) sPanel55->move(sPanel55->pos() - in);
+  pressedRulerBars_ = 0;
+}
+
 void TForm1::sImage10_grille_VMouseDown() {
+  pressRulerBars(false);
   ToolStartImage.copyFrom(Image1->canvas());
   StartGuideDrag(true);
   Image1->setCursor(ImageCursor(CanvasCursorHSplit));
@@ -322,15 +341,15 @@ void TForm1::sImage10_grille_VMouseDown() {
 }
 
 void TForm1::sImage10_grille_HMouseDown() {
+  pressRulerBars(true);
   ToolStartImage.copyFrom(Image1->canvas());
   StartGuideDrag(false);
   Image1->setCursor(ImageCursor(CanvasCursorVSplit));
   StartTimer3(*this);
 }
 
-// The bars keep their place in the layout: nothing moves at a release.
-void TForm1::sImage10_grille_VMouseUp() {}
-void TForm1::sImage10_grille_HMouseUp() {}
+void TForm1::sImage10_grille_VMouseUp() { releaseRulerBars(); }
+void TForm1::sImage10_grille_HMouseUp() { releaseRulerBars(); }
 void TForm1::sImage10_grille_VMouseMove() { hideGuideReadout(); }
 void TForm1::sImage10_grille_HMouseMove() { hideGuideReadout(); }
 void TForm1::ScrollBox5MouseMove() { hideGuideReadout(); }

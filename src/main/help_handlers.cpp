@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "editing/height_width_panel.h"
 #include "main/form1.h"
 #include "platform/events.h"
 #include "platform/object_names.h"

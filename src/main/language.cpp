@@ -3,6 +3,8 @@
 // choice itself is kept here, and Qt's own texts (standard buttons, file
 // dialogs) follow it.
 #include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
 
 #include "canvas/figure_model.h"
 #include "main/form1.h"
@@ -12,10 +14,27 @@
 
 namespace talven {
 
-// Rows naming controls of panels not built yet do not land; the rest do.
-void TForm1::ApplyFrenchTexts() { ApplyTextTable(controls(), FrenchTextTable()); }
+namespace {
 
-void TForm1::ApplyEnglishTexts() { ApplyTextTable(controls(), EnglishTextTable()); }
+// Applies `table`. The lists the table refills show their default item
+// again, but the garment-type list keeps the project's type: it is what the
+// project file records.
+void ApplyKeepingTheGarmentType(const plat::NameIndex& controls, std::span<const TextRow> table) {
+  auto* types = controls.get<QComboBox>("sComboBox13_selection_type");
+  const int type = types ? types->currentIndex() : -1;
+  ApplyTextTable(controls, table);
+  if (types && type >= 0 && type < types->count() && types->currentIndex() != type) {
+    const QSignalBlocker quiet(types);
+    types->setCurrentIndex(type);
+  }
+}
+
+}  // namespace
+
+// Rows naming controls of panels not built yet do not land; the rest do.
+void TForm1::ApplyFrenchTexts() { ApplyKeepingTheGarmentType(controls(), FrenchTextTable()); }
+
+void TForm1::ApplyEnglishTexts() { ApplyKeepingTheGarmentType(controls(), EnglishTextTable()); }
 
 void TForm1::Francais1Click() {
   LanguageIndex = 0;

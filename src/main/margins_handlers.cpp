@@ -45,10 +45,6 @@ void TForm1::bindMargins() {
   margins_->setCalls(std::move(calls));
   plat::onClick(sizes_->sSpeedButton06800, [this] { sSpeedButton06800Click(); });
   plat::onClick(sizes_->sSpeedButton46002, [this] { sSpeedButton46002Click(); });
-  QObject::connect(Image3, &plat::ImageView::mouseUp, this,
-                   [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-                     plat::guard([this] { Image3MouseUp(); });
-                   });
   MarginPanelCommands commands;
   commands.endMarginEditing = [this] { margins_->sSpeedButton73Click(); };
   commands.redrawDraggedFigure = [this] {

@@ -37,6 +37,7 @@
 #include "plans/plan_lines_panel.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
+#include "program/program_state.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
@@ -102,15 +103,22 @@ void TForm1::bindCuttingPlan() {
   QObject::connect(sPageControl2, &QTabWidget::currentChanged, this, [this] {
     if (sPageControl2->currentWidget() == cuttingPlan_) plat::guard([this] { sTabSheet8Enter(); });
   });
-  QObject::connect(Image3, &plat::ImageView::mouseMove, this,
-                   [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
-                     plat::guard([this, x, y] { Image3MouseMove(x, y); });
-                   });
-  QObject::connect(Image3, &plat::ImageView::mouseDown, this,
-                   [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-                     plat::guard([this, x, y] { Image3MouseDown(x, y); });
-                   });
-  QObject::connect(Image3, &plat::ImageView::doubleClick, this, [this] { plat::guard([this] { Image3DblClick(); }); });
+  // The plan image and the hidden profile-view image share their mouse.
+  for (plat::ImageView* image : {Image3, Image_vue_profil}) {
+    QObject::connect(image, &plat::ImageView::mouseMove, this,
+                     [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+                       plat::guard([this, x, y] { Image3MouseMove(x, y); });
+                     });
+    QObject::connect(image, &plat::ImageView::mouseDown, this,
+                     [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                       plat::guard([this, x, y] { Image3MouseDown(x, y); });
+                     });
+    QObject::connect(image, &plat::ImageView::doubleClick, this, [this] { plat::guard([this] { Image3DblClick(); }); });
+    QObject::connect(image, &plat::ImageView::mouseUp, this,
+                     [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+                       plat::guard([this] { Image3MouseUp(); });
+                     });
+  }
 
   PlanPageAccess access;
   access.selectedPlan = [this] { return selectedPlan(); };
@@ -422,8 +430,10 @@ void TForm1::sSpeedButton31_supprimerClick() {
   Image3->update();
 }
 
-// The cutting-plan page entered: its guidance, and a white plan image.
+// The cutting-plan page entered: its guidance, and a white plan image. The
+// drawing page's guidance is kept for its return (sTabSheet4Show).
 void TForm1::sTabSheet8Enter() {
+  if (SavedGuidanceCaption.size() < 2) SavedGuidanceCaption = message_info->text().left(SavedGuidanceCaptionSize);
   setInfo(TabGuidanceText(), plat::clMaroon);
   if (!measures_->sSpeedButton66->isEnabled()) setInfo(RecallGlobalTraceText(), plat::clHighlight);
   if (FigureTop == 0) message_info->setText(NoUsableTraceText());  // colour as it is
@@ -433,6 +443,8 @@ void TForm1::sTabSheet8Enter() {
   }
   if (auto* count = controls().get<QLabel>("sLabel31")) plat::setFontColor(count, plat::clHighlight);
   Image3->canvas().clear(plat::clWhite);
+  // The plan zoom applied: the figure on the plan image at its scale.
+  sTrackBar2Change();
   Image3->update();
 }
 

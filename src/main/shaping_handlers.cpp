@@ -118,6 +118,7 @@ void TForm1::buildShaping() {
                              static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
     if (b) plat::onClick(b, [this] { heightWidth_->open(); });
   plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+  plat::onClick(heightWidth_->SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
   // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
   plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
   plat::onClick(measures_->sSpeedButton463, [this] { sSpeedButton463Click(); });

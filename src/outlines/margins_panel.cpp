@@ -6,8 +6,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -121,10 +124,32 @@ MarginsPanel::MarginsPanel(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
+namespace {
+
+// The picture of the "Type" column: a point of the plan, a red ring as the
+// figure's points are drawn.
+const QIcon& PointRowIcon() {
+  static const QIcon icon = [] {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawEllipse(QRect(3, 3, 10, 10));
+    painter.fillRect(QRect(7, 7, 2, 2), Qt::red);
+    painter.end();
+    return QIcon(picture);
+  }();
+  return icon;
+}
+
+}  // namespace
+
 void MarginsPanel::fill(const std::vector<MarginPointRow>& points, const QStringList& lines) {
   Mesure_enregistrer_rappel->clear();
-  for (const MarginPointRow& row : points)
-    new QTreeWidgetItem(Mesure_enregistrer_rappel, {QString(), row.point, row.shape, row.x, row.y});
+  for (const MarginPointRow& row : points) {
+    auto* item = new QTreeWidgetItem(Mesure_enregistrer_rappel, {QString(), row.point, row.shape, row.x, row.y});
+    item->setIcon(0, PointRowIcon());
+  }
   const QSignalBlocker quiet(sComboBox10);
   sComboBox10->clear();
   sComboBox10->addItems(lines);

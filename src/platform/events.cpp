@@ -1,6 +1,8 @@
 #include "platform/events.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QWheelEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QWidget>
 #include <exception>
@@ -163,6 +166,38 @@ void onMouseMove(QWidget* w, std::function<void()> fn) {
 
 void onWheel(QWidget* w, std::function<void(int delta)> fn) {
   if (w) w->installEventFilter(new WheelFilter(w, std::move(fn)));
+}
+
+namespace {
+
+// Runs the list's click handler after a key has moved its current item:
+// the key reaches the list first (sent again from here), then the handler
+// runs when the current item changed.
+class ListKeyFilter : public QObject {
+ public:
+  ListKeyFilter(QListWidget* list, std::function<void()> fn) : QObject(list), list_(list), fn_(std::move(fn)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != list_ || event->type() != QEvent::KeyPress || sending_) return false;
+    const QPersistentModelIndex before = list_->currentIndex();
+    sending_ = true;
+    QCoreApplication::sendEvent(list_, event);
+    sending_ = false;
+    if (list_->currentIndex() != before && list_->currentIndex().isValid()) guard(fn_);
+    return true;
+  }
+
+ private:
+  QListWidget* list_;
+  std::function<void()> fn_;
+  bool sending_ = false;
+};
+
+}  // namespace
+
+void onListClick(QListWidget* list, std::function<void()> fn) {
+  if (!list) return;
+  list->installEventFilter(new ListKeyFilter(list, fn));
+  bindGuarded(list, &QListWidget::itemClicked, std::move(fn));
 }
 
 void makeDraggable(QWidget* panel, std::function<void()> releasedInPlace) {

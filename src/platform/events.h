@@ -11,6 +11,9 @@
 //    toggled. A radio button runs its click handler when it becomes checked
 //    (by the user or by code), not when it is unchecked. onCheckClick(),
 //    onRadioClick().
+//  - A list's click handler runs when the user clicks an item and when the
+//    user moves the list's current item with the keyboard; selecting an
+//    item from code does not run it. onListClick().
 //  - A double click arrives as the double-click handler followed by the
 //    press handler (plat::ImageView does this).
 //  - The silent abort (Cancel in a save question) is the exception
@@ -27,6 +30,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QObject;
 class QRadioButton;
 class QAbstractSlider;
@@ -53,6 +57,7 @@ void onComboChange(QComboBox* combo, std::function<void()> fn);    // activated
 void onCheckClick(QCheckBox* box, std::function<void()> fn);       // toggled
 void onRadioClick(QRadioButton* radio, std::function<void()> fn);  // toggled to true
 void onSliderChange(QAbstractSlider* slider, std::function<void()> fn);  // valueChanged (code too)
+void onListClick(QListWidget* list, std::function<void()> fn);  // itemClicked, current item moved by a key
 
 }  // namespace plat
 

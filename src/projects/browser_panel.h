@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
@@ -60,6 +61,8 @@ class BrowserPanel : public QWidget {
   QTabWidget* PageControl15 = nullptr;
   QRadioButton* sRadioButton10 = nullptr;  // "Talven  personnel"
   QRadioButton* sRadioButton11 = nullptr;  // "Modèle"
+  QCheckBox* CheckBox4 = nullptr;          // "Mannequin": recall with the mannequin
+  QLabel* sLabel147 = nullptr;             // "Aperçu", before the page buttons
   QToolButton* SpeedButton400 = nullptr;   // men's page
   QToolButton* SpeedButton300 = nullptr;   // women's page
   QToolButton* SpeedButton200 = nullptr;   // children's page

@@ -5,13 +5,57 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "platform/clock.h"
 #include "platform/object_names.h"
 
 namespace talven {
+
+namespace {
+
+// The window's image list: pictures of 16 x 16; the collection folder is
+// its picture 36, drawn here (our own artwork).
+constexpr int kImageListSize = 16;
+// Width the collection list scrolls to.
+constexpr int kCollectionScrollExtent = 240;
+
+const QPixmap& CollectionFolderPicture() {
+  static const QPixmap picture = [] {
+    QPixmap p(kImageListSize, kImageListSize);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setPen(QColor(128, 96, 0));
+    painter.setBrush(QColor(240, 200, 80));
+    painter.drawRect(1, 3, 6, 3);     // the tab
+    painter.drawRect(1, 5, 13, 9);    // the folder
+    painter.setPen(QColor(255, 230, 140));
+    painter.drawLine(2, 6, 13, 6);    // its light edge
+    return p;
+  }();
+  return picture;
+}
+
+// Hands the list's painting and item heights to the panel's handlers.
+class CollectionItemDrawing : public QStyledItemDelegate {
+ public:
+  explicit CollectionItemDrawing(const CollectionsPanel* panel) : QStyledItemDelegate(panel->ListBox3), panel_(panel) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    panel_->ListBox3DrawItem(*painter, index.row(), option.rect, option.state.testFlag(QStyle::State_Selected));
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {kCollectionScrollExtent, panel_->ListBox3MeasureItem()};
+  }
+
+ private:
+  const CollectionsPanel* panel_;
+};
+
+}  // namespace
 
 QStringList WorkYearItems() {
   QStringList years;
@@ -42,7 +86,16 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   Edit14 = named(new QLineEdit(this), "Edit14");
   Edit14->hide();
 
+  // The heading of the list, placed by hand in its strip so that the
+  // languages can set its left position.
+  auto* heading = new QWidget(this);
+  heading->setFixedHeight(18);
+  Label30 = named(new QLabel(QStringLiteral("Classeurs"), heading), "Label30");
+  Label30->move(50, 1);
+  grid->addWidget(heading, row++, 0, 1, 2);
   ListBox3 = named(new QListWidget(this), "ListBox3");
+  ListBox3->setItemDelegate(new CollectionItemDrawing(this));
+  ListBox3->setUniformItemSizes(true);
   grid->addWidget(ListBox3, row++, 0, 1, 2);
   ComboBox10 = named(new QComboBox(this), "ComboBox10");
   ComboBox10->hide();
@@ -61,7 +114,10 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   Label54 = named(new QLabel(this), "Label54");
   Label74 = named(new QLabel(this), "Label74");
   Label76 = named(new QLabel(this), "Label76");
-  grid->addWidget(Label54, row++, 0, 1, 2);
+  // The chosen collection after its caption.
+  Label73 = named(new QLabel(QStringLiteral("Classeur ->"), this), "Label73");
+  grid->addWidget(Label73, row, 0);
+  grid->addWidget(Label54, row++, 1);
   grid->addWidget(Label74, row++, 0, 1, 2);
   grid->addWidget(Label76, row++, 0, 1, 2);
 
@@ -124,6 +180,21 @@ void CollectionsPanel::enableCollectionCommands() {
   const bool other = ListBox3->currentRow() != 0;
   SpeedButton10->setEnabled(other);
   SpeedButton9->setEnabled(other);
+}
+
+int CollectionsPanel::ListBox3MeasureItem() const { return kImageListSize + 2; }
+
+void CollectionsPanel::ListBox3DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const {
+  const QPalette& pal = ListBox3->palette();
+  painter.fillRect(rect, pal.brush(selected ? QPalette::Highlight : QPalette::Base));
+  if (index > 0) painter.drawPixmap(rect.topLeft(), CollectionFolderPicture());
+  const QListWidgetItem* item = ListBox3->item(index);
+  if (!item) return;
+  const QFontMetrics metrics(ListBox3->font());
+  const int top = rect.top() + (rect.height() - metrics.height()) / 2;
+  painter.setFont(ListBox3->font());
+  painter.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
+  painter.drawText(QPoint(rect.left() + kImageListSize + 8, top + metrics.ascent()), item->text());
 }
 
 }  // namespace talven

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 class QComboBox;
+class QPainter;
+class QRect;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +33,13 @@ class CollectionsPanel : public QWidget {
   // Rename and delete are offered for every collection but the first.
   void enableCollectionCommands();
 
+  // The collection list draws its own items: each as high as a picture of
+  // the window's image list plus 2, the folder picture before every
+  // collection but the first ("Utilisateur"), the text after the picture's
+  // width and 8 pixels, centred in height.
+  int ListBox3MeasureItem() const;
+  void ListBox3DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const;
+
   QLabel* Label82 = nullptr;        // "Année"
   QLabel* Label3 = nullptr;         // the year
   QToolButton* SpeedButton1 = nullptr;  // refreshes the year
@@ -42,6 +51,8 @@ class CollectionsPanel : public QWidget {
   QLineEdit* Edit1 = nullptr;       // the chosen collection's folder (hidden)
   QToolButton* SpeedButton9 = nullptr;   // rename
   QToolButton* SpeedButton10 = nullptr;  // delete
+  QLabel* Label30 = nullptr;  // "Classeurs", over the list
+  QLabel* Label73 = nullptr;  // "Classeur ->", before Label54
   QLabel* Label54 = nullptr;
   QLabel* Label74 = nullptr;
   QLabel* Label76 = nullptr;

@@ -168,15 +168,24 @@ void DrawMiniature(const MiniatureFigure& f, plat::Canvas& work, plat::TColor ba
   }
 }
 
+bool DrawProjectMiniature(const QString& path, int canvasWidth, int canvasHeight, plat::TColor baseColour,
+                          int penWidth, plat::Canvas& work) {
+  work.setSize(std::max(1, canvasWidth / 10), std::max(1, canvasHeight / 10));
+  work.brush().style = plat::BrushStyle::Solid;
+  work.clear(plat::clWhite);
+  MiniatureFigure figure;
+  if (!ReadMiniatureFigure(path, &figure)) return false;
+  DrawMiniature(figure, work, baseColour, penWidth);
+  return true;
+}
+
 bool BuildThumbnailPicture(const QString& path, int canvasWidth, int canvasHeight, plat::TColor baseColour,
                            int penWidth, plat::Canvas& thumbnail) {
   thumbnail.setSize(ThumbnailWidth, ThumbnailHeight);
   thumbnail.brush().style = plat::BrushStyle::Solid;
   thumbnail.clear(plat::clWhite);
-  MiniatureFigure figure;
-  if (!ReadMiniatureFigure(path, &figure)) return false;
-  plat::Canvas work(std::max(1, canvasWidth / 10), std::max(1, canvasHeight / 10));
-  DrawMiniature(figure, work, baseColour, penWidth);
+  plat::Canvas work;
+  if (!DrawProjectMiniature(path, canvasWidth, canvasHeight, baseColour, penWidth, work)) return false;
   thumbnail.stretchDraw(QRect(0, 0, ThumbnailWidth, ThumbnailStretchHeight), work,
                         QRect(0, 0, work.width(), work.height()));
   return true;

@@ -73,6 +73,13 @@ bool ReadMiniatureFigure(const QString& path, MiniatureFigure* figure);
 // (white when their flag is 0), curves black (white when not flagged).
 void DrawMiniature(const MiniatureFigure& figure, plat::Canvas& work, plat::TColor baseColour, int penWidth);
 
+// The miniature of a project on `work`: `work` becomes a white picture of
+// canvasWidth / 10 x canvasHeight / 10 and the project's figure is drawn
+// on it at zoom 1. False (the picture stays white) when the file is missing
+// or incompatible.
+bool DrawProjectMiniature(const QString& path, int canvasWidth, int canvasHeight, plat::TColor baseColour,
+                          int penWidth, plat::Canvas& work);
+
 // The thumbnail picture of a project: the miniature (CanvasWidth / 10 x
 // CanvasHeight / 10) stretched into (0,0)-(250,343) of a 250 x 323 canvas.
 // False (blank picture) when the file is incompatible.

@@ -18,6 +18,8 @@ ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
+  // The design's size; the window places it when it opens it.
+  resize(289, 300);
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(4, 4, 4, 4);
   auto* title = new QHBoxLayout;
@@ -37,7 +39,7 @@ ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
   col->addWidget(sSpeedButton56_restauration);
   hide();
 
-  connect(ListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox2Click(); }); });
+  plat::onListClick(ListBox2, [this] { ListBox2Click(); });
   plat::onClick(sSpeedButton56_restauration, [this] { sSpeedButton56_restaurationClick(); });
   // Dragged by the mouse; a click that does not move it ends the tool.
   plat::makeDraggable(this, ClearToolMode);

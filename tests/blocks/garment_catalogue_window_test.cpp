@@ -272,6 +272,17 @@ TEST_F(GarmentCatalogueWindowTest, TheMeasurePanelHoldsEveryRowWithItsDesignText
     EXPECT_NE(panel.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 }
 
+TEST_F(GarmentCatalogueWindowTest, TheAccessGivesTheToolPanelTheSideBarsHeight) {
+  QWidget* tools = form->controls().get<QWidget>("sPanel3");
+  ASSERT_NE(tools, nullptr);
+  tools->resize(tools->width(), 100);
+  ASSERT_NE(form->sPanel11->height(), 100);
+  form->sSpeedButton82_cpoie_busteClick();
+  EXPECT_EQ(tools->height(), form->sPanel11->height());
+  EXPECT_TRUE(tools->isHidden());
+  EXPECT_FALSE(form->basePatterns().isHidden());
+}
+
 TEST_F(GarmentCatalogueWindowTest, TheAccessListsTheFrontMemosAndSlidesThePanelIn) {
   MemoTop[1][1] = 28;
   MemoTop[1][3] = 30;

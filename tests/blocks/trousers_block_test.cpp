@@ -151,6 +151,46 @@ TEST_F(TrousersBlockTest, WithoutAViewOnlyTheHeightsAreWritten) {
   for (float s : TrousersSegmentBase) EXPECT_EQ(s, 0.0f);
 }
 
+// The construction lines of the levels and the crease, light and dotted
+// under the block; the pen is the axis's again for the callers' repaint.
+TEST_F(TrousersBlockTest, TheConstructionLinesMarkTheLevelsAndTheCrease) {
+  const auto silverIn = [this](QRect box) {
+    int silver = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const plat::TColor c = w.image1.pixel(x, y);
+        if (c == plat::clSilver) ++silver;
+        else if (c != plat::clWhite && c != plat::clRed) return -1;
+      }
+    return silver;
+  };
+  BustFrontView = 1;
+  BuildTrousersBlock(w);
+  // Display pixels at zoom 1: waist 200, hip 356, crotch 402, knee 644; B at
+  // 426, C at 259, E at 233, I and J at 380 and 279. The crease at 330 is
+  // left out of the rows.
+  struct Level {
+    const char* name;
+    QRect row;
+  } levels[] = {{"hip", QRect(262, 356, 60, 1)},    {"hip outer", QRect(340, 356, 80, 1)},
+                {"crotch", QRect(236, 402, 85, 1)}, {"knee", QRect(282, 644, 40, 1)},
+                {"knee outer", QRect(340, 644, 35, 1)}, {"waist", QRect(270, 195, 50, 15)}};
+  for (const Level& l : levels) EXPECT_GT(silverIn(l.row), 3) << l.name;
+  EXPECT_EQ(silverIn(QRect(340, 500, 80, 1)), 0) << "between the levels";
+  EXPECT_GT(silverIn(QRect(330, 190, 1, 700)), 3) << "the crease";
+  EXPECT_EQ(w.image1.pixel(330, 60), plat::clRed) << "the axis above the waist";
+  EXPECT_EQ(w.image1.pen().color, plat::clRed);
+  EXPECT_EQ(w.image1.pen().style, plat::PenStyle::Solid);
+
+  // Without a view only the crease is drawn, from above the waist up to the
+  // empty figure's ankle.
+  BustFrontView = 0;
+  w.image1.clear(plat::clWhite);
+  BuildTrousersBlock(w);
+  EXPECT_EQ(silverIn(QRect(262, 356, 60, 1)), 0);
+  EXPECT_GT(silverIn(QRect(330, 25, 1, 150)), 3);
+}
+
 TEST_F(TrousersBlockTest, AMeasureThatIsNotANumberIsReportedAndChangesNothing) {
   BustFrontView = 1;
   FigureX[0] = 123.0f;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QAction>
 #include <QLabel>
@@ -33,11 +34,14 @@
 #include "bust/bust_state.h"
 #include "bust/bust_views.h"
 #include "canvas/figure_model.h"
+#include "canvas/mouse_state.h"
 #include "canvas/trace_state.h"
 #include "editing/retouch_memos_state.h"
 #include "main/form1.h"
 #include "measures/measures_state.h"
+#include "plans/plans_state.h"
 #include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
@@ -117,6 +121,25 @@ TEST_F(BustViewWindowTest, TheBustButtonOpensThePanelAtItsPlace) {
   LanguageIndex = 2;
   form->sSpeedButtonBustClick();
   EXPECT_TRUE(info().startsWith("To create a project with bust"));
+}
+
+TEST_F(BustViewWindowTest, TheProjectOptionIsAGroupOfTheBustPanel) {
+  auto* group = form->controls().get<QGroupBox>("sGroupBox17");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->parentWidget(), &panel());
+  EXPECT_EQ(group->title(), QStringLiteral("Option"));
+  EXPECT_TRUE(panel().rect().contains(group->geometry()));
+  for (QRadioButton* r : {form->sRadioButton30_avec_tracer_base, form->sRadioButton31_sans_tracer}) {
+    EXPECT_EQ(r->parentWidget(), group) << r->objectName().toStdString();
+    EXPECT_TRUE(group->rect().contains(r->geometry())) << r->objectName().toStdString();
+  }
+  // The free trace unticks the base access, here and in the settings.
+  form->sRadioButton30_avec_tracer_base->setChecked(true);
+  form->RadioButton1->setChecked(true);
+  form->sRadioButton31_sans_tracer->click();
+  EXPECT_FALSE(form->sRadioButton30_avec_tracer_base->isChecked());
+  EXPECT_FALSE(form->RadioButton1->isChecked());
+  EXPECT_TRUE(panel().choices().freeTrace);
 }
 
 // A mouse event of the left button on the panel at `at`.
@@ -420,6 +443,121 @@ TEST_F(BustViewWindowTest, TheZoomChangeRedrawsTheProfileBust) {
   for (int y = 0; y < right.height() && !drawn; ++y)
     for (int x = 0; x < right.width() && !drawn; ++x) drawn = (right.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
   EXPECT_TRUE(drawn);
+}
+
+TEST_F(BustViewWindowTest, OpeningThePanelDrawsAShownGridAgainOverTheBust) {
+  PixelsPerCm = 78;
+  form->sTrackBar1->setValue(1);
+  form->sSpeedButton4600Click();
+  ASSERT_EQ(GridShown, 1);
+  const plat::TColor grid = plat::resolveColor(plat::clHighlight);
+  const auto pixel = [this](int x, int y) { return form->Image2->canvas().pixel(x, y); };
+  // No side is chosen, so the side handler leaves the grid flag alone.
+  form->Image2->canvas().clear(plat::clWhite);
+  form->sSpeedButtonBustClick();
+  EXPECT_EQ(GridShown, 1);
+  // Five-centimetre lines from the page middle.
+  EXPECT_EQ(pixel(330 - 39 * 8, 300), grid);
+  EXPECT_EQ(pixel(100, 39 * 10), grid);
+  EXPECT_EQ(pixel(330 - 39 * 8 + 20, 300), plat::clWhite);
+
+  // With the grid off nothing is drawn.
+  form->sSpeedButton4600Click();
+  ASSERT_EQ(GridShown, 0);
+  form->Image2->canvas().clear(plat::clWhite);
+  form->sSpeedButtonBustClick();
+  EXPECT_EQ(GridShown, 0);
+  EXPECT_EQ(pixel(330 - 39 * 8, 300), plat::clWhite);
+}
+
+TEST_F(BustViewWindowTest, ShowingTheRulersDrawsTheBustOfTheCurrentView) {
+  struct Case {
+    const char* view;
+    int front, back, profile;
+    bool drawn;
+  };
+  const Case cases[] = {{"front", 1, 0, 0, true}, {"back", 0, 1, 0, true}, {"profile", 0, 0, 1, true},
+                        {"none", 0, 0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    if (!form->sPanel55->isHidden()) form->sSpeedButton31_barreClick();
+    form->Image2->canvas().clear(plat::clWhite);
+    BustFrontView = c.front;
+    BustBackView = c.back;
+    BustProfileView = c.profile;
+    form->sSpeedButton31_barreClick();
+    ASSERT_FALSE(form->sPanel55->isHidden());
+    EXPECT_EQ(!AllWhite(form->Image2->canvas()), c.drawn);
+  }
+  // The front bust as its view draws it on a white picture.
+  form->sSpeedButton31_barreClick();
+  form->Image2->canvas().clear(plat::clWhite);
+  BustFrontView = 1;
+  BustBackView = BustProfileView = 0;
+  form->sSpeedButton31_barreClick();
+  const plat::Canvas& shown = form->Image2->canvas();
+  plat::Canvas fresh(shown.width(), shown.height());
+  fresh.clear(plat::clWhite);
+  ASSERT_TRUE(DrawBustFrontView(fresh, form->bustViewInputs()).drawn);
+  EXPECT_TRUE(shown.toImage() == fresh.toImage());
+}
+
+TEST_F(BustViewWindowTest, TheBackBasePatternStoresTheContourBeingSelectedFirst) {
+  MeasureFileLoaded = 1;
+  QToolButton* back = button("sSpeedButton84_copie_bust_derriere");
+  back->setEnabled(true);
+  StepContourSelection = 1;
+  back->click();
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"plan"});
+  EXPECT_FALSE(bases().isHidden());
+  EXPECT_TRUE(bases().sSpeedButton85_cre_vur_derriere->isChecked());
+
+  commands.calls.clear();
+  StepContourSelection = 0;
+  back->click();
+  EXPECT_TRUE(commands.calls.empty()) << "no contour is being selected";
+}
+
+TEST_F(BustViewWindowTest, AValidationOnTheBackBustOpensTheBackBasePattern) {
+  BustCreationPanel& measures = form->bustMeasures();
+  measures.sCheckBox15->setChecked(true);
+  measures.sRadioButton29->setChecked(true);
+  BustFrontView = BustProfileView = 0;
+  BustBackView = 1;
+  button("sSpeedButton84_copie_bust_derriere")->setEnabled(true);
+  bases().hide();
+  bases().sSpeedButton85_cre_vur_derriere->setChecked(false);
+  StepContourSelection = 1;
+  commands.calls.clear();
+  measures.sSpeedButton58->click();
+  EXPECT_FALSE(bases().isHidden());
+  EXPECT_TRUE(bases().sSpeedButton85_cre_vur_derriere->isChecked());
+  ASSERT_FALSE(commands.calls.empty());
+  EXPECT_EQ(commands.calls.front(), "plan") << "the contour being selected is stored first";
+
+  // Without the automatic correction the validation leaves the panel alone.
+  measures.sCheckBox15->setChecked(false);
+  bases().hide();
+  commands.calls.clear();
+  measures.sSpeedButton58->click();
+  EXPECT_TRUE(bases().isHidden());
+}
+
+TEST_F(BustViewWindowTest, TheMeasuresPanelIsDraggedAndAClickWithoutMoveEndsTheTool) {
+  BustCreationPanel& measures = form->bustMeasures();
+  measures.show();
+  const QPoint start = measures.pos();
+  ToolMode = ToolDeletePoint;
+  SendMouse(measures, QEvent::MouseButtonPress, QPoint(300, 880));
+  SendMouse(measures, QEvent::MouseButtonRelease, QPoint(300, 880));
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(measures.pos(), start);
+  ToolMode = ToolDeletePoint;
+  SendMouse(measures, QEvent::MouseButtonPress, QPoint(300, 880));
+  SendMouse(measures, QEvent::MouseMove, QPoint(290, 900));
+  SendMouse(measures, QEvent::MouseButtonRelease, QPoint(290, 900));
+  EXPECT_EQ(measures.pos(), start + QPoint(-10, 20));
+  EXPECT_EQ(ToolMode, ToolDeletePoint);
 }
 
 // What the views leave is cleared with the key points by a new project; the

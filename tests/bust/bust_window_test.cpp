@@ -20,6 +20,7 @@
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
 #include "bust/personal_bank.h"
+#include "elements/elements_state.h"
 #include "main/form1.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -115,6 +116,30 @@ TEST_F(BustWindow, ThePanelIsBuiltHiddenWithItsDesignControls) {
   EXPECT_EQ(b.tour_bras1111->text(), "0");
   EXPECT_TRUE(b.sEdit12_hauteur_colle->isEnabled());
   EXPECT_FALSE(b.tour_hanche111->isEnabled());
+}
+
+TEST_F(BustWindow, TheProfilePanelStaysHiddenAndFollowsTheBustArm) {
+  auto* profile = form->controls().get<QWidget>("sPanel44");
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->isHidden());
+  EXPECT_EQ(profile, form->baseMeasures().sPanel44);
+  auto* arm = form->controls().get<QLineEdit>("tour_bras11");
+  auto* armLength = form->controls().get<QLineEdit>("longueur_bras11");
+  ASSERT_NE(arm, nullptr);
+  ASSERT_NE(armLength, nullptr);
+  EXPECT_TRUE(profile->isAncestorOf(arm));
+  EXPECT_TRUE(profile->isAncestorOf(armLength));
+  type(panel().tour_bras1, "31");
+  type(panel().longueur_bras1, "58");
+  EXPECT_EQ(arm->text(), "31");
+  EXPECT_EQ(armLength->text(), "58");
+  // Its buttons say what they are and do nothing.
+  for (QToolButton* b : profile->findChildren<QToolButton*>()) {
+    EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+    b->click();
+  }
+  EXPECT_TRUE(profile->isHidden());
+  EXPECT_EQ(arm->text(), "31");
 }
 
 TEST_F(BustWindow, Size44LoadsItsStandardMeasures) {
@@ -371,6 +396,25 @@ TEST_F(BustWindow, TheExitWritesTheBankAndItsCopies) {
   float neck = 0;
   std::memcpy(&neck, bank.constData(), 4);
   EXPECT_EQ(neck, 37.0f);
+  EXPECT_EQ(testsupport::readAll(bankFile("5-3-2027.bin")), bank);
+  EXPECT_EQ(testsupport::readAll(bankFile("old_buste_person.bin")), bank);
+}
+
+TEST_F(BustWindow, ClosingTheWindowKeepsTheElementBankInTheThreeFiles) {
+  ElementBank.X[0][0][0][1][0] = 1200;
+  ElementBank.X[0][0][0][1][1] = 1350;
+  ASSERT_TRUE(form->close());
+  form.reset();
+  const QByteArray bank = testsupport::readAll(bankFile("buste_person.bin"));
+  ASSERT_EQ(bank.size(), 14863696);
+  const auto int32At = [&bank](int offset) {
+    std::int32_t v = 0;
+    std::memcpy(&v, bank.constData() + offset, 4);
+    return v;
+  };
+  EXPECT_EQ(int32At(13808), 1350);
+  EXPECT_EQ(int32At(14863684), 5) << "the format marker";
+  EXPECT_EQ(int32At(14863688), 1) << "one slot in use";
   EXPECT_EQ(testsupport::readAll(bankFile("5-3-2027.bin")), bank);
   EXPECT_EQ(testsupport::readAll(bankFile("old_buste_person.bin")), bank);
 }

@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bust/bust_state.h"
@@ -111,6 +115,29 @@ TEST_F(TrousersPanelTest, DraggedByItsBackground) {
   send(QEvent::MouseMove, {-7, 43}, Qt::NoButton, Qt::NoButton);  // no button held: no move
   send(QEvent::MouseButtonRelease, {-7, 43}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(panel.pos(), start + QPoint(-10, 40));
+}
+
+TEST_F(TrousersPanelTest, TheSegmentTableTakesTheFocusOnAPressAndScrollsByMinusTheWheelDelta) {
+  panel.resize(575, 300);
+  panel.show();
+  QCoreApplication::processEvents();
+  QScrollBar* bar = panel.sScrollBox1->verticalScrollBar();
+  ASSERT_GE(bar->maximum(), 240) << "the 43 rows are taller than the box";
+  QWidget* viewport = panel.sScrollBox1->viewport();
+  const auto wheel = [&](int delta) {
+    QWheelEvent e(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &e);
+  };
+  // One notch down is 120 pixels, as the delta says (not three lines).
+  for (const auto& [delta, position] : {std::pair{-120, 120}, {-120, 240}, {120, 120}, {360, 0}}) {
+    wheel(delta);
+    EXPECT_EQ(bar->value(), position) << delta;
+  }
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &press);
+  EXPECT_EQ(panel.focusWidget(), panel.sScrollBox1);
 }
 
 }  // namespace

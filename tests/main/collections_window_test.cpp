@@ -3,6 +3,9 @@
 // thumbnails, recall by double click, and the folder commands.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -21,8 +24,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "lifecycle_fixture.h"
+#include "blocks/blocks_service.h"
+#include "measures/measure_table_panel.h"
+#include "measures/measures_state.h"
+#include "projects/new_project_panel.h"
+#include "testsupport/qstring_print.h"
+#include "texts/texts_state.h"
 #include "editing/retouch_memos_state.h"
 #include "elements/elements_state.h"
 #include "plans/plans_state.h"
@@ -43,6 +55,22 @@ void WriteProject(const QString& path, float y = 300.0f) {
   const talven::RecallNameInfo info = talven::ParseRecallName(path);
   ASSERT_TRUE(testsupport::WriteFullSizeProject(
       path, testsupport::FigurePartBytes({{200.0f, y, 3000.0f, y}}, info.sizeIndex >= 0 ? 34 + 2 * info.sizeIndex : 0)));
+}
+
+// Writes `value` over the int32 at `offset` of the file at `path`.
+void PatchInt(const QString& path, qint64 offset, std::int32_t value) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.seek(offset));
+  ASSERT_EQ(f.write(reinterpret_cast<const char*>(&value), 4), 4);
+}
+
+// Writes `text` (with its terminator) at `offset` of the file at `path`.
+void PatchText(const QString& path, qint64 offset, const QByteArray& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.seek(offset));
+  ASSERT_EQ(f.write(text + '\0'), text.size() + 1);
 }
 
 class CollectionsWindowTest : public LifecycleTest {
@@ -379,6 +407,57 @@ TEST_F(CollectionsWindowTest, DeletingACollectionTrashesItsFiles) {
   EXPECT_TRUE(QFileInfo(yearFolder()).isDir());
 }
 
+TEST_F(CollectionsWindowTest, ACollectionTheTrashCannotTakeStaysWholeAndIsReported) {
+  const QString data = home.file(".local/share");
+  QDir().mkpath(data);
+  const testsupport::DataHome dataHome(data);
+  startWithCollection();
+  const QString projectFolder = collectionFolder() + "/robe-3_3_-44-120-120-F";
+  QDir().mkpath(projectFolder);
+  testsupport::writeAll(projectFolder + "/robe-3_3_-44-120-120-F-1-5-2024.dec", "dated");
+  const auto items = [](const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"the trash is a plain file", [&] { testsupport::writeAll(data + "/Trash", "not a folder"); }},
+      {"the data folder takes no writes",
+       [&] {
+         QFile::remove(data + "/Trash");
+         plat::setWriteFaultHook([data](const QString& path, std::size_t) { return !path.startsWith(data); });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    // The year folder first: a click on the collection already shown does
+    // nothing.
+    panel().ListBox3->setCurrentRow(0);
+    form->ListBox3Click();
+    clickCollection("Robes2024");
+    const QStringList year = testsupport::treeSnapshot(yearFolder());
+    const QStringList dataBefore = testsupport::treeSnapshot(data);
+    const QStringList collections = items(panel().ListBox3);
+    script().clear();
+    script().queueAnswer(plat::Answer::Yes);
+    panel().SpeedButton10->click();
+    plat::setWriteFaultHook({});
+
+    EXPECT_EQ(testsupport::treeSnapshot(yearFolder()), year);
+    EXPECT_EQ(testsupport::treeSnapshot(data), dataBefore);
+    EXPECT_EQ(items(panel().ListBox3), collections);
+    ASSERT_EQ(script().shown().size(), 2u);
+    EXPECT_EQ(script().shown()[1].title, "Robes2024");
+    EXPECT_TRUE(script().shown()[1].text.startsWith("La collection n'a pas pu être supprimée.\n"))
+        << script().shown()[1].text.toStdString();
+    EXPECT_FALSE(panel().SpeedButton10->isEnabled());
+  }
+}
+
 TEST_F(CollectionsWindowTest, DeletingAProjectTakesItsCompanionsButNeverFollowsALink) {
   startWithCollection();
   const QString stem = collectionFolder() + "/robe-3_3_-44-120-120-F";
@@ -401,6 +480,191 @@ TEST_F(CollectionsWindowTest, DeletingAProjectTakesItsCompanionsButNeverFollowsA
   EXPECT_EQ(browser().thumbnails(WomenPage).size(), 2u);
   EXPECT_FALSE(browser().pages[WomenPage].remove->isEnabled());
   EXPECT_EQ(browser().pages[WomenPage].name->text(), "...");
+}
+
+TEST_F(CollectionsWindowTest, TheCollectionListDrawsAFolderBeforeEveryCollectionButTheFirst) {
+  startWithCollection();
+  QListWidget* list = panel().ListBox3;
+  ASSERT_GE(list->count(), 2);
+  list->clearSelection();
+  list->resize(260, 120);
+  list->doItemsLayout();
+  const QImage image = list->viewport()->grab().toImage();
+  const QColor ground = list->palette().color(QPalette::Base);
+  // Whether a pixel of row `r` between columns x0 and x1 differs from the
+  // list's ground.
+  auto inked = [&](const QRect& r, int x0, int x1) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = x0; x < x1; ++x)
+        if (image.pixelColor(x, y) != ground) return true;
+    return false;
+  };
+  for (int row : {0, 1}) {
+    const QRect r = list->visualItemRect(list->item(row));
+    EXPECT_EQ(r.height(), 18) << row;
+    EXPECT_EQ(inked(r, 0, 16), row != 0) << "the folder picture, row " << row;
+    EXPECT_FALSE(inked(r, 16, 24)) << "the gap before the text, row " << row;
+    EXPECT_TRUE(inked(r, 24, 80)) << "the text, row " << row;
+  }
+}
+
+TEST_F(CollectionsWindowTest, TheCollectionClickDrawsTheOpenProjectsMiniatureAndSettlesItsControls) {
+  startWithCollection();
+  script().queueFile(collectionFolder() + "/robe-3_3_-44-120-120-F.kvr");
+  trigger("Ouvrir1");
+  ASSERT_TRUE(ProjectFileName.endsWith("robe-3_3_-44-120-120-F.kvr"));
+  QCheckBox* withMannequin = browser().CheckBox4;
+  withMannequin->setChecked(true);
+  form->ScrollBar1->show();
+  form->ScrollBar1->setValue(5);
+  form->ScrollBar2->show();
+  form->ScrollBar2->setValue(7);
+
+  clickCollection("Robes2024");
+  EXPECT_FALSE(withMannequin->isEnabled());
+  EXPECT_FALSE(withMannequin->isChecked());
+  for (QScrollBar* bar : {form->ScrollBar1, form->ScrollBar2}) {
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(bar->value(), 0);
+  }
+  EXPECT_EQ(browser().thumbnails(WomenPage).size(), 3u);
+  // The work image holds the project's miniature: a tenth of the canvas,
+  // the line at height 300 drawn at height 30.
+  ASSERT_EQ(form->WorkImage.width(), CanvasWidth / 10);
+  ASSERT_EQ(form->WorkImage.height(), CanvasHeight / 10);
+  const QImage miniature = form->WorkImage.toImage();
+  EXPECT_NE(miniature.pixelColor(150, 30), QColor(Qt::white));
+  EXPECT_EQ(miniature.pixelColor(150, 60), QColor(Qt::white));
+  EXPECT_TRUE(ProjectFileName.isEmpty()) << "the figure is emptied after the refresh";
+
+  // With no project open the check box is only disabled.
+  withMannequin->setChecked(true);
+  clickCollection("Utilisateur");
+  EXPECT_FALSE(withMannequin->isEnabled());
+  EXPECT_TRUE(withMannequin->isChecked());
+}
+
+TEST_F(CollectionsWindowTest, TheRecallNamesTheKindOfWhatItOpens) {
+  QDir().mkpath(vardelis("Modele_talven"));
+  WriteProject(vardelis("Modele_talven/base-3_3_-40-120-120-F.kvr"));
+  startWithCollection();
+  clickCollection("Robes2024");
+  const struct {
+    int language;
+    bool model;
+    const char* file;
+    const char* kind;
+  } cases[] = {
+      // A file that opens takes the kind the new project gives it.
+      {0, false, "robe-3_3_-44-120-120-F.kvr", "Talven"},
+      {1, true, "base-3_3_-40-120-120-F.kvr", "Modèle of Pattern"},
+      {2, false, "robe-3_3_-44-120-120-F.kvr", "pattern"},
+      // A file gone keeps the recall's own text.
+      {0, false, "gone-3_3_-44-120-120-F.kvr", "talven"},
+      {0, true, "gone-3_3_-40-120-120-F.kvr", "modèle"},
+      {1, false, "gone-3_3_-44-120-120-F.kvr", "pattern"},
+  };
+  QLabel* kind = form->newProject().Label25;
+  for (const auto& c : cases) {
+    LanguageIndex = c.language;
+    browser().sRadioButton11->setChecked(c.model);
+    browser().sRadioButton10->setChecked(!c.model);
+    kind->setText("?");
+    ProjectModified = 0;
+    VersionRecallPending = 1;
+    PendingProjectFile = QString::fromUtf8(c.file);
+    form->RecallProject(-1);
+    EXPECT_EQ(kind->text(), QString::fromUtf8(c.kind)) << c.file << " in language " << c.language;
+  }
+  LanguageIndex = 0;
+}
+
+TEST_F(CollectionsWindowTest, TheRecallLineNamesTheProjectsTableAsTheMeasurementPageShowsIt) {
+  QDir().mkpath(collectionFolder());
+  QDir().mkpath(vardelis("Historique"));
+  testsupport::writeAll(vardelis("Historique/robe_fem.txt"), QByteArray(55200, '\0'));
+  const struct {
+    const char* file;
+    const char* table;  // assigned to the project, "" for none
+    const char* shown;
+  } cases[] = {
+      {"aucun-3_3_-40-120-120-F.kvr", "", "  Aucun."},
+      {"table-3_3_-40-120-120-F.kvr", "robe_fem.txt", "robe_fem.txt"},
+      {"perdu-3_3_-40-120-120-F.kvr", "perdu_fem.txt", "File measurement not found!"},
+  };
+  for (const auto& c : cases) {
+    const QString path = collectionFolder() + "/" + c.file;
+    WriteProject(path);
+    if (*c.table) PatchText(path, offsetof(TProjectRecord, ProjectMeasureTablePath), c.table);
+  }
+  script();
+  start();
+  clickCollection("Robes2024");
+  for (const auto& c : cases) {
+    script().clear();
+    script().setDefaultAnswer(plat::Answer::Yes);
+    ProjectModified = 0;
+    MeasureFileModified = 0;
+    VersionRecallPending = 1;
+    PendingProjectFile = QString::fromUtf8(c.file);
+    form->RecallProject(-1);
+    const QString line = child<QLabel>("message_info")->text();
+    EXPECT_TRUE(line.contains(QString::fromUtf8("   Fichier mesure : ") + QString::fromUtf8(c.shown) + " : Trac"))
+        << c.file << ": " << line.toStdString();
+  }
+}
+
+TEST_F(CollectionsWindowTest, ARecalledProjectKeptMouldedIsMouldedAgain) {
+  // The block commands the recall runs, in order; the views are kept by the
+  // program's own service.
+  struct Recorder final : BlocksService {
+    explicit Recorder(BlocksService& own) : own(own) {}
+    BlocksService& own;
+    std::vector<std::string> calls;
+    void BuildFrontBaseBlock() override { calls.push_back("front"); }
+    void ReturnToTraceBeforeMoulding() override { calls.push_back("back to the trace"); }
+    void DevelopMouldingAgain() override { calls.push_back("mould"); }
+    void StoreFigureInActiveView() override { own.StoreFigureInActiveView(); }
+    void RegenerateBaseViews() override { own.RegenerateBaseViews(); }
+  };
+  QDir().mkpath(collectionFolder());
+  const struct {
+    const char* file;
+    int kept;
+    int garmentType;
+    std::vector<std::string> last;
+  } cases[] = {
+      {"plain-3_3_-40-120-120-F.kvr", 0, 0, {}},
+      {"moule-3_3_-40-120-120-F.kvr", 1, 0, {"front", "mould"}},
+      {"jupe-2_2_-40-120-120-F.kvr", 1, 2, {"front", "back to the trace", "mould"}},
+  };
+  for (const auto& c : cases) {
+    const QString path = collectionFolder() + "/" + c.file;
+    WriteProject(path);
+    PatchInt(path, offsetof(TProjectRecord, MouldedVersionKept), c.kept);
+    PatchInt(path, offsetof(TProjectRecord, GarmentType), c.garmentType);
+  }
+  script().setDefaultAnswer(plat::Answer::No);
+  start();
+  clickCollection("Robes2024");
+  Recorder recorder(blocksService());
+  setBlocksService(&recorder);
+  for (const auto& c : cases) {
+    recorder.calls.clear();
+    ProjectModified = 0;
+    VersionRecallPending = 1;
+    PendingProjectFile = QString::fromUtf8(c.file);
+    form->RecallProject(-1);
+    if (c.last.empty()) {
+      EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "mould"), 0) << c.file;
+      continue;
+    }
+    ASSERT_GE(recorder.calls.size(), c.last.size()) << c.file;
+    EXPECT_EQ(std::vector<std::string>(recorder.calls.end() - std::ptrdiff_t(c.last.size()), recorder.calls.end()),
+              c.last)
+        << c.file;
+  }
+  setBlocksService(nullptr);
 }
 
 }  // namespace

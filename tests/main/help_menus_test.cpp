@@ -80,6 +80,21 @@ TEST_F(HelpMenus, BankDownloadsAndExamplesOpenANewHelpWindowOnTheExamplesPage) {
   EXPECT_TRUE(calls.empty()) << "a help window opens nothing by itself";
 }
 
+TEST_F(HelpMenus, TheHeightAndWidthPanelHasItsHelpButton) {
+  recordHelpWindows();
+  auto* button = form->controls().get<QToolButton>("SpeedButton21_redimentionne");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->objectName(), "SpeedButton21_redimentionne");
+  EXPECT_EQ(button->parentWidget(), form->controls().get<QWidget>("sPanel8"));
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Accès à l'Aide"));
+  EXPECT_FALSE(button->text().isEmpty());
+  EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry()));
+  button->click();
+  ASSERT_EQ(helpPages.size(), 1u);
+  EXPECT_EQ(helpPages[0], DrawingToolHelpAddress("#mesureP"));
+  EXPECT_EQ(HelpTopic, 16);
+}
+
 TEST_F(HelpMenus, DesktopItemsHandTheMakersAddressesToTheDesktop) {
   item("EmailVARDELIS1")->trigger();
   item("Accslaide1")->trigger();

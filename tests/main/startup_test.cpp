@@ -17,6 +17,7 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "elements/elements_state.h"
 #include "main/form1.h"
 #include "program/program_state.h"
 #include "program/preference_records.h"
@@ -320,6 +321,28 @@ TEST_F(StartupTest, NormalExitWritesTheThreeRecords) {
   EXPECT_EQ(settings.at(444), 1);  // "Format en cours" is checked at start
   EXPECT_EQ(testsupport::readAll(vardelis("prog.inf")), QByteArray(2872, '\0'));
   EXPECT_EQ(QFile(home.file("Documents/para_windows_1.bin")).size(), 30136);
+}
+
+TEST_F(StartupTest, ClosingTheWindowKeepsTheElementBankInTheThreeBankFiles) {
+  start();
+  ElementBank.X[0][0][0][1][1] = 1350;
+  ElementBank.LineFlag[0][0][0][1][0] = 1;
+  ASSERT_TRUE(form->close());
+  form.reset();
+  const auto bank = [&](const char* name) { return testsupport::readAll(vardelis(QStringLiteral("Buste_personnel/") + name)); };
+  const QByteArray main = bank("buste_person.bin");
+  ASSERT_EQ(main.size(), 14863696);
+  const auto int32At = [&](int offset) {
+    std::int32_t v = 0;
+    std::memcpy(&v, main.constData() + offset, 4);
+    return v;
+  };
+  EXPECT_EQ(int32At(13808), 1350);
+  EXPECT_EQ(int32At(14863684), 5) << "the format marker";
+  EXPECT_EQ(int32At(14863688), 1) << "slots in use";
+  EXPECT_EQ(bank("3-5-2024.bin"), main);
+  EXPECT_EQ(bank("old_buste_person.bin"), main);
+  std::memset(&ElementBank, 0, sizeof ElementBank);
 }
 
 TEST_F(StartupTest, ExitKeepsTheChosenSizeAndCollectionForTheNextStart) {

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <cstring>
+#include <utility>
 
 #include "bust/bust_service.h"
 #include "bust/bust_state.h"
@@ -295,6 +296,28 @@ TEST_F(TidyWindowTest, AGuideFromTheVerticalRulerShowsItsPositionWhenHovered) {
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(form->sImage10_grille_V, &move);
   EXPECT_TRUE(readout->isHidden());
+}
+
+TEST_F(TidyWindowTest, APressOnARulerShowsItsBarsPressedInUntilTheRelease) {
+  start();
+  click("sSpeedButton31_barre");
+  const QPoint h = form->sPanel55->pos(), v = form->sPanel56->pos();
+  const auto send = [](plat::ImageView* ruler, QEvent::Type t) {
+    const QPointF local(10, 10);
+    QMouseEvent e(t, local, ruler->mapToGlobal(local), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ruler, &e);
+  };
+  // The vertical ruler moves its own bar; the horizontal one both bars.
+  for (const auto& [ruler, bothBars] : {std::pair{form->sImage10_grille_V, false}, std::pair{form->sImage10_grille_H, true}}) {
+    SCOPED_TRACE(ruler->objectName().toStdString());
+    send(ruler, QEvent::MouseButtonPress);
+    EXPECT_EQ(form->sPanel56->pos(), v + QPoint(1, 1));
+    EXPECT_EQ(form->sPanel55->pos(), bothBars ? h + QPoint(1, 1) : h);
+    send(ruler, QEvent::MouseButtonRelease);
+    EXPECT_EQ(form->sPanel56->pos(), v);
+    EXPECT_EQ(form->sPanel55->pos(), h);
+  }
 }
 
 TEST_F(TidyWindowTest, MagnetPressedTwiceIsOffAndItsTimerTicksOnce) {

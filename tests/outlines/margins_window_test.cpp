@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "canvas/trace_state.h"
+#include "editing/editing_state.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
@@ -31,6 +33,7 @@
 #include "outlines/margins_panel.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -349,6 +352,52 @@ TEST_F(MarginsWindowTest, TheDrawingIsDraggedOnThePlanImage) {
   // A release without a drag moves nothing.
   emit form->Image3->mouseUp(Qt::LeftButton, {}, 90, 90);
   EXPECT_EQ(FigureX[0], 121.0f);
+}
+
+TEST_F(MarginsWindowTest, SteppingThePlanWhileThePanelIsOpenEntersTheProportionalChange) {
+  form->show();  // the step asks which panels are on screen
+  // With the panel closed a step changes nothing of the kind.
+  ProportionalEditActive = 0;
+  form->sUpDown6_isolationClick();
+  EXPECT_EQ(ProportionalEditActive, 0);
+  EXPECT_FALSE(form->planLines().isVisibleTo(form.get()));
+
+  open();
+  ASSERT_TRUE(panel().isVisibleTo(form.get()));
+  form->sUpDown6_isolationClick();
+  EXPECT_EQ(ProportionalEditActive, 1);
+  EXPECT_TRUE(form->planLines().isVisibleTo(form.get())) << "the line panel opened for the lengths";
+}
+
+TEST_F(MarginsWindowTest, EveryPointRowShowsThePointPictureInItsTypeColumn) {
+  form->sizes().sSpeedButton06800->click();
+  QTreeWidget* rows = panel().Mesure_enregistrer_rappel;
+  ASSERT_EQ(rows->topLevelItemCount(), 5);
+  for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+    const QIcon icon = rows->topLevelItem(i)->icon(0);
+    ASSERT_FALSE(icon.isNull()) << "row " << i;
+    EXPECT_EQ(icon.cacheKey(), rows->topLevelItem(0)->icon(0).cacheKey()) << "one picture for every row";
+  }
+}
+
+TEST_F(MarginsWindowTest, TheHiddenProfileViewImageDragsTheDrawingAsThePlanImageDoes) {
+  plat::ImageView* profile = form->controls().get<plat::ImageView>("Image_vue_profil");
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->isHidden());
+  form->sTrackBar2->setValue(10);
+  ClearFigure();
+  ASSERT_TRUE(AppendFigureLine(100, 100, 300, 100));
+  ToolMode = ToolRepositionDrawing;
+  emit profile->mouseDown(Qt::LeftButton, {}, 20, 20);
+  ASSERT_EQ(DragInProgress, 1);
+  emit profile->mouseMove(Qt::LeftButton, {}, 27, 20);
+  EXPECT_EQ(MouseX, 27);
+  EXPECT_EQ(form->Image3->canvas().pixel(300 + 7 + 4, 100), plat::clRed) << "the preview on the plan image";
+  emit profile->mouseUp(Qt::LeftButton, {}, 27, 20);
+  EXPECT_EQ(ToolMode, ToolNone);
+  EXPECT_EQ(DragInProgress, 0);
+  EXPECT_EQ(FigureX[0], 107.0f);
+  EXPECT_EQ(FigureX[1], 307.0f);
 }
 
 }  // namespace

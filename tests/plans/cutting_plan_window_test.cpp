@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
 #include <cstring>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "plans/cutting_plan_panel.h"
 #include "plans/plan_drawing.h"
 #include "plans/plans_state.h"
+#include "program/program_state.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
@@ -172,6 +175,36 @@ TEST_F(CuttingPlanWindowTest, EnteringThePageGuidesAndClearsThePlanImage) {
   ClearFigure();
   form->sTabSheet8Enter();
   EXPECT_EQ(info(), QStringLiteral("Aucune tracé utilisable pour créer une pièce de talven!"));
+}
+
+TEST_F(CuttingPlanWindowTest, EnteringThePageShowsTheFigureAtThePlanZoom) {
+  form->sTrackBar1->setValue(1);
+  {
+    const QSignalBlocker quiet(form->sTrackBar2);
+    form->sTrackBar2->setValue(5);
+  }
+  form->Image3->canvas().clear(plat::clWhite);
+  form->sPageControl2->setCurrentWidget(&page());
+  const plat::Canvas& plan = form->Image3->canvas();
+  EXPECT_EQ(QSize(plan.width(), plan.height()), QSize(CanvasWidth / 10 * 5, CanvasHeight / 10 * 5));
+  EXPECT_NE(plan.pixel(500, 750), plat::clWhite) << "the triangle's side from (1000, 1000) to (1000, 2000)";
+  EXPECT_EQ(plan.pixel(800, 700), plat::clWhite);
+  EXPECT_EQ(form->sTrackBar1->value(), 5) << "the drawing follows the plan zoom";
+  EXPECT_EQ(form->Label19->text(), QStringLiteral("5"));
+}
+
+TEST_F(CuttingPlanWindowTest, TheDrawingPagesGuidanceComesBackAfterThePlanPage) {
+  SavedGuidanceCaption.clear();
+  form->message_info->setText(QStringLiteral("Dessiner le devant"));
+  form->sPageControl2->setCurrentWidget(&page());
+  EXPECT_NE(info(), QStringLiteral("Dessiner le devant"));
+  EXPECT_EQ(SavedGuidanceCaption, QStringLiteral("Dessiner le devant"));
+  form->sPageControl2->setCurrentWidget(form->sTabSheet4);
+  EXPECT_EQ(info(), QStringLiteral("Dessiner le devant"));
+  // A text already kept stays.
+  form->message_info->setText(QStringLiteral("autre"));
+  form->sPageControl2->setCurrentWidget(&page());
+  EXPECT_EQ(SavedGuidanceCaption, QStringLiteral("Dessiner le devant"));
 }
 
 TEST_F(CuttingPlanWindowTest, DirectionWarningAndRemovingAPoint) {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/messages.h"
 
@@ -120,6 +124,29 @@ TEST(EventRules, ComboIndexFromCodeIsSilentUserChoiceRunsHandler) {
   emit combo.activated(1);  // what a user choice emits
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(seenIndex, 1);
+}
+
+TEST(EventRules, ListClickRunsForAClickAndForAKeyThatMovesTheCurrentItem) {
+  QListWidget list;
+  list.addItems({"a.jpg", "b.jpg", "c.jpg"});
+  std::vector<int> seen;
+  onListClick(&list, [&] { seen.push_back(list.currentRow()); });
+  // Code selects silently.
+  list.setCurrentRow(0);
+  list.setCurrentRow(1);
+  EXPECT_TRUE(seen.empty());
+  // What a user's click emits.
+  emit list.itemClicked(list.item(1));
+  EXPECT_EQ(seen, std::vector<int>({1}));
+  const auto key = [&](int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &press);
+  };
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);  // already on the last item: nothing moves, nothing runs
+  key(Qt::Key_Home);
+  key(Qt::Key_A);     // a key that moves nothing
+  EXPECT_EQ(seen, std::vector<int>({1, 2, 0}));
 }
 
 TEST(EventRules, CheckBoxFromCodeRunsClickHandlerOnEachChange) {

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QStringList>
 #include <cstring>
 #include <memory>
 
@@ -37,7 +38,7 @@
 #include "projects/workspace_state.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 
 namespace projtest {
 
@@ -81,13 +82,17 @@ class RecordingSaveControls : public PlainProjectSaveControls,
                               public EditingService {
  public:
   int archiveCount = 0;
+  QStringList archivedUnder;  // the project's name at each archive
   int frontBlockCount = 0;
   int returnCount = 0;
   int storeCount = 0;
   int traceSnapshotCount = 0;
   int planSnapshotCount = 0;
 
-  void ArchiveCuttingPlan() override { ++archiveCount; }
+  void ArchiveCuttingPlan() override {
+    ++archiveCount;
+    archivedUnder << ProjectFileName;
+  }
   void TakeCutPlanSnapshot() override { ++planSnapshotCount; }
   void BuildFrontBaseBlock() override { ++frontBlockCount; }
   void ReturnToTraceBeforeMoulding() override { ++returnCount; }

@@ -364,6 +364,17 @@ TEST_F(ProjectSaveTest, RestoreOfThePreviousVersion) {
   EXPECT_EQ(messages().shown().size(), 2u);
 }
 
+TEST_F(ProjectSaveTest, PendingPlansAreArchivedUnderTheProjectsNameBeforeAPreviousVersionIsRestored) {
+  saveNewProjectAsEssai();
+  CutPlanArchivePending = 1;
+  saveControls().archivedUnder.clear();
+  messages().queueAnswer(plat::Answer::Yes);
+  RestorePreviousProjectVersion();
+  EXPECT_EQ(saveControls().archivedUnder, QStringList{essai(".kvr")});
+  EXPECT_EQ(saveControls().recallCount, 1);
+  CutPlanArchivePending = 0;
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
-// The large preview of the exchange windows' import pages, moved with the
-// mouse: presses, moves and releases on it reach the page's handlers in the
+// The large previews of the exchange windows (PageControl2 of the export
+// pages, PageControl3 of the import pages), moved with the mouse: presses,
+// moves and releases on a preview reach its page's handlers in the
 // preview's own coordinates; a press released without a move hides it.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/events.h"
 
@@ -32,12 +35,20 @@ struct ViewDragState {
   }
 };
 
-// Installed on the page's PageControl3: hands its mouse events to the
-// page's PageControl3MouseDown, PageControl3MouseMove and PageControl3MouseUp.
-template <class Page>
+// The page's mouse handlers of one preview.
+struct ViewDragHandlers {
+  std::function<void(QPoint)> down;
+  std::function<void(QPoint, bool leftButton)> move;
+  std::function<void()> up;
+};
+
+// Installed on the preview: hands its mouse events (and those its children
+// pass up) to the handlers.
 class ViewDrag : public QObject {
  public:
-  explicit ViewDrag(Page* page) : QObject(page), page_(page) {}
+  ViewDrag(QWidget* view, ViewDragHandlers handlers) : QObject(view), view_(view), handlers_(std::move(handlers)) {
+    view->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -45,17 +56,26 @@ class ViewDrag : public QObject {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
       return false;
     auto* e = static_cast<QMouseEvent*>(event);
-    const QPoint at = page_->PageControl3->mapFromGlobal(e->globalPosition().toPoint());
+    const QPoint at = view_->mapFromGlobal(e->globalPosition().toPoint());
     plat::guard([&] {
-      if (type == QEvent::MouseButtonPress) page_->PageControl3MouseDown(at);
-      else if (type == QEvent::MouseMove) page_->PageControl3MouseMove(at, e->buttons().testFlag(Qt::LeftButton));
-      else page_->PageControl3MouseUp();
+      if (type == QEvent::MouseButtonPress) handlers_.down(at);
+      else if (type == QEvent::MouseMove) handlers_.move(at, e->buttons().testFlag(Qt::LeftButton));
+      else handlers_.up();
     });
     return true;
   }
 
  private:
-  Page* page_;
+  QWidget* view_;
+  ViewDragHandlers handlers_;
 };
+
+// The preview `view` of `page` dragged through the page's handlers.
+template <class Page>
+void makeViewDraggable(QWidget* view, Page* page, void (Page::*down)(QPoint), void (Page::*move)(QPoint, bool),
+                       void (Page::*up)()) {
+  new ViewDrag(view, {[page, down](QPoint at) { (page->*down)(at); },
+                      [page, move](QPoint at, bool left) { (page->*move)(at, left); }, [page, up] { (page->*up)(); }});
+}
 
 }  // namespace exchange

@@ -140,6 +140,9 @@ void TForm1::buildDesign() {
   SpeedButton7 = button(this, "SpeedButton7", QString(), 148, 494, 136, 28, true);
   SpeedButton1->setEnabled(false);
   SpeedButton6->setEnabled(false);
+  // Hidden carriers of the name shown and of the name to delete.
+  Edit1 = design::hiddenEdit(this, "Edit1");
+  Edit2 = design::hiddenEdit(this, "Edit2");
 
   applyTexts(*this, kDesignTexts);
   ComboBox1->setCurrentIndex(-1);
@@ -149,7 +152,7 @@ void TForm1::buildDesign() {
   plat::onClick(SpeedButton1, [this] { SpeedButton1Click(); });
   plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
   plat::onClick(SpeedButton7, [this] { SpeedButton7Click(); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox1Click(); }); });
+  plat::onListClick(ListBox1, [this] { ListBox1Click(); });
   connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
 }
 
@@ -172,7 +175,7 @@ void TForm1::construct() {
   if (plat::inRange(record.SelectedIndex, ListedAccessoryCount())) {
     ListBox1->setCurrentRow(record.SelectedIndex);
     UpDown1->setPosition(record.SelectedIndex);
-    CurrentAccessoryFile = Accessories.names.at(record.SelectedIndex);
+    showName(Accessories.names.at(record.SelectedIndex));
     showIfPresent(AccessoriesFolder(), CurrentAccessoryFile);
   }
 
@@ -233,7 +236,7 @@ void TForm1::ComboBox1Change() {
   // The picture shows the entry the record names; the list stays on the
   // first entry.
   if (plat::inRange(record.SelectedIndex, ListedAccessoryCount())) {
-    CurrentAccessoryFile = Accessories.names.at(record.SelectedIndex);
+    showName(Accessories.names.at(record.SelectedIndex));
     showIfPresent(ListedFolder, CurrentAccessoryFile);
   }
 }
@@ -241,13 +244,18 @@ void TForm1::ComboBox1Change() {
 void TForm1::showEntry(int row, bool fromUpDown) {
   if (!plat::inRange(row, ListedAccessoryCount())) return;
   if (!fromUpDown) UpDown1->setPosition(row);
-  CurrentAccessoryFile = Accessories.names.at(row);
+  showName(Accessories.names.at(row));
   if (!showPicture(Image1, ListedFolder + QLatin1Char('/') + CurrentAccessoryFile, LanguageIndex)) return;
   SpeedButton1->setEnabled(true);
   SpeedButton6->setEnabled(true);
   AccessoryPosition = row;
   Label8->setText(QString::number(fromUpDown ? AccessoryPosition + 1 : AccessoryPosition));
   Label7->setText(shownName(CurrentAccessoryFile));
+}
+
+void TForm1::showName(const QString& name) {
+  CurrentAccessoryFile = name;
+  Edit1->setText(name);
 }
 
 void TForm1::ListBox1Click() { showEntry(ListBox1->currentRow(), false); }
@@ -307,7 +315,7 @@ bool TForm1::selectAfterDeletion(const QString& pictureFolder) {
   const int row = listed > 1 ? 1 : 0;
   ListBox1->setCurrentRow(row);
   UpDown1->setPosition(row);
-  CurrentAccessoryFile = Accessories.names.at(row);
+  showName(Accessories.names.at(row));
   showIfPresent(pictureFolder, CurrentAccessoryFile);
   return true;
 }
@@ -315,7 +323,8 @@ bool TForm1::selectAfterDeletion(const QString& pictureFolder) {
 void TForm1::SpeedButton1Click() {
   const int row = ListBox1->currentRow();
   if (!plat::inRange(row, ListedAccessoryCount())) return;
-  const QString name = Accessories.names.at(row);
+  Edit2->setText(Accessories.names.at(row));
+  const QString name = Edit2->text();
   static constexpr Question kText{"Etes vous sure de vouloir détruire cette accessoire ? \n",
                                   "Are you sure to want to destroy this accessory ? \n",
                                   "Siete voi sicura di volere distruggere questo accessorio ? \n"};

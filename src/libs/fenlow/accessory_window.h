@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -66,6 +67,8 @@ class TForm1 : public dialogkit::ModalWindow {
   QPushButton* SpeedButton1 = nullptr;  // delete
   QPushButton* SpeedButton6 = nullptr;  // "Sélection OK"
   QPushButton* SpeedButton7 = nullptr;  // "Annulation"
+  QLineEdit* Edit1 = nullptr;           // hidden: the name shown
+  QLineEdit* Edit2 = nullptr;           // hidden: the name to delete
 
   // Handlers.
   void ComboBox1Change();
@@ -97,6 +100,8 @@ class TForm1 : public dialogkit::ModalWindow {
   void ListAccessoryFiles();
   void listWithMessage();
   void refillList();
+  // The accessory shown: CurrentAccessoryFile and Edit1.
+  void showName(const QString& name);
   // The list or up-down click on `row`.
   void showEntry(int row, bool fromUpDown);
   // Loads `folder`/`name` into Image1 when that file exists.

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLatin1String>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -35,6 +36,13 @@ inline QPushButton* button(QWidget* parent, const char* name, const QString& tex
     b->setFont(f);
   }
   return b;
+}
+
+// A text field of the design that is never shown.
+inline QLineEdit* hiddenEdit(QWidget* parent, const char* name) {
+  auto* e = place(new QLineEdit, parent, name, 0, 0, 0, 0);
+  e->hide();
+  return e;
 }
 
 // The up-down beside a bank list: positions 0..`maximum`, no wrap.

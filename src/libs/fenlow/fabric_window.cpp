@@ -165,6 +165,10 @@ void TForm2::buildDesign() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
+  // The design's second timer has no action: it is never started.
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setInterval(1000);
 
   applyTexts(*this, kDesignTexts);
 
@@ -174,9 +178,10 @@ void TForm2::buildDesign() {
   plat::onClick(SpeedButton2, [this] { SpeedButton2Click(); });
   plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
   plat::onClick(SpeedButton7, [this] { SpeedButton7Click(); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox1Click(); }); });
+  plat::onListClick(ListBox1, [this] { ListBox1Click(); });
   connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
   connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
+  connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
 
@@ -272,6 +277,8 @@ void TForm2::SpeedButton8Click() {
   }
   if (Scan.resume(ListedFabricCount())) Timer1->start();
 }
+
+void TForm2::Timer2Timer() {}
 
 void TForm2::Timer1Timer() {
   // A message shown by a step (an unreadable fabric) lets the timer fire

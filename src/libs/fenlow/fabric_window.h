@@ -69,6 +69,7 @@ class TForm2 : public dialogkit::ModalWindow {
   QLabel* Label10 = nullptr; // "Banque : "
   QComboBox* ComboBox1 = nullptr;
   QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;  // no action
 
   // Handlers.
   void SpeedButton1Click();  // scan
@@ -80,6 +81,7 @@ class TForm2 : public dialogkit::ModalWindow {
   void ListBox1Click();
   void UpDown1Click();
   void Timer1Timer();
+  void Timer2Timer();  // does nothing
 
   void TranslateToFrench();
   void TranslateToEnglish();

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,39 +75,6 @@ void tell(const plat::MessageRequest& request) { plat::messages().show(request);
 
 // Moves the large preview panel with the mouse; a click without a move
 // hides it.
-class PanelDrag : public QObject {
- public:
-  explicit PanelDrag(QWidget* panel) : QObject(panel), panel_(panel) {}
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        last_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        moved_ = false;
-        break;
-      case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (!(e->buttons() & Qt::LeftButton)) break;
-        const QPoint at = e->globalPosition().toPoint();
-        panel_->move(panel_->pos() + (at - last_));
-        last_ = at;
-        moved_ = true;
-        break;
-      }
-      case QEvent::MouseButtonRelease:
-        if (!moved_) panel_->hide();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  QWidget* panel_;
-  QPoint last_;
-  bool moved_ = false;
-};
 
 }  // namespace
 
@@ -218,7 +184,8 @@ void ExportPage::buildDesign() {
   PageControl2->addTab(TabSheet3, QStringLiteral("Visuel de l'image"));
   PageControl2->setGeometry(128, 5, 385, 588);
   PageControl2->hide();
-  PageControl2->installEventFilter(new PanelDrag(PageControl2));
+  exchange::makeViewDraggable(PageControl2, this, &ExportPage::PageControl2MouseDown, &ExportPage::PageControl2MouseMove,
+                              &ExportPage::PageControl2MouseUp);
   buildHeadingsAndHiddenChoices();
 }
 
@@ -227,7 +194,7 @@ void ExportPage::connectHandlers() {
   plat::onComboChange(ComboBox1, [this] { ComboBox1Change(); });
   connect(CheckBox7, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox7Click(); }); });
   plat::onRadioClick(RadioButton9, [this] { RadioButton9Click(); });
-  connect(CheckListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox3Click(); }); });
+  plat::onListClick(CheckListBox3, [this] { CheckListBox3Click(); });
   connect(CheckListBox3, &QListWidget::itemChanged, this,
           [this](QListWidgetItem* item) { plat::guard([this, item] { CheckListBox3ClickCheck(item); }); });
   connect(UpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown2Click(); }); });
@@ -242,7 +209,7 @@ void ExportPage::connectHandlers() {
   plat::onClick(SpeedButton48, [this] { SpeedButton48Click(); });
   plat::onTriggered(form_.Rappeldunearchive2, [this] { Rappeldunearchive2Click(); });
   plat::onTriggered(form_.SupprimeruneArchiveZIP1, [this] { SupprimeruneArchiveZIP1Click(); });
-  connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox1Click(); }); });
+  plat::onListClick(CheckListBox1, [this] { CheckListBox1Click(); });
   connect(UpDown3, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown3Click(); }); });
   plat::onClick(SpeedButton19, [this] { SpeedButton19Click(); });
   plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
@@ -873,6 +840,12 @@ void ExportPage::UpDown3Click() {
 }
 
 void ExportPage::SpeedButton26Click() { PageControl2->hide(); }
+
+void ExportPage::PageControl2MouseDown(QPoint at) { viewDrag_.down(at); }
+
+void ExportPage::PageControl2MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl2, at, leftButton); }
+
+void ExportPage::PageControl2MouseUp() { viewDrag_.up(PageControl2); }
 
 void ExportPage::SpeedButton48Click() { Image3->setStretch(!Image3->stretch()); }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "libs/exchange/view_drag.h"
 #include "platform/messages.h"
 
 class QCheckBox;
@@ -158,6 +159,10 @@ class ExportPage : public QWidget {
   void CheckListBox1Click();
   void UpDown3Click();
   void SpeedButton26Click();
+  // The mouse on the large view: a drag moves it, a click closes it.
+  void PageControl2MouseDown(QPoint at);
+  void PageControl2MouseMove(QPoint at, bool leftButton);
+  void PageControl2MouseUp();
   void SpeedButton48Click();
 
  private:
@@ -175,6 +180,7 @@ class ExportPage : public QWidget {
 
   TForm1& form_;
   State& st;
+  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendal

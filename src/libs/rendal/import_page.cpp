@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTabWidget>
@@ -104,7 +105,10 @@ void ImportPage::buildDesign() {
   RadioButton19->setChecked(true);
   SpeedButton8 = place(button("SpeedButton8", QStringLiteral("Fichier")), this, {492, 8, 90, 28});
   CheckBox1 = place(named(new QCheckBox(QStringLiteral("Tout")), "CheckBox1"), this, {425, 60, 80, 22});
-  Label1 = place(label("Label1", QStringLiteral("...")), this, {5, 62, 200, 20});
+  // The picture beside the name of the last unpacked archive.
+  Image6 = place(named(new QLabel, "Image6"), this, {5, 62, 20, 20});
+  Image6->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16));
+  Label1 = place(label("Label1", QStringLiteral("...")), this, {27, 62, 178, 20});
   Label12 = place(label("Label12", QStringLiteral("...")), this, {210, 62, 160, 20});
   Label16 = place(label("Label16", QStringLiteral("0")), this, {375, 62, 45, 20});
   CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 85, 200, 390});
@@ -134,9 +138,10 @@ void ImportPage::buildDesign() {
   ComboBox9->setCurrentIndex(0);
   ComboBox9->setEnabled(false);
   Label41 = place(label("Label41", QString()), this, {340, 580, 150, 20});
-  CheckBox5 = place(named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5"), this, {5, 612, 140, 22});
+  // Wide enough for the caption with the picture size it takes on.
+  CheckBox5 = place(named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5"), this, {5, 612, 165, 22});
   CheckBox5->setEnabled(false);
-  RadioGroup3 = place(named(new QGroupBox, "RadioGroup3"), this, {150, 604, 240, 38});
+  RadioGroup3 = place(named(new QGroupBox, "RadioGroup3"), this, {175, 604, 240, 38});
   auto* modes = new QHBoxLayout(RadioGroup3);
   modes->setContentsMargins(6, 2, 6, 2);
   RadioButton22 = named(new QRadioButton(QStringLiteral("Importer")), "RadioButton22");
@@ -201,7 +206,8 @@ void ImportPage::buildDesign() {
   PageControl3->addTab(TabSheet4, QString());
   PageControl3->setGeometry(152, 5, 385, 588);
   PageControl3->hide();
-  PageControl3->installEventFilter(new exchange::ViewDrag<ImportPage>(this));
+  exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
+                              &ImportPage::PageControl3MouseUp);
   buildHeadingsAndHiddenChoices();
 }
 
@@ -232,10 +238,10 @@ void ImportPage::connectHandlers() {
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
   connect(CheckListBox2, &QListWidget::itemChanged, this,
           [this] { plat::guard([this] { CheckListBox2ClickCheck(); }); });
-  connect(CheckListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox2Click(); }); });
+  plat::onListClick(CheckListBox2, [this] { CheckListBox2Click(); });
   connect(CheckListBox2, &QListWidget::itemDoubleClicked, this,
           [this] { plat::guard([this] { CheckListBox2DblClick(); }); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox1Click(); }); });
+  plat::onListClick(ListBox1, [this] { ListBox1Click(); });
 }
 
 QString ImportPage::importDestination() const {
@@ -896,7 +902,7 @@ bool ImportPage::SaveRotatedPhoto(const QString& fileName) {
 
 void ImportPage::buildHeadingsAndHiddenChoices() {
   using dialogkit::place;
-  Label9 = place(label("Label9", QStringLiteral("Source des fichiers")), this, {492, 40, 110, 16});
+  Label9 = place(label("Label9", QStringLiteral("Source des fichiers")), this, {482, 40, 126, 16});
   Label23 = place(label("Label23", QStringLiteral("Ouvrir ->")), this, {600, 14, 70, 20});
   Label6 = place(label("Label6", QStringLiteral("un fichier de la source choisie")), this, {675, 14, 330, 20});
   Label11 = place(label("Label11", QStringLiteral("Destination des fichiers à importer")), this, {610, 40, 395, 16});

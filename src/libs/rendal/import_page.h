@@ -51,6 +51,7 @@ class ImportPage : public QWidget {
   QRadioButton* RadioButton21 = nullptr;  // all files
   QPushButton* SpeedButton8 = nullptr;    // "Fichier"
   QCheckBox* CheckBox1 = nullptr;         // "Tout"
+  QLabel* Image6 = nullptr;               // picture beside Label1
   QLabel* Label1 = nullptr;               // source name
   QLabel* Label12 = nullptr;              // item name
   QLabel* Label16 = nullptr;              // ticked items

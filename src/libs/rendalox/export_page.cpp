@@ -135,6 +135,14 @@ void ExportPage::buildDesign() {
   SpeedButton111 = place(button("SpeedButton111", QStringLiteral("Sortie")), this, {795, 600, 100, 30});
   SpeedButton111->setToolTip(QStringLiteral("Sortie de VARDELIS"));
   SpeedButton25 = place(button("SpeedButton25", QStringLiteral("?")), this, {755, 600, 34, 30});
+  // The archive kind: only ZIP is made; nothing reads the choice.
+  RadioGroup1 = place(named(new QGroupBox(QStringLiteral("Destination")), "RadioGroup1"), this, {445, 596, 300, 40});
+  RadioButton15 = place(named(new QRadioButton(QStringLiteral("Archive (ZIP)")), "RadioButton15"), RadioGroup1,
+                        {8, 16, 130, 20});
+  RadioButton16 = place(named(new QRadioButton(QStringLiteral("Archive (RAR)")), "RadioButton16"), RadioGroup1,
+                        {150, 16, 130, 20});
+  RadioButton15->setChecked(true);
+  RadioButton16->setEnabled(false);
   Label56 = place(label("Label56", QStringLiteral("Wait")), this, {445, 575, 80, 20});
   Label56->hide();
   CGauge1 = place(named(new QProgressBar, "CGauge1"), this, {530, 577, 250, 16});
@@ -155,15 +163,17 @@ void ExportPage::buildDesign() {
   PageControl2->addTab(TabSheet3, QStringLiteral("Visuel de l'image"));
   PageControl2->setGeometry(kLargeViewPlace);
   PageControl2->hide();
+  exchange::makeViewDraggable(PageControl2, this, &ExportPage::PageControl2MouseDown, &ExportPage::PageControl2MouseMove,
+                              &ExportPage::PageControl2MouseUp);
 }
 
 void ExportPage::connectHandlers() {
   plat::onComboChange(ComboBox2, [this] { ComboBox2Change(); });
   plat::onComboChange(ComboBox5, [this] { ComboBox5Change(); });
   plat::onRadioClick(RadioButton9, [this] { RadioButton9Click(); });
-  connect(CheckListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox3Click(); }); });
+  plat::onListClick(CheckListBox3, [this] { CheckListBox3Click(); });
   connect(UpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown2Click(); }); });
-  connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox1Click(); }); });
+  plat::onListClick(CheckListBox1, [this] { CheckListBox1Click(); });
   connect(UpDown3, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown3Click(); }); });
   plat::onClick(SpeedButton4, [this] { SpeedButton4Click(); });
   plat::onClick(SpeedButton5, [this] { SpeedButton5Click(); });
@@ -708,6 +718,12 @@ void ExportPage::SpeedButton22Click() {
 }
 
 void ExportPage::SpeedButton26Click() { PageControl2->hide(); }
+
+void ExportPage::PageControl2MouseDown(QPoint at) { viewDrag_.down(at); }
+
+void ExportPage::PageControl2MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl2, at, leftButton); }
+
+void ExportPage::PageControl2MouseUp() { viewDrag_.up(PageControl2); }
 
 void ExportPage::SpeedButton29Click() { plat::openFolder(exportYearFolder(st)); }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "libs/exchange/view_drag.h"
 #include "platform/messages.h"
 
 class QCheckBox;
@@ -86,7 +87,9 @@ class ExportPage : public QWidget {
   QPushButton* SpeedButton29 = nullptr;  // "Accéder aux archives"
   QPushButton* SpeedButton111 = nullptr; // exit
   QPushButton* SpeedButton25 = nullptr;  // help on this page
-  QWidget* RadioGroup1 = nullptr;        // "Destination": nothing reads it; not built
+  QGroupBox* RadioGroup1 = nullptr;      // "Destination": nothing reads it
+  QRadioButton* RadioButton15 = nullptr; // "Archive (ZIP)", checked
+  QRadioButton* RadioButton16 = nullptr; // "Archive (RAR)", disabled
   QProgressBar* CGauge1 = nullptr;
   QLabel* Label56 = nullptr;             // "Wait"
   plat::FileRequest OpenDialog1;         // "Archive (*.zip)|*.zip"
@@ -140,6 +143,10 @@ class ExportPage : public QWidget {
   void showWholeText(const QString& text);
   void SpeedButton22Click();
   void SpeedButton26Click();
+  // The mouse on the large view: a drag moves it, a click closes it.
+  void PageControl2MouseDown(QPoint at);
+  void PageControl2MouseMove(QPoint at, bool leftButton);
+  void PageControl2MouseUp();
   void SpeedButton29Click();
   void SpeedButton41Click();
   void SpeedButton48Click();
@@ -158,6 +165,7 @@ class ExportPage : public QWidget {
 
   TForm1& form_;
   State& st;
+  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendalox

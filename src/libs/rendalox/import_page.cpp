@@ -124,7 +124,8 @@ void ImportPage::buildDesign() {
   PageControl3->addTab(TabSheet4, QStringLiteral("Visuel de l'image"));
   PageControl3->setGeometry(kLargeViewPlace);
   PageControl3->hide();
-  PageControl3->installEventFilter(new exchange::ViewDrag<ImportPage>(this));
+  exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
+                              &ImportPage::PageControl3MouseUp);
 }
 
 void ImportPage::buildBrowser() {
@@ -167,7 +168,7 @@ void ImportPage::connectHandlers() {
   plat::onClick(SpeedButton49, [this] { form_.SpeedButton49Click(); });
   connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
-  connect(CheckListBox2, &QListWidget::itemClicked, this, [this] { plat::guard([this] { CheckListBox2Click(); }); });
+  plat::onListClick(CheckListBox2, [this] { CheckListBox2Click(); });
   connect(DirectoryListBox1, &plat::DirectoryListBox::changed, this,
           [this] { plat::guard([this] { DirectoryListBox1Change(); }); });
   connect(FileListBox1, &plat::FileListBox::changed, this, [this] { plat::guard([this] { FileListBox1Change(); }); });

@@ -1,6 +1,9 @@
 // The accessory bank window, built in-process in a fresh work folder.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
@@ -246,6 +249,34 @@ TEST_F(AccessoryWindow, DeletionAsksAndSelectsTheSecondEntry) {
   EXPECT_FALSE(w->SpeedButton1->isEnabled());
   EXPECT_FALSE(w->SpeedButton6->isEnabled());
   EXPECT_FALSE(w->UpDown1->isEnabled());
+}
+
+TEST_F(AccessoryWindow, HiddenFieldsCarryTheNameShownAndTheNameDeletedAndKeysMoveTheList) {
+  accessories("Chaussures", {"s1.bmp", "s2.bmp", "s3.bmp"});
+  choice(0, 2);
+  auto w = open();
+  for (QLineEdit* edit : {w->Edit1, w->Edit2}) {
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isHidden());
+  }
+  // The category change shows the record's entry.
+  EXPECT_EQ(w->Edit1->text(), "s3.bmp");
+  click(*w, 1);
+  EXPECT_EQ(w->Edit1->text(), "s2.bmp");
+  // A key moving the list shows the entry as a click does.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->ListBox1, &down);
+  EXPECT_EQ(w->ListBox1->currentRow(), 2);
+  EXPECT_EQ(w->Edit1->text(), "s3.bmp");
+  EXPECT_EQ(w->Label7->text(), "s3");
+  EXPECT_EQ(w->Image1->picture(), colourPicture("s3.bmp"));
+
+  messages.queueAnswer(plat::Answer::Yes);
+  w->SpeedButton1->click();
+  EXPECT_EQ(w->Edit2->text(), "s3.bmp");
+  EXPECT_FALSE(QFile::exists(path("accessoires/Chaussures/s3.bmp")));
+  // The entry shown after the deletion.
+  EXPECT_EQ(w->Edit1->text(), "s2.bmp");
 }
 
 TEST_F(AccessoryWindow, EnglishWindowOffersTheSecondDeletion) {

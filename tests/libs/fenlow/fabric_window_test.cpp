@@ -71,6 +71,18 @@ TEST_F(FabricWindow, OpensOnTheBankWithThePreselectedFabricAndCancelWritesNul) {
   EXPECT_EQ(r.mid(24), QByteArray(28, '\0'));
 }
 
+TEST_F(FabricWindow, TheSecondTimerOfTheDesignIsThereAndNeverRuns) {
+  fabrics({"a.bmp", "b.bmp"});
+  choice(0);
+  auto w = open();
+  ASSERT_NE(w->Timer2, nullptr);
+  EXPECT_EQ(w->findChild<QTimer*>("Timer2"), w->Timer2);
+  EXPECT_FALSE(w->Timer2->isActive());
+  w->SpeedButton1->click();  // the scan runs on Timer1 alone
+  EXPECT_TRUE(w->Timer1->isActive());
+  EXPECT_FALSE(w->Timer2->isActive());
+}
+
 TEST_F(FabricWindow, ClickedEntryIsReturnedByNameAndPosition) {
   fabrics({"a.bmp", "b.bmp", "c.bmp"});
   choice(1);

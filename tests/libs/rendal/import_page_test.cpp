@@ -2,6 +2,7 @@
 // picture library, deleting and emptying, previews and the enlarged view.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -342,6 +343,38 @@ TEST_F(ImportWindow, SourcePreviewsStepAndSkipVideos) {
   s.sourcePreviewEnabled = false;
   clickRow(w->TabSheet2->CheckListBox2, 1);
   EXPECT_EQ(w->TabSheet2->Label12->text(), "a.bmp") << "no preview while a source opens or an import runs";
+}
+
+TEST_F(ImportWindow, TheSourcePreviewFollowsTheKeyboardAndTheArchiveNameHasItsPicture) {
+  rendal_test::writePicture(path("in/a.bmp"), "bmp", 20, 10);
+  rendal_test::writePicture(path("in/b.jpg"), "jpg", 30, 10);
+  auto w = open();
+  rendal::ImportPage& p = *w->TabSheet2;
+  // The picture beside the name of the last unpacked archive.
+  ASSERT_NE(p.Image6, nullptr);
+  EXPECT_FALSE(p.Image6->pixmap().isNull());
+  EXPECT_LT(p.Image6->geometry().right(), p.Label1->geometry().left());
+  EXPECT_EQ(p.Image6->geometry().top(), p.Label1->geometry().top());
+
+  openSource(*w, SourceKind::Image, path("in/a.bmp"));
+  ASSERT_EQ(p.CheckListBox2->count(), 2);
+  clickRow(p.CheckListBox2, 0);
+  ASSERT_EQ(p.Label12->text(), "a.bmp");
+  const auto key = [&](int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(p.CheckListBox2, &press);
+  };
+  key(Qt::Key_Down);
+  EXPECT_EQ(p.CheckListBox2->currentRow(), 1);
+  EXPECT_EQ(p.Label12->text(), "b.jpg");
+  EXPECT_EQ(p.Image1->picture().size(), QSize(30, 10));
+  // A key that does not move the selection previews nothing again.
+  p.Label12->setText("-");
+  key(Qt::Key_Down);
+  EXPECT_EQ(p.Label12->text(), "-");
+  // Selecting from code runs no click.
+  p.CheckListBox2->setCurrentRow(0);
+  EXPECT_EQ(p.Label12->text(), "-");
 }
 
 TEST_F(ImportWindow, LibraryClicksRefuseSomeFormatsAndAlignLongNames) {

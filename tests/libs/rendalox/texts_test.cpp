@@ -1,6 +1,9 @@
 // The collection window's languages and help: the text sets, the captions
 // the setters give, the "Langue" menu and the help window's addresses.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <set>
 #include <string>
@@ -126,6 +129,27 @@ TEST_F(CollectionLanguages, HelpOpensAtTheSectionOfThePageInUse) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].program, "openUrl");
   EXPECT_TRUE(calls[0].arguments.value(0).startsWith("https://"));
+}
+
+TEST_F(CollectionLanguages, TheDestinationChoiceIsOnTheExportPageAndTakesItsTexts) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  rendalox::ExportPage& e = *w->TabSheet1;
+  ASSERT_NE(e.RadioGroup1, nullptr);
+  EXPECT_TRUE(e.RadioButton15->isChecked());
+  EXPECT_FALSE(e.RadioButton16->isEnabled());
+  w->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(e.rect().contains(e.RadioGroup1->geometry()))
+      << e.rect().height() << " " << e.RadioGroup1->geometry().bottom();
+  for (QWidget* other : e.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == e.RadioGroup1 || !other->isVisibleTo(&e) || other->objectName() == "PageControl2") continue;
+    EXPECT_FALSE(other->geometry().intersects(e.RadioGroup1->geometry())) << other->objectName().toStdString();
+  }
+  w->Italien1->trigger();
+  EXPECT_EQ(e.RadioGroup1->title(), " Destinazione ");
+  EXPECT_EQ(e.RadioButton15->text(), "Archivio (ZIP)");
+  EXPECT_EQ(e.RadioButton16->text(), "Archivio (RAR)");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The collection window in-process through the library's static twin:
 // start-up, the collection-name rules, creation straight from the source
 // files, sending, recall and rebuild.
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "fixture.h"
@@ -277,6 +280,34 @@ TEST_F(RendaloxWindow, ACollectionFolderThatCannotBeEnteredListsNothing) {
   e.ComboBox5Change();
   EXPECT_EQ(e.CheckListBox3->count(), 0);
   EXPECT_EQ(e.Label20->text(), "0");
+}
+
+TEST_F(RendaloxWindow, TheLargeViewIsDraggedAndAClickWithoutAMoveClosesIt) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  rendalox::ExportPage& e = *w->TabSheet1;
+  e.SpeedButton22Click();
+  ASSERT_FALSE(e.PageControl2->isHidden());
+  ASSERT_EQ(e.PageControl2->pos(), QPoint(128, 5));
+  // Real mouse events on the view, (x, y) in its own pixels.
+  const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent m(type, QPointF(at), e.PageControl2->mapToGlobal(QPointF(at)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(e.PageControl2, &m);
+  };
+  mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+  mouse(QEvent::MouseMove, {30, 25}, Qt::NoButton);
+  EXPECT_EQ(e.PageControl2->pos(), QPoint(128, 5)) << "no move without the left button";
+  mouse(QEvent::MouseMove, {30, 25}, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, {30, 25}, Qt::NoButton);
+  EXPECT_EQ(e.PageControl2->pos(), QPoint(148, 20));
+  EXPECT_FALSE(e.PageControl2->isHidden());
+  mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+  EXPECT_TRUE(e.PageControl2->isHidden());
+  // The button puts it back in its place.
+  e.SpeedButton22Click();
+  EXPECT_EQ(e.PageControl2->pos(), QPoint(128, 5));
 }
 
 }  // namespace
