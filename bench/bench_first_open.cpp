@@ -53,12 +53,7 @@ QWidget* form = nullptr;
 
 template <class T>
 T* child(const char* name) {
-  T* w = form->findChild<T*>(QLatin1String(name));
-  if (!w) {
-    std::fprintf(stderr, "control %s not found\n", name);
-    std::exit(2);
-  }
-  return w;
+  return bench::childNamed<T>(form, name);
 }
 
 void setZoom(int z) { child<QSlider>("sTrackBar1")->setValue(z); }
@@ -82,33 +77,45 @@ void enterHome(const QString& home) {
   QDir::setCurrent(home);
 }
 
-// The first run: draws the figure, saves it, exits. Prints the project.
-int saveRun(int argc, char** argv, const QString& home) {
+// One run of the program over `home`: its own start, until its window is
+// idle, then `work(messages, start)` with the start-up time in ms; the
+// window closes after it.
+template <class Work>
+int inProgram(int argc, char** argv, const QString& home, Work work) {
   enterHome(home);
+  QElapsedTimer start;
+  start.start();
   QApplication app(argc, argv);
   plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
   plat::ScriptedMessageService messages;
   auto windows = StartProgram();
   form = windows->Form1.get();
   settle(0);
-
-  setZoom(10);
-  bench::PutFigureOfLinesAndCurves(kLines, kCurveEvery);
-  setZoom(9);
-  setZoom(10);
-  child<QAbstractButton>("sSpeedButton48")->click();  // all the lengths shown
-  settle(0);
-
-  const QString folder = home + "/Documents/Vardelis/Talven/2024";
-  QDir().mkpath(folder);
-  messages.queueFile(folder + "/" + kProjectName);
-  child<QAction>("Sauver1")->trigger();
-  const QString project = ProjectFileName;
+  const int status = work(messages, start.nsecsElapsed() / 1e6);
   form->close();
   windows.reset();
-  if (!QFile::exists(project)) return 1;
-  std::printf("project %s\n", qPrintable(project));
-  return 0;
+  return status;
+}
+
+// The first run: draws the figure, saves it, exits. Prints the project.
+int saveRun(int argc, char** argv, const QString& home) {
+  return inProgram(argc, argv, home, [&home](plat::ScriptedMessageService& messages, double) {
+    setZoom(10);
+    bench::PutFigureOfLinesAndCurves(kLines, kCurveEvery);
+    setZoom(9);
+    setZoom(10);
+    child<QAbstractButton>("sSpeedButton48")->click();  // all the lengths shown
+    settle(0);
+
+    const QString folder = home + "/Documents/Vardelis/Talven/2024";
+    QDir().mkpath(folder);
+    messages.queueFile(folder + "/" + kProjectName);
+    child<QAction>("Sauver1")->trigger();
+    const QString project = ProjectFileName;
+    if (!QFile::exists(project)) return 1;
+    std::printf("project %s\n", qPrintable(project));
+    return 0;
+  });
 }
 
 // Counts the paints of the drawing while it is armed.
@@ -143,28 +150,17 @@ double timedOpen(plat::ScriptedMessageService& messages, const QString& project,
 // A measured run in a fresh process: prints the start, the first and the
 // second open.
 int openRun(int argc, char** argv, const QString& home, const QString& project) {
-  enterHome(home);
-  QElapsedTimer start;
-  start.start();
-  QApplication app(argc, argv);
-  plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
-  plat::ScriptedMessageService messages;
-  auto windows = StartProgram();
-  form = windows->Form1.get();
-  settle(0);
-  const double startMs = start.nsecsElapsed() / 1e6;
-  settle(300);  // the user finds the menu
-
-  PaintWatch watch;
-  child<QWidget>("Image1")->installEventFilter(&watch);
-  const double first = timedOpen(messages, project, watch);
-  settle(300);
-  const double second = timedOpen(messages, project, watch);
-  form->close();
-  windows.reset();
-  if (first < 0 || second < 0) return 1;
-  std::printf("start %.3f first %.3f second %.3f\n", startMs, first, second);
-  return 0;
+  return inProgram(argc, argv, home, [&project](plat::ScriptedMessageService& messages, double startMs) {
+    settle(300);  // the user finds the menu
+    PaintWatch watch;
+    child<QWidget>("Image1")->installEventFilter(&watch);
+    const double first = timedOpen(messages, project, watch);
+    settle(300);
+    const double second = timedOpen(messages, project, watch);
+    if (first < 0 || second < 0) return 1;
+    std::printf("start %.3f first %.3f second %.3f\n", startMs, first, second);
+    return 0;
+  });
 }
 
 // Copies the folder `from` into `to`, whole.
