@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
+#include <climits>
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -239,7 +240,13 @@ void TForm1::Timer1Timer() {
   setEnabledControl(c, scSizesButton, itemCount(c, scSizeList) >= 2);
   setEnabledControl(c, scCopyItem, FigureTop > 1);
 
-  const QString greeting = GreetingPanelText(LanguageIndex, greetingName());
+  // The greeting is made again only when the language changes.
+  static int greetingLanguage = INT_MIN;
+  static QString greeting;
+  if (greetingLanguage != LanguageIndex) {
+    greetingLanguage = LanguageIndex;
+    greeting = GreetingPanelText(LanguageIndex, greetingName());
+  }
   if (!greeting.isEmpty() && sStatusBar1->panelText(0) != greeting) sStatusBar1->setPanelText(0, greeting);
   // The clock text changes once a second; reading the local time costs more
   // than the rest of the tick.
