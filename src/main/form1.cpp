@@ -36,6 +36,7 @@
 #include "canvas/trace_state.h"
 #include "canvas/zoom.h"
 #include "elements/elements_state.h"
+#include "main/button_glyphs.h"
 #include "main/cursors.h"
 #include "main/folders.h"
 #include "measures/measure_table_panel.h"
@@ -48,6 +49,7 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/events.h"
+#include "platform/glyphs.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -71,6 +73,9 @@ TForm1* Form1() { return g_form1; }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
+  // The design's font before any control is made, so every control and
+  // every font derived from the window's takes it.
+  plat::useDesignFont(*this);
   g_form1 = this;
   controls_.searchUnder(*this);
   buildMenus();
@@ -89,6 +94,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildSettingsTab();
   buildElementsWindow();
   controls_.build(*this);
+  plat::setGlyphIcons(*this, MainWindowGlyphs());
   runStartup();
 }
 

@@ -207,6 +207,8 @@ void TForm1::buildTidyControls() {
                                    std::pair{"sRadioButton5", "10 cm"}})
     steps->addWidget(named(new QRadioButton(QString::fromUtf8(text), gridPanel), name));
   if (auto* five = controls().get<QRadioButton>("sRadioButton4")) five->setChecked(true);
+  // Its size is what its steps need, whatever opens it.
+  gridPanel->adjustSize();
   gridPanel->hide();
 
   // The element panel floats over the drawing.

@@ -10,6 +10,7 @@
 #include "main/dialog_shells.h"
 #include "main/form1.h"
 #include "measures/measures_dialogs.h"
+#include "platform/glyphs.h"
 #include "platform/messages.h"
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"
@@ -35,6 +36,8 @@ ProgramWindows::~ProgramWindows() {
 }
 
 std::unique_ptr<ProgramWindows> StartProgram() {
+  // Every window and dialog of the program in the design's font.
+  QApplication::setFont(plat::designFont());
   auto splash = std::make_unique<TForm8>();
   splash->show();
   splash->repaint();

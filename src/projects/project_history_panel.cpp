@@ -18,6 +18,8 @@ ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
+  // The design's size; the window places it when it opens it.
+  resize(289, 300);
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(4, 4, 4, 4);
   auto* title = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/events.h"
+#include "platform/glyphs.h"
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"
 
@@ -16,6 +17,8 @@ namespace dialogkit {
 ModalWindow::ModalWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
+  // The design's font for the window and everything made in it.
+  plat::useDesignFont(*this);
 }
 
 void ModalWindow::closeWindow() {

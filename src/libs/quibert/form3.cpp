@@ -176,10 +176,11 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QWidget(parent) {
   GroupBox1 = place(new QGroupBox(this), "GroupBox1", o, 320, 348, 137, 30);
   RadioButton3 = radio(GroupBox1, "RadioButton3", QStringLiteral("Normal"), 4, 6, 64, true, true);
   RadioButton4 = radio(GroupBox1, "RadioButton4", QStringLiteral("Inverse"), 70, 6, 64, false, false);
-  format = place(new QGroupBox(QStringLiteral("format"), this), "format", o, 320, 389, 65, 76);
-  RadioButton2 = radio(format, "RadioButton2", QStringLiteral("Ecran"), 6, 16, 56, false, false);
-  RadioButton1 = radio(format, "RadioButton1", QStringLiteral("A4"), 6, 34, 56, true, true);
-  RadioButton7 = radio(format, "RadioButton7", QStringLiteral("A3"), 6, 52, 56, false, false);
+  // Wide enough for "Schermo".
+  format = place(new QGroupBox(QStringLiteral("format"), this), "format", o, 320, 389, 75, 76);
+  RadioButton2 = radio(format, "RadioButton2", QStringLiteral("Ecran"), 6, 16, 66, false, false);
+  RadioButton1 = radio(format, "RadioButton1", QStringLiteral("A4"), 6, 34, 66, true, true);
+  RadioButton7 = radio(format, "RadioButton7", QStringLiteral("A3"), 6, 52, 66, false, false);
   GroupBox2 = place(new QGroupBox(QStringLiteral("Type"), this), "GroupBox2", o, 400, 389, 57, 76);
   RadioButton5 = radio(GroupBox2, "RadioButton5", QStringLiteral("Vide"), 6, 20, 48, true, true);
   RadioButton6 = radio(GroupBox2, "RadioButton6", QStringLiteral("Plein"), 6, 42, 48, false, false);

@@ -138,9 +138,10 @@ void ImportPage::buildDesign() {
   ComboBox9->setCurrentIndex(0);
   ComboBox9->setEnabled(false);
   Label41 = place(label("Label41", QString()), this, {340, 580, 150, 20});
-  CheckBox5 = place(named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5"), this, {5, 612, 140, 22});
+  // Wide enough for the caption with the picture size it takes on.
+  CheckBox5 = place(named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5"), this, {5, 612, 165, 22});
   CheckBox5->setEnabled(false);
-  RadioGroup3 = place(named(new QGroupBox, "RadioGroup3"), this, {150, 604, 240, 38});
+  RadioGroup3 = place(named(new QGroupBox, "RadioGroup3"), this, {175, 604, 240, 38});
   auto* modes = new QHBoxLayout(RadioGroup3);
   modes->setContentsMargins(6, 2, 6, 2);
   RadioButton22 = named(new QRadioButton(QStringLiteral("Importer")), "RadioButton22");
@@ -901,7 +902,7 @@ bool ImportPage::SaveRotatedPhoto(const QString& fileName) {
 
 void ImportPage::buildHeadingsAndHiddenChoices() {
   using dialogkit::place;
-  Label9 = place(label("Label9", QStringLiteral("Source des fichiers")), this, {492, 40, 110, 16});
+  Label9 = place(label("Label9", QStringLiteral("Source des fichiers")), this, {482, 40, 126, 16});
   Label23 = place(label("Label23", QStringLiteral("Ouvrir ->")), this, {600, 14, 70, 20});
   Label6 = place(label("Label6", QStringLiteral("un fichier de la source choisie")), this, {675, 14, 330, 20});
   Label11 = place(label("Label11", QStringLiteral("Destination des fichiers à importer")), this, {610, 40, 395, 16});

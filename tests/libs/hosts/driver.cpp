@@ -22,6 +22,11 @@
 //     wait:MS        let MS milliseconds pass
 //     mark:TEXT      append TEXT (needs no window)
 //     shot:FILE      save a picture of the window (PNG)
+//     read           append "blank=A|B|..." (the buttons showing neither
+//                    caption nor picture) and "cut=..." (the captions wider
+//                    than their control), turning every page of the page
+//                    controls shown
+//     end            end the modal window as its close box would
 //   TALVEN_DRIVER_OUT         file the dumps are appended to
 //   TALVEN_DRIVER_TIMEOUT_MS  after this long (default 15000) "TIMEOUT" is
 //                             appended and any open modal window is ended
@@ -49,6 +54,8 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include "testsupport/window_reading.h"
 
 namespace {
 
@@ -125,6 +132,33 @@ QString valueOf(QWidget* window, const QString& name) {
   return QStringLiteral("<unknown>");
 }
 
+// Reads the window as it is, then with each page of each page control shown
+// (one at a time), adding what is new.
+void readTurningPages(QWidget& window, QStringList& blank, QStringList& cut) {
+  auto read = [&] {
+    QCoreApplication::processEvents();
+    for (const QString& b : testsupport::blankButtons(window))
+      if (!blank.contains(b)) blank << b;
+    for (const QString& c : testsupport::cutCaptions(window))
+      if (!cut.contains(c)) cut << c;
+  };
+  read();
+  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisible()) continue;
+    const int was = tabs->currentIndex();
+    for (int page = 0; page < tabs->count(); ++page) {
+      tabs->setCurrentIndex(page);
+      read();
+    }
+    tabs->setCurrentIndex(was);
+  }
+}
+
+void endModal(QWidget* w) {
+  if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+  else w->hide();
+}
+
 // Runs one step; false when it must wait.
 bool runStep(const QString& step) {
   const QString verb = step.section(QLatin1Char(':'), 0, 0);
@@ -181,6 +215,13 @@ bool runStep(const QString& step) {
     QCoreApplication::sendEvent(w, &press);
   } else if (verb == QLatin1String("shot")) {
     w->grab().save(arg, "PNG");
+  } else if (verb == QLatin1String("read")) {
+    QStringList blank, cut;
+    readTurningPages(*w, blank, cut);
+    append(QStringLiteral("blank=") + blank.join(QLatin1Char('|')));
+    append(QStringLiteral("cut=") + cut.join(QLatin1Char('|')));
+  } else if (verb == QLatin1String("end")) {
+    endModal(w);
   } else if (verb == QLatin1String("close")) {
     w->close();
   } else if (verb == QLatin1String("pick")) {
@@ -225,10 +266,7 @@ void tick() {
   if (s.clock.elapsed() > s.timeoutMs) {
     s.timedOut = true;
     append(QStringLiteral("TIMEOUT"));
-    while (QWidget* w = modalWindow()) {
-      if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
-      else w->hide();
-    }
+    while (QWidget* w = modalWindow()) endModal(w);
     return;
   }
   while (s.next < s.steps.size() && runStep(s.steps.at(s.next))) {
