@@ -88,7 +88,7 @@ struct InputFile {
   std::function<QByteArray(Rng&)> valid;
 };
 
-QByteArray languageRecord(Rng& r) {
+[[maybe_unused]] QByteArray languageRecord(Rng& r) {
   dialogkit::TLanguageRecord l{};
   l.LanguageIndex = r.below(4);
   return bytesOf(l);
