@@ -437,6 +437,10 @@ void Monkey::collectNamedObject(QObject* o, Kind kind) {
 }
 
 void Monkey::collectNamed(QWidget* root) {
+  // The toolkit's own windows (the print and file dialogs) are none of the
+  // program's controls.
+  const QByteArray windowClass = root->window()->metaObject()->className();
+  if (windowClass.size() > 1 && windowClass[0] == 'Q' && windowClass[1] >= 'A' && windowClass[1] <= 'Z') return;
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty() || isQtPart(w) || insideCompound(w)) continue;
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<plat::UpDown*>(w)) {
