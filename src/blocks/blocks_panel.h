@@ -12,6 +12,7 @@ class QVBoxLayout;
 class QToolButton;
 
 namespace plat {
+class ImageView;
 class UpDown;
 }
 
@@ -27,9 +28,18 @@ class BaseBlocksPanel : public QWidget {
   // the type caption.
   void placeGarmentPicker(QWidget* picker);
 
-  // The title ("12 Talvens de base") and the chosen type after "Type :".
+  // The title ("12 Talvens de base") and the chosen type after its caption
+  // sLabel92; Image70 points at the list while no type is chosen.
   QLabel* sLabel81 = nullptr;
+  QLabel* sLabel92 = nullptr;
   QLabel* Label310 = nullptr;
+  plat::ImageView* Image70 = nullptr;
+  // The headings of the bust row, the moulding row and the memos.
+  QLabel* sLabel83 = nullptr;
+  QLabel* sLabel122 = nullptr;
+  QLabel* sLabel82 = nullptr;
+  // Recomputes the moulding distances when a command calls it.
+  QToolButton* SpeedButton27_reconstruit = nullptr;
   // Builds the front base block; shown pressed while the front is worked on.
   QToolButton* sSpeedButton84_cre_bust_face = nullptr;
   // "Revenir à la liste des tracés de base pour modification".

@@ -119,6 +119,7 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
   sComboBox13_selection_type = new QComboBox(this);
   sComboBox13_selection_type->setObjectName(QStringLiteral("sComboBox13_selection_type"));
   sComboBox13_selection_type->setGeometry(4, 4, 160, 22);
+  sComboBox13_selection_type->setPlaceholderText(QString::fromUtf8("Sélection"));  // no type chosen
   // The items come with the window's text table.
   sUpDown4 = new plat::UpDown(this);
   sUpDown4->setObjectName(QStringLiteral("sUpDown4"));

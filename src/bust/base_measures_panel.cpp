@@ -32,6 +32,8 @@ namespace talven {
 namespace {
 
 struct Row {
+  const char* captionName;
+  QLabel* BaseMeasuresPanel::*captionLabel;
   const char* caption;
   QLineEdit* BaseMeasuresPanel::*measure;
   const char* measureName;
@@ -47,41 +49,43 @@ using P = BaseMeasuresPanel;
 // the neckline height; which ones the user may type in is set when the panel
 // opens.
 const Row kRows[] = {
-    {"Tour de cou", &P::tour_de_cou11, "tour_de_cou11", "34", false, &P::tour_de_cou111, "tour_de_cou111", true},
-    {"Longueur d'épaule", &P::largeur_epaule11, "largeur_epaule11", "11,24", false, &P::largeur_epaule111,
+    {"Label156", &P::Label156, "Tour de cou", &P::tour_de_cou11, "tour_de_cou11", "34", false, &P::tour_de_cou111, "tour_de_cou111", true},
+    {"Label158", &P::Label158, "Longueur d'épaule", &P::largeur_epaule11, "largeur_epaule11", "11,24", false, &P::largeur_epaule111,
      "largeur_epaule111", true},
-    {"Tour d'épaule", &P::largeur_epaule_epaule11, "largeur_epaule_epaule11", "99,5", false,
+    {"Label315", &P::Label315, "Tour d'épaule", &P::largeur_epaule_epaule11, "largeur_epaule_epaule11", "99,5", false,
      &P::largeur_epaule_epaule111, "largeur_epaule_epaule111", true},
-    {"Longueur d'emmenchure", &P::longueur_emmenchure11, "longueur_emmenchure11", "18", false,
+    {"Label160", &P::Label160, "Longueur d'emmenchure", &P::longueur_emmenchure11, "longueur_emmenchure11", "18", false,
      &P::longueur_emmenchure111, "longueur_emmenchure111", true},
-    {"Contour sous bras", &P::contour_sous_bas11, "contour_sous_bas11", "84,5", false, &P::contour_sous_bas111,
+    {"Label191", &P::Label191, "Contour sous bras", &P::contour_sous_bas11, "contour_sous_bas11", "84,5", false, &P::contour_sous_bas111,
      "contour_sous_bas111", true},
-    {"Hauteur sous bras,partie basse", &P::ligne_emmenchure1111, "ligne_emmenchure1111", "24", true, &P::sEdit8,
+    {"Label162", &P::Label162, "Hauteur sous bras,partie basse", &P::ligne_emmenchure1111, "ligne_emmenchure1111", "24", true, &P::sEdit8,
      "sEdit8", false},
-    {"Hauteur bas épaule, taille", &P::hauteur_sous_bras11, "hauteur_sous_bras11", "37", false, nullptr, nullptr,
+    {"Label173", &P::Label173, "Hauteur bas épaule, taille", &P::hauteur_sous_bras11, "hauteur_sous_bras11", "37", false, nullptr, nullptr,
      false},
-    {"Hauteur échancrure col", &P::sEdit12_hauteur_colle, "sEdit12_hauteur_colle", "30", true, nullptr, nullptr,
+    {"Label191_hauteur_cole_avant", &P::Label191_hauteur_cole_avant, "Hauteur échancrure col", &P::sEdit12_hauteur_colle, "sEdit12_hauteur_colle", "30", true, nullptr, nullptr,
      false},
-    {"Tour de hanches", &P::tour_hanche11, "tour_hanche11", "80", false, &P::tour_hanche111, "tour_hanche111", false},
-    {"Hauteur haut dos / bas tracé", &P::hauteur_dos11, "hauteur_dos11", "42", false, &P::hauteur_dos111,
+    {"Label170", &P::Label170, "Tour de hanches", &P::tour_hanche11, "tour_hanche11", "80", false, &P::tour_hanche111, "tour_hanche111", false},
+    {"Label164", &P::Label164, "Hauteur haut dos / bas tracé", &P::hauteur_dos11, "hauteur_dos11", "42", false, &P::hauteur_dos111,
      "hauteur_dos111", true},
-    {"Contour partie basse", &P::tour_taille11, "tour_taille11", "62", false, &P::tour_taille111, "tour_taille111",
+    {"tour_taille_tracer11", &P::tour_taille_tracer11, "Contour partie basse", &P::tour_taille11, "tour_taille11", "62", false, &P::tour_taille111, "tour_taille111",
      true},
-    {"Tour de taille", &P::tour_taille1111, "tour_taille1111", "62", false, &P::tour_taille11111, "tour_taille11111",
+    {"Label202", &P::Label202, "Tour de taille", &P::tour_taille1111, "tour_taille1111", "62", false, &P::tour_taille11111, "tour_taille11111",
      true},
-    {"Hauteur Jupe", &P::hauteur_jupe11, "hauteur_jupe11", "50", false, &P::hauteur_jupe111, "hauteur_jupe111",
+    {"Label154", &P::Label154, "Hauteur Jupe", &P::hauteur_jupe11, "hauteur_jupe11", "50", false, &P::hauteur_jupe111, "hauteur_jupe111",
      true},
-    {"Contour partie basse", &P::contour_bas11, "contour_bas11", "80", false, &P::contour_bas111, "contour_bas111",
+    {"Label205", &P::Label205, "Contour partie basse", &P::contour_bas11, "contour_bas11", "80", false, &P::contour_bas111, "contour_bas111",
      true},
-    {"Tour de bras (épaule)", &P::tour_bras111, "tour_bras111", "26", false, &P::tour_bras1111, "tour_bras1111",
+    {"Label182", &P::Label182, "Tour de bras (épaule)", &P::tour_bras111, "tour_bras111", "26", false, &P::tour_bras1111, "tour_bras1111",
      true},
-    {"Longueur bras", &P::longueur_bras111, "longueur_bras111", "59", false, &P::longueur_bras1111,
+    {"Label199", &P::Label199, "Longueur bras", &P::longueur_bras111, "longueur_bras111", "59", false, &P::longueur_bras1111,
      "longueur_bras1111", true},
-    {"Tour de bras (poignet)", &P::tour_bras11111, "tour_bras11111", "26", false, &P::tour_bras111111,
+    {"Label318", &P::Label318, "Tour de bras (poignet)", &P::tour_bras11111, "tour_bras11111", "26", false, &P::tour_bras111111,
      "tour_bras111111", true},
 };
 
 struct TrousersRow {
+  const char* captionName;
+  QLabel* BaseMeasuresPanel::*captionLabel;
   const char* caption;
   QLineEdit* BaseMeasuresPanel::*measure;
   const char* name;
@@ -89,15 +93,15 @@ struct TrousersRow {
 };
 
 const TrousersRow kTrousersRows[] = {
-    {"Tour de taille", &P::tour_taille_pantalon, "tour_taille_pantalon", "66"},
-    {"Tour de hanche / bassin", &P::tour_hanche_pantalon, "tour_hanche_pantalon", "86"},
-    {"(13) Tour de cuisse", &P::sEdit14_contour_cuisse_pantalon, "sEdit14_contour_cuisse_pantalon", "55"},
-    {"(17) Contour genoux", &P::sEdit19_contour_genous_pantalon, "sEdit19_contour_genous_pantalon", "28"},
-    {"(19) Contour cheville", &P::sEdit22_contour_cheville_pantalon, "sEdit22_contour_cheville_pantalon", "20"},
-    {"Hauteur taille bassin", &P::sEdit16_taille_hanche_pantalon, "sEdit16_taille_hanche_pantalon", "20"},
-    {"Hauteur montant", &P::sEdit14_montant_pantalon, "sEdit14_montant_pantalon", "26"},
-    {"Hauteur taille genoux", &P::sEdit18_hauteur_genoux_pantalon, "sEdit18_hauteur_genoux_pantalon", "57"},
-    {"Hauteur taille cheville", &P::sEdit17_taille_chevile_pantalon, "sEdit17_taille_chevile_pantalon", "94"},
+    {"Label306", &P::Label306, "Tour de taille", &P::tour_taille_pantalon, "tour_taille_pantalon", "66"},
+    {"Label301", &P::Label301, "Tour de hanche / bassin", &P::tour_hanche_pantalon, "tour_hanche_pantalon", "86"},
+    {"Label298", &P::Label298, "(13) Tour de cuisse", &P::sEdit14_contour_cuisse_pantalon, "sEdit14_contour_cuisse_pantalon", "55"},
+    {"Label299", &P::Label299, "(17) Contour genoux", &P::sEdit19_contour_genous_pantalon, "sEdit19_contour_genous_pantalon", "28"},
+    {"Label300", &P::Label300, "(19) Contour cheville", &P::sEdit22_contour_cheville_pantalon, "sEdit22_contour_cheville_pantalon", "20"},
+    {"Label302", &P::Label302, "Hauteur taille bassin", &P::sEdit16_taille_hanche_pantalon, "sEdit16_taille_hanche_pantalon", "20"},
+    {"Label303", &P::Label303, "Hauteur montant", &P::sEdit14_montant_pantalon, "sEdit14_montant_pantalon", "26"},
+    {"Label304", &P::Label304, "Hauteur taille genoux", &P::sEdit18_hauteur_genoux_pantalon, "sEdit18_hauteur_genoux_pantalon", "57"},
+    {"Label305", &P::Label305, "Hauteur taille cheville", &P::sEdit17_taille_chevile_pantalon, "sEdit17_taille_chevile_pantalon", "94"},
 };
 
 QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool enabled) {
@@ -109,8 +113,38 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool en
 
 }  // namespace
 
+ProfileArmPanel::ProfileArmPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("sPanel44"));
+  setAutoFillBackground(true);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(4, 4, 4, 4);
+  title = named(new QLabel(QStringLiteral("Buste de profil"), this), "sPanel44_titre");
+  grid->addWidget(title, 0, 0, 1, 3);
+  armCaption = named(new QLabel(QStringLiteral("Tour de bras"), this), "sPanel44_tour_bras");
+  tour_bras11 = makeEdit(this, "tour_bras11", "26", true);
+  armLengthCaption = named(new QLabel(QStringLiteral("Longueur bras"), this), "sPanel44_longueur_bras");
+  longueur_bras11 = makeEdit(this, "longueur_bras11", "60", true);
+  grid->addWidget(armCaption, 1, 0);
+  grid->addWidget(tour_bras11, 1, 1, 1, 2);
+  grid->addWidget(armLengthCaption, 2, 0);
+  grid->addWidget(longueur_bras11, 2, 1, 1, 2);
+  apply = plat::namedButton(this, "sPanel44_appliquer", "Appliquer", "Appliquer", true);
+  close = plat::namedButton(this, "sPanel44_fermer", "Fermer", "Fermer", true);
+  restore = plat::namedButton(this, "sPanel44_restaurer", "Restaurer", "Restaurer", true);
+  grid->addWidget(apply, 3, 0);
+  grid->addWidget(close, 3, 1);
+  grid->addWidget(restore, 3, 2);
+  // It floats outside any layout: it takes the size its rows ask for.
+  adjustSize();
+  hide();
+}
+
 BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel41"));
+  setAutoFillBackground(true);
+  // Its neighbour floats in the same parent (or inside this panel when it
+  // has none).
+  sPanel44 = new ProfileArmPanel(parent ? parent : this);
   setWindowTitle(QStringLiteral("Longueur et aisance sur les mesures"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
@@ -119,7 +153,9 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(sLabel84, r++, 0, 1, 3);
   sLabel86 = named(new QLabel(QStringLiteral("Modification des mesures du tracé"), this), "sLabel86");
   sLabel88 = named(new QLabel(QStringLiteral("Aisance"), this), "sLabel88");
-  grid->addWidget(sLabel86, r, 1);
+  // The sub-heading over the whole row, so that the captions of the rows
+  // keep the width their texts need; "Aisance" heads the ease column.
+  grid->addWidget(sLabel86, r++, 0, 1, 3);
   grid->addWidget(sLabel88, r++, 2);
   const auto marker = [&](const char* name) {
     auto* label = named(new QLabel(this), name);
@@ -131,7 +167,8 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
     if (row.measure == &P::tour_de_cou11) Label307 = marker("Label307");
     if (row.measure == &P::tour_taille1111) Label312 = marker("Label312");
     if (row.measure == &P::tour_bras111) Label313 = marker("Label313");
-    grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
+    this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
+    grid->addWidget(this->*row.captionLabel, r, 0);
     this->*row.measure = makeEdit(this, row.measureName, row.measureText, row.measureEnabled);
     grid->addWidget(this->*row.measure, r, 1);
     if (row.ease) {
@@ -168,18 +205,22 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   sLabel95 = named(new QLabel(QStringLiteral("..."), this), "sLabel95");
   sLabel95->setWordWrap(true);
   grid->addWidget(sLabel95, r++, 0, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Pantalon"), this), r, 0);
+  sLabel_pantalon = named(new QLabel(QStringLiteral("Pantalon"), this), "sLabel_pantalon");
+  grid->addWidget(sLabel_pantalon, r, 0);
   SpeedButton27_initialise = plat::namedButton(
       this, "SpeedButton27_initialise", "Initialiser",
       "Restituer les mesures du pantalon égales aux mesures du buste de base", true);
   grid->addWidget(SpeedButton27_initialise, r++, 2);
   Label314 = marker("Label314");
   for (const TrousersRow& row : kTrousersRows) {
-    grid->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
+    this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
+    grid->addWidget(this->*row.captionLabel, r, 0);
     this->*row.measure = makeEdit(this, row.name, row.text, false);
     grid->addWidget(this->*row.measure, r++, 1);
   }
-  grid->addWidget(new QLabel(QStringLiteral("Entre jambe"), this), r, 0);
+  Label171 = named(new QLabel(QStringLiteral("Entre jambe"), this), "Label171");
+  Label171->setToolTip(QString::fromUtf8("Aisance appliquée sur toutes les mesures du pantalon"));
+  grid->addWidget(Label171, r, 0);
   sComboBox17 = named(new QComboBox(this), "sComboBox17");
   sComboBox17->setToolTip(QString::fromUtf8("Aisance appliquée sur toutes les mesures du pantalon"));
   for (int cm = 0; cm <= 10; ++cm) sComboBox17->addItem(QString::number(cm));
@@ -315,6 +356,14 @@ void BaseMeasuresPanel::SpeedButton21_restoreClick() {
   const double back = plat::strToFloat(hauteur_dos11->text()).value_or(*values[1]);
   const double armhole = plat::strToFloat(longueur_emmenchure11->text()).value_or(*values[2]);
   ligne_emmenchure1111->setText(plat::floatToStr(std::floor(back) - std::floor(armhole)));
+}
+
+QLineEdit* BaseMeasuresPanel::profileEdit(BaseBlockEdit which) const {
+  switch (which) {
+    case BaseBlockEdit::Arm: return sPanel44->tour_bras11;
+    case BaseBlockEdit::ArmLength: return sPanel44->longueur_bras11;
+    default: return nullptr;
+  }
 }
 
 QLineEdit* BaseMeasuresPanel::edit(BaseBlockEdit which) const {

@@ -18,6 +18,24 @@ class QToolButton;
 
 namespace talven {
 
+// The profile measure panel sPanel44 ("Buste de profil"): the arm
+// circumference and length of the profile bust with "Appliquer", "Fermer"
+// and a restore button. The bust's arm edits are copied into it; it starts
+// hidden, nothing shows it and its buttons do nothing.
+class ProfileArmPanel : public QWidget {
+ public:
+  explicit ProfileArmPanel(QWidget* parent = nullptr);
+
+  QLabel* title = nullptr;
+  QLabel* armCaption = nullptr;
+  QLineEdit* tour_bras11 = nullptr;
+  QLabel* armLengthCaption = nullptr;
+  QLineEdit* longueur_bras11 = nullptr;
+  QToolButton* apply = nullptr;
+  QToolButton* close = nullptr;
+  QToolButton* restore = nullptr;
+};
+
 class BaseMeasuresPanel : public QWidget {
  public:
   explicit BaseMeasuresPanel(QWidget* parent = nullptr);
@@ -72,6 +90,12 @@ class BaseMeasuresPanel : public QWidget {
 
   // The edit the bust measures copy `edit` into.
   QLineEdit* edit(BaseBlockEdit edit) const;
+  // The copy of `edit` on the profile measure panel, for the arm and its
+  // length; null for the others.
+  QLineEdit* profileEdit(BaseBlockEdit edit) const;
+
+  // The profile measure panel, floating beside this one.
+  ProfileArmPanel* sPanel44 = nullptr;
 
   // Measure edits and their ease edits, top to bottom.
   QLineEdit* tour_de_cou11 = nullptr;
@@ -132,6 +156,36 @@ class BaseMeasuresPanel : public QWidget {
   QLabel* Label312 = nullptr;
   QLabel* Label313 = nullptr;
   QLabel* Label314 = nullptr;
+  // The captions beside the measure edits, top to bottom.
+  QLabel* Label156 = nullptr;  // tour_de_cou11
+  QLabel* Label158 = nullptr;  // largeur_epaule11
+  QLabel* Label315 = nullptr;  // largeur_epaule_epaule11
+  QLabel* Label160 = nullptr;  // longueur_emmenchure11
+  QLabel* Label191 = nullptr;  // contour_sous_bas11
+  QLabel* Label162 = nullptr;  // ligne_emmenchure1111
+  QLabel* Label173 = nullptr;  // hauteur_sous_bras11
+  QLabel* Label191_hauteur_cole_avant = nullptr;  // sEdit12_hauteur_colle
+  QLabel* Label170 = nullptr;  // tour_hanche11
+  QLabel* Label164 = nullptr;  // hauteur_dos11
+  QLabel* tour_taille_tracer11 = nullptr;  // tour_taille11
+  QLabel* Label202 = nullptr;  // tour_taille1111
+  QLabel* Label154 = nullptr;  // hauteur_jupe11
+  QLabel* Label205 = nullptr;  // contour_bas11
+  QLabel* Label182 = nullptr;  // tour_bras111
+  QLabel* Label199 = nullptr;  // longueur_bras111
+  QLabel* Label318 = nullptr;  // tour_bras11111
+  // The trousers: heading, the nine measures, the ease list.
+  QLabel* sLabel_pantalon = nullptr;
+  QLabel* Label306 = nullptr;  // tour_taille_pantalon
+  QLabel* Label301 = nullptr;  // tour_hanche_pantalon
+  QLabel* Label298 = nullptr;  // sEdit14_contour_cuisse_pantalon
+  QLabel* Label299 = nullptr;  // sEdit19_contour_genous_pantalon
+  QLabel* Label300 = nullptr;  // sEdit22_contour_cheville_pantalon
+  QLabel* Label302 = nullptr;  // sEdit16_taille_hanche_pantalon
+  QLabel* Label303 = nullptr;  // sEdit14_montant_pantalon
+  QLabel* Label304 = nullptr;  // sEdit18_hauteur_genoux_pantalon
+  QLabel* Label305 = nullptr;  // sEdit17_taille_chevile_pantalon
+  QLabel* Label171 = nullptr;  // sComboBox17, "Entre jambe"
 
  private:
   void applyMeasures() const {

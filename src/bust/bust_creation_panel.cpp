@@ -39,29 +39,35 @@ struct MeasureRow {
   QLineEdit* BustCreationPanel::*member;
   const char* caption;
   const char* designText;
+  QLabel* BustCreationPanel::*captionMember;
+  const char* captionName;
 };
 using P = BustCreationPanel;
-// The body rows, top to bottom; "Auto" rows are placed after their row.
+// The body rows, top to bottom, each with the caption beside its edit;
+// "Auto" rows are placed after their row.
 const MeasureRow kBodyRows[] = {
-    {BustEdit::Neck, &P::tour_de_cou1, "(1) Tour de cou", "34"},
-    {BustEdit::Shoulder, &P::largeur_epaule1, "(2) largeur d'épaule", "12"},
-    {BustEdit::Armhole, &P::longueur_emmenchure1, "(3) longueur d'emmenchure", "18"},
-    {BustEdit::BackHeight, &P::hauteur_dos1, "(6) hauteur dos", "42"},
-    {BustEdit::Bust, &P::tour_poitrine1, "(7) tour de poitrine", "88"},
-    {BustEdit::BustHeight, &P::hauteur_poitrine1, "(8) hauteur de poitrine", "17"},
-    {BustEdit::Arm, &P::tour_bras1, "(11) tour de bras", "26"},
-    {BustEdit::ArmLength, &P::longueur_bras1, "(12) longueur bras", "60"},
-    {BustEdit::Waist, &P::tour_taille1, "Tour de taille (A / B)", "70"},
-    {BustEdit::Hip, &P::tour_hanche1, "Tour de hanche / bassin (C / D)", "94"},
+    {BustEdit::Neck, &P::tour_de_cou1, "(1) Tour de cou", "34", &P::Label126, "Label126"},
+    {BustEdit::Shoulder, &P::largeur_epaule1, "(2) largeur d'épaule", "12", &P::Label131, "Label131"},
+    {BustEdit::Armhole, &P::longueur_emmenchure1, "(3) longueur d'emmenchure", "18", &P::Label134, "Label134"},
+    {BustEdit::BackHeight, &P::hauteur_dos1, "(6) hauteur dos", "42", &P::Label138, "Label138"},
+    {BustEdit::Bust, &P::tour_poitrine1, "(7) tour de poitrine", "88", &P::Label150, "Label150"},
+    {BustEdit::BustHeight, &P::hauteur_poitrine1, "(8) hauteur de poitrine", "17", &P::Label152, "Label152"},
+    {BustEdit::Arm, &P::tour_bras1, "(11) tour de bras", "26", &P::Label142, "Label142"},
+    {BustEdit::ArmLength, &P::longueur_bras1, "(12) longueur bras", "60", &P::Label144, "Label144"},
+    {BustEdit::Waist, &P::tour_taille1, "Tour de taille (A / B)", "70", &P::Label146, "Label146"},
+    {BustEdit::Hip, &P::tour_hanche1, "Tour de hanche / bassin (C / D)", "94", &P::Label148, "Label148"},
 };
 const MeasureRow kLegRows[] = {
-    {BustEdit::Thigh, &P::sEdit14_contour_cuisse, "(13) Tour de cuisse", "55"},
-    {BustEdit::Knee, &P::sEdit19_contour_genous, "(17) Contour genoux", "28"},
-    {BustEdit::Ankle, &P::sEdit22_contour_cheville, "(19) Contour cheville", "20"},
-    {BustEdit::WaistHip, &P::sEdit16_taille_hanche, "Hauteur taille bassin (M / N)", "20"},
-    {BustEdit::Rise, &P::sEdit14_montant, "Hauteur montant (N / O)", "26"},
-    {BustEdit::WaistKnee, &P::sEdit18_hauteur_genoux, "Hauteur taille genou (M / P)", "57"},
-    {BustEdit::WaistAnkle, &P::sEdit17_taille_chevile, "Hauteur taille cheville (M / Q)", "94"},
+    {BustEdit::Thigh, &P::sEdit14_contour_cuisse, "(13) Tour de cuisse", "55", &P::Label240, "Label240"},
+    {BustEdit::Knee, &P::sEdit19_contour_genous, "(17) Contour genoux", "28", &P::Label247, "Label247"},
+    {BustEdit::Ankle, &P::sEdit22_contour_cheville, "(19) Contour cheville", "20", &P::Label251, "Label251"},
+    {BustEdit::WaistHip, &P::sEdit16_taille_hanche, "Hauteur taille bassin (M / N)", "20", &P::Label269_bassin,
+     "Label269_bassin"},
+    {BustEdit::Rise, &P::sEdit14_montant, "Hauteur montant (N / O)", "26", &P::Label249_montant, "Label249_montant"},
+    {BustEdit::WaistKnee, &P::sEdit18_hauteur_genoux, "Hauteur taille genou (M / P)", "57", &P::Label245,
+     "Label245"},
+    {BustEdit::WaistAnkle, &P::sEdit17_taille_chevile, "Hauteur taille cheville (M / Q)", "94", &P::Label243,
+     "Label243"},
 };
 
 QLabel* label(QWidget* parent, const char* text, const char* name = nullptr) {
@@ -139,21 +145,25 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
     QLineEdit* e = measureEdit(this, BustEditName(row.edit), row.designText);
     this->*row.member = e;
     edits_[static_cast<int>(row.edit)] = e;
-    grid->addWidget(label(this, row.caption), r, 0);
+    this->*row.captionMember = label(this, row.caption, row.captionName);
+    grid->addWidget(this->*row.captionMember, r, 0);
     grid->addWidget(e, r++, 1);
   };
-  const auto addAuto = [&](QLineEdit*& member, const char* name, const char* caption) {
+  const auto addAuto = [&](QLineEdit*& member, const char* name, QLabel*& caption, const char* captionName,
+                           const char* captionText) {
     member = named(new QLineEdit(QStringLiteral("Auto"), this), name);
     member->setEnabled(false);
     member->setFixedWidth(56);
-    grid->addWidget(label(this, caption), r, 0);
+    caption = label(this, captionText, captionName);
+    grid->addWidget(caption, r, 0);
     grid->addWidget(member, r++, 1);
   };
   for (const MeasureRow& row : kBodyRows) {
     addRow(row);
-    if (row.edit == BustEdit::Armhole) addAuto(ligne_emmenchure1, "ligne_emmenchure1", "(4) ligne d'emmenchure");
+    if (row.edit == BustEdit::Armhole)
+      addAuto(ligne_emmenchure1, "ligne_emmenchure1", Label136, "Label136", "(4) ligne d'emmenchure");
     if (row.edit == BustEdit::BustHeight)
-      addAuto(hauteur_devant1, "hauteur_devant1", "(9) hauteur devant du buste");
+      addAuto(hauteur_devant1, "hauteur_devant1", Label140, "Label140", "(9) hauteur devant du buste");
   }
 
   // Legs and the buttock curve.
@@ -163,7 +173,8 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   sComboBox1_fesse = named(new QComboBox(this), "sComboBox1_fesse");
   sComboBox1_fesse->addItems({QStringLiteral("1/4"), QStringLiteral("2/4"), QStringLiteral("3/4"), QStringLiteral("4/4")});
   sComboBox1_fesse->setCurrentIndex(2);
-  grid->addWidget(label(this, "Courbure fessier"), r, 0);
+  Label_fesse = label(this, "Courbure fessier", "Label_fesse");
+  grid->addWidget(Label_fesse, r, 0);
   grid->addWidget(sComboBox1_fesse, r++, 1);
 
   // Right column: arms and legs, the views, the pictures.
@@ -299,6 +310,7 @@ void BustCreationPanel::setText(BustEdit which, const QString& text) { edit(whic
 
 void BustCreationPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
   if (QLineEdit* e = baseBlocks_.edit(which)) e->setText(text);
+  if (QLineEdit* e = baseBlocks_.profileEdit(which)) e->setText(text);
 }
 
 int BustCreationPanel::hipCurveIndex() const { return sComboBox1_fesse->currentIndex(); }

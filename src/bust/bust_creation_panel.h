@@ -101,6 +101,27 @@ class BustCreationPanel : public QWidget, public BustPanel {
   QLineEdit* sEdit18_hauteur_genoux = nullptr;
   QLineEdit* sEdit17_taille_chevile = nullptr;
   QComboBox* sComboBox1_fesse = nullptr;  // "Courbure fessier"
+  // The captions beside the edits, top to bottom.
+  QLabel* Label126 = nullptr;  // tour_de_cou1
+  QLabel* Label131 = nullptr;  // largeur_epaule1
+  QLabel* Label134 = nullptr;  // longueur_emmenchure1
+  QLabel* Label136 = nullptr;  // ligne_emmenchure1
+  QLabel* Label138 = nullptr;  // hauteur_dos1
+  QLabel* Label150 = nullptr;  // tour_poitrine1
+  QLabel* Label152 = nullptr;  // hauteur_poitrine1
+  QLabel* Label140 = nullptr;  // hauteur_devant1
+  QLabel* Label142 = nullptr;  // tour_bras1
+  QLabel* Label144 = nullptr;  // longueur_bras1
+  QLabel* Label146 = nullptr;  // tour_taille1
+  QLabel* Label148 = nullptr;  // tour_hanche1
+  QLabel* Label240 = nullptr;  // sEdit14_contour_cuisse
+  QLabel* Label247 = nullptr;  // sEdit19_contour_genous
+  QLabel* Label251 = nullptr;  // sEdit22_contour_cheville
+  QLabel* Label269_bassin = nullptr;   // sEdit16_taille_hanche
+  QLabel* Label249_montant = nullptr;  // sEdit14_montant
+  QLabel* Label245 = nullptr;  // sEdit18_hauteur_genoux
+  QLabel* Label243 = nullptr;  // sEdit17_taille_chevile
+  QLabel* Label_fesse = nullptr;  // sComboBox1_fesse
   QLabel* sLabel78 = nullptr;        // "Bras"
   QCheckBox* sCheckBox14 = nullptr;  // "Avec bras"
   QCheckBox* sCheckBox22 = nullptr;  // "Avec jambe"

@@ -16,10 +16,11 @@ BustTabPanel::BustTabPanel(QWidget* parent) : QWidget(parent) {
   for (QToolButton* b :
        {sSpeedButton26 = plat::namedButton(this, "sSpeedButton26", "Suppression de la dernière modification", true),
         sSpeedButton58005 = plat::namedButton(this, "sSpeedButton58005",
-                                              "Afficher ou cacher le masque du dessin à reproduire", false),
-        sSpeedButtonefface_buste = plat::namedButton(this, "sSpeedButtonefface_buste",
-                                                     "Afficher ou masquer le buste d'habillage", false)})
+                                              "Afficher ou cacher le masque du dessin à reproduire", false)})
     tools->addWidget(b);
+  // The window shows it on its top bar, with the other bust commands.
+  sSpeedButtonefface_buste =
+      plat::namedButton(this, "sSpeedButtonefface_buste", "Voir buste", "Afficher ou masquer le buste d'habillage", false);
   tools->addStretch(1);
   column->addLayout(tools);
   column->addStretch(1);

@@ -34,20 +34,49 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   plat::makeDraggable(this, ClearToolMode);
   auto* lay = new QVBoxLayout(this);
-  lay->addWidget(new QLabel(QStringLiteral("PANTALON"), this));
+  sLabel148 = named(new QLabel(QStringLiteral("PANTALON"), this), "sLabel148");
+  lay->addWidget(sLabel148);
   sScrollBox1 = named(new QScrollArea(this), "sScrollBox1");
   auto* content = new QWidget;
   auto* grid = new QGridLayout(content);
-  const char* heights[4] = {"20", "26", "57", "94"};
+  // The segments in three groups, each under its heading: the heights of
+  // both views, the widths, then the four lengths measured from the waist,
+  // which carry captions of their own.
+  sLabel152 = named(new QLabel(QString::fromUtf8("Les hauteurs en cm (vue de face et de derrière)"), content),
+                    "sLabel152");
+  sLabel151 = named(new QLabel(QStringLiteral("Les largeurs en cm"), content), "sLabel151");
+  sLabel153 = named(new QLabel(QStringLiteral("Les longueurs en cm"), content), "sLabel153");
+  const std::pair<int, QLabel*> headings[] = {{0, sLabel152}, {5, sLabel151}, {TrousersMeasureFirst, sLabel153}};
+  const struct {
+    QLabel* TrousersPanel::*label;
+    const char* name;
+    const char* caption;
+    const char* text;
+  } lengths[4] = {{&TrousersPanel::Label267, "Label267", "Hauteur taille bassin", "20"},
+                  {&TrousersPanel::Label268, "Label268", "Hauteur montant", "26"},
+                  {&TrousersPanel::Label270, "Label270", "Hauteur taille genoux", "57"},
+                  {&TrousersPanel::Label273, "Label273", "Hauteur taille cheville", "94"}};
+  int row = 0;
   for (int i = 0; i < TrousersSegmentCount; ++i) {
+    for (const auto& [first, heading] : headings)
+      if (first == i) grid->addWidget(heading, row++, 0, 1, 2);
     auto* edit = named(new QLineEdit(content), TrousersSegmentEdits[static_cast<std::size_t>(i)]);
-    edit->setText(QLatin1String(i >= TrousersMeasureFirst ? heights[i - TrousersMeasureFirst] : "0"));
     edit->setMaxLength(5);
-    // The caption is the segment's part of the edit name ("sEdit25_CD" -> "CD").
-    QString caption = QLatin1String(TrousersSegmentEdits[static_cast<std::size_t>(i)]).mid(5);
-    while (!caption.isEmpty() && (caption.front().isDigit() || caption.front() == QLatin1Char('_'))) caption.remove(0, 1);
-    grid->addWidget(new QLabel(caption, content), i, 0);
-    grid->addWidget(edit, i, 1);
+    QLabel* caption = nullptr;
+    if (i >= TrousersMeasureFirst) {
+      const auto& length = lengths[i - TrousersMeasureFirst];
+      edit->setText(QLatin1String(length.text));
+      caption = named(new QLabel(QLatin1String(length.caption), content), length.name);
+      this->*length.label = caption;
+    } else {
+      edit->setText(QStringLiteral("0"));
+      // The caption is the segment's part of the edit name ("sEdit25_CD" -> "CD").
+      QString text = QLatin1String(TrousersSegmentEdits[static_cast<std::size_t>(i)]).mid(5);
+      while (!text.isEmpty() && (text.front().isDigit() || text.front() == QLatin1Char('_'))) text.remove(0, 1);
+      caption = new QLabel(text, content);
+    }
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row++, 1);
     segments_[static_cast<std::size_t>(i)] = edit;
   }
   // The rows that have no slot among the segments.
@@ -61,7 +90,6 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
                {&TrousersPanel::sEdit50_GP_OP, "sEdit50_GP_OP", "G' O'", "0", false},
                {&TrousersPanel::sEdit14_DeltaX_D, "sEdit14_DeltaX_D", "Ax'", "0", true},
                {&TrousersPanel::sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'", "0", true}};
-  int row = TrousersSegmentCount;
   for (const auto& e : extra) {
     auto* edit = named(new QLineEdit(QLatin1String(e.text), content), e.name);
     edit->setMaxLength(5);

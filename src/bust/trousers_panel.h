@@ -69,6 +69,16 @@ class TrousersPanel : public QWidget {
   QCheckBox* sCheckBox24 = nullptr;
   // "Vue active", moved over the columns of the active view.
   QLabel* Label287 = nullptr;
+  QLabel* sLabel148 = nullptr;  // the window's heading
+  // The headings of the segment groups: heights, widths, lengths.
+  QLabel* sLabel152 = nullptr;
+  QLabel* sLabel151 = nullptr;
+  QLabel* sLabel153 = nullptr;
+  // The captions of the four lengths from the waist (hip, rise, knee, ankle).
+  QLabel* Label267 = nullptr;
+  QLabel* Label268 = nullptr;
+  QLabel* Label270 = nullptr;
+  QLabel* Label273 = nullptr;
   // The segments without a slot ("G O", "G' O'") and the back shifts.
   QLineEdit* sEdit_GO = nullptr;
   QLineEdit* sEdit50_GP_OP = nullptr;

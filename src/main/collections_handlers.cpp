@@ -348,12 +348,20 @@ void TForm1::SpeedButton10Click() {
   if (answer != plat::Answer::Yes) return;
   plat::setCurrentFolder(YearPath());
   const CollectionTrashResult result = TrashCollectionFolder(YearPath(), name);
-  if (!result.kept.isEmpty())
-    plat::inform(name, plat::localText({"Ces éléments n'ont pas pu être mis à la corbeille :\n",
-                                        "These items could not be moved to the trash:\n"},
-                                       LanguageIndex) +
-                           result.kept.join(QLatin1Char('\n')));
-  if (result.folderRemoved) {
+  if (!result.folderRemoved) {
+    QString text = plat::localText({"La collection n'a pas pu être supprimée.\n",
+                                    "The collection could not be deleted.\n"},
+                                   LanguageIndex);
+    if (!result.kept.isEmpty())
+      text += plat::localText({"La corbeille n'accepte pas :\n", "The trash does not accept:\n"}, LanguageIndex) +
+              result.kept.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!result.leftInTrash.isEmpty())
+      text += plat::localText({"Ces éléments sont restés dans la corbeille :\n",
+                               "These items remained in the trash:\n"},
+                              LanguageIndex) +
+              result.leftInTrash.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    plat::inform(name, text);
+  } else {
     plat::setCurrentFolder(YearPath());
     ListCollectionFolders();
     fillCollectionLists();

@@ -110,16 +110,16 @@ void TForm1::buildElementsWindow() {
     cancel->show();
   }
   // The openers: "Création ou ajout d'élément sur le tracé" on the base
-  // pattern panel and "Accès aux éléments".
+  // pattern panel and "Accès aux éléments" on the top bar, after the bust.
   if (auto* basePage = controls().get<QWidget>("sPanel40")) {
     auto* open = plat::namedButton(basePage, "sSpeedButton95", "Elément",
                                    "Création ou ajout d'élément sur le tracé", false);
-    auto* access = plat::namedButton(basePage, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
-    if (auto* col = qobject_cast<QVBoxLayout*>(basePage->layout()))
-      for (QToolButton* b : {open, access}) col->insertWidget(col->count() - 1, b);
+    if (auto* col = qobject_cast<QVBoxLayout*>(basePage->layout())) col->insertWidget(col->count() - 1, open);
     plat::onClick(open, [this] { sSpeedButton95Click(); });
-    plat::onClick(access, [this] { sSpeedButton95Click(); });
   }
+  auto* access = plat::namedButton(sPanel4, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
+  topBarBust_->addWidget(access);
+  plat::onClick(access, [this] { sSpeedButton95Click(); });
   plat::onClick(p.sSpeedButton103_debut_element, [this] { sSpeedButton103_debut_elementClick(); });
   plat::onClick(p.sSpeedButton31_enregistrer, [this] { sSpeedButton31_enregistrerClick(); });
   plat::onClick(p.sSpeedButton27_modifier, [this] { sSpeedButton27_modifierClick(); });

@@ -20,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -574,6 +575,16 @@ class TForm1 : public QMainWindow {
   plat::ImageView* Image4_ajout = nullptr;
 
   // Panels and pages.
+  // The top bar over the whole window: the side bar's pages, the view and
+  // zoom, the bust and element commands, the drawing's print, and the bank
+  // choice sPanel34 ("Banque :" sLabel11) with the browser's two radios.
+  QWidget* sPanel4 = nullptr;
+  QWidget* sPanel34 = nullptr;
+  QLabel* sLabel11 = nullptr;
+  // The current project's commands, above the side bar.
+  QWidget* Panel1 = nullptr;
+  // "Projets du classeur", over the project list pages.
+  QLabel* Label39 = nullptr;
   QWidget* sPanel3 = nullptr;
   QWidget* sPanel11 = nullptr;
   QWidget* sPanel14 = nullptr;
@@ -733,6 +744,7 @@ class TForm1 : public QMainWindow {
   void buildMenus();
   void buildCollectionMenu();
   void buildDrawingArea();
+  void buildTopBar(QWidget* parent);
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
   void bindCollectionHandlers();
@@ -793,6 +805,7 @@ class TForm1 : public QMainWindow {
   void setRecentProjectItem(int slot);
 
   plat::NameIndex controls_;
+  QHBoxLayout* topBarBust_ = nullptr;  // the bust commands of the top bar
   CollectionsPanel* collections_ = nullptr;
   ProjectHistoryPanel* history_ = nullptr;  // sPanel60
   BrowserPanel* browser_ = nullptr;

@@ -130,6 +130,7 @@ void TForm1::buildBust() {
   plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
   plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
   plat::onClick(basePatterns_->sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
+  plat::onClick(basePatterns_->SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
   basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
                                   [this](const char* name, bool on) { controls().setEnabled(name, on); }});
   // The base patterns of the bust's sides open once a project is started on a bust.
@@ -156,8 +157,10 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.contourBasEase = editText(*this, "contour_bas111", in.contourBasEase);
   in.patternArmhole = editText(*this, "longueur_emmenchure11", in.patternArmhole);
   in.patternArmholeEase = editText(*this, "longueur_emmenchure111", in.patternArmholeEase);
-  in.patternArm = editText(*this, "tour_bras11", in.edits[static_cast<int>(BustEdit::Arm)]);
-  in.patternArmLength = editText(*this, "longueur_bras11", in.edits[static_cast<int>(BustEdit::ArmLength)]);
+  // The profile panel's arm edits copy the bust's own; the drawing takes
+  // the bust's, which are current while their change is validated.
+  in.patternArm = in.edits[static_cast<int>(BustEdit::Arm)];
+  in.patternArmLength = in.edits[static_cast<int>(BustEdit::ArmLength)];
   in.sleeveArm = editText(*this, "tour_bras111", in.sleeveArm);
   in.sleeveArmEase = editText(*this, "tour_bras1111", in.sleeveArmEase);
   in.sleeveLowerArm = editText(*this, "tour_bras11111", in.sleeveLowerArm);

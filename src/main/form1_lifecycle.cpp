@@ -14,11 +14,13 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -182,11 +184,9 @@ void TForm1::buildLifecycle() {
   item("Configuration1", [this] { Configuration1Click(); });
   item("Slectionduneimprimante1", [] { RunPrinterSetup(); });
 
-  // The project buttons of the left panel.
-  auto* access = controls().get<QWidget>(QStringLiteral("sPanel_acces"));
-  auto* buttons = named(new QWidget(access), "sPanel_projet");
-  auto* row = new QHBoxLayout(buttons);
-  row->setContentsMargins(0, 0, 0, 0);
+  // The current project's commands, above the side bar.
+  QWidget* buttons = Panel1;
+  auto* row = qobject_cast<QHBoxLayout*>(Panel1->layout());
   auto* create = named(new QPushButton(QStringLiteral("Nouveau"), buttons), "SpeedButton101");
   create->setToolTip(QStringLiteral("Création d'une Nouvelle Image"));
   auto* exit = named(new QPushButton(QStringLiteral("Sortie"), buttons), "SpeedButton111");
@@ -195,18 +195,22 @@ void TForm1::buildLifecycle() {
   saveAs->setToolTip(QString::fromUtf8("Accès à l'Aide"));
   auto* leave = named(new QPushButton(QString::fromUtf8("Moulé"), buttons), "SpeedButton103");
   leave->setToolTip(QString::fromUtf8("Accès à l'Aide"));
+  // The online help.
+  auto* help = plat::namedButton(buttons, "SpeedButton1371", "?", "Accès à l'Aide", true);
   row->addWidget(create);
   row->addWidget(leave);
   row->addWidget(saveAs);
   row->addWidget(exit);
-  if (auto* lay = qobject_cast<QHBoxLayout*>(access->layout())) lay->insertWidget(lay->count() - 1, buttons);
+  row->addWidget(help);
+  row->addStretch(1);
+  plat::onClick(help, [this] { Accslaide1Click(); });
   plat::onClick(create, [this] { SpeedButton101Click(); });
   plat::onClick(exit, [this] { SpeedButton111Click(); });
   plat::onClick(saveAs, [this] { SpeedButton21_ASClick(); });
   plat::onClick(leave, [this] { SpeedButton103Click(); });
 
   // The open's progress bar and the drawing's scroll bars, under the drawing.
-  if (auto* drawing = sTrackBar1->parentWidget()) {
+  if (auto* drawing = ScrollBox5->parentWidget()) {
     ProgressBar2 = named(new QProgressBar(drawing), "ProgressBar2");
     ProgressBar2->setFixedWidth(120);
     ProgressBar2->setTextVisible(false);
@@ -601,6 +605,10 @@ void TForm1::CreateNewProject() {
   if (sPanel3->isHidden()) sSpeedButton16Click();
   // The measures of the new project applied to its blocks.
   sSpeedButton83_modif_face_derriereClick();
+  // The new project has no garment type yet: the list shows "Sélection",
+  // and the first save names the project after type -1.
+  if (garmentType) garmentType->setCurrentIndex(-1);
+  controls().setCaption("Label310", QStringLiteral("..."));
 }
 
 void TForm1::SpeedButton1370Click() {

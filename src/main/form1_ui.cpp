@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,6 +179,102 @@ void TForm1::sSpeedButton16Click() { slideSidePanelIn(sPanel3); }
 
 void TForm1::sSpeedButton460Click() { slideSidePanelIn(sPanel25); }
 
+namespace {
+
+// The commands of the top bar that have a caption of their own, in bar
+// order; the zoom, the bust, the element and print commands and the bank
+// choice sit between them.
+struct TopBarButton {
+  const char* name;
+  const char* caption;
+  const char* hint;
+  void (TForm1::*handler)();
+};
+
+const TopBarButton kAccessButtons[] = {
+    {"sSpeedButton16", "Outils", "Accès au outil de création de tracé", &TForm1::sSpeedButton16Click},
+    {"sSpeedButton460", "Années", "Sélectionner une année ", &TForm1::sSpeedButton460Click},
+    {"sSpeedButton69", "Talven", "Affichage du talven complet", nullptr},
+    {"sSpeedButton45", "Page", "repositionner le dessin dans la page", &TForm1::sSpeedButton45Click},
+    {"sSpeedButton44", "Recadrer", "Recadrer au contour du  tracer ", &TForm1::sSpeedButton44Click},
+};
+
+const TopBarButton kBustButtons[] = {
+    {"sSpeedButtonBust", "Buste", "Sélection d'un buste de face de derrière ou de profile",
+     &TForm1::sSpeedButtonBustClick},
+    {"sSpeedButton84_modif_bust", "Mesures",
+     "Accès aux buste pour modification de ses mesures ou sélection du buste de Face Derrière et Profile",
+     nullptr},  // bound with the bust panel's "Modifier les mesures"
+    {"sSpeedButton93", "Base", "Accès au tracé de base", &TForm1::sSpeedButton82_cpoie_busteClick},
+};
+
+}  // namespace
+
+void TForm1::buildTopBar(QWidget* parent) {
+  sPanel4 = named(new QWidget(parent), "sPanel4");
+  // The bar takes the window's width and sets no minimum for it: a window
+  // narrower than the design shows the bar's end cut rather than squeezing
+  // the drawing.
+  sPanel4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  auto* bar = new QHBoxLayout(sPanel4);
+  bar->setSizeConstraint(QLayout::SetNoConstraint);
+  bar->setContentsMargins(2, 2, 2, 0);
+  bar->setSpacing(2);
+  const auto button = [this](const TopBarButton& def) {
+    QToolButton* b = plat::namedButton(sPanel4, def.name, def.caption, def.hint, true);
+    if (def.handler) plat::onClick(b, [this, h = def.handler] { (this->*h)(); });
+    return b;
+  };
+  // The side bar's pages, the whole pattern, the page and the crop.
+  for (const TopBarButton& def : kAccessButtons) bar->addWidget(button(def));
+  sSpeedButton69 = controls().get<QToolButton>("sSpeedButton69");
+
+  // The zoom: "-", the track bar, "+", the zoom out of 10, and the fit.
+  sButton2 = named(new QPushButton(QStringLiteral("-"), sPanel4), "sButton2");
+  sTrackBar1 = named(new QSlider(Qt::Horizontal, sPanel4), "sTrackBar1");
+  sTrackBar1->setRange(1, 10);
+  sTrackBar1->setSingleStep(1);
+  sTrackBar1->setPageStep(1);
+  sTrackBar1->setValue(1);
+  sTrackBar1->setFixedWidth(160);
+  sButton1 = named(new QPushButton(QStringLiteral("+"), sPanel4), "sButton1");
+  for (QPushButton* b : {sButton2, sButton1}) b->setFixedSize(22, 22);
+  Label107 = named(new QLabel(QStringLiteral("1"), sPanel4), "Label107");
+  auto* slash = named(new QLabel(QStringLiteral("/10"), sPanel4), "Label107_echelle");
+  for (QWidget* w : std::initializer_list<QWidget*>{sButton2, sTrackBar1, sButton1, Label107, slash}) bar->addWidget(w);
+  bar->addWidget(button({"sSpeedButton21", "Zoom", "Zoom ajusté à la fenêtre ou taille réelle",
+                         &TForm1::sSpeedButton21Click}));
+  bar->addSpacing(8);
+
+  // The dressing bust: the choice of a bust, its display (placed with the
+  // bust page), its measures and the base trace; then the elements.
+  topBarBust_ = new QHBoxLayout;
+  topBarBust_->setSpacing(2);
+  for (const TopBarButton& def : kBustButtons) topBarBust_->addWidget(button(def));
+  bar->addLayout(topBarBust_);
+  bar->addSpacing(8);
+
+  // The drawing's print settings and its print with the last settings.
+  sSpeedButton83_imprimer =
+      plat::namedButton(sPanel4, "sSpeedButton83_imprimer", "Impression", "Paramètres d'impression", true);
+  sSpeedButton82 =
+      plat::namedButton(sPanel4, "sSpeedButton82", "Imprimer", "imprimer le tracé au format miniature ", true);
+  bar->addWidget(sSpeedButton83_imprimer);
+  bar->addWidget(sSpeedButton82);
+  // "Auto": the side panel slides open when the mouse nears the right edge.
+  bar->addWidget(named(new QCheckBox(QStringLiteral("Auto"), sPanel4), "sCheckBox1"));
+  bar->addStretch(1);
+
+  // The bank the project browser shows: the user's own patterns or the
+  // models (the browser places its two radio buttons here).
+  sPanel34 = named(new QWidget(sPanel4), "sPanel34");
+  auto* bank = new QHBoxLayout(sPanel34);
+  bank->setContentsMargins(4, 0, 4, 0);
+  sLabel11 = named(new QLabel(QStringLiteral("Banque :"), sPanel34), "sLabel11");
+  bank->addWidget(sLabel11);
+  bar->addWidget(sPanel34);
+}
+
 void TForm1::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -240,34 +337,30 @@ void TForm1::buildDrawingArea() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralPanel"));
   setCentralWidget(central);
-  auto* row = new QHBoxLayout(central);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(1);
+  buildTopBar(central);
+  outer->addWidget(sPanel4);
+  auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
+  outer->addLayout(row, 1);
 
-  // Left: the access bar above the side bar sPanel11. The side bar holds
-  // one panel at a time, each placed by hand at its top left corner: the
-  // drawing tools sPanel3, the years and collections sPanel25, the shaping
-  // tools sPanel32 and the base patterns sPanel40.
+  // Left: the current project's commands (Panel1) above the side bar
+  // sPanel11. The side bar holds one panel at a time, each placed by hand at
+  // its top left corner: the drawing tools sPanel3, the years and
+  // collections sPanel25, the shaping tools sPanel32 and the base patterns
+  // sPanel40.
   auto* leftColumn = named(new QWidget(central), "sPanel_gauche");
   auto* left = new QVBoxLayout(leftColumn);
   left->setContentsMargins(0, 0, 0, 0);
   left->setSpacing(1);
-  auto* access = named(new QWidget(leftColumn), "sPanel_acces");
-  auto* accessRow = new QHBoxLayout(access);
-  accessRow->setContentsMargins(2, 2, 2, 0);
-  auto* toolsAccess = named(new QToolButton(access), "sSpeedButton16");
-  toolsAccess->setText(QStringLiteral("Outils"));
-  toolsAccess->setToolTip(QStringLiteral("Accès au outil de création de tracé"));
-  auto* yearsAccess = named(new QToolButton(access), "sSpeedButton460");
-  yearsAccess->setText(QStringLiteral("Années"));
-  yearsAccess->setToolTip(QStringLiteral("Sélectionner une année "));
-  sSpeedButton69 = plat::namedButton(access, "sSpeedButton69", "Affichage du talven complet", true);
-  sSpeedButton69->setText(QStringLiteral("Talven"));
-  accessRow->addWidget(toolsAccess);
-  accessRow->addWidget(yearsAccess);
-  accessRow->addWidget(sSpeedButton69);
-  accessRow->addStretch(1);
-  left->addWidget(access);
+  Panel1 = named(new QWidget(leftColumn), "Panel1");
+  auto* projectRow = new QHBoxLayout(Panel1);
+  projectRow->setContentsMargins(2, 2, 2, 0);
+  projectRow->setSpacing(2);
+  left->addWidget(Panel1);
   sPanel11 = named(new QWidget(leftColumn), "sPanel11");
   sPanel11->setFixedWidth(SideBarWidth);
   left->addWidget(sPanel11, 1);
@@ -281,8 +374,6 @@ void TForm1::buildDrawingArea() {
     if (panel != sPanel3) panel->hide();
   }
   sPanel11->installEventFilter(new SidePanelHeightFilter(this));
-  plat::onClick(toolsAccess, [this] { sSpeedButton16Click(); });
-  plat::onClick(yearsAccess, [this] { sSpeedButton460Click(); });
   row->addWidget(leftColumn);
 
   sPageControl2 = named(new QTabWidget(central), "sPageControl2");
@@ -322,6 +413,8 @@ void TForm1::buildDrawingArea() {
   installMeasureTableHost();
   bust_ = new BustTabPanel;
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
+  // The dressing bust's switch sits on the top bar with the bust commands.
+  topBarBust_->insertWidget(1, bust_->sSpeedButtonefface_buste);
   information_ = new InformationPage;
   sPageControl2->addTab(information_, QStringLiteral("Paramètre et Information  "));
   row->addWidget(sPageControl2);
@@ -337,35 +430,6 @@ void TForm1::buildDrawingArea() {
   message_info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   col->addWidget(message_info);
 
-  auto* zoomRow = new QHBoxLayout;
-  sTrackBar1 = named(new QSlider(Qt::Horizontal, drawing), "sTrackBar1");
-  sTrackBar1->setRange(1, 10);
-  sTrackBar1->setSingleStep(1);
-  sTrackBar1->setPageStep(1);
-  sTrackBar1->setValue(1);
-  sTrackBar1->setFixedWidth(160);
-  Label107 = named(new QLabel(QStringLiteral("1"), drawing), "Label107");
-  auto* slash = named(new QLabel(QStringLiteral("/10"), drawing), "Label108");
-  sButton1 = named(new QPushButton(QStringLiteral("+"), drawing), "sButton1");
-  sButton2 = named(new QPushButton(QStringLiteral("-"), drawing), "sButton2");
-  for (QPushButton* b : {sButton2, sButton1}) b->setFixedSize(22, 22);
-  zoomRow->addWidget(sButton2);
-  zoomRow->addWidget(sTrackBar1);
-  zoomRow->addWidget(sButton1);
-  zoomRow->addWidget(Label107);
-  zoomRow->addWidget(slash);
-  // The drawing's print settings and its print with the last settings.
-  sSpeedButton83_imprimer =
-      plat::namedButton(drawing, "sSpeedButton83_imprimer", "Impression", "Paramètres d'impression", true);
-  sSpeedButton82 =
-      plat::namedButton(drawing, "sSpeedButton82", "Imprimer", "imprimer le tracé au format miniature ", true);
-  zoomRow->addWidget(sSpeedButton83_imprimer);
-  zoomRow->addWidget(sSpeedButton82);
-  // "Auto": the side panel slides open when the mouse nears the right edge.
-  auto* autoPanel = named(new QCheckBox(QStringLiteral("Auto"), drawing), "sCheckBox1");
-  zoomRow->addWidget(autoPanel);
-  zoomRow->addStretch(1);
-  col->addLayout(zoomRow);
 
   sPanel55 = named(new QWidget(drawing), "sPanel55");
   sPanel55->setFixedHeight(20);
@@ -439,6 +503,8 @@ void TForm1::buildDrawingArea() {
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
   browser_ = new BrowserPanel(PageControl15, sPanel14);
   right->addWidget(browser_);
+  Label39 = named(new QLabel(QStringLiteral("Projets du classeur"), sPanel14), "Label39");
+  right->addWidget(Label39);
   right->addWidget(PageControl15, 1);
   // Folded to 20 pixels the panel shows its thin bar alone; opened, its
   // content lies right of the bar.
@@ -448,6 +514,9 @@ void TForm1::buildDrawingArea() {
   bar->show();
   right->setContentsMargins(20, 0, 0, 0);
   sPanel14->installEventFilter(new FoldBarFilter(sPanel14, bar));
+  // The browser's switch between personal projects and models is the bank
+  // choice of the top bar.
+  for (QRadioButton* r : {browser_->sRadioButton10, browser_->sRadioButton11}) sPanel34->layout()->addWidget(r);
   row->addWidget(sPanel14);
 
   // Floating over the window: the bust measures panel, and the base-block

@@ -188,7 +188,9 @@ void TForm1::bindGrading() {
   };
   sizeDifferences_->setCalls(std::move(editor));
   plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
-  if (auto* b = controls().get<QToolButton>("sSpeedButton058")) plat::onClick(b, [this] { sSpeedButton058Click(); });
+  for (QToolButton* b : {cuttingPlan_->sSpeedButton058, sizes_->sSpeedButton27})
+    plat::onClick(b, [this] { sSpeedButton058Click(); });
+  plat::onClick(cuttingPlan_->sSpeedButton460010, [this] { planLines_->sSpeedButton460010Click(); });
 }
 
 void TForm1::sSpeedButton058Click() {

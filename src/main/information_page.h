@@ -1,12 +1,17 @@
 // The settings and information tab of the main page control, sTabSheet9:
-// a scroll box (sScrollBox2) holding the tutorial links. The wheel over the
-// box moves it by exactly the wheel's delta.
+// a scroll box (sScrollBox2) holding the tutorial links (sPanel68), the
+// base rules (sPanel9, shown from its link) and the installation and
+// getting-started panel (sPanel69). The wheel over the box moves it by
+// exactly the wheel's delta.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QScrollArea;
+class QTextEdit;
 class QWheelEvent;
 
 namespace talven {
@@ -20,11 +25,27 @@ class InformationPage : public QWidget {
   void sScrollBox2MouseWheel(int wheelDelta);
   // "Règle de base pour bien démarrer…": shows the panel of the base rules.
   void sWebLabel35Click();
+  // A tutorial link: hands its page to the user's browser.
+  void openLink(const QLabel* link);
+
+  // The page a link opens; empty for a label that is not a link of the page.
+  QString linkAddress(const QLabel* link) const;
 
   QScrollArea* sScrollBox2 = nullptr;
   QWidget* sPanel68 = nullptr;  // the tutorial links
+  QLabel* sLabel58 = nullptr;   // "Tutoriels"
+  QLabel* sLabel59 = nullptr;   // "Tutoriel (Youtube)"
   QLabel* sWebLabel35 = nullptr;
+  std::vector<QLabel*> links;   // every web label, sWebLabel35 included, in panel order
   QWidget* sPanel9 = nullptr;   // the base rules, hidden until asked for
+  // Installation and getting started.
+  QWidget* sPanel69 = nullptr;
+  QLabel* sLabel60 = nullptr;   // "Installation"
+  QLabel* sLabel61 = nullptr;
+  QLabel* sLabel62 = nullptr;
+  QLabel* sLabel63 = nullptr;
+  QLabel* Label123 = nullptr;   // the heading of the getting-started text
+  QTextEdit* sRichEdit1 = nullptr;  // the getting-started text, read-only
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

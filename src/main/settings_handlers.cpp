@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,7 +67,9 @@ class SettingsEvents : public QObject {
 }  // namespace
 
 void TForm1::buildSettingsTab() {
-  if (auto* lay = qobject_cast<QVBoxLayout*>(information_->layout())) lay->insertWidget(0, settings_);
+  // The settings come first in the page's scroll box, before the links.
+  if (auto* lay = qobject_cast<QVBoxLayout*>(information_->sScrollBox2->widget()->layout()))
+    lay->insertWidget(0, settings_);
 
   SettingsPanel::Calls calls;
   calls.applyZoom = [this] { sTrackBar1Change(); };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QLabel>
@@ -47,7 +48,10 @@ namespace {
 
 plat::ColorCombo* colourBox(QWidget* parent, QGridLayout* grid, int& row, const char* name, const char* caption,
                             plat::TColor start) {
-  grid->addWidget(new QLabel(QString::fromUtf8(caption), parent), row, 0);
+  // The captions wrap rather than widen the narrow page.
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setWordWrap(true);
+  grid->addWidget(label, row, 0);
   auto* box = named(new plat::ColorCombo(parent), name);
   // The box asks room for a short colour name, leaving its caption the rest.
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -80,63 +84,98 @@ constexpr plat::LocalText kDeviationZoomWarning{
 
 SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel31"));
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(4, 4, 4, 4);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  sLabel54 = named(new QLabel(QString::fromUtf8("Paramètres par défaut"), this), "sLabel54");
+  column->addWidget(sLabel54);
+
+  // The project: its default size and sheet, its kind, the straightening.
+  sGroupBox3 = named(new QGroupBox(QStringLiteral("Projet"), this), "sGroupBox3");
+  auto* project = new QGridLayout(sGroupBox3);
+  project->setContentsMargins(4, 4, 4, 4);
   int row = 0;
-
-  grid->addWidget(new QLabel(QStringLiteral("Taille par défaut")), row, 0);
-  sComboBox_taille = sizeCombo(this, "sComboBox_taille");
+  sLabel55 = named(new QLabel(QString::fromUtf8("Taille par défaut"), sGroupBox3), "sLabel55");
+  sComboBox_taille = sizeCombo(sGroupBox3, "sComboBox_taille");
   sComboBox_taille->setCurrentIndex(1);  // "36"
-  grid->addWidget(sComboBox_taille, row++, 1);
-
-  grid->addWidget(new QLabel(QStringLiteral("Pixels / cm")), row, 0);
-  sComboBox_pixel_cm = named(new QComboBox(this), "sComboBox_pixel_cm");
-  for (int v = 60; v <= 90; v += 2) sComboBox_pixel_cm->addItem(QString::number(v));
-  sComboBox_pixel_cm->addItem(QString());
-  sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
-  grid->addWidget(sComboBox_pixel_cm, row++, 1);
-
-  grid->addWidget(new QLabel(QStringLiteral("Format")), row, 0);
-  sComboBox4 = named(new QComboBox(this), "sComboBox4");
+  project->addWidget(sLabel55, row, 0);
+  project->addWidget(sComboBox_taille, row++, 1);
+  sLabel56 = named(new QLabel(QStringLiteral("Format"), sGroupBox3), "sLabel56");
+  sComboBox4 = named(new QComboBox(sGroupBox3), "sComboBox4");
   sComboBox4->addItems({QStringLiteral("Feuille A4"), QStringLiteral("Feuille A3")});
-  grid->addWidget(sComboBox4, row++, 1);
+  project->addWidget(sLabel56, row, 0);
+  project->addWidget(sComboBox4, row++, 1);
+  sLabel154 = named(new QLabel(QStringLiteral("Type de projet"), sGroupBox3), "sLabel154");
+  project->addWidget(sLabel154, row++, 0, 1, 2);
+  RadioButton1 =
+      named(new QRadioButton(QString::fromUtf8("Projet avec accès tracé de base"), sGroupBox3), "RadioButton1");
+  RadioButton2 =
+      named(new QRadioButton(QString::fromUtf8("Projet sans accès tracé de base"), sGroupBox3), "RadioButton2");
+  project->addWidget(RadioButton1, row++, 0, 1, 2);
+  project->addWidget(RadioButton2, row++, 0, 1, 2);
+  column->addWidget(sGroupBox3);
+
+  // The calibration of the drawing.
+  sLabel118 = named(new QLabel(QString::fromUtf8("Calibrage de l'écran"), this), "sLabel118");
+  column->addWidget(sLabel118);
+  {
+    auto* line = new QHBoxLayout;
+    sLabel119 = named(new QLabel(QStringLiteral("Pixels par cm"), this), "sLabel119");
+    sComboBox_pixel_cm = named(new QComboBox(this), "sComboBox_pixel_cm");
+    for (int v = 60; v <= 90; v += 2) sComboBox_pixel_cm->addItem(QString::number(v));
+    sComboBox_pixel_cm->addItem(QString());
+    sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
+    line->addWidget(sLabel119);
+    line->addWidget(sComboBox_pixel_cm);
+    line->addStretch(1);
+    column->addLayout(line);
+  }
 
   // The colours, as the window starts: the traces on the menu highlight,
   // the grid on the highlight, the others as "Paramètre par défaut" sets them
-  // but the two upper bust fills.
+  // but the two upper bust fills; and the widths of the pens.
+  sGroupBox4 = named(new QGroupBox(QStringLiteral("Couleurs et traits"), this), "sGroupBox4");
+  auto* grid = new QGridLayout(sGroupBox4);
+  grid->setContentsMargins(4, 4, 4, 4);
+  row = 0;
+  QWidget* box = sGroupBox4;
   sColorBox_couleur_base =
-      colourBox(this, grid, row, "sColorBox_couleur_base", "Couleur contour tracé de  Base", plat::clMenuHighlight);
-  sComboBox20 = widthCombo(this, grid, row, "sComboBox20");
+      colourBox(box, grid, row, "sColorBox_couleur_base", "Couleur contour tracé de  Base", plat::clMenuHighlight);
+  sComboBox20 = widthCombo(box, grid, row, "sComboBox20");
   sColorBox_couleur_taille =
-      colourBox(this, grid, row, "sColorBox_couleur_taille", "Couleur contour tracé des Tailles", plat::clSkyBlue);
+      colourBox(box, grid, row, "sColorBox_couleur_taille", "Couleur contour tracé des Tailles", plat::clSkyBlue);
   sColorBox_couleur_marge =
-      colourBox(this, grid, row, "sColorBox_couleur_marge", "Couleur contour tracé des Marges", plat::clScrollBar);
+      colourBox(box, grid, row, "sColorBox_couleur_marge", "Couleur contour tracé des Marges", plat::clScrollBar);
   sColorBox_couleur_grille =
-      colourBox(this, grid, row, "sColorBox_couleur_grille", "Couleur de la grille (1, 5, 10 cm)", plat::clHighlight);
+      colourBox(box, grid, row, "sColorBox_couleur_grille", "Couleur de la grille (1, 5, 10 cm)", plat::clHighlight);
   sColorBox_couleur_element =
-      colourBox(this, grid, row, "sColorBox_couleur_element", "Couleur tracé élémént", plat::clMenuHighlight);
-  sColorBox2_buste = colourBox(this, grid, row, "sColorBox2_buste", "Couleur tracé Buste", plat::cl3DDkShadow);
-  sComboBox19 = widthCombo(this, grid, row, "sComboBox19");
-  sColorBox4_bras = colourBox(this, grid, row, "sColorBox4_bras", "Couleur de fond des bras", plat::clInactiveCaption);
-  sColorBox2_corp_aut = colourBox(this, grid, row, "sColorBox2_corp_aut", "Couleur de fond partie haute",
+      colourBox(box, grid, row, "sColorBox_couleur_element", "Couleur tracé élémént", plat::clMenuHighlight);
+  sColorBox2_buste = colourBox(box, grid, row, "sColorBox2_buste", "Couleur tracé Buste", plat::cl3DDkShadow);
+  sComboBox19 = widthCombo(box, grid, row, "sComboBox19");
+  sColorBox4_bras = colourBox(box, grid, row, "sColorBox4_bras", "Couleur de fond des bras", plat::clInactiveCaption);
+  sColorBox2_corp_aut = colourBox(box, grid, row, "sColorBox2_corp_aut", "Couleur de fond partie haute",
                                   plat::clGradientActiveCaption);
   sColorBox3_corp_bas =
-      colourBox(this, grid, row, "sColorBox3_corp_bas", "Couleur de fond partie basse", plat::clSkyBlue);
+      colourBox(box, grid, row, "sColorBox3_corp_bas", "Couleur de fond partie basse", plat::clSkyBlue);
+  column->addWidget(sGroupBox4);
 
+  // The sizes, the joining after a change, the browser's filter.
+  sGroupBox5 = named(new QGroupBox(QStringLiteral("Options"), this), "sGroupBox5");
+  auto* options = new QGridLayout(sGroupBox5);
+  options->setContentsMargins(4, 4, 4, 4);
+  row = 0;
   // "Zoom écart de taille": the share of the differences a created size gets.
-  grid->addWidget(new QLabel(QStringLiteral("Zoom écart de taille")), row, 0);
-  sComboBox18 = named(new QComboBox(this), "sComboBox18");
+  sLabel57 = named(new QLabel(QString::fromUtf8("Zoom écart de taille"), sGroupBox5), "sLabel57");
+  sComboBox18 = named(new QComboBox(sGroupBox5), "sComboBox18");
   sComboBox18->addItems({QStringLiteral("1"), QStringLiteral("0.5"), QString()});
   sComboBox18->setCurrentIndex(0);
-  grid->addWidget(sComboBox18, row++, 1);
-
-  sCheckBox25 = named(new QCheckBox(QStringLiteral("Correction liaison"), this), "sCheckBox25");
+  options->addWidget(sLabel57, row, 0);
+  options->addWidget(sComboBox18, row++, 1);
+  sCheckBox25 = named(new QCheckBox(QStringLiteral("Correction liaison"), sGroupBox5), "sCheckBox25");
   sCheckBox25->setToolTip(QStringLiteral("Correction des liaisons après moulage"));
   sCheckBox25->setChecked(true);
-  grid->addWidget(sCheckBox25, row++, 0, 1, 2);
-
-  grid->addWidget(new QLabel(QStringLiteral("Type de tracé")), row, 0);
-  sComboBox17_filtre = named(new QComboBox(this), "sComboBox17_filtre");
+  options->addWidget(sCheckBox25, row++, 0, 1, 2);
+  sLabel64 = named(new QLabel(QString::fromUtf8("Type de tracé"), sGroupBox5), "sLabel64");
+  sComboBox17_filtre = named(new QComboBox(sGroupBox5), "sComboBox17_filtre");
   sComboBox17_filtre->addItems({QStringLiteral("Chemisier cintré"), QStringLiteral("Robe courte"),
                                 QStringLiteral("Jupe courte"), QStringLiteral("Manteau court"),
                                 QStringLiteral("Pantalon long"), QStringLiteral("T-shirts cintré"),
@@ -147,10 +186,12 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   // Sized for a short type name; the list shows the whole names.
   sComboBox17_filtre->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   sComboBox17_filtre->setMinimumContentsLength(10);
-  grid->addWidget(sComboBox17_filtre, row++, 1);
+  options->addWidget(sLabel64, row, 0);
+  options->addWidget(sComboBox17_filtre, row++, 1);
+  column->addWidget(sGroupBox5);
 
   parametre = named(new QPushButton(QStringLiteral("Paramètre par défaut"), this), "parametre");
-  grid->addWidget(parametre, row++, 0, 1, 2);
+  column->addWidget(parametre);
 
   plat::onClick(parametre, [this] { parametreClick(); });
   for (plat::ColorCombo* box : {sColorBox_couleur_base, sColorBox_couleur_element})
@@ -228,23 +269,18 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   sComboBox17_filtre = settings_->sComboBox17_filtre;
   sColorBox2_buste = settings_->sColorBox2_buste;
 
+  RadioButton1 = settings_->RadioButton1;
+  RadioButton2 = settings_->RadioButton2;
+
+  // The straightening of nearly horizontal and vertical lines sits on the
+  // drawing tab.
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(4, 4, 4, 4);
   int row = 0;
-
   sCheckBox9 = named(new QCheckBox(QStringLiteral("Correction horizontale et verticale +/- 20 Pixels"), page),
                      "sCheckBox9");
   sCheckBox9->setChecked(true);  // straightening is on until the settings say otherwise
   grid->addWidget(sCheckBox9, row++, 0, 1, 2);
-
-  // Each group of radio buttons sits in a box of its own.
-  auto* baseGroup = named(new QWidget(page), "GroupBox_base");
-  auto* baseLay = new QVBoxLayout(baseGroup);
-  RadioButton1 = named(new QRadioButton(QStringLiteral("Projet avec accès tracé de base"), baseGroup), "RadioButton1");
-  RadioButton2 = named(new QRadioButton(QStringLiteral("Projet sans accès tracé de base"), baseGroup), "RadioButton2");
-  baseLay->addWidget(RadioButton1);
-  baseLay->addWidget(RadioButton2);
-  grid->addWidget(baseGroup, row++, 0, 1, 2);
 
   grid->setRowStretch(row, 1);
 }

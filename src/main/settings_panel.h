@@ -14,7 +14,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace plat {
 class ColorCombo;
@@ -72,6 +75,21 @@ class SettingsPanel : public QWidget {
   QCheckBox* sCheckBox25 = nullptr;  // "Correction liaison"
   QComboBox* sComboBox17_filtre = nullptr;
   QPushButton* parametre = nullptr;  // "Paramètre par défaut"
+  // The project's kind: with or without the base patterns.
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  // The heading, the groups and the captions.
+  QLabel* sLabel54 = nullptr;
+  QGroupBox* sGroupBox3 = nullptr;  // the project
+  QLabel* sLabel55 = nullptr;       // sComboBox_taille
+  QLabel* sLabel56 = nullptr;       // sComboBox4
+  QLabel* sLabel154 = nullptr;      // the project's kind
+  QLabel* sLabel118 = nullptr;      // the calibration
+  QLabel* sLabel119 = nullptr;      // sComboBox_pixel_cm
+  QGroupBox* sGroupBox4 = nullptr;  // the colours and pens
+  QGroupBox* sGroupBox5 = nullptr;  // the options
+  QLabel* sLabel57 = nullptr;       // sComboBox18
+  QLabel* sLabel64 = nullptr;       // sComboBox17_filtre
 
  private:
   Calls calls_;

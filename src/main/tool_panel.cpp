@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cstring>
 #include <utility>
 
 #include "main/form1.h"
@@ -35,7 +36,8 @@ struct ToolButtonDef {
   Handler handler;      // null: the command comes with another panel
 };
 
-// In panel order: drawing, points, line edits, display, view, save and undo.
+// In panel order: drawing, points, line edits, display, history and saves,
+// the base patterns.
 const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton15", "Point", "Dessiner point par point le tracé du talven", &TForm1::sSpeedButton15Click},
     {"sSpeedButton56_continu", "Suite", "Dessiner droite après droite (double clic pour finir)",
@@ -54,7 +56,6 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton110", "Sélect", "Sélection de droites pour déplassement ou suppression", &TForm1::sSpeedButton110Click},
     {"sSpeedButton111", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton111Click},
     {"sSpeedButton24_dep", "Dépl.", "Déplacement des droites sélectionnées", &TForm1::sSpeedButton24_depClick},
-    {"sSpeedButton45", "Page", "repositionner le dessin dans la page", &TForm1::sSpeedButton45Click},
     {"sSpeedButton23", "Masquer", "Faire disparire ou afficher la droite sélectionnée", &TForm1::sSpeedButton23Click},
     {"sSpeedButton22", "Coupe", "Couper une droite à un point particulier", &TForm1::sSpeedButton22Click},
     {"sSpeedButton28", "Courbe", "Dessiner ou modifier une courbe sur la ligne droite sélectionnée",
@@ -88,26 +89,38 @@ const ToolButtonDef kToolButtons[] = {
      &TForm1::sSpeedButton109_desimplementeClick},
     {"sSpeedButton108_implement", "Étape>", "Suppression complète du tracé en cours (page vide)  ",
      &TForm1::sSpeedButton108_implementClick},
-    {"sSpeedButton21", "Zoom", "Zoom ajusté à la fenêtre ou taille réelle", &TForm1::sSpeedButton21Click},
-    {"sSpeedButton44", "Recadrer", "Recadrer au contour du  tracer ", &TForm1::sSpeedButton44Click},
     {"sSpeedButton26", "Effacer", "Suppression de la dernière modification", &TForm1::sSpeedButton26Click},
     {"sSpeedButton29", "Vider", "Suppression complète du tracé en cours (page vide)", &TForm1::sSpeedButton29Click},
     {"sSpeedButton31_restituer", "Restit.", "Restitution de la dernière modification", nullptr},
     {"sSpeedButton32", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
     {"sSpeedButton78", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
     {"sSpeedButton87", "Sauve", "Sauvegarde complet du tracé en cours", &TForm1::sSpeedButton32Click},
-    // The dressing bust and the base patterns of its sides.
-    {"sSpeedButtonBust", "Buste", "Sélection d'un buste de face de derrière ou de profile", &TForm1::sSpeedButtonBustClick},
+    {"sSpeedButton33", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+    {"sSpeedButton77", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+    {"sSpeedButton86", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+    // The base patterns of the dressing bust's sides.
     {"sSpeedButton82_cpoie_buste", "Devant", "Création du talven de base du buste de face",
      &TForm1::sSpeedButton82_cpoie_busteClick},
-    {"sSpeedButton93", "Base", "Accès au tracé de base", &TForm1::sSpeedButton82_cpoie_busteClick},
     {"sSpeedButton84_copie_bust_derriere", "Dos", "Création du talven de base du buste de Derrière partie haute",
      &TForm1::sSpeedButton84_copie_bust_derriereClick},
     {"sSpeedButton84_profil", "Manche", "Création du bras de base du talven du bras sur  buste de profil",
      &TForm1::sSpeedButton84_profilClick},
-    {"sSpeedButton33", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
-    {"sSpeedButton77", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
-    {"sSpeedButton86", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
+};
+
+// The headings of the panel's groups, each over the first button of its
+// group; a group starts on a row of its own.
+struct ToolGroup {
+  const char* firstButton;
+  const char* heading;
+  const char* caption;
+};
+const ToolGroup kToolGroups[] = {
+    {"sSpeedButton15", "sLabel1", "Dessin"},
+    {"sSpeedButton40", "sLabel2", "Points"},
+    {"sSpeedButton110", "sLabel121", "Droites et courbes"},
+    {"sSpeedButton34", "sLabel120", "Affichage"},
+    {"sSpeedButton24", "sLabel137", "Sauvegarde"},
+    {"sSpeedButton82_cpoie_buste", "sLabel3", "Talven de base"},
 };
 
 // Bust measure edits read by the full save. The bust panel that owns them
@@ -153,14 +166,24 @@ void TForm1::buildToolPanel() {
   grid->setContentsMargins(1, 1, 1, 1);
   grid->setSpacing(1);
   constexpr int columns = 4;
-  int i = 0;
+  int row = 0, column = 0;
   for (const ToolButtonDef& def : kToolButtons) {
+    for (const ToolGroup& group : kToolGroups) {
+      if (std::strcmp(group.firstButton, def.name) != 0) continue;
+      if (column > 0) ++row;
+      grid->addWidget(named(new QLabel(QString::fromUtf8(group.caption), toolPanelHost), group.heading), row++, 0, 1,
+                      columns);
+      column = 0;
+    }
     auto* button = named(new QToolButton(toolPanelHost), def.name);
     button->setText(QString::fromUtf8(def.caption));
     button->setToolTip(QString::fromUtf8(def.hint));
     button->setFixedSize(48, 24);
-    grid->addWidget(button, i / columns, i % columns);
-    ++i;
+    grid->addWidget(button, row, column);
+    if (++column == columns) {
+      column = 0;
+      ++row;
+    }
     if (def.handler) {
       const Handler h = def.handler;
       plat::onClick(button, [this, h] { (this->*h)(); });

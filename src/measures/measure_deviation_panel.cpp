@@ -36,7 +36,7 @@ MeasureDeviationPanel::MeasureDeviationPanel(const TableCreationPanel& families,
       plat::namedButton(this, "sSpeedButton580001", "Appliquer cet écart sur toutes les tailles", false);
   sSpeedButton580001->setText(QStringLiteral("Appliquer cet écart sur toutes les tailles"));
   sSpeedButton580001->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  baseLabel = new QLabel(QStringLiteral("Ecart de la base->"), this);
+  sLabel14 = plat::named(new QLabel(QStringLiteral("Ecart de la base->"), this), "sLabel14");
   sComboBox15_ecart = list(this, "sComboBox15_ecart", DeviationEntries(), AllSizesDeviationStartItem);
   sCheckBox12 = plat::named(new QCheckBox(QStringLiteral("Pour la taille>"), this), "sCheckBox12");
   sCheckBox12->setEnabled(false);
@@ -49,7 +49,7 @@ MeasureDeviationPanel::MeasureDeviationPanel(const TableCreationPanel& families,
   SpeedButton3000->setText(QStringLiteral("MAJ"));
   sSpeedButton580001->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   grid->addWidget(sSpeedButton580001, 0, 0, 1, 5);
-  grid->addWidget(baseLabel, 1, 0, 1, 2);
+  grid->addWidget(sLabel14, 1, 0, 1, 2);
   grid->addWidget(sComboBox15_ecart, 1, 2);
   grid->addWidget(sCheckBox12, 2, 0);
   grid->addWidget(sComboBox9, 2, 1);

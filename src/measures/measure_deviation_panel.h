@@ -32,7 +32,7 @@ class MeasureDeviationPanel : public QWidget {
   void setSaveTable(std::function<void()> fn) { saveTable_ = std::move(fn); }
 
   QToolButton* sSpeedButton580001 = nullptr;  // one deviation on all sizes
-  QLabel* baseLabel = nullptr;                // "Ecart de la base->"
+  QLabel* sLabel14 = nullptr;                 // "Ecart de la base->"
   QComboBox* sComboBox15_ecart = nullptr;     // its deviation
   QCheckBox* sCheckBox12 = nullptr;           // "Pour la taille>"
   QComboBox* sComboBox9 = nullptr;            // the target size

@@ -66,10 +66,13 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   sComboBox5->setEditable(true);
   sComboBox5->setEditText(QStringLiteral("Non renseigné"));
   sComboBox5->setEnabled(false);
-  sComboBox5->setGeometry(60, 42, 220, 22);
+  sComboBox5->setGeometry(60, 42, 160, 22);
   sComboBox5->hide();
   Label117 = label(this, "Label117", "");
-  Label117->setGeometry(60, 44, 220, 20);
+  Label117->setGeometry(60, 44, 160, 20);
+  // The caption of the line browser beside it.
+  Label108 = label(this, "Label108", "Droite :");
+  Label108->setGeometry(226, 44, 60, 20);
   sUpDown2 = plat::named(new plat::UpDown(this), "sUpDown2");
   sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
   sUpDown2->setRange(0, PlanLines + 1);

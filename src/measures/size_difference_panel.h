@@ -63,6 +63,7 @@ class SizeDifferencePanel : public QWidget {
 
   QLabel* sLabel32 = nullptr;
   QLabel* Label105 = nullptr;
+  QLabel* Label108 = nullptr;  // "Droite :", the caption of the line browser
   QComboBox* sComboBox5 = nullptr;
   QLabel* Label117 = nullptr;  // the name of the line browsed, in fuchsia
   QLabel* Label99 = nullptr;

@@ -104,11 +104,13 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
                                         false);
   sSpeedButton06800 = plat::namedButton(this, "sSpeedButton06800", "Ajouter une Marges sur la taille en cours", false);
   sSpeedButton46002 = plat::namedButton(this, "sSpeedButton46002", "Retrait de la marge de la pièce de talven", false);
+  sSpeedButton27 =
+      plat::namedButton(this, "sSpeedButton27", "Sauvegarde complet des plans de coupe et des tailles déjà créées", true);
   // Short captions stand for the design's pictures.
   const std::pair<QToolButton*, const char*> captions[] = {
       {SpeedButton2, "Voir"},       {SpeedButton25220, "MAJ"}, {sSpeedButton652, "Suppr."},
       {sSpeedButton0582, "Suppr. taille"},  {sSpeedButton04620, "Écarts"}, {sSpeedButton06800, "Marge"},
-      {sSpeedButton46002, "Retrait"}};
+      {sSpeedButton46002, "Retrait"}, {sSpeedButton27, "Sauve"}};
   for (const auto& [b, caption] : captions) {
     b->setText(QString::fromUtf8(caption));
     tools->addWidget(b);

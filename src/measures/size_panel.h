@@ -69,6 +69,8 @@ class SizePanel : public QWidget {
   QToolButton* sSpeedButton700 = nullptr;  // back to the base-size piece
   QToolButton* sSpeedButton652 = nullptr;  // delete the selected size
   QToolButton* sSpeedButton0582 = nullptr;  // delete the selected size
+  // The complete save of the plans and sizes (the window binds it).
+  QToolButton* sSpeedButton27 = nullptr;
   QToolButton* SpeedButton2 = nullptr;     // show or hide the created sizes
   QToolButton* SpeedButton25220 = nullptr; // redraw the checked sizes
   QToolButton* sSpeedButton04620 = nullptr;  // deviation editor

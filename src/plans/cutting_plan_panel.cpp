@@ -54,6 +54,21 @@ CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
   store->addStretch(1);
   col->addLayout(store);
 
+  // The history of the plans: the heading, placed by hand in its strip so
+  // that the languages can set its left position, and the complete save of
+  // the plans and their sizes.
+  auto* history = new QWidget(this);
+  history->setFixedHeight(18);
+  sLabel128 = Caption(history, "sLabel128", "Historique plan de coupe");
+  sLabel128->move(60, 1);
+  col->addWidget(history);
+  auto* saves = new QHBoxLayout;
+  sSpeedButton058 = plat::namedButton(this, "sSpeedButton058", "Sauve",
+                                      "Sauvegarde complet des plans de coupe et des tailles déjà créées", true);
+  saves->addWidget(sSpeedButton058);
+  saves->addStretch(1);
+  col->addLayout(saves);
+
   auto* page = new QHBoxLayout;
   sSpeedButton47 = plat::namedButton(this, "sSpeedButton47", "Affichage du talven complet avant isolation", true);
   SpeedButton21_raff = plat::namedButton(
@@ -61,7 +76,11 @@ CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton27_dimension = plat::namedButton(
       this, "sSpeedButton27_dimension",
       "Affichage de toutes les longueurs du plan de coupe en cours de visualisation", true);
-  for (QWidget* w : {sSpeedButton47, SpeedButton21_raff, sSpeedButton27_dimension}) page->addWidget(w);
+  // Naming the lines of the plan, once a plan is chosen.
+  sSpeedButton460010 = plat::namedButton(this, "sSpeedButton460010", "Nommer",
+                                         "Parcourrir et Nommer une ou plusieurs mesures du tracé", false);
+  for (QWidget* w : {sSpeedButton47, SpeedButton21_raff, sSpeedButton27_dimension, sSpeedButton460010})
+    page->addWidget(w);
   page->addStretch(1);
   col->addLayout(page);
 

@@ -33,6 +33,11 @@ class CuttingPlanPanel : public QWidget {
   QPushButton* sButton5_ajouter = nullptr;  // "M"
   QPushButton* sButton5_new = nullptr;      // "NEW"
   QToolButton* sSpeedButton31_supprimer = nullptr;
+  // Opens the line panel to name the lines of the chosen plan.
+  QToolButton* sSpeedButton460010 = nullptr;
+  // "Historique plan de coupe" and the complete save of the plans and sizes.
+  QLabel* sLabel128 = nullptr;
+  QToolButton* sSpeedButton058 = nullptr;
   // The page preparation, also after the measurement file changed.
   QToolButton* sSpeedButton47 = nullptr;      // "Affichage du talven complet avant isolation"
   QToolButton* SpeedButton21_raff = nullptr;

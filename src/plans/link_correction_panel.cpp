@@ -1,5 +1,6 @@
 #include "plans/link_correction_panel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,6 +88,10 @@ LinkCorrectionPanel::LinkCorrectionPanel(QWidget* parent) : QWidget(parent) {
   sCheckBox17_avec = plat::named(new QRadioButton(QStringLiteral("Avec liaison"), this), "sCheckBox17_avec");
   sCheckBox18_sans = plat::named(new QRadioButton(QStringLiteral("Sans liaison"), this), "sCheckBox18_sans");
   sCheckBox17_avec->setChecked(true);
+  // One choice of its own, apart from the radios of the two group boxes.
+  auto* link = new QButtonGroup(this);
+  link->addButton(sCheckBox17_avec);
+  link->addButton(sCheckBox18_sans);
   col->addWidget(sCheckBox17_avec);
   col->addWidget(sCheckBox18_sans);
   sRadioButton31_inversion =

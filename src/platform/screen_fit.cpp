@@ -64,7 +64,10 @@ QScrollArea* fitToScreen(QWidget* window, QSize available) {
   if (auto* main = qobject_cast<QMainWindow*>(window)) {
     QWidget* central = main->centralWidget();
     if (!central) return nullptr;
-    const QSize centralDesign = designSize(central);
+    // At the window's design size the central widget takes the window's
+    // whole width (a status bar or a menu may ask more than the central
+    // widget does): the scrolled content keeps that width.
+    const QSize centralDesign = designSize(central).expandedTo(QSize(design.width(), 0));
     main->takeCentralWidget();
     area = newFitArea(main);
     central->setMinimumSize(centralDesign);

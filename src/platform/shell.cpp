@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -105,15 +104,6 @@ bool openFolder(const QString& path) {
   const QFileInfo info(path);
   if (!info.isDir()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-}
-
-bool moveToTrash(const QString& path) {
-  if (path.isEmpty() || !QFileInfo::exists(path)) return false;
-  if (QFile::moveToTrash(path)) return true;
-  // A fresh account may not have the data folder the desktop trash lives in.
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (data.isEmpty() || QFileInfo(data).isDir() || !QDir().mkpath(data)) return false;
-  return QFile::moveToTrash(path);
 }
 
 QString userName() {

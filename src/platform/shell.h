@@ -22,8 +22,6 @@ QString findProgram(const QString& program, const QStringList& searchFolders = Q
 // browser, mail program or file viewer); any other scheme is refused.
 bool openUrl(const QString& url);
 bool openFolder(const QString& path);
-// Moves a file or folder to the desktop's trash.
-bool moveToTrash(const QString& path);
 // The logged-on user's name.
 QString userName();
 

@@ -19,7 +19,8 @@ PlanPrintBar::PlanPrintBar(QWidget* parent) : QWidget(parent) {
   row->addWidget(sSpeedButton20);
   row->addWidget(sSpeedButton60);
   row->addWidget(sLabel20);
-  row->addWidget(new QLabel(QStringLiteral("feuilles sélectionnées"), this));
+  sLabel4 = named(new QLabel(QStringLiteral("feuilles sélectionnées"), this), "sLabel4");
+  row->addWidget(sLabel4);
   row->addStretch(1);
 }
 

@@ -18,6 +18,7 @@ class PlanPrintBar : public QWidget {
   QToolButton* sSpeedButton20 = nullptr;  // "Paramètre": the print-format dialog
   QToolButton* sSpeedButton60 = nullptr;  // prints the cutting-plan view at once
   QLabel* sLabel20 = nullptr;             // the number of sheets chosen
+  QLabel* sLabel4 = nullptr;              // "feuilles sélectionnées"
 };
 
 }  // namespace talven

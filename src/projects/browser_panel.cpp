@@ -52,14 +52,14 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   // the panel's left edge.
   sSpeedButton14 = named(new QToolButton(this), "sSpeedButton14");
   sSpeedButton14->setFixedWidth(8);
+  // The switch between the user's projects and the models; the window
+  // shows it as the bank choice of its top bar.
   sRadioButton10 = named(new QRadioButton(QStringLiteral("Talven  personnel"), this), "sRadioButton10");
   sRadioButton11 = named(new QRadioButton(QStringLiteral("Modèle"), this), "sRadioButton11");
   sRadioButton10->setChecked(true);
-  grid->addWidget(sRadioButton10, 0, 1);
-  grid->addWidget(sRadioButton11, 0, 2);
   CheckBox4 = named(new QCheckBox(QStringLiteral("Mannequin"), this), "CheckBox4");
   CheckBox4->setToolTip(QStringLiteral("Rappel du projet avec son mannequin"));
-  grid->addWidget(CheckBox4, 0, 3);
+  grid->addWidget(CheckBox4, 0, 1, 1, 3);
   SpeedButton400 = named(new QToolButton(this), "SpeedButton400");
   SpeedButton300 = named(new QToolButton(this), "SpeedButton300");
   SpeedButton200 = named(new QToolButton(this), "SpeedButton200");
@@ -70,6 +70,8 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
   for (QToolButton* b : {SpeedButton400, SpeedButton300, SpeedButton200}) b->setFixedSize(24, 22);
   for (QRadioButton* r : {sRadioButton10, sRadioButton11}) r->setMinimumWidth(r->sizeHint().width());
   auto* pageRow = new QHBoxLayout;
+  sLabel147 = named(new QLabel(QStringLiteral("Aperçu"), this), "sLabel147");
+  pageRow->addWidget(sLabel147);
   pageRow->addWidget(SpeedButton400);
   pageRow->addWidget(SpeedButton300);
   pageRow->addWidget(SpeedButton200);

@@ -62,6 +62,7 @@ class BrowserPanel : public QWidget {
   QRadioButton* sRadioButton10 = nullptr;  // "Talven  personnel"
   QRadioButton* sRadioButton11 = nullptr;  // "Modèle"
   QCheckBox* CheckBox4 = nullptr;          // "Mannequin": recall with the mannequin
+  QLabel* sLabel147 = nullptr;             // "Aperçu", before the page buttons
   QToolButton* SpeedButton400 = nullptr;   // men's page
   QToolButton* SpeedButton300 = nullptr;   // women's page
   QToolButton* SpeedButton200 = nullptr;   // children's page

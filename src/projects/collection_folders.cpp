@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "platform/shell.h"
+#include "platform/trash.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -182,9 +184,23 @@ CollectionTrashResult TrashCollectionFolder(const QString& yearFolder, const QSt
   if (!info.isDir() || info.isSymLink()) return result;
   const QStringList entries =
       QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& entry : entries)
-    if (!plat::moveToTrash(join(folder, entry))) result.kept << entry;
-  if (result.kept.isEmpty()) result.folderRemoved = QDir(yearFolder).rmdir(name);
+  // All or nothing: the first entry the trash refuses brings every one
+  // already trashed back, and the collection stays whole.
+  std::vector<std::pair<QString, plat::TrashedEntry>> trashed;
+  for (const QString& entry : entries) {
+    plat::TrashedEntry where;
+    if (!plat::moveToTrash(join(folder, entry), &where)) {
+      result.kept << entry;
+      break;
+    }
+    trashed.emplace_back(entry, where);
+  }
+  if (result.kept.isEmpty()) {
+    result.folderRemoved = QDir(yearFolder).rmdir(name);
+    if (result.folderRemoved) return result;
+  }
+  for (auto it = trashed.rbegin(); it != trashed.rend(); ++it)
+    if (!plat::restoreFromTrash(it->second)) result.leftInTrash << it->first;
   return result;
 }
 

@@ -54,11 +54,13 @@ int RemoveFolderTree(const QString& path, const QStringList& keep = {});
 
 struct CollectionTrashResult {
   bool folderRemoved = false;
-  QStringList kept;  // entries that could not be trashed
+  QStringList kept;         // the entry the trash refused
+  QStringList leftInTrash;  // trashed entries that could not be put back
 };
 // Moves every entry of the collection `name` of `yearFolder` to the desktop
-// trash, one by one, then removes the emptied folder. An entry that cannot
-// be trashed is kept (and so is the folder).
+// trash, one by one, then removes the emptied folder. When an entry cannot
+// be trashed, or the folder cannot be removed, every entry already trashed
+// is put back: the collection stays as it was.
 CollectionTrashResult TrashCollectionFolder(const QString& yearFolder, const QString& name);
 
 // Deletes the project file `file` of `folder` and its companions: P.dec,

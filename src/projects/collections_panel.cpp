@@ -86,6 +86,13 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   Edit14 = named(new QLineEdit(this), "Edit14");
   Edit14->hide();
 
+  // The heading of the list, placed by hand in its strip so that the
+  // languages can set its left position.
+  auto* heading = new QWidget(this);
+  heading->setFixedHeight(18);
+  Label30 = named(new QLabel(QStringLiteral("Classeurs"), heading), "Label30");
+  Label30->move(50, 1);
+  grid->addWidget(heading, row++, 0, 1, 2);
   ListBox3 = named(new QListWidget(this), "ListBox3");
   ListBox3->setItemDelegate(new CollectionItemDrawing(this));
   ListBox3->setUniformItemSizes(true);
@@ -107,7 +114,10 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   Label54 = named(new QLabel(this), "Label54");
   Label74 = named(new QLabel(this), "Label74");
   Label76 = named(new QLabel(this), "Label76");
-  grid->addWidget(Label54, row++, 0, 1, 2);
+  // The chosen collection after its caption.
+  Label73 = named(new QLabel(QStringLiteral("Classeur ->"), this), "Label73");
+  grid->addWidget(Label73, row, 0);
+  grid->addWidget(Label54, row++, 1);
   grid->addWidget(Label74, row++, 0, 1, 2);
   grid->addWidget(Label76, row++, 0, 1, 2);
 

@@ -51,6 +51,8 @@ class CollectionsPanel : public QWidget {
   QLineEdit* Edit1 = nullptr;       // the chosen collection's folder (hidden)
   QToolButton* SpeedButton9 = nullptr;   // rename
   QToolButton* SpeedButton10 = nullptr;  // delete
+  QLabel* Label30 = nullptr;  // "Classeurs", over the list
+  QLabel* Label73 = nullptr;  // "Classeur ->", before Label54
   QLabel* Label54 = nullptr;
   QLabel* Label74 = nullptr;
   QLabel* Label76 = nullptr;

@@ -1,5 +1,6 @@
 #include "projects/new_project_panel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,16 +33,23 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   RadioButton3 = named(new QRadioButton(QStringLiteral("Nouveau talven"), this), "RadioButton3");
   RadioButton4 = named(new QRadioButton(QStringLiteral("Nouveau modèle de talven"), this), "RadioButton4");
   RadioButton3->setChecked(true);
+  // The kind is one choice of its own: the format radio of GroupBox1 below
+  // is no part of it.
+  auto* kind = new QButtonGroup(this);
+  kind->addButton(RadioButton3);
+  kind->addButton(RadioButton4);
   grid->addWidget(RadioButton3, row, 0);
   grid->addWidget(RadioButton4, row++, 1);
 
-  grid->addWidget(new QLabel(QStringLiteral("Mannequin"), this), row, 0);
+  sLabel42 = named(new QLabel(QStringLiteral("Mannequin"), this), "sLabel42");
+  grid->addWidget(sLabel42, row, 0);
   ComboBox3 = named(new QComboBox(this), "ComboBox3");
   ComboBox3->addItems({QStringLiteral("Homme"), QStringLiteral("Femme"), QStringLiteral("Enfant")});
   ComboBox3->setCurrentIndex(1);
   grid->addWidget(ComboBox3, row++, 1);
 
-  grid->addWidget(new QLabel(QStringLiteral("Taille de base"), this), row, 0);
+  Label6 = named(new QLabel(QStringLiteral("Taille de base"), this), "Label6");
+  grid->addWidget(Label6, row, 0);
   sComboBox2 = named(new QComboBox(this), "sComboBox2");
   for (int size = 34; size <= 52; size += 2) sComboBox2->addItem(QString::number(size));
   sComboBox2->setCurrentIndex(3);  // "40"
@@ -85,15 +93,20 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   grid->addLayout(buttons, row++, 0, 1, 2);
 
   // The project kind and the canvas size in centimetres.
-  grid->addWidget(new QLabel(QStringLiteral("Type :"), this), row, 0);
+  Label41 = named(new QLabel(QStringLiteral("Type :"), this), "Label41");
+  grid->addWidget(Label41, row, 0);
   Label25 = named(new QLabel(QStringLiteral("Talven"), this), "Label25");
   grid->addWidget(Label25, row++, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Format (cm) :"), this), row, 0);
+  Label2 = named(new QLabel(QStringLiteral("Format (cm) :"), this), "Label2");
+  grid->addWidget(Label2, row, 0);
   auto* sizeRow = new QHBoxLayout;
+  Label13 = named(new QLabel(QStringLiteral("Largeur :"), this), "Label13");
   Label4 = named(new QLabel(this), "Label4");
+  Label130 = named(new QLabel(QStringLiteral("Hauteur :"), this), "Label130");
   Label5 = named(new QLabel(this), "Label5");
+  sizeRow->addWidget(Label13);
   sizeRow->addWidget(Label4);
-  sizeRow->addWidget(new QLabel(QStringLiteral("x"), this));
+  sizeRow->addWidget(Label130);
   sizeRow->addWidget(Label5);
   sizeRow->addStretch(1);
   grid->addLayout(sizeRow, row++, 1);

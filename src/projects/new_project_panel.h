@@ -64,9 +64,15 @@ class NewProjectPanel : public QWidget {
   QPushButton* SpeedButton23 = nullptr;    // "Créer"
   QPushButton* SpeedButton1370 = nullptr;  // "Modifier"
   QPushButton* SpeedButton13 = nullptr;    // "Annuler"
-  QLabel* Label25 = nullptr;  // project kind
-  QLabel* Label4 = nullptr;   // canvas width in cm
-  QLabel* Label5 = nullptr;   // canvas height in cm
+  QLabel* sLabel42 = nullptr;  // caption of ComboBox3
+  QLabel* Label6 = nullptr;    // caption of sComboBox2
+  QLabel* Label41 = nullptr;   // "Type :"
+  QLabel* Label25 = nullptr;   // project kind
+  QLabel* Label2 = nullptr;    // "Format (cm) :"
+  QLabel* Label13 = nullptr;   // "Largeur :"
+  QLabel* Label4 = nullptr;    // canvas width in cm
+  QLabel* Label130 = nullptr;  // "Hauteur :"
+  QLabel* Label5 = nullptr;    // canvas height in cm
   QLabel* Label225 = nullptr;
 
  protected:

@@ -113,9 +113,12 @@ RestoreResult RestoreProjectBackup(const QString& backupName) {
   plat::setCurrentFolder(SavedCurrentFolder);
   RestoreProjectPending = 0;
 
-  // The backup becomes the project's ".dec" of the project folder.
-  replaceWithCopy(folder + QLatin1Char('/') + backupName,
-                  folder + QLatin1Char('/') + BareFileName(CutPlanArchiveName(ProjectPathBeforeRestore)));
+  // A file of the backup's name in the current folder becomes, in that same
+  // folder, the project's ".dec"; nothing is written anywhere else.
+  const QString here = plat::currentFolder();
+  if (QFileInfo(here + QLatin1Char('/') + backupName).isFile())
+    replaceWithCopy(here + QLatin1Char('/') + backupName,
+                    here + QLatin1Char('/') + BareFileName(CutPlanArchiveName(ProjectPathBeforeRestore)));
 
   ProjectFileName = ProjectPathBeforeRestore;
   c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));

@@ -29,8 +29,9 @@ enum class RestoreResult { NotAsked, Declined, Restored };
 // Restores the backup `backupName` of the project folder as the open
 // project: asks (title "Date: " + name), archives pending cutting plans
 // under the project's own name, opens the backup through the project
-// browser's recall, copies it over P4 + ".dec" of the project folder (a
-// failed copy leaves that file as it was), and gives the project back its
+// browser's recall; when the current folder holds a file of the backup's
+// name, copies that file over P4 + ".dec" of the current folder (a failed
+// copy leaves that file as it was); and gives the project back its
 // own name, marked modified so that closing asks to save the restored data.
 // With no project open, or a name that is not a backup of the project
 // folder, nothing changes.

@@ -26,6 +26,10 @@ QString HelpTopicAddress(int topic) {
   }
 }
 
+QString TutorialAddress(const QString& page) {
+  return plat::helpSiteAddress(QStringLiteral("talven/tutoriels/") + page + QStringLiteral(".htm"));
+}
+
 QString MakerHomeAddress() { return plat::makerSiteAddress(); }
 
 QString DemoVideosAddress() { return plat::makerSiteAddress() + QStringLiteral("videos.htm"); }

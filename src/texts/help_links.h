@@ -19,6 +19,8 @@ QString HelpTopicAddress(int topic);
 QString HelpIndexAddress();
 // The drawing tool's help page at `anchor` ("#isolation", "#mesureP").
 QString DrawingToolHelpAddress(const QString& anchor);
+// The online tutorial `page` ("moulage", "plan_de_coupe").
+QString TutorialAddress(const QString& page);
 // The maker's home page and page of demonstration videos.
 QString MakerHomeAddress();
 QString DemoVideosAddress();

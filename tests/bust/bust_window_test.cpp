@@ -118,6 +118,30 @@ TEST_F(BustWindow, ThePanelIsBuiltHiddenWithItsDesignControls) {
   EXPECT_FALSE(b.tour_hanche111->isEnabled());
 }
 
+TEST_F(BustWindow, TheProfilePanelStaysHiddenAndFollowsTheBustArm) {
+  auto* profile = form->controls().get<QWidget>("sPanel44");
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->isHidden());
+  EXPECT_EQ(profile, form->baseMeasures().sPanel44);
+  auto* arm = form->controls().get<QLineEdit>("tour_bras11");
+  auto* armLength = form->controls().get<QLineEdit>("longueur_bras11");
+  ASSERT_NE(arm, nullptr);
+  ASSERT_NE(armLength, nullptr);
+  EXPECT_TRUE(profile->isAncestorOf(arm));
+  EXPECT_TRUE(profile->isAncestorOf(armLength));
+  type(panel().tour_bras1, "31");
+  type(panel().longueur_bras1, "58");
+  EXPECT_EQ(arm->text(), "31");
+  EXPECT_EQ(armLength->text(), "58");
+  // Its buttons say what they are and do nothing.
+  for (QToolButton* b : profile->findChildren<QToolButton*>()) {
+    EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+    b->click();
+  }
+  EXPECT_TRUE(profile->isHidden());
+  EXPECT_EQ(arm->text(), "31");
+}
+
 TEST_F(BustWindow, Size44LoadsItsStandardMeasures) {
   chooseSize(5);
   const char* expected[10] = {"39", "13", "18", "82", "31", "61", "43", "100", "30", "106"};

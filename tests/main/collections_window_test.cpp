@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "measures/measure_table_panel.h"
 #include "measures/measures_state.h"
 #include "projects/new_project_panel.h"
+#include "testsupport/qstring_print.h"
 #include "texts/texts_state.h"
 #include "editing/retouch_memos_state.h"
 #include "elements/elements_state.h"
@@ -403,6 +405,57 @@ TEST_F(CollectionsWindowTest, DeletingACollectionTrashesItsFiles) {
   ASSERT_EQ(script().shown().size(), 1u);
   EXPECT_EQ(script().shown()[0].title, "Message de ORMISCA");
   EXPECT_TRUE(QFileInfo(yearFolder()).isDir());
+}
+
+TEST_F(CollectionsWindowTest, ACollectionTheTrashCannotTakeStaysWholeAndIsReported) {
+  const QString data = home.file(".local/share");
+  QDir().mkpath(data);
+  const testsupport::DataHome dataHome(data);
+  startWithCollection();
+  const QString projectFolder = collectionFolder() + "/robe-3_3_-44-120-120-F";
+  QDir().mkpath(projectFolder);
+  testsupport::writeAll(projectFolder + "/robe-3_3_-44-120-120-F-1-5-2024.dec", "dated");
+  const auto items = [](const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"the trash is a plain file", [&] { testsupport::writeAll(data + "/Trash", "not a folder"); }},
+      {"the data folder takes no writes",
+       [&] {
+         QFile::remove(data + "/Trash");
+         plat::setWriteFaultHook([data](const QString& path, std::size_t) { return !path.startsWith(data); });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arrange();
+    // The year folder first: a click on the collection already shown does
+    // nothing.
+    panel().ListBox3->setCurrentRow(0);
+    form->ListBox3Click();
+    clickCollection("Robes2024");
+    const QStringList year = testsupport::treeSnapshot(yearFolder());
+    const QStringList dataBefore = testsupport::treeSnapshot(data);
+    const QStringList collections = items(panel().ListBox3);
+    script().clear();
+    script().queueAnswer(plat::Answer::Yes);
+    panel().SpeedButton10->click();
+    plat::setWriteFaultHook({});
+
+    EXPECT_EQ(testsupport::treeSnapshot(yearFolder()), year);
+    EXPECT_EQ(testsupport::treeSnapshot(data), dataBefore);
+    EXPECT_EQ(items(panel().ListBox3), collections);
+    ASSERT_EQ(script().shown().size(), 2u);
+    EXPECT_EQ(script().shown()[1].title, "Robes2024");
+    EXPECT_TRUE(script().shown()[1].text.startsWith("La collection n'a pas pu être supprimée.\n"))
+        << script().shown()[1].text.toStdString();
+    EXPECT_FALSE(panel().SpeedButton10->isEnabled());
+  }
 }
 
 TEST_F(CollectionsWindowTest, DeletingAProjectTakesItsCompanionsButNeverFollowsALink) {

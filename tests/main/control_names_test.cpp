@@ -90,18 +90,8 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // of the program that will build them. Each part removes its names when it
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
-    {"main window and drawing canvas",
-     {"sPanel4"}},
-    {"projects and collections",
-     {"SpeedButton27_reconstruit"}},
     {"measurement tables and size grading",
      {"Label109"}},
-    {"bust and moulding",
-     {"sSpeedButton84_modif_bust"}},
-    {"base pattern blocks",
-     {"sPanel44", "Image70"}},
-    {"cutting plans and piece isolation",
-     {"sSpeedButton058", "sSpeedButton27", "sSpeedButton460010"}},
 };
 
 }  // namespace

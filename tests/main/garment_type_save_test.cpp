@@ -1,6 +1,8 @@
 // The garment type and the trousers ease it sets, saved with the project.
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <cstring>
 
 #include "blocks/blocks_state.h"
@@ -8,6 +10,7 @@
 #include "bust/base_measures_panel.h"
 #include "bust/bust_state.h"
 #include "lifecycle_fixture.h"
+#include "testsupport/qstring_print.h"
 
 namespace lifecycle {
 namespace {
@@ -31,6 +34,25 @@ TEST_F(LifecycleTest, LongPantsSaveTheirTypeAndTrousersEase) {
   EXPECT_EQ(int32At(path, 2'699'060), 5);
   EXPECT_EQ(int32At(path, 122'512), gtLongPants);
   BustFrontView = 0;
+}
+
+TEST_F(LifecycleTest, ANewProjectHasNoGarmentTypeAndIsNamedAndSavedWithTypeMinusOne) {
+  start();
+  script();
+  QComboBox* type = form->garmentPicker().sComboBox13_selection_type;
+  // The open project had a type of its own.
+  type->setCurrentIndex(gtShortDress);
+  form->sComboBox13_selection_typeChange();
+  form->SpeedButton101Click();
+  child<QComboBox>("sComboBox2")->setCurrentIndex(child<QComboBox>("sComboBox2")->findText("40"));
+  form->SpeedButton23Click();
+  EXPECT_EQ(type->currentIndex(), -1);
+  EXPECT_EQ(type->placeholderText(), "Sélection");
+  EXPECT_EQ(child<QLabel>("Label310")->text(), "...");
+
+  const QString path = saveNewProjectAs("robe.kvr");
+  EXPECT_EQ(QFileInfo(path).fileName(), "robe--1_00_-40-120-120-L-F.kvr");
+  EXPECT_EQ(int32At(path, 122'512), -1);
 }
 
 }  // namespace

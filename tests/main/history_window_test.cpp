@@ -13,6 +13,7 @@
 #include "canvas/trace_history_state.h"
 #include "editing/retouch_memos_panel.h"
 #include "lifecycle_fixture.h"
+#include "platform/paths.h"
 #include "projects/browser_panel.h"
 #include "projects/collections_panel.h"
 #include "projects/project_browser.h"
@@ -104,9 +105,21 @@ TEST_F(HistoryWindowTest, TheHistoryListsTheBackupsAndRestoresOneUnderTheProject
   EXPECT_EQ(form->sStatusBar1->panelText(3), "Fichier-> robe-F.kvr");
   EXPECT_EQ(ProjectModified, 1);
   EXPECT_TRUE(panel().isHidden());
+  // The work folder, current during the restore, holds no file of the
+  // backup's name: nothing is copied, in the project's folder or elsewhere.
+  EXPECT_FALSE(QFile::exists(projectFolder() + "/robe-F.dec"));
+  EXPECT_FALSE(QFile::exists(vardelis("robe-F.dec")));
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(vardelis("")).absolutePath());
+
+  // With the backup's folder current, the backup is copied there to the
+  // project's ".dec".
+  form->Recuper_tracerClick();
+  choose("robe-F-12-1-2027.dec");
+  plat::setCurrentFolder(projectFolder());
+  script().queueAnswer(plat::Answer::Yes);
+  panel().sSpeedButton56_restaurationClick();
   EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe-F.dec"),
             testsupport::readAll(projectFolder() + "/robe-F-12-1-2027.dec"));
-  EXPECT_EQ(QDir::current().absolutePath(), QDir(vardelis("")).absolutePath());
 }
 
 TEST_F(HistoryWindowTest, AFailedCopyLeavesTheOldFileAsItWas) {
@@ -115,6 +128,7 @@ TEST_F(HistoryWindowTest, AFailedCopyLeavesTheOldFileAsItWas) {
   form->Recuper_tracerClick();
   choose("robe-F-1-12-2026.dec");
   plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("robe-F.dec"); });
+  plat::setCurrentFolder(projectFolder());  // the backup is found there, so the copy is tried
   script().queueAnswer(plat::Answer::Yes);
   panel().sSpeedButton56_restaurationClick();
   plat::setWriteFaultHook(nullptr);

@@ -17,6 +17,7 @@
 
 #include "canvas/trace_state.h"
 #include "lifecycle_fixture.h"
+#include "testsupport/qstring_print.h"
 #include "main/information_page.h"
 #include "platform/help_view.h"
 #include "projects/new_project_panel.h"
@@ -82,6 +83,41 @@ TEST_F(NewProjectTabTest, AModelKindGivesTheModelLabelOnCreate) {
   child<QPushButton>("SpeedButton23")->click();
   EXPECT_EQ(child<QLabel>("Label25")->text(), "Talven");
   EXPECT_FALSE(projectSaveControls().modelFolderChecked());
+}
+
+TEST_F(NewProjectTabTest, ClickingTheTickedKindKeepsIt) {
+  start();
+  script();
+  openTab();
+  auto* project = child<QRadioButton>("RadioButton3");
+  auto* model = child<QRadioButton>("RadioButton4");
+  project->click();
+  EXPECT_TRUE(project->isChecked());
+  EXPECT_FALSE(model->isChecked());
+  model->click();
+  model->click();
+  EXPECT_TRUE(model->isChecked());
+  EXPECT_FALSE(project->isChecked());
+  EXPECT_TRUE(child<QRadioButton>("RadioButton7")->isChecked()) << "the page format is no part of the kind";
+  child<QPushButton>("SpeedButton23")->click();
+  EXPECT_EQ(child<QLabel>("Label25")->text(), "Modèle de talven");
+}
+
+// Qt makes an auto-exclusive radio outside a button group exclusive with
+// every such radio anywhere below its parent: a choice whose parent also
+// holds a group box of other radios is released by them, and a click on its
+// ticked radio unticks it. Each choice of the window stands on its own.
+TEST_F(NewProjectTabTest, NoRadioChoiceOfTheWindowIsMixedWithTheRadiosBelowIt) {
+  start();
+  QStringList mixed;
+  for (QRadioButton* radio : form->findChildren<QRadioButton*>()) {
+    QWidget* parent = radio->parentWidget();
+    if (!radio->autoExclusive() || radio->group() || !parent) continue;
+    for (QAbstractButton* other : parent->findChildren<QAbstractButton*>())
+      if (other->autoExclusive() && !other->group() && other->parentWidget() != parent)
+        mixed << radio->objectName() + " / " + other->objectName();
+  }
+  EXPECT_TRUE(mixed.isEmpty()) << mixed.join(", ").toStdString();
 }
 
 TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {

@@ -45,7 +45,7 @@ const Stop kTour[] = {
     {"sPanel39", Opens::Floating}, {"sPanel41", Opens::Floating}, {"sPanel45", Opens::Floating},
     {"sPanel57", Opens::Floating}, {"sPanel58", Opens::Floating}, {"sPanel59", Opens::Floating},
     {"sPanel60", Opens::Floating}, {"sPanel61", Opens::Floating}, {"sPanel62", Opens::Floating},
-    {"PageControl3", Opens::Floating},
+    {"sPanel44", Opens::Floating},  {"PageControl3", Opens::Floating},
 };
 
 const char* const kLanguages[] = {"French", "English", "Italian"};

@@ -325,6 +325,16 @@ TEST_F(PlanSizesWindowTest, SansLiaisonUnlinksTheLineForTheShownSizeAndLocksTheC
   EXPECT_TRUE(links().sUpDown9->isEnabled());
 }
 
+TEST_F(PlanSizesWindowTest, ClickingTheTickedLinkRadioKeepsTheChoice) {
+  ASSERT_TRUE(links().sCheckBox17_avec->isChecked());
+  links().sCheckBox17_avec->click();
+  EXPECT_TRUE(links().sCheckBox17_avec->isChecked());
+  EXPECT_FALSE(links().sCheckBox18_sans->isChecked());
+  // The radios of the two group boxes keep their own choices.
+  EXPECT_TRUE(links().sRadioButton38->isChecked());
+  EXPECT_TRUE(links().sRadioButton37->isChecked());
+}
+
 TEST_F(PlanSizesWindowTest, SaMargeStoresTheMarginsCornerAndNonCentresAndStores) {
   threeSizes();
   select(1);

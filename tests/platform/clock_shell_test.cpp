@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/shell.h"
+#include "platform/trash.h"
 
 #include "testsupport/testsupport.h"
 

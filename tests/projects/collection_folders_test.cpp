@@ -5,35 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/records.h"
 #include "projects/collection_folders.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 #include "testsupport/testsupport.h"
 
 using namespace talven;
 
 namespace {
-
-// Every entry below `root` (links not followed), relative to it, sorted; a
-// link is shown with its target.
-QStringList treeOf(const QString& root) {
-  QStringList out;
-  for (QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-       it.hasNext();) {
-    const QString path = it.next();
-    const QFileInfo info(path);
-    QString line = path.mid(root.size() + 1);
-    if (info.isSymLink()) line += QStringLiteral(" -> ") + info.symLinkTarget().mid(root.size() + 1);
-    out << line;
-  }
-  out.sort();
-  return out;
-}
 
 // Talven/2026 with two collections, a file beside them, and a folder
 // outside the year that links point to.
@@ -97,7 +80,7 @@ TEST(CollectionRename, StaysInsideTheYearFolderAndNeverActsOnALink) {
       case TargetDanglingLink: ASSERT_TRUE(QFile::link(t.home.file("gone"), t.year + "/Lien2026")); break;
       case TargetLinkToFolder: ASSERT_TRUE(QFile::link(t.outside, t.year + "/Lien2026")); break;
     }
-    const QStringList before = treeOf(t.home.path());
+    const QStringList before = testsupport::treeSnapshot(t.home.path());
     const QString from = QString::fromUtf8(c.from);
     const QString to = QString::fromUtf8(c.to);
     EXPECT_EQ(RenameCollectionFolder(t.year, from, to), c.renamed) << c.from << " -> " << c.to;
@@ -105,10 +88,10 @@ TEST(CollectionRename, StaysInsideTheYearFolderAndNeverActsOnALink) {
       QStringList expected;
       for (QString line : before) expected << line.replace("Talven/2026/" + from, "Talven/2026/" + to);
       expected.sort();
-      EXPECT_EQ(treeOf(t.home.path()), expected) << c.from << " -> " << c.to;
+      EXPECT_EQ(testsupport::treeSnapshot(t.home.path()), expected) << c.from << " -> " << c.to;
     } else {
       // A refusal leaves every folder, file and link as it was.
-      EXPECT_EQ(treeOf(t.home.path()), before) << c.from << " -> " << c.to;
+      EXPECT_EQ(testsupport::treeSnapshot(t.home.path()), before) << c.from << " -> " << c.to;
     }
   }
 }
@@ -162,12 +145,12 @@ TEST(FolderTreeRemoval, PathsLongerThan1023CharactersAreNeverActedOn) {
       case TopLinkToFolder: ASSERT_TRUE(QFile::link(outside, path)); break;
       case Missing: break;
     }
-    const QStringList before = treeOf(home.path());
+    const QStringList before = testsupport::treeSnapshot(home.path());
     EXPECT_EQ(RemoveFolderTree(path, keep), c.result) << c.what;
     if (c.removed) {
       EXPECT_FALSE(QFileInfo::exists(path)) << c.what;
     } else {
-      EXPECT_EQ(treeOf(home.path()), before) << c.what;
+      EXPECT_EQ(testsupport::treeSnapshot(home.path()), before) << c.what;
     }
     EXPECT_TRUE(QFileInfo::exists(outside + "/keep.txt")) << c.what;
   }
@@ -221,6 +204,26 @@ TEST(ProjectDeletion, KeepsTheYearsCollectionFolders) {
     EXPECT_TRUE(QFileInfo(t.year + "/Existing2026").isDir()) << c.what;
     EXPECT_TRUE(QFileInfo::exists(t.outside + "/keep.txt")) << c.what;
   }
+}
+
+TEST(CollectionTrash, AnEntryTheTrashRefusesBringsTheTrashedOnesBack) {
+  YearTree t;
+  const testsupport::DataHome data(t.home.file("data"));
+  const QString collection = t.year + "/Robes2026";
+  testsupport::writeAll(collection + "/jupe.kvr", "jupe");
+  QDir().mkpath(collection + "/robe");
+  testsupport::writeAll(collection + "/robe/robe-1-5-2026.dec", "dated");
+  const QStringList before = testsupport::treeSnapshot(t.year);
+  // The entries go in name order: jupe.kvr, robe, robe.kvr; the last one is
+  // refused.
+  plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("/files/robe.kvr"); });
+  const CollectionTrashResult r = TrashCollectionFolder(t.year, "Robes2026");
+  plat::setWriteFaultHook({});
+  EXPECT_FALSE(r.folderRemoved);
+  EXPECT_EQ(r.kept, QStringList{"robe.kvr"});
+  EXPECT_EQ(r.leftInTrash, QStringList());
+  EXPECT_EQ(testsupport::treeSnapshot(t.year), before);
+  EXPECT_EQ(testsupport::treeSnapshot(t.home.file("data/Trash")), (QStringList{"files/", "info/"}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "projects/project_open.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 
 using namespace talven;
 

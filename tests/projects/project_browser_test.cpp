@@ -16,7 +16,7 @@
 #include "projects/collection_folders.h"
 #include "projects/project_browser.h"
 #include "projects/project_record_state.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 #include "testsupport/project_figure_file.h"
 #include "testsupport/testsupport.h"
 

@@ -3,7 +3,7 @@
 #include "canvas/figure_model.h"
 #include "projects/project_files.h"
 #include "projects/projects_state.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 
 using namespace talven;
 

@@ -38,7 +38,7 @@
 #include "projects/workspace_state.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
-#include "qstring_print.h"
+#include "testsupport/qstring_print.h"
 
 namespace projtest {
 

@@ -63,6 +63,7 @@ TEST_F(ProjectHistoryTest, ListsTheDecFilesHoldingTheProjectName) {
 TEST_F(ProjectHistoryTest, TheRestoreArchivesUnderTheOwnNameRecallsTheBackupAndStaysModified) {
   CutPlanArchivePending = 1;
   LanguageIndex = 2;  // no Italian text: the question is asked in English
+  plat::setCurrentFolder(projectFolder());  // where the backup lies
   messages().queueAnswer(plat::Answer::Yes);
   EXPECT_EQ(RestoreProjectBackup("robe-12-1-2027.dec"), RestoreResult::Restored);
   ASSERT_EQ(messages().shown().size(), 1u);
@@ -95,10 +96,41 @@ TEST_F(ProjectHistoryTest, NoOrAMissingOrForeignFileChangesNothing) {
 TEST_F(ProjectHistoryTest, AFailedCopyLeavesTheOldFileByteForByte) {
   testsupport::writeAll(projectFolder() + "/robe.dec", "previous");
   plat::setWriteFaultHook([](const QString& path, std::size_t) { return !path.endsWith("/robe.dec"); });
+  plat::setCurrentFolder(projectFolder());
   messages().queueAnswer(plat::Answer::Yes);
   EXPECT_EQ(RestoreProjectBackup("robe-1-12-2026.dec"), RestoreResult::Restored);
   EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe.dec"), QByteArray("previous"));
   EXPECT_EQ(ProjectFileName, "robe.kvr");
+}
+
+TEST_F(ProjectHistoryTest, OnlyABackupFoundInTheCurrentFolderIsCopiedAndThere) {
+  // The collection folder holds a file of the backup's name too.
+  testsupport::writeAll(collectionFolder() + "/robe-12-1-2027.dec", "beside the project");
+  const struct {
+    const char* what;
+    QString current;
+    QString copied;  // where robe.dec appears, empty: nowhere
+  } cases[] = {
+      {"the collection folder", collectionFolder(), collectionFolder() + "/robe.dec"},
+      {"the project folder", projectFolder(), projectFolder() + "/robe.dec"},
+      {"the work folder, without the backup", WorkspaceFolder, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString& folder : {collectionFolder(), projectFolder(), QString(WorkspaceFolder)})
+      QFile::remove(folder + "/robe.dec");
+    ProjectFileName = "robe.kvr";
+    plat::setCurrentFolder(c.current);
+    messages().queueAnswer(plat::Answer::Yes);
+    ASSERT_EQ(RestoreProjectBackup("robe-12-1-2027.dec"), RestoreResult::Restored);
+    for (const QString& folder : {collectionFolder(), projectFolder(), QString(WorkspaceFolder)}) {
+      const QString dec = folder + "/robe.dec";
+      if (dec == c.copied)
+        EXPECT_EQ(testsupport::readAll(dec), testsupport::readAll(c.current + "/robe-12-1-2027.dec"));
+      else
+        EXPECT_FALSE(QFile::exists(dec)) << dec.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "testsupport/testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace testsupport {
 
@@ -30,6 +32,37 @@ QByteArray readAll(const QString& path) {
 void writeAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+QStringList treeSnapshot(const QString& root) {
+  QStringList out;
+  for (QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    const QFileInfo info(path);
+    const QString name = path.mid(root.size() + 1);
+    if (info.isSymLink())
+      out << name + QStringLiteral(" -> ") + info.symLinkTarget();
+    else if (info.isDir())
+      out << name + QLatin1Char('/');
+    else
+      out << name + QStringLiteral(" = ") + QString::fromLatin1(readAll(path).toHex());
+  }
+  out.sort();
+  return out;
+}
+
+DataHome::DataHome(const QString& folder)
+    : old_(qgetenv("XDG_DATA_HOME")), had_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+  qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+}
+
+DataHome::~DataHome() {
+  if (had_)
+    qputenv("XDG_DATA_HOME", old_);
+  else
+    qunsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -25,5 +26,23 @@ class TempHome {
 
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
+
+// Everything below `root` (links not followed), relative to it and sorted:
+// a folder as "name/", a file as "name = <its bytes in hex>", a link as
+// "name -> <target>". Two equal snapshots mean a byte-identical tree.
+QStringList treeSnapshot(const QString& root);
+
+// XDG_DATA_HOME set to `folder` for the scope (the desktop trash lives
+// there), then as it was.
+class DataHome {
+ public:
+  explicit DataHome(const QString& folder);
+  ~DataHome();
+  DataHome(const DataHome&) = delete;
+  DataHome& operator=(const DataHome&) = delete;
+ private:
+  QByteArray old_;
+  bool had_ = false;
+};
 
 }  // namespace testsupport

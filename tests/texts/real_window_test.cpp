@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "program/preference_records.h"
 #include "synthetic_window.h"
+#include "testsupport/stored_language.h"
 #include "testsupport/testsupport.h"
 #include "texts/text_tables.h"
 #include "texts/texts_state.h"
@@ -32,48 +33,7 @@ namespace {
 // Controls the tables name on panels the window does not build yet, by
 // panel. A part of the program that builds one of these panels takes its
 // names off this list.
-const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = {
-    {"Drawing tab, top bar sPanel4 with the bank choice sPanel34",
-     {"sLabel11", "sSpeedButton84_modif_bust"}},
-    {"Drawing tab, drawing tools sPanel3",
-     {"sLabel1", "sLabel120", "sLabel121", "sLabel137", "sLabel2", "sLabel3"}},
-    {"Drawing tab, base-pattern panel sPanel40",
-     {"SpeedButton27_reconstruit", "sLabel122", "sLabel82", "sLabel83", "sLabel92"}},
-    {"Drawing tab, collections sPanel25",
-     {"Label30"}},
-    {"Drawing tab, current project Panel1 with the project list pages PageControl15",
-     {"Label13", "Label130", "Label2", "Label39", "Label41", "Label6", "Label73", "SpeedButton1371",
-      "sLabel147"}},
-    {"Drawing tab, new-project page TabSheet2 of PageControl3",
-     {"sLabel42"}},
-    {"Measurement tab, measurement-file bar sPanel10",
-     {"sLabel14"}},
-    {"Cutting-plan tab, print bar sPanel15",
-     {"sLabel4"}},
-    {"Cutting-plan tab, cutting-plan panel sPanel16",
-     {"sLabel128", "sSpeedButton058", "sSpeedButton460010"}},
-    {"Settings tab, settings sPanel31",
-     {"sGroupBox3", "sGroupBox4", "sGroupBox5", "sLabel118", "sLabel119", "sLabel154", "sLabel54", "sLabel55",
-      "sLabel56", "sLabel57", "sLabel64"}},
-    {"Settings tab, tutorial links sPanel68",
-     {"sLabel58", "sLabel59", "sWebLabel1", "sWebLabel15", "sWebLabel16", "sWebLabel20", "sWebLabel26",
-      "sWebLabel27", "sWebLabel28", "sWebLabel29", "sWebLabel30", "sWebLabel31", "sWebLabel32", "sWebLabel33",
-      "sWebLabel34", "sWebLabel36", "sWebLabel37", "sWebLabel38", "sWebLabel39", "sWebLabel41", "sWebLabel42"}},
-    {"Settings tab, installation and getting-started sPanel69",
-     {"Label123", "sLabel60", "sLabel61", "sLabel62", "sLabel63", "sRichEdit1"}},
-    {"Floating bust measures panel sPanel39",
-     {"Label126", "Label131", "Label134", "Label136", "Label138", "Label140", "Label142", "Label144",
-      "Label146", "Label148", "Label150", "Label152", "Label240", "Label243", "Label245", "Label247",
-      "Label249_montant", "Label251", "Label269_bassin"}},
-    {"Floating base-pattern measures panel sPanel41",
-     {"Label154", "Label156", "Label158", "Label160", "Label162", "Label164", "Label170", "Label171",
-      "Label173", "Label182", "Label191", "Label191_hauteur_cole_avant", "Label199", "Label202", "Label205",
-      "Label298", "Label299", "Label300", "Label301", "Label302", "Label303", "Label304", "Label305",
-      "Label306", "Label315", "Label318", "tour_taille_tracer11"}},
-    {"Floating trousers panel sPanel62",
-     {"Label267", "Label268", "Label270", "Label273", "sLabel148", "sLabel151", "sLabel152",
-      "sLabel153"}},
-};
+const std::vector<std::pair<const char*, std::vector<const char*>>> kNotBuilt = {};
 
 std::map<QString, QString> NotBuilt() {
   std::map<QString, QString> out;
@@ -89,11 +49,7 @@ class RealWindowTexts : public ::testing::Test {
     form.reset();
   }
   TForm1& start(int language) {
-    TPreferences p{};
-    p.LanguageIndex = language;
-    QDir(home.path()).mkpath("Documents");
-    testsupport::writeAll(home.file("Documents/para_windows_1.bin"),
-                          QByteArray(reinterpret_cast<const char*>(&p), sizeof p));
+    testsupport::StoreWindowLanguage(home, language);
     form = std::make_unique<TForm1>();
     return *form;
   }
