@@ -41,15 +41,8 @@ LIBRARIES=${MONKEY_LIBRARIES:-rendal rendalox quibert fenlow morvik morvas lunes
 [ "$LIBRARIES" = none ] && LIBRARIES=""
 LIB_SEEDS=$(( (SEEDS + 2) / 3 ))
 LIB_ACTIONS=$(( ACTIONS / 3 > 0 ? ACTIONS / 3 : 1 ))
-LAUNCHER=()
-if command -v ccache >/dev/null; then
-  LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
 
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEN_FUZZ=ON \
-    -DTALVEN_BUILD_TESTS=OFF -DTALVEN_BUILD_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
-fi
+bash scripts/sanitizer_build.sh "$BUILD"
 build_start=$SECONDS
 cmake --build "$BUILD" -j"$BUILD_JOBS" --target monkey_targets
 echo "=== monkey: built in $((SECONDS - build_start)) s"
