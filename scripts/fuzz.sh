@@ -24,15 +24,8 @@ SECONDS_PER_TARGET=${1:-600}
 shift || true
 JOBS=${FUZZ_JOBS:-$(nproc)}
 BUILD=${FUZZ_BUILD:-build-fuzz}
-LAUNCHER=()
-if command -v ccache >/dev/null; then
-  LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
 
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEN_FUZZ=ON \
-    -DTALVEN_BUILD_TESTS=OFF -DTALVEN_BUILD_BENCH=OFF "${LAUNCHER[@]}" >/dev/null
-fi
+bash scripts/sanitizer_build.sh "$BUILD"
 cmake --build "$BUILD" -j"$(nproc)" --target fuzz_targets
 
 if [ "$#" -gt 0 ]; then

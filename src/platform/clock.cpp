@@ -12,6 +12,7 @@ namespace plat {
 namespace {
 QMutex clockMutex;
 QDateTime fixedNow;  // invalid: the system clock
+std::function<void(int)> pauseHandler;
 }  // namespace
 
 QDateTime now() {
@@ -39,7 +40,13 @@ void setTimerInterval(QTimer* timer, int ms) {
   if (timer) timer->setInterval(timerInterval(ms));
 }
 
+void setPauseHandler(std::function<void(int ms)> pause) { pauseHandler = std::move(pause); }
+
 void pauseWithoutInput(int ms) {
+  if (pauseHandler) {
+    pauseHandler(ms);
+    return;
+  }
   QElapsedTimer elapsed;
   elapsed.start();
   while (elapsed.elapsed() < ms) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 
 class QTimer;
 
@@ -30,5 +31,9 @@ void setTimerInterval(QTimer* timer, int ms);
 // Waits `ms` milliseconds while the window repaints and its timers run; the
 // user's input (keys, mouse) waits until the pause is over.
 void pauseWithoutInput(int ms);
+// A run that keeps the program's time itself (its timers fired from its own
+// clock) takes the pauses too: `pause` runs in place of the wait. An empty
+// function gives the wait back.
+void setPauseHandler(std::function<void(int ms)> pause);
 
 }  // namespace plat

@@ -23,6 +23,8 @@ commands)
   log=$work/log
   # The fuzz smoke run has tests of its own; here it only says it was asked.
   printf '#!/bin/sh\necho "fuzz.sh $*" >> "%s"\n' "$log" > "$work/tree/scripts/fuzz.sh"
+  # So has the monkey (its runs take minutes).
+  printf '#!/bin/sh\necho "monkey.sh $*" >> "%s"\n' "$log" > "$work/tree/scripts/monkey.sh"
   for tool in cmake ctest; do
     printf '#!/bin/sh\necho "%s $*" >> "%s"\n' "$tool" "$log" > "$work/bin/$tool"
   done
@@ -54,6 +56,7 @@ TOOL
   grep -q -- '^cmake -S \. -B build .*-DTALVEN_WERROR=ON' "$log" || fail ".ci/run does not configure with TALVEN_WERROR=ON: $(cat "$log")"
   grep -q -- '^cmake --build build -j[0-9]*$' "$log" || fail ".ci/run does not build everything"
   grep -q -- '^fuzz.sh 30$' "$log" || fail ".ci/run does not run the fuzz smoke run"
+  grep -q -- '^monkey.sh [0-9]* [0-9]*$' "$log" || fail ".ci/run does not run the monkey's short run"
   ;;
 graph)
   cc=$3 cxx=$4

@@ -1,0 +1,181 @@
+#include "main_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstring>
+
+#include "blocks/blocks_state.h"
+#include "bust/bust_state.h"
+#include "bust/personal_bank.h"
+#include "canvas/figure_model.h"
+#include "elements/elements_state.h"
+#include "main/preferences.h"
+#include "measures/measure_file.h"
+#include "measures/measures_state.h"
+#include "outlines/outlines_state.h"
+#include "plans/plans_state.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "program/program_state.h"
+#include "program/state_reset.h"
+#include "projects/project_open.h"
+#include "projects/project_record.h"
+#include "projects/project_record_state.h"
+#include "projects/projects_state.h"
+#include "projects/workspace_state.h"
+#include "testsupport/project_figure_file.h"
+
+namespace monkey {
+
+namespace {
+
+using namespace talven;
+
+void fail(const char* what) {
+  std::fprintf(stderr, "monkey: cannot prepare the home: %s\n", what);
+  std::exit(2);
+}
+
+// A project as a user leaves it: a closed figure with a curve, a front
+// view, a cutting plan of four named lines with a created size, measure
+// names, an added element.
+void fillFullProject() {
+  const float pts[8][2] = {{1000, 1000}, {3000, 1000}, {3000, 1000}, {3000, 2500},
+                           {3000, 2500}, {1000, 2500}, {1000, 2500}, {1000, 1000}};
+  for (int e = 0; e < 8; ++e) {
+    FigureX[e] = UndoFigureX[e] = pts[e][0];
+    FigureY[e] = UndoFigureY[e] = pts[e][1];
+    FigureLineFlag[e] = UndoFigureLineFlag[e] = 1.0f;
+  }
+  FigureCurveFlag[2] = FigureCurveFlag[3] = 1.0f;
+  FigureCurveStartX[2] = 3000;
+  FigureCurveStartY[2] = 1000;
+  FigureCurveControlX[3] = 3400;
+  FigureCurveControlY[3] = 1700;
+  FigureCurveEndX[3] = 3000;
+  FigureCurveEndY[3] = 2500;
+  FigureLineLength[1] = 25.64f;
+  FigureLineLength[3] = 19.23f;
+  FigureLineLength[5] = 25.64f;
+  FigureLineLength[7] = 19.23f;
+  FigureTop = UndoTop = RedoTop = 8;
+  MarginWidths[1] = 1.5f;
+  MarginActive = 1;
+  BaseSize = 40;
+  TViewFigure& front = ViewFigures[0].Current;
+  for (int e = 0; e < 8; ++e) {
+    front.X[e] = pts[e][0];
+    front.Y[e] = pts[e][1];
+    front.LineFlag[e] = 1.0f;
+  }
+  front.Count = 8;
+  for (int l = 0; l < 4; ++l) {
+    CutPlanX[0][0][l] = 500.0f + 100.0f * l;
+    CutPlanY[0][0][l] = 800.0f + 50.0f * l;
+    CutPlanLineKind[0][0][l] = 1;
+    CutPlanLineLength[0][0][l] = 12.5f;
+    CutPlanLineAngle[0][0][l] = 90.0f * l;
+    plat::putField(PlanLineNames[0][0][l], QStringLiteral("Côté %1").arg(l + 1));
+    SizeSlotDifferences[0][0][0][l] = 0.5f;
+    SizeSlotLinkFlags[0][0][0][l] = 1;
+  }
+  PlanLineCount[0][0] = 4;
+  CutPlanPointCount = 4;
+  plat::putField(SizeSlotNames[0][0][0], QStringLiteral("42"));
+  plat::putField(ArchiveMeasureNames[0], QStringLiteral("Tour de poitrine"));
+  plat::putField(BaseSizeValues[0], QStringLiteral("88"));
+  plat::putField(ProjectMeasureTablePath, QStringLiteral("robe_fem.txt"));
+  MeasureTableAttached = 1;
+  AddedElements.X[0][0] = 1500;
+  AddedElements.Y[0][0] = 1600;
+  AddedElements.EntryOwner[0][4] = 1;
+  AddedElementCount = 1;
+}
+
+void writeFullProject(const QString& path) {
+  static PlainProjectControls controls;
+  setProjectRecordControls(&controls);
+  fillFullProject();
+  controls.baseMeasureTexts[bmWaist] = QStringLiteral("68");
+  controls.garmentType = 3;
+  QString error;
+  if (!PackProject(&error) || !SaveProjectRecord(path, &error)) fail(qPrintable(error));
+  setProjectRecordControls(nullptr);
+  ResetAllState(StateReset::Start);
+}
+
+void writeFigureProject(const QString& path, float y) {
+  const RecallNameInfo info = ParseRecallName(path);
+  const std::vector<testsupport::FigureLine> lines = {
+      {200.0f, y, 3000.0f, y}, {3000.0f, y, 3000.0f, y + 1500.0f}, {3000.0f, y + 1500.0f, 200.0f, y + 1500.0f, true, 1600.0f, y + 2200.0f}};
+  if (!testsupport::WriteFullSizeProject(
+          path, testsupport::FigurePartBytes(lines, info.sizeIndex >= 0 ? 34 + 2 * info.sizeIndex : 0)))
+    fail("a project file");
+}
+
+void writeMeasureTable(const QString& name, int rows) {
+  static const char* const names[] = {"Tour de poitrine", "Tour de taille", "Tour de bassin", "Long. dos",
+                                      "Carrure dos",      "Long. taille",   "Tour de cou",    "Long. bras"};
+  MeasurementTable = TMeasurementFile{};
+  for (int r = 0; r < rows; ++r) {
+    plat::putField(MeasurementTable.MeasureName[r], QString::fromUtf8(names[r % 8]));
+    plat::putField(MeasurementTable.BaseCalculation[r], QStringLiteral("mesure %1").arg(r + 1));
+    for (int k = 0; k < MeasureSizes; ++k)
+      plat::putField(MeasurementTable.SizeValue[k][r], QStringLiteral("%1,5").arg(60 + 4 * r + 2 * k));
+  }
+  plat::putField(MeasurementTable.ComplementaryCalculation, QStringLiteral("Table d'essai"));
+  plat::putField(MeasurementFileName, name);
+  if (!SaveMeasurementFile()) fail("a measurement table");
+}
+
+void writeBank(const QString& folder) {
+  std::memset(&PersonalBankRecord, 0, sizeof PersonalBankRecord);
+  PersonalBustCount = 2;
+  for (int b = 0; b < 2; ++b)
+    for (int k = 0; k < PersonalBustValues; ++k) PersonalBustValue[k][b] = float(20 + 3 * k + b);
+  PersonalBustValue[PersonalBustCurveValue][0] = 2;
+  PersonalBustValue[PersonalBustCurveValue][1] = 3;
+  PackPersonalBusts({QStringLiteral("Marie"), QStringLiteral("Cliente été")});
+  PackPersonalBankElements();
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(folder);
+  if (!WritePersonalBankRecord(QString::fromLatin1(PersonalBankFile))) fail("the personal bank");
+  QDir::setCurrent(before);
+}
+
+}  // namespace
+
+void fillMainHome(const QString& home) {
+  const QString work = home + QStringLiteral("/Documents/Vardelis");
+  const QString year = work + QStringLiteral("/Talven/2024");
+  const QString collection = year + QStringLiteral("/Robes2024");
+  for (const QString& folder : {collection, year + QStringLiteral("/Jupes"), work + QStringLiteral("/Modele_talven"),
+                                work + QStringLiteral("/Historique"), work + QStringLiteral("/Buste_personnel")})
+    if (!QDir().mkpath(folder)) fail("a folder");
+  ResetAllState(StateReset::Start);
+  WorkspaceFolder = work;
+
+  writeFullProject(collection + QStringLiteral("/robe-3_3_-44-120-120-F.kvr"));
+  writeFigureProject(collection + QStringLiteral("/jupe-4_4_-40-120-120-F.kvr"), 300.0f);
+  writeFigureProject(collection + QStringLiteral("/top--1_00_-38-120-120-F.kvr"), 600.0f);
+  writeFigureProject(collection + QStringLiteral("/veste-3_3_-46-120-120-H.kvr"), 400.0f);
+  writeFigureProject(collection + QStringLiteral("/short-3_3_-36-120-120-E.kvr"), 500.0f);
+  writeFigureProject(work + QStringLiteral("/Modele_talven/base-3_3_-40-120-120-F.kvr"), 350.0f);
+  writeFigureProject(work + QStringLiteral("/Modele_talven/pantalon-5_5_-42-120-120-H.kvr"), 450.0f);
+
+  WorkspaceFolder = work;
+  writeMeasureTable(QStringLiteral("robe_fem.txt"), 8);
+  writeMeasureTable(QStringLiteral("pantalon_hom.txt"), 5);
+  writeMeasureTable(QStringLiteral("vide_per.txt"), 0);
+  writeBank(work + QStringLiteral("/Buste_personnel"));
+
+  // The recent list: two projects of the collection and one since gone.
+  RecordRecentProject(collection + QStringLiteral("/robe-3_3_-44-120-120-F.kvr"), false);
+  RecordRecentProject(collection + QStringLiteral("/jupe-4_4_-40-120-120-F.kvr"), false);
+  RecordRecentProject(collection + QStringLiteral("/disparue-3_3_-40-120-120-F.kvr"), false);
+  if (!SavePreferences()) fail("the preferences");
+  ResetAllState(StateReset::Start);
+  WorkspaceFolder.clear();
+}
+
+}  // namespace monkey

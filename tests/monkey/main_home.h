@@ -1,0 +1,15 @@
+// The home the monkey gives the main window: a collection of the year with
+// projects of each kind (one full project with its plans, sizes and
+// elements), models, measurement tables, a personal bank of busts and
+// elements, and preferences listing recent projects (one of them gone).
+// Everything is written by the program's own writers; the program state
+// they used is reset afterwards.
+#pragma once
+
+#include <QString>
+
+namespace monkey {
+
+void fillMainHome(const QString& home);
+
+}  // namespace monkey

@@ -1,0 +1,245 @@
+// The monkey: random use of a real window, as a user who presses anything
+// in any order would. It finds the controls by walking the window's widget
+// tree (nothing is listed by hand), acts only on what a user could reach
+// (shown, enabled, not covered, inside the window), and keeps the program's
+// time in its own hands so that a seed always gives the same run:
+//
+//  - every QTimer of the windows is fired from the monkey's clock, never
+//    from the system's (their own timer events are held back), and
+//    plat::now() follows that clock;
+//  - the platform's pauses advance that clock instead of waiting;
+//  - each action is one gesture of a user, run from the event loop, event
+//    by event.
+//
+// The last actions are kept and printed when the process dies (sanitizer
+// report, crash signal, Qt fatal message) or hangs (no event processed for
+// a while), with the seed and step to replay them.
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QEventLoop;
+class QMenu;
+class QTimer;
+
+namespace monkey {
+
+// A small, fully specified generator (splitmix64), so that a seed gives the
+// same sequence with every compiler and standard library.
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next();
+  // 0 <= result < n (0 when n <= 0).
+  int below(int n);
+  // lo <= result <= hi.
+  int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+  bool chance(double p);
+  template <class T>
+  T& pick(std::vector<T>& items) { return items[std::size_t(below(int(items.size())))]; }
+
+ private:
+  std::uint64_t state_;
+};
+
+struct Options {
+  std::uint64_t seed = 1;
+  int actions = 3000;
+  // Where the named controls and how often each was used are written
+  // (one "name<TAB>kind<TAB>uses<TAB>shown" line each); empty: not written.
+  QString coverageFile;
+  // Every action, one line each; empty: not written.
+  QString journalFile;
+  // Prints every action as it runs.
+  bool trace = false;
+  // Seconds without any event processed that count as a hang.
+  int hangSeconds = 30;
+  // The share of actions that are mouse gestures on the drawing pictures.
+  double drawingShare = 0.5;
+  // The pictures the drawing gestures go to, by objectName.
+  QStringList drawingPictures;
+};
+
+// The property the monkey's message service sets on a window it runs (any
+// other modal window is the toolkit's own, and is cancelled).
+inline constexpr char kRunByMonkey[] = "monkeyRuns";
+
+// What a named control is, for the report.
+enum class Kind { Button, Input, MenuItem, Page };
+const char* kindName(Kind kind);
+
+class Monkey : public QObject {
+  Q_OBJECT
+ public:
+  explicit Monkey(Options options);
+  ~Monkey() override;
+
+  static Monkey* instance();
+
+  const Options& options() const { return options_; }
+  Rng& rng() { return rng_; }
+  int step() const { return step_; }
+  int actionsLeft() const { return options_.actions - step_; }
+
+  // Commands never used during the run (they leave the program); by name.
+  void skip(const QString& name) { skipped_.insert(name); }
+  bool isSkipped(const QObject* o) const;
+  // The top-level window whose closing the monkey refuses while it runs
+  // (the user never leaves the program in the middle of a run).
+  void keepOpen(QWidget* window) { keptOpen_ = window; }
+  void allowClose() { keptOpen_ = nullptr; }
+
+  // Runs up to `count` actions on `root` inside an event loop and returns
+  // when they are done.
+  void runMain(QWidget* root, int count);
+  // Runs up to `count` actions on `root` now (used inside a modal window),
+  // stopping early when `root` is hidden or destroyed. Returns the number run.
+  int runNested(QWidget* root, int count);
+  // One action on `root`, each of its events followed by the events they
+  // posted.
+  void actNow(QWidget* root);
+  // Counts an action that is no gesture on a window (a call of a library's
+  // export): the clock goes on and the journal notes it.
+  void begin(const QString& text);
+
+  // A line of the journal (the action, an answer given, a message seen).
+  void note(const QString& text);
+  // The same, printed at once too (warnings of the run).
+  void warn(const QString& text);
+
+  // The monkey's clock: advances by `ms` and fires the timers that are due.
+  void advance(int ms);
+  QDateTime now() const;
+
+  // Adds the named controls of `root` to the controls to reach; reached
+  // ones are counted when used.
+  void collectNamed(QWidget* root);
+  // Counts a use of `o` (by its name, if it has one).
+  void used(const QObject* o);
+
+  // The closing report: figures, the named controls never reached.
+  void report(const QString& title) const;
+  void writeCoverage() const;
+  int namedCount(Kind kind) const;
+  int reachedCount(Kind kind) const;
+
+  // Prints the last actions (also from a signal handler or another thread).
+  void dumpLast(const char* why) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Candidates;
+  struct Named {
+    Kind kind = Kind::Button;
+    int uses = 0;
+    bool shown = false;  // was ever shown and enabled
+  };
+  using Gesture = std::vector<std::function<void()>>;
+
+  // Action choice.
+  Gesture chooseAction(QWidget* root);
+  Gesture drawingGesture(QWidget* root);
+  Gesture goalAction(QWidget* root, const Candidates& c);
+  Gesture actionOn(QObject* target, QWidget* root);
+  Gesture randomAction(QWidget* root, const Candidates& c);
+  Gesture buttonAction(QWidget* w);
+  Gesture menuAction(QAction* a);
+  Gesture comboAction(QWidget* w);
+  Gesture spinAction(QWidget* w);
+  Gesture sliderAction(QWidget* w);
+  Gesture upDownAction(QWidget* w);
+  Gesture editAction(QWidget* w);
+  Gesture listAction(QWidget* w);
+  Gesture tabAction(QWidget* w, int index = -1);
+  Gesture pictureAction(QWidget* w, bool drawing);
+  Gesture hoverAction(QWidget* w);
+  Gesture wheelAction(QWidget* w);
+  Gesture keyAction(QWidget* w);
+  Gesture panelDragAction(QWidget* w);
+  Gesture scrollTo(QWidget* w);
+  Gesture popupAction(QMenu* menu);
+
+  void collect(QWidget* root, Candidates& c);
+  bool usable(QWidget* w) const;
+  bool reachable(QWidget* w, QPoint* at = nullptr) const;
+  QPoint pointIn(QWidget* w, bool anywhere);
+  QString describe(const QObject* o) const;
+  // Menu items of `root` that are enabled and visible with every menu
+  // above them (after each menu's aboutToShow).
+  std::vector<QAction*> menuItems(QWidget* root) const;
+  QMenu* openPopup() const;
+
+  void runGesture(Gesture g, bool nested);
+  void beginAction(const QString& text, const QObject* target);
+  void pump();
+  void fireDueTimers();
+  void beat();
+  void startWatchdog();
+  void collectNamedObject(QObject* o, Kind kind);
+
+  Options options_;
+  Rng rng_;
+  int step_ = 0;
+  int limit_ = 0;
+  QPointer<QWidget> mainRoot_;
+  QEventLoop* loop_ = nullptr;
+  Gesture pending_;
+  std::size_t pendingAt_ = 0;
+  std::set<QString> skipped_;
+  QPointer<QWidget> keptOpen_;
+  int nesting_ = 0;
+
+  // Clock and timers.
+  qint64 clockMs_ = 0;
+  QDateTime clockStart_;
+  struct TimerState {
+    QPointer<QTimer> timer;
+    int id = 0;
+    qint64 due = 0;
+  };
+  std::map<const QTimer*, TimerState> timers_;
+  const QTimer* firing_ = nullptr;
+
+  // What showed which widget: the controls whose use made it appear.
+  const QObject* acting_ = nullptr;
+  std::map<const QObject*, std::vector<QPointer<QObject>>> openers_;
+
+  // Named controls and their uses, by name.
+  std::map<QString, Named> named_;
+  int lastCollect_ = -1000;
+
+  // Points pressed lately on each picture (a user goes back to them).
+  std::map<const QWidget*, std::deque<QPoint>> recentPoints_;
+
+  // The journal and the last actions.
+  std::unique_ptr<class Journal> journal_;
+  QElapsedTimer wall_;
+  std::atomic<std::int64_t> lastBeatMs_{0};
+  std::atomic<bool> stopWatchdog_{false};
+  std::thread watchdog_;
+  int answers_ = 0;
+  std::map<QString, int> errorTexts_;
+  friend class RandomMessages;
+};
+
+}  // namespace monkey
