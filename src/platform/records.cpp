@@ -1,9 +1,14 @@
 #include "platform/records.h"
+#include "platform/zero_memory.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstring>
 
 namespace plat {
@@ -39,12 +44,27 @@ void setWriteFaultHook(WriteFaultHook hook) {
   faultHook = std::move(hook);
 }
 
+void clearBytes(void* buffer, std::size_t size) {
+  char* out = static_cast<char*>(buffer);
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(out);
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t last = (start + size) / page * page;
+  if (size < 4 * page || last <= first ||
+      madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) != 0) {
+    std::memset(out, 0, size);
+    return;
+  }
+  std::memset(out, 0, first - start);
+  std::memset(out + (last - start), 0, start + size - last);
+}
+
 ReadStatus readWhole(const QString& path, void* buffer, std::size_t size, std::size_t* bytesRead) {
   char* out = static_cast<char*>(buffer);
   if (bytesRead) *bytesRead = 0;
   // The buffer ends zeroed past what was read; only that part is cleared.
   auto clear = [&](std::size_t from) {
-    if (out && size > from) std::memset(out + from, 0, size - from);
+    if (out && size > from) clearBytes(out + from, size - from);
   };
 
   const QFileInfo info(path);
