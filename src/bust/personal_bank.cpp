@@ -57,7 +57,7 @@ bool saveReported(const QString& fileName) {
 
 plat::ReadStatus LoadPersonalBank() {
   const plat::ReadStatus status = plat::readRecord(inCurrentFolder(QLatin1String(PersonalBankFile)), PersonalBankRecord);
-  ApplyPersonalBankRecord();
+  ApplyPersonalBankRecord(status == plat::ReadStatus::Missing || status == plat::ReadStatus::Error);
   return status;
 }
 
@@ -72,7 +72,7 @@ plat::ReadStatus LoadPersonalBankCopy(const QString& fileName) {
   return status;
 }
 
-void ApplyPersonalBankRecord() {
+void ApplyPersonalBankRecord(bool zeroRecord) {
   const TPersonalBankFile& r = PersonalBankRecord;
   for (int k = 0; k < PersonalBustValues; ++k)
     for (int i = 0; i < PersonalBustCapacity; ++i) {
@@ -85,7 +85,12 @@ void ApplyPersonalBankRecord() {
     PersonalBustName[i][PersonalBustNameSize - 1] = 0;  // at most 29 characters
   }
   PersonalBustCount = plat::clampTo(r.BustCount, 0, PersonalBustCapacity);
-  ApplyPersonalBankElements();
+  if (zeroRecord) {
+    ClearElementBank();
+    LoadBankElementCount(0);
+  } else {
+    ApplyPersonalBankElements();
+  }
 }
 
 void PackPersonalBankElements() {

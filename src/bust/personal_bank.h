@@ -63,7 +63,9 @@ plat::ReadStatus LoadPersonalBank();
 // unreadable or unsafe name (Missing or Error) changes nothing at all.
 plat::ReadStatus LoadPersonalBankCopy(const QString& fileName);
 // The busts and the element part of PersonalBankRecord into the working state.
-void ApplyPersonalBankRecord();
+// `zeroRecord`: the record was just cleared whole (no file), so its element
+// part is zero and the bank is cleared without being read.
+void ApplyPersonalBankRecord(bool zeroRecord = false);
 // The element part of the image from ElementBank, with the count of slots in
 // use over the whole bank and the format marker 5.
 void PackPersonalBankElements();

@@ -7,6 +7,7 @@
 #include "canvas/trace_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "platform/colors.h"
+#include "platform/pages.h"
 
 namespace talven {
 
@@ -141,6 +142,8 @@ void LoadElementBank(const TElementBank& stored) {
       v[i] = v[i] < -BankCoordinateLimit ? -BankCoordinateLimit : v[i] > BankCoordinateLimit ? BankCoordinateLimit : v[i];
   }
 }
+
+void ClearElementBank() { plat::zeroBytes(&ElementBank, sizeof ElementBank); }
 
 void LoadBankElementCount(std::int32_t stored) {
   constexpr int kAllSlots = BankViews * BankTracingTypes * BankElementTypes * BankSlots;

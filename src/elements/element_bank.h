@@ -66,6 +66,9 @@ constexpr std::int32_t BankCoordinateLimit = 10000000;
 int CountAllBankElements();
 // ElementBank := a file's element part, coordinates limited (flags as read).
 void LoadElementBank(const TElementBank& stored);
+// ElementBank := all zero, as loaded from an all-zero element part, without
+// reading or writing its pages (the bank is 14.85 MB).
+void ClearElementBank();
 // BankElementCount from a file's count, kept within the bank's 12,375 slots.
 void LoadBankElementCount(std::int32_t stored);
 

@@ -1,4 +1,5 @@
 #include "platform/records.h"
+#include "platform/pages.h"
 
 #include "platform/cp1252.h"
 #include "testsupport/testsupport.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -209,3 +212,25 @@ TEST(Records, ClampAndRange) {
 }
 
 }  // namespace
+
+// Clearing gives the bytes of memset whatever the start and the length: the
+// whole pages handed back read as zeros, the parts of pages at either end are
+// cleared, and the bytes around stay.
+TEST(Records, ZeroBytesGivesTheBytesOfMemset) {
+  constexpr std::size_t kPage = 4096, kSpan = 12 * kPage;
+  struct Case {
+    std::size_t offset, size;
+  } const cases[] = {{0, 0},         {1, 10},         {0, kPage},           {5, 4 * kPage},
+                     {0, 8 * kPage}, {17, 9 * kPage + 5}, {kPage - 1, 6 * kPage + 2}, {0, kSpan}};
+  for (const Case& c : cases) {
+    // Page-aligned storage, so the cases fall on page boundaries as written.
+    auto* raw = static_cast<char*>(std::aligned_alloc(kPage, kSpan));
+    ASSERT_NE(raw, nullptr);
+    for (std::size_t i = 0; i < kSpan; ++i) raw[i] = static_cast<char>(1 + (i * 7) % 251);
+    std::vector<char> expected(raw, raw + kSpan);
+    std::memset(expected.data() + c.offset, 0, c.size);
+    plat::zeroBytes(raw + c.offset, c.size);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), raw)) << c.offset << " + " << c.size;
+    std::free(raw);
+  }
+}
