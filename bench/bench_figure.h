@@ -1,13 +1,14 @@
 // The figure the drawing benchmarks share: lines spread over the page at
-// zoom 10, every other one a curve.
+// zoom 10, every other one a curve unless asked otherwise.
 #pragma once
 
 #include "canvas/figure_model.h"
 
 namespace bench {
 
-// Puts `lines` lines (2 entries each) in the figure.
-inline void PutFigureOfLinesAndCurves(int lines) {
+// Puts `lines` lines (2 entries each) in the figure; every `curveEvery`-th
+// line (the second, the (curveEvery + 1)-th, ...) is a curve.
+inline void PutFigureOfLinesAndCurves(int lines, int curveEvery = 2) {
   using namespace talven;
   ClearFigure();
   for (int k = 0; k < lines; ++k) {
@@ -19,7 +20,7 @@ inline void PutFigureOfLinesAndCurves(int lines) {
     FigureX[b] = x0 + 450.0f;
     FigureY[b] = y0 + 1500.0f;
     FigureLineFlag[a] = FigureLineFlag[b] = 1.0f;
-    if (k % 2 == 1) {
+    if (k % curveEvery == 1) {
       FigureCurveFlag[a] = FigureCurveFlag[b] = 1.0f;
       FigureCurveStartX[a] = FigureX[a];
       FigureCurveStartY[a] = FigureY[a];

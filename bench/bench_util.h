@@ -3,14 +3,30 @@
 
 #include <sys/resource.h>
 
+#include <QLatin1String>
+#include <QWidget>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The control `name` of `form`; a benchmark that misses it stops.
+template <class T>
+T* childNamed(QWidget* form, const char* name) {
+  T* w = form->findChild<T*>(QLatin1String(name));
+  if (!w) {
+    std::fprintf(stderr, "control %s not found\n", name);
+    std::exit(2);
+  }
+  return w;
+}
 
 inline double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 

@@ -44,12 +44,7 @@ QWidget* form = nullptr;
 
 template <class T>
 T* child(const char* name) {
-  T* w = form->findChild<T*>(QLatin1String(name));
-  if (!w) {
-    std::fprintf(stderr, "control %s not found\n", name);
-    std::exit(2);
-  }
-  return w;
+  return bench::childNamed<T>(form, name);
 }
 
 void settle() { QCoreApplication::processEvents(); }

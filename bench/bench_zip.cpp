@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   const std::size_t sevenIndex = sevenZip.isEmpty() ? tools.size() : (zip.isEmpty() ? 2 : 3);
   if (zip.isEmpty()) std::printf("Info-ZIP zip not installed: no comparison with it\n");
   if (sevenZip.isEmpty()) std::printf("7z not installed: no comparison with it\n");
-  ratio("plain / zip -6", tPlain, zipIndex, 0.15);
+  ratio("plain / zip -6", tPlain, zipIndex, 0.1);
   ratio("plain / 7z -mx=1", tPlain, sevenIndex, 0.5);
   ratio("re-encoded / zip -6", tRe, zipIndex, 0.5);
   return status;

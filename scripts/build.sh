@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds into ./build with every core: the given targets, or everything.
-# Configures ./build the first time, and again when TALVEN_WERROR is set in
-# the environment (ON: every compiler warning is an error, as in CI); an
-# existing build folder otherwise keeps its settings and reconfigures itself
-# when the CMake files change.
+# Configures ./build the first time, and again when TALVEN_WERROR or
+# TALVEN_DEBUG_INFO is set in the environment (TALVEN_WERROR=ON: every
+# compiler warning is an error, as in CI; TALVEN_DEBUG_INFO=OFF: no debug
+# information, as in CI; ON when unset); an existing build folder otherwise
+# keeps its settings and reconfigures itself when the CMake files change.
 #
 #   bash scripts/build.sh [target...]
 set -euo pipefail
@@ -16,7 +17,8 @@ fi
 if [ -n "${TALVEN_WERROR:-}" ]; then
   args+=("-DTALVEN_WERROR=${TALVEN_WERROR}")
 fi
-if [ ! -f build/CMakeCache.txt ] || [ -n "${TALVEN_WERROR:-}" ]; then
+args+=("-DTALVEN_DEBUG_INFO=${TALVEN_DEBUG_INFO:-ON}")
+if [ ! -f build/CMakeCache.txt ] || [ -n "${TALVEN_WERROR:-}" ] || [ -n "${TALVEN_DEBUG_INFO:-}" ]; then
   cmake -S . -B build "${args[@]}" >/dev/null
 fi
 targets=()

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a source file of the main program or of a dialog library
-# includes a header of a layer above its own.
+# includes a header of a layer above its own; with --enforce-order, also when
+# a subsystem includes a header of a subsystem above it in SUBSYSTEM_ORDER.
 #
-#   check_include_direction.sh [source-root]     (default: src next to this script)
+#   check_include_direction.sh [--enforce-order] [--order a,b,...] [source-root]
+#
+#   source-root      default: src next to this script
+#   --enforce-order  an include against the subsystem order fails the check;
+#                    without it, such includes are only counted
+#   --order a,b,...  another subsystem order, bottom first, in place of
+#                    SUBSYSTEM_ORDER (to weigh a candidate order)
 #
 # Layers, bottom up, and what each may include:
 #   platform  src/platform/                     platform
@@ -15,73 +22,146 @@
 #   window    src/main/                         platform, state, logic, panel, window
 # Only quoted includes naming a folder ("canvas/zoom.h") are checked; a
 # quoted include without a folder is taken relative to the including file.
+#
+# Subsystems (the folders of the source root other than platform, libs,
+# program and main) are ordered too, bottom first: a logic or panel file may
+# include the logic and panel headers of its own subsystem and of those
+# below it. The state headers of any subsystem and the service headers
+# (*_service.h) stay open to every subsystem: a call upwards goes through the
+# upper subsystem's service.
+#
+# The whole tree is read in one pass of one process.
+SUBSYSTEM_ORDER="canvas editing measures plans outlines elements bust blocks printing projects texts"
+
 set -euo pipefail
+# The system's Python (scripts/deps.sh installs it): a version manager's shim
+# earlier in PATH can cost seconds at each start.
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+exec "$python" - "$(cd "$(dirname "$0")/.." && pwd)/src" "$SUBSYSTEM_ORDER" "$@" <<'PY'
+import os
+import re
+import sys
 
-root="${1:-$(cd "$(dirname "$0")/../src" && pwd)}"
-[ -d "$root" ] || { echo "check_include_direction: no folder $root" >&2; exit 2; }
+default_root, default_order, args = sys.argv[1], sys.argv[2].split(), sys.argv[3:]
+enforce_order = False
+order = default_order
+root = None
+while args:
+    a = args.pop(0)
+    if a == "--enforce-order":
+        enforce_order = True
+    elif a == "--order" and args:
+        order = [s for s in re.split(r"[,\s]+", args.pop(0)) if s]
+    elif a.startswith("--order="):
+        order = [s for s in re.split(r"[,\s]+", a[len("--order="):]) if s]
+    elif a.startswith("--") or root is not None:
+        print(f"check_include_direction: unknown argument {a}", file=sys.stderr)
+        sys.exit(2)
+    else:
+        root = a
+root = os.path.normpath(root if root is not None else default_root)
+if not os.path.isdir(root):
+    print(f"check_include_direction: no folder {root}", file=sys.stderr)
+    sys.exit(2)
 
-# The layer of a path relative to the source root.
-layer_of() {
-  local rel="$1" dir base
-  dir="${rel%%/*}"
-  base="${rel##*/}"
-  case "$dir" in
-    platform) echo platform; return ;;
-    libs) echo libs; return ;;
-    main) echo window; return ;;
-    program) echo state; return ;;
-  esac
-  case "$base" in
-    *_state.h | *_state.cpp | *_records.h) echo state; return ;;
-  esac
-  case "$rel" in
-    canvas/figure_model.h | canvas/figure_model.cpp | canvas/startup_tables.h) echo state; return ;;
-  esac
-  case "$base" in
-    *_panel.h | *_panel.cpp | *_panels.h | *_panels.cpp | *_windows.h | *_windows.cpp | *_dialogs.h | *_dialogs.cpp)
-      echo panel; return ;;
-  esac
-  echo logic
+NOT_SUBSYSTEMS = {"platform", "libs", "main", "program"}
+STATE_FILES = {"canvas/figure_model.h", "canvas/figure_model.cpp", "canvas/startup_tables.h"}
+PANEL_SUFFIXES = tuple(s + e for s in ("_panel", "_panels", "_windows", "_dialogs") for e in (".h", ".cpp"))
+ALLOWED = {
+    "platform": {"platform"},
+    "libs": {"platform", "libs"},
+    "state": {"platform", "state"},
+    "logic": {"platform", "state", "logic"},
+    "panel": {"platform", "state", "logic", "panel"},
+    "window": {"platform", "state", "logic", "panel", "window"},
 }
 
-allowed() {  # allowed <from-layer> <to-layer>
-  case "$1:$2" in
-    platform:platform) return 0 ;;
-    libs:platform | libs:libs) return 0 ;;
-    state:platform | state:state) return 0 ;;
-    logic:platform | logic:state | logic:logic) return 0 ;;
-    panel:platform | panel:state | panel:logic | panel:panel) return 0 ;;
-    window:platform | window:state | window:logic | window:panel | window:window) return 0 ;;
-  esac
-  return 1
-}
 
-failures=0
-while IFS= read -r -d '' file; do
-  rel="${file#"$root"/}"
-  from="$(layer_of "$rel")"
-  while IFS= read -r line; do
-    num="${line%%:*}"
-    inc="${line#*:}"
-    inc="${inc#*\"}"
-    inc="${inc%%\"*}"
-    if [[ "$inc" != */* ]]; then
-      target="$(dirname "$rel")/$inc"
-    else
-      target="$inc"
-    fi
-    # Only headers of this source tree are judged (a folder of the root).
-    [ -d "$root/${target%%/*}" ] || continue
-    to="$(layer_of "$target")"
-    if ! allowed "$from" "$to"; then
-      echo "$rel:$num: $from file includes $to header \"$inc\"" >&2
-      failures=$((failures + 1))
-    fi
-  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' "$file" || true)
-done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print0 | sort -z)
+def layer_of(rel):
+    top = rel.split("/", 1)[0]
+    base = rel.rsplit("/", 1)[-1]
+    if top == "platform":
+        return "platform"
+    if top == "libs":
+        return "libs"
+    if top == "main":
+        return "window"
+    if top == "program":
+        return "state"
+    if base.endswith(("_state.h", "_state.cpp", "_records.h")) or rel in STATE_FILES:
+        return "state"
+    if base.endswith(PANEL_SUFFIXES):
+        return "panel"
+    return "logic"
 
-if [ "$failures" -gt 0 ]; then
-  echo "check_include_direction: $failures include(s) against the layer direction" >&2
-  exit 1
-fi
-echo "check_include_direction: every include follows the layer direction"
+
+rank = {name: i for i, name in enumerate(order)}
+top_dirs = {d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d))}
+include = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]*)"?')
+
+files = []
+for dirpath, dirnames, filenames in os.walk(root):
+    for name in filenames:
+        if name.endswith((".h", ".cpp", ".c")):
+            files.append(os.path.relpath(os.path.join(dirpath, name), root).replace(os.sep, "/"))
+files.sort()
+
+layer_faults = []
+order_faults = []
+unplaced = set()
+for rel in files:
+    source_layer = layer_of(rel)
+    source_dir = rel.rsplit("/", 1)[0] if "/" in rel else "."
+    source_sub = rel.split("/", 1)[0] if "/" in rel else None
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+        for num, line in enumerate(f, 1):
+            m = include.match(line)
+            if not m:
+                continue
+            inc = m.group(1)
+            target = inc if "/" in inc else f"{source_dir}/{inc}"
+            target_top = target.split("/", 1)[0]
+            # Only headers of this source tree are judged (a folder of the root).
+            if target_top not in top_dirs and not os.path.isdir(os.path.join(root, target_top)):
+                continue
+            target_layer = layer_of(target)
+            if target_layer not in ALLOWED[source_layer]:
+                layer_faults.append(f'{rel}:{num}: {source_layer} file includes {target_layer} header "{inc}"')
+                continue
+            # The order between subsystems: logic and panel files reaching
+            # the logic or panels of another subsystem.
+            if (source_layer not in ("logic", "panel") or target_layer not in ("logic", "panel")
+                    or source_sub == target_top or target.endswith("_service.h")):
+                continue
+            for sub in (source_sub, target_top):
+                if sub not in rank and sub not in NOT_SUBSYSTEMS:
+                    unplaced.add(sub)
+            if source_sub in rank and target_top in rank and rank[target_top] > rank[source_sub]:
+                order_faults.append(f'{rel}:{num}: {source_sub} includes "{inc}" of {target_top}, '
+                                    f'which comes after it in the subsystem order')
+
+for fault in layer_faults:
+    print(fault, file=sys.stderr)
+failed = bool(layer_faults)
+if enforce_order:
+    for fault in order_faults:
+        print(fault, file=sys.stderr)
+    for sub in sorted(unplaced):
+        print(f"{sub}: a subsystem without a place in the subsystem order", file=sys.stderr)
+    failed = failed or bool(order_faults) or bool(unplaced)
+
+if layer_faults:
+    print(f"check_include_direction: {len(layer_faults)} include(s) against the layer direction", file=sys.stderr)
+if enforce_order and (order_faults or unplaced):
+    print(f"check_include_direction: {len(order_faults)} include(s) against the subsystem order "
+          f"({' '.join(order)})", file=sys.stderr)
+if failed:
+    sys.exit(1)
+print("check_include_direction: every include follows the layer direction")
+if enforce_order:
+    print(f"check_include_direction: every include follows the subsystem order ({' '.join(order)})")
+else:
+    print(f"check_include_direction: {len(order_faults)} include(s) against the subsystem order "
+          f"({' '.join(order)}), not enforced")
+PY

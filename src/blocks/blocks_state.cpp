@@ -36,6 +36,7 @@ void ResetBlocksState(StateReset what) {
     BaseMeasures.EaseIndex = 1;
   }
   MeasurePanelTraceSaved = 0;
+  ZeroState(SavedNeckHeights);
   FrontBustBuilt = FrontValidatedOnce = RetouchPanelHidden = BustPatternBuilt = 0;
   BustMeasureQuestionCount = 0;
   SkirtHeightDefaulted = SkirtHeightDefaultedNow = 0;

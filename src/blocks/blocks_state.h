@@ -124,6 +124,10 @@ inline int ApplyConversionFailed = 0;
 // 1 once the measure panel opened in measure mode has saved the trace that
 // "Annuler" goes back to (for the project in work).
 inline int MeasurePanelTraceSaved = 0;
+// The neck-opening heights (FrontNeckHeight, BackNeckHeight) as they were
+// when that trace was saved: the typed neck opening and Apply's correction
+// of it change them, and the full save does not hold them.
+inline float SavedNeckHeights[2] = {};
 
 // The base-block state put back: Start to the program's start values;
 // NewProject empties the views' current figures and the block flags, sets

@@ -135,8 +135,11 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
   sScrollBox3->setGeometry(1, 1, 153, 138);
   sScrollBox3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sScrollBox3->viewport()->setAcceptDrops(true);  // dragging over makes the pictures available
+  // Tall enough that the box scrolls to the offset of the last row (the
+  // box's own height is more than its view shows).
   auto* grid = new QWidget;
-  grid->resize(130, kRowTop[5] + kButtonHeight + 5);
+  grid->resize(130, std::max(kRowTop[5] + kButtonHeight + 5,
+                             GarmentPickerScroll(GarmentTypes - 1) + sScrollBox3->height()));
   for (int t = 0; t < GarmentTypes; ++t) {
     auto* b = new QToolButton(grid);
     b->setObjectName(QString::fromLatin1(kTypeButtons[t]));

@@ -32,7 +32,7 @@ QLine TrousersUndoLine(int image2Width, int zoom) {
 TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel62"));
   setAutoFillBackground(true);
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   auto* lay = new QVBoxLayout(this);
   sLabel148 = named(new QLabel(QStringLiteral("PANTALON"), this), "sLabel148");
   lay->addWidget(sLabel148);

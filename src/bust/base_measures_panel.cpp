@@ -262,7 +262,7 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   plat::onCheckClick(sCheckBox16, [this] { sCheckBox16Click(); });
   plat::onRadioClick(sRadioButton30, [this] { sRadioButton30Click(); });
   plat::onRadioClick(sRadioButton32, [this] { sRadioButton32Click(); });
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 void BaseMeasuresPanel::sCheckBox17Click() {

@@ -106,7 +106,7 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   setAutoFillBackground(true);
   setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
   // Dragged like every floating panel; a click without a move ends the tool.
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(6, 6, 6, 6);
   grid->setVerticalSpacing(2);

@@ -13,11 +13,9 @@ BustTabPanel::BustTabPanel(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(2, 2, 2, 2);
   auto* tools = new QHBoxLayout;
-  for (QToolButton* b :
-       {sSpeedButton26 = plat::namedButton(this, "sSpeedButton26", "Suppression de la dernière modification", true),
-        sSpeedButton58005 = plat::namedButton(this, "sSpeedButton58005",
-                                              "Afficher ou cacher le masque du dessin à reproduire", false)})
-    tools->addWidget(b);
+  sSpeedButton58005 =
+      plat::namedButton(this, "sSpeedButton58005", "Afficher ou cacher le masque du dessin à reproduire", false);
+  tools->addWidget(sSpeedButton58005);
   // The window shows it on its top bar, with the other bust commands.
   sSpeedButtonefface_buste =
       plat::namedButton(this, "sSpeedButtonefface_buste", "Voir buste", "Afficher ou masquer le buste d'habillage", false);

@@ -1,5 +1,5 @@
-// The bust page of the main window, sTabSheet_buste ("Buste"): the undo, model-mask and
-// dressing-bust buttons. The main window owns it in sPageControl2. (The
+// The bust page of the main window, sTabSheet_buste ("Buste"): the model-mask and
+// dressing-bust buttons (the undo is the drawing tools' sSpeedButton26). The main window owns it in sPageControl2. (The
 // personal busts are listed on the bust measures panel, sPanel39.)
 #pragma once
 
@@ -13,7 +13,6 @@ class BustTabPanel : public QWidget {
  public:
   explicit BustTabPanel(QWidget* parent = nullptr);
 
-  QToolButton* sSpeedButton26 = nullptr;       // undo (the page's own button)
   QToolButton* sSpeedButton58005 = nullptr;    // mask of the model picture
   QToolButton* sSpeedButtonefface_buste = nullptr;  // dressing bust
 };

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
+#include "plans/plan_selection.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
 
@@ -53,8 +55,9 @@ class CanvasHost {
   virtual bool straightenChecked() const = 0; // sCheckBox9
   virtual bool verticalMeasureChecked() const = 0; // sRadioButton8
   virtual bool horizontalMeasureChecked() const = 0; // sRadioButton9
-  virtual int viewItemIndex() const = 0; // sComboBox15
-  virtual int planItemIndex() const = 0; // sComboBox14
+  // The plan of the view and plan lists (sComboBox15, sComboBox14); none
+  // while either has no selection.
+  virtual std::optional<PlanRef> selectedPlan() const = 0;
   virtual int shownElement() const = 0; // sUpDown13
   virtual bool panel55Visible() const = 0; // sPanel55
   virtual StarterControls starterControls() const = 0;

@@ -75,6 +75,10 @@ void resetToStart() {
   SharedIndex = 0;
   AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
   CurrentLineLength = 0.0;
+  ZeroState(PendingMeasureName);
+  SavedCursor = 0;
+  LinkPointEditMode = 0;
+  ZeroState(LineDirectionWork);
 
   ClearGuides();
   ThirdPointY = 0;

@@ -76,10 +76,10 @@ void CopyPoint(int to, int from) {
 }
 
 void SetPlanLineName(CanvasHost& host, int entry) {
-  const int view = host.viewItemIndex(), plan = host.planItemIndex();
-  if (view < 0 || view >= PlanViews || plan < 0 || plan >= PlansPerView || entry < 0 || entry >= PlanLines) return;
-  std::memcpy(PlanLineNames[view][plan][entry], PendingMeasureName,
-              std::min(sizeof PendingMeasureName, sizeof PlanLineNames[view][plan][entry]));
+  const std::optional<PlanRef> plan = host.selectedPlan();
+  if (!plan || entry < 0 || entry >= PlanLines) return;
+  char(&name)[40] = PlanLineNames[plan->view][plan->plan][entry];
+  std::memcpy(name, PendingMeasureName, std::min(sizeof PendingMeasureName, sizeof name));
 }
 
 // ---- Point-on-line tools (50 and 38) ------------------------------------------

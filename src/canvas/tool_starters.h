@@ -12,28 +12,13 @@
 
 #include <QString>
 
+#include "canvas/trace_state.h"
 #include "platform/colors.h"
 
 namespace talven {
 
-// ---- State written by the starters ----------------------------------------
-// The name given to the next drawn line (36 characters with the terminator).
-inline char PendingMeasureName[36] = {};
-// The cursor of Image1 kept while a tool runs or a guide is hovered.
-inline int SavedCursor = 0;
-// 1: the point drag moves the coincident points of both lines.
-inline int LinkPointEditMode = 0;
-
-#pragma pack(push, 1)
-// Direction of the line being drawn (two-point tools and line dialogs).
-struct TLineDirectionWork {
-  double DeltaX;
-  double DeltaY;
-  double DirectionDeg;
-};
-#pragma pack(pop)
-static_assert(sizeof(TLineDirectionWork) == 24);
-inline TLineDirectionWork LineDirectionWork{};
+// The state the starters write (PendingMeasureName, SavedCursor,
+// LinkPointEditMode, LineDirectionWork) is in canvas/trace_state.h.
 
 // Cursors the starters give Image1: the program's cursor 10 ("CURSEUR1") and
 // the window library's standard cursors by their numbers.

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/panel_drag.h"
+
 namespace talven {
 
 // The tool codes. No other value is ever stored in ToolMode.
@@ -60,6 +62,10 @@ inline int PanelDragStartY = 0;
 inline int PanelDragDeltaX = 0;
 inline int PanelDragDeltaY = 0;
 inline int PanelDragged = 0;
+// The one record every floating panel's drag writes (plat::makeDraggable,
+// and the elements window's handlers through the same steps).
+inline constexpr plat::PanelDragRecord PanelDrag{&PanelDragStartX, &PanelDragStartY, &PanelDragDeltaX,
+                                                 &PanelDragDeltaY, &PanelDragged};
 
 #pragma pack(push, 1)
 // Eleven 32-bit signed integers in this order. SelectionArmed and
@@ -139,6 +145,25 @@ inline int LengthsShown = 0;
 inline int DimensionsShown = 0;
 // The unrounded length of the last line computed, cm.
 inline double CurrentLineLength = 0.0;
+
+// Written by the tool starters (canvas/tool_starters.h).
+// The name given to the next drawn line (36 characters with the terminator).
+inline char PendingMeasureName[36] = {};
+// The cursor of Image1 kept while a tool runs or a guide is hovered.
+inline int SavedCursor = 0;
+// 1: the point drag moves the coincident points of both lines.
+inline int LinkPointEditMode = 0;
+
+#pragma pack(push, 1)
+// Direction of the line being drawn (two-point tools and line dialogs).
+struct TLineDirectionWork {
+  double DeltaX;
+  double DeltaY;
+  double DirectionDeg;
+};
+#pragma pack(pop)
+static_assert(sizeof(TLineDirectionWork) == 24);
+inline TLineDirectionWork LineDirectionWork{};
 
 // Copies the eleven variables, in field order, into `state`.
 void TakeTraceState(TTraceState& state);

@@ -81,7 +81,7 @@ HeightWidthPanel::HeightWidthPanel(QWidget* parent, Frame frame) : QWidget(paren
   plat::onRadioClick(sRadioButton17, [this] { Check(frame_.axisHorizontal); });
   if (frame_.axisVertical) plat::onRadioClick(frame_.axisVertical, [this] { Check(sRadioButton14); });
   if (frame_.axisHorizontal) plat::onRadioClick(frame_.axisHorizontal, [this] { Check(sRadioButton17); });
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 void HeightWidthPanel::open() {

@@ -120,7 +120,7 @@ LinePanel::LinePanel(QWidget* parent, Frame frame) : QWidget(parent), frame_(std
   plat::onClick(sSpeedButton790001, [this] { sSpeedButton790001Click(); });
   plat::onClick(sSpeedButton800001, [this] { sSpeedButton800001Click(); });
   plat::onClick(sSpeedButton81, [this] { if (frame_.saveBaseMeasures) frame_.saveBaseMeasures(); });
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 bool LinePanel::namingMode() const { return sComboBox8->isEnabled(); }
@@ -154,10 +154,9 @@ void LinePanel::openCommon() {
   if (sComboBox7->count() > 0) sComboBox7->setCurrentIndex(0);
   // With a cutting plan listed, its first chord is shown until a line is browsed.
   if (frame_.cutPlanLineCount && frame_.cutPlanLineCount() > 0) {
-    const auto [v, p] = frame_.viewAndPlan();
-    if (v < PlanViews && p < PlansPerView) {
-      sEdit3->setText(plat::floatToStr(plat::round2(CutPlanLineLength[v][p][1])));
-      sEdit4->setText(plat::floatToStr(plat::round2(CutPlanChordAngle[v][p][0])));
+    if (const std::optional<PlanRef> plan = selectedPlan()) {
+      sEdit3->setText(plat::floatToStr(plat::round2(CutPlanLineLength[plan->view][plan->plan][1])));
+      sEdit4->setText(plat::floatToStr(plat::round2(CutPlanChordAngle[plan->view][plan->plan][0])));
     }
   }
   sUpDown3->setRange(0, sComboBox7->count() + 1);
@@ -216,8 +215,8 @@ void LinePanel::BrowseDrawingLines() {
   {
     const QSignalBlocker b7(sComboBox7), b8(sComboBox8);
     sComboBox7->setCurrentIndex(k);
-    const auto [v, p] = frame_.viewAndPlan();
-    const QString name = LineName(v, p, k);
+    const std::optional<PlanRef> plan = selectedPlan();
+    const QString name = plan ? LineName(plan->view, plan->plan, k) : QString();
     const int item = name.isEmpty() ? -1 : sComboBox8->findText(name);
     if (item >= 0)
       sComboBox8->setCurrentIndex(item);
@@ -240,11 +239,12 @@ void LinePanel::sComboBox8Change() {
   // A typed text that is not one of the names names nothing.
   const int item = sComboBox8->currentIndex();
   const int k = selectedLine();
-  if (item < 0 || sComboBox8->currentText() != sComboBox8->itemText(item) || k < 0) return;
+  // Without a plan selected there is no plan to write the name into.
+  const std::optional<PlanRef> plan = selectedPlan();
+  if (item < 0 || sComboBox8->currentText() != sComboBox8->itemText(item) || k < 0 || !plan) return;
   ProjectModified = 1;
-  const auto [v, p] = frame_.viewAndPlan();
   const QString name = sComboBox8->itemText(item);
-  NameLine(v, p, k, name);
+  NameLine(plan->view, plan->plan, k, name);
   for (const auto& [measure, row] : MeasureNamesWithRows())
     if (measure == name) {
       frame_.storeLengthAsMeasure(k, row);
@@ -301,10 +301,11 @@ void LinePanel::sSpeedButton770001Click() {
 }
 
 void LinePanel::sSpeedButton790001Click() {
-  ProjectModified = 1;
-  const auto [v, p] = frame_.viewAndPlan();
-  if (v >= 0 && v < PlanViews && p >= 0 && p < PlansPerView)
+  if (const std::optional<PlanRef> plan = selectedPlan()) {
+    ProjectModified = 1;
+    const int v = plan->view, p = plan->plan;
     std::memcpy(ProjectRecord.PlanLineNames[v][p], PlanLineNames[v][p], 30 * sizeof PlanLineNames[v][p][0]);
+  }
   frame_.redrawPointsAndCurves();
   hide();
 }

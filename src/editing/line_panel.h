@@ -5,9 +5,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "plans/plan_selection.h"
 #include "platform/colors.h"
 
 class QCheckBox;
@@ -32,8 +34,9 @@ class LinePanel : public QWidget {
   struct Frame {
     std::function<plat::Canvas&()> image1;
     std::function<int()> zoom;
-    // Item indexes of the view and plan lists (0 without a selection).
-    std::function<std::pair<int, int>()> viewAndPlan;
+    // The selected plan, whose line names the panel shows and writes; none
+    // while the view or plan list has no selection.
+    std::function<std::optional<PlanRef>()> selectedPlan;
     // Points and curves redrawn at the mouse position; the same with the
     // lines.
     std::function<void()> redrawPointsAndCurves;
@@ -120,6 +123,7 @@ class LinePanel : public QWidget {
   void openCommon();
   bool namingMode() const;
   int selectedLine() const;
+  std::optional<PlanRef> selectedPlan() const { return frame_.selectedPlan ? frame_.selectedPlan() : std::nullopt; }
   Frame frame_;
 };
 

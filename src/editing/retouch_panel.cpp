@@ -102,7 +102,7 @@ RetouchPanel::RetouchPanel(QWidget* parent, Frame frame) : QWidget(parent), fram
   plat::onMouseMove(Label208, [this] { Label208MouseMove(); });
   plat::onMouseMove(Label218, [this] { Label218MouseMove(); });
   plat::onMouseMove(Label210, [this] { Label210MouseMove(); });
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 void RetouchPanel::clearEntries() {

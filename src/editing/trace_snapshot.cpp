@@ -223,6 +223,9 @@ TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
   GiveBackSavedTraceFigure();
   for (TViewFigureSlot& view : ViewFigures) view.Current = view.Saved;
   GiveBackSavedBustMeasures();
+  // Apply works its side shifts out from the key points as they stand.
+  BustKeyPoints = KeyPointBackup;
+  KeyPointShifts = KeyPointShiftBackup;
 
   const float* s = SavedBustMeasures;
   r.editTexts.emplace_back(QStringLiteral("hauteur_jupe11"), Text(s[15]));

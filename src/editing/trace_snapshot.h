@@ -77,7 +77,8 @@ struct TraceRecallResult {
 };
 
 // The recall of the last full save (sSpeedButton33, sSpeedButton77,
-// sSpeedButton86): puts back every saved copy. The window then writes the
+// sSpeedButton86): puts back every saved copy, the bust key points and
+// their shifts included. The window then writes the
 // edit texts, disables TraceRecallButtons and sSpeedButton046, enables
 // TraceSaveButtonsAfterRecall and redraws the figure. A recall before any
 // save gives back the zero saved set (an empty figure).

@@ -275,6 +275,8 @@ void TForm1::sSpeedButton91Click() {
   RepaintFigure();
   sSpeedButton32Click();
   MeasurePanelTraceSaved = 1;
+  SavedNeckHeights[0] = FrontNeckHeight;
+  SavedNeckHeights[1] = BackNeckHeight;
   // 15.
   if (TraceRetouched == 1)
     setInfo(plat::localText({"Attention :  si vous accédez aux modifications après retouches sur les mesures, vous "
@@ -471,6 +473,13 @@ void TForm1::sSpeedButton96Click() {
   // or none (an empty figure).
   if (MeasurePanelTraceSaved == 0) return;
   sSpeedButton33Click();
+  // The neck openings of that save, shown for the chosen side (writing the
+  // edit stores the same height again).
+  BaseMeasuresPanel& m = baseMeasures();
+  FrontNeckHeight = SavedNeckHeights[0];
+  BackNeckHeight = SavedNeckHeights[1];
+  setText(m.sEdit12_hauteur_colle,
+          plat::floatToStr(m.sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight));
   if (baseMeasures().sCheckBox16->isChecked() && BustFrontView == 1)
     rebuildFrontFromBust(garmentPicker().sComboBox13_selection_type->currentIndex());
   ApplyBaseMeasures();

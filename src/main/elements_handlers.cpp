@@ -4,11 +4,9 @@
 // panel. The bank logic is elements/element_bank.h.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,30 +72,6 @@ bool Enabled(const plat::NameIndex& controls, const char* name) {
   return w && w->isEnabled();
 }
 
-// Dragging the panel by itself or by its preview.
-class PanelDragFilter : public QObject {
- public:
-  explicit PanelDragFilter(TForm1* form) : QObject(form), form_(form) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* panel = &form_->elements();
-    if (watched != panel) return false;
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-      return false;
-    auto* m = static_cast<QMouseEvent*>(event);
-    const QPoint p = m->position().toPoint();
-    plat::guard([&] {
-      if (type == QEvent::MouseButtonPress) form_->sPanel20MouseDown(p.x(), p.y());
-      else if (type == QEvent::MouseMove) form_->sPanel20MouseMove(m->buttons().testFlag(Qt::LeftButton), p.x(), p.y());
-      else form_->sPanel20MouseUp();
-    });
-    return true;
-  }
-
- private:
-  TForm1* form_;
-};
-
 }  // namespace
 
 void TForm1::buildElementsWindow() {
@@ -143,8 +117,9 @@ void TForm1::buildElementsWindow() {
   QObject::connect(p.ListBox11, &QListWidget::itemDoubleClicked, this,
                    [this] { plat::guard([this] { ListBox11DblClick(); }); });
   QObject::connect(p.sUpDown13, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown13Click(); }); });
+  // Dragged by itself or by its preview, as every floating panel is.
   p.setMouseTracking(false);
-  p.installEventFilter(new PanelDragFilter(this));
+  plat::makeDraggable(&p, PanelDrag, ClearToolMode);
   QObject::connect(Image4_ajout, &plat::ImageView::mouseDown, this,
                    [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                      plat::guard([&] { sPanel20MouseDown(x, y); });
@@ -300,24 +275,12 @@ void TForm1::sSpeedButton104Click() {
   GiveBustButtonsBack();
 }
 
-void TForm1::sPanel20MouseDown(int x, int y) {
-  PanelDragStartX = x;
-  PanelDragStartY = y;
-  PanelDragged = 0;
-}
+void TForm1::sPanel20MouseDown(int x, int y) { plat::pressPanel(PanelDrag, x, y); }
 
-void TForm1::sPanel20MouseMove(bool leftDown, int x, int y) {
-  if (!leftDown) return;
-  PanelDragDeltaX = x - PanelDragStartX;
-  PanelDragDeltaY = y - PanelDragStartY;
-  PanelDragged = 1;
-  elements_->move(elements_->x() + PanelDragDeltaX, elements_->y() + PanelDragDeltaY);
-}
+void TForm1::sPanel20MouseMove(bool leftDown, int x, int y) { plat::dragPanel(PanelDrag, elements_, leftDown, x, y); }
 
 void TForm1::sPanel20MouseUp() {
-  if (PanelDragged != 0) return;
-  ToolMode = ToolNone;
-  ToolModeSpare = 0;
+  if (plat::releasePanel(PanelDrag)) ClearToolMode();
 }
 
 // ---- Opening, creating and changing ------------------------------------------------------------

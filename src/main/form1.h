@@ -69,6 +69,7 @@ struct PlanRef;           // plans/plan_selection.h
 struct AllLengthsToggleResult;  // canvas/line_lengths.h
 class SettingsPanel;      // main/settings_panel.h
 struct ContourSurfaces;   // plans/contour_steps.h
+struct PointReadout;      // plans/contour_steps.h
 struct PlanMessage;       // plans/contour_steps.h
 class CuttingPlanPanel;   // plans/cutting_plan_panel.h
 struct MeasureColumnHeadings;  // measures/measure_families.h
@@ -647,8 +648,12 @@ class TForm1 : public QMainWindow {
   void sSpeedButton81Click();
   // "Sauvegarde complet des plans de coupe et des tailles déjà créées".
   void sSpeedButton058Click();
-  // The plan of the view and plan lists; none while either has no selection.
+  // The selected plan: the view slot the view list's item carries and the
+  // plan slot the plan list's item carries; none while either has no
+  // selection. Every read of the view and plan lists goes through these two.
   std::optional<PlanRef> selectedPlan() const;
+  // The view slot of the view list's selected item alone; none without one.
+  std::optional<int> selectedView() const;
 
   // The cutting-plan page sTabSheet8 and its commands (plan_handlers.cpp).
   CuttingPlanPanel& cuttingPlan() const { return *cuttingPlan_; }
@@ -683,6 +688,8 @@ class TForm1 : public QMainWindow {
   QToolButton* sSpeedButton49 = nullptr;  // the fit
   void Image3MouseMove(int x, int y);
   void Image3MouseDown(int x, int y);
+  // sPanel7 placed and shown beside a point picked on Image3.
+  void showPointReadout(const PointReadout& readout);
   void Image3DblClick();
   // Image3 at the plan zoom with the figure's renderers on it.
   ContourSurfaces planSurfaces();
@@ -857,8 +864,6 @@ class TForm1 : public QMainWindow {
   void bindMargins();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
-  // The widths the side panel sPanel14 still has to pass through, last first.
-  std::vector<int> sidePanelSlide_;
   // The canvas mouse logic's view of this window, made at the first mouse event.
   std::unique_ptr<CanvasHost> canvasHost_;
 };

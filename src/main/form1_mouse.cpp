@@ -59,11 +59,7 @@ class FormCanvasHost : public CanvasHost {
   bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
   bool verticalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton8"); }
   bool horizontalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton9"); }
-  int viewItemIndex() const override {
-    auto* views = f_.controls().get<QComboBox>("sComboBox15");
-    return views ? PlanViewSlotOfItem(views->currentIndex(), views->currentData()) : -1;
-  }
-  int planItemIndex() const override { return indexOf("sComboBox14"); }
+  std::optional<PlanRef> selectedPlan() const override { return f_.selectedPlan(); }
   int shownElement() const override {
     auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
     return element ? element->position() : 0;
@@ -178,10 +174,6 @@ class FormCanvasHost : public CanvasHost {
     auto* box = f_.controls().get<plat::ColorCombo>(name);
     const plat::TColor c = box ? box->selectedColor() : plat::clNone;
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
-  }
-  int indexOf(const char* name) const {
-    auto* combo = f_.controls().get<QComboBox>(name);
-    return combo ? combo->currentIndex() : 0;
   }
   void hide(const char* name) {
     if (auto* w = f_.controls().get<QWidget>(name)) w->hide();

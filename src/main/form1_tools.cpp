@@ -141,12 +141,13 @@ FigureSurfaces WindowSurfaces(TForm1& f) {
 }
 
 // The ruler strips follow the drawing: the strips the width and height of
-// the scroll box less the corner, the ruler pictures the size of Image1.
-// The vertical strip is as wide as its widest label; the horizontal ruler
-// moves right by what it gained so that both stay over the drawing.
-void FitRulers(TForm1& f, QSize image1) {
-  const int w = std::max(1, image1.width() - 20);
-  const int h = std::max(1, image1.height() - 20);
+// the scroll box less the corner, the ruler pictures the size of the
+// drawing less `trim`. The vertical strip is as wide as its widest label;
+// the horizontal ruler moves right by what it gained so that both stay over
+// the drawing.
+void FitRulers(TForm1& f, QSize image1, int trim) {
+  const int w = std::max(1, image1.width() - trim);
+  const int h = std::max(1, image1.height() - trim);
   const int vw = VerticalRulerWidth(f.sImage10_grille_V->canvas().font(), h, f.zoom());
   f.sPanel56->setFixedWidth(vw);
   f.sImage10_grille_H->move(vw - 20, 0);

@@ -32,8 +32,10 @@ StarterControls StarterControlsOf(TForm1& form);
 // The figure's surfaces on the window: Image1, Image3, the work image, the
 // zoom and the line-catch margin.
 FigureSurfaces WindowSurfaces(TForm1& form);
-// The ruler strips fitted to the scroll box and to Image1 of size `image1`.
-void FitRulers(TForm1& form, QSize image1);
+// The ruler strips fitted to the scroll box, and the ruler pictures to a
+// drawing of size `image1`: `trim` pixels shorter than it (the scroll box
+// and the zoom fit them to Image1 less 20; the grid to the whole page).
+void FitRulers(TForm1& form, QSize image1, int trim = 20);
 // The cursor of Image1 for a starter or canvas cursor number.
 QCursor ImageCursor(int cursor);
 // The window's side of the active bust view for the trace save and recalls.

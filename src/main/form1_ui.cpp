@@ -527,6 +527,8 @@ void TForm1::buildDrawingArea() {
   bustMeasures_->hide();
   // The line naming panel of the cutting plans floats over the window.
   planLines_ = new PlanLinesPanel(central);
+  // The measurement page fills the naming panel's list with the table's names.
+  measures_->sComboBox3 = planLines_->sComboBox3;
   sizeDifferences_ = new SizeDifferencePanel(central);
   linkCorrections_ = new LinkCorrectionPanel(central);
   linkCorrections_->setLines(planLines_);

@@ -60,11 +60,16 @@ const char* const kValueEdits[MeasureSizes] = {"dimension_344", "dimension_366",
 
 }  // namespace
 
-std::optional<PlanRef> TForm1::selectedPlan() const {
+std::optional<int> TForm1::selectedView() const {
   const QComboBox& views = *measures_->sComboBox15;
+  const int slot = PlanViewSlotOfItem(views.currentIndex(), views.currentData());
+  if (slot < 0 || slot >= PlanViews) return std::nullopt;
+  return slot;
+}
+
+std::optional<PlanRef> TForm1::selectedPlan() const {
   const QComboBox& plans = *measures_->sComboBox14;
-  return SelectedPlan(PlanViewSlotOfItem(views.currentIndex(), views.currentData()),
-                      PlanSlotOfItem(plans.currentIndex(), plans.currentData()));
+  return SelectedPlan(selectedView().value_or(-1), PlanSlotOfItem(plans.currentIndex(), plans.currentData()));
 }
 
 void TForm1::bindGrading() {
@@ -113,6 +118,7 @@ void TForm1::bindGrading() {
   linkCorrections_->setCalls(std::move(links));
   plat::onClick(planLines_->SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
+  plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
   tableCreation_->setTableCreated([this](const MeasureCreationOutcome& out) {
@@ -200,7 +206,7 @@ void TForm1::sSpeedButton058Click() {
     return edit ? edit->text() : QString();
   };
   CutPlanSnapshotInputs in;
-  in.view = PlanViewSlotOfItem(measures_->sComboBox15->currentIndex(), measures_->sComboBox15->currentData());
+  in.view = selectedView().value_or(-1);
   in.zoom = zoom();
   in.tour_bras1 = text("tour_bras1");
   in.longueur_bras1 = text("longueur_bras1");

@@ -41,10 +41,9 @@ void TForm1::buildHistoryPanel() {
 }
 
 void TForm1::sSpeedButton046Click() {
-  // The view and plan lists choose the view; with no plan chosen there is
-  // nothing to recall into.
-  const std::optional<PlanRef> chosen =
-      SelectedPlan(measures_->sComboBox15->currentIndex(), measures_->sComboBox14->currentIndex());
+  // The recall gives back the plans of the selected plan's view; with no
+  // plan chosen there is nothing to recall into.
+  const std::optional<PlanRef> chosen = selectedPlan();
   if (!chosen) return;
   const int view = chosen->view;
   const plat::NameIndex& c = controls();
@@ -66,8 +65,7 @@ void TForm1::sSpeedButton046Click() {
   measures_->sUpDown6_isolation->setPosition(plans->currentIndex() + 1);
   plansService().ShowPlanAtIsolationPosition();
   // The size list shows the sizes of the plan chosen at the end.
-  if (const std::optional<PlanRef> shown =
-          SelectedPlan(view, PlanSlotOfItem(plans->currentIndex(), plans->currentData())))
+  if (const std::optional<PlanRef> shown = selectedPlan())
     FillCreatedSizeList(*shown);
   else
     CreatedSizeList.clear();

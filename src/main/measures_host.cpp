@@ -32,7 +32,9 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
     return 5;
   }
   void showFileLabels(const QString& text) override {
-    for (const char* name : {"Label61", "Label109", "Label125"}) form_.controls().setCaption(name, text);
+    for (const char* name : {"Label61", "Label109", "Label115", "Label125"}) form_.controls().setCaption(name, text);
+    // The line panel's label names a table now, no longer in the red of "Aucun !".
+    if (auto* label = form_.controls().get<QLabel>("Label115")) label->setStyleSheet(QString());
   }
   // The table-wide deviation needs a table file name of 4 characters or more.
   void fileNameChanged() override {

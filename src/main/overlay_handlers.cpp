@@ -22,6 +22,7 @@
 #include "main/form1.h"
 #include "main/form1_tools.h"
 #include "measures/measures_panel.h"
+#include "plans/plan_selection.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
@@ -97,7 +98,8 @@ void TForm1::sSpeedButton4600Click() {
   const GridGeometry page = GridGeometryFor(1, z);
   Image2->setImageSize(page.width, page.height);
   Image2->setTransparent(false);
-  FitRulers(*this, QSize(page.width, page.height));
+  // The rulers as long as the page.
+  FitRulers(*this, QSize(page.width, page.height), 0);
   Image2->canvas().clear(plat::clWhite);
   if (DressingBustShown == 1) {
     if (!BustViewActive()) BustFrontView = 1;
@@ -163,8 +165,10 @@ void TForm1::DrawLiveLengthLabel() {
 }
 
 void TForm1::HighlightPieceLine(int line) {
-  talven::HighlightPieceLine(Image3->canvas(), line, std::max(0, measures_->sComboBox15->currentIndex()),
-                             std::max(0, measures_->sComboBox14->currentIndex()), sTrackBar2->value());
+  // Without a plan selected there is no line of a plan to show.
+  const std::optional<PlanRef> plan = selectedPlan();
+  if (!plan) return;
+  talven::HighlightPieceLine(Image3->canvas(), line, plan->view, plan->plan, sTrackBar2->value());
   Image3->update();
 }
 

@@ -55,8 +55,6 @@ std::vector<int> ListedSlots(const QComboBox& plans) {
   return out;
 }
 
-int ViewSlot(const QComboBox& views) { return PlanViewSlotOfItem(views.currentIndex(), views.currentData()); }
-
 }  // namespace
 
 // As code does: its change handler does not run.
@@ -169,11 +167,19 @@ void TForm1::Image3MouseMove(int x, int y) {
   if (!plan) return;
   std::optional<PointReadout> readout;
   HoverContourStep(planSurfaces(), *plan, x, y, &readout);
-  if (readout) {
-    controls().setCaption("sLabel17", readout->angle);
-    controls().setCaption("sLabel16", readout->length);
-  }
+  if (readout) showPointReadout(*readout);
   Image3->update();
+}
+
+// The length panel of the drawing page beside the point picked on the plan
+// image.
+void TForm1::showPointReadout(const PointReadout& readout) {
+  if (readout.angle) controls().setCaption("sLabel17", *readout.angle);
+  controls().setCaption("sLabel16", readout.length);
+  sPanel7->adjustSize();
+  sPanel7->move(readout.left, readout.top);
+  sPanel7->show();
+  sPanel7->raise();
 }
 
 void TForm1::Image3MouseDown(int x, int y) {
@@ -186,6 +192,7 @@ void TForm1::Image3MouseDown(int x, int y) {
     plat::inform(FigureLimitTitle(), FigureLimitText());
     return;
   }
+  if (click.readout) showPointReadout(*click.readout);
   if (!click.appended) return;
   measures_->sSpeedButton50->setEnabled(true);
   measures_->sSpeedButton57->setEnabled(true);
@@ -247,7 +254,7 @@ void TForm1::updatePlanCountLabels() {
   const QString count = QStringLiteral("(") + QString::number(plans) + QStringLiteral(")");
   measures_->Label93->setText(count);
   measures_->Label87->setText(count);
-  const int v = ViewSlot(*measures_->sComboBox15);
+  const int v = selectedView().value_or(-1);
   QLabel* perView[] = {measures_->Label228, measures_->Label231, measures_->Label232};
   if (v >= 1 && v <= 3) perView[v - 1]->setText(QString::number(plans));
   if (measures_->sComboBox15->count() == 1) measures_->Label228->setText(QString::number(plans));
@@ -312,7 +319,7 @@ void TForm1::sComboBox15Change() {
   if (StepContourSelection == 1) sButton5_ajouterClick();
   Image3->canvas().clear(plat::clWhite);
   // The chosen view becomes the working figure through its builder.
-  const int v = ViewSlot(*measures_->sComboBox15);
+  const int v = selectedView().value_or(-1);
   if (v == 1) sSpeedButton84_cre_bust_faceClick();
   if (v == 2) blocksService().BuildBackBaseBlock();
   if (v == 3) blocksService().BuildSleeveBaseBlock();
@@ -355,7 +362,7 @@ void TForm1::sComboBox15Change() {
 // "NEW": a new plan in the first free slot of the view.
 void TForm1::sButton5_newClick() {
   if (StepContourSelection == 1) sButton5_ajouterClick();
-  const int v = ViewSlot(*measures_->sComboBox15);
+  const int v = selectedView().value_or(-1);
   QComboBox* plans = measures_->sComboBox14;
   const int slot = OpenNewPlan(v, ListedSlots(*plans));
   if (slot < 0) {

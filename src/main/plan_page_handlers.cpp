@@ -440,7 +440,7 @@ void TForm1::SpeedButton14Click() {
   sizes_->CheckListBox6->clear();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
-  const int v = std::max(0, PlanViewSlotOfItem(measures_->sComboBox15->currentIndex(), measures_->sComboBox15->currentData()));
+  const int v = selectedView().value_or(0);
   auto fillPlans = [&](int slot, int numberFrom) {
     int listed = numberFrom;
     for (int p : StoredPlanSlots(slot)) plans->addItem(PlanItemText(++listed), p);

@@ -39,10 +39,7 @@ void TForm1::buildShaping() {
   LinePanel::Frame frame;
   frame.image1 = [this]() -> plat::Canvas& { return Image1->canvas(); };
   frame.zoom = [this] { return zoom(); };
-  frame.viewAndPlan = [this] {
-    return std::pair{std::max(0, measures_->sComboBox15->currentIndex()),
-                     std::max(0, measures_->sComboBox14->currentIndex())};
-  };
+  frame.selectedPlan = [this] { return selectedPlan(); };
   frame.redrawPointsAndCurves = [this] {
     RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
     Image1->update();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
+#include <climits>
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -239,7 +240,13 @@ void TForm1::Timer1Timer() {
   setEnabledControl(c, scSizesButton, itemCount(c, scSizeList) >= 2);
   setEnabledControl(c, scCopyItem, FigureTop > 1);
 
-  const QString greeting = GreetingPanelText(LanguageIndex, greetingName());
+  // The greeting is made again only when the language changes.
+  static int greetingLanguage = INT_MIN;
+  static QString greeting;
+  if (greetingLanguage != LanguageIndex) {
+    greetingLanguage = LanguageIndex;
+    greeting = GreetingPanelText(LanguageIndex, greetingName());
+  }
   if (!greeting.isEmpty() && sStatusBar1->panelText(0) != greeting) sStatusBar1->setPanelText(0, greeting);
   // The clock text changes once a second; reading the local time costs more
   // than the rest of the tick.
@@ -256,21 +263,12 @@ void TForm1::Timer1Timer() {
   setEnabledControl(c, scModelPicture, ModelTraceActive == 1);
 
   const auto* autoBox = qobject_cast<QCheckBox*>(c.control[scAutoBox].data());
-  // The panel slides one step a tick; the rules are read again once it has
-  // arrived. Its width is the fixed width last given to it.
-  if (sidePanelSlide_.empty()) {
-    const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
-                                     autoBox && autoBox->isChecked());
-    if (width != sPanel14->minimumWidth()) {
-      const std::vector<int> steps = SidePanelSlideWidths(width);
-      sidePanelSlide_.assign(steps.rbegin(), steps.rend());
-      if (sidePanelSlide_.empty()) sidePanelSlide_.push_back(width);
-    }
-  }
-  if (!sidePanelSlide_.empty()) {
-    sPanel14->setFixedWidth(sidePanelSlide_.back());
-    sidePanelSlide_.pop_back();
-  }
+  // The panel slides all the way within the tick, through each of its
+  // widths in turn. Its width is the fixed width last given to it.
+  const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
+                                   autoBox && autoBox->isChecked());
+  if (width != sPanel14->minimumWidth())
+    for (int step : SidePanelSlideWidths(width)) sPanel14->setFixedWidth(step);
 }
 
 }  // namespace talven

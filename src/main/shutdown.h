@@ -26,9 +26,9 @@ constexpr int SidePanelClosedWidth = 20;
 // with "Auto" checked. In the band where both rules hold the panel stays as
 // it is, so it never opens and shuts on every tick.
 int SidePanelWidth(int current, int mouseX, int mouseY, int visibleWidth, int drawingWidth, bool autoOn);
-// The widths the side panel passes through on its way to `target`, one per
-// tick of the status timer: opening 0, 40, ..., 280 then 310; shutting 310,
-// 270, ..., 30 then 20. Empty for any other target.
+// The widths the side panel passes through on its way to `target`, all
+// within one tick of the status timer: opening 0, 40, ..., 280 then 310;
+// shutting 310, 270, ..., 30 then 20. Empty for any other target.
 std::vector<int> SidePanelSlideWidths(int target);
 
 }  // namespace talven

@@ -123,19 +123,6 @@ const ToolGroup kToolGroups[] = {
     {"sSpeedButton82_cpoie_buste", "sLabel3", "Talven de base"},
 };
 
-// Bust measure edits read by the full save. The bust panel that owns them
-// comes later; until then they are kept hidden with their design values so
-// that the save finds numbers in them (the base-block edits are in sPanel41).
-struct MeasureEditDef {
-  const char* name;
-  const char* text;
-};
-const MeasureEditDef kMeasureEdits[] = {
-    {"longueur_emmenchure1", "18"},
-    {"tour_bras1", "26"},
-    {"longueur_bras1", "59"},
-};
-
 }  // namespace
 
 void TForm1::buildToolPanel() {
@@ -205,12 +192,11 @@ void TForm1::buildToolPanel() {
     plat::onTriggered(a, [this, h = handler] { (this->*h)(); });
   }
 
-  // The base measure edits and the element panel's cancel, which the tools
-  // read and run: made here, hidden, until the base-block measurement panel
-  // and the element panel that show them are built (they then move there).
+  // The element panel's cancel, which the tools run, and the hidden number
+  // of the last length label: made here, hidden, until the panels that show
+  // them are built (they then move there).
   auto* holder = named(new QWidget(this), "measureEditHolder");
   holder->hide();
-  for (const MeasureEditDef& def : kMeasureEdits) named(new QLineEdit(QString::fromLatin1(def.text), holder), def.name);
   // The length readout beside the mouse and the hidden number of the last
   // length label.
   auto* readout = new QHBoxLayout(sPanel7);

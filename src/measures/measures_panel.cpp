@@ -31,10 +31,6 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
   grid->addWidget(new QLabel(QStringLiteral("Plan")), row, 0);
   sComboBox14 = named(new QComboBox(this), "sComboBox14");
   grid->addWidget(sComboBox14, row++, 1);
-  sComboBox3 = named(new QComboBox(this), "sComboBox3");
-  grid->addWidget(sComboBox3, row++, 1);
-  sComboBox1 = named(new QComboBox(this), "sComboBox1");
-  grid->addWidget(sComboBox1, row++, 1);
   col->addLayout(grid);
 
   auto* counts = new QHBoxLayout;
@@ -64,8 +60,6 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
         SpeedButton12 = plat::namedButton(this, "SpeedButton12", "Archivage du plan de coupe", false),
         SpeedButton15 = plat::namedButton(this, "SpeedButton15", "Archivage du plan de coupe", false),
         sSpeedButton66 = plat::namedButton(this, "sSpeedButton66", "Accès aux tailles et à leur historiques", false),
-        sSpeedButton700 =
-            plat::namedButton(this, "sSpeedButton700", "Retour à la pièce de talven (Taille de Base)", true),
         sSpeedButton046 = plat::namedButton(this, "sSpeedButton046", "Rappel",
                                             "Rappel de la dernière sauvegarde du tracé en cours", false),
         sSpeedButton31 = plat::namedButton(this, "sSpeedButton31", "Rappel",

@@ -26,8 +26,9 @@ class MeasuresPanel : public QWidget {
   QComboBox* sComboBox8 = nullptr;      // measure names: the line panel's list, given by the window
   QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
   QComboBox* sComboBox14 = nullptr;     // plan
+  // Measure names: the list of the cutting plan's line naming panel
+  // (sPanel18), given by the window.
   QComboBox* sComboBox3 = nullptr;
-  QComboBox* sComboBox1 = nullptr;      // lines of the plan
   QLabel* Label228 = nullptr;
   QLabel* Label231 = nullptr;
   QLabel* Label232 = nullptr;
@@ -47,7 +48,6 @@ class MeasuresPanel : public QWidget {
   QToolButton* SpeedButton12 = nullptr;    // cutting-plan archive
   QToolButton* SpeedButton15 = nullptr;
   QToolButton* sSpeedButton66 = nullptr;   // sizes and their history
-  QToolButton* sSpeedButton700 = nullptr;  // back to the base size
 };
 
 }  // namespace talven

@@ -12,7 +12,7 @@ void InitSizeSlotTables() {
   std::fill(std::begin(LineHFlags), std::end(LineHFlags), 0.0f);
   std::fill(std::begin(LineVFlags), std::end(LineVFlags), 0.0f);
   std::int32_t* link = &SizeSlotLinkFlags[0][0][0][0];
-  std::fill(link, link + sizeof(SizeSlotLinkFlags) / sizeof(std::int32_t), 1);
+  std::fill(link, link + sizeof(SizeSlotLinkFlags) / sizeof(std::int32_t), SizeSlotLinkFlagStart);
   std::int32_t* next = &SizeSlotInvertPnNextFlags[0][0][0][0];
   std::fill(next, next + sizeof(SizeSlotInvertPnNextFlags) / sizeof(std::int32_t), 0);
   std::int32_t* inv = &SizeSlotInvertPnFlags[0][0][0][0];

@@ -61,6 +61,8 @@ inline char BaseSizeValues[MeasureRows][30] = {};
 inline float SizeSlotDifferences[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
 inline char SizeSlotNames[PlanViews][PlansPerView][SizeSlots][30] = {};
 inline std::int32_t SizeSlotLinkFlags[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
+// The link flag every line of an unused size slot starts with ("Avec liaison").
+constexpr std::int32_t SizeSlotLinkFlagStart = 1;
 inline std::int32_t SizeSlotInvertPnNextFlags[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
 inline std::int32_t SizeSlotInvertPnFlags[PlanViews][PlansPerView][SizeSlots][PlanLines] = {};
 static_assert(sizeof(SizeSlotDifferences) == 288000);

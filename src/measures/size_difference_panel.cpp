@@ -77,6 +77,10 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
   sUpDown2->setRange(0, PlanLines + 1);
   sUpDown2->setGeometry(290, 40, 24, 28);
+  // The measurement table whose values the panel changes, named as the
+  // other file-name labels name it.
+  Label109 = label(this, "Label109", "");
+  Label109->setGeometry(16, 76, 390, 20);
 
   Label99 = label(this, "Label99", "Taille");
   Label99->setGeometry(16, 110, 50, 18);
@@ -129,7 +133,7 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sCheckBox10, [this] { sCheckBox10Click(); });
   plat::onClick(sCheckBox11, [this] { sCheckBox11Click(); });
   // Dragged by its background; a click that does not move it ends the tool.
-  plat::makeDraggable(this, [] { ClearToolMode(); });
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   hide();
 }
 

@@ -66,6 +66,7 @@ class SizeDifferencePanel : public QWidget {
   QLabel* Label108 = nullptr;  // "Droite :", the caption of the line browser
   QComboBox* sComboBox5 = nullptr;
   QLabel* Label117 = nullptr;  // the name of the line browsed, in fuchsia
+  QLabel* Label109 = nullptr;  // the name of the open measurement table
   QLabel* Label99 = nullptr;
   QLabel* Label101 = nullptr;
   QLabel* Label110 = nullptr;

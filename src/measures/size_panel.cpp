@@ -97,7 +97,9 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   SpeedButton2 = plat::namedButton(this, "SpeedButton2", "Afficher ou cacher les tailles créées", true);
   SpeedButton25220 = plat::namedButton(this, "SpeedButton25220",
                                        "Mise à jour des modifications faites sur le fichier mesure en cours", true);
-  sSpeedButton652 = plat::namedButton(this, "sSpeedButton652", "Supprimer la taille sélectionnée", false);
+  // Loads the project's measurement table when none is loaded; its hint is
+  // the text tables' own.
+  sSpeedButton652 = plat::namedButton(this, "sSpeedButton652", "Supprimer la taille sélectionnée", true);
   sSpeedButton0582 = plat::namedButton(this, "sSpeedButton0582", "Supprimer la taille en cours", false);
   sSpeedButton04620 = plat::namedButton(this, "sSpeedButton04620", "Modification des écarts de mesure entre Taille ",
                                         false);
@@ -107,7 +109,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
       plat::namedButton(this, "sSpeedButton27", "Sauvegarde complet des plans de coupe et des tailles déjà créées", true);
   // Short captions stand for the design's pictures.
   const std::pair<QToolButton*, const char*> captions[] = {
-      {SpeedButton2, "Voir"},       {SpeedButton25220, "MAJ"}, {sSpeedButton652, "Suppr."},
+      {SpeedButton2, "Voir"},       {SpeedButton25220, "MAJ"}, {sSpeedButton652, "Fichier mesure"},
       {sSpeedButton0582, "Suppr. taille"},  {sSpeedButton04620, "Écarts"}, {sSpeedButton06800, "Marge"},
       {sSpeedButton46002, "Retrait"}, {sSpeedButton27, "Sauve"}};
   for (const auto& [b, caption] : captions) {

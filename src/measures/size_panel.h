@@ -67,7 +67,7 @@ class SizePanel : public QWidget {
   plat::UpDown* sUpDown6 = nullptr;        // steps through the plans, as sUpDown6_isolation
   QLabel* sLabel33 = nullptr;              // "Correction"
   QToolButton* sSpeedButton700 = nullptr;  // back to the base-size piece
-  QToolButton* sSpeedButton652 = nullptr;  // delete the selected size
+  QToolButton* sSpeedButton652 = nullptr;  // loads the project's measurement table
   QToolButton* sSpeedButton0582 = nullptr;  // delete the selected size
   // The complete save of the plans and sizes (the window binds it).
   QToolButton* sSpeedButton27 = nullptr;

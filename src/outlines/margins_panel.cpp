@@ -119,7 +119,7 @@ MarginsPanel::MarginsPanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sSpeedButton73, [this] { sSpeedButton73Click(); });
   // Dragged by its background, its title bar and the page "Les marges"
   // (their presses reach the panel); a click without a move ends the tool.
-  plat::makeDraggable(this, [] { ClearToolMode(); });
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   resize(324, 313);
   hide();
 }

@@ -19,6 +19,10 @@ void ResetOutlinesState(StateReset what) {
     MarginWidthTyped = 0;
     PrevLinkPoint[0] = PrevLinkPoint[1] = 0;
     LinkLineIndex = LinkZoom = 0;
+    DisplayedGradeSize = 34;
+    DisplayedSizeItem = -1;
+    GradingChangedForOutline = 1;
+    GradingChangedForPlan = 0;
   }
   DisplayedSizeText.clear();
   InitMarginTables();

@@ -14,6 +14,7 @@
 #include "plans/plan_lines.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/numbers.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -123,9 +124,12 @@ int PickFigurePointOnPlan(const ContourSurfaces& s, int x, int y, std::optional<
         PointReadout r;
         r.left = x + 30;
         r.top = y;
+        // The direction of the line that ends here, else of the one that
+        // starts here; neither positive leaves the label as it is.
         const float before = e > 0 ? FigureLineAngle[e - 1] : 0.0f;
-        r.angle = QString::number(before > 0 ? before : FigureLineAngle[e], 'f', 2);
-        r.length = QString::number(e > 0 ? FigureLineLength[e - 1] : 0.0f, 'f', 2);
+        const float angle = before > 0 ? before : FigureLineAngle[e];
+        if (angle > 0) r.angle = plat::floatToFixed(angle, 2);
+        r.length = plat::floatToFixed(e > 0 ? FigureLineLength[e - 1] : 0.0f, 2);
         *readout = r;
       }
       SelectedPoint = e;

@@ -29,10 +29,13 @@ struct PlanMessage {
 };
 
 // The length panel shown beside a picked point: its place and its texts.
+// The length panel of the drawing page (sPanel7) beside a picked point:
+// where it goes and what its labels show, two decimals with the decimal
+// comma.
 struct PointReadout {
   int left = 0, top = 0;
-  QString angle;   // sLabel17
-  QString length;  // sLabel16
+  std::optional<QString> angle;  // sLabel17; none: the label keeps its text
+  QString length;                // sLabel16
 };
 
 // "Sélection du contour pas à pas": the selection starts on a white plan

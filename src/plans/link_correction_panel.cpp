@@ -169,7 +169,7 @@ LinkCorrectionPanel::LinkCorrectionPanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sSpeedButton43_centrer, [this] { sSpeedButton43_centrerClick(); });
   plat::onClick(sSpeedButton54_annuler, [this] { sSpeedButton54_annulerClick(); });
   plat::onClick(sSpeedButton55_sortie, [this] { sSpeedButton55_sortieClick(); });
-  plat::makeDraggable(this, [] { ClearToolMode(); });
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   hide();
 }
 

@@ -17,14 +17,18 @@ namespace {
 
 QString Local(const plat::LocalText& text) { return plat::localText(text, LanguageIndex); }
 
-// Slot `to` of view `v` takes the content of slot `from`, or becomes empty
-// when `from` is past the last slot.
-template <typename Table>
-void MoveSlot(Table& table, int v, int to, int from) {
-  if (from < PlansPerView)
+// Slot `to` of view `v` takes the content of slot `from`; when `from` is
+// past the last slot, every element of slot `to` becomes `empty`, what an
+// unused slot holds at start.
+template <typename Table, typename Element>
+void MoveSlot(Table& table, int v, int to, int from, Element empty) {
+  if (from < PlansPerView) {
     std::memcpy(&table[v][to], &table[v][from], sizeof table[v][to]);
-  else
-    std::memset(&table[v][to], 0, sizeof table[v][to]);
+    return;
+  }
+  static_assert(sizeof table[v][to] % sizeof(Element) == 0);
+  Element* first = reinterpret_cast<Element*>(&table[v][to]);
+  std::fill(first, first + sizeof table[v][to] / sizeof(Element), empty);
 }
 
 }  // namespace
@@ -82,15 +86,17 @@ void DeletePlan(const PlanRef& plan) {
     for (auto* t : {&CutPlanX, &CutPlanY, &CutPlanControlX, &CutPlanControlY, &CutPlanCurveStartX,
                     &CutPlanCurveStartY, &CutPlanCurveEndX, &CutPlanCurveEndY, &CutPlanLineAngle, &CutPlanLineLength,
                     &CutPlanChordAngle})
-      MoveSlot(*t, v, j, j + 1);
-    MoveSlot(CutPlanLineKind, v, j, j + 1);
-    MoveSlot(PlanLineNames, v, j, j + 1);
-    MoveSlot(PlanLineCount, v, j, j + 1);
-    MoveSlot(SizeSlotNames, v, j, j + 1);
-    MoveSlot(SizeSlotDifferences, v, j, j + 1);
-    MoveSlot(SizeSlotLinkFlags, v, j, j + 1);
-    MoveSlot(SizeSlotInvertPnNextFlags, v, j, j + 1);
-    MoveSlot(SizeSlotInvertPnFlags, v, j, j + 1);
+      MoveSlot(*t, v, j, j + 1, 0.0f);
+    MoveSlot(CutPlanLineKind, v, j, j + 1, std::int32_t{0});
+    // The freed slot has no line names.
+    MoveSlot(PlanLineNames, v, j, j + 1, '\0');
+    MoveSlot(PlanLineCount, v, j, j + 1, std::int32_t{0});
+    MoveSlot(SizeSlotNames, v, j, j + 1, '\0');
+    MoveSlot(SizeSlotDifferences, v, j, j + 1, 0.0f);
+    // A size created later in the freed slot starts linked on every line.
+    MoveSlot(SizeSlotLinkFlags, v, j, j + 1, SizeSlotLinkFlagStart);
+    MoveSlot(SizeSlotInvertPnNextFlags, v, j, j + 1, std::int32_t{0});
+    MoveSlot(SizeSlotInvertPnFlags, v, j, j + 1, std::int32_t{0});
   }
 }
 

@@ -41,8 +41,10 @@ int OpenNewPlan(int view, const std::vector<int>& listed);
 // The delete: the plans after `plan` in its view slot move down one slot
 // with everything they hold (points, curves, kinds, angles, lengths, names,
 // counts, size names, size differences and the size flags); the last slot
-// becomes empty. Other view slots, and the link corrections (shared by plan
-// slot across views), stay as they are.
+// becomes an unused one: every value 0 and no line name, but the size link
+// flags at their start value, as a size created there later expects. Other
+// view slots, and the link corrections (shared by plan slot across views),
+// stay as they are.
 void DeletePlan(const PlanRef& plan);
 
 // The step question and the delete confirmation, in French or else in

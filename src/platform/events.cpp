@@ -123,26 +123,23 @@ class WheelFilter : public QObject {
 
 class PanelDragFilter : public QObject {
  public:
-  PanelDragFilter(QWidget* panel, std::function<void()> releasedInPlace)
-      : QObject(panel), panel_(panel), releasedInPlace_(std::move(releasedInPlace)) {}
+  PanelDragFilter(QWidget* panel, const PanelDragRecord& record, std::function<void()> releasedInPlace)
+      : QObject(panel), panel_(panel), record_(record), releasedInPlace_(std::move(releasedInPlace)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != panel_) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
-        start_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-        dragged_ = false;
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        pressPanel(record_, at.x(), at.y());
         return true;
       }
       case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (!(e->buttons() & Qt::LeftButton)) return false;
-        const QPoint delta = e->position().toPoint() - start_;
-        panel_->move(panel_->pos() + delta);
-        dragged_ = true;
-        return true;
+        const QPoint at = e->position().toPoint();
+        return dragPanel(record_, panel_, e->buttons().testFlag(Qt::LeftButton), at.x(), at.y());
       }
       case QEvent::MouseButtonRelease:
-        if (!dragged_ && releasedInPlace_) guard(releasedInPlace_);
+        if (releasePanel(record_) && releasedInPlace_) guard(releasedInPlace_);
         return true;
       default:
         return false;
@@ -151,9 +148,8 @@ class PanelDragFilter : public QObject {
 
  private:
   QWidget* panel_;
+  PanelDragRecord record_;
   std::function<void()> releasedInPlace_;
-  QPoint start_;
-  bool dragged_ = false;
 };
 
 }  // namespace
@@ -200,9 +196,26 @@ void onListClick(QListWidget* list, std::function<void()> fn) {
   bindGuarded(list, &QListWidget::itemClicked, std::move(fn));
 }
 
-void makeDraggable(QWidget* panel, std::function<void()> releasedInPlace) {
+void pressPanel(const PanelDragRecord& record, int x, int y) {
+  *record.startX = x;
+  *record.startY = y;
+  *record.dragged = 0;
+}
+
+bool dragPanel(const PanelDragRecord& record, QWidget* panel, bool leftDown, int x, int y) {
+  if (!leftDown || !panel) return false;
+  *record.deltaX = x - *record.startX;
+  *record.deltaY = y - *record.startY;
+  *record.dragged = 1;
+  panel->move(panel->x() + *record.deltaX, panel->y() + *record.deltaY);
+  return true;
+}
+
+bool releasePanel(const PanelDragRecord& record) { return *record.dragged == 0; }
+
+void makeDraggable(QWidget* panel, const PanelDragRecord& record, std::function<void()> releasedInPlace) {
   if (!panel) return;
-  panel->installEventFilter(new PanelDragFilter(panel, std::move(releasedInPlace)));
+  panel->installEventFilter(new PanelDragFilter(panel, record, std::move(releasedInPlace)));
 }
 
 }  // namespace plat

@@ -25,6 +25,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/panel_drag.h"
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -73,10 +75,18 @@ void onMouseMove(QWidget* w, std::function<void()> fn);
 // place of the widget's own scrolling. Guarded.
 void onWheel(QWidget* w, std::function<void(int delta)> fn);
 
-// A floating panel moved by the mouse on its own background: a press keeps
-// where it was taken, a move with the left button held carries the panel by
-// the distance from there, and a release without any move runs
+// The three steps of a floating panel's drag, written into `record`: the
+// press at (x, y) keeps where it was taken; a move to (x, y) with the left
+// button held carries `panel` by the distance from there (false, and nothing
+// done, without the button); the release is true when it ends a click that
+// moved nothing.
+void pressPanel(const PanelDragRecord& record, int x, int y);
+bool dragPanel(const PanelDragRecord& record, QWidget* panel, bool leftDown, int x, int y);
+bool releasePanel(const PanelDragRecord& record);
+
+// A floating panel moved by the mouse on its own background through the
+// steps above, recording in `record`; a release without any move runs
 // `releasedInPlace` (which may be empty). Guarded.
-void makeDraggable(QWidget* panel, std::function<void()> releasedInPlace);
+void makeDraggable(QWidget* panel, const PanelDragRecord& record, std::function<void()> releasedInPlace);
 
 }  // namespace plat

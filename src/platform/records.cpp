@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <cstring>
 
+#include "platform/pages.h"
+
 namespace plat {
 namespace {
 
@@ -32,6 +34,34 @@ void setError(QString* error, const QString& text) {
   if (error) *error = text;
 }
 
+// A large record is read through a small buffer, so the pages of the record
+// that are to hold zeros and never held anything stay untouched.
+constexpr std::size_t kLargeRecord = std::size_t{1} << 20;
+constexpr std::size_t kReadBlock = 128 * 1024;
+
+// Reads up to `size` bytes into `out`; `done` receives how many.
+bool readSmall(QFile& file, char* out, std::size_t size, std::size_t* done) {
+  while (*done < size) {
+    const qint64 n = file.read(out + *done, static_cast<qint64>(size - *done));
+    if (n < 0) return false;
+    if (n == 0) break;
+    *done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool readLarge(QFile& file, char* out, std::size_t size, std::size_t* done) {
+  char block[kReadBlock];
+  while (*done < size) {
+    const qint64 n = file.read(block, static_cast<qint64>(std::min(kReadBlock, size - *done)));
+    if (n < 0) return false;
+    if (n == 0) break;
+    copyBytes(out + *done, block, static_cast<std::size_t>(n));
+    *done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 void setWriteFaultHook(WriteFaultHook hook) {
@@ -44,7 +74,7 @@ ReadStatus readWhole(const QString& path, void* buffer, std::size_t size, std::s
   if (bytesRead) *bytesRead = 0;
   // The buffer ends zeroed past what was read; only that part is cleared.
   auto clear = [&](std::size_t from) {
-    if (out && size > from) std::memset(out + from, 0, size - from);
+    if (out && size > from) zeroBytes(out + from, size - from);
   };
 
   const QFileInfo info(path);
@@ -58,14 +88,10 @@ ReadStatus readWhole(const QString& path, void* buffer, std::size_t size, std::s
     return ReadStatus::Error;
   }
   std::size_t done = 0;
-  while (done < size) {
-    const qint64 n = file.read(out + done, static_cast<qint64>(size - done));
-    if (n < 0) {
-      clear(0);
-      return ReadStatus::Error;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+  const bool read = size >= kLargeRecord ? readLarge(file, out, size, &done) : readSmall(file, out, size, &done);
+  if (!read) {
+    clear(0);
+    return ReadStatus::Error;
   }
   clear(done);
   if (bytesRead) *bytesRead = done;

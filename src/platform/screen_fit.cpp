@@ -14,8 +14,26 @@ namespace {
 
 const char kFitName[] = "ScreenFitScrollArea";
 
+QScrollArea* asFitArea(QWidget* widget) {
+  auto* area = qobject_cast<QScrollArea*>(widget);
+  return area && area->objectName() == QLatin1String(kFitName) ? area : nullptr;
+}
+
+// The scroll area an earlier fit put in place: a main window's central
+// widget, or the one widget of the layout a plain window was given.
 QScrollArea* existingFit(QWidget* window) {
-  return window->findChild<QScrollArea*>(QLatin1String(kFitName), Qt::FindDirectChildrenOnly);
+  if (auto* main = qobject_cast<QMainWindow*>(window)) return asFitArea(main->centralWidget());
+  QLayout* layout = window->layout();
+  if (!layout || layout->count() != 1) return nullptr;
+  return asFitArea(layout->itemAt(0)->widget());
+}
+
+// The window's own child widgets (not those of its children).
+QList<QWidget*> childWidgets(QWidget* window) {
+  QList<QWidget*> widgets;
+  for (QObject* child : window->children())
+    if (child->isWidgetType()) widgets.append(static_cast<QWidget*>(child));
+  return widgets;
 }
 
 QScrollArea* newFitArea(QWidget* parent) {
@@ -30,7 +48,7 @@ QScrollArea* newFitArea(QWidget* parent) {
 // each child's place and whether it was hidden.
 void moveContent(QWidget* window, QWidget* content) {
   if (QLayout* layout = window->layout()) content->setLayout(layout);  // takes the layout's widgets along
-  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* child : childWidgets(window)) {
     if (child == content || child->isWindow()) continue;
     const QRect place = child->geometry();
     const bool hidden = child->isHidden();
@@ -75,9 +93,14 @@ QScrollArea* fitToScreen(QWidget* window, QSize available) {
     main->setCentralWidget(area);
     // A status bar of fixed panels wider than the screen is cut at the
     // right rather than widening the window past it.
-    if (QStatusBar* status = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-        status && status->minimumSizeHint().width() > available.width())
-      status->setSizePolicy(QSizePolicy::Ignored, status->sizePolicy().verticalPolicy());
+    // (QMainWindow::statusBar() would make one where there is none.)
+    for (QWidget* child : childWidgets(main)) {
+      auto* status = qobject_cast<QStatusBar*>(child);
+      if (!status) continue;
+      if (status->minimumSizeHint().width() > available.width())
+        status->setSizePolicy(QSizePolicy::Ignored, status->sizePolicy().verticalPolicy());
+      break;
+    }
   } else {
     auto* content = new QWidget;
     content->setMinimumSize(design);

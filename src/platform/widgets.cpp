@@ -27,12 +27,20 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
     b->setAutoRepeat(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    b->setObjectName(up ? QStringLiteral("up") : QStringLiteral("down"));
     connect(b, &QToolButton::clicked, this, [this, up] { click(up); });
     layout->addWidget(b);
   };
   makeArrow(Qt::UpArrow, true);
   makeArrow(Qt::DownArrow, false);
+  // The arrows are named after their up-down ("sUpDown1_up"), so that no
+  // two objects of a window share a name; "up" and "down" while it has none.
+  const auto nameArrows = [this](const QString& name) {
+    const QString prefix = name.isEmpty() ? QString() : name + QLatin1Char('_');
+    upButton_->setObjectName(prefix + QStringLiteral("up"));
+    downButton_->setObjectName(prefix + QStringLiteral("down"));
+  };
+  nameArrows(QString());
+  connect(this, &QObject::objectNameChanged, this, nameArrows);
 }
 
 void UpDown::setHorizontal(bool horizontal) {

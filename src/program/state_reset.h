@@ -6,8 +6,9 @@
 // cleared in one place.
 #pragma once
 
-#include <cstring>
 #include <type_traits>
+
+#include "platform/pages.h"
 
 namespace talven {
 
@@ -28,11 +29,12 @@ enum class StateReset {
 // program's own records.
 void ResetAllState(StateReset what);
 
-// Sets every byte of a record or array of the state to 0.
+// Sets every byte of a record or array of the state to 0 (pages that never
+// held anything are left as they are).
 template <class T>
 void ZeroState(T& value) {
   static_assert(std::is_trivially_copyable_v<T>);
-  std::memset(static_cast<void*>(&value), 0, sizeof value);
+  plat::zeroBytes(static_cast<void*>(&value), sizeof value);
 }
 
 }  // namespace talven

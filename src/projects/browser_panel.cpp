@@ -39,9 +39,6 @@ const SheetNames kSheets[4] = {
 };
 constexpr int kTabOrder[4] = {WomenPage, MenPage, ChildPage, BasePage};
 
-// Marks a thumbnail taken off its page and waiting to be freed.
-constexpr const char* kReplacedThumbnail = "replacedThumbnail";
-
 }  // namespace
 
 BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent), PageControl15(tabs) {
@@ -137,6 +134,7 @@ plat::ImageView* BrowserPanel::addThumbnail(int page, int left, int top) {
   view->setImageSize(ThumbnailWidth, ThumbnailHeight);
   view->setCursor(Qt::PointingHandCursor);
   view->show();
+  p.thumbs.push_back(view);
   const int bottom = top + ThumbnailHeight + ThumbnailGap;
   p.content->resize(p.content->width(), std::max(p.content->height(), bottom));
   return view;
@@ -148,22 +146,19 @@ void BrowserPanel::clearThumbnails() {
   // falls silent at once, and is freed once control is back in the event
   // loop, never while its own event is being handled.
   for (int page = 0; page < 4; ++page) {
-    for (plat::ImageView* v : thumbnails(page)) {
+    for (plat::ImageView* v : pages[page].thumbs) {
       v->blockSignals(true);
       v->hide();
-      v->setProperty(kReplacedThumbnail, true);
       v->deleteLater();
     }
+    pages[page].thumbs.clear();
     pages[page].content->resize(pages[page].content->width(), ThumbnailGap);
   }
 }
 
 std::vector<plat::ImageView*> BrowserPanel::thumbnails(int page) const {
   if (page < 0 || page > 3) return {};
-  std::vector<plat::ImageView*> views;
-  for (plat::ImageView* v : pages[page].content->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly))
-    if (!v->property(kReplacedThumbnail).toBool()) views.push_back(v);
-  return views;
+  return pages[page].thumbs;
 }
 
 void BrowserPanel::setDeleteEnabled(bool enabled) {

@@ -39,6 +39,7 @@ class BrowserPanel : public QWidget {
     QLabel* name = nullptr;            // Label38, Label34, Label42 (none for the bases)
     QToolButton* remove = nullptr;     // sSpeedButton80000, sSpeedButton58000, sSpeedButton79000
     QToolButton* refresh = nullptr;    // SpeedButton1308, SpeedButton1307, SpeedButton1305
+    std::vector<plat::ImageView*> thumbs;  // in order of creation (addThumbnail)
   };
   // By BrowserPage (men, women, children, bases).
   std::array<Page, 4> pages;

@@ -110,8 +110,6 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   sizeRow->addWidget(Label5);
   sizeRow->addStretch(1);
   grid->addLayout(sizeRow, row++, 1);
-  Label225 = named(new QLabel(this), "Label225");
-  Label225->hide();
   grid->setRowStretch(row, 1);
 
   // A kind taken by the user first leaves the moulded state; a kind set by

@@ -73,7 +73,6 @@ class NewProjectPanel : public QWidget {
   QLabel* Label4 = nullptr;    // canvas width in cm
   QLabel* Label130 = nullptr;  // "Hauteur :"
   QLabel* Label5 = nullptr;    // canvas height in cm
-  QLabel* Label225 = nullptr;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

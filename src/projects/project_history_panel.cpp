@@ -42,7 +42,7 @@ ProjectHistoryPanel::ProjectHistoryPanel(QWidget* parent) : QFrame(parent) {
   plat::onListClick(ListBox2, [this] { ListBox2Click(); });
   plat::onClick(sSpeedButton56_restauration, [this] { sSpeedButton56_restaurationClick(); });
   // Dragged by the mouse; a click that does not move it ends the tool.
-  plat::makeDraggable(this, ClearToolMode);
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 void ProjectHistoryPanel::showBackups(const QStringList& backups) {

@@ -24,6 +24,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/pages.h"
 #include "projects/project_files.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
@@ -65,11 +66,12 @@ float saneFloat(float v) {
 }
 
 // Array copies of equal shape. Reading sanitises floats (a file is outside
-// input); packing copies them as they are.
+// input); packing copies them as they are. The large ones skip the pages
+// that never held anything (plat::copyBytes).
 template <class T, std::size_t N>
 void packArray(T (&dst)[N], const T (&src)[N]) {
   static_assert(std::is_trivially_copyable_v<T>);
-  std::memcpy(dst, src, sizeof(dst));
+  plat::copyBytes(dst, src, sizeof(dst));
 }
 
 // The same rule as saneFloat, on the bit patterns, a block at a time: the
@@ -95,16 +97,24 @@ TALVEN_PLAIN_LOOP void clampFloatBits(std::uint32_t* bits, std::size_t count) {
 
 #undef TALVEN_PLAIN_LOOP
 
-void restoreFloats(float* dst, const float* src, std::size_t count) {
+// Copies `bytes` (whole floats) through the rule above.
+void restoreFloatBytes(void* dst, const void* src, std::size_t bytes) {
   static_assert(sizeof(float) == sizeof(std::uint32_t));
+  auto* out = static_cast<char*>(dst);
+  const auto* in = static_cast<const char*>(src);
+  const std::size_t count = bytes / sizeof(float);
   std::uint32_t block[1024];
   for (std::size_t done = 0; done < count;) {
     const std::size_t n = std::min(count - done, std::size(block));
-    std::memcpy(block, src + done, n * sizeof(float));
+    std::memcpy(block, in + done * sizeof(float), n * sizeof(float));
     clampFloatBits(block, n);
-    std::memcpy(dst + done, block, n * sizeof(float));
+    std::memcpy(out + done * sizeof(float), block, n * sizeof(float));
     done += n;
   }
+}
+
+void restoreFloats(float* dst, const float* src, std::size_t count) {
+  plat::copyBytes(dst, src, count * sizeof(float), restoreFloatBytes);
 }
 
 template <class T, std::size_t N>
@@ -114,7 +124,7 @@ void restoreArray(T (&dst)[N], const T (&src)[N]) {
     restoreFloats(reinterpret_cast<float*>(dst), reinterpret_cast<const float*>(src),
                   sizeof(dst) / sizeof(float));
   } else {
-    std::memcpy(dst, src, sizeof(dst));
+    plat::copyBytes(dst, src, sizeof(dst));
   }
 }
 
@@ -235,9 +245,9 @@ void packFigure(TProjectRecord& r) {
 
 void packViews(TProjectRecord& r) {
   static_assert(sizeof(TProjectRecord::ViewArrays) == offsetof(TViewFigure, LineNames));
-  std::memcpy(r.FrontViewFigure, &ViewFigures[FrontViewIndex].Current, sizeof r.FrontViewFigure);
-  std::memcpy(r.BackViewFigure, &ViewFigures[BackViewIndex].Current, sizeof r.BackViewFigure);
-  std::memcpy(r.ProfileViewFigure, &ViewFigures[ProfileViewIndex].Current, sizeof r.ProfileViewFigure);
+  plat::copyBytes(r.FrontViewFigure, &ViewFigures[FrontViewIndex].Current, sizeof r.FrontViewFigure);
+  plat::copyBytes(r.BackViewFigure, &ViewFigures[BackViewIndex].Current, sizeof r.BackViewFigure);
+  plat::copyBytes(r.ProfileViewFigure, &ViewFigures[ProfileViewIndex].Current, sizeof r.ProfileViewFigure);
   r.FrontViewCount = ViewFigures[FrontViewIndex].Current.Count;
   r.BackViewCount = ViewFigures[BackViewIndex].Current.Count;
   r.ProfileViewCount = ViewFigures[ProfileViewIndex].Current.Count;
@@ -265,8 +275,8 @@ void packCutPlans(TProjectRecord& r) {
   packArray(r.SizeSlotDifferences, SizeSlotDifferences);
   copyTexts<kSizeSlotNameCells>(&r.SizeSlotNames[0][0][0], &SizeSlotNames[0][0][0]);
   static_assert(sizeof(TProjectRecord::TLinkCorrections) == sizeof(TLinkCorrections));
-  std::memcpy(&r.SizeLinkCorrections, &SizeLinkCorrections, sizeof r.SizeLinkCorrections);
-  std::memcpy(&r.MarginLinkCorrections, &MarginLinkCorrections, sizeof r.MarginLinkCorrections);
+  plat::copyBytes(&r.SizeLinkCorrections, &SizeLinkCorrections, sizeof r.SizeLinkCorrections);
+  plat::copyBytes(&r.MarginLinkCorrections, &MarginLinkCorrections, sizeof r.MarginLinkCorrections);
   packArray(r.LineHFlags, LineHFlags);
   packArray(r.LineVFlags, LineVFlags);
 }
@@ -294,7 +304,7 @@ void packBustAndHistory(TProjectRecord& r) {
   r.MouldedVersionAux = MouldedVersionAux;
 
   static_assert(sizeof(r.TraceHistory) == sizeof(TraceHistory));
-  std::memcpy(r.TraceHistory, &TraceHistory, sizeof r.TraceHistory);
+  plat::copyBytes(r.TraceHistory, &TraceHistory, sizeof r.TraceHistory);
   packArray(r.TraceHistoryTop, TraceHistoryTop);
   static_assert(sizeof(r.MemoFigures) == sizeof(MemoFigures));
   packArray(r.MemoFigures, MemoFigures);
@@ -303,22 +313,22 @@ void packBustAndHistory(TProjectRecord& r) {
   packArray(r.MemoCopyBufferTop, MemoCopyBufferTop);
 
   static_assert(sizeof(r.AddedElementValues) == offsetof(TAddedElements, EntryOwner));
-  std::memcpy(r.AddedElementValues, &AddedElements, sizeof r.AddedElementValues);
+  plat::copyBytes(r.AddedElementValues, &AddedElements, sizeof r.AddedElementValues);
   r.AddedElementCount = AddedElementCount;
   packArray(r.AddedElementOwner, AddedElements.EntryOwner);
   r.SkirtHeightDefaulted = SkirtHeightDefaulted;
 }
 
 void zeroReserved(TProjectRecord& r) {
-  std::memset(r.Reserved48960, 0, sizeof r.Reserved48960);
-  std::memset(r.Reserved99460, 0, sizeof r.Reserved99460);
-  std::memset(r.Reserved112424, 0, sizeof r.Reserved112424);
-  std::memset(r.Reserved121068, 0, sizeof r.Reserved121068);
-  std::memset(r.Reserved218516, 0, sizeof r.Reserved218516);
-  std::memset(r.Reserved1258676, 0, sizeof r.Reserved1258676);
-  std::memset(r.Reserved1498940, 0, sizeof r.Reserved1498940);
-  std::memset(r.Reserved2390060, 0, sizeof r.Reserved2390060);
-  std::memset(r.Reserved2698940, 0, sizeof r.Reserved2698940);
+  plat::zeroBytes(r.Reserved48960, sizeof r.Reserved48960);
+  plat::zeroBytes(r.Reserved99460, sizeof r.Reserved99460);
+  plat::zeroBytes(r.Reserved112424, sizeof r.Reserved112424);
+  plat::zeroBytes(r.Reserved121068, sizeof r.Reserved121068);
+  plat::zeroBytes(r.Reserved218516, sizeof r.Reserved218516);
+  plat::zeroBytes(r.Reserved1258676, sizeof r.Reserved1258676);
+  plat::zeroBytes(r.Reserved1498940, sizeof r.Reserved1498940);
+  plat::zeroBytes(r.Reserved2390060, sizeof r.Reserved2390060);
+  plat::zeroBytes(r.Reserved2698940, sizeof r.Reserved2698940);
 }
 
 // ---- Restoring ---------------------------------------------------------------
@@ -365,8 +375,8 @@ void restoreSizeTables(const TProjectRecord& r, bool withLinkTables) {
   }
   restoreArray(SizeSlotDifferences, r.SizeSlotDifferences);
   copyTexts<kSizeSlotNameCells>(&SizeSlotNames[0][0][0], &r.SizeSlotNames[0][0][0]);
-  std::memcpy(&SizeLinkCorrections, &r.SizeLinkCorrections, sizeof SizeLinkCorrections);
-  std::memcpy(&MarginLinkCorrections, &r.MarginLinkCorrections, sizeof MarginLinkCorrections);
+  plat::copyBytes(&SizeLinkCorrections, &r.SizeLinkCorrections, sizeof SizeLinkCorrections);
+  plat::copyBytes(&MarginLinkCorrections, &r.MarginLinkCorrections, sizeof MarginLinkCorrections);
 }
 
 void restoreKeyPoints(const TProjectRecord& r) {
@@ -489,7 +499,7 @@ void restoreHistoryAndMemos(const TProjectRecord& r) {
   restoreArray(MemoCopyBufferTop, r.MemoCopyBufferTop);
   clampCounts(MemoCopyBufferTop, FigureCapacity);
 
-  std::memcpy(&AddedElements, r.AddedElementValues, sizeof r.AddedElementValues);
+  plat::copyBytes(&AddedElements, r.AddedElementValues, sizeof r.AddedElementValues);
   AddedElementCount = clampCount(r.AddedElementCount, AddedElementRows);
   restoreArray(AddedElements.EntryOwner, r.AddedElementOwner);
 }

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QElapsedTimer>
 #include <cstring>
+#include <vector>
 
 #include "block_window_fixture.h"
 #include "blocks/blocks_panel.h"
@@ -399,6 +400,71 @@ TEST_F(BaseMeasuresWindowTest, AnnulerGoesBackToTheMeasuresRecordedAtTheOpening)
   EXPECT_TRUE(m().isVisible());
 }
 
+// Typed as the user types: the edit's text, then its typing handler.
+void typeInto(QLineEdit* edit, const char* text) {
+  edit->setText(QString::fromLatin1(text));
+  emit edit->textEdited(edit->text());
+}
+
+// A blouse built in the front view on the bust as the bust panel's measures
+// draw it, the measure panel open.
+class BaseMeasuresOnTheBustTest : public ZoomOneWindowTest {
+ protected:
+  void SetUp() override {
+    ZoomOneWindowTest::SetUp();
+    BackPreviewPauseMs = 0;
+    messages.setDefaultAnswer(plat::Answer::Yes);
+    form->show();
+    QWidget* page = &form->basePatterns();
+    for (QWidget* w = page; w && w != form.get(); w = w->parentWidget()) w->show();
+    BustFrontView = 1;
+    form->DrawBustFrontView();
+    form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+    form->sComboBox13_selection_typeChange();
+    form->sSpeedButton91Click();
+  }
+  BaseMeasuresPanel& m() { return form->baseMeasures(); }
+  void apply() { m().sSpeedButton83_modif_face_derriere->click(); }
+};
+
+TEST_F(BaseMeasuresOnTheBustTest, AnnulerAfterAChangedApplyGivesBackTheFigureOfTheOpening) {
+  struct Case {
+    const char* neckOpening;  // typed, or left as it is
+    const char* backHeight;
+  };
+  // A neck opening the back height allows, and a back height that makes
+  // Apply lower the neck opening itself.
+  const Case cases[] = {{"39", "45"}, {nullptr, "31"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backHeight);
+    ASSERT_TRUE(m().isVisible());
+    apply();
+    apply();
+    form->sSpeedButton91Click();
+    const int top = FigureTop;
+    ASSERT_GE(top, 28);
+    const std::vector<float> openingX(FigureX, FigureX + top), openingY(FigureY, FigureY + top);
+    const float front = FrontNeckHeight, back = BackNeckHeight;
+    const QString neckText = m().sEdit12_hauteur_colle->text();
+
+    if (c.neckOpening) typeInto(m().sEdit12_hauteur_colle, c.neckOpening);
+    typeInto(m().hauteur_dos11, c.backHeight);
+    apply();
+    ASSERT_NE(std::vector<float>(FigureY, FigureY + top), openingY) << "the changed Apply moves the figure";
+    m().sSpeedButton96->click();
+
+    EXPECT_EQ(FrontNeckHeight, front);
+    EXPECT_EQ(BackNeckHeight, back);
+    EXPECT_EQ(m().sEdit12_hauteur_colle->text(), neckText);
+    ASSERT_EQ(FigureTop, top);
+    for (int e = 0; e < top; ++e) {
+      SCOPED_TRACE(e);
+      EXPECT_EQ(FigureX[e], openingX[e]);
+      EXPECT_EQ(FigureY[e], openingY[e]);
+    }
+  }
+}
+
 TEST_F(BaseMeasuresWindowTest, AnnulerWithoutTheMeasureModeSaveKeepsTheTrace) {
   FigureTop = 6;
   FigureX[5] = 1234.0f;
@@ -494,3 +560,4 @@ TEST_F(BaseMeasuresQuestionsTest, ElementsOnTheTraceStopTheOpeningsUnlessRemoved
 
 }  // namespace
 }  // namespace talven
+

@@ -110,6 +110,23 @@ TEST_F(GarmentCatalogueWindowTest, LongPantsWriteTheTrousersDefaultsAndScrollToT
   EXPECT_EQ(BaseMeasures.EaseIndex, 3);
 }
 
+TEST_F(GarmentCatalogueWindowTest, EachTypeScrollsThePictureBoxToItsRow) {
+  form->show();
+  for (QWidget* w = picker().sScrollBox3; w && w != form.get(); w = w->parentWidget()) w->show();
+  QCoreApplication::processEvents();
+  BustFrontView = 1;
+  const int rowOffset[GarmentTypeCount] = {0, 0, 60, 60, 120, 120, 180, 180, 240, 240, 300, 300};
+  QScrollBar* scroll = picker().sScrollBox3->verticalScrollBar();
+  const QRect view = picker().sScrollBox3->viewport()->rect();
+  for (int t = 0; t < GarmentTypeCount; ++t) {
+    SCOPED_TRACE(t);
+    choose(t);
+    EXPECT_EQ(scroll->value(), rowOffset[t]);
+    // The chosen picture is in sight.
+    EXPECT_TRUE(view.contains(picker().typeButtons[t]->geometry().translated(0, -scroll->value())));
+  }
+}
+
 TEST_F(GarmentCatalogueWindowTest, EachBodiceTypeWritesItsPanelValuesInTheFront) {
   struct Case {
     int type;

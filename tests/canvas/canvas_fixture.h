@@ -1,5 +1,6 @@
-// Shared fixture of the canvas tests: puts the process-wide figure and
-// interaction state back to its start values around every test.
+// Shared fixture of the canvas tests: puts the process-wide state (the figure,
+// the interaction and what the other subsystems hold) back to its start
+// values around every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,15 +9,14 @@
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"
 #include "canvas/trace_state.h"
-#include "elements/elements_state.h"
+#include "program/state_reset.h"
 #include "platform/canvas.h"
 
 namespace canvastest {
 
-inline void ResetCanvasState() {
+inline void ResetTestState() {
   using namespace talven;
-  talven::ResetCanvasState(StateReset::Start);
-  ResetElementsState(StateReset::Start);
+  ResetAllState(StateReset::Start);
   PenWidth = 1;  // the pen of these tests
 }
 
@@ -36,12 +36,8 @@ constexpr plat::TColor Element = plat::clGreen;
 
 class CanvasTest : public ::testing::Test {
  protected:
-  // State a suite puts back besides the common state: last on set-up,
-  // first on tear-down.
-  virtual void Restore() {}
-
   void SetUp() override {
-    ResetCanvasState();
+    ResetTestState();
     image1.setSize(800, 600);
     image3.setSize(800, 600);
     work.setSize(800, 600);
@@ -52,11 +48,9 @@ class CanvasTest : public ::testing::Test {
     surfaces.baseColour = Base;
     surfaces.elementColour = Element;
     surfaces.lineCatchIndex = 0;
-    Restore();
   }
   void TearDown() override {
-    Restore();
-    ResetCanvasState();
+    ResetTestState();
   }
 
   void Repaint() {

@@ -64,13 +64,13 @@ TEST(ScaleValues, DegToRadIsTheFloatOf314Over180NotPi) {
 }
 
 TEST(FigureRecord, MembersAliasTheRecordInCopyOrder) {
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
   FigureCurveControlX[5] = 42.0f;
   const float* raw = reinterpret_cast<const float*>(&Figure);
   EXPECT_EQ(raw[13 * FigureCapacity + 5], 42.0f);
   UndoTop = 7;
   EXPECT_EQ(FigureUndo.Count, 7);
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
 }
 
 TEST(FigureRecord, ClearFigureRestoresTheStartValues) {
@@ -181,7 +181,7 @@ TEST(BaseMeasuresStart, ClearsTheNamedSlotsAndKeepsTheReservedOnes) {
 namespace {
 
 TEST(FigureAppend, SixtyLinesFitAndTheSixtyFirstIsRefusedUnchanged) {
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
   ProjectModified = 0;
   for (int k = 0; k < 60; ++k) ASSERT_TRUE(AppendFigureLine(100 + k, 200, 300 + k, 400)) << k;
   EXPECT_EQ(FigureTop, 120);
@@ -192,11 +192,11 @@ TEST(FigureAppend, SixtyLinesFitAndTheSixtyFirstIsRefusedUnchanged) {
   EXPECT_FALSE(AppendFigureLine(1, 2, 3, 4));
   EXPECT_EQ(FigureTop, 120);
   EXPECT_EQ(std::memcmp(&before, &Figure, sizeof Figure), 0);
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
 }
 
 TEST(FigureAppend, MidStrokeAtEntry119HasNoRoomForALine) {
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
   FigureTop = 119;
   EXPECT_FALSE(AppendFigureLine(1, 2, 3, 4));
   EXPECT_EQ(FigureTop, 119);
@@ -206,11 +206,11 @@ TEST(FigureAppend, MidStrokeAtEntry119HasNoRoomForALine) {
   EXPECT_TRUE(AppendFigureLine(1, 2, 3, 4));
   EXPECT_EQ(FigureLineFlag[2], 1.0f);
   EXPECT_EQ(FigureCurveFlag[3], 0.0f);
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
 }
 
 TEST(FigureCurve, PointsGoOnTheStartAndEndEntries) {
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
   ASSERT_TRUE(AppendFigureLine(10, 20, 30, 40));
   ASSERT_TRUE(AppendFigureLine(30, 40, 50, 60));
   ASSERT_TRUE(MakeFigureCurve(1, 1, 2, 3, 4, 5, 6));
@@ -225,7 +225,7 @@ TEST(FigureCurve, PointsGoOnTheStartAndEndEntries) {
   EXPECT_EQ(FigureCurveEndY[3], 6.0f);
   EXPECT_FALSE(MakeFigureCurve(60, 1, 2, 3, 4, 5, 6));
   EXPECT_FALSE(MakeFigureCurve(-1, 1, 2, 3, 4, 5, 6));
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct LineHitCase {
 
 class LineHit : public ::testing::TestWithParam<LineHitCase> {
  protected:
-  void SetUp() override { canvastest::ResetCanvasState(); }
-  void TearDown() override { canvastest::ResetCanvasState(); }
+  void SetUp() override { canvastest::ResetTestState(); }
+  void TearDown() override { canvastest::ResetTestState(); }
 };
 
 TEST_P(LineHit, AsTheRendererTestsIt) {

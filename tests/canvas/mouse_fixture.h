@@ -121,12 +121,8 @@ class FakeHost : public testsupport::FakeCanvasHost, public talven::BlocksServic
   int readoutLeft = 0, readoutTop = 0, cursor = 0, lineDialogRuns = 0, undoCalls = 0, storeCalls = 0;
 };
 
-// The canvas tests' reset, and the state of the mouse handlers.
-inline void ResetMouseState() {
-  using namespace talven;
-  ResetAllState(StateReset::Start);
-  PenWidth = 1;  // the pen of these tests
-}
+// The canvas tests' reset, which covers the state of the mouse handlers.
+inline void ResetMouseState() { canvastest::ResetTestState(); }
 
 using canvastest::SetLine;
 

@@ -68,23 +68,6 @@ class SweepRecorder : public BlocksService {
 
 class StartersTest : public canvastest::CanvasTest {
  protected:
-  void Restore() override {
-    LanguageIndex = 0;
-    MouldedMode = 0;
-    BustFrontView = BustBackView = BustProfileView = 0;
-    ModelTraceActive = 0;
-    BaseTraceValidated = 0;
-    MeasureFileLoaded = 0;
-    NoMeasureFileAllowed = 0;
-    AllLengthsShown = LineMaskShown = LengthsShown = DimensionsShown = 0;
-    std::memset(&FigureUndo, 0, sizeof FigureUndo);
-    std::memset(ViewFigures, 0, sizeof ViewFigures);
-    std::memset(PendingMeasureName, 0, sizeof PendingMeasureName);
-    LineChosen = StrokeStarted = ToolStartedFlag = PointHit = TraceStateReserved = 0;
-    ClickCount = 0;
-    GuideDragMode = 0;
-    LinkPointEditMode = 0;
-  }
   // A figure of `top` entries, every entry at a distinct place.
   static void Fill(int top) {
     for (int e = 0; e < top; ++e) {
@@ -135,7 +118,7 @@ TEST_F(StartersTest, FigureLimitsRefuseBeforeChangingAnything) {
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << " at " << c.top << " " << c.what);
     ClearFigure();
-    Restore();
+    canvastest::ResetTestState();
     msgs.clear();
     window = FakeWindow();
     Fill(c.top);

@@ -27,7 +27,7 @@ TEST(ToolCodes, OnlyTheListedCodesAreToolCodes) {
 }
 
 TEST(TraceStateRecord, TakeAndGiveBackKeepEveryFieldInOrder) {
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
   ChosenLine = 11;
   HoverHitReady = 1;
   FirstChosenLine = 13;
@@ -56,11 +56,11 @@ TEST(TraceStateRecord, TakeAndGiveBackKeepEveryFieldInOrder) {
   EXPECT_EQ(PointHit, 1);
   EXPECT_EQ(SelectionArmed, 1.0f);
   EXPECT_EQ(LineHitFlag, 1.0f);
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
 }
 
 TEST(TraceStateRecord, ArmedFlagsOffGiveBackZero) {
-  canvastest::ResetCanvasState();
+  canvastest::ResetTestState();
   SelectionArmed = 0.0f;
   LineHitFlag = 0.0f;
   TTraceState saved{};

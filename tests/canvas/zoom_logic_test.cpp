@@ -15,19 +15,6 @@ using canvastest::SetLine;
 
 class ZoomTest : public canvastest::CanvasTest {
  protected:
-  void Restore() override {
-    PageWidth = 1654;
-    PageHeight = 2338;
-    CanvasWidth = 6616;
-    CanvasHeight = 14028;
-    PixelsPerCm = 78;
-    GridStepCm = 5;
-    ZoomResetActive = ZoomResetRedraw = 0;
-    GridShown = 0;
-    ModelTraceActive = 0;
-    BustFrontView = BustBackView = BustProfileView = 0;
-    LanguageIndex = 0;
-  }
   // Targets without full-size pictures: only sizes are checked.
   ZoomTargets SmallTargets() {
     ZoomTargets t;

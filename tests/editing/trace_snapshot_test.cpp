@@ -165,6 +165,21 @@ TEST_F(TraceSnapshotTest, RecallGivesBackEverythingTheSaveTook) {
         ASSERT_EQ(plat::getField(SizeSlotNames[v][p][s]), plat::getField(sizeNames[v][p][s])) << v << p << s;
 }
 
+// The bust key points and their shifts move with each Apply of the measure
+// panel (the side shifts are worked out from the points as they stand), so
+// the recall puts back the ones the save copied.
+TEST_F(TraceSnapshotTest, RecallGivesBackTheBustKeyPointsAndTheirShifts) {
+  Pattern(BustKeyPoints, 8);
+  Pattern(KeyPointShifts, 9);
+  ASSERT_TRUE(FullTraceSave(ValidEdits()).complete);
+  const TKeyPoints points = BustKeyPoints, shifts = KeyPointShifts;
+  Pattern(BustKeyPoints, 3);
+  Pattern(KeyPointShifts, 4);
+  RecallFullTraceSave();
+  EXPECT_TRUE(Same(BustKeyPoints, points));
+  EXPECT_TRUE(Same(KeyPointShifts, shifts));
+}
+
 TEST_F(TraceSnapshotTest, MeasuresAreRecomputedAndTheEditsComeBackInOrder) {
   BustMeasures.NeckDiameter = 10.0f;
   ASSERT_TRUE(FullTraceSave(ValidEdits(10)).complete);

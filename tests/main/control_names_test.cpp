@@ -3,10 +3,12 @@
 // under the part of the program that will build it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <map>
 #include <utility>
 #include <vector>
@@ -90,8 +92,6 @@ std::map<QString, QStringList> ReferencedControlNames() {
 // of the program that will build them. Each part removes its names when it
 // builds its panel.
 const std::vector<std::pair<const char*, std::vector<const char*>>> kExpectedMissing = {
-    {"measurement tables and size grading",
-     {"Label109"}},
 };
 
 }  // namespace
@@ -128,6 +128,35 @@ TEST(ControlNames, EveryNameTheCodeUsesIsBuiltOrExpected) {
                                         << ") is named nowhere in the code any more";
   if (!report.isEmpty() && qEnvironmentVariableIsSet("TALVEN_NAMES_REPORT"))
     std::printf("%s\n", qPrintable(report.join(QLatin1Char('\n'))));
+  form->close();
+}
+
+// Every object of the built window, floating panels and windows made with
+// it included, has a name no other object has: a lookup by name finds the
+// one control the code means. Qt's own children aside: unnamed ones, "qt_"
+// names and the scroll buttons Qt puts in every tab bar.
+TEST(ControlNames, NoTwoControlsOfTheWindowShareAName) {
+  testsupport::TempHome home;
+  plat::ScriptedMessageService messages;
+  const QWidgetList before = QApplication::topLevelWidgets();
+  auto form = std::make_unique<TForm1>();
+  QList<QObject*> objects = form->findChildren<QObject*>();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != form.get() && !before.contains(w) && !objects.contains(w)) {
+      objects << w;
+      objects << w->findChildren<QObject*>();
+    }
+  std::map<QString, QStringList> byName;
+  for (QObject* o : objects) {
+    const QString name = o->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (qobject_cast<QTabBar*>(o->parent()) &&
+        (name == QLatin1String("ScrollLeftButton") || name == QLatin1String("ScrollRightButton")))
+      continue;
+    byName[name] << QString::fromLatin1(o->metaObject()->className());
+  }
+  for (const auto& [name, classes] : byName)
+    EXPECT_EQ(classes.size(), 1) << name.toStdString() << " names " << classes.join(", ").toStdString();
   form->close();
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <cstring>
 #include <string>
@@ -260,15 +261,16 @@ TEST_F(FirstDayWindowTest, CountersMenuItemTimerAndAutoPanelTheTimersWrite) {
   form->Timer1Timer();
   EXPECT_EQ(form->sPanel14->minimumWidth(), 20) << "not without Auto";
   autoBox->setChecked(true);
-  // It slides open one step a tick, then stays open.
+  // It slides all the way open within the first tick, then stays open.
   std::vector<int> widths;
   for (int tick = 0; tick < 12; ++tick) {
     form->Timer1Timer();
     widths.push_back(form->sPanel14->minimumWidth());
   }
-  EXPECT_EQ(widths, (std::vector<int>{0, 40, 80, 120, 160, 200, 240, 280, 310, 310, 310, 310}));
+  EXPECT_EQ(widths, std::vector<int>(12, 310));
 
-  // Far from the edge of a drawing wider than the view, it slides shut.
+  // Far from the edge of a drawing wider than the view, it slides shut
+  // within one tick.
   form->Image1->setFixedWidth(form->ScrollBox5->width() + 500);
   MouseX = 10;
   MouseY = 10;
@@ -277,7 +279,45 @@ TEST_F(FirstDayWindowTest, CountersMenuItemTimerAndAutoPanelTheTimersWrite) {
     form->Timer1Timer();
     widths.push_back(form->sPanel14->minimumWidth());
   }
-  EXPECT_EQ(widths, (std::vector<int>{310, 270, 230, 190, 150, 110, 70, 30, 20, 20}));
+  EXPECT_EQ(widths, std::vector<int>(10, 20));
+}
+
+// The widths a widget is given, as its resize events tell them.
+class WidthRecorder : public QObject {
+ public:
+  explicit WidthRecorder(QWidget* w) : w_(w) { w->installEventFilter(this); }
+  ~WidthRecorder() override { w_->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) widths.push_back(static_cast<QResizeEvent*>(e)->size().width());
+    return false;
+  }
+  std::vector<int> widths;
+
+ private:
+  QWidget* w_;
+};
+
+// With "Auto" the side panel passes through each of its widths within the
+// one tick that moves it.
+TEST_F(FirstDayWindowTest, TheSidePanelSlidesThroughItsWidthsWithinOneTick) {
+  start();
+  child<QCheckBox>("sCheckBox1")->setChecked(true);
+  form->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form->sPanel14->isVisible());
+  WidthRecorder panel(form->sPanel14);
+  MouseX = form->ScrollBox5->width() - 40;
+  MouseY = 200;
+  form->Timer1Timer();
+  EXPECT_EQ(panel.widths, (std::vector<int>{0, 40, 80, 120, 160, 200, 240, 280, 310}));
+
+  form->Image1->setFixedWidth(form->ScrollBox5->width() + 500);
+  MouseX = 10;
+  MouseY = 10;
+  panel.widths.clear();
+  form->Timer1Timer();
+  // From 310, which it has already.
+  EXPECT_EQ(panel.widths, (std::vector<int>{270, 230, 190, 150, 110, 70, 30, 20}));
 }
 
 TEST_F(FirstDayWindowTest, NewProjectShowsItsTypeAndCanvasSizeInCentimetres) {

@@ -14,12 +14,16 @@
 
 #include "blocks/garment_picker_panel.h"
 #include "canvas/mouse_state.h"
+#include "canvas/tool_starters.h"
 #include "editing/editing_dialogs.h"
 #include "editing/line_retouch_state.h"
 #include "editing/retouch_panel.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
+#include "measures/measures_panel.h"
+#include "plans/plans_state.h"
 #include "platform/widgets.h"
+#include "testsupport/shown_plan.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -113,6 +117,37 @@ TEST_F(LineNumbersWindowTest, LineDialogCreatesTheTypedLine) {
   EXPECT_EQ(FigureY[2], 900.0f);
   EXPECT_NEAR(FigureX[3], 980, 2);
   EXPECT_EQ(FigureY[3], 900.0f);
+}
+
+TEST_F(LineNumbersWindowTest, ATestedLineTakesThePickedNameInTheSelectedPlan) {
+  startAtZoom10();
+  testsupport::ChooseProfileSecondPlan(*form);
+  const PlanRef plan = testsupport::ProfileSecondPlan;
+  click("sSpeedButton19");
+  // "Tester", a measure picked in the dialog, then "Créer".
+  const auto testedLine = [](const char* measure) {
+    return [measure](TForm2& d) {
+      d.sEdit1->setText("12,5");
+      d.sEdit2->setText("30");
+      d.sSpeedButton3->click();
+      plat::putField(PendingMeasureName, QString::fromLatin1(measure));
+      d.sSpeedButton1->click();
+    };
+  };
+  onLineDialog(testedLine("Carrure"));
+  clickAt(200, 700);
+  ASSERT_EQ(FigureTop, 2);
+  EXPECT_EQ(plat::getField(PlanLineNames[plan.view][plan.plan][1]), "Carrure");
+  EXPECT_EQ(plat::getField(PlanLineNames[2][1][1]), QString::fromUtf8("Non identifié!"));
+
+  // With no plan selected the next line names nothing.
+  form->measures().sComboBox14->setCurrentIndex(-1);
+  onLineDialog(testedLine("Dos"));
+  clickAt(200, 900);
+  ASSERT_EQ(FigureTop, 4);
+  for (int v = 0; v < PlanViews; ++v)
+    for (int p = 0; p < PlansPerView; ++p)
+      for (int entry : {3, 4}) EXPECT_NE(plat::getField(PlanLineNames[v][p][entry]), "Dos") << v << " " << p;
 }
 
 TEST_F(LineNumbersWindowTest, LineDialogRefusesTwiceAndReturnsWithoutALine) {

@@ -18,6 +18,7 @@
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
+#include "testsupport/shown_plan.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -194,6 +195,21 @@ TEST_F(OverlaysWindowTest, GridOfFiveCentimetresFromThePageMiddleThenCleared) {
   EXPECT_EQ(image2(330 - 8, 300), plat::clWhite);
 }
 
+TEST_F(OverlaysWindowTest, TheGridGivesTheRulersTheLengthsOfThePage) {
+  start();
+  for (int z : {1, 3}) {
+    SCOPED_TRACE(z);
+    setZoom(z);
+    GridShown = 0;
+    click("sSpeedButton4600");
+    ASSERT_EQ(GridShown, 1);
+    EXPECT_EQ(form->sImage10_grille_H->canvas().width(), form->Image2->canvas().width());
+    EXPECT_EQ(form->sImage10_grille_H->width(), form->Image2->width());
+    EXPECT_EQ(form->sImage10_grille_V->canvas().height(), form->Image2->canvas().height());
+    EXPECT_EQ(form->sImage10_grille_V->height(), form->Image2->height());
+  }
+}
+
 TEST_F(OverlaysWindowTest, DoubleClickClearsTheGridWithoutTheBust) {
   start();
   setZoom(1);
@@ -261,6 +277,24 @@ TEST_F(OverlaysWindowTest, PlanLineHighlightFromAnotherSubsystem) {
   // A line number outside 1..119 draws nothing.
   form->Image3->canvas().clear(plat::clWhite);
   for (int bad : {0, -3, 120}) editingService().HighlightPieceLine(bad);
+  EXPECT_EQ(form->Image3->canvas().allocatedTiles(), 0);
+}
+
+TEST_F(OverlaysWindowTest, PlanLineHighlightShowsTheSelectedPlanWhereverItIsListed) {
+  start();
+  testsupport::ChooseProfileSecondPlan(*form);
+  const PlanRef plan = testsupport::ProfileSecondPlan;
+  const int i = 5;
+  testsupport::PutStraightPlan(plan.view, plan.plan, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 2000}, {1500, 2000}});
+  form->sTrackBar2->setValue(2);
+  form->Image3->canvas().clear(plat::clWhite);
+  editingService().HighlightPieceLine(i);
+  EXPECT_EQ(image3(250, 399), plat::clFuchsia);
+
+  // With no plan selected nothing is drawn.
+  form->measures().sComboBox14->setCurrentIndex(-1);
+  form->Image3->canvas().clear(plat::clWhite);
+  editingService().HighlightPieceLine(i);
   EXPECT_EQ(form->Image3->canvas().allocatedTiles(), 0);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "projects/project_record_state.h"
+#include "testsupport/shown_plan.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -75,6 +76,8 @@ TEST_F(ShapingWindowTest, LinesAreListedBrowsedAndNamedOnce) {
   start();
   fillFigure(5);
   MeasureFileLoaded = 1;
+  // The names go to the selected plan: plan 0 of the free trace.
+  testsupport::ChooseOnlyPlan(*form, 0);
   plat::putField(MeasurementTable.MeasureName[4], "Tour de taille");
   press("sSpeedButton830001");
   EXPECT_TRUE(script().shown().empty());
@@ -108,6 +111,41 @@ TEST_F(ShapingWindowTest, LinesAreListedBrowsedAndNamedOnce) {
   EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[0][0][2]), "Tour de taille");
 }
 
+TEST_F(ShapingWindowTest, NamesAreReadAndWrittenInTheSelectedPlanWhereverItIsListed) {
+  start();
+  fillFigure(5);
+  MeasureFileLoaded = 1;
+  plat::putField(MeasurementTable.MeasureName[4], "Tour de taille");
+  testsupport::ChooseProfileSecondPlan(*form);
+  const PlanRef plan = testsupport::ProfileSecondPlan;
+  plat::putField(PlanLineNames[plan.view][plan.plan][3], "Carrure");
+  CutPlanLineLength[plan.view][plan.plan][1] = 8.5f;
+  form->planLines().sComboBox1->addItems({"P0->P1", "P1->P2"});
+
+  press("sSpeedButton830001");
+  EXPECT_EQ(edit("sEdit3")->text(), "8,5");  // the plan's first chord
+  choose("sComboBox7", 1);
+  EXPECT_EQ(combo("sComboBox8")->currentText(), "Carrure");
+  choose("sComboBox8", combo("sComboBox8")->findText("Tour de taille"));
+  EXPECT_EQ(plat::getField(PlanLineNames[plan.view][plan.plan][3]), "Tour de taille");
+  press("sSpeedButton790001");
+  EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[plan.view][plan.plan][3]), "Tour de taille");
+  // The plan at the same places of the lists is left alone.
+  EXPECT_EQ(plat::getField(PlanLineNames[2][1][3]), QString::fromUtf8("Non identifié!"));
+
+  // With no plan selected, naming writes no name anywhere.
+  form->measures().sComboBox14->setCurrentIndex(-1);
+  ProjectModified = 0;
+  press("sSpeedButton830001");
+  choose("sComboBox7", 0);
+  EXPECT_EQ(combo("sComboBox8")->currentText(), "");
+  choose("sComboBox8", combo("sComboBox8")->findText("Tour de taille"));
+  EXPECT_EQ(ProjectModified, 0);
+  for (int v = 0; v < PlanViews; ++v)
+    for (int p = 0; p < PlansPerView; ++p)
+      EXPECT_EQ(plat::getField(PlanLineNames[v][p][2]), QString::fromUtf8("Non identifié!")) << v << " " << p;
+}
+
 TEST_F(ShapingWindowTest, OpeningShowsTheFirstChordOfAListedCuttingPlan) {
   start();
   fillFigure(5);
@@ -116,6 +154,7 @@ TEST_F(ShapingWindowTest, OpeningShowsTheFirstChordOfAListedCuttingPlan) {
   CutPlanLineLength[0][0][1] = 12.346f;
   CutPlanChordAngle[0][0][0] = 33.333f;
   CutPlanChordAngle[0][0][1] = 77.0f;
+  testsupport::ChooseOnlyPlan(*form, 0);
   // No cutting-plan line listed: the entries stay empty.
   press("sSpeedButton830001");
   EXPECT_EQ(edit("sEdit3")->text(), "");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
 #include <cstring>
@@ -264,6 +265,41 @@ TEST(MainWindowShow, FocusGoesToTheScrollBoxOfTheActivePage) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), pages->findChild<QWidget*>(QLatin1String(box))) << sheet;
   }
+}
+
+// Every floating panel, dragged by its background, writes the one drag
+// record of the program; a click that moves nothing ends the tool.
+TEST(FloatingPanels, EachDragWritesTheSharedDragRecord) {
+  testsupport::TempHome home;
+  TForm1 form;
+  const auto send = [](QWidget* panel, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), panel->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &e);
+  };
+  for (const char* name : {"sPanel8", "sPanel20", "sPanel22", "sPanel27", "sPanel33", "sPanel39", "sPanel41",
+                           "sPanel57", "sPanel58", "sPanel60", "sPanel62"}) {
+    SCOPED_TRACE(name);
+    QWidget* panel = form.controls().get<QWidget>(name);
+    ASSERT_NE(panel, nullptr);
+    PanelDragStartX = PanelDragStartY = PanelDragDeltaX = PanelDragDeltaY = -1;
+    PanelDragged = 1;
+    const QPoint start = panel->pos();
+    send(panel, QEvent::MouseButtonPress, {7, 4}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(QPoint(PanelDragStartX, PanelDragStartY), QPoint(7, 4));
+    EXPECT_EQ(PanelDragged, 0);
+    send(panel, QEvent::MouseMove, {27, 14}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(QPoint(PanelDragDeltaX, PanelDragDeltaY), QPoint(20, 10));
+    EXPECT_EQ(PanelDragged, 1);
+    EXPECT_EQ(panel->pos(), start + QPoint(20, 10));
+    ToolMode = ToolMovePoint;
+    send(panel, QEvent::MouseButtonRelease, {27, 14}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(ToolMode, ToolMovePoint) << "a drag keeps the tool";
+    send(panel, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    send(panel, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(PanelDragged, 0);
+    EXPECT_EQ(ToolMode, ToolNone) << "a click ends the tool";
+  }
+  ResetAllState(StateReset::Start);
 }
 
 TEST(CollectionClick, EmptiesTheFigureAndFollowsTheList) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -390,6 +391,61 @@ TEST_F(MeasureWindowTest, TheProjectsTableOpensWithItsRows) {
   EXPECT_EQ(form->controls().get<QLabel>("Label125")->text(), QStringLiteral("projet_fem.txt"));
   EXPECT_EQ(plat::getField(MeasurementFileName), QStringLiteral("projet_fem.txt"));
   EXPECT_EQ(MeasureFileLoaded, 1);
+}
+
+TEST_F(MeasureWindowTest, ATableOpenedFromTheListIsNamedEverywhereAndFillsTheNamingList) {
+  MeasureTablePanel& p = start();
+  TMeasurementFile table{};
+  const QStringList names{"Tour de taille", "Longueur dos", "Carrure dos"};
+  for (int r = 0; r < names.size(); ++r) plat::putField(table.MeasureName[r], names[r]);
+  testsupport::writeAll(historyFile(QStringLiteral("robe_fem.txt")),
+                        QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+  p.FillMeasurementFileList();
+  ASSERT_EQ(p.ListView1->topLevelItemCount(), 1);
+  selectItem(p.ListView1, 0);
+  emit p.ListView1->itemDoubleClicked(p.ListView1->topLevelItem(0), 2);
+
+  for (const char* name : {"sLabel10", "Label61", "Label109", "Label115", "Label125"}) {
+    auto* label = form->controls().get<QLabel>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), QStringLiteral("robe_fem.txt")) << name;
+  }
+  EXPECT_FALSE(form->controls().get<QLabel>("Label115")->styleSheet().contains(QStringLiteral("red")));
+  auto* naming = form->controls().get<QComboBox>("sComboBox3");
+  ASSERT_NE(naming, nullptr);
+  EXPECT_EQ(naming->parentWidget()->objectName(), QStringLiteral("sPanel18"));
+  QStringList listed;
+  for (int i = 0; i < naming->count(); ++i) listed << naming->itemText(i);
+  EXPECT_EQ(listed, names);
+  EXPECT_EQ(form->controls().get<QLabel>("Label98")->text(), QStringLiteral("(3)"));
+}
+
+// "Sélection d'un fichier de mesures" of the size panel loads the project's
+// table while none is loaded.
+TEST_F(MeasureWindowTest, TheSizePanelsFileButtonLoadsTheProjectsTable) {
+  MeasureTablePanel& p = start();
+  TMeasurementFile table{};
+  plat::putField(table.MeasureName[0], QStringLiteral("Tour de bras"));
+  testsupport::writeAll(historyFile(QStringLiteral("projet_fem.txt")),
+                        QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+  plat::putField(ProjectMeasureTablePath, QStringLiteral("projet_fem.txt"));
+  auto* button = form->controls().get<QToolButton>("sSpeedButton652");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  button->click();
+  ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+  EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(0)->text(2), QStringLiteral("Tour de bras"));
+  EXPECT_EQ(p.sLabel10->text(), QStringLiteral("projet_fem.txt"));
+  EXPECT_EQ(MeasureFileLoaded, 1);
+
+  // Once a table is loaded the button says so and changes nothing.
+  messages.clear();
+  plat::putField(ProjectMeasureTablePath, QStringLiteral("autre_fem.txt"));
+  button->click();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Message de Talven"));
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QString::fromUtf8("Un tableau de mesure est déjà affecté")));
+  EXPECT_EQ(plat::getField(MeasurementFileName), QStringLiteral("projet_fem.txt"));
 }
 
 TEST_F(MeasureWindowTest, TheExitSavesAModifiedTable) {

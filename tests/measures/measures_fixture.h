@@ -17,6 +17,7 @@
 #include "projects/workspace_state.h"
 #include "texts/texts_state.h"
 #include "measures/measure_table_state.h"
+#include "program/state_reset.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -29,11 +30,11 @@ class MeasuresTest : public ::testing::Test {
  protected:
   void SetUp() override {
     using namespace talven;
+    resetState();
     home = std::make_unique<testsupport::TempHome>();
     WorkspaceFolder = home->path() + QStringLiteral("/Documents/Vardelis");
     plat::makeFolder(WorkspaceFolder);
     plat::setCurrentFolder(WorkspaceFolder);
-    resetState();
     messages = std::make_unique<plat::ScriptedMessageService>();
   }
 
@@ -44,27 +45,9 @@ class MeasuresTest : public ::testing::Test {
     home.reset();
   }
 
-  static void resetState() {
-    using namespace talven;
-    MeasurementTable = TMeasurementFile{};
-    MeasureAccessTable = TMeasurementFile{};
-    std::memset(MeasurementFileName, 0, sizeof MeasurementFileName);
-    std::memset(ProjectMeasureTablePath, 0, sizeof ProjectMeasureTablePath);
-    std::memset(MeasureValueText, 0, sizeof MeasureValueText);
-    std::memset(PendingMeasureName, 0, sizeof PendingMeasureName);
-    MeasureFileModified = 0;
-    MeasureTableChanged = 0;
-    MeasureFileLoaded = 0;
-    MeasurementRowCount = 0;
-    MeasureFileType = 0;
-    EditedMeasureRow = -1;
-    SelectedMeasureRow = {};
-    ChosenMeasureSavePaths.clear();
-    CalculatorResult.clear();
-    LanguageIndex = 0;
-    CurrentSize = 34;
-    BaseSize = 34;
-  }
+  // Every subsystem's state back at its start values (the work folder is
+  // set after it).
+  static void resetState() { talven::ResetAllState(talven::StateReset::Start); }
 
   QString history() const { return talven::WorkspaceFolder + QStringLiteral("/Historique"); }
   QString historyFile(const QString& name) const { return history() + QLatin1Char('/') + name; }

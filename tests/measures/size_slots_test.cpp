@@ -17,38 +17,12 @@ class SizeSlotsTest : public MeasuresTest {
  protected:
   void SetUp() override {
     MeasuresTest::SetUp();
-    clearPlans();
+    // These cases start with no plan line named.
+    std::memset(PlanLineNames, 0, sizeof PlanLineNames);
     BaseSize = 40;
     ProjectSizeText = QStringLiteral("40");
     MeasureFileLoaded = 1;
     CutPlanReady = 1;
-  }
-  void TearDown() override {
-    clearPlans();
-    ProjectSizeText.clear();
-    MeasuresTest::TearDown();
-  }
-  static void clearPlans() {
-    std::memset(SizeSlotNames, 0, sizeof SizeSlotNames);
-    std::memset(SizeSlotDifferences, 0, sizeof SizeSlotDifferences);
-    std::memset(PlanLineNames, 0, sizeof PlanLineNames);
-    std::memset(PlanLineCount, 0, sizeof PlanLineCount);
-    std::memset(CutPlanLineLength, 0, sizeof CutPlanLineLength);
-    std::memset(CutPlanX, 0, sizeof CutPlanX);
-    std::memset(CutPlanY, 0, sizeof CutPlanY);
-    std::memset(BaseSizeValues, 0, sizeof BaseSizeValues);
-    std::memset(DisplayedSizeDifference, 0, sizeof DisplayedSizeDifference);
-    InitSizeSlotTables();
-    ResetSizeGradingState();
-    CutPlanPointCount = 0;
-    CutPlanReady = 0;
-    IsolationMode = 0;
-    MarginActive = 0;
-    SizeTableChanged = 0;
-    GradedOutlineShown = 0;
-    CutPlanArchivePending = 0;
-    DisplayedSizeItem = -1;
-    DisplayedGradeSize = 34;
   }
 
   // Row `row` named `name` with `at40` at the base size and `at38` at 38.

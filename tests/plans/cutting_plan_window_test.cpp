@@ -26,6 +26,7 @@
 #include "plans/plans_state.h"
 #include "program/program_state.h"
 #include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
@@ -302,6 +303,60 @@ TEST_F(CuttingPlanWindowTest, NewRefusesAnEleventhPlanAndQuestionsFallBackToEngl
   ASSERT_EQ(messages->shown().size(), 1u);
   EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Are you sure you want to delete this Insulation from the list ?"));
   EXPECT_EQ(m().sComboBox14->count(), PlansPerView);
+}
+
+TEST_F(CuttingPlanWindowTest, APickedPointShowsTheLengthPanelBesideIt) {
+  page().sButton5_new->click();
+  messages->clear();
+  m().sSpeedButton52->setEnabled(true);
+  m().sSpeedButton52->click();
+  // The triangle's corner B (2000, 1500) ends line 0 and C (1000, 2000) line 2.
+  FigureLineLength[0] = 2.5f;
+  FigureLineAngle[0] = 30.0f;
+  FigureLineLength[2] = 4.0f;
+  FigureLineAngle[2] = 0.0f;
+  FigureLineAngle[3] = 12.5f;
+  QWidget* panel = form->sPanel7;
+  const auto label = [this](const char* name) { return form->controls().get<QLabel>(name)->text(); };
+  ASSERT_TRUE(panel->isHidden());
+
+  // Hovering B: the panel 30 pixels to the right of the mouse.
+  form->Image3MouseMove(2003, 1498);
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(panel->pos(), QPoint(2033, 1498));
+  EXPECT_EQ(label("sLabel16"), QStringLiteral("2,50"));
+  EXPECT_EQ(label("sLabel17"), QStringLiteral("30,00"));
+  // Clicking C: the direction of the line that starts there.
+  form->Image3MouseDown(995, 2004);
+  EXPECT_EQ(panel->pos(), QPoint(1025, 2004));
+  EXPECT_EQ(label("sLabel16"), QStringLiteral("4,00"));
+  EXPECT_EQ(label("sLabel17"), QStringLiteral("12,50"));
+  // At A neither line has a direction: the angle stays as it was.
+  FigureLineAngle[0] = 0.0f;
+  form->Image3MouseMove(1000, 1000);
+  EXPECT_EQ(panel->pos(), QPoint(1030, 1000));
+  EXPECT_EQ(label("sLabel16"), QStringLiteral("0,00"));
+  EXPECT_EQ(label("sLabel17"), QStringLiteral("12,50"));
+}
+
+// The recall of the last snapshot of the plans gives back the plans of the
+// view chosen, wherever the view box lists it.
+TEST_F(CuttingPlanWindowTest, TheSnapshotRecallGivesBackTheSelectedView) {
+  testsupport::ChooseProfileSecondPlan(*form);
+  SavedPlanLineCount[3][0] = 4;
+  SavedPlanLineCount[3][1] = 5;
+  SavedCutPlanX[3][1][2] = 1500.0f;
+  plat::putField(SavedPlanLineNames[3][1][2], QStringLiteral("Manche"));
+  m().sSpeedButton046->setEnabled(true);
+  m().sSpeedButton046->click();
+  EXPECT_EQ(plat::getField(PlanLineNames[3][1][2]), QStringLiteral("Manche"));
+  EXPECT_EQ(CutPlanX[3][1][2], 1500.0f);
+  QComboBox* plans = m().sComboBox14;
+  ASSERT_EQ(plans->count(), 2);
+  EXPECT_EQ(plans->itemText(1), QStringLiteral("Isolation 2"));
+  EXPECT_EQ(m().Label93->text(), QStringLiteral("(2)"));
+  // The view at the same place of the list keeps its names.
+  EXPECT_EQ(plat::getField(PlanLineNames[2][1][2]), QString::fromUtf8("Non identifié!"));
 }
 
 TEST_F(CuttingPlanWindowTest, AnOpenOutlineIsShownUnhatchedWithTheMessage) {

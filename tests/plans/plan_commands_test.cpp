@@ -2,6 +2,7 @@
 // tables and as the project record stores them.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -147,6 +148,60 @@ TEST_F(PlanCommandsTest, DeletingInAFullViewEmptiesTheLastSlotOnly) {
   EXPECT_EQ(CutPlanX[2][9][0], 0.0f);
   EXPECT_EQ(PlanLineNames[2][9][1][0], 0);
   EXPECT_EQ(PlanLineCount[3][9], 12);
+}
+
+// One array of a plan slot: its name and its bytes in the tables.
+struct SlotArray {
+  const char* name;
+  void* data;
+  std::size_t size;
+  QByteArray bytes() const { return QByteArray(static_cast<const char*>(data), qsizetype(size)); }
+};
+
+// Every array of plan slot [v][j].
+std::vector<SlotArray> SlotArrays(int v, int j) {
+  const auto of = [](const char* name, auto& slot) { return SlotArray{name, &slot, sizeof slot}; };
+  return {of("CutPlanX", CutPlanX[v][j]),
+          of("CutPlanY", CutPlanY[v][j]),
+          of("CutPlanControlX", CutPlanControlX[v][j]),
+          of("CutPlanControlY", CutPlanControlY[v][j]),
+          of("CutPlanCurveStartX", CutPlanCurveStartX[v][j]),
+          of("CutPlanCurveStartY", CutPlanCurveStartY[v][j]),
+          of("CutPlanCurveEndX", CutPlanCurveEndX[v][j]),
+          of("CutPlanCurveEndY", CutPlanCurveEndY[v][j]),
+          of("CutPlanLineKind", CutPlanLineKind[v][j]),
+          of("CutPlanLineAngle", CutPlanLineAngle[v][j]),
+          of("CutPlanLineLength", CutPlanLineLength[v][j]),
+          of("CutPlanChordAngle", CutPlanChordAngle[v][j]),
+          of("PlanLineNames", PlanLineNames[v][j]),
+          of("PlanLineCount", PlanLineCount[v][j]),
+          of("SizeSlotNames", SizeSlotNames[v][j]),
+          of("SizeSlotDifferences", SizeSlotDifferences[v][j]),
+          of("SizeSlotLinkFlags", SizeSlotLinkFlags[v][j]),
+          of("SizeSlotInvertPnNextFlags", SizeSlotInvertPnNextFlags[v][j]),
+          of("SizeSlotInvertPnFlags", SizeSlotInvertPnFlags[v][j])};
+}
+
+TEST_F(PlanCommandsTest, TheFreedSlotHoldsWhatAnUnusedSlotHoldsAtStart) {
+  std::vector<QByteArray> unused;
+  for (const SlotArray& a : SlotArrays(3, 9)) unused.push_back(a.bytes());
+  // Every value of the ten plans set to a byte no start value holds.
+  for (int j = 0; j < PlansPerView; ++j)
+    for (const SlotArray& a : SlotArrays(3, j)) std::memset(a.data, 0x41, a.size);
+  DeletePlan({3, 0});
+  const std::vector<SlotArray> freed = SlotArrays(3, 9);
+  ASSERT_EQ(freed.size(), unused.size());
+  for (std::size_t i = 0; i < freed.size(); ++i) {
+    const QByteArray bytes = freed[i].bytes();
+    // The freed slot has no line names: the selection of a plan stored
+    // there names its lines when it ends.
+    if (std::strcmp(freed[i].name, "PlanLineNames") == 0)
+      EXPECT_EQ(bytes.count('\0'), bytes.size()) << freed[i].name;
+    else
+      EXPECT_TRUE(bytes == unused[i]) << freed[i].name;
+  }
+  // The slot before it took the plan that was there.
+  EXPECT_EQ(SizeSlotLinkFlags[3][8][0][0], 0x41414141);
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST(ScreenFit, MainWindowScrollsItsCentralWidgetKeepingItsMenu) {
   EXPECT_GE(central->height(), 900);
   EXPECT_TRUE(window.menuBar()->isVisible());
   EXPECT_TRUE(reachable(area, corner));
+  // Fitting again keeps the one scroll area.
+  EXPECT_EQ(plat::fitToScreen(&window, QSize(1024, 700)), area);
+  EXPECT_EQ(window.centralWidget(), area);
 }
 
 }  // namespace

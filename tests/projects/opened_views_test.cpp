@@ -221,13 +221,12 @@ TEST(NewProjectSkirt, HeightFromTheWholeCentimetresOfBothEdits) {
 }
 
 TEST(NewProjectMeasureRows, OnlyNamedRowsInTableOrder) {
-  const TMeasurementFile saved = MeasurementTable;
-  std::memset(&MeasurementTable, 0, sizeof MeasurementTable);
+  ResetMeasuresState(StateReset::Start);
   EXPECT_TRUE(NamedMeasureRows().empty());
   plat::putField(MeasurementTable.MeasureName[119], "Longueur");
   plat::putField(MeasurementTable.MeasureName[0], "Tour de taille");
   plat::putField(MeasurementTable.MeasureName[5], "Dos");
   plat::putField(MeasurementTable.SizeValue[0][7], "12");  // a value without a name is no row
   EXPECT_EQ(NamedMeasureRows(), (std::vector<int>{0, 5, 119}));
-  MeasurementTable = saved;
+  ResetMeasuresState(StateReset::Start);
 }

@@ -114,7 +114,6 @@ class ProjectTest : public ::testing::Test {
     plat::setCurrentFolder(WorkspaceFolder);
     messages_ = std::make_unique<plat::ScriptedMessageService>();
     plat::setFixedNow(QDateTime(QDate(2026, 3, 7), QTime(10, 0)));
-    ProjectFileName.clear();
     ProjectSizeText = QStringLiteral("40");
     recordControls_ = std::make_unique<PlainProjectControls>();
     saveControls_ = std::make_unique<RecordingSaveControls>();

@@ -17,6 +17,7 @@
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "plans/plan_selection.h"
 #include "plans/plans_state.h"
 #include "platform/messages.h"
 #include "program/state_reset.h"
@@ -56,6 +57,25 @@ inline void ListFaceView(talven::TForm1& form) {
   views->addItem(QStringLiteral("Sélection"), 0);
   views->addItem(QStringLiteral("Face"), 1);
   views->setCurrentIndex(1);
+}
+
+// The view box without "Derrière": "Sélection" (view slot 0), "Face" (1)
+// and "Profile" (3), "Profile" chosen; the plan box lists plan slots 0 and
+// 2, the second chosen. Neither list's item index is the slot it stands
+// for: the selected plan is ProfileSecondPlan, not [2][1].
+inline constexpr talven::PlanRef ProfileSecondPlan{3, 2};
+inline void ChooseProfileSecondPlan(talven::TForm1& form) {
+  QComboBox* views = form.measures().sComboBox15;
+  views->clear();
+  views->addItem(QString::fromUtf8("Sélection"), 0);
+  views->addItem(QStringLiteral("Face"), 1);
+  views->addItem(QStringLiteral("Profile"), 3);
+  views->setCurrentIndex(2);
+  QComboBox* plans = form.measures().sComboBox14;
+  plans->clear();
+  plans->addItem(QStringLiteral("Isolation 1"), 0);
+  plans->addItem(QStringLiteral("Isolation 2"), 2);
+  plans->setCurrentIndex(1);
 }
 
 // View item `viewItem` chosen, and the plan box holding the one plan

@@ -403,10 +403,8 @@ void ExportPage::SpeedButton4Click() {
             plat::localText(texts::kAlreadyInArchive, st.languageIndex)});
       return;
     }
-    addCheckable(CheckListBox1, source->text(), true);
-    setChecked(source, true);
+    exchange::addArchiveItem(st, source, CheckListBox1, sourcePathOf(source->text()));
     CheckListBox1->setCurrentRow(-1);
-    if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(source->text()));
   }
   st.archiveModified = 1;
 }
@@ -419,20 +417,8 @@ void ExportPage::SpeedButton5Click() {
     if (CheckListBox3->currentRow() < 0 && CheckListBox3->count() > 0) CheckListBox3->setCurrentRow(0);
     if (CheckListBox1->count() == CheckListBox3->count()) return;
     SpeedButton7Click();
-    const int count = CheckListBox3->count();
-    ProgressBar4->setValue(0);
-    ProgressBar4->setMaximum(std::max(count, 1));
-    ProgressBar4->setEnabled(true);
-    for (int i = 0; i < count; ++i) {
-      ProgressBar4->setValue(i + 1);
-      QListWidgetItem* source = CheckListBox3->item(i);
-      if (source->checkState() == Qt::Checked) continue;
-      addCheckable(CheckListBox1, source->text(), true);
-      setChecked(source, true);
-      if (st.stagingDisabled == 0) stageCopy(st, sourcePathOf(source->text()));
-    }
-    ProgressBar4->setValue(0);
-    ProgressBar4->setEnabled(false);
+    exchange::addEverySource(st, CheckListBox3, CheckListBox1, ProgressBar4,
+                             [this](const QString& name) { return sourcePathOf(name); });
   }
   st.archiveModified = 1;
 }
@@ -444,16 +430,8 @@ void ExportPage::SpeedButton21Click() {
 
 void ExportPage::SpeedButton7Click() {
   if (!nameIsAccepted(st) && !ValidateArchiveName()) return;
-  CheckListBox1->clear();
-  Label22->setText(QStringLiteral("0"));
-  setAllChecked(CheckListBox3, false);
-  if (st.stagingDisabled == 0) {
-    plat::makeFolder(exportYearFolder(st));
-    const QString staging = stagingFolder(st);
-    if (enter(staging)) clearScratchFolder(st, staging);
-  }
-  enter(exportArchivesFolder(st));
-  st.archiveModified = 1;
+  if (st.stagingDisabled == 0) plat::makeFolder(exportYearFolder(st));
+  exchange::clearArchiveItems(st, CheckListBox1, CheckListBox3, Label22);
 }
 
 void ExportPage::SpeedButton22Click() {
@@ -478,22 +456,12 @@ void ExportPage::PreloadGivenFile() {
     tell({plat::localText(texts::kTooManyNamesTitle, st.languageIndex),
           plat::localText(texts::kTooManyNames, st.languageIndex)});
 
-  Label20->setText(QString::number(st.folderFileTable.size()));
-  CheckListBox3->clear();
-  if (st.folderFileTable.isEmpty()) return;
-  UpDown2->setPosition(0);
-  int match = -1;
-  for (int i = 0; i < st.folderFileTable.size(); ++i) {
-    const QString& name = st.folderFileTable[i];
-    addCheckable(CheckListBox3, name, false);
-    if (match < 0 && fileNamePart(name) == st.currentArchivePath) {
-      match = i;
-      setChecked(CheckListBox3->item(i), true);
-      st.stagingDisabled = 1;
-      // Staged from where it was found once the archive name is accepted.
-      if (st.givenFilePath.isEmpty()) st.givenFilePath = sourcePathOf(name);
-    }
-  }
+  const std::optional<int> listed =
+      exchange::listGivenFileSources(st, CheckListBox3, Label20, UpDown2, st.currentArchivePath);
+  if (!listed) return;
+  const int match = *listed;
+  // Staged from where it was found once the archive name is accepted.
+  if (match >= 0 && st.givenFilePath.isEmpty()) st.givenFilePath = sourcePathOf(st.folderFileTable[match]);
   const int chosen = match < 0 ? 0 : match;
   CheckListBox3->setCurrentRow(chosen);
   setChecked(CheckListBox3->item(chosen), true);
@@ -564,20 +532,8 @@ bool ExportPage::startNewArchive() {
       }
     }
   }
-  Edit1->setText(newArchiveName(plat::now()));
-  Edit1->setEnabled(true);
-  Label22->setText(QStringLiteral("0"));
-  Label4->setText(QStringLiteral("..."));
-  st.nameAccepted = 0;
-  st.archiveName.clear();
   st.givenFilePath.clear();
-  st.recalledArchiveOpen = 0;
-  CheckListBox1->clear();
-  setAllChecked(CheckListBox3, false);
-  st.stagingDisabled = 1;
-  PageControl2->hide();
-  st.archiveReady = 0;
-  st.archiveModified = 0;
+  exchange::startArchiveAfresh(st, {Edit1, Label22, Label4, CheckListBox1, CheckListBox3, PageControl2});
   return true;
 }
 
@@ -612,23 +568,7 @@ void ExportPage::SpeedButton6Click() {
         }
       });
   plat::makeFolder(st.workFolder + QStringLiteral("/provisoire"));
-
-  CGauge1->setMaximum(250);
-  CGauge1->hide();
-  Label56->hide();
-  enter(st.workFolder);
-  if (!result.ok) {
-    // The previous archive, if any, is still in place; it is not offered
-    // for sending as if it held the current list.
-    st.archiveReady = 0;
-    tell(creationFailureMessage(result, st.languageIndex));
-    return;
-  }
-  st.archiveFileName = st.archiveName + QStringLiteral(".zip");
-  st.archiveReady = 1;
-  st.archiveModified = 0;
-  st.archiveSizeKB = sizeInKB(result.archiveSize);
-  Label4->setText(archiveSizeText(st.archiveFileName, st.archiveSizeKB));
+  exchange::finishArchiveWrite(st, result, CGauge1, Label56, Label4, creationFailureMessage);
 }
 
 void ExportPage::SpeedButton24Click() {

@@ -4,35 +4,10 @@
 // collection.
 #pragma once
 
-#include <QWidget>
 #include <optional>
 
-#include "libs/exchange/view_drag.h"
+#include "libs/exchange/page_controls.h"
 #include "platform/messages.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace dialogkit {
-class PictureBox;
-}
-
-namespace plat {
-class UpDown;
-}
-
-namespace exchange {
-struct State;
-}  // namespace exchange
 
 namespace rendal {
 

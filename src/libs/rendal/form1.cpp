@@ -44,7 +44,7 @@ void setScrollExtent(QListWidget* list, int pixels) { list->setProperty("scrollE
 
 }  // namespace
 
-TForm1::TForm1(State& s, QWidget* parent) : dialogkit::ModalWindow(parent), st(s) {
+TForm1::TForm1(State& s, QWidget* parent) : exchange::Frame(s, parent) {
   buildDesign();
   construct();
 }
@@ -55,57 +55,24 @@ void TForm1::buildDesign() {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Rendal"));
 
-  MainMenu1 = named(new QMenuBar(this), "MainMenu1");
-  Fichier1 = named(MainMenu1->addMenu(QStringLiteral("Fichier")), "Fichier1");
-  Sortie1 = action(this, Fichier1, "Sortie1", QStringLiteral("Sortie"));
-  Importation = named(MainMenu1->addMenu(QStringLiteral("Importation")), "Importation");
-  Rappeldunearchive1 = action(this, Importation, "Rappeldunearchive1", QStringLiteral("Rappel d'une archive"));
-  Importation->addSeparator();
-  Rappel1 = named(MainMenu1->addMenu(QStringLiteral("Exportation")), "Rappel1");
-  Rappeldunearchive2 = action(this, Rappel1, "Rappeldunearchive2", QStringLiteral("Rappel d'une archive"));
-  Nouvellearchive1 = action(this, Rappel1, "Nouvellearchive1", QStringLiteral("Nouvelle archive"));
-  SupprimeruneArchiveZIP1 =
-      action(this, Rappel1, "SupprimeruneArchiveZIP1", QStringLiteral("Supprimer une Archive (ZIP)"));
-  Rappel1->addSeparator();
-  Langue1 = named(MainMenu1->addMenu(QStringLiteral("Langue")), "Langue1");
-  Franais1 = action(this, Langue1, "Franais1", QStringLiteral("Français"));
-  Anglais1 = action(this, Langue1, "Anglais1", QStringLiteral("Anglais"));
-  Italien1 = action(this, Langue1, "Italien1", QStringLiteral("Italien"));
-  for (QAction* a : {Franais1, Anglais1, Italien1}) a->setCheckable(true);
-  Franais1->setChecked(true);
-  Aide1 = named(MainMenu1->addMenu(QStringLiteral("Aide")), "Aide1");
-  Accslaideenligne1 = action(this, Aide1, "Accslaideenligne1", QStringLiteral("Accès à l'aide en ligne"));
-  SitedeVardelis1 = action(this, Aide1, "SitedeVardelis1", QStringLiteral("Site de Vardelis"));
+  buildMenus();
   Paramtre1 = action(this, Aide1, "Paramtre1", QStringLiteral("Paramètre"));
 
   // The page control fills the design surface below the menu.
-  auto* surface = new QWidget;
-  surface->setObjectName(QStringLiteral("designSurface"));
-  auto* fill = new QVBoxLayout(surface);
-  fill->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = named(new QTabWidget, "PageControl1");
-  fill->addWidget(PageControl1);
-  Edit14 = named(new QLineEdit(surface), "Edit14");
-  Edit14->hide();
-  Edit2 = named(new QLineEdit(surface), "Edit2");
-  Edit2->hide();
+  QWidget* surface = buildSurface("Edit2", Edit2);
   TabSheet2 = new ImportPage(*this, st);
   TabSheet1 = new ExportPage(*this, st);
   PageControl1->addTab(TabSheet2, QStringLiteral("Importation"));
   PageControl1->addTab(TabSheet1, QStringLiteral("Exportation"));
   PageControl1->setCurrentWidget(TabSheet1);
   setDesign(MainMenu1, surface, QSize(kDesignWidth, kDesignHeight));
+  buildTimer(500);
 
-  Timer1 = named(new QTimer(this), "Timer1");
-  Timer1->setInterval(500);
-
-  plat::onTriggered(Sortie1, [this] { Sortie1Click(); });
   plat::onTriggered(Nouvellearchive1, [this] { TabSheet1->SpeedButton19Click(); });
-  connectLanguageAndHelp();
+  plat::onTriggered(Paramtre1, [this] { Paramtre1Click(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (isVisible()) runPageShow(index);
   });
-  connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
 }
 
 void TForm1::showExportPage() { PageControl1->setCurrentWidget(TabSheet1); }
@@ -251,19 +218,9 @@ void TForm1::construct() {
   Timer1->start();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  dialogkit::ModalWindow::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  runPageShow(PageControl1->currentIndex());
-}
-
-void TForm1::runPageShow(int index) {
-  QWidget* page = PageControl1->widget(index);
-  plat::guard([&] {
-    if (page == TabSheet1) TabSheet1Show();
-    else if (page == TabSheet2) TabSheet2Show();
-  });
+void TForm1::pageShown(QWidget* page) {
+  if (page == TabSheet1) TabSheet1Show();
+  else if (page == TabSheet2) TabSheet2Show();
 }
 
 void TForm1::TabSheet1Show() {
@@ -294,12 +251,9 @@ void TForm1::SpeedButton111Click() {
   saveImportHistory(st);
   // A recalled archive that could not be rebuilt keeps the window open.
   if (st.recalledArchiveOpen == 1 && st.archiveModified && !TabSheet1->SpeedButton23Click()) return;
-  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified) {
-    const plat::Answer a = plat::messages().show({plat::localText(texts::kMessageTitle, st.languageIndex),
-                                                  plat::localText(texts::kCreateBeforeClosing, st.languageIndex),
-                                                  plat::Buttons::YesNo, plat::Icon::Information});
-    if (a == plat::Answer::Yes) TabSheet1->SpeedButton6Click();
-  }
+  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified &&
+      exchange::askCreateBeforeClosing(st, texts::kMessageTitle))
+    TabSheet1->SpeedButton6Click();
   closeWindow();
 }
 

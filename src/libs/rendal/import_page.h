@@ -6,32 +6,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
-#include "libs/exchange/view_drag.h"
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace dialogkit {
-class PictureBox;
-}
-
-namespace plat {
-class UpDown;
-}
-
-namespace exchange {
-struct State;
-}  // namespace exchange
+#include "libs/exchange/page_controls.h"
 
 namespace rendal {
 

@@ -358,21 +358,10 @@ void ExportPage::PreloadGivenFile() {
   if (st.folderFileTable.size() > kMaxPreloadNames)
     tell({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
           plat::localText(texts::kTooManyNames, st.languageIndex)});
-  Label20->setText(QString::number(st.folderFileTable.size()));
-  CheckListBox3->clear();
-  if (st.folderFileTable.isEmpty()) return;
-  UpDown2->setPosition(0);
-  int match = -1;
-  for (int i = 0; i < st.folderFileTable.size(); ++i) {
-    const QString& path = st.folderFileTable[i];
-    addCheckable(CheckListBox3, path, false);
-    if (match < 0 && fileNamePart(path) == given) {
-      match = i;
-      setChecked(CheckListBox3->item(i), true);
-      st.stagingDisabled = 1;
-      st.archiveCreated = 0;
-    }
-  }
+  const std::optional<int> listed = exchange::listGivenFileSources(st, CheckListBox3, Label20, UpDown2, given);
+  if (!listed) return;
+  const int match = *listed;
+  if (match >= 0) st.archiveCreated = 0;
   const int chosen = match < 0 ? 0 : match;
   CheckListBox3->setCurrentRow(chosen);
   setChecked(CheckListBox3->item(chosen), true);
@@ -427,10 +416,8 @@ void ExportPage::SpeedButton4Click() {
           plat::localText(texts::kAlreadyInArchive, st.languageIndex)});
     return;
   }
-  addCheckable(CheckListBox1, source->text(), true);
-  setChecked(source, true);
+  exchange::addArchiveItem(st, source, CheckListBox1, sourceItemPath(st, source->text()));
   CheckListBox1->setCurrentRow(-1);
-  if (st.stagingDisabled == 0) stageCopy(st, sourceItemPath(st, source->text()));
 }
 
 void ExportPage::SpeedButton5Click() {
@@ -443,20 +430,8 @@ void ExportPage::SpeedButton5Click() {
   st.archiveModified = 1;
   if (CheckListBox3->currentRow() < 0 && CheckListBox3->count() > 0) CheckListBox3->setCurrentRow(0);
   if (CheckListBox1->count() == CheckListBox3->count()) return;
-  const int count = CheckListBox3->count();
-  ProgressBar4->setValue(0);
-  ProgressBar4->setMaximum(std::max(count, 1));
-  ProgressBar4->setEnabled(true);
-  for (int i = 0; i < count; ++i) {
-    ProgressBar4->setValue(i + 1);
-    QListWidgetItem* source = CheckListBox3->item(i);
-    if (source->checkState() == Qt::Checked) continue;
-    addCheckable(CheckListBox1, source->text(), true);
-    setChecked(source, true);
-    if (st.stagingDisabled == 0) stageCopy(st, sourceItemPath(st, source->text()));
-  }
-  ProgressBar4->setValue(0);
-  ProgressBar4->setEnabled(false);
+  exchange::addEverySource(st, CheckListBox3, CheckListBox1, ProgressBar4,
+                           [this](const QString& name) { return sourceItemPath(st, name); });
   st.archiveModified = 1;
 }
 
@@ -467,15 +442,7 @@ void ExportPage::SpeedButton21Click() {
 
 void ExportPage::SpeedButton7Click() {
   if (!nameIsAccepted(st) && !ValidateCollectionName()) return;
-  CheckListBox1->clear();
-  Label22->setText(QStringLiteral("0"));
-  setAllChecked(CheckListBox3, false);
-  if (st.stagingDisabled == 0) {
-    const QString staging = stagingFolder(st);
-    if (enter(staging)) clearScratchFolder(st, staging);
-  }
-  enter(exportArchivesFolder(st));
-  st.archiveModified = 1;
+  exchange::clearArchiveItems(st, CheckListBox1, CheckListBox3, Label22);
 }
 
 void ExportPage::CheckListBox1Click() {
@@ -545,20 +512,8 @@ bool ExportPage::startNewCollection() {
       }
     }
   }
-  Edit1->setText(newArchiveName(plat::now()));
-  Edit1->setEnabled(true);
-  Label22->setText(QStringLiteral("0"));
-  Label4->setText(QStringLiteral("..."));
-  st.nameAccepted = 0;
-  st.archiveName.clear();
-  st.recalledArchiveOpen = 0;
   st.archiveCreated = 0;
-  CheckListBox1->clear();
-  setAllChecked(CheckListBox3, false);
-  st.stagingDisabled = 1;
-  PageControl2->hide();
-  st.archiveReady = 0;
-  st.archiveModified = 0;
+  exchange::startArchiveAfresh(st, {Edit1, Label22, Label4, CheckListBox1, CheckListBox3, PageControl2});
   return true;
 }
 
@@ -573,22 +528,7 @@ void ExportPage::SpeedButton6Click() {
     CGauge1->setValue(std::min(index, CGauge1->maximum()));
   });
   plat::makeFolder(st.workFolder + QStringLiteral("/provisoire"));
-  CGauge1->setMaximum(250);
-  CGauge1->hide();
-  Label56->hide();
-  enter(st.workFolder);
-  if (!result.ok) {
-    // The older archive, if any, stays; nothing is offered for sending.
-    st.archiveReady = 0;
-    tell(writeFailureMessage(result, st.languageIndex));
-    return;
-  }
-  st.archiveFileName = st.archiveName + QStringLiteral(".zip");
-  st.archiveSizeKB = sizeInKB(result.archiveSize);
-  st.archiveCreated = 1;
-  st.archiveReady = 1;
-  st.archiveModified = 0;
-  Label4->setText(archiveSizeText(st.archiveFileName, st.archiveSizeKB));
+  if (exchange::finishArchiveWrite(st, result, CGauge1, Label56, Label4, writeFailureMessage)) st.archiveCreated = 1;
 }
 
 void ExportPage::SpeedButton24Click() {

@@ -5,33 +5,9 @@
 #pragma once
 
 #include <QStringList>
-#include <QWidget>
 
-#include "libs/exchange/view_drag.h"
+#include "libs/exchange/page_controls.h"
 #include "platform/messages.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace dialogkit {
-class PictureBox;
-}
-
-namespace plat {
-class UpDown;
-}
-
-namespace exchange {
-struct State;
-}  // namespace exchange
 
 namespace rendalox {
 

@@ -41,7 +41,7 @@ using exchange::named;
 
 }  // namespace
 
-TForm1::TForm1(State& s, QWidget* parent) : dialogkit::ModalWindow(parent), st(s) {
+TForm1::TForm1(State& s, QWidget* parent) : exchange::Frame(s, parent) {
   st.profile = collectionProfile();
   buildDesign();
   construct();
@@ -56,42 +56,11 @@ void TForm1::buildDesign() {
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                  ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
 
-  MainMenu1 = named(new QMenuBar(this), "MainMenu1");
-  Fichier1 = named(MainMenu1->addMenu(QStringLiteral("Fichier")), "Fichier1");
-  Sortie1 = action(this, Fichier1, "Sortie1", QStringLiteral("Sortie"));
-  Importation = named(MainMenu1->addMenu(QStringLiteral("Importation")), "Importation");
-  Rappeldunearchive1 = action(this, Importation, "Rappeldunearchive1", QStringLiteral("Rappel d'une archive"));
-  Importation->addSeparator();
-  Rappel1 = named(MainMenu1->addMenu(QStringLiteral("Exportation")), "Rappel1");
-  Rappeldunearchive2 = action(this, Rappel1, "Rappeldunearchive2", QStringLiteral("Rappel d'une archive"));
-  Nouvellearchive1 = action(this, Rappel1, "Nouvellearchive1", QStringLiteral("Nouvelle archive"));
-  SupprimeruneArchiveZIP1 =
-      action(this, Rappel1, "SupprimeruneArchiveZIP1", QStringLiteral("Supprimer une Archive (ZIP)"));
-  Rappel1->addSeparator();
-  Langue1 = named(MainMenu1->addMenu(QStringLiteral("Langue")), "Langue1");
-  Franais1 = action(this, Langue1, "Franais1", QStringLiteral("Français"));
-  Anglais1 = action(this, Langue1, "Anglais1", QStringLiteral("Anglais"));
-  Italien1 = action(this, Langue1, "Italien1", QStringLiteral("Italien"));
+  buildMenus();
   auto* languages = new QActionGroup(this);
-  for (QAction* a : {Franais1, Anglais1, Italien1}) {
-    a->setCheckable(true);
-    languages->addAction(a);
-  }
-  Franais1->setChecked(true);
-  Aide1 = named(MainMenu1->addMenu(QStringLiteral("Aide")), "Aide1");
-  Accslaideenligne1 = action(this, Aide1, "Accslaideenligne1", QStringLiteral("Accès à l'aide en ligne"));
-  SitedeVardelis1 = action(this, Aide1, "SitedeVardelis1", QStringLiteral("Site de Vardelis"));
+  for (QAction* a : {Franais1, Anglais1, Italien1}) languages->addAction(a);
 
-  auto* surface = new QWidget;
-  surface->setObjectName(QStringLiteral("designSurface"));
-  auto* fill = new QVBoxLayout(surface);
-  fill->setContentsMargins(0, 0, 0, 0);
-  PageControl1 = named(new QTabWidget, "PageControl1");
-  fill->addWidget(PageControl1);
-  Edit14 = named(new QLineEdit(surface), "Edit14");
-  Edit14->hide();
-  Edit3 = named(new QLineEdit(surface), "Edit3");
-  Edit3->hide();
+  QWidget* surface = buildSurface("Edit3", Edit3);
   TabSheet2 = new ImportPage(*this, st);
   TabSheet1 = new ExportPage(*this, st);
   PageControl1->addTab(TabSheet2, QStringLiteral("Importation"));
@@ -99,21 +68,13 @@ void TForm1::buildDesign() {
   PageControl1->setCurrentWidget(TabSheet1);
   currentPage_ = PageControl1->currentIndex();
   setDesign(MainMenu1, surface, QSize(kDesignWidth, kDesignHeight), QPoint(kLeft, kTop));
+  buildTimer(kTimerInterval);
 
-  Timer1 = named(new QTimer(this), "Timer1");
-  Timer1->setInterval(kTimerInterval);
-
-  plat::onTriggered(Sortie1, [this] { Sortie1Click(); });
   plat::onTriggered(Nouvellearchive1, [this] {
     showExportPage();
     TabSheet1->SpeedButton19Click();
   });
   plat::onTriggered(Rappeldunearchive1, [this] { TabSheet2->SpeedButton8Click(); });
-  plat::onTriggered(Franais1, [this] { Franais1Click(); });
-  plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
-  plat::onTriggered(Italien1, [this] { Italien1Click(); });
-  plat::onTriggered(Accslaideenligne1, [this] { Accslaideenligne1Click(); });
-  plat::onTriggered(SitedeVardelis1, [this] { SitedeVardelis1Click(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     const int left = currentPage_;
     currentPage_ = index;
@@ -122,7 +83,6 @@ void TForm1::buildDesign() {
     if (PageControl1->widget(left) == TabSheet1) plat::guard([this] { TabSheet1Exit(); });
     runPageShow(index);
   });
-  connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
 }
 
 void TForm1::showExportPage() { PageControl1->setCurrentWidget(TabSheet1); }
@@ -284,19 +244,9 @@ void TForm1::construct() {
   Timer1->start();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  dialogkit::ModalWindow::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  runPageShow(PageControl1->currentIndex());
-}
-
-void TForm1::runPageShow(int index) {
-  QWidget* page = PageControl1->widget(index);
-  plat::guard([&] {
-    if (page == TabSheet1) TabSheet1Show();
-    else if (page == TabSheet2) TabSheet2Show();
-  });
+void TForm1::pageShown(QWidget* page) {
+  if (page == TabSheet1) TabSheet1Show();
+  else if (page == TabSheet2) TabSheet2Show();
 }
 
 void TForm1::TabSheet1Show() {
@@ -323,12 +273,9 @@ void TForm1::TabSheet2Show() {
 void TForm1::TabSheet1Exit() {
   enter(st.workFolder);
   if (st.recalledArchiveOpen == 1 && st.archiveModified) TabSheet1->SpeedButton23Click();
-  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified) {
-    const plat::Answer a = plat::messages().show({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
-                                                  plat::localText(texts::kCreateBeforeClosing, st.languageIndex),
-                                                  plat::Buttons::YesNo, plat::Icon::Information});
-    if (a == plat::Answer::Yes) TabSheet1->SpeedButton6Click();
-  }
+  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified &&
+      exchange::askCreateBeforeClosing(st, texts::kVardelisMessageTitle))
+    TabSheet1->SpeedButton6Click();
   st.archiveModified = 0;
 }
 
@@ -341,12 +288,9 @@ void TForm1::SpeedButton111Click() {
   enter(st.workFolder);
   // A recalled archive that could not be rebuilt keeps the window open.
   if (st.recalledArchiveOpen == 1 && st.archiveModified && !TabSheet1->SpeedButton23Click()) return;
-  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified) {
-    const plat::Answer a = plat::messages().show({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
-                                                  plat::localText(texts::kCreateBeforeClosing, st.languageIndex),
-                                                  plat::Buttons::YesNo, plat::Icon::Information});
-    if (a == plat::Answer::Yes) TabSheet1->SpeedButton6Click();
-  }
+  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified &&
+      exchange::askCreateBeforeClosing(st, texts::kVardelisMessageTitle))
+    TabSheet1->SpeedButton6Click();
   closeWindow();
 }
 

@@ -6,19 +6,9 @@
 #include <QString>
 #include <memory>
 
-#include "libs/exchange/window_language.h"
-#include "libs/kit/modal_window.h"
+#include "libs/exchange/frame.h"
 
-class QAction;
 class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QTabWidget;
-class QTimer;
-
-namespace exchange {
-struct State;
-}  // namespace exchange
 
 namespace rendalox {
 
@@ -26,7 +16,7 @@ using exchange::State;
 class ExportPage;
 class ImportPage;
 
-class TForm1 : public dialogkit::ModalWindow {
+class TForm1 : public exchange::Frame {
   Q_OBJECT
  public:
   // The window's size and place.
@@ -42,29 +32,9 @@ class TForm1 : public dialogkit::ModalWindow {
   explicit TForm1(State& s, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  State& st;
-
-  QTabWidget* PageControl1 = nullptr;
+  // The pages (import first) and the hidden size field.
   ImportPage* TabSheet2 = nullptr;  // "Importation"
   ExportPage* TabSheet1 = nullptr;  // "Exportation"
-  QMenuBar* MainMenu1 = nullptr;
-  QMenu* Fichier1 = nullptr;
-  QAction* Sortie1 = nullptr;
-  QMenu* Importation = nullptr;
-  QAction* Rappeldunearchive1 = nullptr;
-  QMenu* Rappel1 = nullptr;  // "Exportation"
-  QAction* Rappeldunearchive2 = nullptr;
-  QAction* Nouvellearchive1 = nullptr;
-  QAction* SupprimeruneArchiveZIP1 = nullptr;
-  QMenu* Langue1 = nullptr;
-  QAction* Franais1 = nullptr;
-  QAction* Anglais1 = nullptr;
-  QAction* Italien1 = nullptr;
-  QMenu* Aide1 = nullptr;
-  QAction* Accslaideenligne1 = nullptr;
-  QAction* SitedeVardelis1 = nullptr;
-  QTimer* Timer1 = nullptr;
-  QLineEdit* Edit14 = nullptr;  // hidden: year text
   QLineEdit* Edit3 = nullptr;   // hidden: size labels
 
   // Pages becoming visible, and leaving "Exportation".
@@ -74,10 +44,10 @@ class TForm1 : public dialogkit::ModalWindow {
   void showExportPage();
   void showImportPage();
   // Ways out.
-  void Sortie1Click();
+  void Sortie1Click() override;
   void SpeedButton111Click();
   // Button states of both pages.
-  void Timer1Timer();
+  void Timer1Timer() override;
 
   // History menus (memory only).
   void addExportHistoryItem(const QString& path, int slot);
@@ -85,34 +55,18 @@ class TForm1 : public dialogkit::ModalWindow {
   void RecallReceivedArchive(int slot);
   void RecallExportSlot(int slot);
 
-  // Help and the maker's site.
-  void Accslaideenligne1Click();
-  void SpeedButton49Click();
-  void SpeedButton25Click();
-  void SitedeVardelis1Click();
-  void showHelp(int topic);
-
-  // Window texts, one setter per language, and the "Langue" menu.
-  void Franais1Click();
-  void Anglais1Click();
-  void Italien1Click();
-  void TranslateToFrench();
-  void TranslateToEnglish();
-  void TranslateToItalian();
+  void showHelp(int topic) override;
 
  protected:
   void formClose() override;
-  void showEvent(QShowEvent* event) override;
+  // The caption of the page shown and the text set of `language`.
+  void setTexts(int language) override;
+  void pageShown(QWidget* page) override;
 
  private:
   void buildDesign();
   void construct();
-  void runPageShow(int index);
 
-  void applyTextSet(int language);
-
-  exchange::WindowLanguage language_{*this};  // the "Langue" menu, Qt's own texts, the text set
-  bool shown_ = false;
   int currentPage_ = -1;
 };
 

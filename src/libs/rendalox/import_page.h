@@ -6,32 +6,8 @@
 
 #include <QPoint>
 #include <QString>
-#include <QWidget>
 
-#include "libs/exchange/view_drag.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-
-namespace dialogkit {
-class PictureBox;
-}
-
-namespace plat {
-class DirectoryListBox;
-class FileListBox;
-class UpDown;
-}  // namespace plat
-
-namespace exchange {
-struct State;
-}  // namespace exchange
+#include "libs/exchange/page_controls.h"
 
 namespace rendalox {
 

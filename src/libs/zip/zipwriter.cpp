@@ -124,14 +124,22 @@ double entropyBits(const char* data, qint64 size) {
   return bits;
 }
 
-// True when the bytes look already compressed (JPEG, video, ZIP): close to
-// 8 bits a byte, and a quick deflate of a sample saves under 2 %. Such
-// bytes go into the deflate stream as stored blocks, which keeps their size
-// (5 bytes more per 64 KB) at the speed of a copy; the rest is deflated at
-// the archive's level.
+// True when the bytes look already compressed (JPEG, video, ZIP): small
+// samples spread over them, the last bytes included, are each close to 8
+// bits a byte, and a quick deflate of the middle saves under 2 %. Such bytes
+// go into the deflate stream as stored blocks, which keeps their size (5
+// bytes more per 64 KB) at the speed of a copy; the rest is deflated at the
+// archive's level. This runs on every chunk: the samples keep it to a
+// small part of the chunk's bytes.
 bool looksCompressed(const char* data, qint64 size) {
-  constexpr qint64 kSample = 32 * 1024;
-  if (size < 4096 || entropyBits(data, size) < 7.5) return false;
+  constexpr qint64 kSample = 16 * 1024;
+  constexpr int kSpots = 8;
+  constexpr qint64 kSpot = 2048;
+  if (size < 4096) return false;
+  for (int i = 0; i < kSpots; ++i) {
+    const qint64 at = size <= kSpot ? 0 : (size - kSpot) * i / (kSpots - 1);
+    if (entropyBits(data + at, std::min(size, kSpot)) < 7.5) return false;
+  }
   const qint64 at = size > kSample ? (size - kSample) / 2 : 0;
   const qint64 n = std::min(size, kSample);
   std::array<Bytef, kSample + 1024> out{};

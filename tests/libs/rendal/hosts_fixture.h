@@ -56,12 +56,13 @@ inline HostRun runHost(const QString& program, const QStringList& args, const QS
 
 // The offscreen platform with one screen of `width` × `height` pixels and
 // windows without frames, described in a file written to `configFile`.
-inline QString offscreenWithScreen(const QString& configFile, int width, int height) {
-  testsupport::writeAll(configFile, QStringLiteral("{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"screen\", "
+inline QString offscreenWithScreen(const QString& configFile, int width, int height, bool frameMargins = false) {
+  testsupport::writeAll(configFile, QStringLiteral("{\"windowFrameMargins\": %3, \"screens\": [{\"name\": \"screen\", "
                                                    "\"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
                                                    "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
                                         .arg(width)
                                         .arg(height)
+                                        .arg(frameMargins ? "true" : "false")
                                         .toUtf8());
   return QStringLiteral("offscreen:configfile=") + configFile;
 }

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <string>
 
 #include "fixture.h"
 #include "hosts_fixture.h"
@@ -168,15 +169,29 @@ TEST_F(RendalHosts, WindowIsItsDesignSizeWithEveryControlInside) {
   EXPECT_TRUE(r.value("ProgressBar5").endsWith(",102,8")) << r.value("ProgressBar5").toStdString();
 }
 
-// On a screen smaller than the design the window fits the screen.
+// On a screen smaller than the design the window, its frame included, fits
+// the screen in both directions; a direction the screen holds keeps its
+// design length.
 TEST_F(RendalHosts, WindowFitsAScreenSmallerThanItsDesign) {
-  const QString platform = rendal_test::offscreenWithScreen(scratch.filePath("small.json"), 800, 600);
-  const HostRun r = rendal_test::runHost(
-      TALVEN_CHOST,
-      {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "1"},
-      "wait:100;dump:frame;click:Sortie1", scratch.filePath("driver.log"), QString(), 15000, platform);
-  ASSERT_TRUE(r.finished);
-  EXPECT_EQ(r.value("frame"), "0,0,800,600");
+  struct Case {
+    int width, height;
+    bool frame;  // the platform draws a 2-pixel frame round the window
+    const char* expected;
+  };
+  const Case cases[] = {{800, 600, false, "0,0,800,600"},   {800, 600, true, "0,0,800,600"},
+                        {1200, 600, true, "0,0,1028,600"}, {800, 900, true, "0,0,800,739"},
+                        {1200, 900, true, "0,0,1028,739"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.frame ? " framed" : ""));
+    const QString platform =
+        rendal_test::offscreenWithScreen(scratch.filePath("small.json"), c.width, c.height, c.frame);
+    const HostRun r = rendal_test::runHost(
+        TALVEN_CHOST,
+        {"--lib", libraryPath(), "--work", work.path(), "--driver", TALVEN_TEST_DRIVER, "--lang", "0", "--mode", "1"},
+        "wait:100;dump:frame;click:Sortie1", scratch.filePath("driver.log"), QString(), 15000, platform);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.value("frame"), c.expected);
+  }
 }
 
 }  // namespace
