@@ -38,12 +38,6 @@ bool CheckLengthEntryText() {
   return true;
 }
 
-double ArmholeFromUnderArmLine(double underArmHeight, double line) {
-  double x = underArmHeight - line;
-  if (x == 14.0) x = 19.0;
-  return plat::roundTo(x, -1);
-}
-
 int WaistShift(double hem, double hemEase, double bustWaist, double allEase) {
   return static_cast<int>((hem + hemEase + allEase) / 6.0 - bustWaist / 6.0);
 }

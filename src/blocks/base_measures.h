@@ -24,10 +24,6 @@ bool LengthEntryRefused(const QString& text);
 // (English in every language but French) and gives true once it is closed.
 bool CheckLengthEntryText();
 
-// The armhole length from the under-arm height and the line typed below it:
-// their difference, 14 read as 19, rounded to one decimal.
-double ArmholeFromUnderArmLine(double underArmHeight, double line);
-
 // The whole-number waist shift of the lower contour against the bust waist
 // (sixths): trunc((hem + hemEase + allEase) / 6 - bustWaist / 6).
 int WaistShift(double hem, double hemEase, double bustWaist, double allEase);

@@ -17,8 +17,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "blocks/base_measures.h"
 #include "blocks/blocks_state.h"
+#include "bust/bust_measures.h"
 #include "bust/bust_state.h"
 #include "canvas/trace_state.h"
 #include "platform/events.h"

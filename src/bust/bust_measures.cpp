@@ -645,4 +645,10 @@ int ListPersonalBustFiles() {
   return PersonalBustFileCount;
 }
 
+double ArmholeFromUnderArmLine(double underArmHeight, double line) {
+  double x = underArmHeight - line;
+  if (x == 14.0) x = 19.0;
+  return plat::roundTo(x, -1);
+}
+
 }  // namespace talven

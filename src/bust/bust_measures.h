@@ -349,4 +349,8 @@ void FillPersonalBustList();
 // into PersonalBustFileList; returns their number.
 int ListPersonalBustFiles();
 
+// The armhole length from the under-arm height and the line typed below it:
+// their difference, 14 read as 19, rounded to one decimal.
+double ArmholeFromUnderArmLine(double underArmHeight, double line);
+
 }  // namespace talven

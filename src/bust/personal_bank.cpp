@@ -148,4 +148,10 @@ bool SavePersonalBankFiles() {
   return ok;
 }
 
+BankRestoreOutcome RestoreBankFile(const QString& fileName) {
+  const plat::ReadStatus status = LoadPersonalBankCopy(fileName);
+  if (status == plat::ReadStatus::Missing || status == plat::ReadStatus::Error) return BankRestoreOutcome::Unreadable;
+  return BankRestoreOutcome::Restored;
+}
+
 }  // namespace talven

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "canvas/figure_model.h"
-#include "elements/elements_state.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -90,16 +89,6 @@ void RestoreLastModification() {
   FigureTop = FigureCount(RedoTop);
   UndoTop = FigureTop;
   RedoTop = FigureTop;
-}
-
-ElementCancelResult CancelElementCreation(const ActiveViewHooks& hooks) {
-  ElementCancelResult r;
-  r.recall = RecallFullTraceSave(hooks);
-  r.creBustFaceEnabled = ElementSavedButtons[0] == 1;
-  r.creVurDerriereEnabled = ElementSavedButtons[1] == 1;
-  r.creBrasProfilEnabled = false;
-  if (r.creBustFaceEnabled || r.creVurDerriereEnabled) r.copieBusteEnabled = true;
-  return r;
 }
 
 }  // namespace talven

@@ -6,10 +6,6 @@
 // figure members stay as they are.
 #pragma once
 
-#include <optional>
-
-#include "editing/trace_snapshot.h"
-
 namespace talven {
 
 // Clears each member of FigureUndo and copies the figure's into it, all 120
@@ -32,18 +28,5 @@ void RedoLastChange();
 // restored figure; FigureTop = UndoTop = RedoTop. The window then disables
 // sSpeedButton31_restituer and redraws; sSpeedButton26 is left as it is.
 void RestoreLastModification();
-
-// "Annuler" of the element panel (sSpeedButton56_annuler): recalls the last
-// full save and gives the bust-creation buttons the states recorded when the
-// element creation started (ElementSavedButtons). The window writes the
-// recall's edit texts, hides sPanel20, applies the states and redraws.
-struct ElementCancelResult {
-  TraceRecallResult recall;
-  bool creBustFaceEnabled = false;       // sSpeedButton84_cre_bust_face
-  bool creVurDerriereEnabled = false;    // sSpeedButton85_cre_vur_derriere
-  bool creBrasProfilEnabled = false;     // sSpeedButton85_cre_bras_profil: always ends disabled
-  std::optional<bool> copieBusteEnabled; // sSpeedButton82_cpoie_buste, when it changes
-};
-ElementCancelResult CancelElementCreation(const ActiveViewHooks& hooks = {});
 
 }  // namespace talven

@@ -15,7 +15,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "editing/line_by_numbers.h"
-#include "measures/measures_dialogs.h"
+#include "measures/measures_service.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -99,7 +99,7 @@ void RunMeasurePick(QWidget* parent) {
   if (PickRunner())
     PickRunner()(parent);
   else
-    RunMeasureAccessDialog(parent);
+    measuresService().RunMeasureAccess(parent);
 }
 
 // ---- The shared frame -------------------------------------------------------------

@@ -16,7 +16,7 @@
 #include "editing/editing_state.h"
 #include "editing/make_control.h"
 #include "editing/shaping.h"
-#include "plans/plan_lines.h"
+#include "editing/shaping.h"
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "canvas/trace_state.h"
-#include "bust/measure_retouch.h"
+#include "editing/measure_retouch.h"
 #include "editing/line_retouch.h"
 #include "editing/line_retouch_state.h"
 #include "platform/events.h"

@@ -92,6 +92,13 @@ QStringList FigureLineItems() {
 
 int FigureLineCount() { return FigureScanTop() / 2; }
 
+int WrapLinePosition(int q, int lineCount) {
+  if (lineCount <= 0) return 0;
+  if (q > lineCount) return 1;
+  if (q < 1) return lineCount;
+  return q;
+}
+
 int LineNameSlot(int k) { return k == 0 ? 2 : 2 * k + 1; }
 
 QString LineName(int view, int plan, int k) {

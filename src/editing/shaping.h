@@ -41,6 +41,11 @@ double ReadPointDecimal(const QString& text);
 QStringList FigureLineItems();
 // The number of complete lines the list shows.
 int FigureLineCount();
+
+// The up-down position `q` brought into 1 .. lineCount, wrapping at both
+// ends (past the last line is line 1, before line 1 the last); 0 when the
+// list has no line.
+int WrapLinePosition(int q, int lineCount);
 // The slot of PlanLineNames that holds the name of line k.
 int LineNameSlot(int k);
 // The name of line k of plan [view][plan].

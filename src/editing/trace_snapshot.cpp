@@ -239,4 +239,14 @@ TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
   return r;
 }
 
+ElementCancelResult CancelElementCreation(const ActiveViewHooks& hooks) {
+  ElementCancelResult r;
+  r.recall = RecallFullTraceSave(hooks);
+  r.creBustFaceEnabled = ElementSavedButtons[0] == 1;
+  r.creVurDerriereEnabled = ElementSavedButtons[1] == 1;
+  r.creBrasProfilEnabled = false;
+  if (r.creBustFaceEnabled || r.creVurDerriereEnabled) r.copieBusteEnabled = true;
+  return r;
+}
+
 }  // namespace talven

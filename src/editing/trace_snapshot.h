@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -93,5 +94,18 @@ void GiveBackSavedTraceFigure();
 void GiveBackSavedPlanLineNames(int view);
 // The bust measures from slots 0 to 14 of SavedBustMeasures.
 void GiveBackSavedBustMeasures();
+
+// "Annuler" of the element panel (sSpeedButton56_annuler): recalls the last
+// full save and gives the bust-creation buttons the states recorded when the
+// element creation started (ElementSavedButtons). The window writes the
+// recall's edit texts, hides sPanel20, applies the states and redraws.
+struct ElementCancelResult {
+  TraceRecallResult recall;
+  bool creBustFaceEnabled = false;       // sSpeedButton84_cre_bust_face
+  bool creVurDerriereEnabled = false;    // sSpeedButton85_cre_vur_derriere
+  bool creBrasProfilEnabled = false;     // sSpeedButton85_cre_bras_profil: always ends disabled
+  std::optional<bool> copieBusteEnabled; // sSpeedButton82_cpoie_buste, when it changes
+};
+ElementCancelResult CancelElementCreation(const ActiveViewHooks& hooks = {});
 
 }  // namespace talven

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bust/bust_state.h"
-#include "bust/personal_bank.h"
+#include "bust/personal_bank_records.h"
 #include "elements/element_bank.h"
 #include "elements/elements_state.h"
 #include "platform/cp1252.h"
@@ -13,12 +13,6 @@
 #include "platform/records.h"
 
 namespace talven {
-
-BankRestoreOutcome RestoreBankFile(const QString& fileName) {
-  const plat::ReadStatus status = LoadPersonalBankCopy(fileName);
-  if (status == plat::ReadStatus::Missing || status == plat::ReadStatus::Error) return BankRestoreOutcome::Unreadable;
-  return BankRestoreOutcome::Restored;
-}
 
 BankRestoreOutcome ImportPreviousBankElements(const QString& fileName) {
   if (!plat::isSafeName(fileName)) return BankRestoreOutcome::Unreadable;

@@ -20,10 +20,9 @@ constexpr std::size_t PreviousBankMinimumSize = 14860332;
 
 enum class BankRestoreOutcome { Restored, Unreadable, NotPreviousVersion };
 
-// Restores the whole personal bank from `fileName` (PersonalBankFileName
-// names it): the busts and the element bank. Unreadable (nothing changed)
-// when the file is missing, cannot be read or the name is not a plain one.
-BankRestoreOutcome RestoreBankFile(const QString& fileName);
+// The whole personal bank file is restored by RestoreBankFile
+// (bust/personal_bank.h).
+
 // Replaces the element bank by the elements of a previous-version file, read
 // only. Refused (nothing changed) for a file of the current format, one too
 // short to be a previous-version bank, or one that cannot be read.

@@ -57,7 +57,7 @@ struct BustViewInputs;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class MouldProjectionPanel;  // bust/mould_projection_panel.h
-class TrousersPanel;         // bust/trousers_panel.h
+class TrousersPanel;         // blocks/trousers_panel.h
 class SizePanel;          // measures/size_panel.h
 class PlanLinesPanel;     // plans/plan_lines_panel.h
 class SizeDifferencePanel;  // measures/size_difference_panel.h

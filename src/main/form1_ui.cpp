@@ -21,7 +21,7 @@
 
 #include "blocks/blocks_panel.h"
 #include "bust/mould_projection_panel.h"
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"

@@ -9,7 +9,7 @@
 #include "blocks/trousers_apply.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_commands.h"
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 #include "canvas/canvas_host.h"
 #include "canvas/mouse_move.h"
 #include "canvas/figure_model.h"

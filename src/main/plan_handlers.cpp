@@ -20,6 +20,7 @@
 #include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
+#include "editing/shaping.h"
 #include "elements/elements_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"

@@ -46,7 +46,7 @@
 #include "plans/plans_state.h"
 #include "platform/events.h"
 #include "platform/messages.h"
-#include "printing/text_attributes.h"
+#include "printing/printing_state.h"
 #include "projects/collections_panel.h"
 #include "projects/new_project_panel.h"
 #include "projects/project_save.h"

@@ -17,7 +17,7 @@
 #include "canvas/trace_state.h"
 #include "editing/line_panel.h"
 #include "editing/retouch_panel.h"
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 #include "main/form1.h"
 #include "platform/events.h"
 #include "platform/messages.h"

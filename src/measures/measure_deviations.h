@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "measures/measure_table_state.h"
-#include "plans/plan_selection.h"
+#include "plans/plan_selection_state.h"
 
 namespace talven {
 

@@ -17,7 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
-#include "projects/project_save.h"
+#include "projects/projects_service.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -139,7 +139,7 @@ std::optional<MeasureRowTextArray> FamilyRowTexts(int family, int row) {
 
 MeasureCreationOutcome CreateMeasurementTable(int family) {
   MeasureCreationOutcome out;
-  SaveProjectIfModified();
+  projectsService().SaveProjectIfModified();
   if (ProjectFileName.size() > 5) {
     const plat::Answer answer = plat::ask(
         VardelisTitle(),

@@ -16,6 +16,7 @@
 #include "measures/measure_openers.h"
 #include "measures/measure_rows.h"
 #include "measures/measure_save.h"
+#include "measures/measures_dialogs.h"
 #include "measures/measures_service.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -33,6 +34,7 @@ class PageService final : public MeasuresService {
   explicit PageService(MeasureTablePanel& page) : page_(page) {}
   void LoadProjectMeasurementTable() override { page_.LoadMeasurementTable(); }
   void SaveMeasurementTable() override { page_.sSpeedButton36Click(); }
+  void RunMeasureAccess(QWidget* caller) override { RunMeasureAccessDialog(caller); }
 
  private:
   MeasureTablePanel& page_;

@@ -23,6 +23,9 @@ class OwnMeasuresService final : public MeasuresService {
     if (g_page) return g_page->SaveMeasurementTable();
     SaveWorkingMeasurementTable(MeasureTableMemo(), 5);
   }
+  void RunMeasureAccess(QWidget* caller) override {
+    if (g_page) g_page->RunMeasureAccess(caller);
+  }
 };
 
 OwnMeasuresService g_own;

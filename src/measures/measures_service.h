@@ -4,6 +4,8 @@
 // installs its own implementation with setMeasuresService() to see the calls.
 #pragma once
 
+class QWidget;
+
 namespace talven {
 
 class MeasuresService {
@@ -13,6 +15,9 @@ class MeasuresService {
   virtual void LoadProjectMeasurementTable() = 0;
   // Writes a changed measurement table back to its file ("sSpeedButton36").
   virtual void SaveMeasurementTable() = 0;
+  // Opens "Accès aux mesures" over `caller` (the line and point dialogs);
+  // the picked value is left in MeasureValueText. Does nothing by default.
+  virtual void RunMeasureAccess(QWidget* caller) { (void)caller; }
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "plans/plan_selection.h"
+#include "plans/plan_selection_state.h"
 #include "platform/colors.h"
 
 namespace talven {

@@ -8,7 +8,7 @@
 #include "measures/measures_state.h"
 #include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
-#include "plans/plan_lines.h"
+#include "plans/plan_selection_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/numbers.h"

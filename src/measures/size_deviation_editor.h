@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "measures/size_grading_state.h"
-#include "plans/plan_selection.h"
+#include "plans/plan_selection_state.h"
 
 namespace talven {
 

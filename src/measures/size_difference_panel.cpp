@@ -9,12 +9,12 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "editing/shaping.h"
 #include "measures/measure_messages.h"
 #include "measures/size_deviation_editor.h"
 #include "measures/size_slots.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
-#include "plans/plan_lines.h"
 #include "plans/plans_service.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"

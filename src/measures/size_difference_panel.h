@@ -13,7 +13,7 @@
 
 #include "measures/measures_state.h"
 #include "measures/size_slots.h"
-#include "plans/plan_selection.h"
+#include "plans/plan_selection_state.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,7 +12,6 @@
 #include "measures/size_grading_state.h"
 #include "measures/size_slots.h"
 #include "outlines/outlines_state.h"
-#include "plans/link_corrections.h"
 #include "platform/messages.h"
 #include "texts/texts_state.h"
 #include "outlines/outlines_service.h"
@@ -219,7 +218,7 @@ void SizePanel::CheckListBox6DblClick() {
   if (QListWidgetItem* it = CheckListBox6->item(item)) it->setCheckState(Qt::Checked);
   showing_ = false;
   if (calls_.sizeShown) calls_.sizeShown();
-  SetLinkPoint(*plan, item, CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
+  plansService().SetLinkPoint(*plan, item, CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
 }
 
 void SizePanel::CheckListBox6ClickCheck() {
@@ -243,7 +242,7 @@ void SizePanel::CheckListBox6ClickCheck() {
   // size's slot never write another size's.
   const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
   if (plan && ShowCreatedSize(*plan, CheckListBox6->currentRow()))
-    SetLinkPoint(*plan, CheckListBox6->currentRow(), CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
+    plansService().SetLinkPoint(*plan, CheckListBox6->currentRow(), CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
   sSpeedButton04620->setEnabled(false);
   sSpeedButton06800->setEnabled(false);
   if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());

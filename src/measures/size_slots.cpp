@@ -10,11 +10,11 @@
 #include "measures/measure_rows.h"
 #include "measures/measure_values.h"
 #include "outlines/outlines_state.h"
-#include "plans/plan_lines.h"
+#include "plans/plan_selection_state.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
-#include "projects/project_record.h"
+#include "projects/project_record_state.h"
 #include "projects/projects_state.h"
 
 namespace talven {

@@ -5,7 +5,7 @@
 #include "outlines/outline_engine.h"
 #include "outlines/outlines_state.h"
 #include "platform/service_slot.h"
-#include "printing/text_attributes.h"
+#include "printing/printing_state.h"
 #include "projects/projects_state.h"
 
 namespace talven {

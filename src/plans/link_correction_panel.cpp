@@ -17,6 +17,7 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "editing/shaping.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
@@ -28,7 +29,7 @@
 #include "platform/events.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
-#include "printing/text_attributes.h"
+#include "printing/printing_state.h"
 #include "projects/projects_state.h"
 
 namespace talven {

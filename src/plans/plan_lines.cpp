@@ -13,82 +13,6 @@
 
 namespace talven {
 
-namespace {
-
-// The ten arrays of the backup, in their backup order.
-struct PlanArrays {
-  float* x;
-  float* y;
-  float* controlX;
-  float* controlY;
-  std::int32_t* kind;
-  float* angle;
-  float* endX;
-  float* endY;
-  float* startX;
-  float* startY;
-};
-
-PlanArrays arraysOf(const PlanRef& p) {
-  const int v = p.view, n = p.plan;
-  return {CutPlanX[v][n],          CutPlanY[v][n],          CutPlanControlX[v][n], CutPlanControlY[v][n],
-          CutPlanLineKind[v][n],   CutPlanLineAngle[v][n],  CutPlanCurveEndX[v][n], CutPlanCurveEndY[v][n],
-          CutPlanCurveStartX[v][n], CutPlanCurveStartY[v][n]};
-}
-
-QString twoDecimals(double v) { return plat::floatToStr(plat::round2(v)); }
-
-}  // namespace
-
-QStringList PlanLineListItems(int lineCount) {
-  QStringList items;
-  for (int k = 1; k <= lineCount; ++k) items << QStringLiteral("P%1->P%2").arg(k - 1).arg(k);
-  return items;
-}
-
-void BackupCutPlan(const PlanRef& plan) {
-  const PlanArrays a = arraysOf(plan);
-  float* const floats[] = {a.x, a.y, a.controlX, a.controlY, nullptr, a.angle, a.endX, a.endY, a.startX, a.startY};
-  for (int i = 0; i < 10; ++i)
-    for (int e = 0; e < PlanLines; ++e) CutPlanLineBackup[i][e] = floats[i] ? floats[i][e] : float(a.kind[e]);
-  std::memcpy(SavedCutPlanLineLength[plan.view][plan.plan], CutPlanLineLength[plan.view][plan.plan],
-              sizeof(float) * PlanLines);
-  SavedCutPlanPointCount = CutPlanPointCount;
-}
-
-void RestoreCutPlan(const PlanRef& plan) {
-  const PlanArrays a = arraysOf(plan);
-  float* const floats[] = {a.x, a.y, a.controlX, a.controlY, nullptr, a.angle, a.endX, a.endY, a.startX, a.startY};
-  for (int i = 0; i < 10; ++i)
-    for (int e = 0; e < PlanLines; ++e) {
-      if (floats[i])
-        floats[i][e] = CutPlanLineBackup[i][e];
-      else
-        a.kind[e] = std::int32_t(CutPlanLineBackup[i][e]);
-    }
-  std::memcpy(CutPlanLineLength[plan.view][plan.plan], SavedCutPlanLineLength[plan.view][plan.plan],
-              sizeof(float) * PlanLines);
-  CutPlanPointCount = SavedCutPlanPointCount;
-}
-
-int WrapLinePosition(int q, int lineCount) {
-  if (lineCount <= 0) return 0;
-  if (q > lineCount) return 1;
-  if (q < 1) return lineCount;
-  return q;
-}
-
-PlanLineView ViewPlanLine(const PlanRef& plan, int line) {
-  PlanLineView view;
-  if (line < 1 || line >= PlanLines) return view;
-  view.name = PlanLineNameEntry(plan, line);
-  const double length = plat::round2(CutPlanLineLength[plan.view][plan.plan][line]);
-  view.length = plat::floatToStr(length);
-  view.shortLine = length < 1.0;
-  view.angle = twoDecimals(CutPlanChordAngle[plan.view][plan.plan][line - 1]);
-  return view;
-}
-
 bool NamePlanLine(const PlanRef& plan, int line, const QString& name) {
   if (name.isEmpty() || line < 1 || line > ShownPlanLineCount()) return false;
   ProjectModified = 1;
@@ -166,7 +90,7 @@ PlanLineLengthLabelPlace PlaceCuttingPlanLineLength(const PlanRef& plan, int lin
   out.active = true;
   const int v = plan.view, p = plan.plan;
   out.length = CutPlanLineLength[v][p][line];
-  out.lengthText = twoDecimals(out.length);
+  out.lengthText = plat::floatToStr(plat::round2(out.length));
   out.text = name + QStringLiteral(" L=") + out.lengthText + QStringLiteral(" cm");
   const double z = zoom;
   auto s = [z](double value) { return value * 0.1 * z; };

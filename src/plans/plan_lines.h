@@ -17,30 +17,6 @@ namespace talven {
 // counts as a name, not as the unnamed mark).
 constexpr char NameTakenText[] = "Nom identifi\xE9!";
 
-// The items of the line list: "P0->P1", "P1->P2", ... one per line.
-QStringList PlanLineListItems(int lineCount);
-
-// Keeps the current plan for "Restaurer": its ten line arrays, its lengths
-// and its point count.
-void BackupCutPlan(const PlanRef& plan);
-// "Restaurer": the plan's lines, lengths and point count back from the
-// backup (the names stay as they are).
-void RestoreCutPlan(const PlanRef& plan);
-
-// The up-down position `q` brought into 1 .. lineCount, wrapping at both
-// ends (past the last line is line 1, before line 1 the last); 0 when the
-// plan has no line.
-int WrapLinePosition(int q, int lineCount);
-
-// What the panel shows of line `line`.
-struct PlanLineView {
-  QString name;       // entry `line` of the names
-  QString length;     // cm, two decimals
-  QString angle;      // chord direction, degrees, two decimals
-  bool shortLine = false;  // the rounded length is below 1 cm
-};
-PlanLineView ViewPlanLine(const PlanRef& plan, int line);
-
 // Gives line `line` the measurement name `name`: a line of the plan that
 // held it keeps "Nom identifié!", so a plan gives a name to one line at
 // most. An empty name or a line outside the plan names nothing. Marks the

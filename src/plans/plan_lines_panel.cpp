@@ -15,6 +15,7 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
+#include "editing/shaping.h"
 #include "measures/measure_messages.h"
 #include "measures/measures_state.h"
 #include "measures/plan_line_rows.h"
@@ -27,7 +28,7 @@
 #include "platform/numbers.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
-#include "printing/text_attributes.h"
+#include "printing/printing_state.h"
 #include "texts/texts_state.h"
 
 namespace talven {

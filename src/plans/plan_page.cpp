@@ -13,7 +13,8 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
-#include "projects/project_record.h"
+#include "projects/project_record_state.h"
+#include "projects/projects_service.h"
 
 namespace talven {
 
@@ -67,7 +68,7 @@ QString CutPlanArchivePath(const QString& projectFile) {
 bool WriteCutPlanArchive(const QString& archivePath, int sizeItem, QString* error) {
   if (archivePath.isEmpty()) return false;
   if (sizeItem >= 0 && sizeItem < MeasureSizes) BaseSize = 34 + 2 * sizeItem;
-  if (!PackProject(error)) return false;
+  if (!projectsService().PackProject(error)) return false;
   TProjectRecord& r = ProjectRecord;
   r.BaseSize = BaseSize;
   const int column = BaseSize >= 34 && BaseSize <= 52 ? (BaseSize - 34) / 2 : -1;
@@ -84,13 +85,13 @@ bool WriteCutPlanArchive(const QString& archivePath, int sizeItem, QString* erro
   // A 30-character text that fills its field still ends within the row.
   for (auto& row : r.ArchiveMeasureNames) row[30] = 0;
   for (int row = 0; row < 30; ++row) r.BaseSizeValues[row][30] = 0;
-  return SaveProjectRecord(archivePath, error);
+  return projectsService().SaveProjectRecord(archivePath, error);
 }
 
 ArchiveRecall ReadCutPlanArchive(const QString& archivePath) {
   const QFileInfo info(archivePath);
   if (archivePath.isEmpty() || !info.isFile()) return ArchiveRecall::Missing;
-  if (!ReadCuttingPlansFromArchive(archivePath)) return ArchiveRecall::WrongSize;
+  if (!projectsService().ReadCuttingPlansFromArchive(archivePath)) return ArchiveRecall::WrongSize;
   const TProjectRecord& r = ProjectRecord;
   for (int row = 0; row < MeasureRows; ++row) {
     std::memcpy(MeasurementTable.MeasureName[row], r.ArchiveMeasureNames[row], sizeof MeasurementTable.MeasureName[row]);

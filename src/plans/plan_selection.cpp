@@ -10,26 +10,6 @@
 
 namespace talven {
 
-std::optional<PlanRef> SelectedPlan(int viewSlot, int planItem) {
-  if (viewSlot < 0 || viewSlot >= PlanViews || planItem < 0 || planItem >= PlansPerView) return std::nullopt;
-  return PlanRef{viewSlot, planItem};
-}
-
-int PlanViewSlotOfItem(int item, const QVariant& data) {
-  if (item < 0) return -1;
-  if (!data.isValid()) return item;
-  bool ok = false;
-  const int slot = data.toInt(&ok);
-  return ok ? slot : -1;
-}
-
-int ShownPlanLineCount() { return std::clamp(CutPlanPointCount - 1, 0, PlanLines - 1); }
-
-QString PlanLineNameEntry(const PlanRef& plan, int line) {
-  if (line < 0 || line >= PlanLines) return {};
-  return plat::getField(PlanLineNames[plan.view][plan.plan][line]);
-}
-
 void ComputePieceLineLengths(const PlanRef& plan) {
   const double perCm = UsablePixelsPerCm(PixelsPerCm);
   const float* x = CutPlanX[plan.view][plan.plan];

@@ -1,5 +1,6 @@
 #include "plans/plans_service.h"
 
+#include "plans/link_corrections.h"
 #include "plans/plans_snapshot.h"
 #include "platform/service_slot.h"
 
@@ -44,6 +45,10 @@ OwnPlansService g_own;
 plat::ServiceSlot<PlansService> g_slot(g_own);
 
 }  // namespace
+
+void PlansService::SetLinkPoint(const PlanRef& plan, int item, int line, int zoom) {
+  talven::SetLinkPoint(plan, item, line, zoom);
+}
 
 PlansService& plansService() { return g_slot.get(); }
 

@@ -34,6 +34,10 @@ class PlansService {
   // sButton5_ajouterClick).
   virtual void StoreCuttingPlan() {}
   virtual void ShowPlanAtIsolationPosition() {}
+  // LinkPoint := the corner correction of line `line` of created-size item
+  // `item` at plan zoom `zoom` (SetLinkPoint of plans/link_corrections.h);
+  // every service, a test's too, sets it.
+  virtual void SetLinkPoint(const PlanRef& plan, int item, int line, int zoom);
 };
 
 // The service in force: the subsystem's own unless a test installed another.

@@ -14,4 +14,9 @@ void ResetPrintingState(StateReset what) {
   PrintPageImage = QImage();
 }
 
+QFont& GetTextAttributes() {
+  static QFont attributes;
+  return attributes;
+}
+
 }  // namespace talven

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "program/state_reset.h"
+#include <QFont>
 #include <QImage>
 
 namespace talven {
@@ -40,5 +41,10 @@ inline QImage PrintCanvasImage;
 // run, each sheet cut into it before it is sent; it holds the last sheet
 // printed.
 inline QImage PrintPageImage;
+
+// The text attributes of the printing subsystem's font holder: callers copy
+// their font into it before they write texts on the plan image, and the
+// print pages write with what it holds.
+QFont& GetTextAttributes();
 
 }  // namespace talven

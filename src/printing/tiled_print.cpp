@@ -10,7 +10,6 @@
 #include "printing/calibration.h"
 #include "printing/print_job.h"
 #include "printing/printing_state.h"
-#include "printing/text_attributes.h"
 
 namespace talven {
 

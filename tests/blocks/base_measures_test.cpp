@@ -5,6 +5,7 @@
 
 #include "blocks/base_measures.h"
 #include "blocks/blocks_state.h"
+#include "bust/bust_measures.h"
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "platform/messages.h"

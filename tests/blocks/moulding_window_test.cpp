@@ -21,7 +21,7 @@
 #include "blocks/blocks_state.h"
 #include "blocks/garment_picker_panel.h"
 #include "bust/bust_state.h"
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 #include "canvas/figure_model.h"
 #include "editing/figure_snapshots_state.h"
 #include "main/form1.h"

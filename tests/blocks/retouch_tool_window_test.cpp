@@ -13,7 +13,7 @@
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_state.h"
 #include "blocks/garment_picker_panel.h"
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 #include "editing/retouch_panel.h"
 
 namespace talven {

@@ -26,7 +26,7 @@
 #include "blocks/blocks_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_state.h"
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 #include "editing/editing_state.h"
 #include "editing/retouch_panel.h"
 #include "bust/mould_projection.h"

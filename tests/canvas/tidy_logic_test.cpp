@@ -17,6 +17,7 @@
 #include "canvas/undo_redo.h"
 #include "canvas/zoom.h"
 #include "elements/elements_state.h"
+#include "measures/measures_state.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/messages.h"

@@ -19,7 +19,6 @@
 #include "printing/print_bar_panel.h"
 #include "printing/print_format_dialog.h"
 #include "printing/printing_state.h"
-#include "printing/text_attributes.h"
 #include "program/state_reset.h"
 #include "testsupport/pdf_reader.h"
 

@@ -4,6 +4,7 @@
 #include "measures/size_slots.h"
 #include "measures_fixture.h"
 #include "outlines/outlines_state.h"
+#include "plans/plan_selection.h"
 #include "plans/plans_state.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"

@@ -26,7 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/widgets.h"
 #include "platform/messages.h"
-#include "printing/text_attributes.h"
+#include "printing/printing_state.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "testsupport/shown_plan.h"

@@ -9,7 +9,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/records.h"
-#include "printing/text_attributes.h"
+#include "printing/printing_state.h"
 #include "printing_fixture.h"
 #include "testsupport/pdf_reader.h"
 

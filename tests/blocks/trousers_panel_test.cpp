@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/trousers_panel.h"
 #include "bust/bust_state.h"
-#include "bust/trousers_panel.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 

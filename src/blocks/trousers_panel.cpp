@@ -1,4 +1,4 @@
-#include "bust/trousers_panel.h"
+#include "blocks/trousers_panel.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "bust/measure_retouch.h"
+#include "editing/measure_retouch.h"
 
 #include "bust/bust_state.h"
 #include "editing/editing_state.h"

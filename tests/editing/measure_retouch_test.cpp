@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "bust/bust_state.h"
-#include "bust/measure_retouch.h"
+#include "editing/measure_retouch.h"
 #include "canvas/figure_model.h"
 #include "editing/editing_state.h"
 #include "editing/line_retouch.h"
