@@ -15,7 +15,7 @@
 
 #include "canvas/figure_render.h"
 #include "canvas/tool_starters.h"
-#include "plans/plan_selection.h"
+#include "plans/plan_selection_state.h"
 #include "platform/canvas.h"
 #include "platform/colors.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "plans/plan_selection.h"
+#include "plans/plan_selection_state.h"
 #include "platform/colors.h"
 
 class QCheckBox;
