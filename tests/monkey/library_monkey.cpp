@@ -143,8 +143,8 @@ QByteArray historyRecord(Rng& r, const QString& work) {
 }
 #endif
 
-#if defined(MONKEY_RENDAL)
-const char* const kLibrary = "Rendal";
+#if defined(MONKEY_RENDAL) || defined(MONKEY_RENDALOX)
+// The two exchange windows read the same records.
 std::vector<InputFile> inputs(const QString& work) {
   return {{QStringLiteral("pstat7.000"), languageRecord},
           {QStringLiteral("donnees.inf"), [work](Rng& r) { return requestRecord(r, work); }},
@@ -152,16 +152,13 @@ std::vector<InputFile> inputs(const QString& work) {
           {QStringLiteral("rendal.inf"), [work](Rng& r) { return historyRecord(r, work); }},
           {QStringLiteral("rendal1.inf"), [work](Rng& r) { return historyRecord(r, work); }}};
 }
+#endif
+
+#if defined(MONKEY_RENDAL)
+const char* const kLibrary = "Rendal";
 void callLibrary(Rng&) { Rendal(); }
 #elif defined(MONKEY_RENDALOX)
 const char* const kLibrary = "Rendalox";
-std::vector<InputFile> inputs(const QString& work) {
-  return {{QStringLiteral("pstat7.000"), languageRecord},
-          {QStringLiteral("donnees.inf"), [work](Rng& r) { return requestRecord(r, work); }},
-          {QStringLiteral("clients.inf"), clientsRecord},
-          {QStringLiteral("rendal.inf"), [work](Rng& r) { return historyRecord(r, work); }},
-          {QStringLiteral("rendal1.inf"), [work](Rng& r) { return historyRecord(r, work); }}};
-}
 void callLibrary(Rng&) { Rendalox(); }
 #elif defined(MONKEY_QUIBERT)
 const char* const kLibrary = "Quibert";
