@@ -57,6 +57,12 @@ bool mainWindow(const QString& folder) {
   form.bustSelection().sRadioButton19->setChecked(true);
   form.sSpeedButton_rappelClick();
   ok = save(form, folder, "main_bust.png") && ok;
+  // Its measures panel, every edit captioned.
+  if (auto* measures = form.controls().get<QToolButton>("sSpeedButton84_modif_bust")) {
+    measures->click();
+    ok = save(form, folder, "main_bust_measures.png") && ok;
+    measures->click();
+  }
 
   // The front block drawn over it, at zoom 1.
   form.sSpeedButton84_cre_bust_faceClick();
