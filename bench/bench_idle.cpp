@@ -5,7 +5,7 @@
 // over a fresh temporary home, lets the start-up settle for a second, then
 // leaves the event loop running for the measured span (10 s unless given)
 // and reports the process's CPU time over that span (getrusage, user +
-// system) as a share of one core. Target: under 1 %.
+// system) as a share of one core. Target: under 0.5 %.
 //
 //   bench_idle [seconds]
 #include <sys/resource.h>
@@ -64,6 +64,6 @@ int main(int argc, char** argv) {
 
   std::printf("idle span:                 %8.2f s\n", wallSeconds);
   std::printf("CPU time while idle:       %8.1f ms\n", cpu * 1000.0);
-  std::printf("idle load:                 %8.2f %% of one core (target under 1 %%)\n", 100.0 * cpu / wallSeconds);
+  std::printf("idle load:                 %8.2f %% of one core (target under 0.5 %%)\n", 100.0 * cpu / wallSeconds);
   return 0;
 }

@@ -35,6 +35,8 @@ struct ToolEnablingInputs {
   bool speedButton10Enabled = false;
   int sizeListCount = 0;         // items of CheckListBox6
   int sizeListSelected = -1;     // its selected item
+
+  bool operator==(const ToolEnablingInputs&) const = default;
 };
 
 // The inputs from the process-wide state; the caller fills the controls and

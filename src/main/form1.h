@@ -15,6 +15,7 @@
 
 #include "platform/canvas.h"
 #include "platform/object_names.h"
+#include "platform/resting_timers.h"
 #include "platform/widgets.h"
 
 class QAction;
@@ -205,6 +206,8 @@ class TForm1 : public QMainWindow {
   // question), the window then stays open.
   bool FormClose();
   void Timer1Timer();
+  // The clock of the status bar, shown at each change of its second.
+  void StatusClockTimer();
   // Records `path` in the recent list and its menu item; see
   // RecordRecentProject.
   void recordRecentProject(const QString& path, bool skipWhenListed);
@@ -247,6 +250,9 @@ class TForm1 : public QMainWindow {
   QTimer* c_point = nullptr;
   QTimer* Timer4 = nullptr;
   QTimer* Timer6 = nullptr;
+  QTimer* StatusClock = nullptr;
+  // Timer1, c_point and Timer6 rest while nothing happens (resting_timers.h).
+  plat::RestingTimers* RestingStatusTimers = nullptr;
   QTabWidget* PageControl3 = nullptr;
   // The open's progress (four steps) and the drawing's two scroll bars,
   // which the project commands put back at 0.
@@ -769,6 +775,11 @@ class TForm1 : public QMainWindow {
   void showMeasureRows(const std::vector<std::array<QString, 12>>& rows, const MeasureColumnHeadings* columns);
 
   void runStartup();
+  // The status round and the tool-enabling round; true when they changed
+  // something the user sees (the timers rest otherwise).
+  bool statusRound();
+  bool toolEnablingRound();
+  void showClock();
   void fillRecentProjectMenu();
   void selectYearAtStart();
   void fillCollectionLists();

@@ -254,17 +254,30 @@ void TForm1::buildLifecycle() {
   auto* blink = named(new QTimer(this), "Timer3");
   plat::setTimerInterval(blink, 100);
 
-  // Timers: the status timer, the tool-enabling timer and the idle one.
+  // Timers: the status timer, the tool-enabling timer and the idle one. They
+  // rest while their rounds change nothing and start again with the next
+  // input; the clock of the status bar keeps its own pace.
+  RestingStatusTimers = new plat::RestingTimers(this);
   Timer1 = named(new QTimer(this), "Timer1");
   plat::setTimerInterval(Timer1, 1);
-  QObject::connect(Timer1, &QTimer::timeout, this, [this] { plat::guard([this] { Timer1Timer(); }); });
+  RestingStatusTimers->add(Timer1, [this] {
+    bool changed = false;
+    plat::guard([this, &changed] { changed = statusRound(); });
+    return changed;
+  });
   c_point = named(new QTimer(this), "c_point");
   plat::setTimerInterval(c_point, 100);
   Timer6 = named(new QTimer(this), "Timer6");
   plat::setTimerInterval(Timer6, 10);
+  RestingStatusTimers->add(Timer6, [] { return false; });
+  StatusClock = named(new QTimer(this), "StatusClock");
+  StatusClock->setSingleShot(true);
+  StatusClock->setTimerType(Qt::PreciseTimer);
+  QObject::connect(StatusClock, &QTimer::timeout, this, [this] { plat::guard([this] { StatusClockTimer(); }); });
   Timer1->start();
   c_point->start();
   Timer6->start();
+  StatusClock->start(plat::timerInterval(1000 - plat::now().time().msec()));
 
   installProjectAdapters();
 }
@@ -689,8 +702,8 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
 }
 
 void TForm1::SpeedButton111Click() {
-  c_point->stop();
-  Timer6->stop();
+  RestingStatusTimers->halt(c_point);
+  RestingStatusTimers->halt(Timer6);
   try {
     SpeedButton103Click(LeaveFor::Exit);
   } catch (const plat::SilentAbort&) {

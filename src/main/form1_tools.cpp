@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -417,7 +418,9 @@ void TForm1::sSpeedButton33Click() {
 
 // ---- Tool enabling --------------------------------------------------------------------------
 
-void TForm1::c_pointTimer() {
+void TForm1::c_pointTimer() { toolEnablingRound(); }
+
+bool TForm1::toolEnablingRound() {
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
   in.shownStepNumber = ShownStepNumber;
@@ -429,6 +432,14 @@ void TForm1::c_pointTimer() {
   in.sizeListCount = sizes_->CheckListBox6->count();
   in.sizeListSelected = sizes_->CheckListBox6->currentRow();
   ApplyToolEnabling(controls(), ToolEnabling(in));
+  // The controls follow the inputs alone: the same inputs as the last round
+  // set them the same way again.
+  static QPointer<const TForm1> lastForm;
+  static ToolEnablingInputs last;
+  const bool changed = lastForm != this || !(in == last);
+  lastForm = this;
+  last = in;
+  return changed;
 }
 
 }  // namespace talven

@@ -102,9 +102,21 @@ StatusControls& statusControls(const TForm1* form) {
   return cache;
 }
 
-void setEnabledControl(const StatusControls& c, StatusControl which, bool on) {
-  if (auto* w = qobject_cast<QWidget*>(c.control[which].data())) w->setEnabled(on);
-  else if (auto* a = qobject_cast<QAction*>(c.control[which].data())) a->setEnabled(on);
+// Sets the enabled state of a control; true when the state changed.
+bool setEnabledControl(const StatusControls& c, StatusControl which, bool on) {
+  if (auto* w = qobject_cast<QWidget*>(c.control[which].data())) {
+    // A child of a disabled parent reads as disabled whatever it was told:
+    // what changes is the widget's own setting.
+    const bool was = !w->testAttribute(Qt::WA_ForceDisabled);
+    w->setEnabled(on);
+    return was != on;
+  }
+  if (auto* a = qobject_cast<QAction*>(c.control[which].data())) {
+    const bool was = a->isEnabled();
+    a->setEnabled(on);
+    return was != a->isEnabled();
+  }
+  return false;
 }
 
 bool enabledControl(const StatusControls& c, StatusControl which) {
@@ -161,8 +173,8 @@ bool TForm1::FormClose() {
     if (CutPlanPointCount != 0 && (ProjectRecord.CutPlanPointCount != CutPlanPointCount || CutPlanChanged == 1))
       SpeedButton12Click();
   });
-  c_point->stop();
-  Timer6->stop();
+  RestingStatusTimers->halt(c_point);
+  RestingStatusTimers->halt(Timer6);
   step([this] {
     if (SizeTableChanged == 1) {
       SpeedButton12Click();
@@ -194,7 +206,8 @@ bool TForm1::FormClose() {
   plat::setCurrentFolder(WorkspaceFolder);
 
   exitRecordsWritten_ = true;
-  Timer1->stop();
+  RestingStatusTimers->halt(Timer1);
+  StatusClock->stop();
   if (!recordsOk) {
     static const plat::LocalText failed{"Les préférences du programme n'ont pas pu être enregistrées.",
                                         "The program preferences could not be saved."};
@@ -206,11 +219,15 @@ bool TForm1::FormClose() {
 
 // ---- Status timer -----------------------------------------------------------------
 
-void TForm1::Timer1Timer() {
+void TForm1::Timer1Timer() { statusRound(); }
+
+bool TForm1::statusRound() {
   const StatusControls& c = statusControls(this);
+  bool changed = false;
+  const auto set = [&c, &changed](StatusControl which, bool on) { changed |= setEnabledControl(c, which, on); };
   if (enabledControl(c, scRetourTracer)) {
-    setEnabledControl(c, scButton91, false);
-    setEnabledControl(c, scCorrectionPoint, false);
+    set(scButton91, false);
+    set(scCorrectionPoint, false);
   }
   const auto* typeList = qobject_cast<QComboBox*>(c.control[scGarmentType].data());
   const int garmentType = typeList ? typeList->currentIndex() : -1;
@@ -222,23 +239,23 @@ void TForm1::Timer1Timer() {
       FigureCurveFlag[e] = 0.0f;
     }
   }
-  if (garmentType == 4) setEnabledControl(c, scBrasProfil, false);
+  if (garmentType == 4) set(scBrasProfil, false);
   if (BustBackView == 1) {
-    setEnabledControl(c, scButton91, false);
-    setEnabledControl(c, scCorrectionPoint, false);
+    set(scButton91, false);
+    set(scCorrectionPoint, false);
   }
-  setEnabledControl(c, scUpDown13, AddedElementCount > 0);
-  setEnabledControl(c, scAnnuler31, AddedElementCount > 0);
-  if (visibleControl(c, scPanel20)) setEnabledControl(c, scRestituer31, false);
-  setEnabledControl(c, scAllPlans, itemCount(c, scPlanList) >= 2);
+  set(scUpDown13, AddedElementCount > 0);
+  set(scAnnuler31, AddedElementCount > 0);
+  if (visibleControl(c, scPanel20)) set(scRestituer31, false);
+  set(scAllPlans, itemCount(c, scPlanList) >= 2);
   const bool measureFile = plat::getField(MeasurementFileName).size() >= 4;
-  setEnabledControl(c, scApplyDeviation, measureFile);
-  setEnabledControl(c, scDeviationList, measureFile);
+  set(scApplyDeviation, measureFile);
+  set(scDeviationList, measureFile);
   if (ProjectModified == 1 &&
       (BustFrontView == 1 || BustProfileView == 1 || BustBackView == 1 || ModelTraceActive == 1))
-    setEnabledControl(c, scBustButton, false);
-  setEnabledControl(c, scSizesButton, itemCount(c, scSizeList) >= 2);
-  setEnabledControl(c, scCopyItem, FigureTop > 1);
+    set(scBustButton, false);
+  set(scSizesButton, itemCount(c, scSizeList) >= 2);
+  set(scCopyItem, FigureTop > 1);
 
   // The greeting is made again only when the language changes.
   static int greetingLanguage = INT_MIN;
@@ -247,9 +264,31 @@ void TForm1::Timer1Timer() {
     greetingLanguage = LanguageIndex;
     greeting = GreetingPanelText(LanguageIndex, greetingName());
   }
-  if (!greeting.isEmpty() && sStatusBar1->panelText(0) != greeting) sStatusBar1->setPanelText(0, greeting);
+  if (!greeting.isEmpty() && sStatusBar1->panelText(0) != greeting) {
+    sStatusBar1->setPanelText(0, greeting);
+    changed = true;
+  }
+  // The clock keeps its own pace (showClock); a round shows it too, so the
+  // status is whole after every round.
+  showClock();
+
+  set(scModelPicture, ModelTraceActive == 1);
+
+  const auto* autoBox = qobject_cast<QCheckBox*>(c.control[scAutoBox].data());
+  // The panel slides all the way within the tick, through each of its
+  // widths in turn. Its width is the fixed width last given to it.
+  const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
+                                   autoBox && autoBox->isChecked());
+  if (width != sPanel14->minimumWidth()) {
+    for (int step : SidePanelSlideWidths(width)) sPanel14->setFixedWidth(step);
+    changed = true;
+  }
+  return changed;
+}
+
+void TForm1::showClock() {
   // The clock text changes once a second; reading the local time costs more
-  // than the rest of the tick.
+  // than asking which second it is.
   static QPointer<const TForm1> clockForm;
   static qint64 clockSecond = 0;
   const qint64 second = plat::currentSecond();
@@ -259,16 +298,13 @@ void TForm1::Timer1Timer() {
     const QString clock = ClockPanelText(plat::now());
     if (sStatusBar1->panelText(1) != clock) sStatusBar1->setPanelText(1, clock);
   }
-
-  setEnabledControl(c, scModelPicture, ModelTraceActive == 1);
-
-  const auto* autoBox = qobject_cast<QCheckBox*>(c.control[scAutoBox].data());
-  // The panel slides all the way within the tick, through each of its
-  // widths in turn. Its width is the fixed width last given to it.
-  const int width = SidePanelWidth(sPanel14->minimumWidth(), MouseX, MouseY, ScrollBox5->width(), Image1->width(),
-                                   autoBox && autoBox->isChecked());
-  if (width != sPanel14->minimumWidth())
-    for (int step : SidePanelSlideWidths(width)) sPanel14->setFixedWidth(step);
 }
+
+void TForm1::StatusClockTimer() {
+  showClock();
+  // The next tick comes when the shown second changes.
+  StatusClock->start(plat::timerInterval(1000 - plat::now().time().msec()));
+}
+
 
 }  // namespace talven

@@ -229,7 +229,13 @@ void TForm1::bindToolEnablingTimer() {
     plat::setTimerInterval(timer, 100);
     timer->start();
   }
-  QObject::connect(timer, &QTimer::timeout, this, [this] { plat::guard([this] { c_pointTimer(); }); });
+  const auto round = [this] {
+    bool changed = false;
+    plat::guard([this, &changed] { changed = toolEnablingRound(); });
+    return changed;
+  };
+  if (RestingStatusTimers) RestingStatusTimers->add(timer, round);
+  else QObject::connect(timer, &QTimer::timeout, this, round);
 }
 
 }  // namespace talven

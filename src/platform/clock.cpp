@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/resting_timers.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -54,6 +56,8 @@ void pauseWithoutInput(int ms) {
     const qint64 left = ms - elapsed.elapsed();
     if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kTimerFloorMs)));
   }
+  // The work around the pause changed state without the user's input.
+  RestingTimers::wakeAll();
 }
 
 }  // namespace plat

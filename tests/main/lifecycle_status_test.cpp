@@ -1,5 +1,9 @@
 // The status timer: greeting, clock, side panel and the states it keeps.
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QThread>
 #include <QCheckBox>
 #include <QScrollArea>
 #include <QTimer>
@@ -107,4 +111,66 @@ TEST_F(LifecycleTest, TimerFollowsTheFigureAndTheModelTrace) {
   }
   ModelTraceActive = 0;
   AddedElementCount = 0;
+}
+
+namespace {
+
+// Runs the event loop for `ms` milliseconds without a timer of its own (a
+// timer's tick would count as news for the resting timers).
+void runEvents(int ms) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (elapsed.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(2);
+  }
+}
+
+void moveMouseOver(QWidget* w) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, StatusTimersRestWhileNothingHappensAndComeBackWithInput) {
+  start();
+  auto* status = child<plat::PanelStatusBar>("sStatusBar1");
+  const char* const polling[] = {"Timer1", "c_point", "Timer6"};
+  // Left alone, the rounds soon change nothing and the timers stop.
+  runEvents(600);
+  for (const char* name : polling) EXPECT_FALSE(child<QTimer>(name)->isActive()) << name;
+  EXPECT_TRUE(status->panelText(0).startsWith("Bonjour "));
+
+  // The user's input brings them back, and the round that follows shows
+  // the state as it now is.
+  auto* upDown = form->controls().get<QWidget>("sUpDown13");
+  ASSERT_NE(upDown, nullptr);
+  ASSERT_FALSE(upDown->isEnabled());
+  AddedElementCount = 2;
+  moveMouseOver(status);
+  for (const char* name : polling) EXPECT_TRUE(child<QTimer>(name)->isActive()) << name;
+  EXPECT_EQ(child<QTimer>("Timer1")->interval(), 16);
+  runEvents(150);
+  EXPECT_TRUE(upDown->isEnabled());
+  AddedElementCount = 0;
+  moveMouseOver(status);
+  runEvents(600);
+  EXPECT_FALSE(upDown->isEnabled());
+  for (const char* name : polling) EXPECT_FALSE(child<QTimer>(name)->isActive()) << name;
+
+  // At rest the clock still shows each new second, on a tick of its own.
+  plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0, 41, 990)));
+  runEvents(1100);
+  plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0, 42, 990)));
+  runEvents(150);
+  EXPECT_EQ(status->panelText(1), "Hour : 10:00:42");
+  EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+
+  // After the shutdown no input starts them again.
+  EXPECT_TRUE(form->close());
+  moveMouseOver(status);
+  runEvents(50);
+  for (const char* name : polling) EXPECT_FALSE(child<QTimer>(name)->isActive()) << name;
 }
