@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -105,7 +106,7 @@ void Retire(TilePtr& t) {
 }
 
 // Empties every cell of `tiles`, under one lock.
-void RetireAll(std::vector<TilePtr>& tiles) {
+void RetireAll(TileGrid::Cells& tiles) {
   TilePool& p = Pool();
   const std::lock_guard<std::mutex> hold(p.lock);
   for (TilePtr& t : tiles) {
@@ -902,7 +903,7 @@ void Regrid(TileGrid& g, int w, int h) {
   const int cols = (w + kMask) >> kShift;
   const int rows = (h + kMask) >> kShift;
   if (cols == g.cols && rows == g.rows) return;
-  std::vector<TilePtr> next(size_t(cols) * size_t(rows));
+  TileGrid::Cells next(size_t(cols) * size_t(rows));
   for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
     for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
       next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
@@ -915,6 +916,30 @@ void Regrid(TileGrid& g, int w, int h) {
 }  // namespace
 
 // ---- storage ---------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kMappedGrid = 64 * 1024;  // bytes from which a grid is mapped
+// The cells are made by leaving their memory zeroed (ZeroedAllocator).
+static_assert(sizeof(TilePtr) == 2 * sizeof(void*), "a null cell is two null pointers");
+}  // namespace
+
+void* allocateZeroed(std::size_t bytes) {
+  // Small grids come from the heap, cleared; large ones are mapped, so their
+  // pages stay untouched until a cell on them is set.
+  if (bytes < kMappedGrid) {
+    if (void* p = std::calloc(std::max<std::size_t>(bytes, 1), 1)) return p;
+    throw std::bad_alloc();
+  }
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  return p;
+}
+
+void releaseZeroed(void* p, std::size_t bytes) {
+  if (!p) return;
+  if (bytes < kMappedGrid) std::free(p);
+  else munmap(p, bytes);
+}
 
 Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   grid_.background = toRgb32(fillColor_);
@@ -1855,7 +1880,7 @@ struct TwinsDrawing {
   int aw = 0, ah = 0, bw = 0, bh = 0;
   Px aBackground = 0, bBackground = 0;
   std::vector<Canvas::NotedStep> aSteps, bSteps;
-  std::vector<TilePtr> aTiles, bTiles;
+  TileGrid::Cells aTiles, bTiles;
   size_t tiles = 0;  // held in aTiles and bTiles
 };
 
@@ -1878,7 +1903,7 @@ bool Blank(const TileGrid& g) {
   return std::none_of(g.tiles.begin(), g.tiles.end(), [](const TilePtr& t) { return bool(t); });
 }
 
-size_t TileCount(const std::vector<TilePtr>& tiles) {
+size_t TileCount(const TileGrid::Cells& tiles) {
   return size_t(std::count_if(tiles.begin(), tiles.end(), [](const TilePtr& t) { return bool(t); }));
 }
 

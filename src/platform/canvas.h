@@ -50,6 +50,31 @@ struct Brush {
   BrushStyle style = BrushStyle::Solid;
 };
 
+// Storage for the cells of a tile grid. A large grid is mapped fresh from the
+// system, so its cells read as null without being written: a grid costs
+// memory only for the pages where tiles were put (a drawing picture has
+// about 90,000 cells). The memory comes zeroed and a null shared pointer is
+// all zero bytes, so a cell made without a value is not written; cells are
+// only ever made in fresh memory (a grid is replaced whole, never resized
+// in place).
+void* allocateZeroed(std::size_t bytes);
+void releaseZeroed(void* p, std::size_t bytes);
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(allocateZeroed(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { releaseZeroed(p, n * sizeof(T)); }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    if constexpr (sizeof...(A) > 0) ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+
 // Tiled pixel storage: RGB32 values (0xFFRRGGBB), one shared tile per cell
 // of the grid, null where the cell reads as the background.
 struct TileGrid {
@@ -60,7 +85,8 @@ struct TileGrid {
   struct Tile {
     Px px[kSize * kSize];
   };
-  std::vector<std::shared_ptr<Tile>> tiles;
+  using Cells = std::vector<std::shared_ptr<Tile>, ZeroedAllocator<std::shared_ptr<Tile>>>;
+  Cells tiles;
   int cols = 0;
   int rows = 0;
   Px background = 0xFFFFFFFFu;
