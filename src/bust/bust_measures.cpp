@@ -78,8 +78,14 @@ void setNeck(TBustMeasures& m, float neck) {
   m.NeckRadiusPx = static_cast<float>(PixelsPerCm * static_cast<long double>(m.NeckDiameter) * 0.5L);
 }
 
+// While a size choice writes its edits one by one, each edit's validation
+// would draw the views from measures the next edit changes: the drawing
+// waits for the choice's own redraw at its end.
+int heldRedraws = 0;
+
 // The bust views as the radios choose them.
 void redrawBustViews(BustPanel& p) {
+  if (heldRedraws > 0) return;
   p.run(BustCommand::DrawFrontView);
   if (p.frontChecked()) p.run(BustCommand::DrawFrontView);
   if (p.backChecked()) p.run(BustCommand::DrawBackView);
@@ -162,6 +168,16 @@ void chooseBustSizeOnce() {
   p.clearPersonalSelection();
   p.setMemoEnabled(false);
   FillDefaultBustTable();
+  // The views are drawn once, below, unless a validation step reads them
+  // (the blocks rebuilt over the bust, the moulding profile).
+  const bool hold = !p.autoCorrectionChecked() && !p.mouldingWindowShown();
+  struct Hold {
+    bool on;
+    explicit Hold(bool h) : on(h) { heldRedraws += on; }
+    ~Hold() { heldRedraws -= on; }
+  };
+  std::optional<Hold> held;
+  held.emplace(hold);
   const int i = p.sizeIndex();
   if (i >= 0 && i < StandardBustRows) {
     float row[StandardBustColumns];
@@ -184,6 +200,7 @@ void chooseBustSizeOnce() {
     if (i == 2) m.ArmTwoSevenths = static_cast<float>(row[bcArm] * TwoSevenths);  // size 38 only
   }
   for (int k = 0; k < 7; ++k) p.setText(LegEdits[k], QString::fromLatin1(LegEditTexts[k]));
+  held.reset();
   BustMeasures.NeckOffsetPx = 815;
   redrawBustViews(p);
   if (p.mouldingWindowShown()) p.run(BustCommand::ShowMouldingProfile);
