@@ -257,10 +257,12 @@ bool NeckDiffers(const BaseBuilderWindow& w) {
 
 // ---- Front ------------------------------------------------------------------------------
 
-void Front(BaseBuilderWindow& w) {
+// Steps 1 to 8 of the front view: out of moulded mode, the type list, the
+// memo and the caption, the front view made the working figure. False: stop.
+bool OpenFrontView(BaseBuilderWindow& w) {
   // 1. Out of moulded mode, "Devant", the type list open.
   w.setEnabled("SpeedButton25", true);
-  if (w.isEnabled("sSpeedButton93_retour_tracer") && !Run(w, BuilderCall::LeaveMoulding)) return;
+  if (w.isEnabled("sSpeedButton93_retour_tracer") && !Run(w, BuilderCall::LeaveMoulding)) return false;
   NeckAdjustEnabled = 0;
   w.check("sRadioButton30");
   w.setEnabled(kTypeList, true);
@@ -278,11 +280,11 @@ void Front(BaseBuilderWindow& w) {
 
   // 3. A retouched trace can be kept as a memo.
   if (TraceRetouched == 1) {
-    if (Yes(MainTitle(), kQ1) && !Run(w, BuilderCall::TakeMemo)) return;
+    if (Yes(MainTitle(), kQ1) && !Run(w, BuilderCall::TakeMemo)) return false;
     TraceRetouched = 0;
   }
   // 4. Retouches after moulding.
-  if (MouldedMode == 1 && TraceRetouched == 1 && !DropRetouchesAfterMoulding(w, true)) return;
+  if (MouldedMode == 1 && TraceRetouched == 1 && !DropRetouchesAfterMoulding(w, true)) return false;
 
   // 5, 6. Memo list and caption.
   RebuildMemoList(w, 1);
@@ -296,12 +298,17 @@ void Front(BaseBuilderWindow& w) {
   // 7, 8. The front view becomes the working figure.
   SwitchTo(1, 0, 0);
   ShowStepNumber(w);
+  return true;
+}
 
+// Steps 9 and 10 of the front view: a moulded trace already there is kept
+// or given up, else the view starts afresh. False: stop.
+bool StartFrontFigure(BaseBuilderWindow& w) {
   // 9. A moulded trace already there.
   bool fresh = true;
   if (FigureTop > 0 && MouldedMode == 1 && TraceRetouched == 0 && w.isEnabled("sUpDown4")) {
     if (ProjectModified == 1) {
-      if (!Yes(Local(kQ3Title), kQ3)) return;
+      if (!Yes(Local(kQ3Title), kQ3)) return false;
       FigureTop = 0;
     } else {
       BackToTraceBeforeMoulding(w);
@@ -316,13 +323,81 @@ void Front(BaseBuilderWindow& w) {
     if (FigureTop == 0) {
       FigureTop = 20;
       UndoTop = 20;
-      if (!Run(w, BuilderCall::ResetBustBaseArrays)) return;
+      if (!Run(w, BuilderCall::ResetBustBaseArrays)) return false;
       FigureTop = 20;
       RedoLimit = 20;
     }
     RedrawFromEntry = FigureTop;
     RedoLimit = FigureTop;
   }
+  return true;
+}
+
+// Step 18 of the front view: a kept moulded version comes back as it was.
+void RestoreKeptMouldedVersion(BaseBuilderWindow& w) {
+  w.setEnabled("sSpeedButton93_retour_tracer", true);
+  w.setEnabled("sSpeedButton82_moulage", false);
+  w.setEnabled("sSpeedButton88_affiche_profille", false);
+  // The kept rows: the spare value is not kept.
+  TFigureSnapshot& c = TraceCopyBuffer.Arrays;
+  TakePreMouldRows(c);
+  float* const copy[14] = {c.X,         c.Y,         c.LineFlag,    c.Aux1,        c.Aux2,
+                           c.Aux3,      c.Aux4,      c.CurveFlag,   c.CurveEndX,   c.CurveEndY,
+                           c.CurveStartX, c.CurveStartY, c.ControlX, c.ControlY};
+  float* const figure[14] = {FigureX,         FigureY,           FigureLineFlag,    FigureAux1,
+                             FigureAux2,      FigureAux3,        FigureAux4,        FigureCurveFlag,
+                             FigureCurveEndX, FigureCurveEndY,   FigureCurveStartX, FigureCurveStartY,
+                             FigureCurveControlX, FigureCurveControlY};
+  for (int row = 0; row < 14; ++row) std::memcpy(figure[row], copy[row], sizeof(float) * FigureCapacity);
+  MouldedVersionKept = 0;
+}
+
+// Steps 19 and 20 of the front view: the moulding anchors, and the trace
+// before moulding renewed. False: stop.
+bool RenewFrontMouldAnchors(BaseBuilderWindow& w, int type) {
+  // 19. The moulding anchors.
+  if (!Run(w, BuilderCall::DrawBustProfileView)) return false;
+  PlaceMouldAnchors(w.zoom());
+  if (!Run(w, BuilderCall::DrawBustFrontView)) return false;
+  if (type == gtLongPants || type == gtShortPants) {
+    BustKeyPoints.Y[19] = BustKeyPoints.Y[18];
+    FigureCurveControlY[23] = BustKeyPoints.Y[18];
+  }
+  // 20. The trace before moulding renewed.
+  if (MouldedMode == 0) {
+    if (!Run(w, BuilderCall::PrepareMoulding)) return false;
+    MouldedMode = 0;
+    if (!Run(w, BuilderCall::LeaveMoulding)) return false;
+  }
+  return true;
+}
+
+// Steps 28 to 30 of the front view: the other views closed while no type
+// is chosen, the elements' lock, the fitted dress's skirt once a project.
+void FinishFrontView(BaseBuilderWindow& w) {
+  // 28.
+  const int now = w.garmentType();
+  const QString typeText = w.garmentTypeText();
+  if (now < 0 || typeText == QStringLiteral("Sélection") || typeText.isEmpty()) {
+    w.setEnabled("sSpeedButton85_cre_vur_derriere", false);
+    w.setEnabled("sSpeedButton85_cre_bras_profil", false);
+  }
+  // 29.
+  if (AddedElementCount > 0) w.setInfo(Local(kElementsLock), plat::clFuchsia);
+  // 30. The skirt of the fitted dress, once per project.
+  if (now == gtFittedDress && BaseTraceValidated == 1 && SkirtHeightDefaultedNow == 0 &&
+      MemoListItems(1, LanguageIndex).isEmpty() && SkirtHeightDefaulted == 0) {
+    SkirtHeightDefaulted = SkirtHeightDefaultedNow = 1;
+    w.setText("hauteur_jupe11", QStringLiteral("50"));
+    SkirtHeight = 50;
+    if (!Run(w, BuilderCall::OpenMeasurePanel)) return;
+    if (!Run(w, BuilderCall::Apply)) return;
+    Run(w, BuilderCall::CloseMeasurePanelOk);
+  }
+}
+
+void Front(BaseBuilderWindow& w) {
+  if (!OpenFrontView(w) || !StartFrontFigure(w)) return;
   // 11, 12. The bust at zoom 1.
   ClearMouldCorrections();
   const int zoom = w.zoom();
@@ -363,37 +438,11 @@ void Front(BaseBuilderWindow& w) {
 
   // 18. A kept moulded version comes back as it was.
   if (MouldedVersionKept == 1) {
-    w.setEnabled("sSpeedButton93_retour_tracer", true);
-    w.setEnabled("sSpeedButton82_moulage", false);
-    w.setEnabled("sSpeedButton88_affiche_profille", false);
-    // The kept rows: the spare value is not kept.
-    TFigureSnapshot& c = TraceCopyBuffer.Arrays;
-    TakePreMouldRows(c);
-    float* const copy[14] = {c.X,         c.Y,         c.LineFlag,    c.Aux1,        c.Aux2,
-                             c.Aux3,      c.Aux4,      c.CurveFlag,   c.CurveEndX,   c.CurveEndY,
-                             c.CurveStartX, c.CurveStartY, c.ControlX, c.ControlY};
-    float* const figure[14] = {FigureX,         FigureY,           FigureLineFlag,    FigureAux1,
-                               FigureAux2,      FigureAux3,        FigureAux4,        FigureCurveFlag,
-                               FigureCurveEndX, FigureCurveEndY,   FigureCurveStartX, FigureCurveStartY,
-                               FigureCurveControlX, FigureCurveControlY};
-    for (int row = 0; row < 14; ++row) std::memcpy(figure[row], copy[row], sizeof(float) * FigureCapacity);
-    MouldedVersionKept = 0;
+    RestoreKeptMouldedVersion(w);
     return;
   }
-  // 19. The moulding anchors.
-  if (!Run(w, BuilderCall::DrawBustProfileView)) return;
-  PlaceMouldAnchors(w.zoom());
-  if (!Run(w, BuilderCall::DrawBustFrontView)) return;
-  if (type == gtLongPants || type == gtShortPants) {
-    BustKeyPoints.Y[19] = BustKeyPoints.Y[18];
-    FigureCurveControlY[23] = BustKeyPoints.Y[18];
-  }
-  // 20. The trace before moulding renewed.
-  if (MouldedMode == 0) {
-    if (!Run(w, BuilderCall::PrepareMoulding)) return;
-    MouldedMode = 0;
-    if (!Run(w, BuilderCall::LeaveMoulding)) return;
-  }
+  // 19, 20.
+  if (!RenewFrontMouldAnchors(w, type)) return;
   // 21.
   if (MeasureRebuildAllowed == 1 && type >= 0) w.setInfo(Local(kNewProjectGuide), plat::clMaroon);
   if (type < 0) w.setInfo(Local(kStartWithType), plat::clFuchsia);
@@ -428,25 +477,8 @@ void Front(BaseBuilderWindow& w) {
   // 27.
   if (!Run(w, BuilderCall::RedrawAtMouse)) return;
   if (w.isShown("sPanel40") && !Run(w, BuilderCall::FillFigureSurfaces)) return;
-  // 28.
-  const int now = w.garmentType();
-  const QString typeText = w.garmentTypeText();
-  if (now < 0 || typeText == QStringLiteral("Sélection") || typeText.isEmpty()) {
-    w.setEnabled("sSpeedButton85_cre_vur_derriere", false);
-    w.setEnabled("sSpeedButton85_cre_bras_profil", false);
-  }
-  // 29.
-  if (AddedElementCount > 0) w.setInfo(Local(kElementsLock), plat::clFuchsia);
-  // 30. The skirt of the fitted dress, once per project.
-  if (now == gtFittedDress && BaseTraceValidated == 1 && SkirtHeightDefaultedNow == 0 &&
-      MemoListItems(1, LanguageIndex).isEmpty() && SkirtHeightDefaulted == 0) {
-    SkirtHeightDefaulted = SkirtHeightDefaultedNow = 1;
-    w.setText("hauteur_jupe11", QStringLiteral("50"));
-    SkirtHeight = 50;
-    if (!Run(w, BuilderCall::OpenMeasurePanel)) return;
-    if (!Run(w, BuilderCall::Apply)) return;
-    Run(w, BuilderCall::CloseMeasurePanelOk);
-  }
+  // 28 to 30.
+  FinishFrontView(w);
 }
 
 // ---- Back -------------------------------------------------------------------------------

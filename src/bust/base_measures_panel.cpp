@@ -149,6 +149,33 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   int r = 0;
+  buildMeasureRows(grid, r);
+  buildEaseControls(grid, r);
+  buildTrousersRows(grid, r);
+  sSpeedButton83_modif_face_derriere =
+      plat::namedButton(this, "sSpeedButton83_modif_face_derriere", "Appliquer",
+                        "Effectuer la modification des mesures sur le tracé", true);
+  sSpeedButton96 = plat::namedButton(this, "sSpeedButton96", "Annuler", "annuler et fermer cette fenêtre", true);
+  sSpeedButton89 =
+      plat::namedButton(this, "sSpeedButton89", "Ok", "Appliquer les modification et fermer cette fenêtre", true);
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(sSpeedButton83_modif_face_derriere);
+  commands->addWidget(sSpeedButton96);
+  commands->addWidget(sSpeedButton89);
+  grid->addLayout(commands, r++, 0, 1, 3);
+  grid->setRowStretch(r, 1);
+  connectHandlers();
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
+}
+
+QLabel* BaseMeasuresPanel::addMarker(QGridLayout* grid, int& r, const char* name) {
+  auto* label = named(new QLabel(this), name);
+  label->hide();
+  grid->addWidget(label, r++, 0, 1, 3);
+  return label;
+}
+
+void BaseMeasuresPanel::buildMeasureRows(QGridLayout* grid, int& r) {
   sLabel84 = named(new QLabel(QStringLiteral("Longueur et aisance sur les mesures"), this), "sLabel84");
   grid->addWidget(sLabel84, r++, 0, 1, 3);
   sLabel86 = named(new QLabel(QStringLiteral("Modification des mesures du tracé"), this), "sLabel86");
@@ -157,16 +184,10 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   // keep the width their texts need; "Aisance" heads the ease column.
   grid->addWidget(sLabel86, r++, 0, 1, 3);
   grid->addWidget(sLabel88, r++, 2);
-  const auto marker = [&](const char* name) {
-    auto* label = named(new QLabel(this), name);
-    label->hide();
-    grid->addWidget(label, r++, 0, 1, 3);
-    return label;
-  };
   for (const Row& row : kRows) {
-    if (row.measure == &P::tour_de_cou11) Label307 = marker("Label307");
-    if (row.measure == &P::tour_taille1111) Label312 = marker("Label312");
-    if (row.measure == &P::tour_bras111) Label313 = marker("Label313");
+    if (row.measure == &P::tour_de_cou11) Label307 = addMarker(grid, r, "Label307");
+    if (row.measure == &P::tour_taille1111) Label312 = addMarker(grid, r, "Label312");
+    if (row.measure == &P::tour_bras111) Label313 = addMarker(grid, r, "Label313");
     this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
     grid->addWidget(this->*row.captionLabel, r, 0);
     this->*row.measure = makeEdit(this, row.measureName, row.measureText, row.measureEnabled);
@@ -180,7 +201,9 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   sEdit12_hauteur_colle->setMaxLength(5);
   sEdit12_hauteur_colle->setToolTip(QString::fromUtf8("Hauteur de la taille jusqu'à l'échancrure du col"));
   largeur_epaule_epaule11->setMaxLength(5);
+}
 
+void BaseMeasuresPanel::buildEaseControls(QGridLayout* grid, int& r) {
   sComboBox13 = named(new QComboBox(this), "sComboBox13");
   for (int tenths = 10; tenths <= 100; tenths += 5) sComboBox13->addItem(plat::floatToStr(tenths / 10.0));
   sComboBox13->addItem(QStringLiteral("0"));
@@ -205,13 +228,16 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   sLabel95 = named(new QLabel(QStringLiteral("..."), this), "sLabel95");
   sLabel95->setWordWrap(true);
   grid->addWidget(sLabel95, r++, 0, 1, 3);
+}
+
+void BaseMeasuresPanel::buildTrousersRows(QGridLayout* grid, int& r) {
   sLabel_pantalon = named(new QLabel(QStringLiteral("Pantalon"), this), "sLabel_pantalon");
   grid->addWidget(sLabel_pantalon, r, 0);
   SpeedButton27_initialise = plat::namedButton(
       this, "SpeedButton27_initialise", "Initialiser",
       "Restituer les mesures du pantalon égales aux mesures du buste de base", true);
   grid->addWidget(SpeedButton27_initialise, r++, 2);
-  Label314 = marker("Label314");
+  Label314 = addMarker(grid, r, "Label314");
   for (const TrousersRow& row : kTrousersRows) {
     this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
     grid->addWidget(this->*row.captionLabel, r, 0);
@@ -226,18 +252,9 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   for (int cm = 0; cm <= 10; ++cm) sComboBox17->addItem(QString::number(cm));
   sComboBox17->setCurrentIndex(5);
   grid->addWidget(sComboBox17, r++, 1);
-  sSpeedButton83_modif_face_derriere =
-      plat::namedButton(this, "sSpeedButton83_modif_face_derriere", "Appliquer",
-                        "Effectuer la modification des mesures sur le tracé", true);
-  sSpeedButton96 = plat::namedButton(this, "sSpeedButton96", "Annuler", "annuler et fermer cette fenêtre", true);
-  sSpeedButton89 =
-      plat::namedButton(this, "sSpeedButton89", "Ok", "Appliquer les modification et fermer cette fenêtre", true);
-  auto* commands = new QHBoxLayout;
-  commands->addWidget(sSpeedButton83_modif_face_derriere);
-  commands->addWidget(sSpeedButton96);
-  commands->addWidget(sSpeedButton89);
-  grid->addLayout(commands, r++, 0, 1, 3);
-  grid->setRowStretch(r, 1);
+}
+
+void BaseMeasuresPanel::connectHandlers() {
   plat::onComboChange(sComboBox13, [this] { sComboBox13Change(); });
   plat::onClick(sSpeedButton83_modif_face_derriere, [this] {
     if (frame_.applyMeasures) frame_.applyMeasures();
@@ -262,7 +279,6 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   plat::onCheckClick(sCheckBox16, [this] { sCheckBox16Click(); });
   plat::onRadioClick(sRadioButton30, [this] { sRadioButton30Click(); });
   plat::onRadioClick(sRadioButton32, [this] { sRadioButton32Click(); });
-  plat::makeDraggable(this, PanelDrag, ClearToolMode);
 }
 
 void BaseMeasuresPanel::sCheckBox17Click() {

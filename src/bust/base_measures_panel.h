@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -188,6 +189,13 @@ class BaseMeasuresPanel : public QWidget {
   QLabel* Label171 = nullptr;  // sComboBox17, "Entre jambe"
 
  private:
+  // The constructor's parts, top to bottom of the grid; `r` is the next
+  // row. A marker is a hidden label over the rows that open together.
+  QLabel* addMarker(QGridLayout* grid, int& r, const char* name);
+  void buildMeasureRows(QGridLayout* grid, int& r);
+  void buildEaseControls(QGridLayout* grid, int& r);
+  void buildTrousersRows(QGridLayout* grid, int& r);
+  void connectHandlers();
   void applyMeasures() const {
     if (frame_.applyMeasures) frame_.applyMeasures();
   }

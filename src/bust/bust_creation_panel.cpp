@@ -112,6 +112,15 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   grid->setVerticalSpacing(2);
   int r = 0;
 
+  buildSizeRows(grid, r);
+  buildMeasureRows(grid, r);
+  buildSideColumn(grid);
+  buildClosingRows(grid, r);
+  connectHandlers();
+  setBustPanel(this);
+}
+
+void BustCreationPanel::buildSizeRows(QGridLayout* grid, int& r) {
   // Size and the table buttons.
   sLabel76 = label(this, "Mesures du buste", "sLabel76");
   grid->addWidget(sLabel76, r++, 0, 1, 4);
@@ -139,7 +148,9 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   Label155->setToolTip(QStringLiteral("Mesure du buste en cm"));
   grid->addWidget(Label129, r, 0);
   grid->addWidget(Label155, r++, 1);
+}
 
+void BustCreationPanel::buildMeasureRows(QGridLayout* grid, int& r) {
   // Body measures, with the two "Auto" edits.
   const auto addRow = [&](const MeasureRow& row) {
     QLineEdit* e = measureEdit(this, BustEditName(row.edit), row.designText);
@@ -176,7 +187,9 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   Label_fesse = label(this, "Courbure fessier", "Label_fesse");
   grid->addWidget(Label_fesse, r, 0);
   grid->addWidget(sComboBox1_fesse, r++, 1);
+}
 
+void BustCreationPanel::buildSideColumn(QGridLayout* grid) {
   // Right column: arms and legs, the views, the pictures.
   auto* side = new QVBoxLayout;
   sLabel78 = label(this, "Bras", "sLabel78");
@@ -205,7 +218,9 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   side->addLayout(pictures);
   side->addStretch(1);
   grid->addLayout(side, 3, 2, 14, 2);
+}
 
+void BustCreationPanel::buildClosingRows(QGridLayout* grid, int& r) {
   // Message, personal busts and the closing buttons.
   grid->addWidget(label(this, "Message : "), r, 0);
   Label242 = label(this, "...", "Label242");
@@ -249,7 +264,9 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
     grid->addLayout(print, r++, 0, 1, 4);
   }
   grid->setRowStretch(r, 1);
+}
 
+void BustCreationPanel::connectHandlers() {
   // Handlers. Every measure edit runs its change handler when its text
   // changes (the hip handler serves the hip, waist-to-hip and rise edits;
   // the other leg edits have none).
@@ -272,8 +289,6 @@ BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* par
   plat::onClick(sSpeedButton1_memo, [this] { sSpeedButton1_memoClick(); });
   plat::onComboChange(sComboBox_liste_memo, [this] { sComboBox_liste_memoChange(); });
   plat::onClick(sSpeedButton820, [this] { sSpeedButton820Click(); });
-
-  setBustPanel(this);
 }
 
 BustCreationPanel::~BustCreationPanel() {

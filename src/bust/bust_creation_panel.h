@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -185,6 +186,13 @@ class BustCreationPanel : public QWidget, public BustPanel {
   void run(BustCommand command) override;
 
  private:
+  // The constructor's parts, top to bottom of the grid; `r` is the next row.
+  void buildSizeRows(QGridLayout* grid, int& r);
+  void buildMeasureRows(QGridLayout* grid, int& r);
+  void buildSideColumn(QGridLayout* grid);
+  void buildClosingRows(QGridLayout* grid, int& r);
+  void connectHandlers();
+
   BaseMeasuresPanel& baseBlocks_;
   Frame frame_;
   std::array<QLineEdit*, BustEditCount> edits_{};

@@ -422,18 +422,92 @@ BustViewResult DrawBustBackView(plat::Canvas& image2, const BustViewInputs& in) 
 
 // ---- Profile view ---------------------------------------------------------------------------
 
+namespace {
+
+// The measures of the profile's legs, in cm.
+struct ProfileLegMeasures {
+  double knee = 0, ankle = 0, waistKnee = 0, waistAnkle = 0;
+};
+
+// The profile's legs, from the back (B) and front (F) waist points and the
+// end of the belly down to the ankles.
+void drawProfileLegs(Painter& p, const Scale& sc, double cx, QPointF B, QPointF F, QPointF bellyEnd,
+                     const ProfileLegMeasures& m) {
+  const double K = sc.px(m.knee) / 6, Ka = sc.px(m.ankle) / 6;
+  const double yK = F.y() + sc.px(m.waistKnee), yA = B.y() + sc.px(m.waistAnkle);
+  const double HD = BustMeasures.HipDepthPx;
+  const double Ym = (yK + B.y() - HD) / 2;
+  p.bezier({{B.x(), B.y() + HD}, {B.x(), Ym}, {B.x() + (cx - K - B.x()) / 2, Ym}, {cx - K, yK}});
+  const QPointF backAnkle(cx - Ka, yA), frontAnkle(cx + Ka, yA);
+  p.bezier({{cx - K, yK}, backAnkle, backAnkle, backAnkle});
+  const QPointF thighCtl(F.x() - (cx - K - B.x()) / 4, 0.75 * yK + 0.25 * (B.y() - HD));
+  p.bezier({bellyEnd, thighCtl, thighCtl, {cx + K, yK}});
+  p.line(cx + K, yK, cx + K / 2, yK);
+  p.bezier({{cx + K, yK}, frontAnkle, frontAnkle, frontAnkle});
+  p.line(cx + Ka, yA, cx - Ka, yA);
+}
+
+// The profile's arm from the armhole (Y1 to Y5, A long) down, its key
+// points and the moulding anchors; returns the arm's width on screen.
+double drawProfileArm(Painter& p, const Scale& sc, double cx, double Y1, double Y5, double A, double arm,
+                      double armLength) {
+  BustMeasures.ArmCircumference = static_cast<float>(arm);
+  const double W = sc.px(BustMeasures.ArmCircumference) / kPi;
+  BustMeasures.ArmTwoSevenths = static_cast<float>(W);
+  BustMeasures.ArmLength = static_cast<float>(sc.px(armLength));
+  const double La = BustMeasures.ArmLength;
+  const bool memo = ProjectModified == 0;
+  const auto keep = [memo](int from, int to) {
+    if (!memo) return;
+    KeyPointMemo.X[to] = BustKeyPoints.X[from];
+    KeyPointMemo.Y[to] = BustKeyPoints.Y[from];
+  };
+  p.line(cx - W / 2, Y1 + A / 2 - 2, cx - W / 2, Y5 + La - A);
+  setKey10(6, cx - W / 2, Y1 + A / 2 - 2);
+  keep(6, 6);
+  p.line(cx + W / 2, Y1 + A / 2 - 2, cx + W / 2, Y5 + La - A);
+  setKey10(4, cx + W / 2, Y5 + La - A);
+  keep(4, 40);
+  MouldAnchorE[0] = static_cast<float>(10 * cx);
+  MouldAnchorE[1] = BustKeyPoints.Y[4];
+  p.arc(tr(cx - W / 2), tr(Y1), tr(cx + W / 2), tr(Y5), cx + W / 2, Y5 - A / 2, cx - W / 2, Y5 - A / 2);
+  MouldAnchorA[0] = static_cast<float>(10 * cx);
+  MouldAnchorA[1] = static_cast<float>(10 * Y1);
+  MouldAnchorB[0] = static_cast<float>(10 * (cx - W / 2));
+  MouldAnchorB[1] = static_cast<float>(10 * (Y5 - A / 2));
+  MouldAnchorC[0] = static_cast<float>(10 * (cx + W / 2));
+  MouldAnchorC[1] = static_cast<float>(10 * (Y5 - A / 2));
+  MouldAnchorD[0] = static_cast<float>(10 * cx);
+  MouldAnchorD[1] = static_cast<float>(10 * Y5);
+  setKey(BustKeyPoints, 1, 10.0 * tr(cx - W / 2), 10.0 * tr(Y5 - A / 2));
+  setKey10(2, cx, Y1);
+  keep(2, 2);
+  setKey(BustKeyPoints, 3, 10.0 * tr(cx + W / 2), 10.0 * tr(Y5 - A / 2));
+  keep(3, 3);
+  if (memo) {
+    BustMeasures.SpareArmCircumference = BustMeasures.ArmCircumference;
+    BustMeasures.SpareArmLength = BustMeasures.ArmLength;
+  }
+  p.line(cx - W / 2, Y5 + La - A, cx + W / 2, Y5 + La - A);
+  setKey10(5, cx - W / 2, Y5 + La - A);
+  keep(5, 5);
+  return W;
+}
+
+}  // namespace
+
 BustViewResult DrawBustProfileView(plat::Canvas& image2, const BustViewInputs& in) {
   TextReader read;
   const double waist = read(edit(in, BustEdit::Waist));
   const double hip = read(edit(in, BustEdit::Hip));
   const double arm = read(edit(in, BustEdit::Arm));
   const double armLength = in.arms ? read(edit(in, BustEdit::ArmLength)) : 0.0;
-  double knee = 0, ankle = 0, waistKnee = 0, waistAnkle = 0;
+  ProfileLegMeasures legs;
   if (in.legs) {
-    knee = read(edit(in, BustEdit::Knee));
-    ankle = read(edit(in, BustEdit::Ankle));
-    waistKnee = read(edit(in, BustEdit::WaistKnee));
-    waistAnkle = read(edit(in, BustEdit::WaistAnkle));
+    legs.knee = read(edit(in, BustEdit::Knee));
+    legs.ankle = read(edit(in, BustEdit::Ankle));
+    legs.waistKnee = read(edit(in, BustEdit::WaistKnee));
+    legs.waistAnkle = read(edit(in, BustEdit::WaistAnkle));
   }
   if (!read.ok()) return {};
 
@@ -508,65 +582,11 @@ BustViewResult DrawBustProfileView(plat::Canvas& image2, const BustViewInputs& i
   p.bezier({F, bellyCtl, bellyCtl, bellyEnd});
 
   // Legs.
-  if (in.legs) {
-    const double K = sc.px(knee) / 6, Ka = sc.px(ankle) / 6;
-    const double yK = F.y() + sc.px(waistKnee), yA = B.y() + sc.px(waistAnkle);
-    const double HD = BustMeasures.HipDepthPx;
-    const double Ym = (yK + B.y() - HD) / 2;
-    p.bezier({{B.x(), B.y() + HD}, {B.x(), Ym}, {B.x() + (cx - K - B.x()) / 2, Ym}, {cx - K, yK}});
-    const QPointF backAnkle(cx - Ka, yA), frontAnkle(cx + Ka, yA);
-    p.bezier({{cx - K, yK}, backAnkle, backAnkle, backAnkle});
-    const QPointF thighCtl(F.x() - (cx - K - B.x()) / 4, 0.75 * yK + 0.25 * (B.y() - HD));
-    p.bezier({bellyEnd, thighCtl, thighCtl, {cx + K, yK}});
-    p.line(cx + K, yK, cx + K / 2, yK);
-    p.bezier({{cx + K, yK}, frontAnkle, frontAnkle, frontAnkle});
-    p.line(cx + Ka, yA, cx - Ka, yA);
-  }
+  if (in.legs) drawProfileLegs(p, sc, cx, B, F, bellyEnd, legs);
   setKey(BustPoints, 7, F.x(), F.y());
 
   // Arm.
-  if (in.arms) {
-    BustMeasures.ArmCircumference = static_cast<float>(arm);
-    W = sc.px(BustMeasures.ArmCircumference) / kPi;
-    BustMeasures.ArmTwoSevenths = static_cast<float>(W);
-    BustMeasures.ArmLength = static_cast<float>(sc.px(armLength));
-    const double La = BustMeasures.ArmLength;
-    const bool memo = ProjectModified == 0;
-    const auto keep = [memo](int from, int to) {
-      if (!memo) return;
-      KeyPointMemo.X[to] = BustKeyPoints.X[from];
-      KeyPointMemo.Y[to] = BustKeyPoints.Y[from];
-    };
-    p.line(cx - W / 2, Y1 + A / 2 - 2, cx - W / 2, Y5 + La - A);
-    setKey10(6, cx - W / 2, Y1 + A / 2 - 2);
-    keep(6, 6);
-    p.line(cx + W / 2, Y1 + A / 2 - 2, cx + W / 2, Y5 + La - A);
-    setKey10(4, cx + W / 2, Y5 + La - A);
-    keep(4, 40);
-    MouldAnchorE[0] = static_cast<float>(10 * cx);
-    MouldAnchorE[1] = BustKeyPoints.Y[4];
-    p.arc(tr(cx - W / 2), tr(Y1), tr(cx + W / 2), tr(Y5), cx + W / 2, Y5 - A / 2, cx - W / 2, Y5 - A / 2);
-    MouldAnchorA[0] = static_cast<float>(10 * cx);
-    MouldAnchorA[1] = static_cast<float>(10 * Y1);
-    MouldAnchorB[0] = static_cast<float>(10 * (cx - W / 2));
-    MouldAnchorB[1] = static_cast<float>(10 * (Y5 - A / 2));
-    MouldAnchorC[0] = static_cast<float>(10 * (cx + W / 2));
-    MouldAnchorC[1] = static_cast<float>(10 * (Y5 - A / 2));
-    MouldAnchorD[0] = static_cast<float>(10 * cx);
-    MouldAnchorD[1] = static_cast<float>(10 * Y5);
-    setKey(BustKeyPoints, 1, 10.0 * tr(cx - W / 2), 10.0 * tr(Y5 - A / 2));
-    setKey10(2, cx, Y1);
-    keep(2, 2);
-    setKey(BustKeyPoints, 3, 10.0 * tr(cx + W / 2), 10.0 * tr(Y5 - A / 2));
-    keep(3, 3);
-    if (memo) {
-      BustMeasures.SpareArmCircumference = BustMeasures.ArmCircumference;
-      BustMeasures.SpareArmLength = BustMeasures.ArmLength;
-    }
-    p.line(cx - W / 2, Y5 + La - A, cx + W / 2, Y5 + La - A);
-    setKey10(5, cx - W / 2, Y5 + La - A);
-    keep(5, 5);
-  }
+  if (in.arms) W = drawProfileArm(p, sc, cx, Y1, Y5, A, arm, armLength);
 
   // Arm fill, unless the moulding shown on the profile keeps its own.
   if (!(MouldProfileShown == 1 && ProfileMouldRedraw != 1)) {

@@ -358,11 +358,9 @@ void StrokePress(CanvasHost& host, Qt::MouseButton button, int x, int y) {
 
 // ---- Distance and angle (8) ---------------------------------------------------------------
 
-void LengthAnglePress(CanvasHost& host, int x, int y) {
-  const int z = ZoomOf(host);
-  const int d = ZoomStep(z);
-  const int T = FigureTop;
-  if (!FigureHasRoomFor(2)) return;
+// The press before the line dialog: the start entry at the click, snapped
+// onto the point under the mouse or the last entry (`x`, `y` follow it).
+void PlaceLengthAngleStart(CanvasHost& host, int T, int z, int& x, int& y) {
   LineDialogFromClick = 1;
   LineDialogFromCanvas = 0;
   LineDialogContinue = 1;
@@ -395,77 +393,97 @@ void LengthAnglePress(CanvasHost& host, int x, int y) {
     }
   }
   if (T >= 1 && NearEntryTenth(T - 1, x, y, z, 3)) CopyPoint(T, T - 1);
+}
+
+// The line tested in the dialog (its test mode) added to the figure, its
+// end snapped onto the tested line's ends.
+void AddTestedLine(CanvasHost& host, int T, int z, int d) {
+  const int S = SecondFigureCount;
+  if (S < 0 || S + 1 >= FigureCapacity || !FigureHasRoomFor(2)) return;
+  if (T >= 1) {
+    FigureLineAngle[T - 1] = SecondFigure.LineAngle[S];
+    FigureLineLength[T - 1] = FigureLineLength[T] = SecondFigure.LineLength[S];
+  }
+  if (T > 1 && z == 10 && std::fabs(SecondFigure.X[S] - d * LastClickX) < 10 &&
+      std::fabs(SecondFigure.Y[S] - d * LastClickY) < 10) {
+    FigureX[T] = SecondFigure.X[S];
+    FigureY[T] = SecondFigure.Y[S];
+    FigureLineFlag[T] = 1.0f;
+  }
+  FigureTop = T + 1;
+  ++LineCount;
+  RedoLimit = T + 1;
+  FigureX[T + 1] = SecondFigure.X[S + 1];
+  FigureY[T + 1] = SecondFigure.Y[S + 1];
+  FigureLineAngle[T] = SecondFigure.LineAngle[S];
+  FigureLineLength[T] = FigureLineLength[T + 1] = SecondFigure.LineLength[S];
+  SetPlanLineName(host, T + 1);
+  // End snapping onto the tested line's ends.
+  const float r = 20.0f * d;
+  const float ax = SecondFigure.X[S], ay = SecondFigure.Y[S];
+  const float bx = SecondFigure.X[S + 1], by = SecondFigure.Y[S + 1];
+  float& ex = FigureX[T + 1];
+  float& ey = FigureY[T + 1];
+  if (bx - r < ex && ex < bx + r && by - r < ey && ey < ay + r) {
+    const float newY = FigureY[T] < ey ? ay : by;
+    ex = bx;
+    ey = newY;
+  } else if (bx - r < ex && ex < ax + r && by - r < ey && ey < by + r) {
+    ex = FigureX[T] < ex ? ax : bx;
+    ey = by;
+  }
+  if (host.straightenChecked()) StraightenNearAxisLines();
+  FigureTop = T + 2;
+  SetPlanLineName(host, T + 2);
+  ++LineCount;
+  RedoLimit = FigureTop;
+  StrokeStarted = 0;
+  RedrawPointsAndCurves(host, MouseX, MouseY);
+  if (host.panel55Visible()) {
+    RedrawPointsAndCurves(host, MouseX, MouseY);
+    plat::Canvas& cv = host.image1();
+    cv.pen().color = cv.brush().color = plat::clRed;
+    for (int i = 0; i + 1 < std::min(GuideCount, GuideEntries); i += 2) {
+      cv.moveTo(GuideX[i] * z, GuideY[i] * z);
+      cv.lineTo(GuideX[i + 1] * z, GuideY[i + 1] * z);
+    }
+  }
+}
+
+// The line dialog cancelled: the last change undone and the figure drawn
+// again.
+void DropCancelledLine(CanvasHost& host, int x, int y) {
+  host.undoLastChange();
+  plat::Canvas& cv = host.image1();
+  cv.pen().style = plat::PenStyle::Dash;
+  cv.brush().color = plat::clWhite;
+  cv.brush().style = plat::BrushStyle::Solid;
+  if (cv.isAllocated()) cv.fillRect(0, 0, cv.width(), cv.height());
+  FigureSurfaces s = SurfacesOf(host);
+  DrawSecondFigurePoints(s, MouseX, MouseY);
+  DrawSecondFigureCurves(s, MouseX, MouseY);
+  DrawFigureLines(s, x, y);
+  PreviewDamage = QRect();
+  DialogCancelled = 0;
+}
+
+void LengthAnglePress(CanvasHost& host, int x, int y) {
+  const int z = ZoomOf(host);
+  const int d = ZoomStep(z);
+  const int T = FigureTop;
+  if (!FigureHasRoomFor(2)) return;
+  PlaceLengthAngleStart(host, T, z, x, y);
 
   host.runLineDialog();
   if (LineAngle == 0) LineAngle = 360;
 
   if (LineDialogTestMode == 1) {
-    const int S = SecondFigureCount;
-    if (S < 0 || S + 1 >= FigureCapacity || !FigureHasRoomFor(2)) return;
-    if (T >= 1) {
-      FigureLineAngle[T - 1] = SecondFigure.LineAngle[S];
-      FigureLineLength[T - 1] = FigureLineLength[T] = SecondFigure.LineLength[S];
-    }
-    if (T > 1 && z == 10 && std::fabs(SecondFigure.X[S] - d * LastClickX) < 10 &&
-        std::fabs(SecondFigure.Y[S] - d * LastClickY) < 10) {
-      FigureX[T] = SecondFigure.X[S];
-      FigureY[T] = SecondFigure.Y[S];
-      FigureLineFlag[T] = 1.0f;
-    }
-    FigureTop = T + 1;
-    ++LineCount;
-    RedoLimit = T + 1;
-    FigureX[T + 1] = SecondFigure.X[S + 1];
-    FigureY[T + 1] = SecondFigure.Y[S + 1];
-    FigureLineAngle[T] = SecondFigure.LineAngle[S];
-    FigureLineLength[T] = FigureLineLength[T + 1] = SecondFigure.LineLength[S];
-    SetPlanLineName(host, T + 1);
-    // End snapping onto the tested line's ends.
-    const float r = 20.0f * d;
-    const float ax = SecondFigure.X[S], ay = SecondFigure.Y[S];
-    const float bx = SecondFigure.X[S + 1], by = SecondFigure.Y[S + 1];
-    float& ex = FigureX[T + 1];
-    float& ey = FigureY[T + 1];
-    if (bx - r < ex && ex < bx + r && by - r < ey && ey < ay + r) {
-      const float newY = FigureY[T] < ey ? ay : by;
-      ex = bx;
-      ey = newY;
-    } else if (bx - r < ex && ex < ax + r && by - r < ey && ey < by + r) {
-      ex = FigureX[T] < ex ? ax : bx;
-      ey = by;
-    }
-    if (host.straightenChecked()) StraightenNearAxisLines();
-    FigureTop = T + 2;
-    SetPlanLineName(host, T + 2);
-    ++LineCount;
-    RedoLimit = FigureTop;
-    StrokeStarted = 0;
-    RedrawPointsAndCurves(host, MouseX, MouseY);
-    if (host.panel55Visible()) {
-      RedrawPointsAndCurves(host, MouseX, MouseY);
-      plat::Canvas& cv = host.image1();
-      cv.pen().color = cv.brush().color = plat::clRed;
-      for (int i = 0; i + 1 < std::min(GuideCount, GuideEntries); i += 2) {
-        cv.moveTo(GuideX[i] * z, GuideY[i] * z);
-        cv.lineTo(GuideX[i + 1] * z, GuideY[i + 1] * z);
-      }
-    }
+    AddTestedLine(host, T, z, d);
     return;
   }
 
   if (DialogCancelled == 1) {
-    host.undoLastChange();
-    plat::Canvas& cv = host.image1();
-    cv.pen().style = plat::PenStyle::Dash;
-    cv.brush().color = plat::clWhite;
-    cv.brush().style = plat::BrushStyle::Solid;
-    if (cv.isAllocated()) cv.fillRect(0, 0, cv.width(), cv.height());
-    FigureSurfaces s = SurfacesOf(host);
-    DrawSecondFigurePoints(s, MouseX, MouseY);
-    DrawSecondFigureCurves(s, MouseX, MouseY);
-    DrawFigureLines(s, x, y);
-    PreviewDamage = QRect();
-    DialogCancelled = 0;
+    DropCancelledLine(host, x, y);
     return;
   }
   if (DialogLength == 0) return;

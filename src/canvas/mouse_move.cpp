@@ -414,26 +414,12 @@ void DragPoint(CanvasHost& host, int x, int y) {
   }
 }
 
-void Image1MouseMove(CanvasHost& host, int x, int y) {
-  host.movePrologue(ToolMode == ToolPointByPoint);
-  RestoredThisMove = QRect();
-  MouseX = x;
-  MouseY = y;
-  if (GuideDragMode == 2 || GuideDragMode == 3) host.updateRulerHover();
+namespace {
+
+// The rubber lines of the tools that take their points on an axis: the
+// point on a line, the bisector and the rectangle.
+void AxisToolPreview(CanvasHost& host, int x, int y) {
   Canvas& cv = host.image1();
-  // A move mostly draws what the last one drew: the canvas draws only the
-  // tiles where the steps differ.
-  const plat::CanvasFrame frame(cv);
-
-  if (GuideDragMode == 3 && GuideDragging == 1) DragGuide(host, x, y, true);
-  if (GuideDragMode == 2 && GuideDragging == 1) DragGuide(host, x, y, false);
-  const bool band = (ToolMode == ToolPointByPoint || ToolMode == ToolContinuousLines ||
-                     ToolMode == ToolCurveFromEndpoints) && StrokeStarted == 1;
-  if (GuideDragging == 0) {
-    if (band) RepaintBeforeBand(host);
-    else Repaint(host);
-  }
-
   switch (ToolMode) {
     case ToolPointOnAxis:
       HoverPoint = PointReadoutUnderMouse(host, x, y);
@@ -461,7 +447,12 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
     default:
       break;
   }
+}
 
+// The lines under the mouse of the line tools, the curve on a line and
+// the drag of the drawing or of the selected lines.
+void LineToolPreview(CanvasHost& host, int x, int y) {
+  Canvas& cv = host.image1();
   if (ToolMode == ToolSelectLines) host.setCursor(CursorHandPoint);
   if (ToolMode == ToolToggleLine || ToolMode == ToolCutLine || ToolMode == ToolSelectLines ||
       (ToolMode == ToolRestoreLine && SelectionArmed == 0.0f)) {
@@ -493,6 +484,12 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
     // The preview repainted the whole picture.
     DamageBox(0, 0, cv.width(), cv.height(), 0);
   }
+}
+
+// The point tools: the point at a distance, the point moved or deleted,
+// and the stroke being drawn.
+void PointToolPreview(CanvasHost& host, int x, int y) {
+  Canvas& cv = host.image1();
   if (ToolMode == ToolPointAtDistance) {
     HoverPoint = PointReadoutUnderMouse(host, x, y);
     if (PointOnLineState > 0 && PointOnLineEntry == 2) {
@@ -518,18 +515,50 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
     RubberBandPreview(host, x, y);
     ArcPreviewAtLastPoint(host, x, y);
   }
+}
 
+// The measuring line: the point under the mouse, the guide lines and P1.
+void MeasureLinePreview(CanvasHost& host, int x, int y) {
+  Canvas& cv = host.image1();
+  host.highlightPointUnderMouse(MouseX, MouseY);
+  SetColour(cv, plat::clMaroon);
+  if (host.verticalMeasureChecked()) Line(cv, 0, y, host.scrollBoxWidth(), y);
+  if (host.horizontalMeasureChecked()) Line(cv, x, 0, x, host.scrollBoxHeight());
+  cv.pen().width = PenWidth;
+  SetColour(cv, plat::clWhite);
+  if (MeasureP1Pending == 1) {
+    cv.textOut(AnchorPoint[0] - 20, AnchorPoint[1] - 20, QStringLiteral("P1"));
+    DamageBox(AnchorPoint[0] - 20, AnchorPoint[1] - 20, AnchorPoint[0] + 20, AnchorPoint[1] + 20, 0);
+  }
+}
+
+}  // namespace
+
+void Image1MouseMove(CanvasHost& host, int x, int y) {
+  host.movePrologue(ToolMode == ToolPointByPoint);
+  RestoredThisMove = QRect();
+  MouseX = x;
+  MouseY = y;
+  if (GuideDragMode == 2 || GuideDragMode == 3) host.updateRulerHover();
+  Canvas& cv = host.image1();
+  // A move mostly draws what the last one drew: the canvas draws only the
+  // tiles where the steps differ.
+  const plat::CanvasFrame frame(cv);
+
+  if (GuideDragMode == 3 && GuideDragging == 1) DragGuide(host, x, y, true);
+  if (GuideDragMode == 2 && GuideDragging == 1) DragGuide(host, x, y, false);
+  const bool band = (ToolMode == ToolPointByPoint || ToolMode == ToolContinuousLines ||
+                     ToolMode == ToolCurveFromEndpoints) && StrokeStarted == 1;
+  if (GuideDragging == 0) {
+    if (band) RepaintBeforeBand(host);
+    else Repaint(host);
+  }
+
+  AxisToolPreview(host, x, y);
+  LineToolPreview(host, x, y);
+  PointToolPreview(host, x, y);
   if (ToolMode == ToolMeasureLine) {
-    host.highlightPointUnderMouse(MouseX, MouseY);
-    SetColour(cv, plat::clMaroon);
-    if (host.verticalMeasureChecked()) Line(cv, 0, y, host.scrollBoxWidth(), y);
-    if (host.horizontalMeasureChecked()) Line(cv, x, 0, x, host.scrollBoxHeight());
-    cv.pen().width = PenWidth;
-    SetColour(cv, plat::clWhite);
-    if (MeasureP1Pending == 1) {
-      cv.textOut(AnchorPoint[0] - 20, AnchorPoint[1] - 20, QStringLiteral("P1"));
-      DamageBox(AnchorPoint[0] - 20, AnchorPoint[1] - 20, AnchorPoint[0] + 20, AnchorPoint[1] + 20, 0);
-    }
+    MeasureLinePreview(host, x, y);
     return;
   }
 

@@ -150,20 +150,10 @@ void ZoomCap(const StarterControls& c, StarterWindow& w) {
   }
 }
 
-}  // namespace
-
-QString FigureLimitTitle() { return Local(kLimitTitle); }
-QString FigureLimitText() { return Local(kLimitText); }
-
-StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindow& w) {
-  const Row row = RowOf(tool);
-  StarterResult result;
-
-  // The limit comes first: a refused start changes nothing.
-  if (row.limit != kNoLimit && FigureTop > row.limit) {
-    plat::inform(FigureLimitTitle(), FigureLimitText());
-    return result;
-  }
+// What a start shows and settles before the undo copy: the displays off,
+// the hints, the moulded figure's question, the base views, the link-point
+// edit mode.
+void PrepareStart(ToolStarter tool, const Row& row, const StarterControls& c, StarterWindow& w) {
   if (row.displayReset) {
     LineMaskShown = 0;
     AllLengthsShown = 0;
@@ -184,29 +174,11 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
   if (row.baseViews) RegenerateBaseViews(c);
   if (tool == ToolStarter::MovePoint) LinkPointEditMode = 0;
   if (tool == ToolStarter::MoveLinkPoint) LinkPointEditMode = 1;
+}
 
-  TakeUndoCopy();
-  if (tool == ToolStarter::LineLengthAngle) {
-    CopyIntoSecondFigure();
-    if (MeasureFileLoaded == 0 && NoMeasureFileAllowed == 0) w.setInfo(Local(kNoMeasureFile), plat::clMaroon);
-  }
-  if (tool == ToolStarter::SelectLines) {
-    std::memset(LineSelection.X, 0, sizeof LineSelection.X);
-    std::memset(LineSelection.Y, 0, sizeof LineSelection.Y);
-    ZoomCap(c, w);
-    w.startBlinkTimer();
-  }
-  // The undo count is the figure's count when the copy was taken: the pair
-  // completion below adds an entry the copy does not hold, and an undo that
-  // kept it would draw a line to whatever that entry held before.
-  if (row.undoTop) UndoTop = FigureTop;
-  if (row.pairCompletion && FigureTop > 0 && FigureTop % 2 == 1) {
-    ClickCount = 0;
-    ++FigureTop;
-  }
-  if (tool == ToolStarter::MoveLines) ZoomCap(c, w);
-
-  // Trace-state reset.
+// The trace state every start resets, and the states of the tools that
+// take two points or a point on a line.
+void ResetTraceState(ToolStarter tool) {
   LineHitFlag = 0.0f;
   TraceStateReserved = 0;
   PointHit = 0;
@@ -233,25 +205,10 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
     PointOnLineEntry = 0;
   }
   if (tool == ToolStarter::MoveLines || tool == ToolStarter::RepositionDrawing) DragInProgress = 0;
+}
 
-  int cursor = row.cursor;
-  if (tool == ToolStarter::ShowPoints) {
-    if (ToolMode == ToolShowPoints) {
-      ToolMode = ToolNone;
-      w.redrawFigure();
-      cursor = CursorHandPoint;
-    } else {
-      ToolMode = ToolShowPoints;
-      w.showLineLengths();
-      w.setInfo(LengthModeWarningText(), plat::clFuchsia);
-    }
-  } else {
-    ToolMode = row.code;
-  }
-  w.toolStarted(cursor);
-  result.started = true;
-  result.cursor = cursor;
-
+// The drawing tools' own start: the stroke, the pen, the pending line name.
+void StartDrawingTool(ToolStarter tool, int cursor, StarterWindow& w) {
   switch (tool) {
     case ToolStarter::PointByPoint:
     case ToolStarter::ContinuousLines:
@@ -274,6 +231,66 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
     default:
       break;
   }
+}
+
+}  // namespace
+
+QString FigureLimitTitle() { return Local(kLimitTitle); }
+QString FigureLimitText() { return Local(kLimitText); }
+
+StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindow& w) {
+  const Row row = RowOf(tool);
+  StarterResult result;
+
+  // The limit comes first: a refused start changes nothing.
+  if (row.limit != kNoLimit && FigureTop > row.limit) {
+    plat::inform(FigureLimitTitle(), FigureLimitText());
+    return result;
+  }
+  PrepareStart(tool, row, c, w);
+
+  TakeUndoCopy();
+  if (tool == ToolStarter::LineLengthAngle) {
+    CopyIntoSecondFigure();
+    if (MeasureFileLoaded == 0 && NoMeasureFileAllowed == 0) w.setInfo(Local(kNoMeasureFile), plat::clMaroon);
+  }
+  if (tool == ToolStarter::SelectLines) {
+    std::memset(LineSelection.X, 0, sizeof LineSelection.X);
+    std::memset(LineSelection.Y, 0, sizeof LineSelection.Y);
+    ZoomCap(c, w);
+    w.startBlinkTimer();
+  }
+  // The undo count is the figure's count when the copy was taken: the pair
+  // completion below adds an entry the copy does not hold, and an undo that
+  // kept it would draw a line to whatever that entry held before.
+  if (row.undoTop) UndoTop = FigureTop;
+  if (row.pairCompletion && FigureTop > 0 && FigureTop % 2 == 1) {
+    ClickCount = 0;
+    ++FigureTop;
+  }
+  if (tool == ToolStarter::MoveLines) ZoomCap(c, w);
+
+  ResetTraceState(tool);
+
+  int cursor = row.cursor;
+  if (tool == ToolStarter::ShowPoints) {
+    if (ToolMode == ToolShowPoints) {
+      ToolMode = ToolNone;
+      w.redrawFigure();
+      cursor = CursorHandPoint;
+    } else {
+      ToolMode = ToolShowPoints;
+      w.showLineLengths();
+      w.setInfo(LengthModeWarningText(), plat::clFuchsia);
+    }
+  } else {
+    ToolMode = row.code;
+  }
+  w.toolStarted(cursor);
+  result.started = true;
+  result.cursor = cursor;
+
+  StartDrawingTool(tool, cursor, w);
 
   if (row.protection != 0 && (BustViewActive() || ModelTraceActive == 1)) {
     if (row.protection == 'A') w.setInfo(Local(kProtectionA), plat::clRed);

@@ -137,6 +137,67 @@ OpenRows RowsFor(BaseMeasuresPanel& m, int type, bool front) {
   return r;
 }
 
+// Step 7 of the measure mode's opening: the rows of the type and view
+// open, the others and the eases closed, the marker of the rows shown.
+void OpenMeasureModeRows(BaseMeasuresPanel& m, BustCreationPanel& bust, int type, bool front,
+                         const std::array<QLineEdit*, 9>& trousers) {
+  const OpenRows rows = RowsFor(m, type, front);
+  const std::vector<QLineEdit*> named = {
+      m.tour_de_cou11,  m.largeur_epaule11, m.largeur_epaule_epaule11, m.longueur_emmenchure11, m.contour_sous_bas11,
+      m.hauteur_dos11,  m.tour_taille11,    m.tour_taille1111,         m.hauteur_jupe11,        m.contour_bas11,
+      m.tour_bras111,   m.longueur_bras111, m.tour_bras11111};
+  // In the front view the arm measures keep their state (but the short
+  // skirt's, closed); without arms the arm round and the arm eases close.
+  const bool armKept = front && type != gtShortSkirt;
+  for (QLineEdit* e : named) {
+    const bool isArm = e == m.tour_bras111 || e == m.longueur_bras111 || e == m.tour_bras11111;
+    if (isArm && armKept) continue;
+    e->setEnabled(std::find(rows.open.begin(), rows.open.end(), e) != rows.open.end());
+  }
+  if (front && type != gtShortSkirt && !bust.sCheckBox14->isChecked()) {
+    for (QLineEdit* e : {m.tour_bras111, m.tour_bras1111, m.longueur_bras1111, m.tour_bras111111}) e->setEnabled(false);
+  }
+  if (rows.trousers) {
+    for (QLineEdit* e : trousers) e->setEnabled(true);
+    m.sComboBox17->setEnabled(true);
+  }
+  m.ligne_emmenchure1111->setEnabled(true);
+  m.sEdit12_hauteur_colle->setEnabled(true);
+  m.hauteur_sous_bras11->setEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(m.tour_de_cou111), static_cast<QWidget*>(m.largeur_epaule111),
+                     static_cast<QWidget*>(m.longueur_emmenchure111), static_cast<QWidget*>(m.contour_bas111),
+                     static_cast<QWidget*>(m.hauteur_dos111), static_cast<QWidget*>(m.tour_taille111),
+                     static_cast<QWidget*>(m.sCheckBox17), static_cast<QWidget*>(m.sComboBox13),
+                     static_cast<QWidget*>(m.sSpeedButton96)})
+    w->setEnabled(false);
+  if (front) {
+    for (QLineEdit* e : {m.hauteur_jupe111, m.tour_taille11111, m.contour_bas111}) e->setEnabled(false);
+    if (rows.marker == m.Label307) m.largeur_epaule_epaule111->setEnabled(false);
+  }
+  for (QLabel* l : {m.Label307, m.Label312, m.Label313, m.Label314}) l->setVisible(l == rows.marker);
+  plat::setFontColor(rows.marker, plat::clFuchsia);
+  rows.marker->setText(LanguageIndex == 0 ? QStringLiteral(", Mesures modifiables") : QStringLiteral(", Editable Measures"));
+}
+
+// Step 10 of the measure mode's opening: the bust measures recorded for
+// Apply and "Annuler" (`k`: pixels a cm at the zoom); false when a text is
+// not a number.
+bool RecordMeasureModeBustMeasures(BaseMeasuresPanel& m, BustCreationPanel& bust, double k) {
+  Reader v;
+  const double arm = v(bust.tour_bras1), armLength = v(bust.longueur_bras1), skirt = v(m.hauteur_jupe11),
+               hem = v(m.contour_bas11);
+  if (!v.ok()) return false;
+  SaveNeckMeasureSlots();
+  SaveBodyMeasureSlots();
+  BustMeasures.ArmCircumference = SavedBustMeasures[12] = static_cast<float>(arm * k);
+  BustMeasures.ArmTwoSevenths = SavedBustMeasures[13] = static_cast<float>(BustMeasures.ArmCircumference * 2.0 / 7.0);
+  BustMeasures.ArmLength = SavedBustMeasures[14] = static_cast<float>(armLength * k);
+  SkirtHeight = static_cast<int>(skirt);
+  SavedBustMeasures[15] = static_cast<float>(SkirtHeight);
+  SavedBustMeasures[18] = static_cast<float>(hem);
+  return true;
+}
+
 }  // namespace
 
 void TForm1::sSpeedButton91Click() {
@@ -187,64 +248,13 @@ void TForm1::sSpeedButton91Click() {
   place(&m);
   if (auto* profile = controls().get<QWidget>("sPanel44")) profile->hide();
   // 7. The rows of the type and view.
-  const int type = typeList->currentIndex();
-  const bool front = BustFrontView == 1;
-  const OpenRows rows = RowsFor(m, type, front);
-  const std::vector<QLineEdit*> named = {
-      m.tour_de_cou11,  m.largeur_epaule11, m.largeur_epaule_epaule11, m.longueur_emmenchure11, m.contour_sous_bas11,
-      m.hauteur_dos11,  m.tour_taille11,    m.tour_taille1111,         m.hauteur_jupe11,        m.contour_bas11,
-      m.tour_bras111,   m.longueur_bras111, m.tour_bras11111};
-  // In the front view the arm measures keep their state (but the short
-  // skirt's, closed); without arms the arm round and the arm eases close.
-  const bool armKept = front && type != gtShortSkirt;
-  for (QLineEdit* e : named) {
-    const bool isArm = e == m.tour_bras111 || e == m.longueur_bras111 || e == m.tour_bras11111;
-    if (isArm && armKept) continue;
-    e->setEnabled(std::find(rows.open.begin(), rows.open.end(), e) != rows.open.end());
-  }
-  if (front && type != gtShortSkirt && !bust.sCheckBox14->isChecked()) {
-    for (QLineEdit* e : {m.tour_bras111, m.tour_bras1111, m.longueur_bras1111, m.tour_bras111111}) e->setEnabled(false);
-  }
-  if (rows.trousers) {
-    for (QLineEdit* e : trousers) e->setEnabled(true);
-    m.sComboBox17->setEnabled(true);
-  }
-  m.ligne_emmenchure1111->setEnabled(true);
-  m.sEdit12_hauteur_colle->setEnabled(true);
-  m.hauteur_sous_bras11->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(m.tour_de_cou111), static_cast<QWidget*>(m.largeur_epaule111),
-                     static_cast<QWidget*>(m.longueur_emmenchure111), static_cast<QWidget*>(m.contour_bas111),
-                     static_cast<QWidget*>(m.hauteur_dos111), static_cast<QWidget*>(m.tour_taille111),
-                     static_cast<QWidget*>(m.sCheckBox17), static_cast<QWidget*>(m.sComboBox13),
-                     static_cast<QWidget*>(m.sSpeedButton96)})
-    w->setEnabled(false);
-  if (front) {
-    for (QLineEdit* e : {m.hauteur_jupe111, m.tour_taille11111, m.contour_bas111}) e->setEnabled(false);
-    if (rows.marker == m.Label307) m.largeur_epaule_epaule111->setEnabled(false);
-  }
-  for (QLabel* l : {m.Label307, m.Label312, m.Label313, m.Label314}) l->setVisible(l == rows.marker);
-  plat::setFontColor(rows.marker, plat::clFuchsia);
-  rows.marker->setText(LanguageIndex == 0 ? QStringLiteral(", Mesures modifiables") : QStringLiteral(", Editable Measures"));
+  OpenMeasureModeRows(m, bust, typeList->currentIndex(), BustFrontView == 1, trousers);
   // 8. The overlays are off (not redrawn).
   LineMaskShown = AllLengthsShown = LengthsShown = DimensionsShown = 0;
   // 9.
   if (BaseMeasures.Slot[0] != 0.0f) FillBlockMeasureEdits();
   // 10. The bust measures recorded for Apply and "Annuler".
-  {
-    Reader v;
-    const double k = PixelsPerCm * 0.1 * zoom();
-    const double arm = v(bust.tour_bras1), armLength = v(bust.longueur_bras1), skirt = v(m.hauteur_jupe11),
-                 hem = v(m.contour_bas11);
-    if (!v.ok()) return;
-    SaveNeckMeasureSlots();
-    SaveBodyMeasureSlots();
-    BustMeasures.ArmCircumference = SavedBustMeasures[12] = static_cast<float>(arm * k);
-    BustMeasures.ArmTwoSevenths = SavedBustMeasures[13] = static_cast<float>(BustMeasures.ArmCircumference * 2.0 / 7.0);
-    BustMeasures.ArmLength = SavedBustMeasures[14] = static_cast<float>(armLength * k);
-    SkirtHeight = static_cast<int>(skirt);
-    SavedBustMeasures[15] = static_cast<float>(SkirtHeight);
-    SavedBustMeasures[18] = static_cast<float>(hem);
-  }
+  if (!RecordMeasureModeBustMeasures(m, bust, PixelsPerCm * 0.1 * zoom())) return;
   // 11. The measure edits recorded (an empty edit counts as 0).
   for (int i = 0; i < BaseMeasureEditCount; ++i) {
     auto* e = controls().get<QLineEdit>(BaseMeasureEditNames[i]);

@@ -227,69 +227,7 @@ void TForm1::RecallProject(int index) {
   }
   b.ProgressBar4->setValue(2);
 
-  if (IsFile(name)) {
-    const QString path = name;
-    if (ComboBox8) {
-      const int dpi200 = ComboBox8->findText(QStringLiteral("200 DPI"));
-      if (dpi200 >= 0) ComboBox8->setCurrentIndex(dpi200);
-      ComboBox8Change();
-    }
-    CreateNewProject();
-    PrintDpi = 120;
-    const RecallNameInfo info = ParseRecallName(path);
-    if (info.sizeIndex >= 0) applySize(info.sizeIndex);
-    sComboBox_tailleChange();
-    b.ProgressBar4->setValue(3);
-    if (info.flat) sRadioButton31_sans_tracer->setChecked(true);
-    else sRadioButton30_avec_tracer_base->setChecked(true);
-    sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
-    sSpeedButton700Click();
-    std::memset(DisplayedSizeDifference, 0, sizeof DisplayedSizeDifference);
-    GradedOutlineShown = 0;
-    b.ProgressBar4->setValue(4);
-    b.ProgressBar4->hide();
-    b.Label133->hide();
-    ProjectFileName = path;
-    if (auto* type = controls().get<QComboBox>("sComboBox14_type_element")) {
-      type->setCurrentIndex(-1);
-      if (info.elementType >= 0 && info.elementType < type->count()) type->setCurrentIndex(info.elementType);
-    }
-    // The project's folder is entered again by the open.
-    const QString size = ProjectSizeText;
-    OpenProjectByName();
-    sSpeedButton44Click();
-
-    // The version commands are offered once the project or its previous
-    // version is on disk.
-    EnterYearAndCollectionFolder();
-    if (model) plat::setCurrentFolder(ModelFolderPath());
-    if (IsFile(path.left(path.size() - 4) + QStringLiteral(".old")) || IsFile(path)) {
-      DernireTacheffectue1->setEnabled(true);
-      controls().setEnabled("Recuper_tracer", true);
-    }
-    bool bustCopy = false;
-    for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
-      if (auto* button = controls().get<QWidget>(name); button && button->isEnabled()) bustCopy = true;
-
-    // The table the project names, as the measurement page's file label
-    // shows it (its name, or that it was not found).
-    const bool tableAssigned = std::strlen(ProjectMeasureTablePath) > 5;
-    QString text = plat::localText({"Projet rappelé: ", "Project recalled: "}, LanguageIndex) + path +
-                   plat::localText({"   Taille : ", "   Size : "}, LanguageIndex) + size +
-                   plat::localText({"   Fichier mesure : ", "   Measurement file : "}, LanguageIndex) +
-                   (tableAssigned ? measureTable().sLabel10->text()
-                                  : plat::localText({"  Aucun.", "  No."}, LanguageIndex)) +
-                   (MouldedVersionKept == 1
-                        ? plat::localText({" : Tracé sauvegardé (avec moulage) ", " : Saved trace (with molding)"},
-                                          LanguageIndex)
-                        : plat::localText({" : Tracé sauvegardé (sans moulage) ", " : Saved trace (without molding)"},
-                                          LanguageIndex));
-    if (bustCopy)
-      text += plat::localText({"   Note: si le buste ne correspond pas à celui du tracé, voir les bustes personnels",
-                               "   Note: if the bust does not correspond to that of the outline, see the personal busts"},
-                              LanguageIndex);
-    setInfo(text, plat::clMaroon);
-  }
+  if (IsFile(name)) OpenRecalledProject(name, model);
   b.ProgressBar4->hide();
   b.Label133->hide();
 
@@ -310,6 +248,78 @@ void TForm1::RecallProject(int index) {
     b.sRadioButton10->setChecked(true);
   }
   plat::setCurrentFolder(WorkspaceFolder);
+}
+
+// The recalled project file `path` opened as a new project of its size
+// and kind (`model`: from the model bank).
+void TForm1::OpenRecalledProject(const QString& path, bool model) {
+  BrowserPanel& b = *browser_;
+  if (ComboBox8) {
+    const int dpi200 = ComboBox8->findText(QStringLiteral("200 DPI"));
+    if (dpi200 >= 0) ComboBox8->setCurrentIndex(dpi200);
+    ComboBox8Change();
+  }
+  CreateNewProject();
+  PrintDpi = 120;
+  const RecallNameInfo info = ParseRecallName(path);
+  if (info.sizeIndex >= 0) applySize(info.sizeIndex);
+  sComboBox_tailleChange();
+  b.ProgressBar4->setValue(3);
+  if (info.flat) sRadioButton31_sans_tracer->setChecked(true);
+  else sRadioButton30_avec_tracer_base->setChecked(true);
+  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
+  sSpeedButton700Click();
+  std::memset(DisplayedSizeDifference, 0, sizeof DisplayedSizeDifference);
+  GradedOutlineShown = 0;
+  b.ProgressBar4->setValue(4);
+  b.ProgressBar4->hide();
+  b.Label133->hide();
+  ProjectFileName = path;
+  if (auto* type = controls().get<QComboBox>("sComboBox14_type_element")) {
+    type->setCurrentIndex(-1);
+    if (info.elementType >= 0 && info.elementType < type->count()) type->setCurrentIndex(info.elementType);
+  }
+  // The project's folder is entered again by the open.
+  const QString size = ProjectSizeText;
+  OpenProjectByName();
+  sSpeedButton44Click();
+
+  // The version commands are offered once the project or its previous
+  // version is on disk.
+  EnterYearAndCollectionFolder();
+  if (model) plat::setCurrentFolder(ModelFolderPath());
+  if (IsFile(path.left(path.size() - 4) + QStringLiteral(".old")) || IsFile(path)) {
+    DernireTacheffectue1->setEnabled(true);
+    controls().setEnabled("Recuper_tracer", true);
+  }
+  ReportRecalledProject(path, size);
+}
+
+// The information line after a recall: the project, its size, its table
+// and whether its moulded version was kept.
+void TForm1::ReportRecalledProject(const QString& path, const QString& size) {
+  bool bustCopy = false;
+  for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
+    if (auto* button = controls().get<QWidget>(name); button && button->isEnabled()) bustCopy = true;
+
+  // The table the project names, as the measurement page's file label
+  // shows it (its name, or that it was not found).
+  const bool tableAssigned = std::strlen(ProjectMeasureTablePath) > 5;
+  QString text = plat::localText({"Projet rappelé: ", "Project recalled: "}, LanguageIndex) + path +
+                 plat::localText({"   Taille : ", "   Size : "}, LanguageIndex) + size +
+                 plat::localText({"   Fichier mesure : ", "   Measurement file : "}, LanguageIndex) +
+                 (tableAssigned ? measureTable().sLabel10->text()
+                                : plat::localText({"  Aucun.", "  No."}, LanguageIndex)) +
+                 (MouldedVersionKept == 1
+                      ? plat::localText({" : Tracé sauvegardé (avec moulage) ", " : Saved trace (with molding)"},
+                                        LanguageIndex)
+                      : plat::localText({" : Tracé sauvegardé (sans moulage) ", " : Saved trace (without molding)"},
+                                        LanguageIndex));
+  if (bustCopy)
+    text += plat::localText({"   Note: si le buste ne correspond pas à celui du tracé, voir les bustes personnels",
+                             "   Note: if the bust does not correspond to that of the outline, see the personal busts"},
+                            LanguageIndex);
+  setInfo(text, plat::clMaroon);
 }
 
 void TForm1::sSpeedButton79000Click() {

@@ -135,33 +135,7 @@ void TForm1::runStartup() {
   Preferences = {};
   FormatSettings = {};
 
-  StartupFolder = plat::currentFolder();
-  plat::setCurrentFolder(StartupFolder);
-
-  HomePath = plat::homePath();
-  LoadPreferences();
-  // The standard bust measures stored at the last exit; what is missing or
-  // out of range gets its default from FillDefaultBustMeasurements.
-  ReadBackBustTable(Preferences.BustTableCopy, BustTableCopyCount);
-
-  // Work folder and the personal bank.
-  WorkspaceFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
-  plat::makeFolder(WorkspaceFolder);
-  plat::setCurrentFolder(WorkspaceFolder);
-  plat::makeFolder(join(WorkspaceFolder, QStringLiteral("Buste_personnel")));
-  plat::setCurrentFolder(join(WorkspaceFolder, QStringLiteral("Buste_personnel")));
-  LoadPersonalBank();
-  plat::setCurrentFolder(WorkspaceFolder);
-
-  // Personal busts: the names of more than five characters of the bank's
-  // busts (the names stored behind its count were deleted).
-  FillPersonalBustList();
-
-  for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
-    plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));
-
-  FillDefaultBustMeasurements();
-
+  prepareWorkFolders();
   LanguageIndex = Preferences.LanguageIndex;
   setWindowState(windowState() | Qt::WindowMaximized);
   if (LanguageIndex == 0) Francais1Click();
@@ -171,25 +145,7 @@ void TForm1::runStartup() {
   fillRecentProjectMenu();
   selectYearAtStart();
 
-  // Year folder and its collections.
-  plat::setCurrentFolder(join(WorkspaceFolder, QStringLiteral("Talven")));
-  const QString yearFolder = plat::getField(YearFolder);
-  const QString yearPath = join(join(WorkspaceFolder, QStringLiteral("Talven")), yearFolder);
-  plat::makeFolder(yearPath);
-  plat::setCurrentFolder(yearPath);
-  ListCollectionFolders();
-
-  const QComboBox* collection = collections_->ComboBox10;
-  plat::putField(CurrentUserFolder, collection->currentIndex() >= 0 ? collection->currentText() : QString());
-  collections_->Edit1->setText(plat::getField(CurrentUserFolder));
-  if (collections_->ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
-    plat::setCurrentFolder(join(plat::currentFolder(), plat::getField(CurrentUserFolder)));
-
-  ProjectThumbNames.clear();
-  ProjectThumbList.clear();
-  FreeProjectThumbnails();
-  ListCollectionProjects();
-  BuildProjectThumbnails();
+  openStartupCollection();
 
   sPanel3->move(0, 0);
   fillCollectionLists();
@@ -216,48 +172,8 @@ void TForm1::runStartup() {
   sPageControl2->setCurrentWidget(sTabSheet4);
   sSpeedButton700Click();
 
-  ProjectSizeText = QStringLiteral("36");
-  sComboBox2->setCurrentIndex(plat::inRange(FormatSettings.SizeIndex, sComboBox2->count()) ? FormatSettings.SizeIndex : 0);
-  sComboBox_pixel_cm->setCurrentIndex(
-      plat::inRange(FormatSettings.PixelsPerCmChoice, sComboBox_pixel_cm->count()) ? FormatSettings.PixelsPerCmChoice
-                                                                                   : 0);
-
-  AppDocumentsFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
-  plat::setCurrentFolder(AppDocumentsFolder);
-  LoadFormatSettings();
-
-  applySize(FormatSettings.SizeIndex);
-
-  ComboBox8->setCurrentIndex(2);
-  sComboBox4->setCurrentIndex(0);
-  if (plat::inRange(FormatSettings.CollectionIndex, collections_->ListBox3->count()))
-    collections_->ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
-  ListBox3Click();
-  collections_->Label74->setText(plat::getField(FormatSettings.CollectionName));
-
-  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
-  sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
-  sLabel20->setText(QString::number(PrintPageCount));
-
-  sTrackBar1->setValue(10);
-  sTrackBar2->setValue(10);
-  sPanel14->setFixedWidth(20);
-  FillDefaultBustMeasurements();
-  sComboBox_tailleChange();
-
-  {
-    QPalette pal = message_info->palette();
-    pal.setColor(QPalette::WindowText, plat::toQColor(plat::clGray));
-    message_info->setPalette(pal);
-    const QString size = QString::number(CurrentSize);
-    if (LanguageIndex == 0)
-      message_info->setText(QStringLiteral("Action possible : création d'un nouveau projet avec ou sans buste taille ") +
-                            size + QStringLiteral(" ou rappel d'un projet déjà créé. "));
-    else if (LanguageIndex == 1)
-      message_info->setText(QStringLiteral("Possible action: creation of a new project with or without bust size ") +
-                            size + QStringLiteral(" or recall of an already created project. "));
-    message_info->repaint();
-  }
+  applyStartupFormatSettings();
+  showStartupGreeting();
 
   const bool withBase = FormatSettings.BaseTracingFlag == 1;
   RadioButton1->setChecked(withBase);
@@ -293,6 +209,110 @@ void TForm1::runStartup() {
 
   sTrackBar1->setValue(1);
   sTrackBar1Change();
+}
+
+// The start-up's work folders: the preferences, the standard bust
+// measures, the personal bank and the personal busts, the work folder's
+// subfolders.
+void TForm1::prepareWorkFolders() {
+  StartupFolder = plat::currentFolder();
+  plat::setCurrentFolder(StartupFolder);
+
+  HomePath = plat::homePath();
+  LoadPreferences();
+  // The standard bust measures stored at the last exit; what is missing or
+  // out of range gets its default from FillDefaultBustMeasurements.
+  ReadBackBustTable(Preferences.BustTableCopy, BustTableCopyCount);
+
+  // Work folder and the personal bank.
+  WorkspaceFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
+  plat::makeFolder(WorkspaceFolder);
+  plat::setCurrentFolder(WorkspaceFolder);
+  plat::makeFolder(join(WorkspaceFolder, QStringLiteral("Buste_personnel")));
+  plat::setCurrentFolder(join(WorkspaceFolder, QStringLiteral("Buste_personnel")));
+  LoadPersonalBank();
+  plat::setCurrentFolder(WorkspaceFolder);
+
+  // Personal busts: the names of more than five characters of the bank's
+  // busts (the names stored behind its count were deleted).
+  FillPersonalBustList();
+
+  for (const char* folder : {"Images", "Talven", "Modele_talven", "Dessin_Talven", "Historique", "Buste"})
+    plat::makeFolder(join(WorkspaceFolder, QLatin1String(folder)));
+
+  FillDefaultBustMeasurements();
+}
+
+// The year folder of the start-up, its collections and the projects of the
+// chosen collection.
+void TForm1::openStartupCollection() {
+  // Year folder and its collections.
+  plat::setCurrentFolder(join(WorkspaceFolder, QStringLiteral("Talven")));
+  const QString yearFolder = plat::getField(YearFolder);
+  const QString yearPath = join(join(WorkspaceFolder, QStringLiteral("Talven")), yearFolder);
+  plat::makeFolder(yearPath);
+  plat::setCurrentFolder(yearPath);
+  ListCollectionFolders();
+
+  const QComboBox* collection = collections_->ComboBox10;
+  plat::putField(CurrentUserFolder, collection->currentIndex() >= 0 ? collection->currentText() : QString());
+  collections_->Edit1->setText(plat::getField(CurrentUserFolder));
+  if (collections_->ComboBox10->currentIndex() > 0 && plat::isSafeName(plat::getField(CurrentUserFolder)))
+    plat::setCurrentFolder(join(plat::currentFolder(), plat::getField(CurrentUserFolder)));
+
+  ProjectThumbNames.clear();
+  ProjectThumbList.clear();
+  FreeProjectThumbnails();
+  ListCollectionProjects();
+  BuildProjectThumbnails();
+}
+
+// The size, the resolution, the default settings record and the
+// collection of the start-up, then the zooms and the bust of the size.
+void TForm1::applyStartupFormatSettings() {
+  ProjectSizeText = QStringLiteral("36");
+  sComboBox2->setCurrentIndex(plat::inRange(FormatSettings.SizeIndex, sComboBox2->count()) ? FormatSettings.SizeIndex : 0);
+  sComboBox_pixel_cm->setCurrentIndex(
+      plat::inRange(FormatSettings.PixelsPerCmChoice, sComboBox_pixel_cm->count()) ? FormatSettings.PixelsPerCmChoice
+                                                                                   : 0);
+
+  AppDocumentsFolder = join(plat::documentsPath(), QLatin1String(WorkspaceName));
+  plat::setCurrentFolder(AppDocumentsFolder);
+  LoadFormatSettings();
+
+  applySize(FormatSettings.SizeIndex);
+
+  ComboBox8->setCurrentIndex(2);
+  sComboBox4->setCurrentIndex(0);
+  if (plat::inRange(FormatSettings.CollectionIndex, collections_->ListBox3->count()))
+    collections_->ListBox3->setCurrentRow(FormatSettings.CollectionIndex);
+  ListBox3Click();
+  collections_->Label74->setText(plat::getField(FormatSettings.CollectionName));
+
+  sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
+  sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
+  sLabel20->setText(QString::number(PrintPageCount));
+
+  sTrackBar1->setValue(10);
+  sTrackBar2->setValue(10);
+  sPanel14->setFixedWidth(20);
+  FillDefaultBustMeasurements();
+  sComboBox_tailleChange();
+}
+
+// The greeting of the information line.
+void TForm1::showStartupGreeting() {
+  QPalette pal = message_info->palette();
+  pal.setColor(QPalette::WindowText, plat::toQColor(plat::clGray));
+  message_info->setPalette(pal);
+  const QString size = QString::number(CurrentSize);
+  if (LanguageIndex == 0)
+    message_info->setText(QStringLiteral("Action possible : création d'un nouveau projet avec ou sans buste taille ") +
+                          size + QStringLiteral(" ou rappel d'un projet déjà créé. "));
+  else if (LanguageIndex == 1)
+    message_info->setText(QStringLiteral("Possible action: creation of a new project with or without bust size ") +
+                          size + QStringLiteral(" or recall of an already created project. "));
+  message_info->repaint();
 }
 
 void TForm1::fillRecentProjectMenu() {

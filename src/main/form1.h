@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "main/form1_controls.h"
 #include "platform/canvas.h"
 #include "platform/object_names.h"
 #include "platform/resting_timers.h"
@@ -38,6 +39,9 @@ class QToolButton;
 class QWidget;
 
 namespace talven {
+namespace base_measures_parts {
+class Reader;  // main/base_measures_parts.h
+}
 
 struct ZoomChangeResult;  // canvas/zoom.h
 class CollectionsPanel;   // projects/collections_panel.h
@@ -83,7 +87,7 @@ class PlanPrintBar;       // printing/print_bar_panel.h
 
 class CanvasHost;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public Form1Controls {
   Q_OBJECT
  public:
   // Builds the window and runs the whole start-up of the main window (the
@@ -141,6 +145,8 @@ class TForm1 : public QMainWindow {
   // Opens thumbnail `index` of the active page, or PendingProjectFile while
   // VersionRecallPending is 1.
   void RecallProject(int index);
+  void OpenRecalledProject(const QString& path, bool model);
+  void ReportRecalledProject(const QString& path, const QString& size);
   void SpeedButton11Click();
   void SpeedButton9Click();
   void SpeedButton36Click();
@@ -499,6 +505,16 @@ class TForm1 : public QMainWindow {
   // The end of the type change; `figure`: a bust view is active and its
   // block was rebuilt.
   void finishGarmentTypeChange(int t, bool figure);
+  // The steps of the type change (garment_type_handlers.cpp); a bool step
+  // is false when the change ends there.
+  bool ApplyForGarmentType();
+  void StartGarmentTypeChange(int t);
+  void DrawBackOrProfileBust();
+  bool DrawGarmentSkirtStep(int halfWidth);
+  bool ApplyGarmentTypeValues(int t, int halfWidth);
+  bool ApplyTrousersTypeValues(int t);
+  bool ApplyLateGarmentTypeValues(int t);
+  void DrawGarmentMarkersAndSurfaces(int t);
   void SpeedButton25Click();
   void sSpeedButtonefface_busteClick();
   void sSpeedButton83_modif_face_derriereClick();
@@ -548,6 +564,14 @@ class TForm1 : public QMainWindow {
   void sSpeedButton89Click();
   void sSpeedButton96Click();
   void ApplyBaseMeasures();
+  // Apply's steps (base_measures_apply_handlers.cpp). The entry check ends
+  // Apply on a text that is not a number (NotANumber) or on a length it
+  // refuses (Stop).
+  enum class BaseMeasureEntryCheck { Ok, NotANumber, Stop };
+  BaseMeasureEntryCheck CheckBaseMeasureEntries();
+  void ApplySleeveMeasures(base_measures_parts::Reader& v, int halfWidth);
+  void FillAppliedFigureSurfaces();
+  void KeepNeckOpeningsBelowBackHeight();
   void FillBlockMeasureEdits();
   // False (reported) when an edit is not a number: nothing is stored.
   bool StoreBlockMeasureEdits();
@@ -557,58 +581,6 @@ class TForm1 : public QMainWindow {
   void rebuildFrontFromBust(int type);
   // The line mask, the lengths and the dimensions that are on drawn again.
   void RedrawFigureOverlays();
-
-  // ---- Controls -------------------------------------------------------------
-  // Drawing area.
-  QScrollArea* ScrollBox5 = nullptr;
-  QWidget* drawingHost = nullptr;  // holds Image2 with Image1 over it
-  plat::ImageView* Image1 = nullptr;
-  plat::ImageView* Image2 = nullptr;
-  plat::ImageView* Image3 = nullptr;
-  plat::ImageView* Image_vue_profil = nullptr;  // hidden; its mouse is Image3's
-  QWidget* sPanel55 = nullptr;
-  QWidget* sPanel56 = nullptr;
-  plat::ImageView* sImage10_grille_H = nullptr;
-  plat::ImageView* sImage10_grille_V = nullptr;
-  QSlider* sTrackBar1 = nullptr;
-  QSlider* sTrackBar2 = nullptr;
-  QLabel* Label107 = nullptr;
-  QLabel* message_info = nullptr;
-  QWidget* sPanel7 = nullptr;
-  plat::PanelStatusBar* sStatusBar1 = nullptr;
-  plat::ImageView* sImage_copy_buste = nullptr;
-  plat::ImageView* sImage_copy_tracer = nullptr;
-  plat::ImageView* Image_ceapbooking = nullptr;
-  plat::ImageView* Image4_ajout = nullptr;
-
-  // Panels and pages.
-  // The top bar over the whole window: the side bar's pages, the view and
-  // zoom, the bust and element commands, the drawing's print, and the bank
-  // choice sPanel34 ("Banque :" sLabel11) with the browser's two radios.
-  QWidget* sPanel4 = nullptr;
-  QWidget* sPanel34 = nullptr;
-  QLabel* sLabel11 = nullptr;
-  // The current project's commands, above the side bar.
-  QWidget* Panel1 = nullptr;
-  // "Projets du classeur", over the project list pages.
-  QLabel* Label39 = nullptr;
-  QWidget* sPanel3 = nullptr;
-  QWidget* sPanel11 = nullptr;
-  QWidget* sPanel14 = nullptr;
-  QWidget* sPanel25 = nullptr;
-  QWidget* sPanel16 = nullptr;
-  QWidget* sPanel21 = nullptr;
-  QTabWidget* PageControl15 = nullptr;
-  QTabWidget* sPageControl2 = nullptr;
-  QWidget* sTabSheet4 = nullptr;
-
-  // Menus.
-  QMenu* Rappel1 = nullptr;
-  QAction* Francais1 = nullptr;
-  QAction* Anglais1 = nullptr;
-  QAction* ModeMenu1 = nullptr;
-  QAction* ModeMenuImages1 = nullptr;
-  std::vector<QAction*> recentProjectItems;
 
   // ---- Panels ------------------------------------------------------------------
   // The years-and-collections page of the side bar (sPanel25).
@@ -757,6 +729,13 @@ class TForm1 : public QMainWindow {
   void buildMenus();
   void buildCollectionMenu();
   void buildDrawingArea();
+  // The columns of the drawing area, left to right, and the panels that
+  // float over it (form1_ui.cpp).
+  QWidget* buildSideBar(QWidget* central);
+  QWidget* buildWorkPages(QWidget* central);
+  QWidget* buildDrawingColumn(QWidget* central);
+  QWidget* buildPlanAndBrowserColumn(QWidget* central);
+  void buildFloatingPanels(QWidget* central);
   void buildTopBar(QWidget* parent);
   void buildStatusBar();
   void buildSettingsPanel(QWidget* page);
@@ -764,6 +743,11 @@ class TForm1 : public QMainWindow {
   void bindHandlers();
   void bindHelpHandlers();
   void bindGrading();
+  void bindSizePanel();
+  void bindLinkCorrections();
+  void bindMeasureTableCommands();
+  void bindPlanLines();
+  void bindSizeDifferences();
   void bindBaseFigures();
   void bindOverlayHandlers();
   void buildSettingsTab();
@@ -780,6 +764,11 @@ class TForm1 : public QMainWindow {
   bool statusRound();
   bool toolEnablingRound();
   void showClock();
+  // Parts of the start-up (form1.cpp).
+  void prepareWorkFolders();
+  void openStartupCollection();
+  void applyStartupFormatSettings();
+  void showStartupGreeting();
   void fillRecentProjectMenu();
   void selectYearAtStart();
   void fillCollectionLists();

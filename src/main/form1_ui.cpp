@@ -347,6 +347,14 @@ void TForm1::buildDrawingArea() {
   row->setSpacing(2);
   outer->addLayout(row, 1);
 
+  row->addWidget(buildSideBar(central));
+  row->addWidget(buildWorkPages(central));
+  row->addWidget(buildDrawingColumn(central), 1);
+  row->addWidget(buildPlanAndBrowserColumn(central));
+  buildFloatingPanels(central);
+}
+
+QWidget* TForm1::buildSideBar(QWidget* central) {
   // Left: the current project's commands (Panel1) above the side bar
   // sPanel11. The side bar holds one panel at a time, each placed by hand at
   // its top left corner: the drawing tools sPanel3, the years and
@@ -374,8 +382,12 @@ void TForm1::buildDrawingArea() {
     if (panel != sPanel3) panel->hide();
   }
   sPanel11->installEventFilter(new SidePanelHeightFilter(this));
-  row->addWidget(leftColumn);
+  return leftColumn;
+}
 
+// The work pages: settings, measurement table, cutting plan, bust and
+// information.
+QWidget* TForm1::buildWorkPages(QWidget* central) {
   sPageControl2 = named(new QTabWidget(central), "sPageControl2");
   sPageControl2->setFixedWidth(330);
   sTabSheet4 = named(new QWidget, "sTabSheet4");
@@ -417,8 +429,10 @@ void TForm1::buildDrawingArea() {
   topBarBust_->insertWidget(1, bust_->sSpeedButtonefface_buste);
   information_ = new InformationPage;
   sPageControl2->addTab(information_, QStringLiteral("Paramètre et Information  "));
-  row->addWidget(sPageControl2);
+  return sPageControl2;
+}
 
+QWidget* TForm1::buildDrawingColumn(QWidget* central) {
   // Middle: information line, rulers and the drawing area.
   auto* drawing = named(new QWidget(central), "sPanel1");
   auto* col = new QVBoxLayout(drawing);
@@ -429,7 +443,6 @@ void TForm1::buildDrawingArea() {
   // Long hints must not widen the window: the line shows what fits.
   message_info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   col->addWidget(message_info);
-
 
   sPanel55 = named(new QWidget(drawing), "sPanel55");
   sPanel55->setFixedHeight(20);
@@ -457,8 +470,10 @@ void TForm1::buildDrawingArea() {
   // The live length label floats over the drawing.
   sPanel7 = named(new QLabel(drawing), "sPanel7");
   sPanel7->hide();
-  row->addWidget(drawing, 1);
+  return drawing;
+}
 
+QWidget* TForm1::buildPlanAndBrowserColumn(QWidget* central) {
   // Right: cutting plan and the project browser.
   sPanel14 = named(new QWidget(central), "sPanel14");
   auto* right = new QVBoxLayout(sPanel14);
@@ -517,8 +532,10 @@ void TForm1::buildDrawingArea() {
   // The browser's switch between personal projects and models is the bank
   // choice of the top bar.
   for (QRadioButton* r : {browser_->sRadioButton10, browser_->sRadioButton11}) sPanel34->layout()->addWidget(r);
-  row->addWidget(sPanel14);
+  return sPanel14;
+}
 
+void TForm1::buildFloatingPanels(QWidget* central) {
   // Floating over the window: the bust measures panel, and the base-block
   // measures it writes into; both hidden until opened.
   baseMeasures_ = new BaseMeasuresPanel(central);

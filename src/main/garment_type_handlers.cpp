@@ -123,25 +123,20 @@ void TForm1::sRadioButton31_sans_tracerClick() {
 // bust commands the measure panel's other buttons use too.
 void TForm1::sSpeedButton83_modif_face_derriereClick() { bustProjectCommands().ApplyBaseMeasures(); }
 
-void TForm1::sComboBox13_selection_typeChange() {
-  if (!garmentPicker_ || !baseMeasures_) return;
-  // The builders and Apply may run this change again: past the nesting
-  // limit every open command returns (stopped() after each such call).
-  const BlocksNestingScope nesting;
-  if (!nesting.opened()) return;
+// "Appliquer" run by the type change; false when the commands were stopped
+// meanwhile or Apply ended on a text that is not a number (reported).
+bool TForm1::ApplyForGarmentType() {
+  sSpeedButton83_modif_face_derriereClick();
+  return !BlocksNestingScope::stopped() && ApplyConversionFailed == 0;
+}
+
+// Steps 1 to 4 of the type change: zoom 1, the arm length and the caption,
+// the figure emptied for a new base trace, the drawing scrolled to the
+// type's block and the element picture emptied.
+void TForm1::StartGarmentTypeChange(int t) {
   BaseMeasuresPanel& m = baseMeasures();
   BaseBlocksPanel& page = basePatterns();
-  const int t = garmentPicker().sComboBox13_selection_type->currentIndex();
   const bool known = t >= 0 && t < GarmentTypeCount;
-  const auto stopped = [] { return BlocksNestingScope::stopped(); };
-  // Apply; false when the commands were stopped meanwhile or Apply ended on
-  // a text that is not a number (reported).
-  const auto apply = [&] {
-    sSpeedButton83_modif_face_derriereClick();
-    return !stopped() && ApplyConversionFailed == 0;
-  };
-  const auto k = [this] { return PixelsPerCm * 0.1 * zoom(); };
-
   // 1. Zoom 1, the arm length, the caption.
   sTrackBar1->setValue(1);
   setText(m.longueur_bras111, "59");
@@ -166,60 +161,112 @@ void TForm1::sComboBox13_selection_typeChange() {
     Image4_ajout->update();
   }
   if (elements_) elements_->sLabel107->setText(QString::number(CountSelectionElements(elementSelection())));
-  // A free trace (no bust view) is the user's own drawing: the type is
-  // chosen for the blocks to come, and the figure stays as it is.
-  if (!BustViewActive()) {
-    finishGarmentTypeChange(t, false);
-    return;
+}
+
+// The bust drawn again in the back or profile view that is active.
+void TForm1::DrawBackOrProfileBust() {
+  if (profile()) {
+    ClearKeyShifts47();
+    DrawBustFrontView();
   }
+  if (back()) {
+    ClearKeyShifts47();
+    DrawBustBackView();
+  }
+}
 
-  // 5 to 7.
-  SkirtHeight = static_cast<int>(BustMeasures.HipDepthPx);
-  PresetGarmentLines13And14();
-  const int halfWidth = Image2->canvas().width() / 2;
-  setText(m.largeur_epaule11, "12");
-  for (int p : {2, 3, 8, 9}) KeyPointShifts.X[p] = 0.0f;
+// The skirt of the skirt types drawn on the bust from its waist and hips;
+// false when a measure is not a number.
+bool TForm1::DrawGarmentSkirtStep(int halfWidth) {
+  BaseMeasuresPanel& m = baseMeasures();
+  BustCreationPanel& bust = bustMeasures();
+  const auto k = [this] { return PixelsPerCm * 0.1 * zoom(); };
+  const auto waist = readNumber(bust.tour_taille1);
+  if (!waist) return false;
+  const auto hips = readNumber(bust.tour_hanche1);
+  if (!hips) return false;
+  NeckCircumferenceInput = static_cast<float>(std::floor(*waist));
+  SkirtStepInput in;
+  in.waistAxis = ComputeEllipseAxis();
+  NeckCircumferenceInput = static_cast<float>(std::floor(*hips));
+  in.hipAxis = ComputeEllipseAxis();
+  in.buttockIndex = std::max(0, bust.sComboBox1_fesse->currentIndex());
+  setText(m.hauteur_jupe11, "50");
+  const auto skirt = readNumber(m.hauteur_jupe11);
+  if (!skirt) return false;
+  const auto extra = readNumber(m.hauteur_jupe111);
+  if (!extra) return false;
+  SkirtHeight = static_cast<int>((std::floor(*skirt) + std::floor(*extra)) * k());
+  in.skirtHeight = SkirtHeight;
+  in.k = k();
+  in.halfWidth = halfWidth;
+  const SkirtCurves c = ComputeSkirtStep(in);
+  plat::Canvas& bustImage = Image2->canvas();
+  bustImage.polyBezier(c.left);
+  bustImage.polyBezier(c.right);
+  Image2->update();
+  return true;
+}
 
-  const auto backOrProfileBust = [this] {
-    if (profile()) {
-      ClearKeyShifts47();
-      DrawBustFrontView();
-    }
-    if (back()) {
-      ClearKeyShifts47();
-      DrawBustBackView();
-    }
-  };
-  const auto skirtStep = [&]() -> bool {
-    BustCreationPanel& bust = bustMeasures();
-    const auto waist = readNumber(bust.tour_taille1);
-    if (!waist) return false;
-    const auto hips = readNumber(bust.tour_hanche1);
-    if (!hips) return false;
-    NeckCircumferenceInput = static_cast<float>(std::floor(*waist));
-    SkirtStepInput in;
-    in.waistAxis = ComputeEllipseAxis();
-    NeckCircumferenceInput = static_cast<float>(std::floor(*hips));
-    in.hipAxis = ComputeEllipseAxis();
-    in.buttockIndex = std::max(0, bust.sComboBox1_fesse->currentIndex());
-    setText(m.hauteur_jupe11, "50");
-    const auto skirt = readNumber(m.hauteur_jupe11);
-    if (!skirt) return false;
-    const auto extra = readNumber(m.hauteur_jupe111);
-    if (!extra) return false;
-    SkirtHeight = static_cast<int>((std::floor(*skirt) + std::floor(*extra)) * k());
-    in.skirtHeight = SkirtHeight;
-    in.k = k();
-    in.halfWidth = halfWidth;
-    const SkirtCurves c = ComputeSkirtStep(in);
-    plat::Canvas& bustImage = Image2->canvas();
-    bustImage.polyBezier(c.left);
-    bustImage.polyBezier(c.right);
-    Image2->update();
-    return true;
-  };
+// The trousers types' own values: the heights and rounds from the bust,
+// the ease and the trousers figure of the active view; false when the
+// change ends here.
+bool TForm1::ApplyTrousersTypeValues(int t) {
+  BaseMeasuresPanel& m = baseMeasures();
+  const auto stopped = [] { return BlocksNestingScope::stopped(); };
+  const auto k = [this] { return PixelsPerCm * 0.1 * zoom(); };
+  ClearKeyShifts47();
+  DrawBustFrontView();
+  BustCreationPanel& bust = bustMeasures();
+  const char* height = t == gtLongPants ? "57" : "40";
+  const char* ankle = t == gtLongPants ? "94" : "40";
+  setText(m.sEdit18_hauteur_genoux_pantalon, height);
+  setText(m.sEdit17_taille_chevile_pantalon, ankle);
+  setText(controls().get<QLineEdit>("sEdit18_hauteur_genoux_pantalon_1"), m.sEdit18_hauteur_genoux_pantalon->text());
+  setText(controls().get<QLineEdit>("sEdit17_taille_chevile_pantalon_1"), m.sEdit17_taille_chevile_pantalon->text());
+  if (t == gtShortPants) {
+    setText(m.sEdit19_contour_genous_pantalon, "38");
+    setText(m.sEdit22_contour_cheville_pantalon, "38");
+  }
+  setText(m.tour_taille_pantalon, bust.tour_taille1->text());
+  setText(m.tour_hanche_pantalon, bust.tour_hanche1->text());
+  setText(m.sEdit14_contour_cuisse_pantalon, bust.sEdit14_contour_cuisse->text());
+  if (t == gtLongPants) {
+    setText(m.sEdit19_contour_genous_pantalon, bust.sEdit19_contour_genous->text());
+    setText(m.sEdit22_contour_cheville_pantalon, bust.sEdit22_contour_cheville->text());
+    m.sComboBox17->setCurrentIndex(5);
+    BaseMeasures.EaseIndex = 5;
+    FigureTop = 100;
+    if (front()) blocksService().LoadTrousersFrontFigure();
+    if (back()) blocksService().LoadTrousersBackFigure();
+    if (stopped()) return false;
+    FigureTop = 100;
+    m.sComboBox17->setCurrentIndex(5);
+  } else {
+    setText(m.sEdit19_contour_genous_pantalon, "35");
+    setText(m.sEdit22_contour_cheville_pantalon, bust.sEdit22_contour_cheville->text());
+    // Item 3 chosen; the "5" the list then shows is its text only.
+    m.sComboBox17->setCurrentIndex(3);
+    BaseMeasures.EaseIndex = 3;
+    if (!ApplyForGarmentType()) return false;
+    const auto knee = readNumber(m.sEdit18_hauteur_genoux_pantalon);
+    if (!knee) return false;
+    const auto ankleHeight = readNumber(m.sEdit17_taille_chevile_pantalon);
+    if (!ankleHeight) return false;
+    SetShortPantsKneeAndAnkle(*knee, *ankleHeight, k());
+    if (front()) blocksService().LoadTrousersFrontFigure();
+    if (back()) blocksService().LoadTrousersBackFigure();
+    if (stopped()) return false;
+    FigureTop = 100;
+  }
+  RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
+  return true;
+}
 
-  // 8. The type's own values.
+// Step 8 of the type change: the type's own values applied to the bust;
+// false when the change ends here.
+bool TForm1::ApplyGarmentTypeValues(int t, int halfWidth) {
+  BaseMeasuresPanel& m = baseMeasures();
   switch (t) {
     case gtFittedBlouse:
     case gtShortDress:
@@ -237,92 +284,129 @@ void TForm1::sComboBox13_selection_typeChange() {
         writePanelValues(m, *GarmentTypePanelValues(t));
       }
       DrawBustFrontView();
-      if (!apply()) return;
+      if (!ApplyForGarmentType()) return false;
       if (t == gtLongCoat || t == gtLongDress) setText(m.tour_taille11, m.contour_sous_bas11->text());
       FigureTop = 28;
-      break;
+      return true;
     case gtFittedDress:
       ClearKeyShifts47();
-      if (!front()) break;
+      if (!front()) return true;
       FigureTop = 30;
       writePanelValues(m, *GarmentTypePanelValues(t));
       setText(m.hauteur_jupe11, "50");
       SkirtHeight = 50;
       DrawBustFrontView();
       setText(m.contour_sous_bas11, "75");
-      if (!apply()) return;
-      backOrProfileBust();
-      if (!skirtStep()) return;
-      break;
+      if (!ApplyForGarmentType()) return false;
+      DrawBackOrProfileBust();
+      return DrawGarmentSkirtStep(halfWidth);
     case gtShortSkirt:
       ClearKeyShifts47();
-      if (!front()) break;
+      if (!front()) return true;
       DrawBustFrontView();
       BustKeyPoints.Y[4] = 4758.0f;
       BustKeyPoints.Y[3] = 3299.0f;
       writeBlouseLengths(m);
       SkirtHeight = 20;
       setText(m.hauteur_jupe11, "20");
-      if (!apply()) return;
-      backOrProfileBust();
+      if (!ApplyForGarmentType()) return false;
+      DrawBackOrProfileBust();
       FigureTop = 30;
       KeyPointShifts = TKeyPoints{};
       DrawBustFrontView();
-      if (!skirtStep()) return;
+      if (!DrawGarmentSkirtStep(halfWidth)) return false;
       blocksService().RestoreTrousersMeasuresFromBust();
-      if (stopped()) return;
-      break;
+      return !BlocksNestingScope::stopped();
     case gtLongPants:
-    case gtShortPants: {
-      ClearKeyShifts47();
-      DrawBustFrontView();
-      BustCreationPanel& bust = bustMeasures();
-      const char* height = t == gtLongPants ? "57" : "40";
-      const char* ankle = t == gtLongPants ? "94" : "40";
-      setText(m.sEdit18_hauteur_genoux_pantalon, height);
-      setText(m.sEdit17_taille_chevile_pantalon, ankle);
-      setText(controls().get<QLineEdit>("sEdit18_hauteur_genoux_pantalon_1"), m.sEdit18_hauteur_genoux_pantalon->text());
-      setText(controls().get<QLineEdit>("sEdit17_taille_chevile_pantalon_1"), m.sEdit17_taille_chevile_pantalon->text());
-      if (t == gtShortPants) {
-        setText(m.sEdit19_contour_genous_pantalon, "38");
-        setText(m.sEdit22_contour_cheville_pantalon, "38");
-      }
-      setText(m.tour_taille_pantalon, bust.tour_taille1->text());
-      setText(m.tour_hanche_pantalon, bust.tour_hanche1->text());
-      setText(m.sEdit14_contour_cuisse_pantalon, bust.sEdit14_contour_cuisse->text());
-      if (t == gtLongPants) {
-        setText(m.sEdit19_contour_genous_pantalon, bust.sEdit19_contour_genous->text());
-        setText(m.sEdit22_contour_cheville_pantalon, bust.sEdit22_contour_cheville->text());
-        m.sComboBox17->setCurrentIndex(5);
-        BaseMeasures.EaseIndex = 5;
-        FigureTop = 100;
-        if (front()) blocksService().LoadTrousersFrontFigure();
-        if (back()) blocksService().LoadTrousersBackFigure();
-        if (stopped()) return;
-        FigureTop = 100;
-        m.sComboBox17->setCurrentIndex(5);
-      } else {
-        setText(m.sEdit19_contour_genous_pantalon, "35");
-        setText(m.sEdit22_contour_cheville_pantalon, bust.sEdit22_contour_cheville->text());
-        // Item 3 chosen; the "5" the list then shows is its text only.
-        m.sComboBox17->setCurrentIndex(3);
-        BaseMeasures.EaseIndex = 3;
-        if (!apply()) return;
-        const auto knee = readNumber(m.sEdit18_hauteur_genoux_pantalon);
-        if (!knee) return;
-        const auto ankleHeight = readNumber(m.sEdit17_taille_chevile_pantalon);
-        if (!ankleHeight) return;
-        SetShortPantsKneeAndAnkle(*knee, *ankleHeight, k());
-        if (front()) blocksService().LoadTrousersFrontFigure();
-        if (back()) blocksService().LoadTrousersBackFigure();
-        if (stopped()) return;
-        FigureTop = 100;
-      }
-      RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
-      break;
-    }
-    default: break;
+    case gtShortPants: return ApplyTrousersTypeValues(t);
+    default: return true;
   }
+}
+
+// Step 12 of the type change: the late types, and the fitted blouse's
+// lengths once more; false when the change ends here.
+bool TForm1::ApplyLateGarmentTypeValues(int t) {
+  BaseMeasuresPanel& m = baseMeasures();
+  switch (t) {
+    case gtFittedTShirts:
+    case gtStraightTShirts:
+    case gtStraightBlouse:
+      ClearKeyShifts47();
+      if (front()) {
+        DrawBustFrontView();
+        writePanelValues(m, *GarmentTypePanelValues(t));
+      }
+      DrawBustFrontView();
+      if (t == gtStraightBlouse)
+        setText(m.longueur_bras111, "30");
+      else
+        setText(m.longueur_bras111, m.longueur_emmenchure11->text());
+      if (!ApplyForGarmentType()) return false;
+      FigureTop = 28;
+      return true;
+    case gtFittedBlouse:
+      ClearKeyShifts47();
+      if (front()) {
+        DrawBustFrontView();
+        writeBlouseLengths(m);
+        FrontNeckHeight = 30.0f;
+        BackNeckHeight = 40.0f;
+        if (!ApplyForGarmentType()) return false;
+      }
+      DrawBackOrProfileBust();
+      FigureTop = 28;
+      return true;
+    default: return true;
+  }
+}
+
+// Steps 13 to 15 of the type change: the point markers and the block's
+// surfaces.
+void TForm1::DrawGarmentMarkersAndSurfaces(int t) {
+  plat::Canvas& drawing = Image1->canvas();
+  drawing.pen().color = kMarkerGrey;
+  drawing.pen().style = plat::PenStyle::Solid;
+  drawing.brush() = {kMarkerGrey, plat::BrushStyle::Solid};
+  const double scale = 0.1 * zoom();
+  for (int i = 0; i < FigureScanTop(); ++i) {
+    const int x = static_cast<int>(FigureX[i] * scale);
+    const int y = static_cast<int>(FigureY[i] * scale);
+    drawing.ellipse(x - 5, y - 5, x + 5, y + 5);
+  }
+  for (const QPoint& seed : GarmentFillSeeds(t))
+    drawing.floodFill(seed.x(), seed.y(), drawing.pixel(seed.x(), seed.y()), plat::FillStyle::Surface);
+  Image1->update();
+  if (basePatterns().isVisible()) blocksService().FillFigureSurfaces();
+}
+
+void TForm1::sComboBox13_selection_typeChange() {
+  if (!garmentPicker_ || !baseMeasures_) return;
+  // The builders and Apply may run this change again: past the nesting
+  // limit every open command returns (stopped() after each such call).
+  const BlocksNestingScope nesting;
+  if (!nesting.opened()) return;
+  BaseMeasuresPanel& m = baseMeasures();
+  const int t = garmentPicker().sComboBox13_selection_type->currentIndex();
+  const auto stopped = [] { return BlocksNestingScope::stopped(); };
+
+  // 1 to 4.
+  StartGarmentTypeChange(t);
+  // A free trace (no bust view) is the user's own drawing: the type is
+  // chosen for the blocks to come, and the figure stays as it is.
+  if (!BustViewActive()) {
+    finishGarmentTypeChange(t, false);
+    return;
+  }
+
+  // 5 to 7.
+  SkirtHeight = static_cast<int>(BustMeasures.HipDepthPx);
+  PresetGarmentLines13And14();
+  const int halfWidth = Image2->canvas().width() / 2;
+  setText(m.largeur_epaule11, "12");
+  for (int p : {2, 3, 8, 9}) KeyPointShifts.X[p] = 0.0f;
+
+  // 8. The type's own values.
+  if (!ApplyGarmentTypeValues(t, halfWidth)) return;
 
   // 9. The block of the active view rebuilt.
   if (!IsTrousersType(t)) {
@@ -340,58 +424,15 @@ void TForm1::sComboBox13_selection_typeChange() {
   controls().setEnabled("sSpeedButton109_desimplemente", true);
   // 10. The block as first built, kept until the project changes.
   if (ProjectModified == 0) MemoriseGarmentKeyPoints();
-  page.SpeedButton25->setEnabled(true);
+  basePatterns().SpeedButton25->setEnabled(true);
   // 11. The overlays that are on drawn again.
   RedrawFigureOverlays();
 
-  // 12. The late types, and the fitted blouse's lengths once more.
-  switch (t) {
-    case gtFittedTShirts:
-    case gtStraightTShirts:
-    case gtStraightBlouse:
-      ClearKeyShifts47();
-      if (front()) {
-        DrawBustFrontView();
-        writePanelValues(m, *GarmentTypePanelValues(t));
-      }
-      DrawBustFrontView();
-      if (t == gtStraightBlouse)
-        setText(m.longueur_bras111, "30");
-      else
-        setText(m.longueur_bras111, m.longueur_emmenchure11->text());
-      if (!apply()) return;
-      FigureTop = 28;
-      break;
-    case gtFittedBlouse:
-      ClearKeyShifts47();
-      if (front()) {
-        DrawBustFrontView();
-        writeBlouseLengths(m);
-        FrontNeckHeight = 30.0f;
-        BackNeckHeight = 40.0f;
-        if (!apply()) return;
-      }
-      backOrProfileBust();
-      FigureTop = 28;
-      break;
-    default: break;
-  }
+  // 12.
+  if (!ApplyLateGarmentTypeValues(t)) return;
 
-  // 13 to 15. The point markers and the block's surfaces.
-  plat::Canvas& drawing = Image1->canvas();
-  drawing.pen().color = kMarkerGrey;
-  drawing.pen().style = plat::PenStyle::Solid;
-  drawing.brush() = {kMarkerGrey, plat::BrushStyle::Solid};
-  const double scale = 0.1 * zoom();
-  for (int i = 0; i < FigureScanTop(); ++i) {
-    const int x = static_cast<int>(FigureX[i] * scale);
-    const int y = static_cast<int>(FigureY[i] * scale);
-    drawing.ellipse(x - 5, y - 5, x + 5, y + 5);
-  }
-  for (const QPoint& seed : GarmentFillSeeds(t))
-    drawing.floodFill(seed.x(), seed.y(), drawing.pixel(seed.x(), seed.y()), plat::FillStyle::Surface);
-  Image1->update();
-  if (page.isVisible()) blocksService().FillFigureSurfaces();
+  // 13 to 15.
+  DrawGarmentMarkersAndSurfaces(t);
 
   finishGarmentTypeChange(t, true);
 }

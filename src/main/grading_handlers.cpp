@@ -73,6 +73,16 @@ std::optional<PlanRef> TForm1::selectedPlan() const {
 }
 
 void TForm1::bindGrading() {
+  bindSizePanel();
+  bindLinkCorrections();
+  bindMeasureTableCommands();
+  bindPlanLines();
+  bindSizeDifferences();
+}
+
+// The size panel sPanel21 on the plan image, the information line and the
+// margins.
+void TForm1::bindSizePanel() {
   SizePanel::Calls calls;
   calls.selectedPlan = [this] { return selectedPlan(); };
   calls.projectSizeItem = [this] { return sComboBox2->currentIndex(); };
@@ -105,6 +115,10 @@ void TForm1::bindGrading() {
   calls.enableDimensions = [this](bool on) { cuttingPlan_->sSpeedButton27_dimension->setEnabled(on); };
   sizes_->setCalls(std::move(calls));
   plat::onClick(sizes_->sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
+}
+
+// The angular-link panel on the selected plan and the size list.
+void TForm1::bindLinkCorrections() {
   LinkCorrectionPanel::Calls links;
   links.selectedPlan = [this] { return selectedPlan(); };
   links.zoom = [this] { return sTrackBar2->value(); };
@@ -116,6 +130,10 @@ void TForm1::bindGrading() {
   };
   links.redrawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
   linkCorrections_->setCalls(std::move(links));
+}
+
+// The measurement page's commands, the table creation and the deviations.
+void TForm1::bindMeasureTableCommands() {
   plat::onClick(planLines_->SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
   plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
@@ -132,7 +150,10 @@ void TForm1::bindGrading() {
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
   plat::onComboChange(sComboBox18, [this] { sComboBox18Change(); });
+}
 
+// The line naming panel on the plan image and the measurement list.
+void TForm1::bindPlanLines() {
   PlanLinesPanel::Calls lines;
   lines.selectedPlan = [this] { return selectedPlan(); };
   lines.zoom = [this] { return sTrackBar2->value(); };
@@ -151,7 +172,10 @@ void TForm1::bindGrading() {
   };
   planLines_->setCalls(std::move(lines));
   setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
+}
 
+// The size difference editor on the line naming panel and the sizes.
+void TForm1::bindSizeDifferences() {
   SizeDifferencePanel::Calls editor;
   editor.selectedPlan = [this] { return selectedPlan(); };
   editor.lineList = [this] { return planLines_->sComboBox1; };

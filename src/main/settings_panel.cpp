@@ -89,7 +89,43 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   sLabel54 = named(new QLabel(QString::fromUtf8("Paramètres par défaut"), this), "sLabel54");
   column->addWidget(sLabel54);
 
-  // The project: its default size and sheet, its kind, the straightening.
+  column->addWidget(buildProjectGroup());
+
+  // The calibration of the drawing.
+  sLabel118 = named(new QLabel(QString::fromUtf8("Calibrage de l'écran"), this), "sLabel118");
+  column->addWidget(sLabel118);
+  {
+    auto* line = new QHBoxLayout;
+    sLabel119 = named(new QLabel(QStringLiteral("Pixels par cm"), this), "sLabel119");
+    sComboBox_pixel_cm = named(new QComboBox(this), "sComboBox_pixel_cm");
+    for (int v = 60; v <= 90; v += 2) sComboBox_pixel_cm->addItem(QString::number(v));
+    sComboBox_pixel_cm->addItem(QString());
+    sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
+    line->addWidget(sLabel119);
+    line->addWidget(sComboBox_pixel_cm);
+    line->addStretch(1);
+    column->addLayout(line);
+  }
+
+  column->addWidget(buildColourGroup());
+  column->addWidget(buildOptionsGroup());
+
+  parametre = named(new QPushButton(QStringLiteral("Paramètre par défaut"), this), "parametre");
+  column->addWidget(parametre);
+
+  plat::onClick(parametre, [this] { parametreClick(); });
+  for (plat::ColorCombo* box : {sColorBox_couleur_base, sColorBox_couleur_element})
+    plat::onComboChange(box, [this] { sColorBox_couleur_baseChange(); });
+  plat::onComboChange(sColorBox2_buste, [this] { sColorBox2_busteChange(); });
+  for (plat::ColorCombo* box : {sColorBox4_bras, sColorBox2_corp_aut, sColorBox3_corp_bas})
+    plat::onComboChange(box, [this] { sColorBox4_brasChange(); });
+  plat::onComboChange(sComboBox20, [this] { sComboBox20Change(); });
+  plat::onComboChange(sComboBox19, [this] { sComboBox19Change(); });
+  plat::onCheckClick(sCheckBox25, [this] { sCheckBox25Click(); });
+}
+
+// The project: its default size and sheet, its kind, the straightening.
+QGroupBox* SettingsPanel::buildProjectGroup() {
   sGroupBox3 = named(new QGroupBox(QStringLiteral("Projet"), this), "sGroupBox3");
   auto* project = new QGridLayout(sGroupBox3);
   project->setContentsMargins(4, 4, 4, 4);
@@ -112,31 +148,17 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
       named(new QRadioButton(QString::fromUtf8("Projet sans accès tracé de base"), sGroupBox3), "RadioButton2");
   project->addWidget(RadioButton1, row++, 0, 1, 2);
   project->addWidget(RadioButton2, row++, 0, 1, 2);
-  column->addWidget(sGroupBox3);
+  return sGroupBox3;
+}
 
-  // The calibration of the drawing.
-  sLabel118 = named(new QLabel(QString::fromUtf8("Calibrage de l'écran"), this), "sLabel118");
-  column->addWidget(sLabel118);
-  {
-    auto* line = new QHBoxLayout;
-    sLabel119 = named(new QLabel(QStringLiteral("Pixels par cm"), this), "sLabel119");
-    sComboBox_pixel_cm = named(new QComboBox(this), "sComboBox_pixel_cm");
-    for (int v = 60; v <= 90; v += 2) sComboBox_pixel_cm->addItem(QString::number(v));
-    sComboBox_pixel_cm->addItem(QString());
-    sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
-    line->addWidget(sLabel119);
-    line->addWidget(sComboBox_pixel_cm);
-    line->addStretch(1);
-    column->addLayout(line);
-  }
-
-  // The colours, as the window starts: the traces on the menu highlight,
-  // the grid on the highlight, the others as "Paramètre par défaut" sets them
-  // but the two upper bust fills; and the widths of the pens.
+// The colours, as the window starts: the traces on the menu highlight,
+// the grid on the highlight, the others as "Paramètre par défaut" sets them
+// but the two upper bust fills; and the widths of the pens.
+QGroupBox* SettingsPanel::buildColourGroup() {
   sGroupBox4 = named(new QGroupBox(QStringLiteral("Couleurs et traits"), this), "sGroupBox4");
   auto* grid = new QGridLayout(sGroupBox4);
   grid->setContentsMargins(4, 4, 4, 4);
-  row = 0;
+  int row = 0;
   QWidget* box = sGroupBox4;
   sColorBox_couleur_base =
       colourBox(box, grid, row, "sColorBox_couleur_base", "Couleur contour tracé de  Base", plat::clMenuHighlight);
@@ -156,13 +178,15 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
                                   plat::clGradientActiveCaption);
   sColorBox3_corp_bas =
       colourBox(box, grid, row, "sColorBox3_corp_bas", "Couleur de fond partie basse", plat::clSkyBlue);
-  column->addWidget(sGroupBox4);
+  return sGroupBox4;
+}
 
-  // The sizes, the joining after a change, the browser's filter.
+// The sizes, the joining after a change, the browser's filter.
+QGroupBox* SettingsPanel::buildOptionsGroup() {
   sGroupBox5 = named(new QGroupBox(QStringLiteral("Options"), this), "sGroupBox5");
   auto* options = new QGridLayout(sGroupBox5);
   options->setContentsMargins(4, 4, 4, 4);
-  row = 0;
+  int row = 0;
   // "Zoom écart de taille": the share of the differences a created size gets.
   sLabel57 = named(new QLabel(QString::fromUtf8("Zoom écart de taille"), sGroupBox5), "sLabel57");
   sComboBox18 = named(new QComboBox(sGroupBox5), "sComboBox18");
@@ -188,20 +212,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   sComboBox17_filtre->setMinimumContentsLength(10);
   options->addWidget(sLabel64, row, 0);
   options->addWidget(sComboBox17_filtre, row++, 1);
-  column->addWidget(sGroupBox5);
-
-  parametre = named(new QPushButton(QStringLiteral("Paramètre par défaut"), this), "parametre");
-  column->addWidget(parametre);
-
-  plat::onClick(parametre, [this] { parametreClick(); });
-  for (plat::ColorCombo* box : {sColorBox_couleur_base, sColorBox_couleur_element})
-    plat::onComboChange(box, [this] { sColorBox_couleur_baseChange(); });
-  plat::onComboChange(sColorBox2_buste, [this] { sColorBox2_busteChange(); });
-  for (plat::ColorCombo* box : {sColorBox4_bras, sColorBox2_corp_aut, sColorBox3_corp_bas})
-    plat::onComboChange(box, [this] { sColorBox4_brasChange(); });
-  plat::onComboChange(sComboBox20, [this] { sComboBox20Change(); });
-  plat::onComboChange(sComboBox19, [this] { sComboBox19Change(); });
-  plat::onCheckClick(sCheckBox25, [this] { sCheckBox25Click(); });
+  return sGroupBox5;
 }
 
 void SettingsPanel::parametreClick() {

@@ -92,6 +92,11 @@ class SettingsPanel : public QWidget {
   QLabel* sLabel64 = nullptr;       // sComboBox17_filtre
 
  private:
+  // The constructor's group boxes, top to bottom.
+  QGroupBox* buildProjectGroup();
+  QGroupBox* buildColourGroup();
+  QGroupBox* buildOptionsGroup();
+
   Calls calls_;
 };
 

@@ -71,7 +71,19 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(2);
 
-  // The file bar.
+  buildFileBar();
+  col->addWidget(sPanel10);
+  buildLists();
+  col->addWidget(sPageControl3, 1);
+  buildRowEditor();
+  col->addWidget(sPanel36);
+  connectHandlers();
+
+  service_ = std::make_unique<PageService>(*this);
+  setMeasuresPage(service_.get());
+}
+
+void MeasureTablePanel::buildFileBar() {
   sPanel10 = named(new QWidget(this), "sPanel10");
   auto* bar = new QHBoxLayout(sPanel10);
   bar->setContentsMargins(2, 2, 2, 2);
@@ -94,9 +106,9 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   sLabel10 = named(new QLabel(sPanel10), "sLabel10");
   bar->addWidget(sLabel9);
   bar->addWidget(sLabel10, 1);
-  col->addWidget(sPanel10);
+}
 
-  // The two lists.
+void MeasureTablePanel::buildLists() {
   sPageControl3 = named(new QTabWidget(this), "sPageControl3");
   sTabSheet6 = named(new QWidget, "sTabSheet6");
   auto* rowsCol = new QVBoxLayout(sTabSheet6);
@@ -130,9 +142,9 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   SpeedButton17->setText(QStringLiteral("Actualiser"));
   filesCol->addWidget(SpeedButton17, 0, Qt::AlignLeft);
   sPageControl3->addTab(sTabSheet7, QStringLiteral("Fichier mesure  "));
-  col->addWidget(sPageControl3, 1);
+}
 
-  // The row editor.
+void MeasureTablePanel::buildRowEditor() {
   sPanel36 = named(new QWidget(this), "sPanel36");
   auto* grid = new QGridLayout(sPanel36);
   grid->setContentsMargins(2, 2, 2, 2);
@@ -176,9 +188,9 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
   Memo_calcul_complementaire = named(new QPlainTextEdit(sPanel36), "Memo_calcul_complementaire");
   Memo_calcul_complementaire->setMaximumHeight(80);
   grid->addWidget(Memo_calcul_complementaire, 11, 0, 1, 4);
-  col->addWidget(sPanel36);
+}
 
-  // Handlers.
+void MeasureTablePanel::connectHandlers() {
   plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
   plat::onClick(sSpeedButton35, [this] { sSpeedButton35Click(); });
   plat::onClick(sSpeedButton38, [this] { sSpeedButton38Click(); });
@@ -198,9 +210,6 @@ MeasureTablePanel::MeasureTablePanel(QWidget* parent) : QWidget(parent) {
                    [this] { plat::guard([this] { Mesure_enregistrerClick(); }); });
   QObject::connect(sPageControl3->tabBar(), &QTabBar::tabBarDoubleClicked, this,
                    [this] { plat::guard([this] { sPageControl3DblClick(); }); });
-
-  service_ = std::make_unique<PageService>(*this);
-  setMeasuresPage(service_.get());
 }
 
 MeasureTablePanel::~MeasureTablePanel() { releaseMeasuresPage(service_.get()); }

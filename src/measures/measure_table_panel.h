@@ -143,6 +143,12 @@ class MeasureTablePanel : public QWidget {
   QPlainTextEdit* Memo_calcul_complementaire = nullptr;
 
  private:
+  // The constructor's parts: the file bar sPanel10, the two lists of
+  // sPageControl3, the row editor sPanel36 and the handlers.
+  void buildFileBar();
+  void buildLists();
+  void buildRowEditor();
+  void connectHandlers();
   MeasureSaveInputs saveInputs() const;
   // The file-name labels: sLabel10 and those of the other panels.
   void showFileLabels(const QString& text);

@@ -238,14 +238,37 @@ class SizeOutlineEngine {
   // Draws line i_ by its class; returns its closing start when the class
   // has a closing rule.
   std::optional<QPoint> drawLine(LineClass cls) {
+    switch (cls) {
+      case LineClass::None:
+        return std::nullopt;
+      case LineClass::S1:
+      case LineClass::S2:
+      case LineClass::S3:
+      case LineClass::S4:
+      case LineClass::S5:
+      case LineClass::S6:
+      case LineClass::S7:
+      case LineClass::S8:
+      case LineClass::S9:
+        return drawStraightLine(cls);
+      case LineClass::C1:
+      case LineClass::C2:
+      case LineClass::C3:
+      case LineClass::C4:
+      case LineClass::C5:
+      case LineClass::C6:
+        return drawCurvedLine(cls);
+    }
+    return std::nullopt;
+  }
+
+  // The straight classes S1 to S9 of drawLine.
+  std::optional<QPoint> drawStraightLine(LineClass cls) {
     const int i = i_;
     const int a = 2 * i - 1, b = 2 * i, prev = 2 * i - 2, next = 2 * i + 1;
     const LineScreen& s = line_.s;
     const double X0 = s.X0, Y0 = s.Y0, X1 = s.X1, Y1 = s.Y1;
-    const double SX = s.SX, SY = s.SY, CX = s.CX, CY = s.CY, EX = s.EX, EY = s.EY;
     switch (cls) {
-      case LineClass::None:
-        return std::nullopt;
       case LineClass::S1:
         if (line1()) {
           fs_ = At(X0 - d(a), Y0 - d(a));
@@ -353,6 +376,18 @@ class SizeOutlineEngine {
           pe_ = line_.model.x2 >= line_.model.x1 ? end : At(X1 + d(b), Y1 - d(b));
         }
         return std::nullopt;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The curved classes C1 to C6 of drawLine.
+  std::optional<QPoint> drawCurvedLine(LineClass cls) {
+    const int i = i_;
+    const int a = 2 * i - 1, b = 2 * i, prev = 2 * i - 2, next = 2 * i + 1;
+    const LineScreen& s = line_.s;
+    const double SX = s.SX, SY = s.SY, CX = s.CX, CY = s.CY, EX = s.EX, EY = s.EY;
+    switch (cls) {
       case LineClass::C1:
         if (line1()) {
           fs_ = At(SX + d(a), SY - d(a));
@@ -426,8 +461,9 @@ class SizeOutlineEngine {
         }
         pe_ = curve(At(SX + d(a), SY - d(a)), At(CX, CY - d(b)), At(EX - d(a), EY - d(b)));
         return std::nullopt;
+      default:
+        return std::nullopt;
     }
-    return std::nullopt;
   }
 
   const OutlineContext& ctx_;

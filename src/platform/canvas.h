@@ -259,6 +259,7 @@ class Canvas {
 
  private:
   friend void DrawRecordedTwins(Canvas& a, Canvas& b);
+  friend struct TwinsDrawer;  // its steps, in canvas_noting.cpp
   void note(NotedStep::Kind kind, std::vector<QPoint> points);
   void drawStep(const NotedStep& step);
   // Draws noted steps [from, to); with `cells`, only on the cells marked in

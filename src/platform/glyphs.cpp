@@ -184,28 +184,29 @@ void floppy(QPainter& p) {
   p.drawRect(QRectF(4.5, 9.5, 7, 5));
 }
 
-void drawGlyph(QPainter& p, Glyph glyph) {
+// The document glyphs: save, open, new, revert, recent, properties and print. False for a glyph of another family.
+bool drawDocumentGlyph(QPainter& p, Glyph glyph) {
   switch (glyph) {
     case Glyph::Save:
       floppy(p);
-      break;
+      return true;
     case Glyph::SaveAs:
       floppy(p);
       p.setPen(QPen(kYellow.darker(130), 1));
       p.setBrush(kYellow);
       p.drawEllipse(QPointF(12.5, 12.5), 3, 3);
-      break;
+      return true;
     case Glyph::Open:
       folder(p, kYellow);
-      break;
+      return true;
     case Glyph::New:
       sheet(p);
       plus(p, QPointF(12, 12), 3, kGreen, 2);
-      break;
+      return true;
     case Glyph::Revert:
       sheet(p);
       turningArrow(p, QPointF(8, 9), 4, 0, 200, kBlue);
-      break;
+      return true;
     case Glyph::Recent:
       sheet(p);
       p.setPen(QPen(kInk, 1));
@@ -213,49 +214,11 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.drawEllipse(QPointF(10.5, 10.5), 4.5, 4.5);
       p.drawLine(QPointF(10.5, 10.5), QPointF(10.5, 7.5));
       p.drawLine(QPointF(10.5, 10.5), QPointF(12.5, 11.5));
-      break;
+      return true;
     case Glyph::Properties:
       sheet(p);
       lines(p, QRectF(5, 5, 6, 8), 5);
-      break;
-    case Glyph::Delete:
-      cross(p, kRed, 3, 3);
-      break;
-    case Glyph::Undo:
-      turningArrow(p, QPointF(8, 9), 5, -60, 160, kBlue);
-      break;
-    case Glyph::Redo:
-      turningArrow(p, QPointF(8, 9), 5, 240, 20, kBlue);
-      break;
-    case Glyph::Cut:
-      p.setPen(QPen(kInk, 1.2));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(QPointF(4.5, 12), 2.5, 2.5);
-      p.drawEllipse(QPointF(11.5, 12), 2.5, 2.5);
-      p.setPen(QPen(QColor(0x88, 0x8a, 0x85), 1.5));
-      p.drawLine(QPointF(6, 10), QPointF(11.5, 1.5));
-      p.drawLine(QPointF(10, 10), QPointF(4.5, 1.5));
-      break;
-    case Glyph::Copy:
-      sheet(p, QRectF(1.5, 1.5, 8.5, 10));
-      sheet(p, QRectF(6, 4.5, 8.5, 10));
-      break;
-    case Glyph::Paste:
-      p.setPen(QPen(kInk, 1));
-      p.setBrush(QColor(0xc1, 0x7d, 0x11));
-      p.drawRoundedRect(QRectF(2.5, 2.5, 11, 12.5), 1, 1);
-      p.setBrush(QColor(0x88, 0x8a, 0x85));
-      p.drawRect(QRectF(5.5, 1, 5, 3));
-      sheet(p, QRectF(5, 6, 8, 8.5));
-      break;
-    case Glyph::Find:
-      magnifier(p);
-      break;
-    case Glyph::SelectAll:
-      p.setPen(QPen(kInk, 1, Qt::DashLine));
-      p.setBrush(QColor(0xdd, 0xe7, 0xf3));
-      p.drawRect(QRectF(2.5, 2.5, 11, 11));
-      break;
+      return true;
     case Glyph::Print:
       p.setPen(QPen(kInk, 1));
       p.setBrush(kPaper);
@@ -264,41 +227,93 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1, 1);
       p.setBrush(kPaper);
       p.drawRect(QRectF(4.5, 10.5, 7, 4));
-      break;
+      return true;
     case Glyph::PrintPreview:
       sheet(p);
       magnifier(p, QPointF(8, 8), 3.5);
-      break;
+      return true;
     case Glyph::PageSetup:
       sheet(p);
       p.setPen(QPen(kBlue, 1, Qt::DotLine));
       p.setBrush(Qt::NoBrush);
       p.drawRect(QRectF(5, 4.5, 6, 8));
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+// The editing glyphs: delete, undo, redo, cut, copy, paste, find and select all. False for a glyph of another family.
+bool drawEditGlyph(QPainter& p, Glyph glyph) {
+  switch (glyph) {
+    case Glyph::Delete:
+      cross(p, kRed, 3, 3);
+      return true;
+    case Glyph::Undo:
+      turningArrow(p, QPointF(8, 9), 5, -60, 160, kBlue);
+      return true;
+    case Glyph::Redo:
+      turningArrow(p, QPointF(8, 9), 5, 240, 20, kBlue);
+      return true;
+    case Glyph::Cut:
+      p.setPen(QPen(kInk, 1.2));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(4.5, 12), 2.5, 2.5);
+      p.drawEllipse(QPointF(11.5, 12), 2.5, 2.5);
+      p.setPen(QPen(QColor(0x88, 0x8a, 0x85), 1.5));
+      p.drawLine(QPointF(6, 10), QPointF(11.5, 1.5));
+      p.drawLine(QPointF(10, 10), QPointF(4.5, 1.5));
+      return true;
+    case Glyph::Copy:
+      sheet(p, QRectF(1.5, 1.5, 8.5, 10));
+      sheet(p, QRectF(6, 4.5, 8.5, 10));
+      return true;
+    case Glyph::Paste:
+      p.setPen(QPen(kInk, 1));
+      p.setBrush(QColor(0xc1, 0x7d, 0x11));
+      p.drawRoundedRect(QRectF(2.5, 2.5, 11, 12.5), 1, 1);
+      p.setBrush(QColor(0x88, 0x8a, 0x85));
+      p.drawRect(QRectF(5.5, 1, 5, 3));
+      sheet(p, QRectF(5, 6, 8, 8.5));
+      return true;
+    case Glyph::Find:
+      magnifier(p);
+      return true;
+    case Glyph::SelectAll:
+      p.setPen(QPen(kInk, 1, Qt::DashLine));
+      p.setBrush(QColor(0xdd, 0xe7, 0xf3));
+      p.drawRect(QRectF(2.5, 2.5, 11, 11));
+      return true;
+    default: return false;
+  }
+}
+
+// The view glyphs: the zooms, refresh and full screen. False for a glyph of another family.
+bool drawViewGlyph(QPainter& p, Glyph glyph) {
+  switch (glyph) {
     case Glyph::ZoomIn:
       magnifier(p);
       plus(p, QPointF(6.5, 6.5), 2.5, kInk, 1.5);
-      break;
+      return true;
     case Glyph::ZoomOut:
       magnifier(p);
       p.setPen(QPen(kInk, 1.5));
       p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
-      break;
+      return true;
     case Glyph::ZoomFit:
       magnifier(p);
       p.setPen(QPen(kInk, 1));
       p.setBrush(Qt::NoBrush);
       p.drawRect(QRectF(4.5, 4.5, 4, 4));
-      break;
+      return true;
     case Glyph::ZoomOriginal:
       magnifier(p);
       p.setPen(QPen(kInk, 1.5));
       p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
       p.drawLine(QPointF(5, 5), QPointF(6.5, 4));
-      break;
+      return true;
     case Glyph::Refresh:
       turningArrow(p, QPointF(8, 8), 5.5, 120, 420, kGreen);
-      break;
+      return true;
     case Glyph::Fullscreen:
       for (int turn = 0; turn < 4; ++turn) {
         p.save();
@@ -309,27 +324,34 @@ void drawGlyph(QPainter& p, Glyph glyph) {
         arrowHead(p, QPointF(6.5, 6.5), -45, 4, kInk);
         p.restore();
       }
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+// The arrows of the go glyphs. False for a glyph of another family.
+bool drawGoGlyph(QPainter& p, Glyph glyph) {
+  switch (glyph) {
     case Glyph::Up:
       bigArrow(p, 90, kBlue);
-      break;
+      return true;
     case Glyph::Down:
       bigArrow(p, -90, kBlue);
-      break;
+      return true;
     case Glyph::Previous:
       bigArrow(p, 180, kBlue);
-      break;
+      return true;
     case Glyph::Next:
       bigArrow(p, 0, kBlue);
-      break;
+      return true;
     case Glyph::First:
       arrowHead(p, QPointF(3, 8), 180, 9, kBlue);
       p.fillRect(QRectF(1.5, 2, 1.5, 12), kInk);
-      break;
+      return true;
     case Glyph::Last:
       arrowHead(p, QPointF(13, 8), 0, 9, kBlue);
       p.fillRect(QRectF(13, 2, 1.5, 12), kInk);
-      break;
+      return true;
     case Glyph::Home: {
       p.setPen(QPen(kInk, 1));
       p.setBrush(kPaper);
@@ -338,21 +360,28 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.drawPolygon(QPolygonF({QPointF(1, 8.5), QPointF(8, 1.5), QPointF(15, 8.5)}));
       p.setBrush(QColor(0xc1, 0x7d, 0x11));
       p.drawRect(QRectF(6.5, 10.5, 3, 4));
-      break;
+      return true;
     }
     case Glyph::Jump:
       turningArrow(p, QPointF(8, 12), 6, 170, 20, kBlue);
-      break;
+      return true;
+    default: return false;
+  }
+}
+
+// The list, window, folder, picture, object and person glyphs. False for a glyph of another family.
+bool drawObjectGlyph(QPainter& p, Glyph glyph) {
+  switch (glyph) {
     case Glyph::Add:
       plus(p, QPointF(8, 8), 6, kGreen);
-      break;
+      return true;
     case Glyph::Remove:
       p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::FlatCap));
       p.drawLine(QPointF(2, 8), QPointF(14, 8));
-      break;
+      return true;
     case Glyph::Close:
       cross(p, kInk, 2, 4);
-      break;
+      return true;
     case Glyph::Stop: {
       QPolygonF octagon;
       for (int i = 0; i < 8; ++i) {
@@ -363,7 +392,7 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.setBrush(kRed);
       p.drawPolygon(octagon);
       cross(p, Qt::white, 1.8, 5.5);
-      break;
+      return true;
     }
     case Glyph::Help: {
       p.setPen(QPen(kBlue.darker(140), 1));
@@ -375,12 +404,12 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.setFont(f);
       p.setPen(Qt::white);
       p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-      break;
+      return true;
     }
     case Glyph::NewFolder:
       folder(p, kYellow);
       plus(p, QPointF(11.5, 10.5), 3, kGreen, 2);
-      break;
+      return true;
     case Glyph::Picture:
       p.setPen(QPen(kInk, 1));
       p.setBrush(QColor(0xdd, 0xe7, 0xf3));
@@ -391,28 +420,28 @@ void drawGlyph(QPainter& p, Glyph glyph) {
                                QPointF(14, 13)}));
       p.setBrush(kYellow);
       p.drawEllipse(QPointF(11, 5.5), 1.6, 1.6);
-      break;
+      return true;
     case Glyph::FlipHorizontal:
       mirrored(p);
-      break;
+      return true;
     case Glyph::FlipVertical:
       // The same, turned a quarter: mirrored about the horizontal axis.
       p.translate(8, 8);
       p.rotate(90);
       p.translate(-8, -8);
       mirrored(p);
-      break;
+      return true;
     case Glyph::RotateLeft:
       turningArrow(p, QPointF(8, 8.5), 5, -90, 150, kBlue);
-      break;
+      return true;
     case Glyph::RotateRight:
       turningArrow(p, QPointF(8, 8.5), 5, 270, 30, kBlue);
-      break;
+      return true;
     case Glyph::Play:
       p.setPen(QPen(kGreen.darker(140), 1));
       p.setBrush(kGreen);
       p.drawPolygon(QPolygonF({QPointF(3.5, 2), QPointF(13.5, 8), QPointF(3.5, 14)}));
-      break;
+      return true;
     case Glyph::Edit:
       p.save();
       p.translate(8, 8);
@@ -425,24 +454,29 @@ void drawGlyph(QPainter& p, Glyph glyph) {
       p.setBrush(kRed);
       p.drawRect(QRectF(4.5, -2, 2.5, 4));
       p.restore();
-      break;
+      return true;
     case Glyph::Person:
       p.setPen(QPen(kInk, 1));
       p.setBrush(QColor(0xe9, 0xb9, 0x6e));
       p.drawEllipse(QPointF(8, 5), 3, 3.5);
       p.setBrush(kBlue);
       p.drawChord(QRectF(2, 9.5, 12, 11), 0, 180 * 16);
-      break;
+      return true;
     case Glyph::Sort:
       p.setPen(QPen(kInk, 1.5));
       for (int i = 0; i < 4; ++i) p.drawLine(QPointF(7, 3 + 3.5 * i), QPointF(9 + 1.7 * i, 3 + 3.5 * i));
       p.setPen(QPen(kBlue, 1.5));
       p.drawLine(QPointF(3.5, 2), QPointF(3.5, 11));
       arrowHead(p, QPointF(3.5, 14.5), -90, 4.5, kBlue);
-      break;
-    case Glyph::Count_:
-      break;
+      return true;
+    default: return false;
   }
+}
+
+void drawGlyph(QPainter& p, Glyph glyph) {
+  if (drawDocumentGlyph(p, glyph) || drawEditGlyph(p, glyph) || drawViewGlyph(p, glyph) || drawGoGlyph(p, glyph))
+    return;
+  drawObjectGlyph(p, glyph);
 }
 
 QPixmap drawnPixmap(Glyph glyph, int size) {

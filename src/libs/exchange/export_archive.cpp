@@ -7,6 +7,7 @@
 
 #include "libs/exchange/listings.h"
 #include "libs/exchange/records.h"
+#include "libs/exchange/shared_texts.h"
 #include "libs/exchange/state.h"
 #include "libs/zip/zipnames.h"
 #include "platform/clock.h"
@@ -76,6 +77,27 @@ ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder
   if (rules != ArchiveNameCheck::Accepted) return rules;
   if (QFileInfo::exists(yearFolder + QLatin1Char('/') + name)) return ArchiveNameCheck::InUse;
   return ArchiveNameCheck::Accepted;
+}
+
+plat::MessageRequest nameRefusal(ArchiveNameCheck check, const QString& name, int language,
+                                 const NameRefusalTexts& own) {
+  using plat::localText;
+  switch (check) {
+    case ArchiveNameCheck::Empty:
+    case ArchiveNameCheck::Unsafe:
+      return {localText(own.emptyTitle, language), localText(own.empty, language)};
+    case ArchiveNameCheck::Reserved:
+      return {localText(texts::kReservedNameTitle, language), localText(texts::kReservedName, language)};
+    case ArchiveNameCheck::TooShort:
+      return {localText(own.shortTitle, language), localText(texts::kShortName, language)};
+    case ArchiveNameCheck::Dash:
+      return {localText(own.dashTitle, language), localText(own.dash, language)};
+    case ArchiveNameCheck::InUse:
+      return {QString::fromUtf8(texts::kNameInUseTitle) + name, localText(texts::kNameInUse, language)};
+    case ArchiveNameCheck::Accepted:
+      break;
+  }
+  return {};
 }
 
 int jpegQualityOfItem(int item) { return 95 - 10 * std::clamp(item, 0, kCompressionChoices - 1); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "libs/exchange/shared_texts.h"
 #include "libs/zip/zipwriter.h"
 #include "platform/messages.h"
 
@@ -38,6 +39,20 @@ QString withoutBlanks(const QString& typed);
 ArchiveNameCheck checkArchiveNameRules(const QString& name);
 // Checks `name` (blanks already replaced) as a new archive of `yearFolder`.
 ArchiveNameCheck checkArchiveName(const QString& name, const QString& yearFolder);
+
+// The texts of a refused archive name that differ between the two windows;
+// the reserved name, the short name and the name in use are shared, and so
+// are the short name's and the dash's titles.
+struct NameRefusalTexts {
+  plat::LocalText emptyTitle;  // an empty or unsafe name
+  plat::LocalText empty;
+  plat::LocalText dash;
+  plat::LocalText shortTitle = texts::kOrmiscaInformationTitle;
+  plat::LocalText dashTitle = texts::kOrmiscaMessageTitle;
+};
+// The message that refuses `name` for `check` (none for Accepted).
+plat::MessageRequest nameRefusal(ArchiveNameCheck check, const QString& name, int language,
+                                 const NameRefusalTexts& own);
 
 // JPEG compression: item i's quality (95 - 10 i).
 constexpr int kCompressionChoices = 8;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "libs/exchange/shared_texts.h"
 #include "libs/zip/zipreader.h"
 #include "platform/messages.h"
 
@@ -33,8 +34,7 @@ inline constexpr plat::LocalText kFormatNotShown{
     "Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n",
     "The files (MOV or RAW) are legible in Ormisca\n  with the Player QuickTime or VLC Media Player. \n ",
     "Gli schedari (MOV o RAW) sono leggibili in Ormisca\n  col Player QuickTime o VLC Media Player. \n "};
-inline constexpr plat::LocalText kFormatNotShownTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
+inline constexpr plat::LocalText kFormatNotShownTitle = kOrmiscaInformationTitle;
 }  // namespace texts
 
 // An archive is unpacked when the last three characters of its path hold a

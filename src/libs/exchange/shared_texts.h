@@ -67,5 +67,16 @@ inline constexpr plat::LocalText kArchiveNotDeleted{
     "Non è stato possibile eliminare l'archivio selezionato.\n"};
 inline constexpr plat::LocalText kOrmiscaMessageTitle{
     "Message de Ormisca", "Message of Ormisca", " Messaggio di Ormisca"};
+// The titles of Ormisca's information messages; the second's English has a
+// leading blank and its Italian none.
+inline constexpr plat::LocalText kOrmiscaInformationTitle{
+    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
+inline constexpr plat::LocalText kOrmiscaInformation{
+    "Information de Ormisca", " Information of Ormisca", "Notizia di Ormisca"};
+// An empty or unusable collection name.
+inline constexpr plat::LocalText kValidCollectionName{
+    "Veuillez saisir un Nom valide pour cette Collection.\n",
+    "Please seize a valid Name for this Collection. \n ",
+    "Volete afferrare un Nome valido per questo collezione. \n "};
 
 }  // namespace exchange::texts

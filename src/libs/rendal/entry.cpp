@@ -45,7 +45,7 @@ extern "C" __attribute__((visibility("default"))) void enregistrer_image(const c
     // A file that cannot be written whole keeps its former content.
     if (rendal::writePicture(file, control->pixmap().toImage()) == rendal::PictureWrite::Failed) {
       const int language = rendal::state().languageIndex;
-      plat::inform(plat::localText(rendal::texts::kVardelisTitle, language),
+      plat::inform(plat::localText(rendal::texts::kVardelisMessageTitle, language),
                    plat::localText(rendal::texts::kPictureNotWritten, language).arg(file), plat::Icon::Warning);
     }
   });

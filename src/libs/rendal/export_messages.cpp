@@ -8,23 +8,7 @@
 namespace rendal {
 
 plat::MessageRequest refusalMessage(ArchiveNameCheck check, const QString& name, int language) {
-  using plat::localText;
-  switch (check) {
-    case ArchiveNameCheck::Empty:
-    case ArchiveNameCheck::Unsafe:
-      return {localText(texts::kEmptyNameTitle, language), localText(texts::kEmptyName, language)};
-    case ArchiveNameCheck::Reserved:
-      return {localText(texts::kReservedNameTitle, language), localText(texts::kReservedName, language)};
-    case ArchiveNameCheck::TooShort:
-      return {localText(texts::kEmptyNameTitle, language), localText(texts::kShortName, language)};
-    case ArchiveNameCheck::Dash:
-      return {localText(texts::kOrmiscaMessageTitle, language), localText(texts::kDashInName, language)};
-    case ArchiveNameCheck::InUse:
-      return {QString::fromUtf8(texts::kNameInUseTitle) + name, localText(texts::kNameInUse, language)};
-    case ArchiveNameCheck::Accepted:
-      break;
-  }
-  return {};
+  return exchange::nameRefusal(check, name, language, texts::kNameRefusals);
 }
 
 QStringList compressionItems() {

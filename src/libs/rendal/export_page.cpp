@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "libs/exchange/archive_items.h"
+#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -172,18 +173,10 @@ void ExportPage::buildDesign() {
   SpeedButton111->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The large preview panel floats over the page.
-  PageControl2 = named(new QTabWidget(this), "PageControl2");
-  TabSheet3 = named(new QWidget, "TabSheet3");
-  auto* box = new QVBoxLayout(TabSheet3);
-  Image5 = named(new dialogkit::PictureBox, "Image5");
-  Image5->setStretch(true);
-  Image5->setFixedSize(kLargePreviewWidth, kLargePreviewHeight);
-  SpeedButton26 = named(new QPushButton(QStringLiteral("Fermer")), "SpeedButton26");
-  box->addWidget(Image5);
-  box->addWidget(SpeedButton26);
-  PageControl2->addTab(TabSheet3, QStringLiteral("Visuel de l'image"));
-  PageControl2->setGeometry(128, 5, 385, 588);
-  PageControl2->hide();
+  std::tie(PageControl2, TabSheet3, Image5, SpeedButton26) =
+      exchange::buildLargeView(this, {"PageControl2", "TabSheet3", "Image5", "SpeedButton26"},
+                               QStringLiteral("Visuel de l'image"), {kLargePreviewWidth, kLargePreviewHeight},
+                               {128, 5, 385, 588});
   exchange::makeViewDraggable(PageControl2, this, &ExportPage::PageControl2MouseDown, &ExportPage::PageControl2MouseMove,
                               &ExportPage::PageControl2MouseUp);
   buildHeadingsAndHiddenChoices();
@@ -302,8 +295,8 @@ void ExportPage::CheckListBox3Click() {
   const QString lower = part.toLower();
 
   if (containsAnyOf(lower, {"mov", "raw", "tif", "png", "gif"})) {
-    tell({plat::localText(texts::kPlayerOnlyFormatTitle, st.languageIndex),
-          plat::localText(texts::kPlayerOnlyFormat, st.languageIndex)});
+    tell({plat::localText(texts::kOrmiscaInformationTitle, st.languageIndex),
+          plat::localText(texts::kFormatNotShown, st.languageIndex)});
     return;
   }
   if (containsAnyOf(lower, {"avi", "mpg", "wmv"})) {
@@ -520,7 +513,7 @@ bool ExportPage::startNewArchive() {
   form_.showExportPage();
   if (st.archiveModified) {
     const plat::Answer a =
-        plat::messages().show({plat::localText(texts::kArchiveModifiedTitle, st.languageIndex),
+        plat::messages().show({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
                                plat::localText(texts::kArchiveModified, st.languageIndex), plat::Buttons::YesNo,
                                plat::Icon::Information});
     if (a == plat::Answer::Yes) {
@@ -746,8 +739,8 @@ void ExportPage::CheckListBox1Click() {
   const QString itemPath = staging.isEmpty() || !plat::isSafeName(part) ? QString() : staging + QLatin1Char('/') + part;
 
   if (isRefusedLibraryFormat(part)) {
-    tell({plat::localText(texts::kPlayerOnlyFormatTitle, st.languageIndex),
-          plat::localText(texts::kPlayerOnlyFormat, st.languageIndex)});
+    tell({plat::localText(texts::kOrmiscaInformationTitle, st.languageIndex),
+          plat::localText(texts::kFormatNotShown, st.languageIndex)});
     return;
   }
   if (isLibraryVideo(part)) {

@@ -2,55 +2,26 @@
 // are shown.
 #pragma once
 
+#include "libs/exchange/export_archive.h"
 #include "libs/exchange/shared_texts.h"
 #include "platform/messages.h"
 
 namespace rendal::texts {
 
-// Source list.
-inline constexpr plat::LocalText kPlayerOnlyFormat{
-    "Ce format de fichier n'est lisible que dans Ormisca\navec le Player QuickTime ou VLC Média Player.\n",
-    "The files (MOV or RAW) are legible in Ormisca\n  with the Player QuickTime or VLC Media Player. \n ",
-    "Gli schedari (MOV o RAW) sono leggibili in Ormisca\n  col Player QuickTime o VLC Media Player. \n "};
-inline constexpr plat::LocalText kPlayerOnlyFormatTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
+// The texts both exchange windows share are read here too.
+using namespace exchange::texts;
 
-using exchange::texts::kAlreadyInArchive;
-using exchange::texts::kVardelisMessageTitle;
-
-using exchange::texts::kTooManyNames;
 inline constexpr plat::LocalText kTooManyNamesTitle{
     "Message de Vardelis", "Message of Vardelis", " Messaggio di Vardelis"};
 
-// Archive names.
-inline constexpr plat::LocalText kEmptyName{
-    "Veuillez saisir un Nom valide pour cette Collection.\n",
-    "Please seize a valid Name for this Collection. \n ",
-    "Volete afferrare un Nome valido per questo collezione. \n "};
-inline constexpr plat::LocalText kEmptyNameTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
-
-using exchange::texts::kReservedName;
-using exchange::texts::kReservedNameTitle;
-
-using exchange::texts::kShortName;
-
-inline constexpr plat::LocalText kDashInName{
-    "Le caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n",
-    "The characters ' - ' is forbidden\n in a Name of Collection!\n",
-    "I caratteri ' - è vietato\n in un Nome di Collezione! \n "};
-using exchange::texts::kOrmiscaMessageTitle;
-
-using exchange::texts::kNameInUse;
-using exchange::texts::kNameInUseTitle;
-
-// New archive, creation and sending.
-using exchange::texts::kArchiveModified;
-inline constexpr plat::LocalText kArchiveModifiedTitle{
-    "Message de Vardelis", " Message of Vardelis", " Messaggio di Vardelis"};
-
-using exchange::texts::kLargeAttachment;
-using exchange::texts::kLargeAttachmentTitle;
+// A refused archive name: the empty name under the short name's title.
+inline constexpr exchange::NameRefusalTexts kNameRefusals{
+    .emptyTitle = kOrmiscaInformationTitle,
+    .empty = kValidCollectionName,
+    .dash = {"Le caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de "
+             "fichier!\n",
+             "The characters ' - ' is forbidden\n in a Name of Collection!\n",
+             "I caratteri ' - è vietato\n in un Nome di Collezione! \n "}};
 
 // A creation or a sending that could not be completed; %1 names the file,
 // %2 gives the reason.

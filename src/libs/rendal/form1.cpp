@@ -44,7 +44,7 @@ void setScrollExtent(QListWidget* list, int pixels) { list->setProperty("scrollE
 
 }  // namespace
 
-TForm1::TForm1(State& s, QWidget* parent) : exchange::Frame(s, parent) {
+TForm1::TForm1(State& s, QWidget* parent) : PagedFrame(s, parent) {
   buildDesign();
   construct();
 }
@@ -59,12 +59,7 @@ void TForm1::buildDesign() {
   Paramtre1 = action(this, Aide1, "Paramtre1", QStringLiteral("Paramètre"));
 
   // The page control fills the design surface below the menu.
-  QWidget* surface = buildSurface("Edit2", Edit2);
-  TabSheet2 = new ImportPage(*this, st);
-  TabSheet1 = new ExportPage(*this, st);
-  PageControl1->addTab(TabSheet2, QStringLiteral("Importation"));
-  PageControl1->addTab(TabSheet1, QStringLiteral("Exportation"));
-  PageControl1->setCurrentWidget(TabSheet1);
+  QWidget* surface = buildPages("Edit2", Edit2);
   setDesign(MainMenu1, surface, QSize(kDesignWidth, kDesignHeight));
   buildTimer(500);
 
@@ -73,17 +68,6 @@ void TForm1::buildDesign() {
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (isVisible()) runPageShow(index);
   });
-}
-
-void TForm1::showExportPage() { PageControl1->setCurrentWidget(TabSheet1); }
-
-void TForm1::showImportPage() {
-  if (PageControl1->currentWidget() != TabSheet2) PageControl1->setCurrentWidget(TabSheet2);
-}
-
-void TForm1::addImportHistoryItem(const QString& path, int slot) {
-  QAction* item = Importation->addAction(path);
-  plat::onTriggered(item, [this, slot] { RecallReceivedArchive(slot); });
 }
 
 void TForm1::construct() {
@@ -101,37 +85,9 @@ void TForm1::construct() {
   plat::makeFolder(exportArchivesFolder(st));
   plat::makeFolder(receivedArchivesFolder(st));
 
-  // Years: today's year is the last item of both lists and is selected.
-  const QString year = QString::number(today.year());
-  const QStringList years = yearItems(today.year());
-  TabSheet2->ComboBox3->addItems(years);
-  TabSheet1->ComboBox2->addItems(years);
-  Edit14->setText(year);
-  TabSheet2->ComboBox3->setCurrentIndex(years.indexOf(year.left(4)));
-  st.currentYearIndex = TabSheet2->ComboBox3->currentIndex();
-  TabSheet1->ComboBox2->setCurrentIndex(st.currentYearIndex);
-  st.exportYear = st.importYear = Edit14->text();
+  fillYearLists(today.year());
 
-  // Provisional export source: the pictures of the year folder.
-  const QString exportFolder = yearFolder(st, st.exportYear);
-  enter(exportFolder);
-  st.listedFolderPrefix = QStringLiteral("Images/") + st.exportYear + QLatin1Char('/');
-  st.listedFolderPath = exportFolder;
-  st.exportSourceFolder = exportFolder;
-  listImportSourceFiles(st, exportFolder);
-  listImageBitmaps(st, exportFolder);
-  enter(st.workFolder);
-  TabSheet1->Label20->setText(QString::number(st.bitmapListTable.size()));
-  TabSheet1->CheckListBox3->clear();
-  if (!st.bitmapListTable.isEmpty()) {
-    for (const QString& name : st.bitmapListTable) {
-      auto* item = new QListWidgetItem(name, TabSheet1->CheckListBox3);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-    }
-    TabSheet1->CheckListBox3->setCurrentRow(0);
-    TabSheet1->CheckListBox3Click();
-  }
+  listProvisionalSources();
 
   TabSheet1->ComboBox2->setCurrentIndex(st.currentYearIndex);
   TabSheet1->ComboBox2Change();
@@ -161,6 +117,53 @@ void TForm1::construct() {
   TabSheet2->Image2->setBlank(kPreviewWidth, kPreviewHeight);
   TabSheet1->Edit1->clear();
 
+  openRequestedPage();
+
+  fillImportCollections();
+
+  TabSheet2->ComboBox5->setCurrentIndex(-1);
+  TabSheet2->Label76->setText(QStringLiteral("..."));
+
+  Timer1->start();
+}
+// Years: today's year is the last item of both lists and is selected.
+void TForm1::fillYearLists(int thisYear) {
+  const QString year = QString::number(thisYear);
+  const QStringList years = yearItems(thisYear);
+  TabSheet2->ComboBox3->addItems(years);
+  TabSheet1->ComboBox2->addItems(years);
+  Edit14->setText(year);
+  TabSheet2->ComboBox3->setCurrentIndex(years.indexOf(year.left(4)));
+  st.currentYearIndex = TabSheet2->ComboBox3->currentIndex();
+  TabSheet1->ComboBox2->setCurrentIndex(st.currentYearIndex);
+  st.exportYear = st.importYear = Edit14->text();
+}
+
+// The provisional export source: the pictures of the year folder.
+void TForm1::listProvisionalSources() {
+  const QString exportFolder = yearFolder(st, st.exportYear);
+  enter(exportFolder);
+  st.listedFolderPrefix = QStringLiteral("Images/") + st.exportYear + QLatin1Char('/');
+  st.listedFolderPath = exportFolder;
+  st.exportSourceFolder = exportFolder;
+  listImportSourceFiles(st, exportFolder);
+  listImageBitmaps(st, exportFolder);
+  enter(st.workFolder);
+  TabSheet1->Label20->setText(QString::number(st.bitmapListTable.size()));
+  TabSheet1->CheckListBox3->clear();
+  if (!st.bitmapListTable.isEmpty()) {
+    for (const QString& name : st.bitmapListTable) {
+      auto* item = new QListWidgetItem(name, TabSheet1->CheckListBox3);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    TabSheet1->CheckListBox3->setCurrentRow(0);
+    TabSheet1->CheckListBox3Click();
+  }
+}
+
+// The page the request asks for; a given file starts a new archive.
+void TForm1::openRequestedPage() {
   switch (st.request.StartMode) {
     case 1:
       PageControl1->setCurrentWidget(TabSheet2);
@@ -189,8 +192,11 @@ void TForm1::construct() {
     default:
       break;
   }
+}
 
-  // Collections of the import year, offered on both pages.
+// The collections of the import year, offered on both pages, and the files
+// of the import year's folder.
+void TForm1::fillImportCollections() {
   const QString importFolder = yearFolder(st, st.importYear);
   enter(importFolder);
   listCollectionSubfolders(st, importFolder);
@@ -211,17 +217,8 @@ void TForm1::construct() {
   TabSheet2->Label18->setText(QString::number(st.folderFileTable.size()));
   TabSheet2->ListBox1->clear();
   TabSheet2->ListBox1->addItems(st.folderFileTable);
-
-  TabSheet2->ComboBox5->setCurrentIndex(-1);
-  TabSheet2->Label76->setText(QStringLiteral("..."));
-
-  Timer1->start();
 }
 
-void TForm1::pageShown(QWidget* page) {
-  if (page == TabSheet1) TabSheet1Show();
-  else if (page == TabSheet2) TabSheet2Show();
-}
 
 void TForm1::TabSheet1Show() {
   if (st.languageIndex >= 0 && st.languageIndex <= 2)
@@ -250,10 +247,8 @@ void TForm1::SpeedButton111Click() {
   saveExportHistory(st);
   saveImportHistory(st);
   // A recalled archive that could not be rebuilt keeps the window open.
-  if (st.recalledArchiveOpen == 1 && st.archiveModified && !TabSheet1->SpeedButton23Click()) return;
-  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified &&
-      exchange::askCreateBeforeClosing(st, texts::kMessageTitle))
-    TabSheet1->SpeedButton6Click();
+  if (!rebuildRecalledArchive()) return;
+  offerArchiveCreation();
   closeWindow();
 }
 

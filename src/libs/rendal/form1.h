@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "libs/exchange/frame.h"
+#include "libs/exchange/paged_frame.h"
 
 class QComboBox;
 class QLineEdit;
@@ -23,7 +23,7 @@ using exchange::State;
 class ExportPage;
 class ImportPage;
 
-class TForm1 : public exchange::Frame {
+class TForm1 : public exchange::PagedFrame<TForm1, ExportPage, ImportPage> {
   Q_OBJECT
  public:
   // The window's design size, menu included, at the top-left corner.
@@ -35,17 +35,13 @@ class TForm1 : public exchange::Frame {
   explicit TForm1(State& s, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The pages, the settings item and the hidden item field.
-  ExportPage* TabSheet1 = nullptr;  // "Exportation"
-  ImportPage* TabSheet2 = nullptr;  // "Importation"
+  // The settings item and the hidden item field.
   QAction* Paramtre1 = nullptr;
   QLineEdit* Edit2 = nullptr;   // hidden: item text
 
   // Pages becoming visible.
   void TabSheet1Show();
   void TabSheet2Show();
-  void showExportPage();
-  void showImportPage();
   // Ways out.
   void Sortie1Click() override;
   void SpeedButton111Click();
@@ -55,8 +51,6 @@ class TForm1 : public exchange::Frame {
   // Archive history and window texts.
   void SaveRecalledArchive();
   void RecallReceivedArchive(int slot);
-  // Appends a recall item for history slot `slot` to the "Importation" menu.
-  void addImportHistoryItem(const QString& path, int slot);
   // Settings.
   void Paramtre1Click();
   // Checks the Langue item of `language` and applies its text set; returns
@@ -72,11 +66,15 @@ class TForm1 : public exchange::Frame {
  protected:
   void formClose() override;
   void setTexts(int language) override;
-  void pageShown(QWidget* page) override;
 
  private:
   void buildDesign();
   void construct();
+  // The parts of construct() (form1.cpp).
+  void fillYearLists(int thisYear);
+  void listProvisionalSources();
+  void openRequestedPage();
+  void fillImportCollections();
 };
 
 // Creates the window over the library's state, runs it modally and destroys it.

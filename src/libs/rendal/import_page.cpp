@@ -27,6 +27,7 @@
 #include <algorithm>
 
 #include "libs/exchange/view_drag.h"
+#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -56,6 +57,7 @@ namespace {
 constexpr int kMaxLibraryNames = 3998;
 
 using design::button;
+using dialogkit::place;
 using design::kPreviewHeight;
 using design::kPreviewWidth;
 using design::label;
@@ -79,7 +81,6 @@ class PreviewPaused {
   State& s_;
 };
 
-
 }  // namespace
 
 ImportPage::ImportPage(TForm1& form, State& s) : form_(form), st(s) {
@@ -89,7 +90,6 @@ ImportPage::ImportPage(TForm1& form, State& s) : form_(form), st(s) {
 }
 
 void ImportPage::buildDesign() {
-  using dialogkit::place;
   // Source side.
   RadioGroup2 = place(named(new QGroupBox, "RadioGroup2"), this, {5, 2, 480, 56});
   auto* kinds = new QGridLayout(RadioGroup2);
@@ -194,18 +194,9 @@ void ImportPage::buildDesign() {
   SpeedButton45->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The enlarged view floats over the page.
-  PageControl3 = named(new QTabWidget(this), "PageControl3");
-  TabSheet4 = named(new QWidget, "TabSheet4");
-  auto* viewLayout = new QVBoxLayout(TabSheet4);
-  Image8 = named(new dialogkit::PictureBox, "Image8");
-  Image8->setStretch(true);
-  Image8->setFixedSize(352, 487);
-  SpeedButton44 = button("SpeedButton44", QStringLiteral("Fermer"));
-  viewLayout->addWidget(Image8);
-  viewLayout->addWidget(SpeedButton44);
-  PageControl3->addTab(TabSheet4, QString());
-  PageControl3->setGeometry(152, 5, 385, 588);
-  PageControl3->hide();
+  std::tie(PageControl3, TabSheet4, Image8, SpeedButton44) =
+      exchange::buildLargeView(this, {"PageControl3", "TabSheet4", "Image8", "SpeedButton44"},
+                               QString(), {352, 487}, {152, 5, 385, 588});
   exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
                               &ImportPage::PageControl3MouseUp);
   buildHeadingsAndHiddenChoices();
@@ -724,8 +715,8 @@ void ImportPage::ListBox1Click() {
   const QString name = fileNamePart(ListBox1->item(row)->text());
   const QString folder = importDestination();
   if (isRefusedLibraryFormat(name)) {
-    plat::inform(plat::localText(texts::kLibraryFormatTitle, st.languageIndex),
-                 plat::localText(texts::kLibraryFormatRefused, st.languageIndex));
+    plat::inform(plat::localText(texts::kFormatNotShownTitle, st.languageIndex),
+                 plat::localText(texts::kFormatNotShown, st.languageIndex));
     return;
   }
   if (isLibraryVideo(name)) {
@@ -875,7 +866,7 @@ void ImportPage::turnSelectedPhoto(bool right) {
     ProgressBar5->hide();
     Image2->setPicture(turned);
     if (source.isNull() && pictureFormatOf(name) != PictureFormat::None)
-      plat::inform(plat::localText(texts::kVardelisTitle, language),
+      plat::inform(plat::localText(texts::kVardelisMessageTitle, language),
                    plat::localText(texts::kPictureUnreadable, language).arg(path), plat::Icon::Warning);
     else if (!source.isNull())
       SaveRotatedPhoto(name);
@@ -892,7 +883,7 @@ bool ImportPage::SaveRotatedPhoto(const QString& fileName) {
   const QString path = importDestination() + QLatin1Char('/') + fileName;
   if (!plat::isSafeName(fileName)) return false;
   if (writePicture(path, Image2->picture()) != PictureWrite::Failed) return true;
-  plat::inform(plat::localText(texts::kVardelisTitle, st.languageIndex),
+  plat::inform(plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
                plat::localText(texts::kPictureNotWritten, st.languageIndex).arg(path), plat::Icon::Warning);
   return false;
 }
@@ -901,7 +892,6 @@ bool ImportPage::SaveRotatedPhoto(const QString& fileName) {
 // Headings, help and the choices nothing reads.
 
 void ImportPage::buildHeadingsAndHiddenChoices() {
-  using dialogkit::place;
   Label9 = place(label("Label9", QStringLiteral("Source des fichiers")), this, {482, 40, 126, 16});
   Label23 = place(label("Label23", QStringLiteral("Ouvrir ->")), this, {600, 14, 70, 20});
   Label6 = place(label("Label6", QStringLiteral("un fichier de la source choisie")), this, {675, 14, 330, 20});

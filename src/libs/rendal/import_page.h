@@ -14,38 +14,27 @@ namespace rendal {
 using exchange::State;
 class TForm1;
 
-class ImportPage : public QWidget {
+class ImportPage : public exchange::ImportPageControls {
   Q_OBJECT
  public:
   ImportPage(TForm1& form, State& s);
 
-  // Source side.
+  // Source side (with those of ImportPageControls: SpeedButton8 is
+  // "Fichier", Label16 counts the ticked items).
   QGroupBox* RadioGroup2 = nullptr;       // kind of source
   QRadioButton* RadioButton4 = nullptr;   // archive (ZIP)
   QRadioButton* RadioButton19 = nullptr;  // image
   QRadioButton* RadioButton20 = nullptr;  // video
   QRadioButton* RadioButton21 = nullptr;  // all files
-  QPushButton* SpeedButton8 = nullptr;    // "Fichier"
   QCheckBox* CheckBox1 = nullptr;         // "Tout"
   QLabel* Image6 = nullptr;               // picture beside Label1
-  QLabel* Label1 = nullptr;               // source name
-  QLabel* Label12 = nullptr;              // item name
-  QLabel* Label16 = nullptr;              // ticked items
-  QListWidget* CheckListBox2 = nullptr;   // import source list
-  dialogkit::PictureBox* Image1 = nullptr;
-  plat::UpDown* UpDown1 = nullptr;        // steps through the source list
-  QPushButton* SpeedButton43 = nullptr;   // enlarged view of the source preview
   QLabel* Label34 = nullptr;              // "Wait" while a video starts
-  QProgressBar* ProgressBar2 = nullptr;   // unpacking
-  QLabel* Label35 = nullptr;              // "Wait"
   QLabel* Label36 = nullptr;              // entry index
   QLabel* Label37 = nullptr;              // "/"
   QLabel* Label38 = nullptr;              // entry count
 
   // Importing.
-  QPushButton* SpeedButton2 = nullptr;    // import the selected item
   QPushButton* SpeedButton1 = nullptr;    // import every ticked item
-  QProgressBar* ProgressBar3 = nullptr;
   QCheckBox* CheckBox4 = nullptr;         // JPEG compression on import
   QComboBox* ComboBox9 = nullptr;
   QLabel* Label41 = nullptr;
@@ -72,14 +61,12 @@ class ImportPage : public QWidget {
   QGroupBox* GroupBox1 = nullptr;         // never shown
   QRadioButton* RadioButton5 = nullptr;   // never shown: lists the destination
   QCheckBox* CheckBox3 = nullptr;         // never shown
-  QPushButton* SpeedButton45 = nullptr;   // "Sortie"
   // Headings, the help button and the choices nothing reads.
   QLabel* Label9 = nullptr;               // "Source des fichiers"
   QLabel* Label23 = nullptr;              // "Ouvrir ->"
   QLabel* Label6 = nullptr;
   QLabel* Label11 = nullptr;              // "Destination des fichiers à importer"
   QLabel* Label13 = nullptr;              // "Fichier : "
-  QPushButton* SpeedButton49 = nullptr;   // help on this page
   // Library folder choices of GroupBox1 and accessory kinds of Panel2:
   // hidden, disabled, never shown.
   QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton6 = nullptr,
@@ -89,18 +76,10 @@ class ImportPage : public QWidget {
               *SpeedButton33 = nullptr, *SpeedButton34 = nullptr, *SpeedButton35 = nullptr,
               *SpeedButton36 = nullptr, *SpeedButton37 = nullptr, *SpeedButton38 = nullptr,
               *SpeedButton39 = nullptr, *SpeedButton40 = nullptr;
-  // Quarter turns of the selected library photo, their progress, and the
-  // real or stretched size of the source preview.
+  // Quarter turns of the selected library photo and their progress.
   QPushButton* SpeedButton51 = nullptr;   // to the left
   QPushButton* SpeedButton52 = nullptr;   // to the right
   QProgressBar* ProgressBar5 = nullptr;
-  QPushButton* SpeedButton47 = nullptr;   // stretching of the source preview
-
-  // Enlarged view.
-  QTabWidget* PageControl3 = nullptr;
-  QWidget* TabSheet4 = nullptr;
-  dialogkit::PictureBox* Image8 = nullptr;
-  QPushButton* SpeedButton44 = nullptr;   // "Fermer"
 
   // Years and collections.
   void CheckBox6Click();

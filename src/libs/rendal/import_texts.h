@@ -7,17 +7,18 @@
 
 namespace rendal::texts {
 
+// The texts both exchange windows share are read here too.
+using namespace exchange::texts;
+
+// The source list's tooltip over a photo and over a video.
 inline constexpr plat::LocalText kPhotoHint{
     "Cliquer sur le nom du fichier pour visionner cette photo.",
     "to Click on the name of the file to view this photo.",
     "Cliccare sul nome dello schedario per visionare questa foto."};
-
 inline constexpr plat::LocalText kVideoHint{
-    "Double cliquer pour voir cette vidéo.", "Double to click to see this video. ",
+    "Double cliquer pour voir cette vidéo.",
+    "Double to click to see this video. ",
     "Doppio cliccare per vedere questo video."};
-
-inline constexpr plat::LocalText kOrmiscaInformation{
-    "Information de Ormisca", " Information of Ormisca", "Notizia di Ormisca"};
 
 // An archive chosen while "Image" is the kind of source.
 inline constexpr plat::LocalText kArchiveChosenAsImage{
@@ -70,9 +71,6 @@ inline constexpr plat::LocalText kMovNeedsPlayer{
 // Shown in every language.
 inline constexpr const char* kPlayerCopyFailed = "Failure to the registration of the file!\n";
 inline constexpr const char* kPlayerCopyFailedTitle = "Information of Ormisca";
-
-inline constexpr plat::LocalText kLibraryFormatRefused = exchange::texts::kFormatNotShown;
-inline constexpr plat::LocalText kLibraryFormatTitle = exchange::texts::kFormatNotShownTitle;
 
 // Imports that did not reach the picture library.
 inline constexpr plat::LocalText kImportFailed{

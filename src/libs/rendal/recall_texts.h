@@ -8,8 +8,8 @@
 
 namespace rendal::texts {
 
-inline constexpr plat::LocalText kVardelisTitle{
-    "Message de Vardelis", " Message of Vardelis", " Messaggio di Vardelis"};
+// The texts both exchange windows share are read here too.
+using namespace exchange::texts;
 
 // Recall of an export archive; %1 names the file.
 inline constexpr plat::LocalText kRecallBadName{
@@ -32,8 +32,6 @@ inline constexpr plat::LocalText kRebuildFailed{
     "L'archivio non ha potuto essere ricostruito, l'archivio precedente è conservato.\nFile: %1\n%2\n"};
 
 // Deletion of an archive.
-using exchange::texts::kArchiveDeleted;
-using exchange::texts::kArchiveNotDeleted;
 
 // Photo rotation.
 inline constexpr plat::LocalText kRotationTitle{"Photo-> ", "Photo-> ", "Foto-> "};

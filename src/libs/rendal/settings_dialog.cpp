@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "libs/exchange/shared_texts.h"
 #include "libs/kit/modal_window.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/links.h"
@@ -59,7 +60,6 @@ constexpr plat::LocalText kLargeAttachment{"Pièce jointe volumineuse (Risque de
 constexpr plat::LocalText kNotAProgram{"Ce fichier n'est pas un programme exécutable :\n%1\n",
                                        "This file is not an executable program:\n%1\n",
                                        "Questo schedario non è un programma eseguibile:\n%1\n"};
-constexpr plat::LocalText kNotAProgramTitle{"Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
 constexpr plat::LocalText kPickTitle{"Sélectionner le programme du player", "Select the program of the player",
                                      "Selezionare il programma del player"};
 }  // namespace texts
@@ -190,7 +190,7 @@ void TForm2::pickProgram(QString& path) {
   const std::optional<QString> chosen = plat::messages().chooseFile(request);
   if (!chosen || chosen->isEmpty()) return;
   if (!isProgramFile(*chosen)) {
-    plat::inform(plat::localText(texts::kNotAProgramTitle, st.languageIndex),
+    plat::inform(plat::localText(exchange::texts::kOrmiscaInformationTitle, st.languageIndex),
                  plat::localText(texts::kNotAProgram, st.languageIndex).arg(*chosen));
     return;
   }

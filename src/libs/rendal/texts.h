@@ -8,21 +8,11 @@
 
 namespace rendal::texts {
 
-inline constexpr plat::LocalText kExportCaption = exchange::texts::kRendalExportCaption;
-inline constexpr plat::LocalText kImportCaption = exchange::texts::kRendalImportCaption;
+// The texts both exchange windows share are read here too.
+using namespace exchange::texts;
 
-using exchange::texts::kCreateBeforeClosing;
-
-inline constexpr plat::LocalText kMessageTitle{
-    "Message de Vardelis", " Message of Vardelis", " Messaggio di Vardelis"};
-
-using exchange::texts::kFutureYear;
-
-using exchange::texts::kFutureYearTitle;
-
-using exchange::texts::kYearNotFound;
-
-using exchange::texts::kYearNotFoundTitle;
+inline constexpr plat::LocalText kExportCaption = kRendalExportCaption;
+inline constexpr plat::LocalText kImportCaption = kRendalImportCaption;
 
 inline constexpr plat::LocalText kSourceIsDestination{
     "Le dossier source ne peut pas être celui de destination.\n Modifier l'un des deux dossier !\n",

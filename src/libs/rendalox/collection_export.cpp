@@ -10,23 +10,7 @@
 namespace rendalox {
 
 plat::MessageRequest collectionRefusal(ArchiveNameCheck check, const QString& name, int language) {
-  using plat::localText;
-  switch (check) {
-    case ArchiveNameCheck::Empty:
-    case ArchiveNameCheck::Unsafe:
-      return {QString::fromUtf8(texts::kEmptyNameTitle), localText(texts::kEmptyName, language)};
-    case ArchiveNameCheck::Reserved:
-      return {localText(texts::kReservedNameTitle, language), localText(texts::kReservedName, language)};
-    case ArchiveNameCheck::TooShort:
-      return {localText(texts::kShortNameTitle, language), localText(texts::kShortName, language)};
-    case ArchiveNameCheck::Dash:
-      return {localText(texts::kDashInNameTitle, language), localText(texts::kDashInName, language)};
-    case ArchiveNameCheck::InUse:
-      return {QString::fromUtf8(texts::kNameInUseTitle) + name, localText(texts::kNameInUse, language)};
-    case ArchiveNameCheck::Accepted:
-      break;
-  }
-  return {};
+  return exchange::nameRefusal(check, name, language, texts::kNameRefusals);
 }
 
 QString sourceItemPath(const State& s, const QString& entry) {

@@ -31,13 +31,13 @@ plat::MessageRequest importNameRefusal(ImportNameCheck check, const QString& nam
   using plat::localText;
   switch (check) {
     case ImportNameCheck::Empty:
-      return {localText(texts::kShortNameTitle, language), localText(texts::kEmptyCollectionName, language)};
+      return {localText(texts::kOrmiscaInformationTitle, language), localText(texts::kValidCollectionName, language)};
     case ImportNameCheck::Reserved:
       return {localText(texts::kReservedNameTitle, language), localText(texts::kReservedName, language)};
     case ImportNameCheck::Short:
-      return {localText(texts::kShortNameTitle, language), localText(texts::kShortName, language)};
+      return {localText(texts::kOrmiscaInformationTitle, language), localText(texts::kShortName, language)};
     case ImportNameCheck::Dash:
-      return {localText(texts::kDashInNameTitle, language), localText(texts::kDashOrUnderscore, language)};
+      return {localText(texts::kOrmiscaMessageTitle, language), localText(texts::kDashOrUnderscore, language)};
     case ImportNameCheck::Exists:
       return {QString::fromUtf8(texts::kCollectionTitle) + name, localText(texts::kSameCollection, language)};
     case ImportNameCheck::Ok:

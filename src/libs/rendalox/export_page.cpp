@@ -26,6 +26,7 @@
 #include "libs/exchange/records.h"
 #include "libs/exchange/state.h"
 #include "libs/kit/modal_window.h"
+#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_export.h"
 #include "libs/rendalox/collection_import.h"
@@ -56,7 +57,7 @@ QString lowerFileName(const QString& entry) { return fileNamePart(entry).toLower
 void tell(const plat::MessageRequest& request) { plat::messages().show(request); }
 
 void tellMov(int language) {
-  tell({plat::localText(texts::kMovFileTitle, language), plat::localText(texts::kMovFile, language)});
+  tell({plat::localText(texts::kOrmiscaInformation, language), plat::localText(texts::kMovFile, language)});
 }
 
 }  // namespace
@@ -151,18 +152,9 @@ void ExportPage::buildDesign() {
   OpenDialog1.kind = plat::FileRequest::Open;
   OpenDialog1.filter = QStringLiteral("Archive (*.zip)");
 
-  PageControl2 = named(new QTabWidget(this), "PageControl2");
-  TabSheet3 = named(new QWidget, "TabSheet3");
-  auto* box = new QVBoxLayout(TabSheet3);
-  Image5 = named(new dialogkit::PictureBox, "Image5");
-  Image5->setStretch(true);
-  Image5->setFixedSize(352, 487);
-  SpeedButton26 = named(new QPushButton(QStringLiteral("Fermer")), "SpeedButton26");
-  box->addWidget(Image5);
-  box->addWidget(SpeedButton26);
-  PageControl2->addTab(TabSheet3, QStringLiteral("Visuel de l'image"));
-  PageControl2->setGeometry(kLargeViewPlace);
-  PageControl2->hide();
+  std::tie(PageControl2, TabSheet3, Image5, SpeedButton26) =
+      buildLargeView(this, {"PageControl2", "TabSheet3", "Image5", "SpeedButton26"},
+                     QStringLiteral("Visuel de l'image"), {352, 487}, kLargeViewPlace);
   exchange::makeViewDraggable(PageControl2, this, &ExportPage::PageControl2MouseDown, &ExportPage::PageControl2MouseMove,
                               &ExportPage::PageControl2MouseUp);
 }

@@ -41,7 +41,7 @@ using exchange::named;
 
 }  // namespace
 
-TForm1::TForm1(State& s, QWidget* parent) : exchange::Frame(s, parent) {
+TForm1::TForm1(State& s, QWidget* parent) : PagedFrame(s, parent) {
   st.profile = collectionProfile();
   buildDesign();
   construct();
@@ -60,12 +60,7 @@ void TForm1::buildDesign() {
   auto* languages = new QActionGroup(this);
   for (QAction* a : {Franais1, Anglais1, Italien1}) languages->addAction(a);
 
-  QWidget* surface = buildSurface("Edit3", Edit3);
-  TabSheet2 = new ImportPage(*this, st);
-  TabSheet1 = new ExportPage(*this, st);
-  PageControl1->addTab(TabSheet2, QStringLiteral("Importation"));
-  PageControl1->addTab(TabSheet1, QStringLiteral("Exportation"));
-  PageControl1->setCurrentWidget(TabSheet1);
+  QWidget* surface = buildPages("Edit3", Edit3);
   currentPage_ = PageControl1->currentIndex();
   setDesign(MainMenu1, surface, QSize(kDesignWidth, kDesignHeight), QPoint(kLeft, kTop));
   buildTimer(kTimerInterval);
@@ -85,18 +80,9 @@ void TForm1::buildDesign() {
   });
 }
 
-void TForm1::showExportPage() { PageControl1->setCurrentWidget(TabSheet1); }
-
-void TForm1::showImportPage() { PageControl1->setCurrentWidget(TabSheet2); }
-
 void TForm1::addExportHistoryItem(const QString& path, int slot) {
   QAction* item = Rappel1->addAction(path);
   plat::onTriggered(item, [this, slot] { RecallExportSlot(slot); });
-}
-
-void TForm1::addImportHistoryItem(const QString& path, int slot) {
-  QAction* item = Importation->addAction(path);
-  plat::onTriggered(item, [this, slot] { RecallReceivedArchive(slot); });
 }
 
 void TForm1::RecallExportSlot(int slot) {
@@ -123,6 +109,49 @@ void TForm1::construct() {
   plat::makeFolder(receivedArchivesFolder(st));
 
   // 6-8: the Images folder as provisional source.
+  listImagesAsSource();
+  ExportPage& e = *TabSheet1;
+
+  // 9-11: scroll extents, the received scratch folder, no picture.
+  for (QListWidget* l : {e.CheckListBox3, e.CheckListBox1, TabSheet2->CheckListBox2})
+    l->setProperty("scrollExtent", kScrollExtent);
+  const QString temp = receivedTempFolder(st, today.year());
+  if (enter(temp)) clearScratchFolder(st, temp);
+  TabSheet2->CheckListBox2->clear();
+  enter(st.workFolder);
+  st.currentPicture = QImage();
+
+  // 12: the history menus, from memory.
+  for (int k = 0; k < kHistorySlots; ++k) {
+    if (!st.exportHistorySlots[k].isEmpty()) addExportHistoryItem(st.exportHistorySlots[k], k);
+    if (!st.importHistorySlots[k].isEmpty()) addImportHistoryItem(st.importHistorySlots[k], k);
+  }
+
+  // 13: window texts.
+  switch (st.languageIndex) {
+    case 1: TranslateToEnglish(); break;
+    case 2: TranslateToItalian(); break;
+    default: TranslateToFrench(); break;
+  }
+
+  // 15: the page of the request (the import preview of step 14 comes with
+  // the import page).
+  openRequestedPage();
+  currentPage_ = PageControl1->currentIndex();
+
+  // 16-18: the year list, today's year selected, the pictures of the year
+  // folder and its collections.
+  fillYearList(today.year());
+
+  // 19: the import page, the flags.
+  TabSheet2->ResetImportPage();
+  st.archiveModified = 0;
+
+  Timer1->start();
+}
+// The Images folder listed as the provisional source of "Exportation", its
+// first picture shown.
+void TForm1::listImagesAsSource() {
   const QString images = imagesFolder(st);
   st.listedFolderPrefix = images + QLatin1Char('/');
   st.listedFolderPath = images;
@@ -151,31 +180,11 @@ void TForm1::construct() {
       }
     }
   }
+}
 
-  // 9-11: scroll extents, the received scratch folder, no picture.
-  for (QListWidget* l : {e.CheckListBox3, e.CheckListBox1, TabSheet2->CheckListBox2})
-    l->setProperty("scrollExtent", kScrollExtent);
-  const QString temp = receivedTempFolder(st, today.year());
-  if (enter(temp)) clearScratchFolder(st, temp);
-  TabSheet2->CheckListBox2->clear();
-  enter(st.workFolder);
-  st.currentPicture = QImage();
-
-  // 12: the history menus, from memory.
-  for (int k = 0; k < kHistorySlots; ++k) {
-    if (!st.exportHistorySlots[k].isEmpty()) addExportHistoryItem(st.exportHistorySlots[k], k);
-    if (!st.importHistorySlots[k].isEmpty()) addImportHistoryItem(st.importHistorySlots[k], k);
-  }
-
-  // 13: window texts.
-  switch (st.languageIndex) {
-    case 1: TranslateToEnglish(); break;
-    case 2: TranslateToItalian(); break;
-    default: TranslateToFrench(); break;
-  }
-
-  // 15: the page of the request (the import preview of step 14 comes with
-  // the import page).
+// The page the request asks for; a given file starts a new collection.
+void TForm1::openRequestedPage() {
+  ExportPage& e = *TabSheet1;
   switch (st.request.StartMode) {
     case 1:
       PageControl1->setCurrentWidget(TabSheet2);
@@ -201,12 +210,15 @@ void TForm1::construct() {
       PageControl1->setCurrentWidget(TabSheet1);
       break;
   }
-  currentPage_ = PageControl1->currentIndex();
+}
 
-  // 16: the year list, today's year selected.
-  const QStringList years = yearItems(today.year());
+// The year list with `thisYear` selected, then the pictures of the year
+// folder and its collections.
+void TForm1::fillYearList(int thisYear) {
+  ExportPage& e = *TabSheet1;
+  const QStringList years = yearItems(thisYear);
   e.ComboBox2->addItems(years);
-  Edit14->setText(QString::number(today.year()));
+  Edit14->setText(QString::number(thisYear));
   e.ComboBox2->setCurrentIndex(static_cast<int>(years.indexOf(Edit14->text().left(4))));
   st.currentYearIndex = e.ComboBox2->currentIndex();
   st.exportYear = Edit14->text();
@@ -236,18 +248,8 @@ void TForm1::construct() {
     }
   }
   enter(st.workFolder);
-
-  // 19: the import page, the flags.
-  TabSheet2->ResetImportPage();
-  st.archiveModified = 0;
-
-  Timer1->start();
 }
 
-void TForm1::pageShown(QWidget* page) {
-  if (page == TabSheet1) TabSheet1Show();
-  else if (page == TabSheet2) TabSheet2Show();
-}
 
 void TForm1::TabSheet1Show() {
   setWindowTitle(plat::localText(texts::kExportCaption, st.languageIndex));
@@ -272,10 +274,8 @@ void TForm1::TabSheet2Show() {
 
 void TForm1::TabSheet1Exit() {
   enter(st.workFolder);
-  if (st.recalledArchiveOpen == 1 && st.archiveModified) TabSheet1->SpeedButton23Click();
-  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified &&
-      exchange::askCreateBeforeClosing(st, texts::kVardelisMessageTitle))
-    TabSheet1->SpeedButton6Click();
+  rebuildRecalledArchive();
+  offerArchiveCreation();
   st.archiveModified = 0;
 }
 
@@ -287,10 +287,8 @@ void TForm1::Sortie1Click() {
 void TForm1::SpeedButton111Click() {
   enter(st.workFolder);
   // A recalled archive that could not be rebuilt keeps the window open.
-  if (st.recalledArchiveOpen == 1 && st.archiveModified && !TabSheet1->SpeedButton23Click()) return;
-  if (TabSheet1->SpeedButton6->isEnabled() && st.archiveModified &&
-      exchange::askCreateBeforeClosing(st, texts::kVardelisMessageTitle))
-    TabSheet1->SpeedButton6Click();
+  if (!rebuildRecalledArchive()) return;
+  offerArchiveCreation();
   closeWindow();
 }
 

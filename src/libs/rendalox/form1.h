@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "libs/exchange/frame.h"
+#include "libs/exchange/paged_frame.h"
 
 class QLineEdit;
 
@@ -16,7 +16,7 @@ using exchange::State;
 class ExportPage;
 class ImportPage;
 
-class TForm1 : public exchange::Frame {
+class TForm1 : public exchange::PagedFrame<TForm1, ExportPage, ImportPage> {
   Q_OBJECT
  public:
   // The window's size and place.
@@ -32,17 +32,13 @@ class TForm1 : public exchange::Frame {
   explicit TForm1(State& s, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The pages (import first) and the hidden size field.
-  ImportPage* TabSheet2 = nullptr;  // "Importation"
-  ExportPage* TabSheet1 = nullptr;  // "Exportation"
+  // The hidden size field.
   QLineEdit* Edit3 = nullptr;   // hidden: size labels
 
   // Pages becoming visible, and leaving "Exportation".
   void TabSheet1Show();
   void TabSheet2Show();
   void TabSheet1Exit();
-  void showExportPage();
-  void showImportPage();
   // Ways out.
   void Sortie1Click() override;
   void SpeedButton111Click();
@@ -51,7 +47,6 @@ class TForm1 : public exchange::Frame {
 
   // History menus (memory only).
   void addExportHistoryItem(const QString& path, int slot);
-  void addImportHistoryItem(const QString& path, int slot);
   void RecallReceivedArchive(int slot);
   void RecallExportSlot(int slot);
 
@@ -61,11 +56,14 @@ class TForm1 : public exchange::Frame {
   void formClose() override;
   // The caption of the page shown and the text set of `language`.
   void setTexts(int language) override;
-  void pageShown(QWidget* page) override;
 
  private:
   void buildDesign();
   void construct();
+  // The parts of construct() (form1.cpp).
+  void listImagesAsSource();
+  void openRequestedPage();
+  void fillYearList(int thisYear);
 
   int currentPage_ = -1;
 };

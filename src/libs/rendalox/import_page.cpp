@@ -23,6 +23,7 @@
 #include "libs/exchange/state.h"
 #include "libs/kit/modal_window.h"
 #include "libs/exchange/view_drag.h"
+#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_import.h"
 #include "libs/rendalox/export_page.h"
@@ -112,18 +113,9 @@ void ImportPage::buildDesign() {
   SpeedButton45 = place(button("SpeedButton45", QStringLiteral("Sortie")), this, {800, 610, 100, 30});
 
   // The large preview floats over the page.
-  PageControl3 = named(new QTabWidget(this), "PageControl3");
-  TabSheet4 = named(new QWidget, "TabSheet4");
-  auto* view = new QVBoxLayout(TabSheet4);
-  Image8 = named(new dialogkit::PictureBox, "Image8");
-  Image8->setStretch(true);
-  Image8->setFixedSize(352, 487);
-  SpeedButton44 = button("SpeedButton44", QStringLiteral("Fermer"));
-  view->addWidget(Image8);
-  view->addWidget(SpeedButton44);
-  PageControl3->addTab(TabSheet4, QStringLiteral("Visuel de l'image"));
-  PageControl3->setGeometry(kLargeViewPlace);
-  PageControl3->hide();
+  std::tie(PageControl3, TabSheet4, Image8, SpeedButton44) =
+      buildLargeView(this, {"PageControl3", "TabSheet4", "Image8", "SpeedButton44"},
+                     QStringLiteral("Visuel de l'image"), {352, 487}, kLargeViewPlace);
   exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
                               &ImportPage::PageControl3MouseUp);
 }
@@ -328,8 +320,8 @@ void ImportPage::CheckListBox2Click() {
   const QString name = CheckListBox2->item(row)->text();
   const QString lower = name.toLower();
   if (containsAnyOf(lower, {"zip", "mov", "raw", "tif", "png", "gif"})) {
-    plat::inform(plat::localText(texts::kReceivedFormatTitle, st.languageIndex),
-                 plat::localText(texts::kReceivedFormat, st.languageIndex));
+    plat::inform(plat::localText(texts::kFormatNotShownTitle, st.languageIndex),
+                 plat::localText(texts::kFormatNotShown, st.languageIndex));
     return;
   }
   if (containsAnyOf(lower, {"avi", "mpg", "wmv"})) {
@@ -550,7 +542,7 @@ void ImportPage::FileListBox1Change() {
   const int row = FileListBox1->itemIndex();
   if (row < 0 || row >= FileListBox1->count()) return;
   if (!FileListBox1->item(row)->text().toLower().contains(QLatin1String("mov"))) return;
-  plat::inform(plat::localText(texts::kMovFileTitle, st.languageIndex),
+  plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
                plat::localText(texts::kBrowserMov, st.languageIndex));
 }
 

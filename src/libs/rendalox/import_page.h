@@ -14,34 +14,20 @@ namespace rendalox {
 using exchange::State;
 class TForm1;
 
-class ImportPage : public QWidget {
+class ImportPage : public exchange::ImportPageControls {
   Q_OBJECT
  public:
   ImportPage(TForm1& form, State& s);
 
-  // Opening and the received list.
+  // Opening and the received list (with those of ImportPageControls:
+  // SpeedButton8 is "Collection").
   QLabel* Label9 = nullptr;              // "Collection à importer"
-  QPushButton* SpeedButton8 = nullptr;   // "Collection"
   QCheckBox* CheckBox1 = nullptr;        // "Archive (ZIP)", ticked, disabled
-  QLabel* Label1 = nullptr;              // opened archive
-  QProgressBar* ProgressBar2 = nullptr;  // unpacking
-  QLabel* Label35 = nullptr;             // "Wait"
-  QListWidget* CheckListBox2 = nullptr;  // received items
-  QLabel* Label16 = nullptr;             // number of received items
-  plat::UpDown* UpDown1 = nullptr;
-  QLabel* Label12 = nullptr;             // selected item
-  dialogkit::PictureBox* Image1 = nullptr;
   QLabel* Label2 = nullptr;              // picture size
   QLabel* Label29 = nullptr;             // picture type
-  QPushButton* SpeedButton47 = nullptr;  // stretch of Image1
-  QPushButton* SpeedButton43 = nullptr;  // large preview
   QPushButton* SpeedButton28 = nullptr;  // clears the received list
   QPushButton* SpeedButton1000 = nullptr;  // opens the listed folder
-  QPushButton* SpeedButton2 = nullptr;   // "Importer"
-  QProgressBar* ProgressBar3 = nullptr;  // import
   QLabel* Label36 = nullptr;             // "Wait"
-  QPushButton* SpeedButton49 = nullptr;  // help on this page
-  QPushButton* SpeedButton45 = nullptr;  // exit
 
   // Naming panel.
   QFrame* Panel2 = nullptr;
@@ -64,12 +50,6 @@ class ImportPage : public QWidget {
   QPushButton* SpeedButton300 = nullptr;  // stretch of Image8
   QPushButton* SpeedButton100 = nullptr;  // "Archiver", never enabled
   QPushButton* SpeedButton31 = nullptr;   // "Supprimer", never enabled
-
-  // Large preview.
-  QTabWidget* PageControl3 = nullptr;
-  QWidget* TabSheet4 = nullptr;
-  dialogkit::PictureBox* Image8 = nullptr;
-  QPushButton* SpeedButton44 = nullptr;  // "Fermer"
 
   // Opening.
   void SpeedButton8Click();

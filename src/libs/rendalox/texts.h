@@ -2,16 +2,18 @@
 // the moment they are shown.
 #pragma once
 
+#include "libs/exchange/export_archive.h"
 #include "libs/exchange/shared_texts.h"
 #include "libs/exchange/received.h"
+#include "libs/exchange/window_texts.h"
 #include "platform/messages.h"
 
 namespace rendalox::texts {
 
-inline constexpr plat::LocalText kExportCaption{
-    "Volet Exportation : Création d'une Archive (ZIP)",
-    "Shutter Export: Creation of an Archive (ZIP)",
-    "Finestra Esportazione: Creazione di un Archivio (ZIP)"};
+// The texts both exchange windows share are read here too.
+using namespace exchange::texts;
+
+inline constexpr plat::LocalText kExportCaption = kRendalExportCaption;
 
 inline constexpr plat::LocalText kImportCaption{
     "Volet Importation : Réception d'une collection (ZIP)",
@@ -22,45 +24,17 @@ inline constexpr plat::LocalText kMovFile{
     "Les fichiers (MOV) sont lisibles qu'après importation\ndans Ormisca avec le player QuickTime.\n",
     "The files (MOV) are legible that after import\nin Ormisca with the QuickTime player. \n",
     "Gli schedari (MOV) sono leggibili che dopo importazione\nin Collezione col player QuickTime. \n"};
-inline constexpr plat::LocalText kMovFileTitle{
-    "Information de Ormisca", " Information of Ormisca", "Notizia di Ormisca"};
 
-using exchange::texts::kAlreadyInArchive;
-using exchange::texts::kVardelisMessageTitle;
-
-// Collection names.
-inline constexpr plat::LocalText kEmptyName{
-    "Avant de procéder à l'ajout de dessin,\n il faut nommer l'archive en cours !\n",
-    "Before proceeding to the addition of drawing, \n it is necessary to name the archive in progress !\n",
-    "Prima di procedere all'aggiunta di disegno, \n  bisogna chiamare l'archivio in corso !\n"};
-inline constexpr const char* kEmptyNameTitle = " Message de Vardelis ";
-using exchange::texts::kReservedName;
-using exchange::texts::kReservedNameTitle;
-using exchange::texts::kShortName;
-inline constexpr plat::LocalText kShortNameTitle{
-    "Information de Ormisca", "Information of Ormisca", " Notizia di Ormisca"};
-inline constexpr plat::LocalText kDashInName{
-    "Les caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n",
-    "The characters ' - ' is forbidden\n in a Name of Collection!\n",
-    "I caratteri ' - ' e sono vietati\n in un Nome di Collezione! \n "};
-inline constexpr plat::LocalText kDashInNameTitle{
-    "Message de Ormisca", "Message of Ormisca", " Messaggio di Ormisca"};
-using exchange::texts::kNameInUse;
-using exchange::texts::kNameInUseTitle;
-
-// Questions.
-using exchange::texts::kArchiveModified;
-using exchange::texts::kCreateBeforeClosing;
-using exchange::texts::kLargeAttachment;
-using exchange::texts::kLargeAttachmentTitle;
-
-// Years.
-using exchange::texts::kFutureYear;
-using exchange::texts::kFutureYearTitle;
-using exchange::texts::kYearNotFound;
-using exchange::texts::kYearNotFoundTitle;
-
-using exchange::texts::kTooManyNames;
+// Collection names; the empty name's title is French in every language.
+inline constexpr exchange::NameRefusalTexts kNameRefusals{
+    .emptyTitle = {" Message de Vardelis "},
+    .empty = {"Avant de procéder à l'ajout de dessin,\n il faut nommer l'archive en cours !\n",
+              "Before proceeding to the addition of drawing, \n it is necessary to name the archive in progress !\n",
+              "Prima di procedere all'aggiunta di disegno, \n  bisogna chiamare l'archivio in corso !\n"},
+    .dash = {"Les caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de "
+             "fichier!\n",
+             "The characters ' - ' is forbidden\n in a Name of Collection!\n",
+             "I caratteri ' - ' e sono vietati\n in un Nome di Collezione! \n "}};
 
 // Failures the window reports.
 inline constexpr plat::LocalText kArchiveNotCreated{
@@ -73,12 +47,9 @@ inline constexpr plat::LocalText kRequestNotWritten{
 inline constexpr plat::LocalText kRecallFailed{
     "L'archive %1 ne peut pas être rappelée.\n", "The archive %1 cannot be recalled.\n",
     "L'archivio %1 non può essere richiamato.\n"};
-using exchange::texts::kArchiveDeleted;
-using exchange::texts::kArchiveNotDeleted;
 inline constexpr plat::LocalText kEntriesRefused{
     "Des éléments de l'archive n'ont pas été extraits :\n", "Some items of the archive were not extracted:\n",
     "Alcuni elementi dell'archivio non sono stati estratti:\n"};
-using exchange::texts::kOrmiscaMessageTitle;
 
 }  // namespace rendalox::texts
 
@@ -87,8 +58,6 @@ namespace rendalox::texts {
 // Receiving a collection.
 inline constexpr const char* kNotAnArchive = "This file is not an archive valid ZIP !\n ";
 inline constexpr const char* kNotAnArchiveTitle = "Message of Ormisca";
-inline constexpr plat::LocalText kReceivedFormat = exchange::texts::kFormatNotShown;
-inline constexpr plat::LocalText kReceivedFormatTitle = exchange::texts::kFormatNotShownTitle;
 inline constexpr plat::LocalText kBrowserMov{
     "Les fichiers sont lisibles dans Ormisca après importation \navec le player QuickTime ou VLC Média Player.\n",
     "The files are legible in Ormisca after import \n with the QuickTime player or VLC Media Player. \n",
@@ -114,10 +83,6 @@ inline constexpr plat::LocalText kFilesNotCopied{
     "Questi file non hanno potuto essere copiati nella collezione:\n%1\n"};
 
 // The naming panel.
-inline constexpr plat::LocalText kEmptyCollectionName{
-    "Veuillez saisir un Nom valide pour cette Collection.\n",
-    "Please seize a valid Name for this Collection. \n ",
-    "Volete afferrare un Nome valido per questo collezione. \n "};
 inline constexpr plat::LocalText kDashOrUnderscore{
     "Les caractères '-' et  '_' sont interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n",
     "The characters ' - ' and ' _' are forbidden\n in a Name of Collection!\n",
