@@ -145,6 +145,10 @@ void writeBank(const QString& folder) {
 
 }  // namespace
 
+QString fullProjectPath(const QString& home) {
+  return home + QStringLiteral("/Documents/Vardelis/Talven/2024/Robes2024/robe-3_3_-44-120-120-F.kvr");
+}
+
 void fillMainHome(const QString& home) {
   const QString work = home + QStringLiteral("/Documents/Vardelis");
   const QString year = work + QStringLiteral("/Talven/2024");
@@ -155,7 +159,7 @@ void fillMainHome(const QString& home) {
   ResetAllState(StateReset::Start);
   WorkspaceFolder = work;
 
-  writeFullProject(collection + QStringLiteral("/robe-3_3_-44-120-120-F.kvr"));
+  writeFullProject(fullProjectPath(home));
   writeFigureProject(collection + QStringLiteral("/jupe-4_4_-40-120-120-F.kvr"), 300.0f);
   writeFigureProject(collection + QStringLiteral("/top--1_00_-38-120-120-F.kvr"), 600.0f);
   writeFigureProject(collection + QStringLiteral("/veste-3_3_-46-120-120-H.kvr"), 400.0f);

@@ -11,5 +11,7 @@
 namespace monkey {
 
 void fillMainHome(const QString& home);
+// The full project of the home's collection.
+QString fullProjectPath(const QString& home);
 
 }  // namespace monkey
