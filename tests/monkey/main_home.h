@@ -7,11 +7,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace monkey {
 
 void fillMainHome(const QString& home);
-// The full project of the home's collection.
-QString fullProjectPath(const QString& home);
+// The full projects of the home's collection (a dress, trousers).
+QStringList fullProjectPaths(const QString& home);
 
 }  // namespace monkey

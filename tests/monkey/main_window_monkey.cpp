@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   monkey::Options options = monkey::parseOptions(
       argc, argv, "talven_monkey [--seed N] [--actions N] [--coverage FILE] [--journal FILE] [--trace] [--hang S]");
   options.drawingPictures = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")};
-  options.keyCommandShare = 0.04;
+  options.keyCommandShare = 0.06;
   monkey::RunHome home(1920, 1080);
   monkey::fillMainHome(home.path());
 
@@ -45,12 +45,15 @@ int main(int argc, char** argv) {
   // panels, and opens the full project (sizes, plans, a measurement table)
   // through the program's own "Ouvrir", so that what needs a project with
   // sizes has one.
-  const QString fullProject = monkey::fullProjectPath(home.path());
-  m.addKeyCommand(QStringLiteral("Ouvrir1"), [&messages, fullProject] { messages.preferFile(fullProject); },
-                  [&messages] { messages.preferFile(QString()); });
-  for (const char* name : {"sSpeedButton66", "sSpeedButton04620", "Recuper_tracer", "sSpeedButton56_historique",
-                           "sSpeedButton43", "sSpeedButton54", "sSpeedButton82_moulage", "sSpeedButton88_affiche_profille",
-                           "sSpeedButton830001", "sSpeedButton820001", "Francais1", "Anglais1"})
+  const QStringList fullProjects = monkey::fullProjectPaths(home.path());
+  m.addKeyCommand(
+      QStringLiteral("Ouvrir1"), [&] { messages.preferFile(fullProjects[m.rng().below(int(fullProjects.size()))]); },
+      [&messages] { messages.preferFile(QString()); });
+  for (const char* name :
+       {"sSpeedButton66", "sSpeedButton04620", "Recuper_tracer", "sSpeedButton56_historique", "sSpeedButton43",
+        "sSpeedButton43_retouche", "sSpeedButton54", "sSpeedButton58_mesures", "sSpeedButton82_moulage",
+        "sSpeedButton88_affiche_profille", "sSpeedButton830001", "sSpeedButton820001", "sComboBox13_selection_type",
+        "Francais1", "Anglais1"})
     m.addKeyCommand(QLatin1String(name));
   m.keepOpen(form);
   m.runMain(form, options.actions);

@@ -486,6 +486,11 @@ void Monkey::used(const QObject* o) {
   it->second.shown = true;
 }
 
+void Monkey::noteShown(const std::vector<QAction*>& items) {
+  for (QAction* a : items)
+    if (auto it = named_.find(a->objectName()); it != named_.end()) it->second.shown = true;
+}
+
 int Monkey::namedCount(Kind kind) const {
   return int(std::count_if(named_.begin(), named_.end(), [&](const auto& n) { return n.second.kind == kind; }));
 }
@@ -1229,9 +1234,10 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
   return {};
 }
 
-bool Monkey::MenuCache::offers(const Monkey& m, QWidget* root, QAction* a) {
+bool Monkey::MenuCache::offers(Monkey& m, QWidget* root, QAction* a) {
   if (!read) {
     items = m.menuItems(root);
+    m.noteShown(items);
     read = true;
   }
   return std::find(items.begin(), items.end(), a) != items.end();
@@ -1318,6 +1324,7 @@ Monkey::Gesture Monkey::randomAction(QWidget* root, const Candidates& c) {
     else if (kind < 97) list = &c.all;
     if (kind >= 97) {
       std::vector<QAction*> items = menuItems(root);
+      noteShown(items);
       if (items.empty()) continue;
       return menuAction(rng_.pick(items));
     }

@@ -170,7 +170,7 @@ class Monkey : public QObject {
   struct MenuCache {
     std::vector<QAction*> items;
     bool read = false;
-    bool offers(const Monkey& m, QWidget* root, QAction* a);
+    bool offers(Monkey& m, QWidget* root, QAction* a);
   };
   struct KeyCommand {
     QString name;
@@ -215,6 +215,8 @@ class Monkey : public QObject {
   void beat();
   void startWatchdog();
   void collectNamedObject(QObject* o, Kind kind);
+  // Menu items a user could choose: they count as shown.
+  void noteShown(const std::vector<QAction*>& items);
   // Sends the windows the paint requests held back during an action.
   void flushPaint();
 
