@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
        {"sSpeedButton66", "sSpeedButton04620", "Recuper_tracer", "sSpeedButton56_historique", "sSpeedButton43",
         "sSpeedButton43_retouche", "sSpeedButton54", "sSpeedButton58_mesures", "sSpeedButton82_moulage",
         "sSpeedButton88_affiche_profille", "sSpeedButton830001", "sSpeedButton820001", "sComboBox13_selection_type",
-        "Francais1", "Anglais1"})
+        "sComboBox14", "sSpeedButton046", "sSpeedButton46", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
+        "Anglais1"})
     m.addKeyCommand(QLatin1String(name));
   m.keepOpen(form);
   m.runMain(form, options.actions);
