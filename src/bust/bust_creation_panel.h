@@ -53,6 +53,7 @@ class BustCreationPanel : public QWidget, public BustPanel {
   BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* parent = nullptr);
   ~BustCreationPanel() override;
   void setFrame(Frame frame) { frame_ = std::move(frame); }
+  const Frame& frame() const { return frame_; }
 
   // The edit of a measure.
   QLineEdit* edit(BustEdit which) const { return edits_[static_cast<int>(which)]; }

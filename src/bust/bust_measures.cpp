@@ -144,10 +144,22 @@ bool passPlainNumberCheck(BustPanel& p) {
   return false;
 }
 
+// While a recall writes its measures one edit after another, the views wait:
+// each edit's handler would otherwise rebuild and draw them all again (on a
+// zoomed canvas, seconds each); the recall validates them once at its end.
+int viewsHeld = 0;
+struct HoldViews {
+  HoldViews() { ++viewsHeld; }
+  ~HoldViews() { --viewsHeld; }
+  HoldViews(const HoldViews&) = delete;
+  HoldViews& operator=(const HoldViews&) = delete;
+};
+
 // Steps shared by both validations after the print buttons: block rebuild,
 // pictures, the check, the redraw and the base outline. False when the check
-// rejected an edit.
+// rejected an edit, or while the views wait.
 bool validateViews(BustPanel& p) {
+  if (viewsHeld > 0) return false;
   rebuildCheckedBlock(p);
   showViewPictures(p);
   if (!passPlainNumberCheck(p)) return false;
@@ -602,11 +614,14 @@ void SelectPersonalBust() {
   const auto write = [&](const PersonalValueEdit& ve) {
     p.setText(ve.edit, plat::singleToStr(PersonalBustValue[ve.value][i]));
   };
-  for (int k = 0; k < 10; ++k) write(PersonalValueEdits[k]);
-  const float curve = std::trunc(PersonalBustValue[13][i]);
-  if (curve >= 0 && curve <= 3) p.setHipCurveIndex(static_cast<int>(curve));
-  for (int k = 10; k < 16; ++k) write(PersonalValueEdits[k]);
-  write(PersonalLastValueEdit);
+  {
+    const HoldViews hold;
+    for (int k = 0; k < 10; ++k) write(PersonalValueEdits[k]);
+    const float curve = std::trunc(PersonalBustValue[13][i]);
+    if (curve >= 0 && curve <= 3) p.setHipCurveIndex(static_cast<int>(curve));
+    for (int k = 10; k < 16; ++k) write(PersonalValueEdits[k]);
+    write(PersonalLastValueEdit);
+  }
   if (p.personalSelection() >= 0) p.setDeleteEnabled(true);
   ValidateBustMeasures();
   NewBustPending = 0;

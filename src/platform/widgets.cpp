@@ -229,10 +229,14 @@ void ImageView::paintEvent(QPaintEvent* event) {
   }
   if (area.isEmpty()) return;
 
-  // Only the exposed part is built from the tiles (background where none).
+  // Only the exposed part, straight from the tiles: the background colour,
+  // then each tile drawn on (no picture of the whole part is built).
   if (!transparent_) {
-    if (!canvas_.isAllocated()) painter.fillRect(area, toQColor(canvas_.background()));
-    else painter.drawImage(area.topLeft(), canvas_.region(area));
+    painter.fillRect(area, toQColor(canvas_.background()));
+    if (!canvas_.isAllocated()) return;
+    canvas_.forEachTile(area, [&painter](const QRect& part, const QImage& tile) {
+      if (!tile.isNull()) painter.drawImage(part.topLeft(), tile);
+    });
     return;
   }
 

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "bust/base_measures_panel.h"
@@ -453,6 +454,29 @@ TEST_F(BustWindow, AFailedBankWriteIsReportedOnceAtExit) {
     if (m.text == QString::fromUtf8("La banque personnelle n'a pas pu être enregistrée.")) ++reports;
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(testsupport::readAll(bankFile("buste_person.bin")), before);
+}
+
+TEST_F(BustWindow, RecallingAPersonalBustDrawsTheViewsOnceAfterItsLastMeasure) {
+  chooseSize(2);  // 38
+  type(panel().tour_de_cou1, QStringLiteral("36,5"));
+  panel().sSpeedButton1_memo->click();
+  ASSERT_EQ(personalNames(), QStringList({"Buste 38 Personnel (0)"}));
+  chooseSize(5);
+  // The views drawn by the recall, counted where the window draws them.
+  int frontDraws = 0;
+  BustCreationPanel::Frame frame = panel().frame();
+  const std::function<void(BustCommand)> run = frame.run;
+  frame.run = [&frontDraws, run](BustCommand c) {
+    if (c == BustCommand::DrawFrontView) ++frontDraws;
+    if (run) run(c);
+  };
+  panel().setFrame(frame);
+  recall(0);
+  EXPECT_EQ(panel().tour_de_cou1->text(), "36,5");
+  EXPECT_EQ(BustMeasures.NeckCircumference, 36.0f);
+  // One validation: the front view is drawn twice by it, as always.
+  EXPECT_GE(frontDraws, 1);
+  EXPECT_LE(frontDraws, 2);
 }
 
 TEST_F(BustWindow, ThePersonalListIsFullAt120) {

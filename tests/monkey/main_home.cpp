@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <cstring>
 
 #include "blocks/blocks_state.h"
@@ -92,12 +93,12 @@ void fillFullProject() {
   AddedElementCount = 1;
 }
 
-void writeFullProject(const QString& path) {
+void writeFullProject(const QString& path, int garmentType) {
   static PlainProjectControls controls;
   setProjectRecordControls(&controls);
   fillFullProject();
   controls.baseMeasureTexts[bmWaist] = QStringLiteral("68");
-  controls.garmentType = 3;
+  controls.garmentType = garmentType;
   QString error;
   if (!PackProject(&error) || !SaveProjectRecord(path, &error)) fail(qPrintable(error));
   setProjectRecordControls(nullptr);
@@ -145,6 +146,11 @@ void writeBank(const QString& folder) {
 
 }  // namespace
 
+QStringList fullProjectPaths(const QString& home) {
+  const QString collection = home + QStringLiteral("/Documents/Vardelis/Talven/2024/Robes2024/");
+  return {collection + QStringLiteral("robe-3_3_-44-120-120-F.kvr"), collection + QStringLiteral("pantalon-3_3_-42-120-120-H.kvr")};
+}
+
 void fillMainHome(const QString& home) {
   const QString work = home + QStringLiteral("/Documents/Vardelis");
   const QString year = work + QStringLiteral("/Talven/2024");
@@ -155,7 +161,13 @@ void fillMainHome(const QString& home) {
   ResetAllState(StateReset::Start);
   WorkspaceFolder = work;
 
-  writeFullProject(collection + QStringLiteral("/robe-3_3_-44-120-120-F.kvr"));
+  // The full projects (a dress, trousers), each with its previous version
+  // beside it (the project's history).
+  const QStringList full = fullProjectPaths(home);
+  writeFullProject(full[0], 3);
+  writeFullProject(full[1], 4);
+  for (const QString& path : full)
+    if (!QFile::copy(path, path.left(path.size() - 4) + QStringLiteral(".old"))) fail("a previous version");
   writeFigureProject(collection + QStringLiteral("/jupe-4_4_-40-120-120-F.kvr"), 300.0f);
   writeFigureProject(collection + QStringLiteral("/top--1_00_-38-120-120-F.kvr"), 600.0f);
   writeFigureProject(collection + QStringLiteral("/veste-3_3_-46-120-120-H.kvr"), 400.0f);

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace monkey {
 
 void fillMainHome(const QString& home);
+// The full projects of the home's collection (a dress, trousers).
+QStringList fullProjectPaths(const QString& home);
 
 }  // namespace monkey

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   monkey::Options options = monkey::parseOptions(
       argc, argv, "talven_monkey [--seed N] [--actions N] [--coverage FILE] [--journal FILE] [--trace] [--hang S]");
   options.drawingPictures = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")};
+  options.keyCommandShare = 0.06;
   monkey::RunHome home(1920, 1080);
   monkey::fillMainHome(home.path());
 
@@ -40,6 +41,21 @@ int main(int argc, char** argv) {
   // Leaving the program ends the run: its commands wait for the end.
   const char* const exits[] = {"SortiedeTAlven", "SpeedButton111"};
   for (const char* name : exits) m.skip(QLatin1String(name));
+  // Now and then the monkey goes for the commands that open the floating
+  // panels, and opens the full project (sizes, plans, a measurement table)
+  // through the program's own "Ouvrir", so that what needs a project with
+  // sizes has one.
+  const QStringList fullProjects = monkey::fullProjectPaths(home.path());
+  m.addKeyCommand(
+      QStringLiteral("Ouvrir1"), [&] { messages.preferFile(fullProjects[m.rng().below(int(fullProjects.size()))]); },
+      [&messages] { messages.preferFile(QString()); });
+  for (const char* name :
+       {"sSpeedButton66", "sSpeedButton04620", "Recuper_tracer", "sSpeedButton56_historique", "sSpeedButton43",
+        "sSpeedButton43_retouche", "sSpeedButton54", "sSpeedButton58_mesures", "sSpeedButton82_moulage",
+        "sSpeedButton88_affiche_profille", "sSpeedButton830001", "sSpeedButton820001", "sComboBox13_selection_type",
+        "sComboBox14", "sSpeedButton046", "sSpeedButton46", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
+        "Anglais1"})
+    m.addKeyCommand(QLatin1String(name));
   m.keepOpen(form);
   m.runMain(form, options.actions);
 

@@ -384,6 +384,21 @@ void Monkey::fireDueTimers() {
 
 bool Monkey::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::UpdateRequest:
+      // A window paints what an action changed once, at the end of the
+      // action, as a screen shows a user the outcome of a gesture (not after
+      // each of its events): the request waits for the action's end.
+      if (holdPaint_ && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (std::none_of(heldPaint_.begin(), heldPaint_.end(), [w](const QPointer<QWidget>& h) { return h == w; }))
+          heldPaint_.emplace_back(w);
+        beat();
+        return true;
+      }
+      break;
+    case QEvent::Paint:
+      ++paints_;
+      break;
     case QEvent::Timer:
       // The windows' timers run on the monkey's clock only (a timer event
       // held back is no event processed).
@@ -471,6 +486,11 @@ void Monkey::used(const QObject* o) {
   it->second.shown = true;
 }
 
+void Monkey::noteShown(const std::vector<QAction*>& items) {
+  for (QAction* a : items)
+    if (auto it = named_.find(a->objectName()); it != named_.end()) it->second.shown = true;
+}
+
 int Monkey::namedCount(Kind kind) const {
   return int(std::count_if(named_.begin(), named_.end(), [&](const auto& n) { return n.second.kind == kind; }));
 }
@@ -492,9 +512,10 @@ void Monkey::report(const QString& title) const {
   const double seconds = wall_.elapsed() / 1000.0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("monkey: %s, seed %llu: %d actions in %.1f s (%.1f actions/s), peak memory %ld MB, %d answers given\n",
+  std::printf("monkey: %s, seed %llu: %d actions in %.1f s (%.1f actions/s), peak memory %ld MB, %d answers given, "
+              "%d paints\n",
               qPrintable(title), static_cast<unsigned long long>(options_.seed), step_, seconds,
-              seconds > 0 ? step_ / seconds : 0.0, usage.ru_maxrss / 1024, answers_);
+              seconds > 0 ? step_ / seconds : 0.0, usage.ru_maxrss / 1024, answers_, paints_);
   std::printf("monkey: reached %d of %d named buttons, %d of %d named edits, lists and pictures, %d of %d menu items, "
               "%d of %d pages\n",
               reachedCount(Kind::Button), namedCount(Kind::Button), reachedCount(Kind::Input), namedCount(Kind::Input),
@@ -1157,10 +1178,74 @@ Monkey::Gesture Monkey::actionOn(QObject* target, QWidget* root) {
   return {};
 }
 
+// A step that brings `w` within a user's reach, or uses it when it is:
+// its tab, the command that showed it (or what lies under it) before, a
+// scroll to it. `depth`: how far the openers go back.
+Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& menus) {
+  if (depth > 3 || !w || w->window() != root) return {};
+  if (w->isVisible()) {
+    if (!w->isEnabled()) return {};
+    if (reachable(w)) return actionOn(w, root);
+    return scrollTo(w);
+  }
+  // The outermost hidden widget on the way down from the window.
+  std::vector<QWidget*> chain;
+  for (QWidget* p = w; p && p != root; p = p->parentWidget()) chain.push_back(p);
+  QWidget* hidden = nullptr;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (!(*it)->isVisible() && (*it)->isHidden()) {
+      hidden = *it;
+      break;
+    }
+  if (!hidden) {
+    // Hidden only because a tab page above it is not the current one.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      int index = -1;
+      if (QTabWidget* tabs = tabOfPage(*it, &index); tabs && tabs->currentIndex() != index) {
+        if (tabs->isVisible() && tabs->isEnabled() && tabs->isTabEnabled(index)) return tabAction(tabs, index);
+        return toward(root, tabs, depth + 1, menus);
+      }
+    }
+    return {};
+  }
+  int index = -1;
+  if (QTabWidget* tabs = tabOfPage(hidden, &index)) {
+    if (tabs->isVisible() && tabs->isEnabled() && tabs->isTabEnabled(index)) return tabAction(tabs, index);
+    return toward(root, tabs, depth + 1, menus);
+  }
+  // A command that showed it (or what lies under it) before.
+  for (QWidget* shown : {hidden, w}) {
+    auto it = openers_.find(shown);
+    if (it == openers_.end()) continue;
+    std::vector<QObject*> openers;
+    for (const QPointer<QObject>& o : it->second)
+      if (o) openers.push_back(o);
+    if (openers.empty()) continue;
+    QObject* o = openers[std::size_t(rng_.below(int(openers.size())))];
+    if (auto* a = qobject_cast<QAction*>(o)) {
+      if (menus.offers(*this, root, a)) return menuAction(a);
+      continue;
+    }
+    if (auto* ow = qobject_cast<QWidget*>(o); ow && ow != w) {
+      Gesture g = toward(root, ow, depth + 1, menus);
+      if (!g.empty()) return g;
+    }
+  }
+  return {};
+}
+
+bool Monkey::MenuCache::offers(Monkey& m, QWidget* root, QAction* a) {
+  if (!read) {
+    items = m.menuItems(root);
+    m.noteShown(items);
+    read = true;
+  }
+  return std::find(items.begin(), items.end(), a) != items.end();
+}
+
 // Toward a named control never used yet: use it when a user can, else
-// take one step that has shown it before (its tab, the command that opened
-// its panel), or scroll to it.
-Monkey::Gesture Monkey::goalAction(QWidget* root, const Candidates& c) {
+// take one step that brings it within reach.
+Monkey::Gesture Monkey::goalAction(QWidget* root) {
   std::vector<QObject*> targets;
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty() || w->window() != root || isSkipped(w)) continue;
@@ -1173,80 +1258,51 @@ Monkey::Gesture Monkey::goalAction(QWidget* root, const Candidates& c) {
     if (it != named_.end() && it->second.uses == 0) targets.push_back(a);
   }
   if (targets.empty()) return {};
-  (void)c;
-  std::vector<QAction*> items;
-  bool itemsRead = false;
-  // A step that makes `w` reachable (depth: how far the openers go back).
-  std::function<Gesture(QWidget*, int)> toward = [&](QWidget* w, int depth) -> Gesture {
-    if (depth > 3 || !w || w->window() != root) return {};
-    if (w->isVisible()) {
-      if (!w->isEnabled()) return {};
-      if (reachable(w)) return actionOn(w, root);
-      return scrollTo(w);
-    }
-    // The outermost hidden widget on the way down from the window.
-    std::vector<QWidget*> chain;
-    for (QWidget* p = w; p && p != root; p = p->parentWidget()) chain.push_back(p);
-    QWidget* hidden = nullptr;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-      if (!(*it)->isVisible() && (*it)->isHidden()) {
-        hidden = *it;
-        break;
-      }
-    if (!hidden) {
-      // Hidden only because a tab page above it is not the current one.
-      for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        int index = -1;
-        if (QTabWidget* tabs = tabOfPage(*it, &index); tabs && tabs->currentIndex() != index) {
-          if (tabs->isVisible() && tabs->isEnabled() && tabs->isTabEnabled(index)) return tabAction(tabs, index);
-          return toward(tabs, depth + 1);
-        }
-      }
-      return {};
-    }
-    int index = -1;
-    if (QTabWidget* tabs = tabOfPage(hidden, &index)) {
-      if (tabs->isVisible() && tabs->isEnabled() && tabs->isTabEnabled(index)) return tabAction(tabs, index);
-      return toward(tabs, depth + 1);
-    }
-    // A command that showed it (or what lies under it) before.
-    for (QWidget* shown : {hidden, w}) {
-      auto it = openers_.find(shown);
-      if (it == openers_.end()) continue;
-      std::vector<QObject*> openers;
-      for (const QPointer<QObject>& o : it->second)
-        if (o) openers.push_back(o);
-      if (openers.empty()) continue;
-      QObject* o = openers[std::size_t(rng_.below(int(openers.size())))];
-      if (auto* a = qobject_cast<QAction*>(o)) {
-        if (!itemsRead) {
-          items = menuItems(root);
-          itemsRead = true;
-        }
-        if (std::find(items.begin(), items.end(), a) != items.end()) return menuAction(a);
-        continue;
-      }
-      if (auto* ow = qobject_cast<QWidget*>(o); ow && ow != w) {
-        Gesture g = toward(ow, depth + 1);
-        if (!g.empty()) return g;
-      }
-    }
-    return {};
-  };
+  MenuCache menus;
   for (int attempt = 0; attempt < 12; ++attempt) {
     QObject* t = targets[std::size_t(rng_.below(int(targets.size())))];
     if (auto* a = qobject_cast<QAction*>(t)) {
-      if (!itemsRead) {
-        items = menuItems(root);
-        itemsRead = true;
-      }
-      if (std::find(items.begin(), items.end(), a) != items.end()) return menuAction(a);
+      if (menus.offers(*this, root, a)) return menuAction(a);
       continue;
     }
-    Gesture g = toward(static_cast<QWidget*>(t), 0);
+    Gesture g = toward(root, static_cast<QWidget*>(t), 0, menus);
     if (!g.empty()) return g;
   }
   return {};
+}
+
+void Monkey::addKeyCommand(const QString& name, std::function<void()> before, std::function<void()> after) {
+  keyCommands_.push_back({name, std::move(before), std::move(after)});
+}
+
+// One of the key commands (those that open the floating panels, a project
+// opened), used or brought within reach, whatever its uses so far.
+Monkey::Gesture Monkey::keyCommandAction(QWidget* root) {
+  if (keyCommands_.empty()) return {};
+  const KeyCommand& k = keyCommands_[std::size_t(rng_.below(int(keyCommands_.size())))];
+  QObject* target = nullptr;
+  for (QObject* o : root->findChildren<QObject*>(k.name))
+    if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() == root) {
+      target = o;
+      break;
+    }
+  if (!target) return {};
+  MenuCache menus;
+  Gesture g;
+  bool direct = false;
+  if (auto* a = qobject_cast<QAction*>(target)) {
+    if (!menus.offers(*this, root, a)) return {};
+    g = menuAction(a);
+    direct = true;
+  } else {
+    auto* w = static_cast<QWidget*>(target);
+    direct = w->isVisible() && w->isEnabled() && reachable(w);
+    g = toward(root, w, 0, menus);
+  }
+  if (g.empty() || !direct) return g;
+  if (k.before) g.insert(g.begin(), k.before);
+  if (k.after) g.push_back(k.after);
+  return g;
 }
 
 Monkey::Gesture Monkey::randomAction(QWidget* root, const Candidates& c) {
@@ -1268,11 +1324,23 @@ Monkey::Gesture Monkey::randomAction(QWidget* root, const Candidates& c) {
     else if (kind < 97) list = &c.all;
     if (kind >= 97) {
       std::vector<QAction*> items = menuItems(root);
+      noteShown(items);
       if (items.empty()) continue;
       return menuAction(rng_.pick(items));
     }
     if (!list || list->empty()) continue;
     QWidget* w = (*list)[std::size_t(rng_.below(int(list->size())))];
+    // Half of the time among the named controls of the kind not used yet.
+    if (list != &c.hover && list != &c.areas && list != &c.panels && rng_.chance(0.5)) {
+      std::vector<QWidget*> fresh;
+      for (QWidget* x : *list) {
+        const QWidget* named = qobject_cast<QComboBox*>(x->parentWidget()) ? x->parentWidget() : x;
+        if (named->objectName().isEmpty()) continue;
+        const auto it = named_.find(named->objectName());
+        if (it != named_.end() && it->second.uses == 0) fresh.push_back(x);
+      }
+      if (!fresh.empty()) w = rng_.pick(fresh);
+    }
     if (!reachable(w)) continue;
     if (list == &c.hover) return hoverAction(w);
     if (list == &c.areas) return wheelAction(w);
@@ -1308,12 +1376,16 @@ Monkey::Gesture Monkey::chooseAction(QWidget* root) {
     Gesture g = drawingGesture(root);
     if (!g.empty()) return g;
   }
-  Candidates c;
-  collect(root, c);
-  if (rng_.chance(0.45)) {
-    Gesture g = goalAction(root, c);
+  if (rng_.chance(options_.keyCommandShare)) {
+    Gesture g = keyCommandAction(root);
     if (!g.empty()) return g;
   }
+  if (rng_.chance(0.45)) {
+    Gesture g = goalAction(root);
+    if (!g.empty()) return g;
+  }
+  Candidates c;
+  collect(root, c);
   Gesture g = randomAction(root, c);
   if (!g.empty()) return g;
   // Nothing to press: the window is waiting for time to pass.
@@ -1329,11 +1401,29 @@ void Monkey::runGesture(Gesture g, bool nested) {
     pendingAt_ = 0;
     return;
   }
+  const bool held = holdPaint_;
+  holdPaint_ = true;
   for (auto& f : g) {
     f();
     QCoreApplication::processEvents();
   }
+  holdPaint_ = held;
+  flushPaint();
   acting_ = nullptr;
+}
+
+void Monkey::flushPaint() {
+  if (heldPaint_.empty()) return;
+  const bool held = holdPaint_;
+  holdPaint_ = false;
+  std::vector<QPointer<QWidget>> windows;
+  windows.swap(heldPaint_);
+  for (const QPointer<QWidget>& w : windows) {
+    if (!w) continue;
+    QEvent e(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(w, &e);
+  }
+  holdPaint_ = held;
 }
 
 void Monkey::begin(const QString& text) {
@@ -1357,6 +1447,7 @@ void Monkey::pump() {
     acting_ = nullptr;
     pending_.clear();
     pendingAt_ = 0;
+    flushPaint();
     if (step_ >= limit_ || !mainRoot_) {
       if (loop_) loop_->quit();
       return;
@@ -1376,7 +1467,10 @@ void Monkey::runMain(QWidget* root, int count) {
   // A loop of its own: the application's quit would ask the windows to close.
   QEventLoop loop;
   loop_ = &loop;
+  holdPaint_ = true;
   loop.exec();
+  holdPaint_ = false;
+  flushPaint();
   loop_ = nullptr;
   if (root) collectNamed(root);
 }

@@ -76,6 +76,8 @@ struct Options {
   double drawingShare = 0.5;
   // The pictures the drawing gestures go to, by objectName.
   QStringList drawingPictures;
+  // The share of actions that go for one of the key commands.
+  double keyCommandShare = 0.0;
 };
 
 // The property the monkey's message service sets on a window it runs (any
@@ -106,6 +108,11 @@ class Monkey : public QObject {
   // (the user never leaves the program in the middle of a run).
   void keepOpen(QWidget* window) { keptOpen_ = window; }
   void allowClose() { keptOpen_ = nullptr; }
+  // A command (a control or menu item, by name) the monkey goes for now and
+  // then whatever its uses so far: it uses it when a user can, else takes a
+  // step toward it. `before` and `after` run around its use (an answer to
+  // prepare, and its end).
+  void addKeyCommand(const QString& name, std::function<void()> before = {}, std::function<void()> after = {});
 
   // Runs up to `count` actions on `root` inside an event loop and returns
   // when they are done.
@@ -159,7 +166,19 @@ class Monkey : public QObject {
   // Action choice.
   Gesture chooseAction(QWidget* root);
   Gesture drawingGesture(QWidget* root);
-  Gesture goalAction(QWidget* root, const Candidates& c);
+  // The menu items of a window, read once per action.
+  struct MenuCache {
+    std::vector<QAction*> items;
+    bool read = false;
+    bool offers(Monkey& m, QWidget* root, QAction* a);
+  };
+  struct KeyCommand {
+    QString name;
+    std::function<void()> before, after;
+  };
+  Gesture goalAction(QWidget* root);
+  Gesture toward(QWidget* root, QWidget* w, int depth, MenuCache& menus);
+  Gesture keyCommandAction(QWidget* root);
   Gesture actionOn(QObject* target, QWidget* root);
   Gesture randomAction(QWidget* root, const Candidates& c);
   Gesture buttonAction(QWidget* w);
@@ -196,6 +215,10 @@ class Monkey : public QObject {
   void beat();
   void startWatchdog();
   void collectNamedObject(QObject* o, Kind kind);
+  // Menu items a user could choose: they count as shown.
+  void noteShown(const std::vector<QAction*>& items);
+  // Sends the windows the paint requests held back during an action.
+  void flushPaint();
 
   Options options_;
   Rng rng_;
@@ -206,8 +229,12 @@ class Monkey : public QObject {
   Gesture pending_;
   std::size_t pendingAt_ = 0;
   std::set<QString> skipped_;
+  std::vector<KeyCommand> keyCommands_;
   QPointer<QWidget> keptOpen_;
   int nesting_ = 0;
+  bool holdPaint_ = false;
+  std::vector<QPointer<QWidget>> heldPaint_;
+  int paints_ = 0;
 
   // Clock and timers.
   qint64 clockMs_ = 0;

@@ -75,6 +75,14 @@ std::optional<QString> RandomMessages::chooseFile(const plat::FileRequest& reque
   Rng& r = monkey_.rng();
   ++monkey_.answers_;
   std::optional<QString> chosen;
+  if (!preferred_.isEmpty() && request.kind == plat::FileRequest::Open &&
+      request.filter.contains(QStringLiteral("*.") + QFileInfo(preferred_).suffix())) {
+    chosen = preferred_;
+    preferred_.clear();
+    monkey_.note(QStringLiteral("  file dialog \"%1\" -> %2 (on purpose)")
+                     .arg(oneLine(request.title, 40), QDir(home_).relativeFilePath(*chosen)));
+    return chosen;
+  }
   const int roll = r.below(100);
   if (roll >= 25) {
     if (request.kind == plat::FileRequest::Folder) {

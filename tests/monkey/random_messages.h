@@ -30,6 +30,10 @@ class RandomMessages : public plat::MessageService {
   // first modal window). The default: up to 12, none past depth 3.
   void setModalBudget(std::function<int(int depth)> budget) { budget_ = std::move(budget); }
 
+  // The answer of the next file dialog that opens a file of `path`'s
+  // suffix (a project opened on purpose); empty: answers at random again.
+  void preferFile(const QString& path) { preferred_ = path; }
+
   plat::Answer show(const plat::MessageRequest& request) override;
   std::optional<QString> chooseFile(const plat::FileRequest& request) override;
   int runModal(QDialog& dialog) override;
@@ -45,6 +49,7 @@ class RandomMessages : public plat::MessageService {
   std::function<void(QDialog&, int)> closer_;
   std::function<int(int)> budget_;
   int depth_ = 0;
+  QString preferred_;
 };
 
 }  // namespace monkey
