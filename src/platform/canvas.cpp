@@ -1,7 +1,5 @@
 #include "platform/canvas.h"
 
-#include <sys/mman.h>
-
 #include <cstdlib>
 #include <new>
 
@@ -14,28 +12,20 @@ using namespace canvas_parts;
 // ---- storage ---------------------------------------------------------------
 
 namespace {
-constexpr std::size_t kMappedGrid = 64 * 1024;  // bytes from which a grid is mapped
 // The cells are made by leaving their memory zeroed (ZeroedAllocator).
 static_assert(sizeof(TilePtr) == 2 * sizeof(void*), "a null cell is two null pointers");
 }  // namespace
 
+// Cleared memory from the C heap: a large grid the heap maps fresh from the
+// system costs nothing until a cell on its pages is set, and one made from
+// memory a freed grid gave back is cleared at once instead of faulting in
+// page by page while the next figure is drawn.
 void* allocateZeroed(std::size_t bytes) {
-  // Small grids come from the heap, cleared; large ones are mapped, so their
-  // pages stay untouched until a cell on them is set.
-  if (bytes < kMappedGrid) {
-    if (void* p = std::calloc(std::max<std::size_t>(bytes, 1), 1)) return p;
-    throw std::bad_alloc();
-  }
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
-  return p;
+  if (void* p = std::calloc(std::max<std::size_t>(bytes, 1), 1)) return p;
+  throw std::bad_alloc();
 }
 
-void releaseZeroed(void* p, std::size_t bytes) {
-  if (!p) return;
-  if (bytes < kMappedGrid) std::free(p);
-  else munmap(p, bytes);
-}
+void releaseZeroed(void* p, std::size_t) { std::free(p); }
 
 Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   grid_.background = toRgb32(fillColor_);

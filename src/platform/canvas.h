@@ -50,10 +50,10 @@ struct Brush {
   BrushStyle style = BrushStyle::Solid;
 };
 
-// Storage for the cells of a tile grid. A large grid is mapped fresh from the
-// system, so its cells read as null without being written: a grid costs
-// memory only for the pages where tiles were put (a drawing picture has
-// about 90,000 cells). The memory comes zeroed and a null shared pointer is
+// Storage for the cells of a tile grid: cleared memory, which for a large
+// grid new to the heap comes mapped fresh from the system, so its cells read
+// as null without being written and it costs memory only for the pages where
+// tiles were put (a drawing picture has about 90,000 cells). The memory comes zeroed and a null shared pointer is
 // all zero bytes, so a cell made without a value is not written; cells are
 // only ever made in fresh memory (a grid is replaced whole, never resized
 // in place).
