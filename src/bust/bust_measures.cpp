@@ -78,6 +78,20 @@ void setNeck(TBustMeasures& m, float neck) {
   m.NeckRadiusPx = static_cast<float>(PixelsPerCm * static_cast<long double>(m.NeckDiameter) * 0.5L);
 }
 
+// Holds a step back while a run of edits is written (counted, so holds
+// nest); `on` false holds nothing.
+class Hold {
+ public:
+  explicit Hold(int& count, bool on = true) : count_(count), on_(on) { count_ += on_; }
+  ~Hold() { count_ -= on_; }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  int& count_;
+  bool on_;
+};
+
 // While a size choice writes its edits one by one, each edit's validation
 // would draw the views from measures the next edit changes: the drawing
 // waits for the choice's own redraw at its end.
@@ -148,12 +162,6 @@ bool passPlainNumberCheck(BustPanel& p) {
 // each edit's handler would otherwise rebuild and draw them all again (on a
 // zoomed canvas, seconds each); the recall validates them once at its end.
 int viewsHeld = 0;
-struct HoldViews {
-  HoldViews() { ++viewsHeld; }
-  ~HoldViews() { --viewsHeld; }
-  HoldViews(const HoldViews&) = delete;
-  HoldViews& operator=(const HoldViews&) = delete;
-};
 
 // Steps shared by both validations after the print buttons: block rebuild,
 // pictures, the check, the redraw and the base outline. False when the check
@@ -183,36 +191,31 @@ void chooseBustSizeOnce() {
   // The views are drawn once, below, unless a validation step reads them
   // (the blocks rebuilt over the bust, the moulding profile).
   const bool hold = !p.autoCorrectionChecked() && !p.mouldingWindowShown();
-  struct Hold {
-    bool on;
-    explicit Hold(bool h) : on(h) { heldRedraws += on; }
-    ~Hold() { heldRedraws -= on; }
-  };
-  std::optional<Hold> held;
-  held.emplace(hold);
-  const int i = p.sizeIndex();
-  if (i >= 0 && i < StandardBustRows) {
-    float row[StandardBustColumns];
-    std::memcpy(row, StandardBustTable[i], sizeof row);
-    for (int c = 0; c < StandardBustColumns; ++c) {
-      if (c == bcArmhole && i == 0 && !(row[c] > 5)) continue;  // size 34 keeps a small armhole out
-      p.setText(ColumnEdit[c], plat::singleToStr(row[c]));
+  {
+    const Hold held(heldRedraws, hold);
+    const int i = p.sizeIndex();
+    if (i >= 0 && i < StandardBustRows) {
+      float row[StandardBustColumns];
+      std::memcpy(row, StandardBustTable[i], sizeof row);
+      for (int c = 0; c < StandardBustColumns; ++c) {
+        if (c == bcArmhole && i == 0 && !(row[c] > 5)) continue;  // size 34 keeps a small armhole out
+        p.setText(ColumnEdit[c], plat::singleToStr(row[c]));
+      }
+      TBustMeasures& m = BustMeasures;
+      setNeck(m, WholePart(row[bcNeck]));
+      m.ArmholeLength = row[bcArmhole];
+      m.BackHeight = row[bcBackHeight];
+      m.WaistSixth = row[bcWaist] / 6;
+      m.HipSixth = row[bcHip] / 6;
+      m.ShoulderWidth = row[bcShoulder];
+      m.BustCircumference = row[bcBust];
+      m.BustSeventh = row[bcBust] / 7;
+      m.BustHeight = row[bcBustHeight];
+      m.ArmCircumference = row[bcArm];
+      if (i == 2) m.ArmTwoSevenths = static_cast<float>(row[bcArm] * TwoSevenths);  // size 38 only
     }
-    TBustMeasures& m = BustMeasures;
-    setNeck(m, WholePart(row[bcNeck]));
-    m.ArmholeLength = row[bcArmhole];
-    m.BackHeight = row[bcBackHeight];
-    m.WaistSixth = row[bcWaist] / 6;
-    m.HipSixth = row[bcHip] / 6;
-    m.ShoulderWidth = row[bcShoulder];
-    m.BustCircumference = row[bcBust];
-    m.BustSeventh = row[bcBust] / 7;
-    m.BustHeight = row[bcBustHeight];
-    m.ArmCircumference = row[bcArm];
-    if (i == 2) m.ArmTwoSevenths = static_cast<float>(row[bcArm] * TwoSevenths);  // size 38 only
+    for (int k = 0; k < 7; ++k) p.setText(LegEdits[k], QString::fromLatin1(LegEditTexts[k]));
   }
-  for (int k = 0; k < 7; ++k) p.setText(LegEdits[k], QString::fromLatin1(LegEditTexts[k]));
-  held.reset();
   BustMeasures.NeckOffsetPx = 815;
   redrawBustViews(p);
   if (p.mouldingWindowShown()) p.run(BustCommand::ShowMouldingProfile);
@@ -615,7 +618,7 @@ void SelectPersonalBust() {
     p.setText(ve.edit, plat::singleToStr(PersonalBustValue[ve.value][i]));
   };
   {
-    const HoldViews hold;
+    const Hold hold(viewsHeld);
     for (int k = 0; k < 10; ++k) write(PersonalValueEdits[k]);
     const float curve = std::trunc(PersonalBustValue[13][i]);
     if (curve >= 0 && curve <= 3) p.setHipCurveIndex(static_cast<int>(curve));
