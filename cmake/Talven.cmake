@@ -81,3 +81,73 @@ function(talven_use_test_hosts target lib)
     TALVEN_LIBRARY="$<TARGET_FILE:${lib}>")
   add_dependencies(${target} ${lib} talven_chost talven_qthost talven_test_driver)
 endfunction()
+
+# Precompiled headers (clang: the sanitizer build of scripts/fuzz.sh and
+# scripts/monkey.sh). Most sources include the same Qt and standard headers,
+# and parsing them is most of each compile; every target that links the
+# platform layer therefore reuses one precompiled set of them, made once by
+# talven_platform (test programs: one that adds GoogleTest, made once by
+# talven_testsupport). Clang reads only what a source uses of it and halves
+# the time of a typical compile. GCC loads the whole set (about 170 MB) into
+# every compile, which here costs more than parsing the headers, so the GCC
+# build parses them. A target's flags must match its host's; -Winvalid-pch
+# (with -Werror in CI) says so when they do not.
+set(TALVEN_PCH_HEADERS
+  <QString> <QStringList> <QByteArray> <QDir> <QFile> <QFileInfo> <QImage> <QPainter>
+  <QTimer> <QApplication> <QWidget> <QAction> <QLabel> <QComboBox> <QToolButton>
+  <QLineEdit> <QCheckBox> <QRadioButton> <QPushButton> <QListWidget> <QTabWidget>
+  <QScrollArea> <QSlider>
+  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <memory> <optional>
+  <string> <vector>)
+set(TALVEN_TEST_PCH_HEADERS ${TALVEN_PCH_HEADERS} <QTemporaryDir> <QMouseEvent> <gtest/gtest.h>)
+
+# Targets that do not link the platform layer (plain C, or Qt alone) keep
+# their own compile.
+set(TALVEN_NO_PCH talven_chost talven_qthost talven_test_driver)
+
+function(_talven_targets_below dir out)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub IN LISTS _subdirs)
+    _talven_targets_below(${_sub} _more)
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+# talven_precompile_headers(): called once at the end of the top CMakeLists,
+# when every target exists.
+function(talven_precompile_headers)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  target_precompile_headers(talven_platform PRIVATE ${TALVEN_PCH_HEADERS})
+  # Without a time stamp in the precompiled headers, ccache can cache the
+  # compiles that use them (the option only acts where a header is
+  # precompiled).
+  target_compile_options(talven_platform PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  if(TARGET talven_testsupport)
+    target_precompile_headers(talven_testsupport PRIVATE ${TALVEN_TEST_PCH_HEADERS})
+    target_compile_options(talven_testsupport PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  _talven_targets_below(${PROJECT_SOURCE_DIR} _all)
+  foreach(_t IN LISTS _all)
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$"
+       OR _t IN_LIST TALVEN_NO_PCH OR _t STREQUAL "talven_platform" OR _t STREQUAL "talven_testsupport")
+      continue()
+    endif()
+    # Libraries made of another target's objects compile nothing of their own.
+    get_target_property(_srcs ${_t} SOURCES)
+    list(FILTER _srcs EXCLUDE REGEX "^\\$<TARGET_OBJECTS:")
+    if(NOT _srcs)
+      continue()
+    endif()
+    get_target_property(_libs ${_t} LINK_LIBRARIES)
+    if(TARGET talven_testsupport AND "talven_testsupport" IN_LIST _libs)
+      target_precompile_headers(${_t} REUSE_FROM talven_testsupport)
+    else()
+      target_precompile_headers(${_t} REUSE_FROM talven_platform)
+    endif()
+  endforeach()
+endfunction()
