@@ -86,8 +86,8 @@ endfunction()
 # scripts/monkey.sh). Most sources include the same Qt and standard headers,
 # and parsing them is most of each compile; every target that links the
 # platform layer therefore reuses one precompiled set of them, made once by
-# talven_platform (test programs: one that adds GoogleTest, made once by
-# talven_testsupport). Clang reads only what a source uses of it and halves
+# talven_platform (test programs, which CI builds with GCC, parse them).
+# Clang reads only what a source uses of it and halves
 # the time of a typical compile. GCC loads the whole set (about 170 MB) into
 # every compile, which here costs more than parsing the headers, so the GCC
 # build parses them. A target's flags must match its host's; -Winvalid-pch
@@ -99,7 +99,6 @@ set(TALVEN_PCH_HEADERS
   <QScrollArea> <QSlider>
   <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <memory> <optional>
   <string> <vector>)
-set(TALVEN_TEST_PCH_HEADERS ${TALVEN_PCH_HEADERS} <QTemporaryDir> <QMouseEvent> <gtest/gtest.h>)
 
 # Targets that do not link the platform layer (plain C, or Qt alone) keep
 # their own compile.
@@ -126,15 +125,11 @@ function(talven_precompile_headers)
   # compiles that use them (the option only acts where a header is
   # precompiled).
   target_compile_options(talven_platform PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-  if(TARGET talven_testsupport)
-    target_precompile_headers(talven_testsupport PRIVATE ${TALVEN_TEST_PCH_HEADERS})
-    target_compile_options(talven_testsupport PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-  endif()
   _talven_targets_below(${PROJECT_SOURCE_DIR} _all)
   foreach(_t IN LISTS _all)
     get_target_property(_type ${_t} TYPE)
     if(NOT _type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$"
-       OR _t IN_LIST TALVEN_NO_PCH OR _t STREQUAL "talven_platform" OR _t STREQUAL "talven_testsupport")
+       OR _t IN_LIST TALVEN_NO_PCH OR _t STREQUAL "talven_platform")
       continue()
     endif()
     # Libraries made of another target's objects compile nothing of their own.
@@ -144,10 +139,9 @@ function(talven_precompile_headers)
       continue()
     endif()
     get_target_property(_libs ${_t} LINK_LIBRARIES)
-    if(TARGET talven_testsupport AND "talven_testsupport" IN_LIST _libs)
-      target_precompile_headers(${_t} REUSE_FROM talven_testsupport)
-    else()
-      target_precompile_headers(${_t} REUSE_FROM talven_platform)
+    if(_t STREQUAL "talven_testsupport" OR "talven_testsupport" IN_LIST _libs)
+      continue()
     endif()
+    target_precompile_headers(${_t} REUSE_FROM talven_platform)
   endforeach()
 endfunction()
