@@ -18,6 +18,32 @@ function(talven_add_module target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# Unity builds (GCC): a target's sources are compiled a few at a time, each
+# batch as one file, so that the Qt, standard and GoogleTest headers are
+# parsed once per batch instead of once per source. For the test programs
+# this about halves the compile time; the batches stay small so that a
+# change to one source recompiles only its neighbours. Clang builds (the
+# sanitizer build) use the precompiled headers instead. A source that cannot
+# share a batch (its file-local names clash with a neighbour's) sets
+# SKIP_UNITY_BUILD_INCLUSION. TALVEN_UNITY_BUILD=OFF compiles every source
+# on its own.
+option(TALVEN_UNITY_BUILD "Compile the test programs in batches (GCC)" ON)
+set(TALVEN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+# talven_unity_build(<target>): batches <target>'s sources when unity builds
+# are on and the compiler is GCC.
+function(talven_unity_build target)
+  if(NOT TALVEN_UNITY_BUILD OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE ${TALVEN_UNITY_BATCH_SIZE})
+  # A fixture in an unnamed namespace of one source is used by the test
+  # classes of that source only; in a batch GCC warns that they could be
+  # reached from elsewhere, which they cannot.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # talven_add_gtest(<name> DEPS ...): one test executable made of every .cpp
 # of the current folder; each TEST is registered with CTest.
 function(talven_add_gtest name)
@@ -28,6 +54,7 @@ function(talven_add_gtest name)
   endif()
   add_executable(${name} ${_srcs})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  talven_unity_build(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} talven_testsupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
