@@ -10,10 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-# A repeated build on the same machine recompiles only what changed.
-if command -v ccache >/dev/null; then
-  args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Ninja when there is one (scripts/deps.sh installs it): it keeps every core
+# busy across targets. A build folder keeps the generator it was made with.
+if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null; then
+  args+=(-G Ninja)
 fi
+# A repeated build on the same machine recompiles only what changed.
+args+=($(bash scripts/compiler_launcher.sh))
 if [ -n "${TALVEN_WERROR:-}" ]; then
   args+=("-DTALVEN_WERROR=${TALVEN_WERROR}")
 fi

@@ -5,6 +5,7 @@ PKGS=(cmake g++ make pkg-config qt6-base-dev zlib1g-dev libminizip-dev
       libgtest-dev libgmock-dev googletest unzip zip python3 p7zip-full
       poppler-utils  # pdfinfo and pdftoppm read the printed test files
       ccache         # a repeated build recompiles only what changed
+      ninja-build    # keeps every core busy across targets
       fonts-liberation2   # the windows' narrow 8-point sans (SIL OFL 1.1)
       adwaita-icon-theme  # the glyph buttons' pictures (LGPL-3 or CC BY-SA 3.0)
       "$@")          # what the caller needs besides (scripts/fuzz.sh: clang)

@@ -2,6 +2,7 @@
 // small bitmaps, the language record, scripted messages and the window.
 #pragma once
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,5 +68,11 @@ class BankFolder : public ::testing::Test {
   }
   QStringList bankFiles() const { return QDir(home.file("Mannequins")).entryList(QDir::Files, QDir::Name); }
 };
+
+// Picks a type in the bank's type filter as the user does.
+inline void chooseType(quibert::TForm3& w, int entry) {
+  w.Bank->ComboBox3->setCurrentIndex(entry);
+  emit w.Bank->ComboBox3->activated(entry);
+}
 
 }  // namespace quibert_test

@@ -13,13 +13,9 @@
 #include "libs/quibert/bank.h"
 
 using quibert_test::BankFolder;
+using quibert_test::chooseType;
 
 namespace {
-
-void chooseType(quibert::TForm3& w, int entry) {
-  w.Bank->ComboBox3->setCurrentIndex(entry);
-  emit w.Bank->ComboBox3->activated(entry);
-}
 
 // Drops `files` on `target` as the file manager does.
 void drop(QWidget* target, const QStringList& files) {

@@ -11,16 +11,12 @@
 #include "platform/widgets.h"
 
 using quibert_test::BankFolder;
+using quibert_test::chooseType;
 using quibert_test::int32Bytes;
 
 namespace {
 
 const QStringList kFourTypes{"Homme_101.BMP", "Femme_201.BMP", "Femme_202.BMP", "Enfant_301.BMP"};
-
-void chooseType(quibert::TForm3& w, int entry) {
-  w.Bank->ComboBox3->setCurrentIndex(entry);
-  emit w.Bank->ComboBox3->activated(entry);
-}
 
 QByteArray choiceBytes(int number, int source, const QByteArray& name) {
   QByteArray r = int32Bytes(number) + int32Bytes(source) + QByteArray(12, '\0') + name;
