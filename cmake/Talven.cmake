@@ -14,20 +14,22 @@ function(talven_add_module target)
     return()
   endif()
   add_library(${target} STATIC ${_srcs})
+  talven_unity_build(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # Unity builds (GCC): a target's sources are compiled a few at a time, each
 # batch as one file, so that the Qt, standard and GoogleTest headers are
-# parsed once per batch instead of once per source. For the test programs
-# this about halves the compile time; the batches stay small so that a
-# change to one source recompiles only its neighbours. Clang builds (the
-# sanitizer build) use the precompiled headers instead. A source that cannot
-# share a batch (its file-local names clash with a neighbour's) sets
-# SKIP_UNITY_BUILD_INCLUSION. TALVEN_UNITY_BUILD=OFF compiles every source
-# on its own.
-option(TALVEN_UNITY_BUILD "Compile the test programs in batches (GCC)" ON)
+# parsed once per batch instead of once per source. For the program and the
+# test programs this about halves the compile time; the batches stay small
+# so that a change to one source recompiles only its neighbours. Clang
+# builds (the sanitizer build) use the precompiled headers instead. A source
+# whose file-local names are also those of another source of its target sets
+# SKIP_UNITY_BUILD_INCLUSION and is compiled on its own: in one batch the two
+# would clash or, worse, overload each other. TALVEN_UNITY_BUILD=OFF compiles
+# every source on its own.
+option(TALVEN_UNITY_BUILD "Compile sources in batches (GCC)" ON)
 set(TALVEN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 # talven_unity_build(<target>): batches <target>'s sources when unity builds
@@ -80,6 +82,7 @@ function(talven_add_dialog_library name)
   set(_incs ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/include)
 
   add_library(${name}_objects OBJECT ${_srcs})
+  talven_unity_build(${name}_objects)
   target_include_directories(${name}_objects PUBLIC ${_incs})
   target_link_libraries(${name}_objects PUBLIC ${ARG_DEPS})
 
