@@ -53,6 +53,8 @@ class Frame : public dialogkit::ModalWindow {
 
   // "Sortie".
   virtual void Sortie1Click() = 0;
+  // The pages' exit button.
+  virtual void SpeedButton111Click() = 0;
   // Window texts, one setter per language, and the "Langue" menu.
   void TranslateToFrench();
   void TranslateToEnglish();

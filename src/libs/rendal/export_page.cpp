@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "libs/exchange/archive_items.h"
-#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -173,46 +172,20 @@ void ExportPage::buildDesign() {
   SpeedButton111->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The large preview panel floats over the page.
-  std::tie(PageControl2, TabSheet3, Image5, SpeedButton26) =
-      exchange::buildLargeView(this, {"PageControl2", "TabSheet3", "Image5", "SpeedButton26"},
-                               QStringLiteral("Visuel de l'image"), {kLargePreviewWidth, kLargePreviewHeight},
-                               {128, 5, 385, 588});
-  exchange::makeViewDraggable(PageControl2, this, &ExportPage::PageControl2MouseDown, &ExportPage::PageControl2MouseMove,
-                              &ExportPage::PageControl2MouseUp);
+  buildLargeView({kLargePreviewWidth, kLargePreviewHeight}, {128, 5, 385, 588});
   buildHeadingsAndHiddenChoices();
 }
 
 void ExportPage::connectHandlers() {
-  plat::onComboChange(ComboBox2, [this] { ComboBox2Change(); });
+  bindCommonControls(form_);
   plat::onComboChange(ComboBox1, [this] { ComboBox1Change(); });
   connect(CheckBox7, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox7Click(); }); });
-  plat::onRadioClick(RadioButton9, [this] { RadioButton9Click(); });
-  plat::onListClick(CheckListBox3, [this] { CheckListBox3Click(); });
   connect(CheckListBox3, &QListWidget::itemChanged, this,
           [this](QListWidgetItem* item) { plat::guard([this, item] { CheckListBox3ClickCheck(item); }); });
-  connect(UpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown2Click(); }); });
-  plat::onClick(SpeedButton4, [this] { SpeedButton4Click(); });
-  plat::onClick(SpeedButton5, [this] { SpeedButton5Click(); });
-  plat::onClick(SpeedButton21, [this] { SpeedButton21Click(); });
-  plat::onClick(SpeedButton7, [this] { SpeedButton7Click(); });
   plat::onCheckClick(CheckBox2, [this] { CheckBox2Click(); });
-  plat::onClick(SpeedButton22, [this] { SpeedButton22Click(); });
-  plat::onClick(SpeedButton41, [this] { SpeedButton41Click(); });
-  plat::onClick(SpeedButton26, [this] { SpeedButton26Click(); });
-  plat::onClick(SpeedButton48, [this] { SpeedButton48Click(); });
-  plat::onTriggered(form_.Rappeldunearchive2, [this] { Rappeldunearchive2Click(); });
-  plat::onTriggered(form_.SupprimeruneArchiveZIP1, [this] { SupprimeruneArchiveZIP1Click(); });
-  plat::onListClick(CheckListBox1, [this] { CheckListBox1Click(); });
-  connect(UpDown3, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown3Click(); }); });
-  plat::onClick(SpeedButton19, [this] { SpeedButton19Click(); });
-  plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
-  plat::onClick(SpeedButton24, [this] { SpeedButton24Click(); });
   plat::onClick(SpeedButton28, [this] { SpeedButton28Click(); });
-  plat::onClick(SpeedButton29, [this] { SpeedButton29Click(); });
-  plat::onClick(SpeedButton111, [this] { form_.SpeedButton111Click(); });
   plat::onCheckClick(CheckBox8, [this] { CheckBox8Click(); });
   plat::onComboChange(ComboBox4, [this] { ComboBox4Change(); });
-  plat::onClick(SpeedButton25, [this] { form_.SpeedButton25Click(); });
 }
 
 namespace {
@@ -772,15 +745,6 @@ void ExportPage::UpDown3Click() {
   CheckListBox1Click();
 }
 
-void ExportPage::SpeedButton26Click() { PageControl2->hide(); }
-
-void ExportPage::PageControl2MouseDown(QPoint at) { viewDrag_.down(at); }
-
-void ExportPage::PageControl2MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl2, at, leftButton); }
-
-void ExportPage::PageControl2MouseUp() { viewDrag_.up(PageControl2); }
-
-void ExportPage::SpeedButton48Click() { Image3->setStretch(!Image3->stretch()); }
 
 // ---------------------------------------------------------------------------
 // Headings, help and the choices nothing reads.

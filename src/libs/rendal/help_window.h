@@ -2,19 +2,15 @@
 // as a link that opens in the user's browser.
 #pragma once
 
-#include <QDialog>
+#include "libs/exchange/help_window.h"
 
 class QAction;
-class QLineEdit;
 class QMenuBar;
-
-namespace plat {
-class HelpView;
-}
 
 namespace rendal {
 
-class TForm12 : public QDialog {
+// The view fills the client area under a menu bar holding "Close".
+class TForm12 : public exchange::HelpWindow {
   Q_OBJECT
  public:
   static constexpr int kDesignWidth = 656;
@@ -24,9 +20,7 @@ class TForm12 : public QDialog {
   TForm12(int topic, int language, QWidget* parent = nullptr);
 
   QMenuBar* MainMenu1 = nullptr;
-  QAction* Close1 = nullptr;                  // "Close"
-  plat::HelpView* CppWebBrowser1 = nullptr;   // fills the client area
-  QLineEdit* Edit1 = nullptr;                 // hidden
+  QAction* Close1 = nullptr;  // "Close"
 
   void Close1Click();
 };

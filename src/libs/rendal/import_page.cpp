@@ -26,8 +26,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "libs/exchange/view_drag.h"
-#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -194,42 +192,30 @@ void ImportPage::buildDesign() {
   SpeedButton45->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The enlarged view floats over the page.
-  std::tie(PageControl3, TabSheet4, Image8, SpeedButton44) =
-      exchange::buildLargeView(this, {"PageControl3", "TabSheet4", "Image8", "SpeedButton44"},
-                               QString(), {352, 487}, {152, 5, 385, 588});
-  exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
-                              &ImportPage::PageControl3MouseUp);
+  buildLargeView(QString(), {352, 487}, {152, 5, 385, 588});
   buildHeadingsAndHiddenChoices();
 }
 
 void ImportPage::connectHandlers() {
+  bindCommonControls(form_);
   plat::onComboChange(ComboBox3, [this] { ComboBox3Change(); });
   plat::onComboChange(ComboBox5, [this] { ComboBox5Change(); });
   connect(CheckBox6, &QCheckBox::clicked, this, [this] { plat::guard([this] { CheckBox6Click(); }); });
-  plat::onClick(SpeedButton8, [this] { SpeedButton8Click(); });
   plat::onTriggered(form_.Rappeldunearchive1, [this] { SpeedButton8Click(); });
   plat::onCheckClick(CheckBox1, [this] { CheckBox1Click(); });
   plat::onCheckClick(CheckBox4, [this] { CheckBox4Click(); });
   plat::onComboChange(ComboBox9, [this] { ComboBox9Change(); });
   plat::onRadioClick(RadioButton5, [this] { ChooseImageDestination(); });
-  plat::onClick(SpeedButton2, [this] { SpeedButton2Click(); });
   plat::onClick(SpeedButton1, [this] { SpeedButton1Click(); });
   plat::onClick(SpeedButton27, [this] { SpeedButton27Click(); });
   plat::onClick(SpeedButton20, [this] { SpeedButton20Click(); });
-  plat::onClick(SpeedButton43, [this] { SpeedButton43Click(); });
   plat::onClick(SpeedButton42, [this] { SpeedButton42Click(); });
-  plat::onClick(SpeedButton44, [this] { SpeedButton44Click(); });
   plat::onClick(SpeedButton50, [this] { SpeedButton50Click(); });
-  plat::onClick(SpeedButton47, [this] { SpeedButton47Click(); });
   plat::onClick(SpeedButton51, [this] { SpeedButton51Click(); });
   plat::onClick(SpeedButton52, [this] { SpeedButton52Click(); });
-  plat::onClick(SpeedButton45, [this] { form_.SpeedButton111Click(); });
-  plat::onClick(SpeedButton49, [this] { form_.SpeedButton49Click(); });
-  connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
   connect(CheckListBox2, &QListWidget::itemChanged, this,
           [this] { plat::guard([this] { CheckListBox2ClickCheck(); }); });
-  plat::onListClick(CheckListBox2, [this] { CheckListBox2Click(); });
   connect(CheckListBox2, &QListWidget::itemDoubleClicked, this,
           [this] { plat::guard([this] { CheckListBox2DblClick(); }); });
   plat::onListClick(ListBox1, [this] { ListBox1Click(); });
@@ -790,15 +776,7 @@ void ImportPage::SpeedButton43Click() {
 
 void ImportPage::SpeedButton42Click() { toggleEnlargedView(); }
 
-void ImportPage::SpeedButton44Click() { PageControl3->hide(); }
-
 void ImportPage::SpeedButton50Click() { Image2->setStretch(!Image2->stretch()); }
-
-void ImportPage::PageControl3MouseDown(QPoint at) { viewDrag_.down(at); }
-
-void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl3, at, leftButton); }
-
-void ImportPage::PageControl3MouseUp() { viewDrag_.up(PageControl3); }
 
 // ---------------------------------------------------------------------------
 // Recall of an import-history slot; photo rotation.
@@ -830,8 +808,6 @@ void ImportPage::RecallReceivedArchive(int slot) {
   }
   if (!routes.empty()) st.checkedSourceCount = CheckListBox2->count();
 }
-
-void ImportPage::SpeedButton47Click() { Image1->setStretch(!Image1->stretch()); }
 
 void ImportPage::SpeedButton51Click() { turnSelectedPhoto(false); }
 

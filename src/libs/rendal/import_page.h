@@ -87,7 +87,7 @@ class ImportPage : public exchange::ImportPageControls {
   void ComboBox5Change();
 
   // Opening a source.
-  void SpeedButton8Click();
+  void SpeedButton8Click() override;
   void UnpackAndListReceivedArchive();
   void UnpackReceivedArchive();
   void ListReceivedItems();
@@ -103,31 +103,26 @@ class ImportPage : public exchange::ImportPageControls {
   void ChooseImageDestination();
   void CheckBox4Click();
   void ComboBox9Change();
-  void SpeedButton2Click();
+  void SpeedButton2Click() override;
   void SpeedButton1Click();
   void SpeedButton27Click();
   void SpeedButton20Click();
   void UpdateRemoveButtonState();
 
   // Previews and playback.
-  void CheckListBox2Click();
-  void UpDown1Click();
+  void CheckListBox2Click() override;
+  void UpDown1Click() override;
   void CheckListBox2DblClick();
   void PlaySourceVideo();
   void ListBox1Click();
   void UpDown4Click();
   void ShowLibraryPicture(const QString& fileName);
-  void SpeedButton43Click();
+  void SpeedButton43Click() override;
   void SpeedButton42Click();
-  void SpeedButton44Click();
   void SpeedButton50Click();
-  void PageControl3MouseDown(QPoint at);
-  void PageControl3MouseMove(QPoint at, bool leftButton);
-  void PageControl3MouseUp();
 
   // Recall of an import-history slot; photo rotation.
   void RecallReceivedArchive(int slot);
-  void SpeedButton47Click();
   void SpeedButton51Click();
   void SpeedButton52Click();
   bool SaveRotatedPhoto(const QString& fileName);
@@ -151,7 +146,6 @@ class ImportPage : public exchange::ImportPageControls {
 
   TForm1& form_;
   State& st;
-  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendal

@@ -26,7 +26,6 @@
 #include "libs/exchange/records.h"
 #include "libs/exchange/state.h"
 #include "libs/kit/modal_window.h"
-#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_export.h"
 #include "libs/rendalox/collection_import.h"
@@ -152,39 +151,14 @@ void ExportPage::buildDesign() {
   OpenDialog1.kind = plat::FileRequest::Open;
   OpenDialog1.filter = QStringLiteral("Archive (*.zip)");
 
-  std::tie(PageControl2, TabSheet3, Image5, SpeedButton26) =
-      buildLargeView(this, {"PageControl2", "TabSheet3", "Image5", "SpeedButton26"},
-                     QStringLiteral("Visuel de l'image"), {352, 487}, kLargeViewPlace);
-  exchange::makeViewDraggable(PageControl2, this, &ExportPage::PageControl2MouseDown, &ExportPage::PageControl2MouseMove,
-                              &ExportPage::PageControl2MouseUp);
+  buildLargeView({352, 487}, kLargeViewPlace);
 }
 
 void ExportPage::connectHandlers() {
-  plat::onComboChange(ComboBox2, [this] { ComboBox2Change(); });
+  bindCommonControls(form_);
   plat::onComboChange(ComboBox5, [this] { ComboBox5Change(); });
-  plat::onRadioClick(RadioButton9, [this] { RadioButton9Click(); });
-  plat::onListClick(CheckListBox3, [this] { CheckListBox3Click(); });
-  connect(UpDown2, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown2Click(); }); });
-  plat::onListClick(CheckListBox1, [this] { CheckListBox1Click(); });
-  connect(UpDown3, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown3Click(); }); });
-  plat::onClick(SpeedButton4, [this] { SpeedButton4Click(); });
-  plat::onClick(SpeedButton5, [this] { SpeedButton5Click(); });
-  plat::onClick(SpeedButton21, [this] { SpeedButton21Click(); });
-  plat::onClick(SpeedButton7, [this] { SpeedButton7Click(); });
-  plat::onClick(SpeedButton19, [this] { SpeedButton19Click(); });
-  plat::onClick(SpeedButton6, [this] { SpeedButton6Click(); });
-  plat::onClick(SpeedButton24, [this] { SpeedButton24Click(); });
   plat::onClick(SpeedButton1, [this] { SpeedButton1Click(); });
-  plat::onClick(SpeedButton22, [this] { SpeedButton22Click(); });
-  plat::onClick(SpeedButton26, [this] { SpeedButton26Click(); });
-  plat::onClick(SpeedButton29, [this] { SpeedButton29Click(); });
-  plat::onClick(SpeedButton41, [this] { SpeedButton41Click(); });
-  plat::onClick(SpeedButton48, [this] { SpeedButton48Click(); });
   plat::onClick(SpeedButton460, [this] { SpeedButton460Click(); });
-  plat::onClick(SpeedButton111, [this] { form_.SpeedButton111Click(); });
-  plat::onClick(SpeedButton25, [this] { form_.SpeedButton25Click(); });
-  plat::onTriggered(form_.Rappeldunearchive2, [this] { Rappeldunearchive2Click(); });
-  plat::onTriggered(form_.SupprimeruneArchiveZIP1, [this] { SupprimeruneArchiveZIP1Click(); });
 }
 
 QStringList ExportPage::itemTexts() const {
@@ -649,14 +623,6 @@ void ExportPage::SpeedButton22Click() {
   if (PageControl2->isVisible()) PageControl2->raise();
 }
 
-void ExportPage::SpeedButton26Click() { PageControl2->hide(); }
-
-void ExportPage::PageControl2MouseDown(QPoint at) { viewDrag_.down(at); }
-
-void ExportPage::PageControl2MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl2, at, leftButton); }
-
-void ExportPage::PageControl2MouseUp() { viewDrag_.up(PageControl2); }
-
 void ExportPage::SpeedButton29Click() { plat::openFolder(exportYearFolder(st)); }
 
 void ExportPage::SpeedButton41Click() {
@@ -665,8 +631,6 @@ void ExportPage::SpeedButton41Click() {
   PageControl2->setVisible(PageControl2->isHidden());
   if (PageControl2->isVisible()) PageControl2->raise();
 }
-
-void ExportPage::SpeedButton48Click() { Image3->setStretch(!Image3->stretch()); }
 
 void ExportPage::SpeedButton460Click() {
   QString folder = yearFolder(st, st.exportYear);

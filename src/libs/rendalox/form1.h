@@ -41,7 +41,7 @@ class TForm1 : public exchange::PagedFrame<TForm1, ExportPage, ImportPage> {
   void TabSheet1Exit();
   // Ways out.
   void Sortie1Click() override;
-  void SpeedButton111Click();
+  void SpeedButton111Click() override;
   // Button states of both pages.
   void Timer1Timer() override;
 

@@ -3,18 +3,14 @@
 // "Close" button, the only way out.
 #pragma once
 
-#include <QDialog>
+#include "libs/exchange/help_window.h"
 
-class QLineEdit;
 class QPushButton;
-
-namespace plat {
-class HelpView;
-}
 
 namespace rendalox {
 
-class TForm12 : public QDialog {
+// The view at the top, "Close" under it.
+class TForm12 : public exchange::HelpWindow {
   Q_OBJECT
  public:
   static constexpr int kDesignWidth = 447;
@@ -22,9 +18,7 @@ class TForm12 : public QDialog {
 
   TForm12(int topic, int language, QWidget* parent = nullptr);
 
-  plat::HelpView* CppWebBrowser1 = nullptr;  // 430 × 329 at the top
-  QLineEdit* Edit1 = nullptr;                // hidden
-  QPushButton* SpeedButton1 = nullptr;       // "Close"
+  QPushButton* SpeedButton1 = nullptr;  // "Close"
 
   void SpeedButton1Click();
 

@@ -22,8 +22,6 @@
 #include "libs/exchange/records.h"
 #include "libs/exchange/state.h"
 #include "libs/kit/modal_window.h"
-#include "libs/exchange/view_drag.h"
-#include "libs/exchange/large_view.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_import.h"
 #include "libs/rendalox/export_page.h"
@@ -113,11 +111,7 @@ void ImportPage::buildDesign() {
   SpeedButton45 = place(button("SpeedButton45", QStringLiteral("Sortie")), this, {800, 610, 100, 30});
 
   // The large preview floats over the page.
-  std::tie(PageControl3, TabSheet4, Image8, SpeedButton44) =
-      buildLargeView(this, {"PageControl3", "TabSheet4", "Image8", "SpeedButton44"},
-                     QStringLiteral("Visuel de l'image"), {352, 487}, kLargeViewPlace);
-  exchange::makeViewDraggable(PageControl3, this, &ImportPage::PageControl3MouseDown, &ImportPage::PageControl3MouseMove,
-                              &ImportPage::PageControl3MouseUp);
+  buildLargeView(QStringLiteral("Visuel de l'image"), {352, 487}, kLargeViewPlace);
 }
 
 void ImportPage::buildBrowser() {
@@ -145,22 +139,14 @@ void ImportPage::buildBrowser() {
 }
 
 void ImportPage::connectHandlers() {
-  plat::onClick(SpeedButton8, [this] { SpeedButton8Click(); });
-  plat::onClick(SpeedButton43, [this] { SpeedButton43Click(); });
-  plat::onClick(SpeedButton47, [this] { SpeedButton47Click(); });
-  plat::onClick(SpeedButton44, [this] { SpeedButton44Click(); });
+  bindCommonControls(form_);
   plat::onClick(SpeedButton28, [this] { SpeedButton28Click(); });
   plat::onClick(SpeedButton1000, [this] { SpeedButton1000Click(); });
-  plat::onClick(SpeedButton2, [this] { SpeedButton2Click(); });
   plat::onClick(SpeedButton1810, [this] { SpeedButton1810Click(); });
   plat::onClick(SpeedButton1811, [this] { SpeedButton1811Click(); });
   plat::onClick(SpeedButton32, [this] { SpeedButton32Click(); });
   plat::onClick(SpeedButton300, [this] { SpeedButton300Click(); });
-  plat::onClick(SpeedButton45, [this] { form_.SpeedButton111Click(); });
-  plat::onClick(SpeedButton49, [this] { form_.SpeedButton49Click(); });
-  connect(UpDown1, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown1Click(); }); });
   connect(UpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { UpDown4Click(); }); });
-  plat::onListClick(CheckListBox2, [this] { CheckListBox2Click(); });
   connect(DirectoryListBox1, &plat::DirectoryListBox::changed, this,
           [this] { plat::guard([this] { DirectoryListBox1Change(); }); });
   connect(FileListBox1, &plat::FileListBox::changed, this, [this] { plat::guard([this] { FileListBox1Change(); }); });
@@ -375,16 +361,6 @@ void ImportPage::SpeedButton43Click() {
   Label12->setText(name);
   PageControl3->setVisible(PageControl3->isHidden());
 }
-
-void ImportPage::SpeedButton47Click() { Image1->setStretch(!Image1->stretch()); }
-
-void ImportPage::SpeedButton44Click() { PageControl3->hide(); }
-
-void ImportPage::PageControl3MouseDown(QPoint at) { viewDrag_.down(at); }
-
-void ImportPage::PageControl3MouseMove(QPoint at, bool leftButton) { viewDrag_.move(PageControl3, at, leftButton); }
-
-void ImportPage::PageControl3MouseUp() { viewDrag_.up(PageControl3); }
 
 void ImportPage::ShowReceivedPictureType() {
   // A recalled JPEG picture is shown as a bitmap made in memory.

@@ -52,7 +52,7 @@ class ImportPage : public exchange::ImportPageControls {
   QPushButton* SpeedButton31 = nullptr;   // "Supprimer", never enabled
 
   // Opening.
-  void SpeedButton8Click();
+  void SpeedButton8Click() override;
   void UnpackAndListReceivedArchive();
   void UnpackReceivedArchive();
   void ListReceivedItems();
@@ -61,20 +61,15 @@ class ImportPage : public exchange::ImportPageControls {
   void RecallReceivedArchive(int slot);
 
   // Items and previews.
-  void CheckListBox2Click();
-  void UpDown1Click();
-  void SpeedButton43Click();
-  void SpeedButton47Click();
-  void SpeedButton44Click();
-  void PageControl3MouseDown(QPoint at);
-  void PageControl3MouseMove(QPoint at, bool leftButton);
-  void PageControl3MouseUp();
+  void CheckListBox2Click() override;
+  void UpDown1Click() override;
+  void SpeedButton43Click() override;
   void ShowReceivedPictureType();
   void SpeedButton28Click();
   void SpeedButton1000Click();
 
   // Importing.
-  void SpeedButton2Click();
+  void SpeedButton2Click() override;
   void SpeedButton1810Click();
   void SpeedButton1811Click();
 
@@ -111,7 +106,6 @@ class ImportPage : public exchange::ImportPageControls {
   QString listedArchive_;
   bool firstVideoPending_ = false;
   bool recalledJpegPending_ = false;
-  exchange::ViewDragState viewDrag_;
 };
 
 }  // namespace rendalox
