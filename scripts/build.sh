@@ -3,7 +3,8 @@
 # Configures ./build the first time, and again when TALVEN_WERROR or
 # TALVEN_DEBUG_INFO is set in the environment (TALVEN_WERROR=ON: every
 # compiler warning is an error, as in CI; TALVEN_DEBUG_INFO=OFF: no debug
-# information, as in CI; ON when unset); an existing build folder otherwise
+# information, as in CI; ON when unset) or TALVEN_OPTIMIZATION (the -O level:
+# 1 in CI; the build type's -O2 when unset); an existing build folder otherwise
 # keeps its settings and reconfigures itself when the CMake files change.
 #
 #   bash scripts/build.sh [target...]
@@ -21,7 +22,9 @@ if [ -n "${TALVEN_WERROR:-}" ]; then
   args+=("-DTALVEN_WERROR=${TALVEN_WERROR}")
 fi
 args+=("-DTALVEN_DEBUG_INFO=${TALVEN_DEBUG_INFO:-ON}")
-if [ ! -f build/CMakeCache.txt ] || [ -n "${TALVEN_WERROR:-}" ] || [ -n "${TALVEN_DEBUG_INFO:-}" ]; then
+args+=("-DTALVEN_OPTIMIZATION=${TALVEN_OPTIMIZATION:-}")
+if [ ! -f build/CMakeCache.txt ] || [ -n "${TALVEN_WERROR:-}" ] || [ -n "${TALVEN_DEBUG_INFO:-}" ] ||
+   [ -n "${TALVEN_OPTIMIZATION:-}" ]; then
   cmake -S . -B build "${args[@]}" >/dev/null
 fi
 targets=()

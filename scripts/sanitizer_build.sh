@@ -11,5 +11,6 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   GENERATOR=()
   if command -v ninja >/dev/null; then GENERATOR=(-G Ninja); fi
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVEN_FUZZ=ON \
-    -DTALVEN_BUILD_TESTS=OFF -DTALVEN_BUILD_BENCH=OFF $(bash scripts/compiler_launcher.sh) >/dev/null
+    -DTALVEN_BUILD_TESTS=OFF -DTALVEN_BUILD_BENCH=OFF ${TALVEN_OPTIMIZATION:+-DTALVEN_OPTIMIZATION=$TALVEN_OPTIMIZATION} \
+    $(bash scripts/compiler_launcher.sh) >/dev/null
 fi
