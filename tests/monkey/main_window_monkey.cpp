@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         "Anglais1"})
     m.addKeyCommand(QLatin1String(name));
   // The browser's thumbnails have no names: the monkey goes for one now and
-  // then (the browser opened from its bar, a page listed first when empty).
+  // then, as often as all the other key commands together (the browser
+  // opened from its bar, a page listed first when empty).
   m.addKeyTarget(QStringLiteral("a thumbnail"), [](QWidget* root) -> QWidget* {
     auto* bar = root->findChild<QWidget*>(QStringLiteral("sSpeedButton14"));
     auto* side = root->findChild<QWidget*>(QStringLiteral("sPanel14"));
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
       return root->findChild<QWidget*>(QLatin1String(lists[monkey::Monkey::instance()->rng().below(4)]));
     }
     return thumbs[std::size_t(monkey::Monkey::instance()->rng().below(int(thumbs.size())))];
-  });
+  }, 20);
   // Routes into what random use seldom builds: a project with its
   // measurement table, its plan isolated,
   // its sizes created, their deviations, margins and link corrections

@@ -1329,11 +1329,11 @@ Monkey::Gesture Monkey::goalAction(QWidget* root) {
 }
 
 void Monkey::addKeyCommand(const QString& name, std::function<void()> before, std::function<void()> after) {
-  keyCommands_.push_back({name, std::move(before), std::move(after), {}});
+  keyCommands_.push_back({name, std::move(before), std::move(after), {}, 1});
 }
 
-void Monkey::addKeyTarget(const QString& title, std::function<QWidget*(QWidget* root)> find) {
-  keyCommands_.push_back({title, {}, {}, std::move(find)});
+void Monkey::addKeyTarget(const QString& title, std::function<QWidget*(QWidget* root)> find, int weight) {
+  keyCommands_.push_back({title, {}, {}, std::move(find), std::max(1, weight)});
 }
 
 void Monkey::addRoute(const QString& title, std::vector<QStringList> steps) {
@@ -1376,7 +1376,12 @@ Monkey::Gesture Monkey::keyedUse(QObject* target, QWidget* root, MenuCache& menu
 // far.
 Monkey::Gesture Monkey::keyCommandAction(QWidget* root) {
   if (keyCommands_.empty()) return {};
-  const KeyCommand& k = keyCommands_[std::size_t(rng_.below(int(keyCommands_.size())))];
+  int turns = 0;
+  for (const KeyCommand& c : keyCommands_) turns += c.weight;
+  int turn = rng_.below(turns);
+  std::size_t i = 0;
+  while (turn >= keyCommands_[i].weight) turn -= keyCommands_[i++].weight;
+  const KeyCommand& k = keyCommands_[i];
   QObject* target = k.find ? k.find(root) : findInWindow(root, k.name);
   if (!target) return {};
   MenuCache menus;

@@ -119,7 +119,8 @@ class Monkey : public QObject {
   // the browser's thumbnails), or the control that brings one within reach.
   // A picture found so gets a user's gestures on a thumbnail: mostly double
   // clicks, clicks, now and then a right click or a drag.
-  void addKeyTarget(const QString& title, std::function<QWidget*(QWidget* root)> find);
+  // `weight`: how many key commands' turns it takes.
+  void addKeyTarget(const QString& title, std::function<QWidget*(QWidget* root)> find, int weight = 1);
   // A route: controls used one after the other, as a user goes step by step
   // into a state that random use rarely builds (a project opened, its plan
   // chosen and isolated, a size created, the size's deviations edited).
@@ -192,6 +193,7 @@ class Monkey : public QObject {
     QString name;
     std::function<void()> before, after;
     std::function<QWidget*(QWidget*)> find;
+    int weight = 1;
   };
   struct Route {
     QString title;
