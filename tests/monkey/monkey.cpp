@@ -1209,17 +1209,7 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
     QWidget* off = w;
     for (QWidget* p = w; p && p != root; p = p->parentWidget())
       if (p->testAttribute(Qt::WA_Disabled)) off = p;
-    for (QObject* o : causes(enablers_, {off, w})) {
-      if (auto* a = qobject_cast<QAction*>(o)) {
-        if (menus.offers(*this, root, a)) return menuAction(a);
-        continue;
-      }
-      if (auto* ow = qobject_cast<QWidget*>(o); ow && ow != w) {
-        Gesture g = toward(root, ow, depth + 1, menus);
-        if (!g.empty()) return g;
-      }
-    }
-    return {};
+    return towardCause(root, w, causes(enablers_, {off, w}), depth, menus);
   }
   // The outermost hidden widget on the way down from the window.
   std::vector<QWidget*> chain;
@@ -1247,7 +1237,14 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
     return toward(root, tabs, depth + 1, menus);
   }
   // A command that showed it (or what lies under it) before.
-  for (QObject* o : causes(openers_, {hidden, w})) {
+  return towardCause(root, w, causes(openers_, {hidden, w}), depth, menus);
+}
+
+// The first of `found` (commands that showed or enabled `w` before) that a
+// user can use, or take a step toward.
+Monkey::Gesture Monkey::towardCause(QWidget* root, QWidget* w, const std::vector<QObject*>& found, int depth,
+                                    MenuCache& menus) {
+  for (QObject* o : found) {
     if (auto* a = qobject_cast<QAction*>(o)) {
       if (menus.offers(*this, root, a)) return menuAction(a);
       continue;

@@ -210,6 +210,7 @@ class Monkey : public QObject {
                                std::initializer_list<QWidget*> widgets) const;
   Gesture goalAction(QWidget* root);
   Gesture toward(QWidget* root, QWidget* w, int depth, MenuCache& menus);
+  Gesture towardCause(QWidget* root, QWidget* w, const std::vector<QObject*>& found, int depth, MenuCache& menus);
   Gesture keyCommandAction(QWidget* root);
   Gesture actionOn(QObject* target, QWidget* root);
   Gesture randomAction(QWidget* root, const Candidates& c);
