@@ -6,8 +6,8 @@
 # library window. Each seed runs in its own process with a time limit; a run
 # in which no event was processed for 30 s counts as hung. Prints per run
 # the actions, actions per second and peak memory, every fault with the
-# seed and step that replay it, and the named controls of the main window
-# that no seed reached.
+# seed and step that replay it, and the named controls of the main window:
+# the union over all seeds of those reached, and those no seed reached.
 #
 #   scripts/monkey.sh [seeds] [actions]
 #
@@ -107,15 +107,40 @@ for r in "${RUNS[@]}"; do
 done
 echo "actions run: $TOTAL"
 
-# The named controls of the main window that no seed reached.
+# The named controls of the main window over all seeds: how many each kind
+# has and how many any seed reached, the controls never reached (apart from
+# those the window never offers a user, each with its reason), and the
+# union in $LOGS/coverage-union.tsv (name, kind, seeds that used it, uses).
 if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
-  awk -F'\t' '{ kind[$1] = $2; if ($3 > 0) used[$1] = 1; if ($4 > 0) shown[$1] = 1 }
+  awk -F'\t' -v union="$LOGS/coverage-union.tsv" '
+    BEGIN {
+      by_design["ScrollBar1"] = "always hidden"; by_design["ScrollBar2"] = "always hidden"
+      by_design["Image_vue_profil"] = "always hidden (Image3 takes its mouse)"
+      split("Italien1 Allemand1 Espagnol1 R1 Chinois1", langs, " ")
+      for (i in langs) by_design[langs[i]] = "built disabled (no such language)"
+    }
+    { kind[$1] = $2; uses[$1] += $3; if ($3 > 0) seeds[$1]++; if ($4 > 0) shown[$1] = 1 }
     END {
+      for (c in kind) {
+        total[kind[c]]++
+        if (c in by_design) { design = design sprintf("  %s: %s\n", c, by_design[c]); continue }
+        offered[kind[c]]++
+        if (seeds[c] > 0) reached[kind[c]]++
+        else if (c in shown) never = never " " c
+        else hidden = hidden " " c
+        printf "%s\t%s\t%d\t%d\n", c, kind[c], seeds[c], uses[c] > union
+      }
       n = 0; r = 0
-      for (c in kind) { n++; if (c in used) r++; else if (c in shown) never = never " " c; else hidden = hidden " " c }
-      printf "main window: %d of %d named controls reached over all seeds\n", r, n
+      for (k in total) {
+        printf "main window, %ss: %d of %d reached (%d named, %d never offered by design)\n", k, reached[k], offered[k],
+          total[k], total[k] - offered[k]
+        n += offered[k]; r += reached[k]
+      }
+      printf "main window: %d of %d named controls reached over all seeds (union: %s)\n", r, n, union
       if (never != "") print "shown but never used:" never
-      if (hidden != "") print "never reachable:" hidden
+      if (hidden != "") print "never reached (never shown enabled):" hidden
+      if (design != "") printf "never offered by design:\n%s", design
     }' "$LOGS"/talven_monkey-*.coverage
+  sort -o "$LOGS/coverage-union.tsv" "$LOGS/coverage-union.tsv"
 fi
 exit "$FAILED"

@@ -40,7 +40,7 @@ void fail(const char* what) {
 // A project as a user leaves it: a closed figure with a curve, a front
 // view, a cutting plan of four named lines with a created size, measure
 // names, an added element.
-void fillFullProject() {
+void fillFullProject(int baseSize) {
   const float pts[8][2] = {{1000, 1000}, {3000, 1000}, {3000, 1000}, {3000, 2500},
                            {3000, 2500}, {1000, 2500}, {1000, 2500}, {1000, 1000}};
   for (int e = 0; e < 8; ++e) {
@@ -62,7 +62,7 @@ void fillFullProject() {
   FigureTop = UndoTop = RedoTop = 8;
   MarginWidths[1] = 1.5f;
   MarginActive = 1;
-  BaseSize = 40;
+  BaseSize = baseSize;
   TViewFigure& front = ViewFigures[0].Current;
   for (int e = 0; e < 8; ++e) {
     front.X[e] = pts[e][0];
@@ -93,10 +93,12 @@ void fillFullProject() {
   AddedElementCount = 1;
 }
 
-void writeFullProject(const QString& path, int garmentType) {
+// `baseSize`: the project's size (each size's deviations are edited on the
+// projects of the other sizes).
+void writeFullProject(const QString& path, int garmentType, int baseSize) {
   static PlainProjectControls controls;
   setProjectRecordControls(&controls);
-  fillFullProject();
+  fillFullProject(baseSize);
   controls.baseMeasureTexts[bmWaist] = QStringLiteral("68");
   controls.garmentType = garmentType;
   QString error;
@@ -164,8 +166,8 @@ void fillMainHome(const QString& home) {
   // The full projects (a dress, trousers), each with its previous version
   // beside it (the project's history).
   const QStringList full = fullProjectPaths(home);
-  writeFullProject(full[0], 3);
-  writeFullProject(full[1], 4);
+  writeFullProject(full[0], 3, 44);
+  writeFullProject(full[1], 4, 42);
   for (const QString& path : full)
     if (!QFile::copy(path, path.left(path.size() - 4) + QStringLiteral(".old"))) fail("a previous version");
   writeFigureProject(collection + QStringLiteral("/jupe-4_4_-40-120-120-F.kvr"), 300.0f);

@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "main/form1.h"
 #include "main/program.h"
 #include "main_home.h"
 #include "monkey.h"
 #include "platform/printer.h"
+#include "platform/widgets.h"
 #include "random_messages.h"
 #include "run_support.h"
 
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
       argc, argv, "talven_monkey [--seed N] [--actions N] [--coverage FILE] [--journal FILE] [--trace] [--hang S]");
   options.drawingPictures = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")};
   options.keyCommandShare = 0.06;
+  options.routeShare = 0.02;
   monkey::RunHome home(1920, 1080);
   monkey::fillMainHome(home.path());
 
@@ -56,6 +59,87 @@ int main(int argc, char** argv) {
         "sComboBox14", "sSpeedButton046", "sSpeedButton46", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
         "Anglais1"})
     m.addKeyCommand(QLatin1String(name));
+  // The browser's thumbnails have no names: the monkey goes for one now and
+  // then, as often as all the other key commands together (the browser
+  // opened from its bar, a page listed first when empty).
+  m.addKeyTarget(QStringLiteral("a thumbnail"), [](QWidget* root) -> QWidget* {
+    auto* bar = root->findChild<QWidget*>(QStringLiteral("sSpeedButton14"));
+    auto* side = root->findChild<QWidget*>(QStringLiteral("sPanel14"));
+    if (bar && side && side->width() < 100) return bar;
+    std::vector<QWidget*> thumbs;
+    for (const char* box : {"ScrollBox1", "ScrollBox2", "ScrollBox3", "ScrollBox4"})
+      if (auto* area = root->findChild<QScrollArea*>(QLatin1String(box)); area && area->widget())
+        for (auto* v : area->widget()->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly))
+          if (!v->isHidden()) thumbs.push_back(v);
+    if (thumbs.empty()) {
+      const char* lists[] = {"SpeedButton300", "SpeedButton400", "SpeedButton200", "SpeedButton1307"};
+      return root->findChild<QWidget*>(QLatin1String(lists[monkey::Monkey::instance()->rng().below(4)]));
+    }
+    return thumbs[std::size_t(monkey::Monkey::instance()->rng().below(int(thumbs.size())))];
+  }, 20);
+  // Routes into what random use seldom builds: a project with its
+  // measurement table, its plan isolated,
+  // its sizes created, their deviations, margins and link corrections
+  // edited, its lines named.
+  const QStringList isolated[] = {{QStringLiteral("Ouvrir1")},
+                                  {QStringLiteral("ListView1@double")},
+                                  {QStringLiteral("sSpeedButton47"), QStringLiteral("SpeedButton21_raff")},
+                                  {QStringLiteral("sComboBox15")},
+                                  {QStringLiteral("sComboBox14"), QStringLiteral("sButton5_new")},
+                                  {QStringLiteral("sComboBox14")},
+                                  {QStringLiteral("sSpeedButton46")}};
+  const QStringList sized[] = {{QStringLiteral("sSpeedButton66")}, {QStringLiteral("sListBox1")},
+                               {QStringLiteral("sSpeedButton65")}, {QStringLiteral("CheckListBox6")}};
+  auto route = [&](const QString& title, std::initializer_list<QStringList> tail, bool sizes) {
+    std::vector<QStringList> steps(std::begin(isolated), std::end(isolated));
+    if (sizes) steps.insert(steps.end(), std::begin(sized), std::end(sized));
+    steps.insert(steps.end(), tail);
+    m.addRoute(title, std::move(steps));
+  };
+  QStringList dims;
+  for (int size = 34; size <= 52; size += 2) dims << QStringLiteral("Dim_%1").arg(size);
+  route(QStringLiteral("size deviations"),
+        {{QStringLiteral("sSpeedButton04620")}, dims,
+         {QStringLiteral("sSpeedButton63"), QStringLiteral("sUpDown2"), QStringLiteral("sCheckBox10"),
+          QStringLiteral("sCheckBox11")},
+         {QStringLiteral("sSpeedButton58001"), QStringLiteral("sSpeedButton46001"), QStringLiteral("sSpeedButton63")},
+         {QStringLiteral("sSpeedButton64"), QStringLiteral("sSpeedButton67")}},
+        true);
+  route(QStringLiteral("size margins"),
+        {{QStringLiteral("sSpeedButton06800")},
+         {QStringLiteral("sTabSheet10"), QStringLiteral("sTabSheet11"), QStringLiteral("sEdit10"),
+          QStringLiteral("sComboBox10"), QStringLiteral("sUpDown10")},
+         {QStringLiteral("sEdit10"), QStringLiteral("sEdit20"), QStringLiteral("sEdit30"), QStringLiteral("sComboBox10"),
+          QStringLiteral("sUpDown10")},
+         {QStringLiteral("sSpeedButton71"), QStringLiteral("sSpeedButton73"), QStringLiteral("sSpeedButton75")}},
+        true);
+  route(QStringLiteral("size tools"),
+        {{QStringLiteral("SpeedButton25220"), QStringLiteral("sSpeedButton0582"), QStringLiteral("sSpeedButton700"),
+          QStringLiteral("sSpeedButton652"), QStringLiteral("sUpDown6"), QStringLiteral("sSpeedButton46002"),
+          QStringLiteral("SpeedButton2"), QStringLiteral("sSpeedButton27")}},
+        true);
+  route(QStringLiteral("link corrections"),
+        {{QStringLiteral("sSpeedButton31_correction")},
+         {QStringLiteral("sUpDown7"), QStringLiteral("sUpDown9"), QStringLiteral("sUpDown11"),
+          QStringLiteral("sRadioButton36"), QStringLiteral("sRadioButton37"), QStringLiteral("sRadioButton38"),
+          QStringLiteral("sRadioButton41"), QStringLiteral("sCheckBox17_avec"), QStringLiteral("sCheckBox18_sans")},
+         {QStringLiteral("sButton5"), QStringLiteral("sButton6"), QStringLiteral("sButton7"), QStringLiteral("sButton8"),
+          QStringLiteral("sRadioButton30_inversion"), QStringLiteral("sRadioButton31_inversion"),
+          QStringLiteral("sSpeedButton43_centrer")},
+         {QStringLiteral("sSpeedButton54_annuler"), QStringLiteral("sSpeedButton55_sortie")}},
+        true);
+  route(QStringLiteral("plan lines"),
+        {{QStringLiteral("sSpeedButton460010")},
+         {QStringLiteral("sUpDown1"), QStringLiteral("sRadioButton1"), QStringLiteral("sRadioButton2"),
+          QStringLiteral("SpeedButton26"), QStringLiteral("SpeedButton1802"), QStringLiteral("sSpeedButton465")},
+         {QStringLiteral("sSpeedButton04600"), QStringLiteral("sSpeedButton59"), QStringLiteral("sSpeedButton61"),
+          QStringLiteral("sSpeedButton62"), QStringLiteral("SpeedButton27_all"), QStringLiteral("sSpeedButton31_construire")}},
+        false);
+  route(QStringLiteral("plan commands"),
+        {{QStringLiteral("sSpeedButton50"), QStringLiteral("sSpeedButton57"), QStringLiteral("sSpeedButton53"),
+          QStringLiteral("sSpeedButton52"), QStringLiteral("sSpeedButton10"), QStringLiteral("sSpeedButton463"),
+          QStringLiteral("SpeedButton12"), QStringLiteral("SpeedButton15"), QStringLiteral("sSpeedButton60")}},
+        false);
   m.keepOpen(form);
   m.runMain(form, options.actions);
 

@@ -153,6 +153,14 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 bool isQtPart(const QObject* o) { return o->objectName().startsWith(QLatin1String("qt_")); }
 
+// Notes that `cause` was acting when `what` was shown or enabled (a few
+// causes each).
+void remember(std::map<const QObject*, std::vector<QPointer<QObject>>>& map, const QObject* what, const QObject* cause) {
+  auto& list = map[what];
+  const bool known = std::any_of(list.begin(), list.end(), [&](const QPointer<QObject>& o) { return o == cause; });
+  if (!known && list.size() < 6) list.emplace_back(const_cast<QObject*>(cause));
+}
+
 // A widget that belongs to a control that the monkey handles as a whole
 // (the arrows of an up-down, the edit of a spin box, a scroll area's bars).
 bool insideCompound(const QWidget* w) {
@@ -423,11 +431,11 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
             },
             Qt::QueuedConnection);
       }
-      if (acting_ && watched->isWidgetType() && watched != acting_) {
-        auto& list = openers_[watched];
-        const bool known = std::any_of(list.begin(), list.end(), [&](const QPointer<QObject>& o) { return o == acting_; });
-        if (!known && list.size() < 6) list.emplace_back(const_cast<QObject*>(acting_));
-      }
+      if (acting_ && watched->isWidgetType() && watched != acting_) remember(openers_, watched, acting_);
+      break;
+    case QEvent::EnabledChange:
+      if (acting_ && watched->isWidgetType() && watched != acting_ && static_cast<QWidget*>(watched)->isEnabled())
+        remember(enablers_, watched, acting_);
       break;
     case QEvent::Close:
       if (keptOpen_ && watched == keptOpen_) {
@@ -892,7 +900,7 @@ Monkey::Gesture Monkey::editAction(QWidget* w) {
   return g;
 }
 
-Monkey::Gesture Monkey::listAction(QWidget* w) {
+Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
   auto* view = qobject_cast<QAbstractItemView*>(w);
   QWidget* surface = view ? view->viewport() : w;
   if (auto* browser = qobject_cast<QTextBrowser*>(w)) surface = browser->viewport();
@@ -900,7 +908,7 @@ Monkey::Gesture Monkey::listAction(QWidget* w) {
   QPointer<QAbstractItemView> v = view;
   QPoint at = pointIn(surface, false);
   // Most presses land on an item.
-  if (view && view->model() && rng_.chance(0.85)) {
+  if (view && view->model() && (kind >= 0 || rng_.chance(0.85))) {
     std::vector<QModelIndex> shown;
     const QRect area = surface->rect();
     std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
@@ -920,7 +928,7 @@ Monkey::Gesture Monkey::listAction(QWidget* w) {
       // A checkable item: its box ticked or unticked as a click on it does.
       if (auto* list = qobject_cast<QListWidget*>(view)) {
         QListWidgetItem* item = list->item(i.row());
-        if (item && (item->flags() & Qt::ItemIsUserCheckable) && rng_.chance(0.4)) {
+        if (kind < 0 && item && (item->flags() & Qt::ItemIsUserCheckable) && rng_.chance(0.4)) {
           beginAction(QStringLiteral("tick item %1 \"%2\" of %3").arg(i.row()).arg(shortText(item->text()), describe(w)), w);
           const int row = i.row();
           QPointer<QListWidget> l = list;
@@ -933,7 +941,7 @@ Monkey::Gesture Monkey::listAction(QWidget* w) {
       }
     }
   }
-  const int kind = rng_.below(20);  // 0-13 click, 14-17 double click, 18 right click, 19 keys
+  if (kind < 0) kind = rng_.below(20);  // 0-13 click, 14-17 double click, 18 right click, 19 keys
   if (kind == 19) return keyAction(w);
   beginAction(QStringLiteral("%1 %2 at (%3, %4)")
                   .arg(kind < 14 ? "click" : kind < 18 ? "double-click" : "right-click", describe(w))
@@ -999,9 +1007,9 @@ Monkey::Gesture Monkey::tabAction(QWidget* w, int index) {
 // A mouse gesture at points of `w`: each event goes to the widget the
 // press found there (what lies on top), which keeps the mouse until the
 // release, as the window system does.
-Monkey::Gesture Monkey::pictureAction(QWidget* w, bool drawing) {
+Monkey::Gesture Monkey::pictureAction(QWidget* w, bool drawing, int kind) {
   QWidget* win = w->window();
-  const int kind = rng_.below(100);
+  if (kind < 0) kind = rng_.below(100);
   // 0-29 click, 30-59 drag, 60-74 moves only, 75-84 double click,
   // 85-92 right click, 93-99 a drag that runs far off the picture.
   const QPoint from = pointIn(w, false);
@@ -1064,6 +1072,18 @@ Monkey::Gesture Monkey::pictureAction(QWidget* w, bool drawing) {
               hit);
   if (hit != w) used(w);
   return g;
+}
+
+// What a user does with a thumbnail: double-clicks it (the project comes
+// back), clicks it (it is chosen), right-clicks it, drags it, or turns the
+// wheel over its list.
+Monkey::Gesture Monkey::thumbnailAction(QWidget* w) {
+  const int pick = rng_.below(100);
+  if (pick < 50) return pictureAction(w, false, 75);
+  if (pick < 80) return pictureAction(w, false, 0);
+  if (pick < 88) return pictureAction(w, false, 85);
+  if (pick < 94) return pictureAction(w, false, 30);
+  return wheelAction(w);
 }
 
 Monkey::Gesture Monkey::hoverAction(QWidget* w) {
@@ -1184,9 +1204,12 @@ Monkey::Gesture Monkey::actionOn(QObject* target, QWidget* root) {
 Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& menus) {
   if (depth > 3 || !w || w->window() != root) return {};
   if (w->isVisible()) {
-    if (!w->isEnabled()) return {};
-    if (reachable(w)) return actionOn(w, root);
-    return scrollTo(w);
+    if (w->isEnabled()) return reachable(w) ? actionOn(w, root) : scrollTo(w);
+    // Disabled: a command that enabled it (or what holds it) before.
+    QWidget* off = w;
+    for (QWidget* p = w; p && p != root; p = p->parentWidget())
+      if (p->testAttribute(Qt::WA_Disabled)) off = p;
+    return towardCause(root, w, causes(enablers_, {off, w}), depth, menus);
   }
   // The outermost hidden widget on the way down from the window.
   std::vector<QWidget*> chain;
@@ -1214,14 +1237,14 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
     return toward(root, tabs, depth + 1, menus);
   }
   // A command that showed it (or what lies under it) before.
-  for (QWidget* shown : {hidden, w}) {
-    auto it = openers_.find(shown);
-    if (it == openers_.end()) continue;
-    std::vector<QObject*> openers;
-    for (const QPointer<QObject>& o : it->second)
-      if (o) openers.push_back(o);
-    if (openers.empty()) continue;
-    QObject* o = openers[std::size_t(rng_.below(int(openers.size())))];
+  return towardCause(root, w, causes(openers_, {hidden, w}), depth, menus);
+}
+
+// The first of `found` (commands that showed or enabled `w` before) that a
+// user can use, or take a step toward.
+Monkey::Gesture Monkey::towardCause(QWidget* root, QWidget* w, const std::vector<QObject*>& found, int depth,
+                                    MenuCache& menus) {
+  for (QObject* o : found) {
     if (auto* a = qobject_cast<QAction*>(o)) {
       if (menus.offers(*this, root, a)) return menuAction(a);
       continue;
@@ -1232,6 +1255,21 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
     }
   }
   return {};
+}
+
+// One cause of each widget that has any, in turn, each chosen at random.
+std::vector<QObject*> Monkey::causes(const std::map<const QObject*, std::vector<QPointer<QObject>>>& map,
+                                     std::initializer_list<QWidget*> widgets) const {
+  std::vector<QObject*> out;
+  for (QWidget* w : widgets) {
+    auto it = map.find(w);
+    if (it == map.end()) continue;
+    std::vector<QObject*> known;
+    for (const QPointer<QObject>& o : it->second)
+      if (o) known.push_back(o);
+    if (!known.empty()) out.push_back(known[std::size_t(const_cast<Rng&>(rng_).below(int(known.size())))]);
+  }
+  return out;
 }
 
 bool Monkey::MenuCache::offers(Monkey& m, QWidget* root, QAction* a) {
@@ -1259,6 +1297,22 @@ Monkey::Gesture Monkey::goalAction(QWidget* root) {
   }
   if (targets.empty()) return {};
   MenuCache menus;
+  // Mostly one that a user can use now (a panel shown for a moment keeps
+  // its controls only until the next command closes it).
+  if (rng_.chance(0.6)) {
+    std::vector<QObject*> now;
+    for (QObject* t : targets) {
+      if (auto* a = qobject_cast<QAction*>(t)) {
+        if (menus.offers(*this, root, a)) now.push_back(a);
+      } else if (usable(static_cast<QWidget*>(t))) {
+        now.push_back(t);
+      }
+    }
+    if (!now.empty()) {
+      Gesture g = actionOn(now[std::size_t(rng_.below(int(now.size())))], root);
+      if (!g.empty()) return g;
+    }
+  }
   for (int attempt = 0; attempt < 12; ++attempt) {
     QObject* t = targets[std::size_t(rng_.below(int(targets.size())))];
     if (auto* a = qobject_cast<QAction*>(t)) {
@@ -1272,22 +1326,26 @@ Monkey::Gesture Monkey::goalAction(QWidget* root) {
 }
 
 void Monkey::addKeyCommand(const QString& name, std::function<void()> before, std::function<void()> after) {
-  keyCommands_.push_back({name, std::move(before), std::move(after)});
+  keyCommands_.push_back({name, std::move(before), std::move(after), {}, 1});
 }
 
-// One of the key commands (those that open the floating panels, a project
-// opened), used or brought within reach, whatever its uses so far.
-Monkey::Gesture Monkey::keyCommandAction(QWidget* root) {
-  if (keyCommands_.empty()) return {};
-  const KeyCommand& k = keyCommands_[std::size_t(rng_.below(int(keyCommands_.size())))];
-  QObject* target = nullptr;
-  for (QObject* o : root->findChildren<QObject*>(k.name))
-    if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() == root) {
-      target = o;
-      break;
-    }
-  if (!target) return {};
-  MenuCache menus;
+void Monkey::addKeyTarget(const QString& title, std::function<QWidget*(QWidget* root)> find, int weight) {
+  keyCommands_.push_back({title, {}, {}, std::move(find), std::max(1, weight)});
+}
+
+void Monkey::addRoute(const QString& title, std::vector<QStringList> steps) {
+  routes_.push_back({title, std::move(steps)});
+}
+
+QObject* Monkey::findInWindow(QWidget* root, const QString& name) const {
+  for (QObject* o : root->findChildren<QObject*>(name))
+    if (!o->isWidgetType() || static_cast<QWidget*>(o)->window() == root) return o;
+  return nullptr;
+}
+
+// `target` used when a user can (with its key command's before and after),
+// else a step that brings it within reach.
+Monkey::Gesture Monkey::keyedUse(QObject* target, QWidget* root, MenuCache& menus) {
   Gesture g;
   bool direct = false;
   if (auto* a = qobject_cast<QAction*>(target)) {
@@ -1297,11 +1355,77 @@ Monkey::Gesture Monkey::keyCommandAction(QWidget* root) {
   } else {
     auto* w = static_cast<QWidget*>(target);
     direct = w->isVisible() && w->isEnabled() && reachable(w);
-    g = toward(root, w, 0, menus);
+    if (direct && qobject_cast<plat::ImageView*>(w) && w->objectName().isEmpty()) g = thumbnailAction(w);
+    else g = toward(root, w, 0, menus);
   }
-  if (g.empty() || !direct) return g;
-  if (k.before) g.insert(g.begin(), k.before);
-  if (k.after) g.push_back(k.after);
+  if (g.empty() || !direct || target->objectName().isEmpty()) return g;
+  for (const KeyCommand& k : keyCommands_) {
+    if (k.find || k.name != target->objectName()) continue;
+    if (k.before) g.insert(g.begin(), k.before);
+    if (k.after) g.push_back(k.after);
+    break;
+  }
+  return g;
+}
+
+// One of the key commands (those that open the floating panels, a project
+// opened, a thumbnail), used or brought within reach, whatever its uses so
+// far.
+Monkey::Gesture Monkey::keyCommandAction(QWidget* root) {
+  if (keyCommands_.empty()) return {};
+  int turns = 0;
+  for (const KeyCommand& c : keyCommands_) turns += c.weight;
+  int turn = rng_.below(turns);
+  std::size_t i = 0;
+  while (turn >= keyCommands_[i].weight) turn -= keyCommands_[i++].weight;
+  const KeyCommand& k = keyCommands_[i];
+  QObject* target = k.find ? k.find(root) : findInWindow(root, k.name);
+  if (!target) return {};
+  MenuCache menus;
+  return keyedUse(target, root, menus);
+}
+
+void Monkey::endRoute(const char* why) {
+  note(QStringLiteral("  route \"%1\" %2 at step %3").arg(routes_[std::size_t(route_)].title, QLatin1String(why)).arg(routeStep_ + 1));
+  route_ = -1;
+}
+
+// The next step of the route under way: its control used, or one step
+// toward it.
+Monkey::Gesture Monkey::routeAction(QWidget* root) {
+  const Route& r = routes_[std::size_t(route_)];
+  if (routeStep_ >= r.steps.size()) {
+    endRoute("done");
+    return {};
+  }
+  MenuCache menus;
+  std::vector<QObject*> now, later;
+  std::set<const QObject*> twice;
+  for (QString name : r.steps[routeStep_]) {
+    const bool doubled = name.endsWith(QLatin1String("@double"));
+    if (doubled) name.chop(7);
+    QObject* o = findInWindow(root, name);
+    if (o && doubled) twice.insert(o);
+    if (!o) continue;
+    if (auto* a = qobject_cast<QAction*>(o)) (menus.offers(*this, root, a) ? now : later).push_back(a);
+    else if (usable(static_cast<QWidget*>(o))) now.push_back(o);
+    else if (!isSkipped(o)) later.push_back(o);
+  }
+  if (!now.empty()) {
+    QObject* t = now[std::size_t(rng_.below(int(now.size())))];
+    Gesture g = twice.count(t) ? listAction(static_cast<QWidget*>(t), 14) : keyedUse(t, root, menus);
+    if (!g.empty()) {
+      ++routeStep_;
+      routeTries_ = 0;
+      return g;
+    }
+  }
+  if (later.empty() || ++routeTries_ > 4) {
+    endRoute("given up");
+    return {};
+  }
+  Gesture g = toward(root, static_cast<QWidget*>(qobject_cast<QWidget*>(later[std::size_t(rng_.below(int(later.size())))])), 0, menus);
+  if (g.empty()) endRoute("given up");
   return g;
 }
 
@@ -1371,6 +1495,16 @@ Monkey::Gesture Monkey::chooseAction(QWidget* root) {
   if (step_ - lastCollect_ >= 25) {
     collectNamed(root);
     lastCollect_ = step_;
+  }
+  if (root == mainRoot_ && route_ < 0 && !routes_.empty() && rng_.chance(options_.routeShare)) {
+    route_ = rng_.below(int(routes_.size()));
+    routeStep_ = 0;
+    routeTries_ = 0;
+    note(QStringLiteral("  route \"%1\" begins").arg(routes_[std::size_t(route_)].title));
+  }
+  if (root == mainRoot_ && route_ >= 0 && rng_.chance(0.85)) {
+    Gesture g = routeAction(root);
+    if (!g.empty()) return g;
   }
   if (rng_.chance(options_.drawingShare)) {
     Gesture g = drawingGesture(root);

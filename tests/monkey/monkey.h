@@ -78,6 +78,8 @@ struct Options {
   QStringList drawingPictures;
   // The share of actions that go for one of the key commands.
   double keyCommandShare = 0.0;
+  // The share of actions that start one of the routes (when none runs).
+  double routeShare = 0.0;
 };
 
 // The property the monkey's message service sets on a window it runs (any
@@ -113,6 +115,21 @@ class Monkey : public QObject {
   // step toward it. `before` and `after` run around its use (an answer to
   // prepare, and its end).
   void addKeyCommand(const QString& name, std::function<void()> before = {}, std::function<void()> after = {});
+  // The same for a control found at the moment by `find` (an unnamed one:
+  // the browser's thumbnails), or the control that brings one within reach.
+  // A picture found so gets a user's gestures on a thumbnail: mostly double
+  // clicks, clicks, now and then a right click or a drag.
+  // `weight`: how many key commands' turns it takes.
+  void addKeyTarget(const QString& title, std::function<QWidget*(QWidget* root)> find, int weight = 1);
+  // A route: controls used one after the other, as a user goes step by step
+  // into a state that random use rarely builds (a project opened, its plan
+  // chosen and isolated, a size created, the size's deviations edited).
+  // Each step is one of a few controls by name (a usable one is chosen;
+  // "name@double": an item of that list double-clicked);
+  // a step out of reach is brought within reach first, and a route whose
+  // step stays out of reach is given up. Random actions come in between
+  // now and then. A key command's `before` and `after` apply to its step.
+  void addRoute(const QString& title, std::vector<QStringList> steps);
 
   // Runs up to `count` actions on `root` inside an event loop and returns
   // when they are done.
@@ -175,9 +192,25 @@ class Monkey : public QObject {
   struct KeyCommand {
     QString name;
     std::function<void()> before, after;
+    std::function<QWidget*(QWidget*)> find;
+    int weight = 1;
   };
+  struct Route {
+    QString title;
+    std::vector<QStringList> steps;
+  };
+  // The first control or menu item of that name in `root`'s window.
+  QObject* findInWindow(QWidget* root, const QString& name) const;
+  // A named control used on purpose, with its key command's before and after.
+  Gesture keyedUse(QObject* target, QWidget* root, MenuCache& menus);
+  Gesture routeAction(QWidget* root);
+  void endRoute(const char* why);
+  // The controls whose use made `w` (or what holds it) shown or enabled.
+  std::vector<QObject*> causes(const std::map<const QObject*, std::vector<QPointer<QObject>>>& map,
+                               std::initializer_list<QWidget*> widgets) const;
   Gesture goalAction(QWidget* root);
   Gesture toward(QWidget* root, QWidget* w, int depth, MenuCache& menus);
+  Gesture towardCause(QWidget* root, QWidget* w, const std::vector<QObject*>& found, int depth, MenuCache& menus);
   Gesture keyCommandAction(QWidget* root);
   Gesture actionOn(QObject* target, QWidget* root);
   Gesture randomAction(QWidget* root, const Candidates& c);
@@ -188,9 +221,12 @@ class Monkey : public QObject {
   Gesture sliderAction(QWidget* w);
   Gesture upDownAction(QWidget* w);
   Gesture editAction(QWidget* w);
-  Gesture listAction(QWidget* w);
+  // kind: as in its body (0-13 click, 14-17 double click...), random when -1.
+  Gesture listAction(QWidget* w, int kind = -1);
   Gesture tabAction(QWidget* w, int index = -1);
-  Gesture pictureAction(QWidget* w, bool drawing);
+  // kind: the gesture (see its body), random when -1.
+  Gesture pictureAction(QWidget* w, bool drawing, int kind = -1);
+  Gesture thumbnailAction(QWidget* w);
   Gesture hoverAction(QWidget* w);
   Gesture wheelAction(QWidget* w);
   Gesture keyAction(QWidget* w);
@@ -230,6 +266,10 @@ class Monkey : public QObject {
   std::size_t pendingAt_ = 0;
   std::set<QString> skipped_;
   std::vector<KeyCommand> keyCommands_;
+  std::vector<Route> routes_;
+  int route_ = -1;  // the route under way, -1 none
+  std::size_t routeStep_ = 0;
+  int routeTries_ = 0;
   QPointer<QWidget> keptOpen_;
   int nesting_ = 0;
   bool holdPaint_ = false;
@@ -250,6 +290,8 @@ class Monkey : public QObject {
   // What showed which widget: the controls whose use made it appear.
   const QObject* acting_ = nullptr;
   std::map<const QObject*, std::vector<QPointer<QObject>>> openers_;
+  // What enabled which widget.
+  std::map<const QObject*, std::vector<QPointer<QObject>>> enablers_;
 
   // Named controls and their uses, by name.
   std::map<QString, Named> named_;
