@@ -59,6 +59,7 @@ class BaseMeasuresPanel;  // bust/base_measures_panel.h
 class BustSelectionPanel; // bust/bust_selection_panel.h
 class BaseBlocksPanel;    // blocks/blocks_panel.h
 struct BustViewInputs;    // bust/bust_views.h
+struct BustViewResult;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class MouldProjectionPanel;  // bust/mould_projection_panel.h
@@ -864,6 +865,9 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void bindMargins();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
+  // The start-up's bust views (form1_bust.cpp).
+  void drawBustView(BustViewResult (*draw)(plat::Canvas&, const BustViewInputs&));
+  bool startupBustPicturesDiscarded_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.
   std::unique_ptr<CanvasHost> canvasHost_;
 };
