@@ -188,9 +188,11 @@ void chooseBustSizeOnce() {
   p.clearPersonalSelection();
   p.setMemoEnabled(false);
   FillDefaultBustTable();
-  // The views are drawn once, below, unless a validation step reads them
-  // (the blocks rebuilt over the bust, the moulding profile).
-  const bool hold = !p.autoCorrectionChecked() && !p.mouldingWindowShown();
+  // The views are drawn once, below, unless a validation step reads them:
+  // the moulding profile, and the blocks the automatic correction rebuilds
+  // over the bust, which it does only while the trace is a view of the bust
+  // (at start-up and on a trace without a bust it is not).
+  const bool hold = !p.mouldingWindowShown() && !(p.autoCorrectionChecked() && BustViewActive());
   {
     const Hold held(heldRedraws, hold);
     const int i = p.sizeIndex();

@@ -134,6 +134,10 @@ void TForm1::runStartup() {
   // The records start from their zero state at every construction.
   Preferences = {};
   FormatSettings = {};
+  // The bust views the start-up draws at zoom 10 are cleared by its last
+  // zoom change before anything shows or reads them: until then they are
+  // drawn for their measures alone.
+  startupBustPicturesDiscarded_ = true;
 
   prepareWorkFolders();
   LanguageIndex = Preferences.LanguageIndex;
@@ -207,6 +211,7 @@ void TForm1::runStartup() {
   sComboBox17_filtre->setCurrentIndex(sComboBox17_filtre->count() > 13 ? 13 : -1);
   sComboBox17_filtreChange();
 
+  startupBustPicturesDiscarded_ = false;
   sTrackBar1->setValue(1);
   sTrackBar1Change();
 }

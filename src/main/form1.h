@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "main/form1_controls.h"
+#include "main/form1_panels.h"
 #include "platform/canvas.h"
 #include "platform/object_names.h"
 #include "platform/resting_timers.h"
@@ -59,6 +60,7 @@ class BaseMeasuresPanel;  // bust/base_measures_panel.h
 class BustSelectionPanel; // bust/bust_selection_panel.h
 class BaseBlocksPanel;    // blocks/blocks_panel.h
 struct BustViewInputs;    // bust/bust_views.h
+struct BustViewResult;    // bust/bust_views.h
 enum class BustStep;      // bust/bust_project.h
 class BustWindowAdapter;  // form1_bust.cpp
 class MouldProjectionPanel;  // bust/mould_projection_panel.h
@@ -87,7 +89,7 @@ class PlanPrintBar;       // printing/print_bar_panel.h
 
 class CanvasHost;
 
-class TForm1 : public QMainWindow, public Form1Controls {
+class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages, private Form1Panels {
   Q_OBJECT
  public:
   // Builds the window and runs the whole start-up of the main window (the
@@ -464,7 +466,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   // (sSpeedButton046, sSpeedButton31) for the view of sComboBox15.
   void sSpeedButton046Click();
   ProjectHistoryPanel& history() const { return *history_; }
-  QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
   // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust
   // views drawn on Image2 behind the drawing at the zoom in force, and the
   // base-pattern panel sPanel40 of the sleeve and back views. Each view
@@ -538,9 +539,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void connectRetouchTool();
   void sSpeedButton43_retoucheClick();
   void sSpeedButton100MouseMove(QWidget* button);
-  QWidget* sPanel59 = nullptr;
-  QToolButton* sSpeedButton43 = nullptr;
-  QToolButton* sSpeedButton54 = nullptr;
 
   // Printing (print_handlers.cpp): the three print preparations, each
   // copying its image for the print-format dialog and starting its print
@@ -553,8 +551,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void sSpeedButton82Click();
   void sSpeedButton31_imprimerClick();
   PlanPrintBar& printBar() const { return *printBar_; }
-  QToolButton* sSpeedButton82 = nullptr;           // the drawing's print
-  QToolButton* sSpeedButton83_imprimer = nullptr;  // the drawing's print settings
   // The measure and ease panel sPanel41 (base_measures_handlers.cpp): its
   // openings in measure and ease mode, Ok, Annuler, Apply, the block
   // measures between the project and the edits, the restore from the bust.
@@ -660,10 +656,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void sSpeedButton27_dimensionClick();
   void SpeedButton14Click();
   void sSpeedButton10Click();
-  QLabel* Label19 = nullptr;            // the plan zoom as text
-  QPushButton* sButton3 = nullptr;      // plan zoom "+"
-  QPushButton* sButton4 = nullptr;      // plan zoom "-"
-  QToolButton* sSpeedButton49 = nullptr;  // the fit
   void Image3MouseMove(int x, int y);
   void Image3MouseDown(int x, int y);
   // sPanel7 placed and shown beside a point picked on Image3.
@@ -671,8 +663,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void Image3DblClick();
   // Image3 at the plan zoom with the figure's renderers on it.
   ContourSurfaces planSurfaces();
-  QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
-  QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
   // The new-project tab (TabSheet2 of PageControl3).
   NewProjectPanel& newProject() const { return *newProject_; }
   // The settings and information tab (sTabSheet9).
@@ -680,45 +670,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   // Menu commands of the new-project Part: the settings tab and the example
   // download page.
   void Configuration1Click();
-
-  // Settings.
-  QComboBox* sComboBox2 = nullptr;
-  QComboBox* sComboBox_taille = nullptr;
-  QComboBox* sComboBox_pixel_cm = nullptr;
-  QComboBox* ComboBox8 = nullptr;
-  QComboBox* sComboBox4 = nullptr;
-  QCheckBox* CheckBox17 = nullptr;
-  QCheckBox* sCheckBox9 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QRadioButton* RadioButton3 = nullptr;
-  QRadioButton* RadioButton7 = nullptr;
-  QRadioButton* sRadioButton30_avec_tracer_base = nullptr;
-  QRadioButton* sRadioButton31_sans_tracer = nullptr;
-  QComboBox* sComboBox20 = nullptr;
-  QComboBox* sComboBox19 = nullptr;
-  QComboBox* sComboBox17_filtre = nullptr;
-  plat::ColorCombo* sColorBox2_buste = nullptr;
-  QListWidget* sListBox2 = nullptr;
-  QLabel* sLabel20 = nullptr;
-
-
-  // Work images that are not on screen: pictures at canvas size, allocated
-  // only when drawn on.
-  plat::Canvas ToolStartImage;
-  plat::Canvas Image2Bitmap;
-  plat::Canvas TraceCopyBitmap;
-  plat::Canvas OverlayImage;
-  plat::Canvas WorkImage;
-  // The off-screen print picture of the resolution change: canvas-sized,
-  // and holding pixels only once something is drawn on it.
-  plat::Canvas PrintImage;
-  plat::Canvas HorizontalRulerBitmap;
-  plat::Canvas VerticalRulerBitmap;
-
-  // Project browser lists.
-  QStringList ProjectThumbNames;
-  std::vector<plat::ImageView*> ProjectThumbList;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -812,12 +763,6 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void setRecentProjectItem(int slot);
 
   plat::NameIndex controls_;
-  QHBoxLayout* topBarBust_ = nullptr;  // the bust commands of the top bar
-  CollectionsPanel* collections_ = nullptr;
-  ProjectHistoryPanel* history_ = nullptr;  // sPanel60
-  BrowserPanel* browser_ = nullptr;
-  MeasuresPanel* measures_ = nullptr;
-  CuttingPlanPanel* cuttingPlan_ = nullptr;
   void bindCuttingPlan();
   void bindPlanPage();
   void archiveCutPlans();
@@ -826,44 +771,22 @@ class TForm1 : public QMainWindow, public Form1Controls {
   void showPlanMessage(const PlanMessage& message);
   void updatePlanCountLabels();
   void disableEmptyPlanButtons();
-  BustTabPanel* bust_ = nullptr;
-  BustCreationPanel* bustMeasures_ = nullptr;
-  BaseMeasuresPanel* baseMeasures_ = nullptr;
   // Gives the bust measures panel what the frame does for it (bust_frame.cpp).
   void connectBustMeasures();
   void bindBustMeasureButtons();
-  BustSelectionPanel* bustSelection_ = nullptr;
-  BaseBlocksPanel* basePatterns_ = nullptr;
-  BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
-  MouldProjectionPanel* mould_ = nullptr;    // sPanel45
-  TrousersPanel* trousers_ = nullptr;        // sPanel62
   void buildBust();
-  SizePanel* sizes_ = nullptr;
-  TableCreationPanel* tableCreation_ = nullptr;
-  MeasureDeviationPanel* deviations_ = nullptr;
-  ElementsPanel* elements_ = nullptr;
-  RetouchPanel* retouch_ = nullptr;
-  ShapingPanel* shaping_ = nullptr;
-  LinePanel* linePanel_ = nullptr;
-  HeightWidthPanel* heightWidth_ = nullptr;
-  GarmentPickerPanel* garmentPicker_ = nullptr;
-  NewProjectPanel* newProject_ = nullptr;
-  SettingsPanel* settings_ = nullptr;
-  InformationPage* information_ = nullptr;
-  PlanLinesPanel* planLines_ = nullptr;
-  PlanPrintBar* printBar_ = nullptr;  // sPanel15
   void bindPrinting();
   // The print preparation's steps around the dialog.
   void setPrintPens();
   void endPrintPens();
   void runPrintFormatDialog();
   void planZoomToFullScale();
-  SizeDifferencePanel* sizeDifferences_ = nullptr;
-  LinkCorrectionPanel* linkCorrections_ = nullptr;
-  MarginsPanel* margins_ = nullptr;
   void bindMargins();
   bool shown_ = false;
   bool exitRecordsWritten_ = false;
+  // The start-up's bust views (form1_bust.cpp).
+  void drawBustView(BustViewResult (*draw)(plat::Canvas&, const BustViewInputs&));
+  bool startupBustPicturesDiscarded_ = false;
   // The canvas mouse logic's view of this window, made at the first mouse event.
   std::unique_ptr<CanvasHost> canvasHost_;
 };

@@ -27,6 +27,7 @@
 #include "canvas/tool_starters.h"
 #include "bust/bust_state.h"
 #include "main/form1.h"
+#include "measures/measures_state.h"
 #include "plans/plans_state.h"
 #include "main/form1_tools.h"
 #include "platform/colors.h"
@@ -173,11 +174,27 @@ BustViewInputs TForm1::bustViewInputs() const {
 
 // ---- Views ------------------------------------------------------------------------------
 
-void TForm1::DrawBustFrontView() { showBustView(*this, talven::DrawBustFrontView(Image2->canvas(), bustViewInputs())); }
-void TForm1::DrawBustBackView() { showBustView(*this, talven::DrawBustBackView(Image2->canvas(), bustViewInputs())); }
-void TForm1::DrawBustProfileView() {
-  showBustView(*this, talven::DrawBustProfileView(Image2->canvas(), bustViewInputs()));
+// A view drawn on Image2; while the start-up's bust pictures are
+// discarded, drawn for its measures, key points and drawn area alone: on a
+// canvas of no size that takes Image2's pen, brush and pen position and
+// gives them back as the drawing left them.
+void TForm1::drawBustView(BustViewResult (*draw)(plat::Canvas&, const BustViewInputs&)) {
+  const BustViewInputs in = bustViewInputs();
+  plat::Canvas& image2 = Image2->canvas();
+  if (!startupBustPicturesDiscarded_ || ModelTraceActive != 0) {
+    showBustView(*this, draw(image2, in));
+    return;
+  }
+  plat::Canvas settings;
+  settings.copySettingsFrom(image2);
+  const BustViewResult r = draw(settings, in);
+  image2.copySettingsFrom(settings);
+  showBustView(*this, r);
 }
+
+void TForm1::DrawBustFrontView() { drawBustView(&talven::DrawBustFrontView); }
+void TForm1::DrawBustBackView() { drawBustView(&talven::DrawBustBackView); }
+void TForm1::DrawBustProfileView() { drawBustView(&talven::DrawBustProfileView); }
 void TForm1::ComputeBustFrontPoints() { talven::ComputeBustFrontPoints(bustViewInputs()); }
 void TForm1::ComputeBustProfilePoints() { talven::ComputeBustProfilePoints(bustViewInputs()); }
 void TForm1::BuildBustBaseOutline() {

@@ -4,12 +4,20 @@
 // TForm1 derives from it, so its handlers name them as the design does.
 #pragma once
 
+#include <QStringList>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/widgets.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 class QMenu;
 class QScrollArea;
 class QSlider;
@@ -69,6 +77,60 @@ struct Form1Controls {
   QAction* ModeMenu1 = nullptr;
   QAction* ModeMenuImages1 = nullptr;
   std::vector<QAction*> recentProjectItems;
+
+  // Settings.
+  QComboBox* sComboBox2 = nullptr;
+  QComboBox* sComboBox_taille = nullptr;
+  QComboBox* sComboBox_pixel_cm = nullptr;
+  QComboBox* ComboBox8 = nullptr;
+  QComboBox* sComboBox4 = nullptr;
+  QCheckBox* CheckBox17 = nullptr;
+  QCheckBox* sCheckBox9 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QRadioButton* RadioButton7 = nullptr;
+  QRadioButton* sRadioButton30_avec_tracer_base = nullptr;
+  QRadioButton* sRadioButton31_sans_tracer = nullptr;
+  QComboBox* sComboBox20 = nullptr;
+  QComboBox* sComboBox19 = nullptr;
+  QComboBox* sComboBox17_filtre = nullptr;
+  plat::ColorCombo* sColorBox2_buste = nullptr;
+  QListWidget* sListBox2 = nullptr;
+  QLabel* sLabel20 = nullptr;
+
+  // Commands of the pages and panels the window reaches itself.
+  QToolButton* SpeedButton21_help = nullptr;  // on sPanel16
+  QWidget* sPanel59 = nullptr;
+  QToolButton* sSpeedButton43 = nullptr;
+  QToolButton* sSpeedButton54 = nullptr;
+  QToolButton* sSpeedButton82 = nullptr;           // the drawing's print
+  QToolButton* sSpeedButton83_imprimer = nullptr;  // the drawing's print settings
+  QLabel* Label19 = nullptr;            // the plan zoom as text
+  QPushButton* sButton3 = nullptr;      // plan zoom "+"
+  QPushButton* sButton4 = nullptr;      // plan zoom "-"
+  QToolButton* sSpeedButton49 = nullptr;  // the fit
+  QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
+  QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
+};
+
+// Work images that are not on screen, and the project browser's lists.
+struct Form1WorkImages {
+  // Pictures at canvas size, allocated only when drawn on.
+  plat::Canvas ToolStartImage;
+  plat::Canvas Image2Bitmap;
+  plat::Canvas TraceCopyBitmap;
+  plat::Canvas OverlayImage;
+  plat::Canvas WorkImage;
+  // The off-screen print picture of the resolution change: canvas-sized,
+  // and holding pixels only once something is drawn on it.
+  plat::Canvas PrintImage;
+  plat::Canvas HorizontalRulerBitmap;
+  plat::Canvas VerticalRulerBitmap;
+
+  // Project browser lists.
+  QStringList ProjectThumbNames;
+  std::vector<plat::ImageView*> ProjectThumbList;
 };
 
 }  // namespace talven

@@ -31,6 +31,7 @@ Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std:
   grid_.background = toRgb32(fillColor_);
   Regrid(grid_, width_, height_);
   touch();
+  MarkEmpty(grid_);
 }
 
 void Canvas::touch() { grid_.version = NextVersion(); }
@@ -40,14 +41,18 @@ Canvas::Canvas(const Canvas& other) { *this = other; }
 Canvas& Canvas::operator=(const Canvas& other) {
   if (&other == this) return *this;
   copyFrom(other);
-  pen_ = other.pen_;
-  brush_ = other.brush_;
-  font_ = other.font_;
-  fontColor_ = other.fontColor_;
-  arcDirection_ = other.arcDirection_;
-  penPos_ = other.penPos_;
-  dashPhase_ = other.dashPhase_;
+  copySettingsFrom(other);
   return *this;
+}
+
+void Canvas::copySettingsFrom(const Canvas& src) {
+  pen_ = src.pen_;
+  brush_ = src.brush_;
+  font_ = src.font_;
+  fontColor_ = src.fontColor_;
+  arcDirection_ = src.arcDirection_;
+  penPos_ = src.penPos_;
+  dashPhase_ = src.dashPhase_;
 }
 
 void Canvas::setSize(int width, int height) {
@@ -55,18 +60,22 @@ void Canvas::setSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  touch();
+  const bool empty = KnownEmpty(grid_);
   const int oldW = width_, oldH = height_;
   width_ = width;
   height_ = height;
   if (width_ == 0 || height_ == 0) {
-    RetireAll(grid_.tiles);
+    if (!empty) RetireAll(grid_.tiles);
     grid_.tiles.clear();
     grid_.cols = grid_.rows = 0;
     grid_.background = toRgb32(fillColor_);
+    touch();
+    MarkEmpty(grid_);
     return;
   }
   Regrid(grid_, width_, height_);
+  touch();
+  if (empty) MarkEmpty(grid_);
   if (width_ <= oldW && height_ <= oldH) return;
   // A canvas that had no area holds no tile: when it reads as the fill
   // colour already, its cells need no visit.
@@ -82,7 +91,9 @@ void Canvas::setFillColor(TColor c) {
   settleNoted();
   if (!isAllocated()) grid_.background = toRgb32(c);
   fillColor_ = c;
+  const bool empty = KnownEmpty(grid_);
   touch();
+  if (empty) MarkEmpty(grid_);
 }
 
 TColor Canvas::background() const { return fromRgb32(grid_.background); }
@@ -147,14 +158,16 @@ bool Canvas::isAllocated() const {
     }
   }
   settleNoted();
+  if (KnownEmpty(grid_)) return false;
   return std::any_of(grid_.tiles.begin(), grid_.tiles.end(), [](const TilePtr& t) { return bool(t); });
 }
 
 void Canvas::clear(TColor c) {
   settleNoted();
-  RetireAll(grid_.tiles);
+  if (!KnownEmpty(grid_)) RetireAll(grid_.tiles);
   grid_.background = toRgb32(c);
   touch();
+  MarkEmpty(grid_);
 }
 
 void Canvas::copyFrom(const Canvas& src) {

@@ -93,6 +93,10 @@ struct TileGrid {
   // Names the pixels: every change gives a canvas a number never used
   // before, and a copy takes the number with the pixels.
   std::uint64_t version = 0;
+  // The version at which no cell held a tile. While the version is still
+  // that one the cells are all empty and need no visit: the cells of a large
+  // picture made and cleared without a drawing are never read.
+  std::uint64_t emptyAt = 0;
 };
 
 class Canvas {
@@ -133,6 +137,9 @@ class Canvas {
   // Makes this canvas a copy of `src`: size, fill colour, background and
   // pixels. The two share their tiles until either one draws on a tile.
   void copyFrom(const Canvas& src);
+  // Takes the drawing settings of `src` without its pixels: pen, brush,
+  // font and its colour, arc direction, pen position and dash phase.
+  void copySettingsFrom(const Canvas& src);
   // The whole picture, built from the tiles (background where none).
   QImage toImage() const;
   // The part `r` of the picture (RGB32, r's size); pixels outside the canvas

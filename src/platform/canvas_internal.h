@@ -70,12 +70,19 @@ inline void Retire(TilePtr& t) {
   t.reset();
 }
 
-// Empties every cell of `tiles`, under one lock.
+// Whether no cell of `g` holds a tile: known when nothing changed since it
+// was so (every change of the cells gives the grid a new version).
+inline bool KnownEmpty(const TileGrid& g) { return g.emptyAt == g.version; }
+inline void MarkEmpty(TileGrid& g) { g.emptyAt = g.version; }
+
+// Empties every cell of `tiles`, under one lock. Empty cells are only read:
+// the pages of a large grid that never held a tile stay unmapped.
 inline void RetireAll(TileGrid::Cells& tiles) {
   TilePool& p = Pool();
   const std::lock_guard<std::mutex> hold(p.lock);
   for (TilePtr& t : tiles) {
-    if (t && t.use_count() == 1 && PoolTakes(p)) p.free.push_back(std::move(t));
+    if (!t) continue;
+    if (t.use_count() == 1 && PoolTakes(p)) p.free.push_back(std::move(t));
     t.reset();
   }
 }

@@ -161,7 +161,7 @@ TwinsMemory& Twins() {
 }
 
 bool Blank(const TileGrid& g) {
-  return std::none_of(g.tiles.begin(), g.tiles.end(), [](const TilePtr& t) { return bool(t); });
+  return KnownEmpty(g) || std::none_of(g.tiles.begin(), g.tiles.end(), [](const TilePtr& t) { return bool(t); });
 }
 
 size_t TileCount(const TileGrid::Cells& tiles) {

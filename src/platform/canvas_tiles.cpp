@@ -113,10 +113,13 @@ void Regrid(TileGrid& g, int w, int h) {
   const int rows = (h + kMask) >> kShift;
   if (cols == g.cols && rows == g.rows) return;
   TileGrid::Cells next(size_t(cols) * size_t(rows));
-  for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
-    for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
-      next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
-  RetireAll(g.tiles);
+  // An empty grid stays empty (and keeps its version): nothing to move.
+  if (!KnownEmpty(g)) {
+    for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
+      for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
+        next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
+    RetireAll(g.tiles);
+  }
   g.tiles = std::move(next);
   g.cols = cols;
   g.rows = rows;

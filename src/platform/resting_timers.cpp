@@ -119,12 +119,6 @@ void RestingTimers::wake() {
   }
 }
 
-bool RestingTimers::resting(const QTimer* timer) const {
-  for (const Entry& e : entries_)
-    if (e.timer == timer) return e.resting;
-  return false;
-}
-
 void RestingTimers::wakeAll() {
   for (RestingTimers* g : groups()) g->wake();
 }

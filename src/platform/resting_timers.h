@@ -35,8 +35,6 @@ class RestingTimers : public QObject {
   void halt(QTimer* timer);
   // Starts the resting timers of the group again.
   void wake();
-  // Whether `timer` is resting (stopped by the group, to be woken).
-  bool resting(const QTimer* timer) const;
 
   // Wakes every group: for work that changed state without an event of its
   // own reaching the groups (a pause that held the user's input back).

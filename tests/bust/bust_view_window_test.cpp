@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -584,6 +585,63 @@ TEST(BustViewStores, ClearedByTheBustReset) {
   ResetBustState(StateReset::Start);
   EXPECT_TRUE(BustDrawnArea.isNull());
   EXPECT_EQ(BustCurvePicture().width(), 0);
+}
+
+// The bust the start-up draws at zoom 10 is cleared by its last zoom change
+// before it shows: the start-up keeps what the drawing computes (measures,
+// key points, drawn area, the pen where the drawing left it) and leaves
+// Image2 blank. Drawn for real at zoom 10, the front view gives the same.
+TEST_F(BustViewWindowTest, TheStartUpKeepsWhatItsBustDrawingComputesAndShowsNoBust) {
+  EXPECT_TRUE(AllWhite(form->Image2->canvas()));
+  const TBustMeasures measures = BustMeasures;
+  const TKeyPoints keys = BustKeyPoints;
+  const TKeyPoints reference = KeyPointReference;
+  const QRect area = BustDrawnArea;
+  const QPoint penAt = form->Image2->canvas().penPos();
+  ASSERT_FALSE(area.isEmpty());
+
+  form->sTrackBar1->setValue(10);
+  form->DrawBustFrontView();
+  EXPECT_FALSE(AllWhite(form->Image2->canvas()));
+  EXPECT_EQ(std::memcmp(&BustMeasures, &measures, sizeof measures), 0);
+  EXPECT_EQ(std::memcmp(&BustKeyPoints, &keys, sizeof keys), 0);
+  EXPECT_EQ(std::memcmp(&KeyPointReference, &reference, sizeof reference), 0);
+  EXPECT_EQ(BustDrawnArea, area);
+  EXPECT_EQ(form->Image2->canvas().penPos(), penAt);
+}
+
+// A size choice with the automatic correction on, the trace being no view
+// of the bust, draws the views once at its end rather than at each measure
+// written, and leaves what one more drawing would.
+TEST_F(BustViewWindowTest, ASizeChoiceDrawsTheBustOnceWhenTheTraceIsNoBustView) {
+  BustCreationPanel& measuresPanel = form->bustMeasures();
+  ASSERT_TRUE(measuresPanel.sCheckBox15->isChecked());
+  ASSERT_FALSE(BustViewActive());
+  form->sTrackBar1->setValue(10);
+  int frontDraws = 0;
+  BustCreationPanel::Frame frame = measuresPanel.frame();
+  const std::function<void(BustCommand)> run = frame.run;
+  frame.run = [&frontDraws, run](BustCommand c) {
+    if (c == BustCommand::DrawFrontView) ++frontDraws;
+    if (run) run(c);
+  };
+  measuresPanel.setFrame(frame);
+  measuresPanel.sComboBox12->setCurrentIndex(6);
+  emit measuresPanel.sComboBox12->activated(6);
+  // The choice runs twice; each run draws the front view twice at its end.
+  EXPECT_GE(frontDraws, 1);
+  EXPECT_LE(frontDraws, 4);
+  EXPECT_FALSE(AllWhite(form->Image2->canvas()));
+
+  const QImage picture = form->Image2->canvas().toImage();
+  const TBustMeasures measures = BustMeasures;
+  const TKeyPoints keys = BustKeyPoints;
+  const QRect area = BustDrawnArea;
+  form->DrawBustFrontView();
+  EXPECT_EQ(form->Image2->canvas().toImage(), picture);
+  EXPECT_EQ(std::memcmp(&BustMeasures, &measures, sizeof measures), 0);
+  EXPECT_EQ(std::memcmp(&BustKeyPoints, &keys, sizeof keys), 0);
+  EXPECT_EQ(BustDrawnArea, area);
 }
 
 }  // namespace

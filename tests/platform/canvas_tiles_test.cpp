@@ -643,3 +643,103 @@ TEST(CanvasTiles, TwinsDrawnAgainUnchangedTakeTheTilesTheyHad) {
     EXPECT_EQ(b.toImage(), directB.toImage()) << "seed " << seed;
   }
 }
+
+// A canvas knows when none of its cells holds a tile and then visits none
+// of them: made, resized, filled whole or cleared. Every way tiles come back
+// (drawing, a copy, a size change keeping the tiles, twins taking back a
+// remembered drawing) ends that, so what follows a clear or a release is
+// blank, and what follows a copy or a drawing is its pixels.
+TEST(CanvasTiles, CellsKnownEmptyFollowEveryWayTilesComeBack) {
+  Canvas drawn(300, 200);
+  drawn.brush().color = plat::clBlue;
+  drawn.fillRect(20, 20, 150, 120);
+  drawn.pen().width = 3;
+  drawn.moveTo(0, 0);
+  drawn.lineTo(299, 199);
+  const QImage drawnPixels = drawn.toImage();
+  // No tile, and every cell reads as the colour.
+  auto blank = [](const Canvas& c, plat::TColor colour) {
+    return c.allocatedTiles() == 0 && c.background() == colour && c.pixel(c.width() - 1, c.height() - 1) == colour;
+  };
+
+  // A copy into a canvas never drawn, then a clear.
+  Canvas copy(1000, 1000);
+  EXPECT_FALSE(copy.isAllocated());
+  copy.copyFrom(drawn);
+  EXPECT_EQ(copy.toImage(), drawnPixels);
+  copy.clear(plat::clWhite);
+  EXPECT_TRUE(blank(copy, plat::clWhite));
+
+  // A same-grid copy of whole cells into a cleared canvas, then a size
+  // change that keeps them and a release.
+  Canvas shared(300, 200);
+  shared.clear(plat::clWhite);
+  shared.stretchDraw(QRect(0, 0, 300, 200), drawn, QRect(0, 0, 300, 200));
+  EXPECT_EQ(shared.toImage(), drawnPixels);
+  EXPECT_TRUE(shared.isAllocated());
+  shared.setSize(600, 400);
+  EXPECT_EQ(shared.toImage().copy(0, 0, 300, 200), drawnPixels);
+  shared.release();
+  EXPECT_TRUE(blank(shared, plat::clWhite));
+
+  // Filled whole, resized and drawn on: the drawing is there.
+  Canvas filled(256, 256);
+  filled.brush().color = plat::clYellow;
+  filled.fillRect(0, 0, 256, 256);
+  filled.setSize(64, 64);
+  filled.setSize(512, 512);
+  filled.setPixel(300, 300, plat::clRed);
+  EXPECT_EQ(filled.pixel(300, 300), plat::clRed);
+  EXPECT_EQ(filled.pixel(10, 10), plat::clYellow);
+  filled.clear(plat::clWhite);
+  EXPECT_TRUE(blank(filled, plat::clWhite));
+
+  // Twins noted twice on cleared canvases: the second drawing takes the
+  // tiles of the first, and a clear after it leaves both blank.
+  Canvas a(400, 300), b(400, 300);
+  for (int round = 0; round < 2; ++round) {
+    a.clear(plat::clWhite);
+    b.clear(plat::clWhite);
+    a.startRecording();
+    b.startRecording();
+    for (Canvas* c : {&a, &b}) {
+      c->pen().width = 2;
+      c->moveTo(10, 10);
+      c->lineTo(390, 290);
+      c->ellipse(50, 50, 200, 150);
+    }
+    plat::DrawRecordedTwins(a, b);
+    EXPECT_TRUE(a.isAllocated()) << "round " << round;
+    EXPECT_EQ(a.toImage(), b.toImage()) << "round " << round;
+    EXPECT_NE(a.pixel(10, 10), plat::clWhite) << "round " << round;
+  }
+  a.clear(plat::clWhite);
+  b.clear(plat::clWhite);
+  EXPECT_TRUE(blank(a, plat::clWhite));
+  EXPECT_TRUE(blank(b, plat::clWhite));
+}
+
+// The drawing settings go from one canvas to another without the pixels.
+TEST(CanvasTiles, SettingsCopyLeavesThePixels) {
+  Canvas from(50, 50), to(80, 80);
+  from.pen().width = 4;
+  from.pen().color = plat::clRed;
+  from.pen().style = plat::PenStyle::Dash;
+  from.brush().color = plat::clBlue;
+  from.setFontColor(plat::clGreen);
+  from.setArcDirection(plat::ArcDirection::Clockwise);
+  from.setPixel(5, 5, plat::clRed);
+  from.moveTo(3, 4);
+  from.lineTo(40, 4);
+  to.copySettingsFrom(from);
+  EXPECT_EQ(to.pen().width, 4);
+  EXPECT_EQ(to.pen().color, plat::clRed);
+  EXPECT_EQ(to.pen().style, plat::PenStyle::Dash);
+  EXPECT_EQ(to.brush().color, plat::clBlue);
+  EXPECT_EQ(to.fontColor(), plat::clGreen);
+  EXPECT_EQ(to.arcDirection(), plat::ArcDirection::Clockwise);
+  EXPECT_EQ(to.penPos(), QPoint(40, 4));
+  EXPECT_EQ(to.width(), 80);
+  EXPECT_EQ(to.pixel(5, 5), plat::clWhite);
+  EXPECT_FALSE(to.isAllocated());
+}

@@ -1,0 +1,75 @@
+// The panels the main window owns, one pointer each (each a child widget of
+// the window, deleted with it). TForm1 derives from it privately: its
+// handlers reach a panel by the member, callers through TForm1's accessors.
+#pragma once
+
+class QHBoxLayout;
+
+namespace talven {
+
+class ProjectHistoryPanel;  // projects/project_history_panel.h
+class PlanPrintBar;         // printing/print_bar_panel.h
+class CollectionsPanel;
+class BrowserPanel;
+class MeasuresPanel;
+class CuttingPlanPanel;
+class BustTabPanel;
+class BustCreationPanel;
+class BaseMeasuresPanel;
+class BustSelectionPanel;
+class BaseBlocksPanel;
+class BustWindowAdapter;
+class MouldProjectionPanel;
+class TrousersPanel;
+class SizePanel;
+class TableCreationPanel;
+class MeasureDeviationPanel;
+class ElementsPanel;
+class RetouchPanel;
+class ShapingPanel;
+class LinePanel;
+class HeightWidthPanel;
+class GarmentPickerPanel;
+class NewProjectPanel;
+class SettingsPanel;
+class InformationPage;
+class PlanLinesPanel;
+class SizeDifferencePanel;
+class LinkCorrectionPanel;
+class MarginsPanel;
+
+struct Form1Panels {
+  QHBoxLayout* topBarBust_ = nullptr;  // the bust commands of the top bar
+  CollectionsPanel* collections_ = nullptr;
+  ProjectHistoryPanel* history_ = nullptr;  // sPanel60
+  BrowserPanel* browser_ = nullptr;
+  MeasuresPanel* measures_ = nullptr;
+  CuttingPlanPanel* cuttingPlan_ = nullptr;
+  BustTabPanel* bust_ = nullptr;
+  BustCreationPanel* bustMeasures_ = nullptr;
+  BaseMeasuresPanel* baseMeasures_ = nullptr;
+  BustSelectionPanel* bustSelection_ = nullptr;
+  BaseBlocksPanel* basePatterns_ = nullptr;
+  BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
+  MouldProjectionPanel* mould_ = nullptr;    // sPanel45
+  TrousersPanel* trousers_ = nullptr;        // sPanel62
+  SizePanel* sizes_ = nullptr;
+  TableCreationPanel* tableCreation_ = nullptr;
+  MeasureDeviationPanel* deviations_ = nullptr;
+  ElementsPanel* elements_ = nullptr;
+  RetouchPanel* retouch_ = nullptr;
+  ShapingPanel* shaping_ = nullptr;
+  LinePanel* linePanel_ = nullptr;
+  HeightWidthPanel* heightWidth_ = nullptr;
+  GarmentPickerPanel* garmentPicker_ = nullptr;
+  NewProjectPanel* newProject_ = nullptr;
+  SettingsPanel* settings_ = nullptr;
+  InformationPage* information_ = nullptr;
+  PlanLinesPanel* planLines_ = nullptr;
+  PlanPrintBar* printBar_ = nullptr;  // sPanel15
+  SizeDifferencePanel* sizeDifferences_ = nullptr;
+  LinkCorrectionPanel* linkCorrections_ = nullptr;
+  MarginsPanel* margins_ = nullptr;
+};
+
+}  // namespace talven
