@@ -14,6 +14,11 @@ namespace {
 QMutex hookMutex;
 WriteFaultHook faultHook;
 
+// True when the `size` bytes at `data` are all zero.
+bool isAllZero(const char* data, std::size_t size) {
+  return size == 0 || (data[0] == 0 && std::memcmp(data, data + 1, size - 1) == 0);
+}
+
 }  // namespace
 
 bool writeFaultAllows(const QString& path, std::size_t written) {
@@ -122,13 +127,30 @@ bool writeWhole(const QString& path, const void* buffer, std::size_t size, QStri
       return false;  // the destructor removes the temporary file
     }
     const std::size_t chunk = std::min(kBlock, size - written);
-    const qint64 n = file.write(data + written, static_cast<qint64>(chunk));
-    if (n != static_cast<qint64>(chunk)) {
-      setError(error, file.errorString());
-      file.cancelWriting();
-      return false;
+    if (isAllZero(data + written, chunk)) {
+      // Left as a hole: it reads back as zeros without being written, which
+      // keeps a large, mostly empty record (a fresh bank) from costing its
+      // whole size in copies and page cache. The size is set at the end.
+      if (!file.seek(static_cast<qint64>(written + chunk))) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+      }
+    } else {
+      const qint64 n = file.write(data + written, static_cast<qint64>(chunk));
+      if (n != static_cast<qint64>(chunk)) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+      }
     }
     written += chunk;
+  }
+  // A record that ends in a hole gets its full length.
+  if (size && file.size() != static_cast<qint64>(size) && !file.resize(static_cast<qint64>(size))) {
+    setError(error, file.errorString());
+    file.cancelWriting();
+    return false;
   }
   if (!writeFaultAllows(path, written)) {
     file.cancelWriting();

@@ -83,6 +83,37 @@ TEST(Records, WriteReplacesLongerFileInsteadOfAppending) {
   EXPECT_EQ(QFileInfo(path).size(), 34);
 }
 
+// Blocks of zeros may be left as holes; what reads back must be the bytes
+// given, whatever the place of the last non-zero byte.
+TEST(Records, MostlyEmptyRecordsReadBackByteForByte) {
+  testsupport::TempHome home;
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  struct Case {
+    std::size_t size;
+    std::vector<std::size_t> nonZero;
+  } const cases[] = {{3 * kMiB + 17, {}},
+                     {3 * kMiB + 17, {0}},
+                     {3 * kMiB + 17, {kMiB + 5}},
+                     {3 * kMiB + 17, {3 * kMiB + 16}},
+                     {2 * kMiB, {2 * kMiB - 1}},
+                     {2 * kMiB, {kMiB - 1, kMiB}},
+                     {kMiB / 2, {}}};
+  const QString path = home.file("bank.bin");
+  for (const Case& c : cases) {
+    // The file before is longer and full of other bytes: nothing of it may
+    // show through a hole.
+    testsupport::writeAll(path, QByteArray(int(4 * kMiB), 'x'));
+    std::vector<char> data(c.size, 0);
+    for (std::size_t at : c.nonZero) data[at] = static_cast<char>(0x5A);
+    ASSERT_TRUE(plat::writeWhole(path, data.data(), data.size())) << c.size;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray back = f.readAll();
+    ASSERT_EQ(std::size_t(back.size()), c.size);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), back.constData())) << c.size;
+  }
+}
+
 TEST(Records, MissingFileIsNotCreatedAndBufferIsZeroed) {
   testsupport::TempHome home;
   const QString path = home.file("absent.dat");
