@@ -59,6 +59,8 @@ struct Brush {
 // in place).
 void* allocateZeroed(std::size_t bytes);
 void releaseZeroed(void* p, std::size_t bytes);
+// True while a NullCellsGo is alive on this thread.
+bool nullCellsGoing();
 template <class T>
 struct ZeroedAllocator {
   using value_type = T;
@@ -71,8 +73,25 @@ struct ZeroedAllocator {
   void construct(U* p, A&&... a) {
     if constexpr (sizeof...(A) > 0) ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
   }
+  // Cells known to be all null are let go without being read (reading them
+  // would fault in every page of a table never written): see NullCellsGo.
+  template <class U>
+  void destroy(U* p) {
+    if (!nullCellsGoing()) p->~U();
+  }
   template <class U>
   bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+
+// While alive, the cells of the zeroed tables freed on this thread are not
+// destroyed one by one: for tables whose cells are all null, which then
+// hold nothing to release.
+class NullCellsGo {
+ public:
+  NullCellsGo();
+  ~NullCellsGo();
+  NullCellsGo(const NullCellsGo&) = delete;
+  NullCellsGo& operator=(const NullCellsGo&) = delete;
 };
 
 // Tiled pixel storage: RGB32 values (0xFFRRGGBB), one shared tile per cell

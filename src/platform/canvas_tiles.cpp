@@ -113,14 +113,20 @@ void Regrid(TileGrid& g, int w, int h) {
   const int rows = (h + kMask) >> kShift;
   if (cols == g.cols && rows == g.rows) return;
   TileGrid::Cells next(size_t(cols) * size_t(rows));
-  // An empty grid stays empty (and keeps its version): nothing to move.
+  // An empty grid stays empty (and keeps its version): nothing to move, and
+  // its old table, all null, goes without being read.
   if (!KnownEmpty(g)) {
     for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
       for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
         next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
     RetireAll(g.tiles);
+    g.tiles = std::move(next);
+  } else {
+    TileGrid::Cells old = std::move(g.tiles);
+    g.tiles = std::move(next);
+    const NullCellsGo unread;
+    old = TileGrid::Cells();
   }
-  g.tiles = std::move(next);
   g.cols = cols;
   g.rows = rows;
 }
