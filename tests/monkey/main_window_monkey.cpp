@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
        {"sSpeedButton66", "sSpeedButton04620", "Recuper_tracer", "sSpeedButton56_historique", "sSpeedButton43",
         "sSpeedButton43_retouche", "sSpeedButton54", "sSpeedButton58_mesures", "sSpeedButton82_moulage",
         "sSpeedButton88_affiche_profille", "sSpeedButton830001", "sSpeedButton820001", "sComboBox13_selection_type",
-        "sComboBox14", "sSpeedButton046", "sSpeedButton46", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
+        "sComboBox14", "sSpeedButton046", "sSpeedButton57", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
         "Anglais1"})
     m.addKeyCommand(QLatin1String(name));
   // The browser's thumbnails have no names: the monkey goes for one now and
@@ -82,17 +82,24 @@ int main(int argc, char** argv) {
   // its sizes created, their deviations, margins and link corrections
   // edited, its lines named.
   const QStringList isolated[] = {{QStringLiteral("Ouvrir1")},
-                                  {QStringLiteral("ListView1@double")},
+                                  {QStringLiteral("ListView1@double=robe_fem")},
                                   {QStringLiteral("sSpeedButton47"), QStringLiteral("SpeedButton21_raff")},
                                   {QStringLiteral("sComboBox15")},
                                   {QStringLiteral("sComboBox14"), QStringLiteral("sButton5_new")},
                                   {QStringLiteral("sComboBox14")},
-                                  {QStringLiteral("sSpeedButton46")}};
-  const QStringList sized[] = {{QStringLiteral("sSpeedButton66")}, {QStringLiteral("sListBox1")},
-                               {QStringLiteral("sSpeedButton65")}, {QStringLiteral("CheckListBox6")}};
+                                  {QStringLiteral("sSpeedButton57")}};
+  // Sizes are created only once every line of the piece has a name: the
+  // line panel names them one after the other.
+  std::vector<QStringList> sized = {{QStringLiteral("sSpeedButton460010")}};
+  for (int line = 0; line < 8; ++line) sized.insert(sized.end(), {{QStringLiteral("sComboBox3")}, {QStringLiteral("sUpDown1@up")}});
+  sized.insert(sized.end(), {{QStringLiteral("sSpeedButton61")},
+                             {QStringLiteral("sSpeedButton66")},
+                             {QStringLiteral("sListBox1")},
+                             {QStringLiteral("sSpeedButton65")},
+                             {QStringLiteral("CheckListBox6")}});
   auto route = [&](const QString& title, std::initializer_list<QStringList> tail, bool sizes) {
     std::vector<QStringList> steps(std::begin(isolated), std::end(isolated));
-    if (sizes) steps.insert(steps.end(), std::begin(sized), std::end(sized));
+    if (sizes) steps.insert(steps.end(), sized.begin(), sized.end());
     steps.insert(steps.end(), tail);
     m.addRoute(title, std::move(steps));
   };

@@ -705,6 +705,7 @@ QMenu* Monkey::openPopup() const { return qobject_cast<QMenu*>(QApplication::act
 void Monkey::beginAction(const QString& text, const QObject* target) {
   ++step_;
   note(text);
+  routeAnswers_ = false;
   acting_ = target;
   used(target);
 }
@@ -759,10 +760,10 @@ Monkey::Gesture Monkey::popupAction(QMenu* menu) {
   }};
 }
 
-Monkey::Gesture Monkey::comboAction(QWidget* w) {
+Monkey::Gesture Monkey::comboAction(QWidget* w, bool choose) {
   auto* combo = static_cast<QComboBox*>(w);
   QPointer<QComboBox> c = combo;
-  if (combo->isEditable() && combo->lineEdit() && rng_.chance(0.2)) return editAction(combo->lineEdit());
+  if (!choose && combo->isEditable() && combo->lineEdit() && rng_.chance(0.2)) return editAction(combo->lineEdit());
   const int n = combo->count();
   if (n == 0) {
     beginAction(QStringLiteral("open the empty list %1").arg(describe(w)), w);
@@ -840,9 +841,9 @@ Monkey::Gesture Monkey::sliderAction(QWidget* w) {
           }};
 }
 
-Monkey::Gesture Monkey::upDownAction(QWidget* w) {
+Monkey::Gesture Monkey::upDownAction(QWidget* w, int direction) {
   QPointer<plat::UpDown> u = static_cast<plat::UpDown*>(w);
-  const bool up = rng_.chance(0.5);
+  const bool up = direction < 0 ? rng_.chance(0.5) : direction > 0;
   beginAction(QStringLiteral("%1 arrow of %2").arg(up ? "up" : "down", describe(w)), w);
   return {[u, up] {
     if (u) u->click(up);
@@ -921,6 +922,12 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
       }
     };
     walk(QModelIndex(), 0);
+    if (!preferredItem_.isEmpty()) {
+      std::vector<QModelIndex> named;
+      for (const QModelIndex& i : shown)
+        if (i.data().toString().contains(preferredItem_)) named.push_back(i);
+      if (!named.empty()) shown = named;
+    }
     if (!shown.empty()) {
       const QModelIndex i = shown[std::size_t(rng_.below(int(shown.size())))];
       const QRect r = view->visualRect(i).intersected(area);
@@ -1400,12 +1407,22 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   }
   MenuCache menus;
   std::vector<QObject*> now, later;
-  std::set<const QObject*> twice;
+  std::set<const QObject*> twice, upward;
+  std::map<const QObject*, QString> items;
   for (QString name : r.steps[routeStep_]) {
+    QString item;
+    if (const int at = name.indexOf(QLatin1Char('=')); at > 0) {
+      item = name.mid(at + 1);
+      name.truncate(at);
+    }
     const bool doubled = name.endsWith(QLatin1String("@double"));
     if (doubled) name.chop(7);
+    const bool up = name.endsWith(QLatin1String("@up"));
+    if (up) name.chop(3);
     QObject* o = findInWindow(root, name);
     if (o && doubled) twice.insert(o);
+    if (o && up) upward.insert(o);
+    if (o && !item.isEmpty()) items[o] = item;
     if (!o) continue;
     if (auto* a = qobject_cast<QAction*>(o)) (menus.offers(*this, root, a) ? now : later).push_back(a);
     else if (usable(static_cast<QWidget*>(o))) now.push_back(o);
@@ -1413,11 +1430,16 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   }
   if (!now.empty()) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
-    Gesture g = twice.count(t) ? listAction(static_cast<QWidget*>(t), 14) : keyedUse(t, root, menus);
+    preferredItem_ = items.count(t) ? items[t] : QString();
+    Gesture g = twice.count(t)                    ? listAction(static_cast<QWidget*>(t), 14)
+                : upward.count(t)                 ? upDownAction(static_cast<QWidget*>(t), 1)
+                : qobject_cast<QComboBox*>(t)     ? comboAction(static_cast<QWidget*>(t), true)
+                                                  : keyedUse(t, root, menus);
+    preferredItem_.clear();
     if (!g.empty()) {
       ++routeStep_;
       routeTries_ = 0;
-      return g;
+      return answeringOn(std::move(g));
     }
   }
   if (later.empty() || ++routeTries_ > 4) {
@@ -1426,6 +1448,15 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   }
   Gesture g = toward(root, static_cast<QWidget*>(qobject_cast<QWidget*>(later[std::size_t(rng_.below(int(later.size())))])), 0, menus);
   if (g.empty()) endRoute("given up");
+  return answeringOn(std::move(g));
+}
+
+// A route's gesture: the questions it raises are answered so that the route
+// goes on (an action inside a modal window answers at random again).
+Monkey::Gesture Monkey::answeringOn(Gesture g) {
+  if (g.empty()) return g;
+  g.insert(g.begin(), [this] { routeAnswers_ = true; });
+  g.push_back([this] { routeAnswers_ = false; });
   return g;
 }
 
@@ -1502,7 +1533,7 @@ Monkey::Gesture Monkey::chooseAction(QWidget* root) {
     routeTries_ = 0;
     note(QStringLiteral("  route \"%1\" begins").arg(routes_[std::size_t(route_)].title));
   }
-  if (root == mainRoot_ && route_ >= 0 && rng_.chance(0.85)) {
+  if (root == mainRoot_ && route_ >= 0 && rng_.chance(0.92)) {
     Gesture g = routeAction(root);
     if (!g.empty()) return g;
   }
