@@ -84,8 +84,7 @@ int main(int argc, char** argv) {
   const QStringList isolated[] = {{QStringLiteral("Ouvrir1")},
                                   {QStringLiteral("ListView1@double=robe_fem")},
                                   {QStringLiteral("sSpeedButton47"), QStringLiteral("SpeedButton21_raff")},
-                                  {QStringLiteral("sComboBox15")},
-                                  {QStringLiteral("sComboBox14"), QStringLiteral("sButton5_new")},
+                                  {QStringLiteral("sComboBox15=Sélection")},
                                   {QStringLiteral("sComboBox14")},
                                   {QStringLiteral("sSpeedButton57")}};
   // Sizes are created only once every line of the piece has a name: the

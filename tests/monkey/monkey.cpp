@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QResizeEvent>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
@@ -433,6 +434,15 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
       }
       if (acting_ && watched->isWidgetType() && watched != acting_) remember(openers_, watched, acting_);
       break;
+    case QEvent::Resize:
+      // A panel widened from a sliver shows what it holds: what widened it
+      // counts as what showed it.
+      if (acting_ && watched->isWidgetType() && watched != acting_) {
+        const auto* r = static_cast<QResizeEvent*>(event);
+        if (squeezed(r->oldSize()) && !squeezed(r->size()) && r->oldSize().isValid())
+          remember(openers_, watched, acting_);
+      }
+      break;
     case QEvent::EnabledChange:
       if (acting_ && watched->isWidgetType() && watched != acting_ && static_cast<QWidget*>(watched)->isEnabled())
         remember(enablers_, watched, acting_);
@@ -714,8 +724,8 @@ Monkey::Gesture Monkey::buttonAction(QWidget* w) {
   QPointer<QWidget> b = w;
   QPoint at;
   if (!reachable(w, &at)) at = w->rect().center();
-  const bool twice = rng_.chance(0.08);
-  const bool right = !twice && rng_.chance(0.04);
+  const bool twice = !plainClicks_ && rng_.chance(0.08);
+  const bool right = !plainClicks_ && !twice && rng_.chance(0.04);
   beginAction(QStringLiteral("%1 %2").arg(twice ? "double-click" : right ? "right-click" : "click", describe(w)), w);
   const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
   Gesture g;
@@ -775,6 +785,9 @@ Monkey::Gesture Monkey::comboAction(QWidget* w, bool choose) {
   }
   int index = rng_.below(n);
   if (rng_.chance(0.3)) index = std::clamp(combo->currentIndex() + (rng_.chance(0.5) ? 1 : -1), 0, n - 1);
+  if (!preferredItem_.isEmpty())
+    for (int i = 0; i < n; ++i)
+      if (combo->itemText(i).contains(preferredItem_)) index = i;
   beginAction(QStringLiteral("choose %1 \"%2\" in %3").arg(index).arg(shortText(combo->itemText(index)), describe(w)), w);
   return {[c, index] {
     // What a user's choice in the list does: the index, then activated.
@@ -1211,7 +1224,15 @@ Monkey::Gesture Monkey::actionOn(QObject* target, QWidget* root) {
 Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& menus) {
   if (depth > 3 || !w || w->window() != root) return {};
   if (w->isVisible()) {
-    if (w->isEnabled()) return reachable(w) ? actionOn(w, root) : scrollTo(w);
+    if (w->isEnabled()) {
+      if (reachable(w)) return actionOn(w, root);
+      Gesture g = scrollTo(w);
+      if (!g.empty()) return g;
+      // Inside a panel narrowed to a sliver: a command that widened it.
+      for (QWidget* p = w; p && p != root; p = p->parentWidget())
+        if (squeezed(p->size())) return towardCause(root, w, causes(openers_, {p}), depth, menus);
+      return {};
+    }
     // Disabled: a command that enabled it (or what holds it) before.
     QWidget* off = w;
     for (QWidget* p = w; p && p != root; p = p->parentWidget())
@@ -1431,11 +1452,13 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   if (!now.empty()) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
     preferredItem_ = items.count(t) ? items[t] : QString();
+    plainClicks_ = true;
     Gesture g = twice.count(t)                    ? listAction(static_cast<QWidget*>(t), 14)
                 : upward.count(t)                 ? upDownAction(static_cast<QWidget*>(t), 1)
                 : qobject_cast<QComboBox*>(t)     ? comboAction(static_cast<QWidget*>(t), true)
                                                   : keyedUse(t, root, menus);
     preferredItem_.clear();
+    plainClicks_ = false;
     if (!g.empty()) {
       ++routeStep_;
       routeTries_ = 0;
@@ -1443,12 +1466,58 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     }
   }
   if (later.empty() || ++routeTries_ > 4) {
+    noteOutOfReach(later);
     endRoute("given up");
     return {};
   }
+  plainClicks_ = true;
   Gesture g = toward(root, static_cast<QWidget*>(qobject_cast<QWidget*>(later[std::size_t(rng_.below(int(later.size())))])), 0, menus);
-  if (g.empty()) endRoute("given up");
+  plainClicks_ = false;
+  if (g.empty()) {
+    noteOutOfReach(later);
+    endRoute("given up");
+  }
   return answeringOn(std::move(g));
+}
+
+// A size too small to show what a panel holds.
+bool Monkey::squeezed(const QSize& size) { return size.width() < 40 || size.height() < 40; }
+
+// What covers `w` where `hit` shows: the outermost widget holding `hit`
+// that does not hold `w` (a panel over it); null when none.
+QWidget* Monkey::coverOf(QWidget* w, QWidget* hit) const {
+  QWidget* cover = nullptr;
+  for (QWidget* p = hit; p && !p->isWindow(); p = p->parentWidget()) {
+    if (p->isAncestorOf(w)) break;
+    cover = p;
+  }
+  return cover;
+}
+
+// Why each of a route's step controls is out of reach, in the journal.
+void Monkey::noteOutOfReach(const std::vector<QObject*>& controls) {
+  for (QObject* o : controls) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) {
+      note(QStringLiteral("  %1: not offered by any menu").arg(o->objectName()));
+      continue;
+    }
+    QString why;
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+      if (p->isHidden()) why = QStringLiteral("hidden (%1)").arg(describe(p));
+    if (why.isEmpty() && !w->isVisible()) why = QStringLiteral("its window is not shown");
+    if (why.isEmpty() && !w->isEnabled()) {
+      for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->testAttribute(Qt::WA_Disabled)) why = QStringLiteral("disabled (%1)").arg(describe(p));
+    }
+    if (why.isEmpty() && !reachable(w)) {
+      const QRect shown = w->visibleRegion().boundingRect();
+      QWidget* cover = shown.isEmpty() ? nullptr : w->window()->childAt(w->mapTo(w->window(), shown.center()));
+      why = cover ? QStringLiteral("covered by %1").arg(coverOf(w, cover) ? describe(coverOf(w, cover)) : describe(cover))
+                  : QStringLiteral("outside what shows of the window");
+    }
+    note(QStringLiteral("  %1: %2").arg(w->objectName(), why.isEmpty() ? QStringLiteral("usable") : why));
+  }
 }
 
 // A route's gesture: the questions it raises are answered so that the route

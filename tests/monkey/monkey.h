@@ -207,6 +207,9 @@ class Monkey : public QObject {
   Gesture keyedUse(QObject* target, QWidget* root, MenuCache& menus);
   Gesture routeAction(QWidget* root);
   Gesture answeringOn(Gesture g);
+  void noteOutOfReach(const std::vector<QObject*>& controls);
+  QWidget* coverOf(QWidget* w, QWidget* hit) const;
+  static bool squeezed(const QSize& size);
   void endRoute(const char* why);
   // The controls whose use made `w` (or what holds it) shown or enabled.
   std::vector<QObject*> causes(const std::map<const QObject*, std::vector<QPointer<QObject>>>& map,
@@ -279,6 +282,8 @@ class Monkey : public QObject {
   bool routeAnswers_ = false;
   // The list item a route's step goes for (its text holds this).
   QString preferredItem_;
+  // A route's step: buttons get a plain click.
+  bool plainClicks_ = false;
   QPointer<QWidget> keptOpen_;
   int nesting_ = 0;
   bool holdPaint_ = false;
