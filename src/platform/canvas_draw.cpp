@@ -1,6 +1,7 @@
 // The pen and the brush: points, lines with their dashes and wide pens,
 // Bézier curves, filled boxes, rectangles, ellipses and arcs.
 #include <cmath>
+#include <cstdint>
 #include <unordered_set>
 
 #include "platform/canvas_internal.h"
@@ -184,10 +185,15 @@ struct EllipseSpans {
 EllipseSpans ellipseSpans(int x1, int y1, int x2, int y2) {
   EllipseSpans e;
   e.y1 = y1;
-  const double cx = (x1 + x2) / 2.0;
-  const double cy = (y1 + y2) / 2.0;
-  const double a = (x2 - x1) / 2.0;
-  const double b = (y2 - y1) / 2.0;
+  // In doubles: the box may span more than the int range.
+  const double cx = (double(x1) + x2) / 2.0;
+  const double cy = (double(y1) + y2) / 2.0;
+  const double a = (double(x2) - x1) / 2.0;
+  const double b = (double(y2) - y1) / 2.0;
+  // A box taller than any drawing (beyond what the system's own drawing
+  // takes) draws nothing rather than listing millions of rows.
+  constexpr std::int64_t kMaxRows = std::int64_t(1) << 22;
+  if (std::int64_t(y2) - y1 > kMaxRows) return e;
   const int n = y2 - y1;
   e.l.assign(std::max(n, 0), 1);
   e.r.assign(std::max(n, 0), 0);
