@@ -1,6 +1,8 @@
 #include "monkey.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -434,6 +436,11 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
       }
       if (acting_ && watched->isWidgetType() && watched != acting_) remember(openers_, watched, acting_);
       break;
+    case QEvent::Hide:
+      // What closed a panel: a user closes it again when it covers a control.
+      if (acting_ && watched->isWidgetType() && watched != acting_ && !static_cast<QWidget*>(watched)->isWindow())
+        remember(closers_, watched, acting_);
+      break;
     case QEvent::Resize:
       // A panel widened from a sliver shows what it holds: what widened it
       // counts as what showed it.
@@ -467,6 +474,10 @@ void Monkey::collectNamedObject(QObject* o, Kind kind) {
   if (o->objectName().isEmpty() || isQtPart(o)) return;
   Named& n = named_[o->objectName()];
   n.kind = kind;
+}
+
+void Monkey::learnOpener(const QObject* w, const QObject* by) {
+  if (w && by) remember(openers_, w, by);
 }
 
 void Monkey::collectNamed(QWidget* root) {
@@ -1231,7 +1242,18 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
       // Inside a panel narrowed to a sliver: a command that widened it.
       for (QWidget* p = w; p && p != root; p = p->parentWidget())
         if (squeezed(p->size())) return towardCause(root, w, causes(openers_, {p}), depth, menus);
-      return {};
+      // Under a panel: a command that closed it before, else one of its own
+      // buttons (a user looks for the panel's way out).
+      QWidget* hit = root->childAt(w->mapTo(root, w->rect().center()));
+      QWidget* cover = hit ? coverOf(w, hit) : nullptr;
+      if (!cover) return {};
+      g = towardCause(root, w, causes(closers_, {cover}), depth, menus);
+      if (!g.empty()) return g;
+      std::vector<QWidget*> buttons;
+      for (auto* b : cover->findChildren<QAbstractButton*>())
+        if (usable(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) buttons.push_back(b);
+      if (buttons.empty()) return {};
+      return buttonAction(rng_.pick(buttons));
     }
     // Disabled: a command that enabled it (or what holds it) before.
     QWidget* off = w;
@@ -1453,12 +1475,18 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
     preferredItem_ = items.count(t) ? items[t] : QString();
     plainClicks_ = true;
+    const QString wanted = preferredItem_;
     Gesture g = twice.count(t)                    ? listAction(static_cast<QWidget*>(t), 14)
                 : upward.count(t)                 ? upDownAction(static_cast<QWidget*>(t), 1)
                 : qobject_cast<QComboBox*>(t)     ? comboAction(static_cast<QWidget*>(t), true)
                                                   : keyedUse(t, root, menus);
     preferredItem_.clear();
     plainClicks_ = false;
+    // A menu command's own answers (the file it opens) follow the item named.
+    if (!g.empty() && !wanted.isEmpty() && qobject_cast<QAction*>(t)) {
+      g.insert(g.begin(), [this, wanted] { wantedItem_ = wanted; });
+      g.push_back([this] { wantedItem_.clear(); });
+    }
     if (!g.empty()) {
       ++routeStep_;
       routeTries_ = 0;
@@ -1512,9 +1540,23 @@ void Monkey::noteOutOfReach(const std::vector<QObject*>& controls) {
     }
     if (why.isEmpty() && !reachable(w)) {
       const QRect shown = w->visibleRegion().boundingRect();
-      QWidget* cover = shown.isEmpty() ? nullptr : w->window()->childAt(w->mapTo(w->window(), shown.center()));
+      QWidget* cover = w->window()->childAt(w->mapTo(w->window(), shown.isEmpty() ? w->rect().center() : shown.center()));
       why = cover ? QStringLiteral("covered by %1").arg(coverOf(w, cover) ? describe(coverOf(w, cover)) : describe(cover))
                   : QStringLiteral("outside what shows of the window");
+      if (!cover) {
+        QWidget* outer = w;
+        for (QWidget* p = w->parentWidget(); p && !p->isWindow() && p->visibleRegion().isEmpty(); p = p->parentWidget())
+          outer = p;
+        why += QStringLiteral(" (%1 %2x%3 at %4,%5 in %6 %7x%8)")
+                   .arg(describe(outer))
+                   .arg(outer->width())
+                   .arg(outer->height())
+                   .arg(outer->x())
+                   .arg(outer->y())
+                   .arg(describe(outer->parentWidget()))
+                   .arg(outer->parentWidget() ? outer->parentWidget()->width() : 0)
+                   .arg(outer->parentWidget() ? outer->parentWidget()->height() : 0);
+      }
     }
     note(QStringLiteral("  %1: %2").arg(w->objectName(), why.isEmpty() ? QStringLiteral("usable") : why));
   }

@@ -102,6 +102,9 @@ class Monkey : public QObject {
   Rng& rng() { return rng_; }
   int step() const { return step_; }
   int actionsLeft() const { return options_.actions - step_; }
+  // What a route's step names for a menu command ("Ouvrir1=pantalon"):
+  // its key command's `before` may follow it. Empty otherwise.
+  const QString& wantedItem() const { return wantedItem_; }
 
   // Commands never used during the run (they leave the program); by name.
   void skip(const QString& name) { skipped_.insert(name); }
@@ -158,6 +161,8 @@ class Monkey : public QObject {
   // Adds the named controls of `root` to the controls to reach; reached
   // ones are counted when used.
   void collectNamed(QWidget* root);
+  // What a user knows from the start: `by` shows (or widens) `w`.
+  void learnOpener(const QObject* w, const QObject* by);
   // Counts a use of `o` (by its name, if it has one).
   void used(const QObject* o);
 
@@ -282,6 +287,7 @@ class Monkey : public QObject {
   bool routeAnswers_ = false;
   // The list item a route's step goes for (its text holds this).
   QString preferredItem_;
+  QString wantedItem_;
   // A route's step: buttons get a plain click.
   bool plainClicks_ = false;
   QPointer<QWidget> keptOpen_;
@@ -304,6 +310,8 @@ class Monkey : public QObject {
   // What showed which widget: the controls whose use made it appear.
   const QObject* acting_ = nullptr;
   std::map<const QObject*, std::vector<QPointer<QObject>>> openers_;
+  // What hid which widget.
+  std::map<const QObject*, std::vector<QPointer<QObject>>> closers_;
   // What enabled which widget.
   std::map<const QObject*, std::vector<QPointer<QObject>>> enablers_;
 
