@@ -161,7 +161,9 @@ void DrawTrialLine(CanvasHost& host, int x, int y) {
   if (S > 1 && CumulativeAngles == 1) {
     int sum = 0;
     for (int e = 1; e <= S; ++e) sum = static_cast<int>(sum + SecondFigure.LineAngle[e]);
-    LineAngle = sum;
+    // A sum of 0 (lines drawn without the dialog keep angle 0) is 360, as
+    // a typed 0 is: the direction formula has no value at 0.
+    LineAngle = sum == 0 ? 360 : sum;
   }
   const double a = LineAngle * static_cast<double>(DegToRad);
   const double L = UsablePixelsPerCm(PixelsPerCm) * DialogLength / (10.0 / z);

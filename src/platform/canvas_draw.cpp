@@ -1,6 +1,7 @@
 // The pen and the brush: points, lines with their dashes and wide pens,
 // Bézier curves, filled boxes, rectangles, ellipses and arcs.
 #include <cmath>
+#include <cstdint>
 #include <unordered_set>
 
 #include "platform/canvas_internal.h"
@@ -184,10 +185,15 @@ struct EllipseSpans {
 EllipseSpans ellipseSpans(int x1, int y1, int x2, int y2) {
   EllipseSpans e;
   e.y1 = y1;
-  const double cx = (x1 + x2) / 2.0;
-  const double cy = (y1 + y2) / 2.0;
-  const double a = (x2 - x1) / 2.0;
-  const double b = (y2 - y1) / 2.0;
+  // In doubles: the box may span more than the int range.
+  const double cx = (double(x1) + x2) / 2.0;
+  const double cy = (double(y1) + y2) / 2.0;
+  const double a = (double(x2) - x1) / 2.0;
+  const double b = (double(y2) - y1) / 2.0;
+  // A box taller than any drawing (beyond what the system's own drawing
+  // takes) draws nothing rather than listing millions of rows.
+  constexpr std::int64_t kMaxRows = std::int64_t(1) << 22;
+  if (std::int64_t(y2) - y1 > kMaxRows) return e;
   const int n = y2 - y1;
   e.l.assign(std::max(n, 0), 1);
   e.r.assign(std::max(n, 0), 0);
@@ -270,7 +276,11 @@ void Canvas::lineTo(int x, int y) {
     if (penVisible()) {
       note(NotedStep::Line, {QPoint(x, y)});
       // A thin pen's pattern moves on by the steps of the line.
-      if (pen_.width <= 1) dashPhase_ += std::max(std::abs(x - penPos_.x()), std::abs(y - penPos_.y()));
+      if (pen_.width <= 1) {
+        const std::int64_t dx = std::int64_t(x) - penPos_.x(), dy = std::int64_t(y) - penPos_.y();
+        // Every dash pattern's period divides 24.
+        dashPhase_ = int((dashPhase_ % 24 + std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy) % 24) % 24);
+      }
     }
     penPos_ = QPoint(x, y);
     return;
@@ -279,12 +289,55 @@ void Canvas::lineTo(int x, int y) {
   penPos_ = QPoint(x, y);
 }
 
+// A line far longer than the canvas (coordinates gone astray) is drawn from
+// the part of it that can touch the canvas: walking millions of pixels
+// outside would take seconds, and its differences would overflow. Lines of
+// a sane length keep their exact pixels. True when the line was handled.
+bool Canvas::cutFarLine(int x0, int y0, int x1, int y1, bool drawLast) {
+  const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+  const std::int64_t steps = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const int margin = std::max(pen_.width, 1) + 2;
+  if (steps <= 4 * (std::int64_t(width_) + height_) + 8 * std::int64_t(margin)) return false;
+  // Every dash pattern's period divides 24.
+  auto advanceDash = [this](std::int64_t n) { dashPhase_ = int((dashPhase_ % 24 + n % 24) % 24); };
+  // The part of the segment inside the canvas widened by the margin.
+  double t0 = 0, t1 = 1;
+  const double px[] = {-double(dx), double(dx), -double(dy), double(dy)};
+  const double q[] = {double(x0) + margin, double(width_ - 1 + margin) - x0, double(y0) + margin,
+                      double(height_ - 1 + margin) - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (px[i] == 0) {
+      if (q[i] < 0) t1 = -1;
+      continue;
+    }
+    const double t = q[i] / px[i];
+    if (px[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) {
+    if (pen_.width <= 1) advanceDash(steps);
+    return true;
+  }
+  const int cx0 = int(std::lround(x0 + t0 * double(dx))), cy0 = int(std::lround(y0 + t0 * double(dy)));
+  const int cx1 = int(std::lround(x0 + t1 * double(dx))), cy1 = int(std::lround(y0 + t1 * double(dy)));
+  const std::int64_t before = std::llround(t0 * double(steps));
+  if (pen_.width <= 1) advanceDash(before);
+  const int phase = dashPhase_;
+  plotLine(cx0, cy0, cx1, cy1, t1 < 1 || drawLast);
+  if (pen_.width <= 1) {
+    dashPhase_ = phase;
+    advanceDash(steps - before);
+  }
+  return true;
+}
+
 // Thin pens: Bresenham, the end pixel left out unless drawLast; styled pens
 // continue their pattern from the previous segment and paint the gaps with
 // the brush colour when the brush is solid (opaque background).
 // Wide pens: solid, as thick as the pen across the line, round ends included.
 // Mix modes other than copy touch every pixel once per call.
 void Canvas::plotLine(int x0, int y0, int x1, int y1, bool drawLast) {
+  if (cutFarLine(x0, y0, x1, y1, drawLast)) return;
   const Raster r(grid_, width_, height_, clip_);
   const Px c = toRgb32(pen_.color);
   const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;

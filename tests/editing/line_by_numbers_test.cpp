@@ -175,6 +175,22 @@ TEST_F(LineByNumbersTest, TrialLineAtZeroAndNinetyDegrees) {
   EXPECT_EQ(SecondFigure.X[4], 100.0f);  // dx is 0 at 90 degrees
 }
 
+// Cumulated angles that add up to 0 (lines drawn without the dialog keep
+// angle 0) draw the line at 360 degrees, as an angle of 0 typed does.
+TEST_F(LineByNumbersTest, TrialLineWithCumulatedAnglesOfZeroIsHorizontal) {
+  FigureTop = 3;
+  SecondFigureCount = 3;
+  CumulativeAngles = 1;
+  LastClickX = LastClickY = 100;
+  LineAngle = 90;
+  DialogLength = 10;
+  DrawTrialLine(host, 100, 100);
+  EXPECT_EQ(LineAngle, 360);
+  ASSERT_TRUE(std::isfinite(SecondFigure.X[5]));
+  EXPECT_NEAR(SecondFigure.X[5], 880, 2);
+  EXPECT_NEAR(SecondFigure.Y[5], 100, 2);
+}
+
 TEST_F(LineByNumbersTest, TrialLineWritesNothingPastTheWorkingCopy) {
   FigureTop = 118;
   SecondFigureCount = 118;

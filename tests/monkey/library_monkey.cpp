@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
           QDir::setCurrent(work);
           callLibrary(m.rng());
           QCoreApplication::processEvents();
-          idle = m.step() == before + 1 ? idle + 1 : 0;
+          idle = m.step() == before ? idle + 1 : 0;
         }
         loop.quit();
       },

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   form->activateWindow();
   QCoreApplication::processEvents();
 
+  // The side panel's bar widens it when narrowed.
+  m.learnOpener(form->findChild<QWidget*>(QStringLiteral("sPanel14")), form->findChild<QWidget*>(QStringLiteral("sSpeedButton14")));
   // Leaving the program ends the run: its commands wait for the end.
   const char* const exits[] = {"SortiedeTAlven", "SpeedButton111"};
   for (const char* name : exits) m.skip(QLatin1String(name));
@@ -50,13 +52,19 @@ int main(int argc, char** argv) {
   // sizes has one.
   const QStringList fullProjects = monkey::fullProjectPaths(home.path());
   m.addKeyCommand(
-      QStringLiteral("Ouvrir1"), [&] { messages.preferFile(fullProjects[m.rng().below(int(fullProjects.size()))]); },
+      QStringLiteral("Ouvrir1"),
+      [&] {
+        QString path = fullProjects[m.rng().below(int(fullProjects.size()))];
+        for (const QString& p : fullProjects)
+          if (!m.wantedItem().isEmpty() && p.contains(m.wantedItem())) path = p;
+        messages.preferFile(path);
+      },
       [&messages] { messages.preferFile(QString()); });
   for (const char* name :
        {"sSpeedButton66", "sSpeedButton04620", "Recuper_tracer", "sSpeedButton56_historique", "sSpeedButton43",
         "sSpeedButton43_retouche", "sSpeedButton54", "sSpeedButton58_mesures", "sSpeedButton82_moulage",
         "sSpeedButton88_affiche_profille", "sSpeedButton830001", "sSpeedButton820001", "sComboBox13_selection_type",
-        "sComboBox14", "sSpeedButton046", "sSpeedButton46", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
+        "sComboBox14", "sSpeedButton046", "sSpeedButton57", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
         "Anglais1"})
     m.addKeyCommand(QLatin1String(name));
   // The browser's thumbnails have no names: the monkey goes for one now and
@@ -82,17 +90,23 @@ int main(int argc, char** argv) {
   // its sizes created, their deviations, margins and link corrections
   // edited, its lines named.
   const QStringList isolated[] = {{QStringLiteral("Ouvrir1")},
-                                  {QStringLiteral("ListView1@double")},
+                                  {QStringLiteral("ListView1@double=robe_fem")},
                                   {QStringLiteral("sSpeedButton47"), QStringLiteral("SpeedButton21_raff")},
-                                  {QStringLiteral("sComboBox15")},
-                                  {QStringLiteral("sComboBox14"), QStringLiteral("sButton5_new")},
+                                  {QStringLiteral("sComboBox15=Sélection")},
                                   {QStringLiteral("sComboBox14")},
-                                  {QStringLiteral("sSpeedButton46")}};
-  const QStringList sized[] = {{QStringLiteral("sSpeedButton66")}, {QStringLiteral("sListBox1")},
-                               {QStringLiteral("sSpeedButton65")}, {QStringLiteral("CheckListBox6")}};
+                                  {QStringLiteral("sSpeedButton57")}};
+  // Sizes are created only once every line of the piece has a name: the
+  // line panel names them one after the other.
+  std::vector<QStringList> sized = {{QStringLiteral("sSpeedButton460010")}};
+  for (int line = 0; line < 8; ++line) sized.insert(sized.end(), {{QStringLiteral("sComboBox3")}, {QStringLiteral("sUpDown1@up")}});
+  sized.insert(sized.end(), {{QStringLiteral("sSpeedButton61")},
+                             {QStringLiteral("sSpeedButton66")},
+                             {QStringLiteral("sListBox1")},
+                             {QStringLiteral("sSpeedButton65")},
+                             {QStringLiteral("CheckListBox6")}});
   auto route = [&](const QString& title, std::initializer_list<QStringList> tail, bool sizes) {
     std::vector<QStringList> steps(std::begin(isolated), std::end(isolated));
-    if (sizes) steps.insert(steps.end(), std::begin(sized), std::end(sized));
+    if (sizes) steps.insert(steps.end(), sized.begin(), sized.end());
     steps.insert(steps.end(), tail);
     m.addRoute(title, std::move(steps));
   };
@@ -140,6 +154,43 @@ int main(int argc, char** argv) {
           QStringLiteral("sSpeedButton52"), QStringLiteral("sSpeedButton10"), QStringLiteral("sSpeedButton463"),
           QStringLiteral("SpeedButton12"), QStringLiteral("SpeedButton15"), QStringLiteral("sSpeedButton60")}},
         false);
+  // The trousers: their project opened, its table attached, the retouch
+  // tool opens the trousers' own window.
+  auto L = [](std::initializer_list<const char*> names) {
+    QStringList out;
+    for (const char* n : names) out << QString::fromUtf8(n);
+    return out;
+  };
+  const QStringList trousers = L({"sEdit14_DeltaX_D", "sEdit16_deltaY_D", "sEdit25_CD", "sEdit50_GP_OP", "sEdit_GO",
+                                  "sCheckBox23", "sCheckBox24"});
+  m.addRoute(QStringLiteral("trousers"),
+             {{QStringLiteral("Ouvrir1=pantalon")},
+              {QStringLiteral("ListView1@double=pantalon")},
+              L({"sSpeedButton43_retouche", "sSpeedButton43"}),
+              trousers, trousers, trousers,
+              L({"sSpeedButton94_modifier", "sSpeedButton56_modif_pantalon", "sSpeedButton101", "sSpeedButton56_old"}),
+              trousers,
+              L({"SpeedButton21_reset", "sSpeedButton101", "sSpeedButton56_old"})});
+  // The bust's measures: its panel, its views, its measures, its memo.
+  const QStringList bustMeasures =
+      L({"tour_poitrine1", "tour_taille1", "tour_hanche1", "tour_de_cou1", "hauteur_dos1", "longueur_bras1",
+         "largeur_epaule1", "hauteur_devant1", "ligne_emmenchure1", "sComboBox12", "sComboBox1_fesse"});
+  m.addRoute(QStringLiteral("bust measures"),
+             {{QStringLiteral("sSpeedButton58_mesures")},
+              L({"Image_face", "Image_derriere", "Image_profil_sans_bras", "Image_buste_prof_bras"}),
+              bustMeasures, bustMeasures,
+              L({"sCheckBox14", "sCheckBox15", "sCheckBox22", "sRadioButton27", "sRadioButton28", "sRadioButton29"}),
+              L({"SpeedButton25_memo", "sSpeedButton1_memo", "sComboBox_liste_memo", "SpeedButton20"}),
+              L({"sComboBox_liste_memo", "sSpeedButton93_mesure_origine", "sSpeedButton79", "sSpeedButton80",
+                 "sSpeedButton43_grille_impression", "sSpeedButton31_imprimer"}),
+              L({"sSpeedButton820", "sSpeedButton58"})});
+  // The garment picker of the base page: a type chosen by its picture.
+  m.addRoute(QStringLiteral("garment picker"),
+             {L({"SpeedButton21_chemisier", "sSpeedButton94_robe_courte", "sSpeedButton56_jupe_courte",
+                 "sSpeedButton102_manteau_court", "sSpeedButton109_pantalon_long", "sSpeedButton113_Tshirt_cintree",
+                 "sSpeedButton114_chemisier_droite", "sSpeedButton115_pantalon_court", "sSpeedButton116_manteau_long",
+                 "sSpeedButton117_Tshirt_droit", "sSpeedButton118_robe_longue", "sSpeedButton119_robe_cintree"}),
+              L({"sUpDown4", "sComboBox13_selection_type"})});
   m.keepOpen(form);
   m.runMain(form, options.actions);
 

@@ -1,6 +1,8 @@
 #include "monkey.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -8,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QResizeEvent>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
@@ -433,6 +436,20 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
       }
       if (acting_ && watched->isWidgetType() && watched != acting_) remember(openers_, watched, acting_);
       break;
+    case QEvent::Hide:
+      // What closed a panel: a user closes it again when it covers a control.
+      if (acting_ && watched->isWidgetType() && watched != acting_ && !static_cast<QWidget*>(watched)->isWindow())
+        remember(closers_, watched, acting_);
+      break;
+    case QEvent::Resize:
+      // A panel widened from a sliver shows what it holds: what widened it
+      // counts as what showed it.
+      if (acting_ && watched->isWidgetType() && watched != acting_) {
+        const auto* r = static_cast<QResizeEvent*>(event);
+        if (squeezed(r->oldSize()) && !squeezed(r->size()) && r->oldSize().isValid())
+          remember(openers_, watched, acting_);
+      }
+      break;
     case QEvent::EnabledChange:
       if (acting_ && watched->isWidgetType() && watched != acting_ && static_cast<QWidget*>(watched)->isEnabled())
         remember(enablers_, watched, acting_);
@@ -457,6 +474,10 @@ void Monkey::collectNamedObject(QObject* o, Kind kind) {
   if (o->objectName().isEmpty() || isQtPart(o)) return;
   Named& n = named_[o->objectName()];
   n.kind = kind;
+}
+
+void Monkey::learnOpener(const QObject* w, const QObject* by) {
+  if (w && by) remember(openers_, w, by);
 }
 
 void Monkey::collectNamed(QWidget* root) {
@@ -705,6 +726,7 @@ QMenu* Monkey::openPopup() const { return qobject_cast<QMenu*>(QApplication::act
 void Monkey::beginAction(const QString& text, const QObject* target) {
   ++step_;
   note(text);
+  routeAnswers_ = false;
   acting_ = target;
   used(target);
 }
@@ -713,8 +735,8 @@ Monkey::Gesture Monkey::buttonAction(QWidget* w) {
   QPointer<QWidget> b = w;
   QPoint at;
   if (!reachable(w, &at)) at = w->rect().center();
-  const bool twice = rng_.chance(0.08);
-  const bool right = !twice && rng_.chance(0.04);
+  const bool twice = !plainClicks_ && rng_.chance(0.08);
+  const bool right = !plainClicks_ && !twice && rng_.chance(0.04);
   beginAction(QStringLiteral("%1 %2").arg(twice ? "double-click" : right ? "right-click" : "click", describe(w)), w);
   const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
   Gesture g;
@@ -759,10 +781,10 @@ Monkey::Gesture Monkey::popupAction(QMenu* menu) {
   }};
 }
 
-Monkey::Gesture Monkey::comboAction(QWidget* w) {
+Monkey::Gesture Monkey::comboAction(QWidget* w, bool choose) {
   auto* combo = static_cast<QComboBox*>(w);
   QPointer<QComboBox> c = combo;
-  if (combo->isEditable() && combo->lineEdit() && rng_.chance(0.2)) return editAction(combo->lineEdit());
+  if (!choose && combo->isEditable() && combo->lineEdit() && rng_.chance(0.2)) return editAction(combo->lineEdit());
   const int n = combo->count();
   if (n == 0) {
     beginAction(QStringLiteral("open the empty list %1").arg(describe(w)), w);
@@ -774,6 +796,9 @@ Monkey::Gesture Monkey::comboAction(QWidget* w) {
   }
   int index = rng_.below(n);
   if (rng_.chance(0.3)) index = std::clamp(combo->currentIndex() + (rng_.chance(0.5) ? 1 : -1), 0, n - 1);
+  if (!preferredItem_.isEmpty())
+    for (int i = 0; i < n; ++i)
+      if (combo->itemText(i).contains(preferredItem_)) index = i;
   beginAction(QStringLiteral("choose %1 \"%2\" in %3").arg(index).arg(shortText(combo->itemText(index)), describe(w)), w);
   return {[c, index] {
     // What a user's choice in the list does: the index, then activated.
@@ -840,9 +865,9 @@ Monkey::Gesture Monkey::sliderAction(QWidget* w) {
           }};
 }
 
-Monkey::Gesture Monkey::upDownAction(QWidget* w) {
+Monkey::Gesture Monkey::upDownAction(QWidget* w, int direction) {
   QPointer<plat::UpDown> u = static_cast<plat::UpDown*>(w);
-  const bool up = rng_.chance(0.5);
+  const bool up = direction < 0 ? rng_.chance(0.5) : direction > 0;
   beginAction(QStringLiteral("%1 arrow of %2").arg(up ? "up" : "down", describe(w)), w);
   return {[u, up] {
     if (u) u->click(up);
@@ -921,6 +946,12 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
       }
     };
     walk(QModelIndex(), 0);
+    if (!preferredItem_.isEmpty()) {
+      std::vector<QModelIndex> named;
+      for (const QModelIndex& i : shown)
+        if (i.data().toString().contains(preferredItem_)) named.push_back(i);
+      if (!named.empty()) shown = named;
+    }
     if (!shown.empty()) {
       const QModelIndex i = shown[std::size_t(rng_.below(int(shown.size())))];
       const QRect r = view->visualRect(i).intersected(area);
@@ -1204,7 +1235,26 @@ Monkey::Gesture Monkey::actionOn(QObject* target, QWidget* root) {
 Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& menus) {
   if (depth > 3 || !w || w->window() != root) return {};
   if (w->isVisible()) {
-    if (w->isEnabled()) return reachable(w) ? actionOn(w, root) : scrollTo(w);
+    if (w->isEnabled()) {
+      if (reachable(w)) return actionOn(w, root);
+      Gesture g = scrollTo(w);
+      if (!g.empty()) return g;
+      // Inside a panel narrowed to a sliver: a command that widened it.
+      for (QWidget* p = w; p && p != root; p = p->parentWidget())
+        if (squeezed(p->size())) return towardCause(root, w, causes(openers_, {p}), depth, menus);
+      // Under a panel: a command that closed it before, else one of its own
+      // buttons (a user looks for the panel's way out).
+      QWidget* hit = root->childAt(w->mapTo(root, w->rect().center()));
+      QWidget* cover = hit ? coverOf(w, hit) : nullptr;
+      if (!cover) return {};
+      g = towardCause(root, w, causes(closers_, {cover}), depth, menus);
+      if (!g.empty()) return g;
+      std::vector<QWidget*> buttons;
+      for (auto* b : cover->findChildren<QAbstractButton*>())
+        if (usable(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) buttons.push_back(b);
+      if (buttons.empty()) return {};
+      return buttonAction(rng_.pick(buttons));
+    }
     // Disabled: a command that enabled it (or what holds it) before.
     QWidget* off = w;
     for (QWidget* p = w; p && p != root; p = p->parentWidget())
@@ -1400,12 +1450,22 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   }
   MenuCache menus;
   std::vector<QObject*> now, later;
-  std::set<const QObject*> twice;
+  std::set<const QObject*> twice, upward;
+  std::map<const QObject*, QString> items;
   for (QString name : r.steps[routeStep_]) {
+    QString item;
+    if (const int at = name.indexOf(QLatin1Char('=')); at > 0) {
+      item = name.mid(at + 1);
+      name.truncate(at);
+    }
     const bool doubled = name.endsWith(QLatin1String("@double"));
     if (doubled) name.chop(7);
+    const bool up = name.endsWith(QLatin1String("@up"));
+    if (up) name.chop(3);
     QObject* o = findInWindow(root, name);
     if (o && doubled) twice.insert(o);
+    if (o && up) upward.insert(o);
+    if (o && !item.isEmpty()) items[o] = item;
     if (!o) continue;
     if (auto* a = qobject_cast<QAction*>(o)) (menus.offers(*this, root, a) ? now : later).push_back(a);
     else if (usable(static_cast<QWidget*>(o))) now.push_back(o);
@@ -1413,19 +1473,101 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   }
   if (!now.empty()) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
-    Gesture g = twice.count(t) ? listAction(static_cast<QWidget*>(t), 14) : keyedUse(t, root, menus);
+    preferredItem_ = items.count(t) ? items[t] : QString();
+    plainClicks_ = true;
+    const QString wanted = preferredItem_;
+    Gesture g = twice.count(t)                    ? listAction(static_cast<QWidget*>(t), 14)
+                : upward.count(t)                 ? upDownAction(static_cast<QWidget*>(t), 1)
+                : qobject_cast<QComboBox*>(t)     ? comboAction(static_cast<QWidget*>(t), true)
+                                                  : keyedUse(t, root, menus);
+    preferredItem_.clear();
+    plainClicks_ = false;
+    // A menu command's own answers (the file it opens) follow the item named.
+    if (!g.empty() && !wanted.isEmpty() && qobject_cast<QAction*>(t)) {
+      g.insert(g.begin(), [this, wanted] { wantedItem_ = wanted; });
+      g.push_back([this] { wantedItem_.clear(); });
+    }
     if (!g.empty()) {
       ++routeStep_;
       routeTries_ = 0;
-      return g;
+      return answeringOn(std::move(g));
     }
   }
   if (later.empty() || ++routeTries_ > 4) {
+    noteOutOfReach(later);
     endRoute("given up");
     return {};
   }
+  plainClicks_ = true;
   Gesture g = toward(root, static_cast<QWidget*>(qobject_cast<QWidget*>(later[std::size_t(rng_.below(int(later.size())))])), 0, menus);
-  if (g.empty()) endRoute("given up");
+  plainClicks_ = false;
+  if (g.empty()) {
+    noteOutOfReach(later);
+    endRoute("given up");
+  }
+  return answeringOn(std::move(g));
+}
+
+// A size too small to show what a panel holds.
+bool Monkey::squeezed(const QSize& size) { return size.width() < 40 || size.height() < 40; }
+
+// What covers `w` where `hit` shows: the outermost widget holding `hit`
+// that does not hold `w` (a panel over it); null when none.
+QWidget* Monkey::coverOf(QWidget* w, QWidget* hit) const {
+  QWidget* cover = nullptr;
+  for (QWidget* p = hit; p && !p->isWindow(); p = p->parentWidget()) {
+    if (p->isAncestorOf(w)) break;
+    cover = p;
+  }
+  return cover;
+}
+
+// Why each of a route's step controls is out of reach, in the journal.
+void Monkey::noteOutOfReach(const std::vector<QObject*>& controls) {
+  for (QObject* o : controls) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) {
+      note(QStringLiteral("  %1: not offered by any menu").arg(o->objectName()));
+      continue;
+    }
+    QString why;
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+      if (p->isHidden()) why = QStringLiteral("hidden (%1)").arg(describe(p));
+    if (why.isEmpty() && !w->isVisible()) why = QStringLiteral("its window is not shown");
+    if (why.isEmpty() && !w->isEnabled()) {
+      for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->testAttribute(Qt::WA_Disabled)) why = QStringLiteral("disabled (%1)").arg(describe(p));
+    }
+    if (why.isEmpty() && !reachable(w)) {
+      const QRect shown = w->visibleRegion().boundingRect();
+      QWidget* cover = w->window()->childAt(w->mapTo(w->window(), shown.isEmpty() ? w->rect().center() : shown.center()));
+      why = cover ? QStringLiteral("covered by %1").arg(coverOf(w, cover) ? describe(coverOf(w, cover)) : describe(cover))
+                  : QStringLiteral("outside what shows of the window");
+      if (!cover) {
+        QWidget* outer = w;
+        for (QWidget* p = w->parentWidget(); p && !p->isWindow() && p->visibleRegion().isEmpty(); p = p->parentWidget())
+          outer = p;
+        why += QStringLiteral(" (%1 %2x%3 at %4,%5 in %6 %7x%8)")
+                   .arg(describe(outer))
+                   .arg(outer->width())
+                   .arg(outer->height())
+                   .arg(outer->x())
+                   .arg(outer->y())
+                   .arg(describe(outer->parentWidget()))
+                   .arg(outer->parentWidget() ? outer->parentWidget()->width() : 0)
+                   .arg(outer->parentWidget() ? outer->parentWidget()->height() : 0);
+      }
+    }
+    note(QStringLiteral("  %1: %2").arg(w->objectName(), why.isEmpty() ? QStringLiteral("usable") : why));
+  }
+}
+
+// A route's gesture: the questions it raises are answered so that the route
+// goes on (an action inside a modal window answers at random again).
+Monkey::Gesture Monkey::answeringOn(Gesture g) {
+  if (g.empty()) return g;
+  g.insert(g.begin(), [this] { routeAnswers_ = true; });
+  g.push_back([this] { routeAnswers_ = false; });
   return g;
 }
 
@@ -1502,7 +1644,7 @@ Monkey::Gesture Monkey::chooseAction(QWidget* root) {
     routeTries_ = 0;
     note(QStringLiteral("  route \"%1\" begins").arg(routes_[std::size_t(route_)].title));
   }
-  if (root == mainRoot_ && route_ >= 0 && rng_.chance(0.85)) {
+  if (root == mainRoot_ && route_ >= 0 && rng_.chance(0.92)) {
     Gesture g = routeAction(root);
     if (!g.empty()) return g;
   }

@@ -102,6 +102,9 @@ class Monkey : public QObject {
   Rng& rng() { return rng_; }
   int step() const { return step_; }
   int actionsLeft() const { return options_.actions - step_; }
+  // What a route's step names for a menu command ("Ouvrir1=pantalon"):
+  // its key command's `before` may follow it. Empty otherwise.
+  const QString& wantedItem() const { return wantedItem_; }
 
   // Commands never used during the run (they leave the program); by name.
   void skip(const QString& name) { skipped_.insert(name); }
@@ -125,7 +128,9 @@ class Monkey : public QObject {
   // into a state that random use rarely builds (a project opened, its plan
   // chosen and isolated, a size created, the size's deviations edited).
   // Each step is one of a few controls by name (a usable one is chosen;
-  // "name@double": an item of that list double-clicked);
+  // "name@double": an item of that list double-clicked, "name@double=TEXT"
+  // one whose text holds TEXT; "name@up": the up arrow of that up-down; a
+  // combo box gets an item chosen);
   // a step out of reach is brought within reach first, and a route whose
   // step stays out of reach is given up. Random actions come in between
   // now and then. A key command's `before` and `after` apply to its step.
@@ -156,6 +161,8 @@ class Monkey : public QObject {
   // Adds the named controls of `root` to the controls to reach; reached
   // ones are counted when used.
   void collectNamed(QWidget* root);
+  // What a user knows from the start: `by` shows (or widens) `w`.
+  void learnOpener(const QObject* w, const QObject* by);
   // Counts a use of `o` (by its name, if it has one).
   void used(const QObject* o);
 
@@ -204,6 +211,10 @@ class Monkey : public QObject {
   // A named control used on purpose, with its key command's before and after.
   Gesture keyedUse(QObject* target, QWidget* root, MenuCache& menus);
   Gesture routeAction(QWidget* root);
+  Gesture answeringOn(Gesture g);
+  void noteOutOfReach(const std::vector<QObject*>& controls);
+  QWidget* coverOf(QWidget* w, QWidget* hit) const;
+  static bool squeezed(const QSize& size);
   void endRoute(const char* why);
   // The controls whose use made `w` (or what holds it) shown or enabled.
   std::vector<QObject*> causes(const std::map<const QObject*, std::vector<QPointer<QObject>>>& map,
@@ -216,10 +227,12 @@ class Monkey : public QObject {
   Gesture randomAction(QWidget* root, const Candidates& c);
   Gesture buttonAction(QWidget* w);
   Gesture menuAction(QAction* a);
-  Gesture comboAction(QWidget* w);
+  // choose: an item chosen, never text typed.
+  Gesture comboAction(QWidget* w, bool choose = false);
   Gesture spinAction(QWidget* w);
   Gesture sliderAction(QWidget* w);
-  Gesture upDownAction(QWidget* w);
+  // direction: 1 up, 0 down, random when -1.
+  Gesture upDownAction(QWidget* w, int direction = -1);
   Gesture editAction(QWidget* w);
   // kind: as in its body (0-13 click, 14-17 double click...), random when -1.
   Gesture listAction(QWidget* w, int kind = -1);
@@ -270,6 +283,13 @@ class Monkey : public QObject {
   int route_ = -1;  // the route under way, -1 none
   std::size_t routeStep_ = 0;
   int routeTries_ = 0;
+  // A step of a route runs: questions get the answer that goes on.
+  bool routeAnswers_ = false;
+  // The list item a route's step goes for (its text holds this).
+  QString preferredItem_;
+  QString wantedItem_;
+  // A route's step: buttons get a plain click.
+  bool plainClicks_ = false;
   QPointer<QWidget> keptOpen_;
   int nesting_ = 0;
   bool holdPaint_ = false;
@@ -290,6 +310,8 @@ class Monkey : public QObject {
   // What showed which widget: the controls whose use made it appear.
   const QObject* acting_ = nullptr;
   std::map<const QObject*, std::vector<QPointer<QObject>>> openers_;
+  // What hid which widget.
+  std::map<const QObject*, std::vector<QPointer<QObject>>> closers_;
   // What enabled which widget.
   std::map<const QObject*, std::vector<QPointer<QObject>>> enablers_;
 

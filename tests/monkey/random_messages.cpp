@@ -49,7 +49,8 @@ plat::Answer RandomMessages::show(const plat::MessageRequest& request) {
     case plat::Buttons::YesNo: choices = {plat::Answer::Yes, plat::Answer::No}; break;
     case plat::Buttons::YesNoCancel: choices = {plat::Answer::Yes, plat::Answer::No, plat::Answer::Cancel}; break;
   }
-  const plat::Answer answer = monkey_.rng().pick(choices);
+  // A user going on purpose into a state says what leads there (Yes, OK).
+  const plat::Answer answer = monkey_.routeAnswers_ ? choices.front() : monkey_.rng().pick(choices);
   ++monkey_.answers_;
   if (request.title == QLatin1String("Erreur") || request.icon == plat::Icon::Error) ++monkey_.errorTexts_[request.text];
   monkey_.note(QStringLiteral("  message \"%1\": \"%2\" -> %3")

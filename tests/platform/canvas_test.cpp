@@ -504,6 +504,43 @@ TEST(CanvasCurves, EllipseOutlineAndInside) {
     }
 }
 
+// Boxes near the ends of the coordinate range: the centre and the half
+// axes are computed without overflow (a huge flat ellipse fills its rows
+// across the canvas; a disc far below it draws nothing on it).
+TEST(CanvasCurves, EllipseWithCoordinatesNearTheLimits) {
+  Canvas cv(100, 100);
+  cv.pen().color = clRed;
+  cv.brush().color = clBlue;
+  cv.ellipse(-2147483000, 10, 2147483000, 90);
+  EXPECT_EQ(cv.pixel(50, 50), clBlue);
+  EXPECT_EQ(cv.pixel(0, 50), clBlue);
+  EXPECT_EQ(cv.pixel(99, 50), clBlue);
+  Canvas far(100, 100);
+  far.brush().color = clBlue;
+  far.ellipse(40, 2147483000, 50, 2147483010);
+  far.ellipse(40, -2147483010, 50, -2147483000);
+  EXPECT_TRUE(pixelsOf(far, clBlue).empty());
+  EXPECT_TRUE(pixelsOf(far, clBlack).empty());
+}
+
+// Lines whose ends lie far outside the canvas (beyond the int differences)
+// draw their part on the canvas, with a thin and with a wide pen.
+TEST(CanvasLines, LinesWithEndsNearTheLimits) {
+  for (int width : {1, 3}) {
+    SCOPED_TRACE(width);
+    Canvas cv(100, 60);
+    cv.pen().color = clRed;
+    cv.pen().width = width;
+    cv.moveTo(-2147483000, 20);
+    cv.lineTo(2147483000, 20);
+    cv.moveTo(50, -2147483000);
+    cv.lineTo(50, 2147483000);
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(cv.pixel(x, 20), clRed) << x;
+    for (int y = 0; y < 60; ++y) ASSERT_EQ(cv.pixel(50, y), clRed) << y;
+    EXPECT_EQ(cv.pixel(10, 40), clWhite);
+  }
+}
+
 TEST(CanvasCurves, ArcDirectionsAreComplementary) {
   // Circle in (0,0)-(101,101), centre (50.5, 50.5); rays to the east and north.
   auto draw = [](ArcDirection d) {
