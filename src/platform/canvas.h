@@ -307,6 +307,7 @@ class Canvas {
   void copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft);
   void strokePath(const std::vector<QPoint>& pts, bool closed);
   void plotLine(int x0, int y0, int x1, int y1, bool drawLast);
+  void advanceDash(std::int64_t steps);
   bool cutFarLine(int x0, int y0, int x1, int y1, bool drawLast);
   void plotPoint(int x, int y);
   bool penVisible() const;

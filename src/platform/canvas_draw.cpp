@@ -278,8 +278,7 @@ void Canvas::lineTo(int x, int y) {
       // A thin pen's pattern moves on by the steps of the line.
       if (pen_.width <= 1) {
         const std::int64_t dx = std::int64_t(x) - penPos_.x(), dy = std::int64_t(y) - penPos_.y();
-        // Every dash pattern's period divides 24.
-        dashPhase_ = int((dashPhase_ % 24 + std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy) % 24) % 24);
+        advanceDash(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
       }
     }
     penPos_ = QPoint(x, y);
@@ -288,6 +287,10 @@ void Canvas::lineTo(int x, int y) {
   if (penVisible()) plotLine(penPos_.x(), penPos_.y(), x, y, false);
   penPos_ = QPoint(x, y);
 }
+
+// Moves a thin pen's dash pattern on by `steps` pixels, kept within one
+// period: every dash pattern's period divides 24.
+void Canvas::advanceDash(std::int64_t steps) { dashPhase_ = int((dashPhase_ % 24 + steps % 24) % 24); }
 
 // A line far longer than the canvas (coordinates gone astray) is drawn from
 // the part of it that can touch the canvas: walking millions of pixels
@@ -298,8 +301,6 @@ bool Canvas::cutFarLine(int x0, int y0, int x1, int y1, bool drawLast) {
   const std::int64_t steps = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
   const int margin = std::max(pen_.width, 1) + 2;
   if (steps <= 4 * (std::int64_t(width_) + height_) + 8 * std::int64_t(margin)) return false;
-  // Every dash pattern's period divides 24.
-  auto advanceDash = [this](std::int64_t n) { dashPhase_ = int((dashPhase_ % 24 + n % 24) % 24); };
   // The part of the segment inside the canvas widened by the margin.
   double t0 = 0, t1 = 1;
   const double px[] = {-double(dx), double(dx), -double(dy), double(dy)};
