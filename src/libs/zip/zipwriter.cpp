@@ -14,7 +14,7 @@
 #include <QSet>
 #include <QTemporaryFile>
 
-#include <minizip/zip.h>
+#include <cerrno>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
@@ -38,8 +38,7 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 18;
 // Entry bytes put in the archive between two starts of the disk's writing.
-constexpr quint64 kWritebackBytes = 8u << 20;
-constexpr qint64 kZip64Threshold = 0xFFFFFFFFLL;
+constexpr quint64 kWritebackBytes = 1u << 20;
 // "Made by" a Unix host, ZIP version 2.0: the external attributes then carry
 // the file mode, which unzip tools on Unix apply.
 constexpr uLong kMadeBy = (3u << 8) | 20u;
@@ -47,39 +46,24 @@ constexpr uLong kRegularFileMode = S_IFREG | 0644;
 // The deflate memory level of the ZIP writer's own deflating.
 constexpr int kMemLevel = 8;
 
-struct ZipCloser {
-  void operator()(void* z) const {
-    if (z) zipClose(z, nullptr);
-  }
+// An entry's time as the DOS date and time words of its headers; times
+// outside 1980..2107 are held at the nearest end.
+struct DosStamp {
+  quint16 time = 0;
+  quint16 date = 0;
 };
 
-tm_zip dosTime(const QDateTime& when) {
-  QDateTime t = when.isValid() ? when.toLocalTime() : QDateTime::currentDateTime();
+DosStamp dosTime(const QDateTime& when) {
+  const QDateTime t = when.isValid() ? when.toLocalTime() : QDateTime::currentDateTime();
   const QDate d = t.date();
-  tm_zip z{};
-  if (d.year() < 1980) {
-    z.tm_year = 1980;
-    z.tm_mon = 0;
-    z.tm_mday = 1;
-    return z;
-  }
-  if (d.year() > 2107) {
-    z.tm_year = 2107;
-    z.tm_mon = 11;
-    z.tm_mday = 31;
-    z.tm_hour = 23;
-    z.tm_min = 59;
-    z.tm_sec = 58;
-    return z;
-  }
+  const auto stamp = [](int year, int month, int day, int hour, int minute, int second) {
+    return DosStamp{static_cast<quint16>((hour << 11) | (minute << 5) | (second / 2)),
+                    static_cast<quint16>(((year - 1980) << 9) | (month << 5) | day)};
+  };
+  if (d.year() < 1980) return stamp(1980, 1, 1, 0, 0, 0);
+  if (d.year() > 2107) return stamp(2107, 12, 31, 23, 59, 58);
   const QTime tm = t.time();
-  z.tm_year = static_cast<uInt>(d.year());
-  z.tm_mon = static_cast<uInt>(d.month() - 1);
-  z.tm_mday = static_cast<uInt>(d.day());
-  z.tm_hour = static_cast<uInt>(tm.hour());
-  z.tm_min = static_cast<uInt>(tm.minute());
-  z.tm_sec = static_cast<uInt>(tm.second());
-  return z;
+  return stamp(d.year(), d.month(), d.day(), tm.hour(), tm.minute(), tm.second());
 }
 
 WriteResult failure(WriteError error, int index, const QString& item, const QString& detail) {
@@ -153,7 +137,10 @@ bool looksCompressed(const char* data, qint64 size) {
 // temporary file once they pass kSpillBytes.
 class DeflatedEntry {
  public:
+  // Room for about `bytes` in memory (up to the spill size).
+  void expect(qint64 bytes) { memory_.reserve(std::min(bytes + bytes / 1000 + 64, kSpillBytes)); }
   bool append(const char* data, qint64 n) {
+    size_ += static_cast<quint64>(n);
     if (file_) return file_->write(data, n) == n;
     if (memory_.size() + n <= kSpillBytes) {
       memory_.append(data, n);
@@ -164,6 +151,7 @@ class DeflatedEntry {
     memory_.clear();
     return file_->write(data, n) == n;
   }
+  quint64 size() const { return size_; }
   // Hands the bytes, in order, to `sink`.
   bool replay(const std::function<bool(const char*, qint64)>& sink, std::vector<char>& buffer) {
     if (!file_) return memory_.isEmpty() || sink(memory_.constData(), memory_.size());
@@ -180,6 +168,7 @@ class DeflatedEntry {
   static constexpr qint64 kSpillBytes = 8ll << 20;  // a few entries ahead stay well under 200 MB
   QByteArray memory_;
   std::unique_ptr<QTemporaryFile> file_;
+  quint64 size_ = 0;
 };
 
 // One entry as a worker leaves it for the writer.
@@ -212,6 +201,7 @@ void prepareEntry(const WriteItem& item, int level, Prepared& p) {
     return;
   }
 
+  p.deflated.expect(in->size());
   std::vector<char> buffer(static_cast<std::size_t>(kChunk));
   std::vector<char> out(static_cast<std::size_t>(kChunk));
   const auto fail = [&p](WriteError error, const QString& detail) {
@@ -348,6 +338,171 @@ class EntryPipeline {
   bool stopping_ = false;
 };
 
+// Writes the archive's records to an open file: each entry's local header
+// and its deflated bytes as they come, then the central directory. Every
+// entry arrives whole, its checksum and both sizes known, so each header is
+// written once with its final values and the bytes go straight from the
+// worker's buffer to the file. ZIP64 fields are written only where a size,
+// an offset or the entry count passes what the classic fields hold.
+class ArchiveFile {
+ public:
+  // Bits 1 and 2 of the flags tell the deflate level: fastest, fast or best.
+  ArchiveFile(int fd, int level, bool zip64)
+      : fd_(fd), zip64_(zip64), flags_(static_cast<quint16>(kFlagUtf8 | (level == 1 ? 6 : level == 2 ? 4 : level >= 8 ? 2 : 0))) {}
+
+  bool addEntry(const QByteArray& name, DosStamp when, uLong crc, quint64 size, DeflatedEntry& data,
+                std::vector<char>& buffer) {
+    Central c;
+    c.name = name;
+    c.when = when;
+    c.crc = static_cast<quint32>(crc);
+    c.size = size;
+    c.packed = data.size();
+    c.offset = offset_;
+    const bool big = zip64_ || c.size >= kMax32 || c.packed >= kMax32;
+    QByteArray h;
+    put32(h, 0x04034b50u);
+    put16(h, big ? kVersionZip64 : kVersionDeflate);
+    put16(h, flags_);
+    put16(h, Z_DEFLATED);
+    put16(h, when.time);
+    put16(h, when.date);
+    put32(h, c.crc);
+    put32(h, big ? 0xFFFFFFFFu : static_cast<quint32>(c.packed));
+    put32(h, big ? 0xFFFFFFFFu : static_cast<quint32>(c.size));
+    put16(h, static_cast<quint16>(name.size()));
+    put16(h, big ? 20 : 0);
+    h.append(name);
+    if (big) {
+      put16(h, 0x0001);
+      put16(h, 16);
+      put64(h, c.size);
+      put64(h, c.packed);
+    }
+    if (!write(h.constData(), h.size())) return false;
+    if (!data.replay([this](const char* bytes, qint64 n) { return write(bytes, n); }, buffer)) return false;
+    central_.push_back(std::move(c));
+    return true;
+  }
+
+  bool finish() {
+    const quint64 start = offset_;
+    QByteArray d;
+    for (const Central& c : central_) {
+      // A field too small for its value reads 0xFFFFFFFF; the value is then
+      // in the ZIP64 extra field, in this order.
+      const bool wideSize = zip64_ || c.size >= kMax32;
+      const bool widePacked = wideSize || c.packed >= kMax32;
+      const bool wideOffset = zip64_ || c.offset >= kMax32;
+      QByteArray extra;
+      if (wideSize) put64(extra, c.size);
+      if (widePacked) put64(extra, c.packed);
+      if (wideOffset) put64(extra, c.offset);
+      const bool big = !extra.isEmpty();
+      put32(d, 0x02014b50u);
+      put16(d, static_cast<quint16>(kMadeBy));
+      put16(d, big ? kVersionZip64 : kVersionDeflate);
+      put16(d, flags_);
+      put16(d, Z_DEFLATED);
+      put16(d, c.when.time);
+      put16(d, c.when.date);
+      put32(d, c.crc);
+      put32(d, widePacked ? 0xFFFFFFFFu : static_cast<quint32>(c.packed));
+      put32(d, wideSize ? 0xFFFFFFFFu : static_cast<quint32>(c.size));
+      put16(d, static_cast<quint16>(c.name.size()));
+      put16(d, big ? static_cast<quint16>(4 + extra.size()) : 0);
+      put16(d, 0);  // comment
+      put16(d, 0);  // disk
+      put16(d, 0);  // internal attributes
+      put32(d, static_cast<quint32>(kRegularFileMode << 16));
+      put32(d, wideOffset ? 0xFFFFFFFFu : static_cast<quint32>(c.offset));
+      d.append(c.name);
+      if (big) {
+        put16(d, 0x0001);
+        put16(d, static_cast<quint16>(extra.size()));
+        d.append(extra);
+      }
+    }
+    const quint64 count = central_.size();
+    const quint64 length = static_cast<quint64>(d.size());
+    const bool big = zip64_ || count >= 0xFFFF || start >= kMax32 || length >= kMax32;
+    if (big) {
+      const quint64 record = start + length;
+      put32(d, 0x06064b50u);
+      put64(d, 44);
+      put16(d, static_cast<quint16>(kMadeBy));
+      put16(d, kVersionZip64);
+      put32(d, 0);
+      put32(d, 0);
+      put64(d, count);
+      put64(d, count);
+      put64(d, length);
+      put64(d, start);
+      put32(d, 0x07064b50u);
+      put32(d, 0);
+      put64(d, record);
+      put32(d, 1);
+    }
+    put32(d, 0x06054b50u);
+    put16(d, 0);
+    put16(d, 0);
+    put16(d, big ? 0xFFFF : static_cast<quint16>(count));
+    put16(d, big ? 0xFFFF : static_cast<quint16>(count));
+    put32(d, big ? 0xFFFFFFFFu : static_cast<quint32>(length));
+    put32(d, big ? 0xFFFFFFFFu : static_cast<quint32>(start));
+    put16(d, 0);  // comment
+    return write(d.constData(), d.size());
+  }
+
+  quint64 written() const { return offset_; }
+
+ private:
+  struct Central {
+    QByteArray name;
+    DosStamp when;
+    quint32 crc = 0;
+    quint64 size = 0;
+    quint64 packed = 0;
+    quint64 offset = 0;
+  };
+  static constexpr quint64 kMax32 = 0xFFFFFFFFu;
+  static constexpr quint16 kVersionDeflate = 20;
+  static constexpr quint16 kVersionZip64 = 45;
+
+  static void put16(QByteArray& b, quint32 v) {
+    const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+    b.append(bytes, 2);
+  }
+  static void put32(QByteArray& b, quint32 v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+  }
+  static void put64(QByteArray& b, quint64 v) {
+    put32(b, static_cast<quint32>(v & 0xFFFFFFFFu));
+    put32(b, static_cast<quint32>(v >> 32));
+  }
+
+  bool write(const char* data, qint64 n) {
+    while (n > 0) {
+      const ssize_t done = ::write(fd_, data, static_cast<std::size_t>(n));
+      if (done < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      data += done;
+      n -= done;
+      offset_ += static_cast<quint64>(done);
+    }
+    return true;
+  }
+
+  int fd_;
+  bool zip64_;  // ZIP64 fields wherever they can be
+  quint16 flags_;
+  quint64 offset_ = 0;
+  std::vector<Central> central_;
+};
+
 }  // namespace
 
 QString describe(WriteError error) {
@@ -389,48 +544,29 @@ WriteResult writeArchive(const QString& archivePath, const std::vector<WriteItem
   if (!temp.open()) return failure(WriteError::CannotCreate, -1, archivePath, temp.errorString());
   const QByteArray tempName = QFile::encodeName(temp.fileName());
 
-  std::unique_ptr<void, ZipCloser> zip(zipOpen64(tempName.constData(), APPEND_STATUS_CREATE));
-  if (!zip) return failure(WriteError::CannotCreate, -1, archivePath, QStringLiteral("cannot open"));
-
-  // Workers deflate the entries on every core; they are written raw here,
-  // in list order, with their CRC and sizes.
+  // Workers deflate the entries on every core; they are written here, in
+  // list order, with their CRC and sizes.
   const int level = qBound(1, options.level, 9);
   std::vector<char> buffer(static_cast<std::size_t>(kChunk));
   EntryPipeline pipeline(items, level);
-  quint64 unflushed = 0;
+  ArchiveFile archive(temp.handle(), level, options.zip64);
+  quint64 flushedTo = 0;
   for (int i = 0; i < count; ++i) {
     const WriteItem& item = items[static_cast<std::size_t>(i)];
     if (options.progress) options.progress(i, count);
     Prepared& p = pipeline.take(i);
     if (p.error != WriteError::None) return failure(p.error, i, item.sourcePath, p.detail);
-
-    zip_fileinfo info{};
-    info.tmz_date = dosTime(p.modified);
-    info.external_fa = kRegularFileMode << 16;
-    const int zip64 = p.size >= static_cast<quint64>(kZip64Threshold) ? 1 : 0;
-    const int opened = zipOpenNewFileInZip4_64(
-        zip.get(), names[static_cast<std::size_t>(i)].constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-        Z_DEFLATED, level, 1, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeBy, kFlagUtf8, zip64);
-    if (opened != ZIP_OK)
-      return failure(WriteError::WriteFailed, i, item.sourcePath, QStringLiteral("cannot start the entry"));
-    const bool copied = p.deflated.replay(
-        [&](const char* data, qint64 n) {
-          return zipWriteInFileInZip(zip.get(), data, static_cast<unsigned>(n)) == ZIP_OK;
-        },
-        buffer);
-    if (zipCloseFileInZipRaw64(zip.get(), p.size, p.crc) != ZIP_OK || !copied)
-      return failure(WriteError::WriteFailed, i, item.sourcePath,
-                     copied ? QStringLiteral("cannot end the entry") : QStringLiteral("cannot write to the archive"));
+    if (!archive.addEntry(names[static_cast<std::size_t>(i)], dosTime(p.modified), p.crc, p.size, p.deflated, buffer))
+      return failure(WriteError::WriteFailed, i, item.sourcePath, QStringLiteral("cannot write to the archive"));
     // The disk starts on what is written while the rest is prepared: the
     // flush before the rename then waits only for the last part.
-    unflushed += p.size;
-    if (unflushed >= kWritebackBytes) {
-      ::sync_file_range(temp.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
-      unflushed = 0;
+    if (archive.written() - flushedTo >= kWritebackBytes) {
+      ::sync_file_range(temp.handle(), static_cast<off_t>(flushedTo), 0, SYNC_FILE_RANGE_WRITE);
+      flushedTo = archive.written();
     }
   }
 
-  if (zipClose(zip.release(), nullptr) != ZIP_OK)
+  if (!archive.finish())
     return failure(WriteError::WriteFailed, -1, archivePath, QStringLiteral("cannot complete the archive"));
   if (::fchmod(temp.handle(), 0644) != 0 || ::fsync(temp.handle()) != 0)
     return failure(WriteError::WriteFailed, -1, archivePath, QStringLiteral("cannot flush the archive"));

@@ -35,6 +35,10 @@ struct WriteResult {
 
 struct WriteOptions {
   int level = 6;  // deflate level 1..9
+  // ZIP64 fields for every entry and the directory, as an archive has them
+  // once an entry, an offset or the entry count passes the classic fields
+  // (which then read 0xFFFFFFFF or 0xFFFF).
+  bool zip64 = false;
   // Called before item `index` of `count` is stored, and once with
   // index == count at the end.
   std::function<void(int index, int count)> progress;

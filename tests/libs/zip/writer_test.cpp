@@ -164,6 +164,47 @@ TEST_F(ZipWriting, ExternalToolsAcceptTheArchive) {
   }
 }
 
+// An archive with ZIP64 fields everywhere (as one over 4 GB has them) is
+// accepted by the usual tools, sizes and offsets included.
+TEST_F(ZipWriting, Zip64FieldsAreReadByEveryReader) {
+  writePicture(src() + "/photo.jpg", "jpg", 5);
+  writeFile(src() + "/vide.txt", QByteArray());
+  writeFile(src() + "/notes.txt", QByteArray("a line of notes\n").repeated(3000));
+  const std::vector<WriteItem> items = {{src() + "/photo.jpg", "photo.jpg"},
+                                        {src() + "/vide.txt", "vide.txt"},
+                                        {src() + "/notes.txt", "Notes/notes.txt"}};
+  zipio::WriteOptions options;
+  options.zip64 = true;
+  const QString archive = out() + "/big.zip";
+  const zipio::WriteResult r = zipio::writeArchive(archive, items, options);
+  ASSERT_TRUE(r.ok) << r.detail.toStdString();
+
+  const QByteArray bytes = readFile(archive);
+  EXPECT_TRUE(bytes.contains(QByteArray("PK\x06\x06", 4)));  // the ZIP64 end record
+
+  QByteArray log;
+  if (const QString unzip = tool("unzip"); !unzip.isEmpty()) {
+    EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+  }
+  if (const QString sevenZip = tool("7z"); !sevenZip.isEmpty()) {
+    EXPECT_EQ(run(sevenZip, {"t", archive}, QString(), &log), 0) << log.constData();
+  }
+  if (const QString python = tool("python3"); !python.isEmpty()) {
+    EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
+    EXPECT_EQ(run(python,
+                  {"-c",
+                   "import sys, zipfile\n"
+                   "z = zipfile.ZipFile(sys.argv[1])\n"
+                   "got = [(i.filename, i.file_size, i.header_offset > 0 or i.filename == 'photo.jpg') for i in z.infolist()]\n"
+                   "sys.exit(0 if got == [('photo.jpg', int(sys.argv[2]), True), ('vide.txt', 0, True),"
+                   " ('Notes/notes.txt', 48000, True)] else 1)",
+                   archive, QString::number(QFileInfo(src() + "/photo.jpg").size())},
+                  QString(), &log),
+              0)
+        << log.constData();
+  }
+}
+
 TEST_F(ZipWriting, JpegItemsAreReencodedInAPrivateFile) {
   writePicture(src() + "/beach.jpg", "jpg", 3);
   writePicture(src() + "/map.bmp", "bmp", 4);
