@@ -1,14 +1,14 @@
 // The drawing pictures through the real main window, offscreen and shown.
 //
-// Part 1, drawing: at zoom 10, a full 120-entry figure (116 entries of lines
+// First, drawing: at zoom 10, a full 120-entry figure (116 entries of lines
 // and curves put in the figure, then two lines drawn with the mouse and the
 // point-by-point tool), the all-lengths overlay on, zoom 10 -> 1 -> 10 a few
 // times, undo and redo. Reports the tool start, the mouse moves while
 // drawing, the zoom changes, the undo and redo, and the peak resident memory.
-// Targets: peak under 250 MB, a zoom change landing at zoom 10 under 20 ms
+// Targets: peak under 150 MB, a zoom change landing at zoom 10 under 20 ms
 // (median), a tool start under 5 ms, a mouse move under 1 ms (median).
 //
-// Part 2, open: the figure saved as a project through the window's save
+// Then, open: the figure saved as a project through the window's save
 // command, then opened through the window's open command (which shows the
 // project at zoom 10, then at the zoom the project takes), and the figure
 // painted at zoom 10. Target: under 300 ms.
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   report("zoom change 1 -> 10:", to10, "< 20 ms median");
   report("undo:", undo, "");
   report("redo:", redo, "");
-  std::printf("peak resident memory after drawing: %.1f MB (target < 250 MB)\n", bench::peakRssKb() / 1024.0);
+  std::printf("peak resident memory after drawing: %.1f MB (target < 150 MB)\n", bench::peakRssKb() / 1024.0);
 
   // ---- part 2: open ----
   const QString folder = home.path() + "/Documents/Vardelis/Talven/2024";
