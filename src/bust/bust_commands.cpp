@@ -17,6 +17,7 @@ class OwnCommands final : public BustProjectCommands {
   void GenerateBaseFigurePoints() override { blocksService().GenerateBaseFigurePoints(); }
   void ApplyBaseMeasures() override { blocksService().ApplyBaseMeasures(); }
   void ComputeMouldedDevelopment() override { blocksService().ComputeMouldedDevelopment(); }
+  void DevelopMoulding() override { blocksService().DevelopMouldingAgain(); }
   void BuildTrousersBlock() override { blocksService().BuildTrousersBlock(); }
   void ResetTrousersBlock() override { blocksService().ResetTrousersChanges(); }
   void ConfirmReturnToUnmouldedFigure() override { blocksService().ConfirmReturnToUnmouldedFigure(); }

@@ -19,6 +19,10 @@ class BustProjectCommands {
   virtual void ConfirmReturnToUnmouldedFigure() = 0;  // the moulded-trace question
   // The development of the moulded figure on the bust, redrawn.
   virtual void ComputeMouldedDevelopment() {}
+  // The moulding command of the base blocks (Synchronise_avec_moulage): a
+  // moulded trace is first given back as it was before moulding, so the
+  // development always starts from the same figure.
+  virtual void DevelopMoulding() {}
   // The measures of the trace-measure panel applied to the front and back
   // blocks (sSpeedButton83_modif_face_derriereClick), the trousers block
   // built from its segments (BuildTrousersBlock) and rebuilt from its stored

@@ -7,6 +7,8 @@
 // Model units are pixels of the drawing surface at zoom 10.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -210,15 +212,22 @@ inline int GridStepCm = 5;
 
 // Step factor 10 div zoom: 10, 5, 3, 2, 2, 1, 1, 1, 1, 1 for zoom 1..10.
 constexpr int ZoomStep(int zoom) { return zoom > 0 ? 10 / zoom : 10; }
+// A screen position from its unrounded value: truncated toward zero, held
+// within +-2^30 pixels (not a number gives 0). A point far outside any
+// picture thus stays far outside it, and the few pixels the drawings and
+// hit tests add to it cannot overflow.
+inline int ScreenPixel(long double v) {
+  constexpr long double kLimit = 1 << 30;
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+}
 // Screen from model in the main renderers: trunc(model x 0.1 x zoom).
 inline int ModelToScreen(double model, int zoom) {
-  return static_cast<int>(static_cast<long double>(model) * 0.1L * zoom);
+  return ScreenPixel(static_cast<long double>(model) * 0.1L * zoom);
 }
 // Screen from model in the work-image, second-figure and preview renderers:
 // trunc(model / (10 div zoom)).
-inline int ModelToScreenStep(double model, int zoom) {
-  return static_cast<int>(model / ZoomStep(zoom));
-}
+inline int ModelToScreenStep(double model, int zoom) { return ScreenPixel(model / ZoomStep(zoom)); }
 // Model from screen in the mouse handlers: (10 div zoom) x screen.
 constexpr int ScreenToModelStep(int screen, int zoom) { return ZoomStep(zoom) * screen; }
 // Model from screen, "ten over zoom": screen x 10, then integer division.

@@ -19,13 +19,14 @@ using plat::TColor;
 // Entries of a count a scan may look at: never beyond the arrays.
 int ScanTop(int top) { return std::clamp(top, 0, FigureCapacity); }
 
-// Unrounded screen values of the two conversions; truncation happens where a
-// pixel is needed, after any offset has been added.
+// Unrounded screen values of the two conversions; truncation (held within
+// the range ScreenPixel allows) happens where a pixel is needed, after any
+// offset has been added.
 long double Tenth(float model, int zoom) { return static_cast<long double>(model) * 0.1L * zoom; }
 double Stepped(float model, int zoom) { return static_cast<double>(model) / ZoomStep(zoom); }
 
-int S(float model, int zoom) { return static_cast<int>(Tenth(model, zoom)); }
-int W(float model, int zoom) { return static_cast<int>(Stepped(model, zoom)); }
+int S(float model, int zoom) { return ScreenPixel(Tenth(model, zoom)); }
+int W(float model, int zoom) { return ScreenPixel(Stepped(model, zoom)); }
 
 // Which conversion a routine uses.
 enum class Conv { Tenth, Step };
@@ -33,7 +34,7 @@ enum class Conv { Tenth, Step };
 long double Screen(float model, int zoom, Conv conv) {
   return conv == Conv::Tenth ? Tenth(model, zoom) : static_cast<long double>(Stepped(model, zoom));
 }
-int ScreenPx(float model, int zoom, Conv conv) { return static_cast<int>(Screen(model, zoom, conv)); }
+int ScreenPx(float model, int zoom, Conv conv) { return ScreenPixel(Screen(model, zoom, conv)); }
 
 void SetColour(Canvas* cv, TColor c) {
   if (!cv) return;
@@ -70,8 +71,7 @@ void RedDiscAt(Canvas* cv, float mx, float my, int zoom, Conv conv, int dx = 0, 
   SetColour(cv, plat::clRed);
   const long double sx = Screen(mx, zoom, conv);
   const long double sy = Screen(my, zoom, conv);
-  cv->ellipse(static_cast<int>(sx - 5) + dx, static_cast<int>(sy - 5) + dy,
-              static_cast<int>(sx + 5) + dx, static_cast<int>(sy + 5) + dy);
+  cv->ellipse(ScreenPixel(sx - 5) + dx, ScreenPixel(sy - 5) + dy, ScreenPixel(sx + 5) + dx, ScreenPixel(sy + 5) + dy);
 }
 
 void RedDiscAtEntry(Canvas* cv, int e, int zoom, Conv conv) {

@@ -280,13 +280,13 @@ void TForm1::sSpeedButton47Click() {
   if (!developed && sCheckBox9->isChecked() && garment >= 0 &&
       plat::ask(TalvenTitle(), Local(kCreateDeveloped), plat::Buttons::YesNo) == plat::Answer::Yes) {
     Image3->canvas().clear(plat::clWhite);
-    bustProjectCommands().ComputeMouldedDevelopment();
+    bustProjectCommands().DevelopMoulding();
   }
   if ((garment == gtFittedDress || garment == gtLongPants || garment == gtShortPants) && MouldedMode == 0 &&
       cuttingPlan_->sCheckBox18->isChecked() && bustView &&
       plat::ask(TalvenTitle(), Local(kShowDevelopment), plat::Buttons::YesNo) == plat::Answer::Yes) {
     Image3->canvas().clear(plat::clWhite);
-    bustProjectCommands().ComputeMouldedDevelopment();
+    bustProjectCommands().DevelopMoulding();
   }
 
   LineHitFlag = 0;

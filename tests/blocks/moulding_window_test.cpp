@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
+#include <cstring>
 
 #include "block_window_fixture.h"
 #include "blocks/blocks_panel.h"
@@ -25,6 +26,8 @@
 #include "canvas/figure_model.h"
 #include "editing/figure_snapshots_state.h"
 #include "main/form1.h"
+#include "measures/measures_state.h"
+#include "plans/cutting_plan_panel.h"
 #include "main/settings_panel.h"
 
 namespace talven {
@@ -88,6 +91,67 @@ TEST_F(MouldingWindowTest, ABodiceFrontIsMouldedAtItsZoomAndScroll) {
   std::copy(FigureX, FigureX + 120, once);
   blocksService().DevelopMouldingAgain();
   EXPECT_TRUE(std::equal(once, once + 120, FigureX)) << "moulding twice gives the figure of moulding once";
+}
+
+// The page of cutting plans offers to develop a trace that is not (any
+// garment with sCheckBox9, the fitted dress with sCheckBox18); a Yes moulds
+// it, and the next preparations find it developed: confirming again never
+// develops the developed figure a second time, whatever the zoom.
+TEST_F(MouldingWindowTest, EachPagePreparationConfirmedGivesTheFigureOfTheFirst) {
+  struct Case {
+    int type;
+    bool normalModeBox, planBox;
+    const char* question;
+  };
+  const Case cases[] = {
+      {gtFittedBlouse, true, false, "Le tracé en cours est en mode normal."},
+      {gtFittedDress, false, true, "Pour le Pantalon, la Chemise la Robe cintrée"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ResetAllState(StateReset::Start);
+    InitFigureArrays();
+    form->sTrackBar1->setValue(1);
+    for (const char* edit : {"tour_hanche1", "contour_bas11", "contour_bas111", "tour_taille1111", "hauteur_jupe11",
+                             "hauteur_jupe111"})
+      if (auto* e = form->controls().get<QLineEdit>(QLatin1String(edit))) e->setText(QStringLiteral("40"));
+    types().setEnabled(true);
+    types().setCurrentIndex(c.type);
+    form->sSpeedButton84_cre_bust_faceClick();
+    ASSERT_EQ(BustFrontView, 1);
+    ASSERT_GE(FigureTop, 28);
+    types().setEnabled(false);
+    form->sTrackBar1->setValue(3);
+    form->sCheckBox9->setChecked(c.normalModeBox);
+    form->cuttingPlan().sCheckBox18->setChecked(c.planBox);
+    std::strcpy(MeasurementFileName, "/mesures/robe.mes");
+    const QString question = QString::fromUtf8(c.question);
+    auto asked = [&] {
+      int n = 0;
+      for (const auto& m : messages.shown()) n += m.text.startsWith(question);
+      return n;
+    };
+    messages.setDefaultAnswer(plat::Answer::Yes);
+
+    messages.clear();
+    form->cuttingPlan().sSpeedButton47->click();
+    ASSERT_EQ(asked(), 1);
+    EXPECT_EQ(MouldedMode, 1);
+    float x[120], cx[120], cy[120];
+    std::copy(FigureX, FigureX + 120, x);
+    std::copy(FigureCurveControlX, FigureCurveControlX + 120, cx);
+    std::copy(FigureCurveControlY, FigureCurveControlY + 120, cy);
+    EXPECT_FALSE(std::equal(x, x + 28, TraceCopyBuffer.Arrays.X)) << "developed";
+
+    for (int again = 0; again < 3; ++again) {
+      messages.clear();
+      form->cuttingPlan().sSpeedButton47->click();
+      EXPECT_EQ(asked(), 0) << "the developed trace is not offered again";
+      EXPECT_TRUE(std::equal(x, x + 120, FigureX)) << again;
+      EXPECT_TRUE(std::equal(cx, cx + 120, FigureCurveControlX)) << again;
+      EXPECT_TRUE(std::equal(cy, cy + 120, FigureCurveControlY)) << again;
+    }
+  }
 }
 
 TEST_F(MouldingWindowTest, TheTrousersBuildLocksTheZoomAndPlacesTheActiveViewLabel) {

@@ -44,6 +44,22 @@ TEST(Conversions, ScreenToModelMultipliesBeforeDividing) {
   EXPECT_EQ(ModelToScreen(-305, 1), -30);
 }
 
+// A figure point far beyond any picture (a runaway development, a damaged
+// file) still converts: held at +-2^30 pixels, not a number at 0.
+TEST(Conversions, ValuesBeyondTheScreenRangeAreHeldWithinIt) {
+  const int limit = 1 << 30;
+  const double nan = std::nan("");
+  EXPECT_EQ(ModelToScreen(1e30, 10), limit);
+  EXPECT_EQ(ModelToScreen(-1e30, 1), -limit);
+  EXPECT_EQ(ModelToScreen(3e10, 1), limit);  // 3e9 pixels: past int
+  EXPECT_EQ(ModelToScreen(HUGE_VAL, 3), limit);
+  EXPECT_EQ(ModelToScreen(nan, 3), 0);
+  EXPECT_EQ(ModelToScreenStep(-3e10, 1), -limit);
+  EXPECT_EQ(ModelToScreenStep(nan, 5), 0);
+  EXPECT_EQ(ModelToScreen(1.2e10, 1), limit) << "just within int, still held";
+  EXPECT_EQ(ModelToScreen(5e9, 1), 500000000);
+}
+
 TEST(ScaleValues, StartValues) {
   EXPECT_EQ(PageWidth, 1654);
   EXPECT_EQ(PageHeight, 2338);

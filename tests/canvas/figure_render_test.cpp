@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "canvas/figure_model.h"
 #include "canvas/figure_render.h"
 #include "canvas/trace_state.h"
@@ -362,6 +365,41 @@ TEST_F(CanvasTest, PointHitUsesAStrictSquareOfThreePixels) {
     EXPECT_EQ(PointScreenX == c.x && PointScreenY == c.y, c.hit) << c.x << "," << c.y;
     EXPECT_EQ(PointUnderPosition(1, c.x, c.y, 1), c.hit);
   }
+}
+
+// Points far beyond the screen range (a runaway development) or not a
+// number are drawn and hit-tested at the held position: the figure's other
+// lines draw and hit as before, the far points hit nothing near the picture.
+TEST_F(CanvasTest, PointsBeyondTheScreenRangeLeaveTheRestOfTheFigureAlone) {
+  const float nan = std::nanf("");
+  SetLine(0, 100, 100, 500, 500);  // end point at screen (50, 50)
+  SetLine(1, 3e10f, 3e10f, 1e30f, -1e30f);
+  SetLine(2, nan, 200, 300, nan);
+  SetLine(3, 300, 2e10f, -3e10f, 400);
+  FigureCurveFlag[6] = FigureCurveFlag[7] = 1.0f;
+  FigureCurveStartX[6] = 300;
+  FigureCurveStartY[6] = 2e10f;
+  FigureCurveControlX[7] = -1e30f;
+  FigureCurveControlY[7] = nan;
+  FigureCurveEndX[7] = -3e10f;
+  FigureCurveEndY[7] = 400;
+  FigureTop = 8;
+  for (int zoom : {1, 3, 10}) {
+    SCOPED_TRACE(zoom);
+    surfaces.zoom = zoom;
+    MouseX = MouseY = 0;
+    Repaint();
+    DrawCurvesWithHover(surfaces, 0, 0);
+    PreviewDrawingMove(surfaces, 5, 5);
+    DrawPointNumbers(surfaces);
+    for (int e = 2; e < 8; ++e)
+      for (auto [x, y] : {std::pair{0, 0}, std::pair{50 * zoom, 50 * zoom}, std::pair{799, 599}})
+        EXPECT_FALSE(PointUnderPosition(e, x, y, zoom)) << e << " at " << x << "," << y;
+  }
+  surfaces.zoom = 1;
+  Repaint();
+  EXPECT_NE(image1.pixel(30, 30), clWhite) << "line 0 still drawn";
+  EXPECT_TRUE(PointUnderPosition(1, 50, 50, 1));
 }
 
 TEST_F(CanvasTest, PointsAtOrLeftOfX20AreNotDrawn) {

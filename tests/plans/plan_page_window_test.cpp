@@ -242,7 +242,7 @@ struct CountingDevelopment : BustProjectCommands {
   void GenerateBaseFigurePoints() override {}
   void StoreCuttingPlan() override {}
   void ConfirmReturnToUnmouldedFigure() override {}
-  void ComputeMouldedDevelopment() override { ++developments; }
+  void DevelopMoulding() override { ++developments; }
   int developments = 0;
 };
 
