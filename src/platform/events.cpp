@@ -152,7 +152,28 @@ class PanelDragFilter : public QObject {
   std::function<void()> releasedInPlace_;
 };
 
+class FirstPaintFilter : public QObject {
+ public:
+  FirstPaintFilter(QWidget* w, std::function<void()> fn) : QObject(w), w_(w), fn_(std::move(fn)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != w_ || event->type() != QEvent::Paint) return false;
+    w_->removeEventFilter(this);
+    guard(fn_);
+    // Not from inside the filter's own call: after the paint.
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+  std::function<void()> fn_;
+};
+
 }  // namespace
+
+void onFirstPaint(QWidget* w, std::function<void()> fn) {
+  if (w) w->installEventFilter(new FirstPaintFilter(w, std::move(fn)));
+}
 
 void onMouseMove(QWidget* w, std::function<void()> fn) {
   if (!w) return;

@@ -75,6 +75,10 @@ void onMouseMove(QWidget* w, std::function<void()> fn);
 // place of the widget's own scrolling. Guarded.
 void onWheel(QWidget* w, std::function<void(int delta)> fn);
 
+// Runs `fn` once, just before `w` is first painted (shown on screen or
+// grabbed): for a picture that nothing reads before it is seen. Guarded.
+void onFirstPaint(QWidget* w, std::function<void()> fn);
+
 // The three steps of a floating panel's drag, written into `record`: the
 // press at (x, y) keeps where it was taken; a move to (x, y) with the left
 // button held carries `panel` by the distance from there (false, and nothing

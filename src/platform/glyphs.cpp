@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -512,6 +513,54 @@ QIcon glyphIcon(Glyph glyph) {
   return drawnGlyphIcon(glyph);
 }
 
+namespace {
+
+// The picture of a glyph looked up when first asked for (painted, sized,
+// listed): the theme's folders are read only once a button shows it.
+class DeferredGlyphEngine : public QIconEngine {
+ public:
+  explicit DeferredGlyphEngine(Glyph glyph) : glyph_(glyph) {}
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, 1.0, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  QString iconName() override { return icon().name(); }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("DeferredGlyphEngine"); }
+  QIconEngine* clone() const override { return new DeferredGlyphEngine(*this); }
+  void virtual_hook(int id, void* data) override {
+    if (id == QIconEngine::ScaledPixmapHook) {
+      auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+      const qreal scale = arg->scale > 0 ? arg->scale : 1.0;
+      arg->pixmap = icon().pixmap(arg->size / scale, scale, arg->mode, arg->state);
+      return;
+    }
+    QIconEngine::virtual_hook(id, data);
+  }
+
+ private:
+  const QIcon& icon() {
+    if (!resolved_) {
+      icon_ = glyphIcon(glyph_);
+      resolved_ = true;
+    }
+    return icon_;
+  }
+  Glyph glyph_;
+  bool resolved_ = false;
+  QIcon icon_;
+};
+
+}  // namespace
+
 int setGlyphIcons(QWidget& root, std::span<const GlyphButton> buttons) {
   QHash<QString, Glyph> byName;
   byName.reserve(qsizetype(buttons.size()));
@@ -524,7 +573,7 @@ int setGlyphIcons(QWidget& root, std::span<const GlyphButton> buttons) {
     if (it == byName.constEnd() || !button->text().trimmed().isEmpty()) continue;
     const int key = static_cast<int>(*it);
     auto icon = made.constFind(key);
-    if (icon == made.constEnd()) icon = made.insert(key, glyphIcon(*it));
+    if (icon == made.constEnd()) icon = made.insert(key, QIcon(new DeferredGlyphEngine(*it)));
     button->setIcon(*icon);
     // A thin button shows the picture at the size it has room for.
     const int room = std::min(button->maximumWidth(), button->maximumHeight()) - 4;

@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -94,14 +96,29 @@ const std::vector<std::pair<TColor, QString>>& ColorCombo::standardColors() {
 }
 
 void ColorCombo::addColor(TColor c, const QString& name) {
-  QPixmap swatch(iconSize());
-  swatch.fill(toQColor(c));
-  {
-    QPainter p(&swatch);
-    p.setPen(Qt::black);
-    p.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+  // One swatch per colour and size, shared by every box that lists it;
+  // the pictures go with the application.
+  using Swatches = QHash<std::pair<int, std::pair<int, int>>, QIcon>;
+  static Swatches swatches;
+  static const bool clearedAtExit = [] {
+    qAddPostRoutine([] { swatches = Swatches(); });
+    return true;
+  }();
+  (void)clearedAtExit;
+  const QSize size = iconSize();
+  const auto key = std::make_pair(int(c), std::make_pair(size.width(), size.height()));
+  auto icon = swatches.constFind(key);
+  if (icon == swatches.constEnd()) {
+    QPixmap swatch(size);
+    swatch.fill(toQColor(c));
+    {
+      QPainter p(&swatch);
+      p.setPen(Qt::black);
+      p.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    }
+    icon = swatches.insert(key, QIcon(swatch));
   }
-  addItem(QIcon(swatch), name, QVariant(int(c)));
+  addItem(*icon, name, QVariant(int(c)));
 }
 
 void ColorCombo::addStandardColors() {

@@ -101,12 +101,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     sLabel3->setText(QString::number(CanvasHeight / PixelsPerCm));
   }
   // 5. The image to print under the A4 grid.
-  if (PrintCanvasImage.isNull()) {
-    previewPicture_ = QImage(PreviewWidth, PreviewHeight, QImage::Format_RGB32);
-    previewPicture_.fill(Qt::white);
-  } else {
-    previewPicture_ = PrintCanvasImage;
-  }
+  // A blank page (no print command copied an image yet) is the white the
+  // preview is filled with: nothing to draw over it.
+  previewPicture_ = PrintCanvasImage;
   drawPreviewBase(false);
   // 6, 7, 8.
   sLabel8->setText(QStringLiteral("16"));
@@ -221,7 +218,9 @@ void TForm4::buildControls() {
   sSpeedButton7 = make<QPushButton>(sPanel1, "sSpeedButton7", QRect(90, 430, 100, 28), QStringLiteral("Valider"));
   sSpeedButton8 = make<QPushButton>(sPanel1, "sSpeedButton8", QRect(200, 430, 100, 28), QStringLiteral("Annuler"));
   sPanel1->hide();
-  drawIllustration();
+  // The illustration is drawn when the calibration panel first shows it.
+  sImage2->setImageSize(289, 281);
+  plat::onFirstPaint(sImage2, [this] { drawIllustration(); });
 }
 
 void TForm4::bindHandlers() {
@@ -293,7 +292,6 @@ void TForm4::setLanguageTexts(int language) {
 
 // The panel's illustration: the three lines of the test page, reduced.
 void TForm4::drawIllustration() {
-  sImage2->setImageSize(289, 281);
   plat::Canvas page(TestPageWidth, TestPageHeight);
   page.clear(plat::clWhite);
   DrawTestPage(page);

@@ -146,7 +146,7 @@ class TForm4 : public QDialog {
   void drawPreviewBase(bool a3);
 
   // The image to print reduced to the preview once, when the window is made:
-  // it does not change while the window is up.
+  // it does not change while the window is up. Null for a blank page.
   QImage previewPicture_;
 };
 

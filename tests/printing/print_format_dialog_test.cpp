@@ -201,6 +201,22 @@ TEST_F(PrintFormatDialogTest, CorrectionsAreFractionsOfTheTestSize) {
   }
 }
 
+TEST_F(PrintFormatDialogTest, TheCalibrationPanelShowsTheTestPageLines) {
+  open();
+  click("sSpeedButton1");
+  auto* picture = child<plat::ImageView>("sImage2");
+  ASSERT_EQ(picture->size(), QSize(289, 281));
+  const QImage shown = picture->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < 281; ++y)
+    for (int x = 0; x < 289; ++x) {
+      ink += picture->canvas().pixel(x, y) != plat::clWhite;
+      EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFFu, plat::toQColor(picture->canvas().pixel(x, y)).rgb() & 0xFFFFFFu);
+      if (HasFailure()) return;
+    }
+  EXPECT_GT(ink, 100);
+}
+
 TEST_F(PrintFormatDialogTest, PanelAnnulerKeepsTheDeltaAndOnlyValiderStoresTheItems) {
   open();
   click("sSpeedButton1");
