@@ -35,6 +35,7 @@
 #include "elements/elements_panel.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
+#include "main/tool_grid.h"
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
@@ -138,8 +139,8 @@ void SetZoomOne(TForm1& f) {
 void TForm1::buildTidyControls() {
   // Buttons of the drawing-tool panel.
   if (auto* grid = qobject_cast<QGridLayout*>(toolPanelHost->layout())) {
-    int i = grid->count();
     constexpr int columns = 4;
+    int i = NextFreeToolCell(*grid, columns);
     for (const TidyButtonDef& def : kTidyButtons) {
       auto* b = named(new QToolButton(toolPanelHost), def.name);
       b->setText(QString::fromUtf8(def.caption));

@@ -21,6 +21,7 @@
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/form1_tools.h"
+#include "main/tool_grid.h"
 #include "main/information_page.h"
 #include "main/settings_panel.h"
 #include "measures/measures_panel.h"
@@ -102,8 +103,8 @@ void TForm1::buildSettingsTab() {
 
   auto* events = new SettingsEvents(this);
   if (auto* grid = qobject_cast<QGridLayout*>(toolPanelHost->layout())) {
-    int i = grid->count();
     constexpr int columns = 4;
+    int i = NextFreeToolCell(*grid, columns);
     for (const auto& [name, caption, hint] :
          {std::tuple{"SpeedButton27_coef", "Zone", "Elargir ou rétrécir la zone de détection des droites ou courbes"},
           std::tuple{"SpeedButton140", "Lignes", "Accès aux lignes"}}) {

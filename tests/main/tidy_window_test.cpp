@@ -2,9 +2,11 @@
 // on Image1 and the rulers: deleting the selected lines and an added
 // element, the blink timer, the restitution, the rulers with their guides
 // and the magnet, the axis corrections, the joining and the curve tool.
+#include <QGridLayout>
 #include <QRadioButton>
 #include <QToolButton>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "bust/bust_service.h"
@@ -59,6 +61,34 @@ class TidyWindowTest : public ToolsTest {
     }
   }
 };
+
+// Every button of the drawing-tool panel has a cell of its own: the buttons
+// added after the panel's groups were built (deletion, rulers, magnet, base
+// links, zone, lines) come after the last heading and button instead of
+// lying over earlier ones, where no click could reach them.
+TEST_F(TidyWindowTest, EveryToolButtonHasACellOfItsOwn) {
+  start();
+  auto* host = child<QWidget>("sPanel3_outils");
+  ASSERT_NE(host, nullptr);
+  auto* grid = qobject_cast<QGridLayout*>(host->layout());
+  ASSERT_NE(grid, nullptr);
+  std::map<std::pair<int, int>, QString> taken;
+  for (int i = 0; i < grid->count(); ++i) {
+    QWidget* w = grid->itemAt(i)->widget();
+    ASSERT_NE(w, nullptr);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(i, &row, &column, &rows, &columns);
+    for (int r = row; r < row + rows; ++r)
+      for (int c = column; c < column + columns; ++c) {
+        const auto [at, fresh] = taken.emplace(std::pair{r, c}, w->objectName());
+        EXPECT_TRUE(fresh) << w->objectName().toStdString() << " lies over " << at->second.toStdString();
+      }
+  }
+  for (const char* name : {"sSpeedButton112", "sSpeedButton31_barre", "sSpeedButton31_aimant",
+                           "sSpeedButton4_correction3", "SpeedButton27_coef", "SpeedButton140", "sSpeedButton55",
+                           "sSpeedButton7800", "sSpeedButton105"})
+    EXPECT_NE(grid->indexOf(child<QWidget>(name)), -1) << name;
+}
 
 TEST_F(TidyWindowTest, SelectedLinesBlinkThickThenStopWithAnotherTool) {
   start();
