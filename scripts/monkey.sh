@@ -119,6 +119,25 @@ if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
       by_design["Image2"] = "always under Image1, at the same place and size; Image1 takes its mouse with the same handlers"
       split("Italien1 Allemand1 Espagnol1 R1 Chinois1", langs, " ")
       for (i in langs) by_design[langs[i]] = "built disabled (no such language)"
+      by_design["InfosSystme1"] = "built disabled, no handler"
+      split("tour_bras11 longueur_bras11 sPanel44_appliquer sPanel44_fermer sPanel44_restaurer", profile, " ")
+      for (i in profile) by_design[profile[i]] = "on the profile measure panel sPanel44, which nothing shows"
+      split("Edit1 Edit14 ComboBox6 ComboBox10", scratch, " ")
+      for (i in scratch) by_design[scratch[i]] = "always hidden (scratch field or hidden companion list)"
+      by_design["RadioButton7"] = "the fixed page format: built checked and disabled, nothing enables it"
+      by_design["ComboBox8"] = "the fixed page resolution: built disabled, nothing enables it"
+      split("ligne_emmenchure1 hauteur_devant1", autos, " ")
+      for (i in autos) by_design[autos[i]] = "an \"Auto\" measure of the bust panel: built disabled, nothing enables it"
+      by_design["hauteur_sous_bras11"] = "disabled by every opening of its panel sPanel41 (never an open row)"
+      by_design["sCheckBox18_profile"] = "built disabled, nothing enables it"
+      by_design["sCheckBox19"] = "built disabled, nothing enables it"
+      split("sSpeedButton37 sSpeedButton46", nobehaviour, " ")
+      for (i in nobehaviour) by_design[nobehaviour[i]] = "built disabled, nothing enables it (no behaviour)"
+      split("sSpeedButton53 sSpeedButton10", isolation, " ")
+      for (i in isolation) by_design[isolation[i]] = "built disabled, only ever disabled again"
+      split("sEdit4 sEdit5 sEdit9", readouts, " ")
+      for (i in readouts) by_design[readouts[i]] = "a read-out: built disabled, nothing enables it"
+      by_design["Image70"] = "the type hint of the front builder, hidden again by the same command once it chose the default type"
     }
     { kind[$1] = $2; uses[$1] += $3; if ($3 > 0) seeds[$1]++; if ($4 > 0) shown[$1] = 1 }
     END {
