@@ -182,14 +182,14 @@ int main(int argc, char** argv) {
   const QStringList bustMeasures =
       L({"tour_poitrine1", "tour_taille1", "tour_hanche1", "tour_de_cou1", "hauteur_dos1", "longueur_bras1",
          "largeur_epaule1", "hauteur_devant1", "ligne_emmenchure1", "sComboBox12", "sComboBox1_fesse"});
+  const QStringList bustEdits = bustMeasures.mid(0, bustMeasures.size() - 2);
   const QStringList bustViews = L({"Image_face", "Image_derriere", "Image_profil_sans_bras", "Image_buste_prof_bras"});
   m.addRoute(QStringLiteral("bust measures"),
              {{QStringLiteral("sSpeedButton58_mesures")},
               bustViews, bustMeasures,
               // The back or profile view, its picture shown once a measure
               // changed (the profile with arms when "Avec bras" is ticked).
-              L({"sRadioButton28", "sRadioButton29"}), L({"sCheckBox14", "sRadioButton28", "sRadioButton29"}),
-              bustMeasures, bustViews, bustMeasures,
+              L({"sRadioButton28", "sRadioButton29"}), bustEdits, bustViews, L({"sCheckBox14"}), bustEdits, bustViews,
               L({"sCheckBox14", "sCheckBox15", "sCheckBox22", "sRadioButton27", "sRadioButton28", "sRadioButton29"}),
               L({"SpeedButton25_memo", "sSpeedButton1_memo", "sComboBox_liste_memo", "SpeedButton20"}),
               L({"sComboBox_liste_memo", "sSpeedButton93_mesure_origine", "sSpeedButton79", "sSpeedButton80",
@@ -229,26 +229,47 @@ int main(int argc, char** argv) {
       L({"sUpDown4", "sComboBox13_selection_type", "sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere",
          "sSpeedButton85_cre_bras_profil"}),
       pictures};
-  auto onBust = [&](const QString& title, std::initializer_list<QStringList> tail) {
+  // `type`: the garment type chosen ("TEXT|TEXT": an item holding either),
+  // any when empty.
+  auto onBust = [&](const QString& title, const QString& type, std::initializer_list<QStringList> tail) {
     std::vector<QStringList> steps = bustBase;
+    if (!type.isEmpty()) {
+      steps[7] = {QStringLiteral("sComboBox13_selection_type=") + type};
+      steps[9] = L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"});
+    }
     steps.insert(steps.end(), tail);
     m.addRoute(title, std::move(steps));
   };
-  onBust(QStringLiteral("garment picker"),
-             {L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"}),
-              L({"sSpeedButton91", "sSpeedButton83_correction_point"}),
-              blockMeasures, blockMeasures, blockMeasures, blockMeasures,
-              L({"sCheckBox16", "sSpeedButton83_modif_face_derriere", "sCheckBox17", "sComboBox13"}),
-              L({"sSpeedButton89", "sSpeedButton96", "sSpeedButton83_modif_face_derriere"}),
-              L({"sSpeedButton89", "sSpeedButton96"})});
+  const std::initializer_list<QStringList> blockPanel = {
+      L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"}),
+      L({"sSpeedButton91", "sSpeedButton83_correction_point"}),
+      blockMeasures, blockMeasures, blockMeasures, blockMeasures, blockMeasures, blockMeasures,
+      L({"sCheckBox16", "sSpeedButton83_modif_face_derriere", "sCheckBox17", "sComboBox13"}),
+      L({"sSpeedButton89", "sSpeedButton96", "sSpeedButton83_modif_face_derriere"}),
+      L({"sSpeedButton89", "sSpeedButton96"})};
+  onBust(QStringLiteral("garment picker"), QString(), blockPanel);
+  // The same for the trousers, whose measures have rows of their own.
+  onBust(QStringLiteral("trousers block"), QStringLiteral("Pantalon|pants"), blockPanel);
   // The moulding of that project and its projection window: the
   // projections chosen, the correction, its recall, then closed.
   const QStringList projections =
       L({"sCheckBox16_face", "sCheckBox17_derriere", "sComboBox13_selection_buste", "sImage_copy_buste"});
-  onBust(QStringLiteral("moulding projection"),
+  onBust(QStringLiteral("moulding projection"), QString(),
          {L({"sSpeedButton82_moulage"}), L({"sSpeedButton88_affiche_profille"}), projections, projections, projections,
           L({"sSpeedButton85_correction_complete"}), L({"sSpeedButton85_retour_modif"}), projections,
           L({"sSpeedButton85_sortie", "sSpeedButton85_annuler"})});
+  // A drawing traced over a picture, its mask shown and hidden.
+  const QString picture = monkey::tracingPicturePath(home.path());
+  m.addKeyCommand(
+      QStringLiteral("sSpeedButton69"), [&messages, picture] { messages.preferFile(picture); },
+      [&messages] { messages.preferFile(QString()); });
+  m.addRoute(QStringLiteral("traced picture"),
+             {{QStringLiteral("sSpeedButton69")}, L({"sSpeedButton58005"}), L({"sSpeedButton58005", "sSpeedButton7800"})});
+  // The dress's history: its dated version chosen and restored.
+  m.addRoute(QStringLiteral("project history"),
+             {{QStringLiteral("Ouvrir1=robe")}, {QStringLiteral("sSpeedButton56_historique")},
+              {QStringLiteral("ListBox2")}, L({"sSpeedButton56_restauration", "ListBox2"}),
+              L({"sSpeedButton56_restauration"})});
   m.keepOpen(form);
   m.runMain(form, options.actions);
 

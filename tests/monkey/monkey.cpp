@@ -736,6 +736,12 @@ void Monkey::beginAction(const QString& text, const QObject* target) {
   used(target);
 }
 
+// A text that holds one of the texts a route's step goes for ("A|B").
+bool Monkey::matchesPreferred(const QString& text) const {
+  const QStringList any = preferredItem_.split(QLatin1Char('|'));
+  return std::any_of(any.begin(), any.end(), [&](const QString& t) { return text.contains(t); });
+}
+
 Monkey::Gesture Monkey::buttonAction(QWidget* w) {
   QPointer<QWidget> b = w;
   QPoint at;
@@ -825,9 +831,12 @@ Monkey::Gesture Monkey::comboAction(QWidget* w, bool choose) {
   }
   int index = rng_.below(n);
   if (rng_.chance(0.3)) index = std::clamp(combo->currentIndex() + (rng_.chance(0.5) ? 1 : -1), 0, n - 1);
-  if (!preferredItem_.isEmpty())
+  if (!preferredItem_.isEmpty()) {
+    std::vector<int> named;
     for (int i = 0; i < n; ++i)
-      if (combo->itemText(i).contains(preferredItem_)) index = i;
+      if (matchesPreferred(combo->itemText(i))) named.push_back(i);
+    if (!named.empty()) index = rng_.pick(named);
+  }
   beginAction(QStringLiteral("choose %1 \"%2\" in %3").arg(index).arg(shortText(combo->itemText(index)), describe(w)), w);
   return {[c, index] {
     // What a user's choice in the list does: the index, then activated.
@@ -978,7 +987,7 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
     if (!preferredItem_.isEmpty()) {
       std::vector<QModelIndex> named;
       for (const QModelIndex& i : shown)
-        if (i.data().toString().contains(preferredItem_)) named.push_back(i);
+        if (matchesPreferred(i.data().toString())) named.push_back(i);
       if (!named.empty()) shown = named;
     }
     if (!shown.empty()) {

@@ -288,6 +288,7 @@ class Monkey : public QObject {
   bool routeAnswers_ = false;
   // The list item a route's step goes for (its text holds this).
   QString preferredItem_;
+  bool matchesPreferred(const QString& text) const;
   // The item of the context menu a step opens that it goes for.
   QPointer<QAction> wantedPopupItem_;
   QString wantedItem_;
