@@ -129,6 +129,9 @@ if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
       split("ligne_emmenchure1 hauteur_devant1", autos, " ")
       for (i in autos) by_design[autos[i]] = "an \"Auto\" measure of the bust panel: built disabled, nothing enables it"
       by_design["hauteur_sous_bras11"] = "disabled by every opening of its panel sPanel41 (never an open row)"
+      by_design["tour_hanche11"] = "built disabled; no opening of its panel sPanel41 opens its row"
+      split("tour_hanche111 sEdit8", eases, " ")
+      for (i in eases) by_design[eases[i]] = "an ease of sPanel41 that stays disabled"
       by_design["sCheckBox18_profile"] = "built disabled, nothing enables it"
       by_design["sCheckBox19"] = "built disabled, nothing enables it"
       split("sSpeedButton37 sSpeedButton46", nobehaviour, " ")

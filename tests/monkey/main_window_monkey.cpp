@@ -161,8 +161,10 @@ int main(int argc, char** argv) {
           QStringLiteral("SpeedButton12"), QStringLiteral("SpeedButton15"), QStringLiteral("sSpeedButton60")}},
         false);
   // One size of the measurement table set from the base: a family chosen
-  // (the per-size deviation needs one), then the size and its deviation.
-  const QStringList perSize = L({"sComboBox9", "sComboBox11", "sSpeedButton68"});
+  // (the per-size deviation needs one), its box ticked, then the size and
+  // its deviation (the box may have been ticked already: it is clicked
+  // again when they stay disabled).
+  const QStringList perSize = L({"sComboBox9", "sComboBox11", "sSpeedButton68", "sCheckBox12"});
   m.addRoute(QStringLiteral("per-size deviation"),
              {L({"sRadioButton12", "sRadioButton15", "sRadioButton18"}), L({"sCheckBox12"}),
               perSize, perSize, perSize});
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
   // The bust's measures: its panel, its views, its measures, its memo.
   const QStringList bustMeasures =
       L({"tour_poitrine1", "tour_taille1", "tour_hanche1", "tour_de_cou1", "hauteur_dos1", "longueur_bras1",
-         "largeur_epaule1", "hauteur_devant1", "ligne_emmenchure1", "sComboBox12", "sComboBox1_fesse"});
+         "largeur_epaule1", "sComboBox12", "sComboBox1_fesse"});
   const QStringList bustEdits = bustMeasures.mid(0, bustMeasures.size() - 2);
   const QStringList bustViews = L({"Image_face", "Image_derriere", "Image_profil_sans_bras", "Image_buste_prof_bras"});
   m.addRoute(QStringLiteral("bust measures"),
@@ -208,13 +210,13 @@ int main(int argc, char** argv) {
   const QStringList blockMeasures =
       L({"tour_de_cou11", "largeur_epaule11", "largeur_epaule_epaule11", "longueur_emmenchure11", "contour_sous_bas11",
          "hauteur_dos11", "tour_taille11", "tour_taille1111", "hauteur_jupe11", "contour_bas11", "tour_bras111",
-         "longueur_bras111", "tour_bras11111", "ligne_emmenchure1111", "sEdit12_hauteur_colle", "tour_hanche11",
+         "longueur_bras111", "tour_bras11111", "ligne_emmenchure1111", "sEdit12_hauteur_colle",
          "tour_taille_pantalon", "tour_hanche_pantalon", "sEdit14_contour_cuisse_pantalon",
          "sEdit19_contour_genous_pantalon", "sEdit22_contour_cheville_pantalon", "sEdit16_taille_hanche_pantalon",
          "sEdit14_montant_pantalon", "sEdit18_hauteur_genoux_pantalon", "sEdit17_taille_chevile_pantalon",
          "sComboBox17", "tour_de_cou111", "largeur_epaule111", "largeur_epaule_epaule111", "longueur_emmenchure111",
          "contour_sous_bas111", "hauteur_dos111", "tour_taille111", "tour_taille11111", "hauteur_jupe111",
-         "contour_bas111", "tour_bras1111", "longueur_bras1111", "tour_bras111111", "sEdit8", "tour_hanche111", "sComboBox13"});
+         "contour_bas111", "tour_bras1111", "longueur_bras1111", "tour_bras111111", "sComboBox13"});
   const std::vector<QStringList> bustBase = {
       // A new project: the garment type is chosen only on an unmodified one.
       L({"SpeedButton101", "Nouveau1"}),
@@ -265,9 +267,13 @@ int main(int argc, char** argv) {
       [&messages] { messages.preferFile(QString()); });
   m.addRoute(QStringLiteral("traced picture"),
              {{QStringLiteral("sSpeedButton69")}, L({"sSpeedButton58005"}), L({"sSpeedButton58005", "sSpeedButton7800"})});
-  // The dress's history: its dated version chosen and restored.
+  // The dress's history: the dress opened from the recent projects (the
+  // history command comes with a project opened so), its dated version
+  // chosen and restored.
+  QStringList recentDress;
+  for (int slot = 0; slot < 15; ++slot) recentDress << QStringLiteral("OpenRecentProject%1=robe-3_3").arg(slot);
   m.addRoute(QStringLiteral("project history"),
-             {{QStringLiteral("Ouvrir1=robe")}, {QStringLiteral("sSpeedButton56_historique")},
+             {recentDress, {QStringLiteral("Recuper_tracer")},
               {QStringLiteral("ListBox2")}, L({"sSpeedButton56_restauration", "ListBox2"}),
               L({"sSpeedButton56_restauration"})});
   m.keepOpen(form);

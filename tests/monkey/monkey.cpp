@@ -1325,13 +1325,19 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
         }
         return {};
       }
-      g = towardCause(root, w, causes(closers_, {cover}), depth, menus);
-      if (!g.empty()) return g;
+      // Now and then its own buttons first: what closed it once may not
+      // close it now.
+      const bool closerFirst = rng_.chance(0.6);
+      if (closerFirst) {
+        g = towardCause(root, w, causes(closers_, {cover}), depth, menus);
+        if (!g.empty()) return g;
+      }
       std::vector<QWidget*> buttons;
       for (auto* b : cover->findChildren<QAbstractButton*>())
         if (usable(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) buttons.push_back(b);
-      if (buttons.empty()) return {};
-      return buttonAction(rng_.pick(buttons));
+      if (!buttons.empty()) return buttonAction(rng_.pick(buttons));
+      if (!closerFirst) return towardCause(root, w, causes(closers_, {cover}), depth, menus);
+      return {};
     }
     // Disabled: a command that enabled it (or what holds it) before.
     QWidget* off = w;
@@ -1568,6 +1574,15 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     else if (usable(static_cast<QWidget*>(o))) now.push_back(o);
     else if (!isSkipped(o)) later.push_back(o);
   }
+  // Menu commands named with a text: those whose caption holds it.
+  std::vector<QObject*> captioned;
+  for (QObject* o : now)
+    if (auto* a = qobject_cast<QAction*>(o); a && items.count(o)) {
+      preferredItem_ = items[o];
+      if (matchesPreferred(a->text())) captioned.push_back(o);
+      preferredItem_.clear();
+    }
+  if (!captioned.empty()) now = captioned;
   if (!now.empty()) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
     preferredItem_ = items.count(t) ? items[t] : QString();
