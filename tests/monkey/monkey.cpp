@@ -746,6 +746,13 @@ Monkey::Gesture Monkey::buttonAction(QWidget* w) {
   QPointer<QWidget> b = w;
   QPoint at;
   if (!reachable(w, &at)) at = w->rect().center();
+  // A check box or radio button wider than its caption takes a click on its
+  // box only: a user clicks there.
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    const QPoint box(std::min(8, w->width() / 2), w->height() / 2);
+    QWidget* win = w->window();
+    if (w->visibleRegion().contains(box) && win->childAt(w->mapTo(win, box)) == w) at = box;
+  }
   const bool twice = !plainClicks_ && rng_.chance(0.08);
   const bool right = !plainClicks_ && !twice && rng_.chance(0.04);
   beginAction(QStringLiteral("%1 %2").arg(twice ? "double-click" : right ? "right-click" : "click", describe(w)), w);
