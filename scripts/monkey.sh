@@ -113,12 +113,31 @@ echo "actions run: $TOTAL"
 # union in $LOGS/coverage-union.tsv (name, kind, seeds that used it, uses).
 if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
   awk -F'\t' -v union="$LOGS/coverage-union.tsv" '
+    # The controls named in `names` (blank-separated), each with reason `why`.
+    function same(names, why,   list, i) {
+      split(names, list, " ")
+      for (i in list) by_design[list[i]] = why
+    }
     BEGIN {
       by_design["ScrollBar1"] = "always hidden"; by_design["ScrollBar2"] = "always hidden"
       by_design["Image_vue_profil"] = "always hidden (Image3 takes its mouse)"
       by_design["Image2"] = "always under Image1, at the same place and size; Image1 takes its mouse with the same handlers"
-      split("Italien1 Allemand1 Espagnol1 R1 Chinois1", langs, " ")
-      for (i in langs) by_design[langs[i]] = "built disabled (no such language)"
+      same("Italien1 Allemand1 Espagnol1 R1 Chinois1", "built disabled (no such language)")
+      by_design["InfosSystme1"] = "built disabled, no handler"
+      same("tour_bras11 longueur_bras11 sPanel44_appliquer sPanel44_fermer sPanel44_restaurer",
+           "on the profile measure panel sPanel44, which nothing shows")
+      same("Edit1 Edit14 ComboBox6 ComboBox10", "always hidden (scratch field or hidden companion list)")
+      by_design["RadioButton7"] = "the fixed page format: built checked and disabled, nothing enables it"
+      by_design["ComboBox8"] = "the fixed page resolution: built disabled, nothing enables it"
+      same("ligne_emmenchure1 hauteur_devant1", "an \"Auto\" measure of the bust panel: built disabled, nothing enables it")
+      by_design["hauteur_sous_bras11"] = "disabled by every opening of its panel sPanel41 (never an open row)"
+      by_design["tour_hanche11"] = "built disabled; no opening of its panel sPanel41 opens its row"
+      same("tour_hanche111 sEdit8", "an ease of sPanel41 that stays disabled")
+      same("sCheckBox18_profile sCheckBox19", "built disabled, nothing enables it")
+      same("sSpeedButton37 sSpeedButton46", "built disabled, nothing enables it (no behaviour)")
+      same("sSpeedButton53 sSpeedButton10", "built disabled, only ever disabled again")
+      same("sEdit4 sEdit5 sEdit9", "a read-out: built disabled, nothing enables it")
+      by_design["Image70"] = "the type hint of the front builder, hidden again by the same command once it chose the default type"
     }
     { kind[$1] = $2; uses[$1] += $3; if ($3 > 0) seeds[$1]++; if ($4 > 0) shown[$1] = 1 }
     END {

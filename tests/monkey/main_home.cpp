@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <cstring>
 
@@ -148,6 +149,10 @@ void writeBank(const QString& folder) {
 
 }  // namespace
 
+QString tracingPicturePath(const QString& home) {
+  return home + QStringLiteral("/Documents/Vardelis/Dessin_Talven/modele.bmp");
+}
+
 QStringList fullProjectPaths(const QString& home) {
   const QString collection = home + QStringLiteral("/Documents/Vardelis/Talven/2024/Robes2024/");
   return {collection + QStringLiteral("robe-3_3_-44-120-120-F.kvr"), collection + QStringLiteral("pantalon-3_3_-42-120-120-H.kvr")};
@@ -170,6 +175,19 @@ void fillMainHome(const QString& home) {
   writeFullProject(full[1], 4, 42);
   for (const QString& path : full)
     if (!QFile::copy(path, path.left(path.size() - 4) + QStringLiteral(".old"))) fail("a previous version");
+  // The dress's dated version in the folder named like it (its history).
+  const QString stem = full[0].left(full[0].size() - 4);
+  if (!QDir().mkpath(stem) ||
+      !QFile::copy(full[0], stem + QLatin1Char('/') + stem.mid(stem.lastIndexOf(QLatin1Char('/')) + 1) +
+                                QStringLiteral("-2-5-2024.dec")))
+    fail("a dated version");
+  // A picture to trace over.
+  QImage picture(120, 160, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  for (int y = 20; y < 140; ++y) picture.setPixel(60, y, qRgb(0, 0, 0));
+  if (!QDir().mkpath(tracingPicturePath(home).section(QLatin1Char('/'), 0, -2)) ||
+      !picture.save(tracingPicturePath(home), "BMP"))
+    fail("a picture to trace");
   writeFigureProject(collection + QStringLiteral("/jupe-4_4_-40-120-120-F.kvr"), 300.0f);
   writeFigureProject(collection + QStringLiteral("/top--1_00_-38-120-120-F.kvr"), 600.0f);
   writeFigureProject(collection + QStringLiteral("/veste-3_3_-46-120-120-H.kvr"), 400.0f);

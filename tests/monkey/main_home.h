@@ -1,6 +1,7 @@
 // The home the monkey gives the main window: a collection of the year with
 // projects of each kind (one full project with its plans, sizes and
-// elements), models, measurement tables, a personal bank of busts and
+// elements; the dress with a dated version in its history), models,
+// measurement tables, a picture to trace over, a personal bank of busts and
 // elements, and preferences listing recent projects (one of them gone).
 // Everything is written by the program's own writers; the program state
 // they used is reset afterwards.
@@ -14,5 +15,7 @@ namespace monkey {
 void fillMainHome(const QString& home);
 // The full projects of the home's collection (a dress, trousers).
 QStringList fullProjectPaths(const QString& home);
+// The picture of the home a drawing is traced over.
+QString tracingPicturePath(const QString& home);
 
 }  // namespace monkey

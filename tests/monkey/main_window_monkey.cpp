@@ -85,6 +85,12 @@ int main(int argc, char** argv) {
     }
     return thumbs[std::size_t(monkey::Monkey::instance()->rng().below(int(thumbs.size())))];
   }, 20);
+  // A list of control names.
+  auto L = [](std::initializer_list<const char*> names) {
+    QStringList out;
+    for (const char* n : names) out << QString::fromUtf8(n);
+    return out;
+  };
   // Routes into what random use seldom builds: a project with its
   // measurement table, its plan isolated,
   // its sizes created, their deviations, margins and link corrections
@@ -103,7 +109,7 @@ int main(int argc, char** argv) {
                              {QStringLiteral("sSpeedButton66")},
                              {QStringLiteral("sListBox1")},
                              {QStringLiteral("sSpeedButton65")},
-                             {QStringLiteral("CheckListBox6")}});
+                             {QStringLiteral("CheckListBox6@double")}});
   auto route = [&](const QString& title, std::initializer_list<QStringList> tail, bool sizes) {
     std::vector<QStringList> steps(std::begin(isolated), std::end(isolated));
     if (sizes) steps.insert(steps.end(), sized.begin(), sized.end());
@@ -154,19 +160,22 @@ int main(int argc, char** argv) {
           QStringLiteral("sSpeedButton52"), QStringLiteral("sSpeedButton10"), QStringLiteral("sSpeedButton463"),
           QStringLiteral("SpeedButton12"), QStringLiteral("SpeedButton15"), QStringLiteral("sSpeedButton60")}},
         false);
+  // One size of the measurement table set from the base: a family chosen
+  // (the per-size deviation needs one), its box ticked, then the size and
+  // its deviation (the box may have been ticked already: it is clicked
+  // again when they stay disabled).
+  const QStringList perSize = L({"sComboBox9", "sComboBox11", "sSpeedButton68", "sCheckBox12"});
+  m.addRoute(QStringLiteral("per-size deviation"),
+             {L({"sRadioButton12", "sRadioButton15", "sRadioButton18"}), L({"sCheckBox12"}),
+              perSize, perSize, perSize});
   // The trousers: their project opened, its table attached, the retouch
   // tool opens the trousers' own window.
-  auto L = [](std::initializer_list<const char*> names) {
-    QStringList out;
-    for (const char* n : names) out << QString::fromUtf8(n);
-    return out;
-  };
   const QStringList trousers = L({"sEdit14_DeltaX_D", "sEdit16_deltaY_D", "sEdit25_CD", "sEdit50_GP_OP", "sEdit_GO",
                                   "sCheckBox23", "sCheckBox24"});
   m.addRoute(QStringLiteral("trousers"),
              {{QStringLiteral("Ouvrir1=pantalon")},
               {QStringLiteral("ListView1@double=pantalon")},
-              L({"sSpeedButton43_retouche", "sSpeedButton43"}),
+              L({"sSpeedButton43_retouche", "sSpeedButton43", "sSpeedButton100"}),
               trousers, trousers, trousers,
               L({"sSpeedButton94_modifier", "sSpeedButton56_modif_pantalon", "sSpeedButton101", "sSpeedButton56_old"}),
               trousers,
@@ -174,23 +183,99 @@ int main(int argc, char** argv) {
   // The bust's measures: its panel, its views, its measures, its memo.
   const QStringList bustMeasures =
       L({"tour_poitrine1", "tour_taille1", "tour_hanche1", "tour_de_cou1", "hauteur_dos1", "longueur_bras1",
-         "largeur_epaule1", "hauteur_devant1", "ligne_emmenchure1", "sComboBox12", "sComboBox1_fesse"});
+         "largeur_epaule1", "sComboBox12", "sComboBox1_fesse"});
+  const QStringList bustEdits = bustMeasures.mid(0, bustMeasures.size() - 2);
+  const QStringList bustViews = L({"Image_face", "Image_derriere", "Image_profil_sans_bras", "Image_buste_prof_bras"});
   m.addRoute(QStringLiteral("bust measures"),
              {{QStringLiteral("sSpeedButton58_mesures")},
-              L({"Image_face", "Image_derriere", "Image_profil_sans_bras", "Image_buste_prof_bras"}),
-              bustMeasures, bustMeasures,
+              bustViews, bustMeasures,
+              // The back or profile view, its picture shown once a measure
+              // changed (the profile with arms when "Avec bras" is ticked).
+              L({"sRadioButton28", "sRadioButton29"}), bustEdits, bustViews, L({"sCheckBox14"}), bustEdits, bustViews,
               L({"sCheckBox14", "sCheckBox15", "sCheckBox22", "sRadioButton27", "sRadioButton28", "sRadioButton29"}),
               L({"SpeedButton25_memo", "sSpeedButton1_memo", "sComboBox_liste_memo", "SpeedButton20"}),
               L({"sComboBox_liste_memo", "sSpeedButton93_mesure_origine", "sSpeedButton79", "sSpeedButton80",
                  "sSpeedButton43_grille_impression", "sSpeedButton31_imprimer"}),
               L({"sSpeedButton820", "sSpeedButton58"})});
-  // The garment picker of the base page: a type chosen by its picture.
-  m.addRoute(QStringLiteral("garment picker"),
-             {L({"SpeedButton21_chemisier", "sSpeedButton94_robe_courte", "sSpeedButton56_jupe_courte",
-                 "sSpeedButton102_manteau_court", "sSpeedButton109_pantalon_long", "sSpeedButton113_Tshirt_cintree",
-                 "sSpeedButton114_chemisier_droite", "sSpeedButton115_pantalon_court", "sSpeedButton116_manteau_long",
-                 "sSpeedButton117_Tshirt_droit", "sSpeedButton118_robe_longue", "sSpeedButton119_robe_cintree"}),
-              L({"sUpDown4", "sComboBox13_selection_type"})});
+  // A new project started on the front bust with its base pattern: the bust
+  // chosen and called up, the base-pattern panel opened, a garment type
+  // chosen (its picture button is the one enabled), a view built, and the
+  // measure and ease panel of the type and view: its open rows typed, then
+  // closed by one of its buttons.
+  const QStringList pictures =
+      L({"SpeedButton21_chemisier", "sSpeedButton94_robe_courte", "sSpeedButton56_jupe_courte",
+         "sSpeedButton102_manteau_court", "sSpeedButton109_pantalon_long", "sSpeedButton113_Tshirt_cintree",
+         "sSpeedButton114_chemisier_droite", "sSpeedButton115_pantalon_court", "sSpeedButton116_manteau_long",
+         "sSpeedButton117_Tshirt_droit", "sSpeedButton118_robe_longue", "sSpeedButton119_robe_cintree"});
+  const QStringList blockMeasures =
+      L({"tour_de_cou11", "largeur_epaule11", "largeur_epaule_epaule11", "longueur_emmenchure11", "contour_sous_bas11",
+         "hauteur_dos11", "tour_taille11", "tour_taille1111", "hauteur_jupe11", "contour_bas11", "tour_bras111",
+         "longueur_bras111", "tour_bras11111", "ligne_emmenchure1111", "sEdit12_hauteur_colle",
+         "tour_taille_pantalon", "tour_hanche_pantalon", "sEdit14_contour_cuisse_pantalon",
+         "sEdit19_contour_genous_pantalon", "sEdit22_contour_cheville_pantalon", "sEdit16_taille_hanche_pantalon",
+         "sEdit14_montant_pantalon", "sEdit18_hauteur_genoux_pantalon", "sEdit17_taille_chevile_pantalon",
+         "sComboBox17", "tour_de_cou111", "largeur_epaule111", "largeur_epaule_epaule111", "longueur_emmenchure111",
+         "contour_sous_bas111", "hauteur_dos111", "tour_taille111", "tour_taille11111", "hauteur_jupe111",
+         "contour_bas111", "tour_bras1111", "longueur_bras1111", "tour_bras111111", "sComboBox13"});
+  const std::vector<QStringList> bustBase = {
+      // A new project: the garment type is chosen only on an unmodified one.
+      L({"SpeedButton101", "Nouveau1"}),
+      {QStringLiteral("SpeedButton23")},
+      {QStringLiteral("sSpeedButtonBust")},
+      {QStringLiteral("sRadioButton19")},
+      {QStringLiteral("sRadioButton30_avec_tracer_base")},
+      {QStringLiteral("sSpeedButton_rappel")},
+      {QStringLiteral("sSpeedButton82_cpoie_buste")},
+      {QStringLiteral("sComboBox13_selection_type")},
+      pictures,
+      L({"sUpDown4", "sComboBox13_selection_type", "sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere",
+         "sSpeedButton85_cre_bras_profil"}),
+      pictures};
+  // `type`: the garment type chosen ("TEXT|TEXT": an item holding either),
+  // any when empty.
+  auto onBust = [&](const QString& title, const QString& type, std::initializer_list<QStringList> tail) {
+    std::vector<QStringList> steps = bustBase;
+    if (!type.isEmpty()) {
+      steps[7] = {QStringLiteral("sComboBox13_selection_type=") + type};
+      steps[9] = L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"});
+    }
+    steps.insert(steps.end(), tail);
+    m.addRoute(title, std::move(steps));
+  };
+  const std::initializer_list<QStringList> blockPanel = {
+      L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"}),
+      L({"sSpeedButton91", "sSpeedButton83_correction_point"}),
+      blockMeasures, blockMeasures, blockMeasures, blockMeasures, blockMeasures, blockMeasures,
+      L({"sCheckBox16", "sSpeedButton83_modif_face_derriere", "sCheckBox17", "sComboBox13"}),
+      L({"sSpeedButton89", "sSpeedButton96", "sSpeedButton83_modif_face_derriere"}),
+      L({"sSpeedButton89", "sSpeedButton96"})};
+  onBust(QStringLiteral("garment picker"), QString(), blockPanel);
+  // The same for the trousers, whose measures have rows of their own.
+  onBust(QStringLiteral("trousers block"), QStringLiteral("Pantalon|pants"), blockPanel);
+  // The moulding of that project and its projection window: the
+  // projections chosen, the correction, its recall, then closed.
+  const QStringList projections =
+      L({"sCheckBox16_face", "sCheckBox17_derriere", "sComboBox13_selection_buste", "sImage_copy_buste"});
+  onBust(QStringLiteral("moulding projection"), QString(),
+         {L({"sSpeedButton82_moulage"}), L({"sSpeedButton88_affiche_profille"}), projections, projections, projections,
+          L({"sSpeedButton85_correction_complete"}), L({"sSpeedButton85_retour_modif"}), projections,
+          L({"sSpeedButton85_sortie", "sSpeedButton85_annuler"})});
+  // A drawing traced over a picture, its mask shown and hidden.
+  const QString picture = monkey::tracingPicturePath(home.path());
+  m.addKeyCommand(
+      QStringLiteral("sSpeedButton69"), [&messages, picture] { messages.preferFile(picture); },
+      [&messages] { messages.preferFile(QString()); });
+  m.addRoute(QStringLiteral("traced picture"),
+             {{QStringLiteral("sSpeedButton69")}, L({"sSpeedButton58005"}), L({"sSpeedButton58005", "sSpeedButton7800"})});
+  // The dress's history: the dress opened from the recent projects (the
+  // history command comes with a project opened so), its dated version
+  // chosen and restored.
+  QStringList recentDress;
+  for (int slot = 0; slot < 15; ++slot) recentDress << QStringLiteral("OpenRecentProject%1=robe-3_3").arg(slot);
+  m.addRoute(QStringLiteral("project history"),
+             {recentDress, {QStringLiteral("Recuper_tracer")},
+              {QStringLiteral("ListBox2")}, L({"sSpeedButton56_restauration", "ListBox2"}),
+              L({"sSpeedButton56_restauration"})});
   m.keepOpen(form);
   m.runMain(form, options.actions);
 

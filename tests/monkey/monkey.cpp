@@ -28,7 +28,10 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTimerEvent>
@@ -437,8 +440,10 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
       if (acting_ && watched->isWidgetType() && watched != acting_) remember(openers_, watched, acting_);
       break;
     case QEvent::Hide:
-      // What closed a panel: a user closes it again when it covers a control.
-      if (acting_ && watched->isWidgetType() && watched != acting_ && !static_cast<QWidget*>(watched)->isWindow())
+      // What closed a panel: a user closes it again when it covers a control
+      // (the panel itself hidden, not only what holds it).
+      if (acting_ && watched->isWidgetType() && watched != acting_ && !static_cast<QWidget*>(watched)->isWindow() &&
+          static_cast<QWidget*>(watched)->isHidden())
         remember(closers_, watched, acting_);
       break;
     case QEvent::Resize:
@@ -731,15 +736,35 @@ void Monkey::beginAction(const QString& text, const QObject* target) {
   used(target);
 }
 
+// A text that holds one of the texts a route's step goes for ("A|B").
+bool Monkey::matchesPreferred(const QString& text) const {
+  const QStringList any = preferredItem_.split(QLatin1Char('|'));
+  return std::any_of(any.begin(), any.end(), [&](const QString& t) { return text.contains(t); });
+}
+
 Monkey::Gesture Monkey::buttonAction(QWidget* w) {
   QPointer<QWidget> b = w;
   QPoint at;
   if (!reachable(w, &at)) at = w->rect().center();
+  // A check box or radio button wider than its caption takes a click on its
+  // box only: a user clicks there.
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    const QPoint box(std::min(8, w->width() / 2), w->height() / 2);
+    QWidget* win = w->window();
+    if (w->visibleRegion().contains(box) && win->childAt(w->mapTo(win, box)) == w) at = box;
+  }
   const bool twice = !plainClicks_ && rng_.chance(0.08);
   const bool right = !plainClicks_ && !twice && rng_.chance(0.04);
   beginAction(QStringLiteral("%1 %2").arg(twice ? "double-click" : right ? "right-click" : "click", describe(w)), w);
   const Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
   Gesture g;
+  // The pointer comes onto the button first (what opens on its hover opens).
+  g.push_back([b, at] {
+    if (!b) return;
+    QEnterEvent enter{QPointF(at), QPointF(at), QPointF(b->mapToGlobal(at))};
+    QApplication::sendEvent(b, &enter);
+    sendMouse(b, QEvent::MouseMove, at, Qt::NoButton, Qt::NoModifier, Qt::NoButton);
+  });
   g.push_back([b, at, button] {
     if (!b) return;
     if (b->focusPolicy() & Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
@@ -766,13 +791,30 @@ Monkey::Gesture Monkey::popupAction(QMenu* menu) {
   std::vector<QAction*> items;
   for (QAction* a : menu->actions())
     if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu() && !isSkipped(a)) items.push_back(a);
-  if (items.empty() || rng_.chance(0.25)) {
+  // A menu made at the moment (a text's own) is counted as it shows.
+  bool ofMain = false;
+  for (QObject* p = menu; p && !ofMain; p = p->parent()) ofMain = p == mainRoot_;
+  for (QAction* i : items)
+    if (ofMain && !i->objectName().isEmpty() && !named_.count(i->objectName())) collectNamedObject(i, Kind::MenuItem);
+  noteShown(items);
+  // The item a step opened this menu for.
+  QAction* wanted = std::find(items.begin(), items.end(), wantedPopupItem_.data()) != items.end() ? wantedPopupItem_.data() : nullptr;
+  wantedPopupItem_.clear();
+  if (items.empty() || (!wanted && rng_.chance(0.25))) {
     beginAction(QStringLiteral("close the menu %1").arg(describe(menu)), menu);
     return {[m] {
       if (m) m->hide();
     }};
   }
-  QAction* a = rng_.pick(items);
+  QAction* a = wanted;
+  if (!a && rng_.chance(0.5)) {
+    std::vector<QAction*> fresh;
+    for (QAction* i : items)
+      if (auto it = named_.find(i->objectName()); !i->objectName().isEmpty() && it != named_.end() && it->second.uses == 0)
+        fresh.push_back(i);
+    if (!fresh.empty()) a = rng_.pick(fresh);
+  }
+  if (!a) a = rng_.pick(items);
   beginAction(QStringLiteral("menu %1").arg(describe(a)), a);
   QPointer<QAction> action = a;
   return {[m, action] {
@@ -796,9 +838,12 @@ Monkey::Gesture Monkey::comboAction(QWidget* w, bool choose) {
   }
   int index = rng_.below(n);
   if (rng_.chance(0.3)) index = std::clamp(combo->currentIndex() + (rng_.chance(0.5) ? 1 : -1), 0, n - 1);
-  if (!preferredItem_.isEmpty())
+  if (!preferredItem_.isEmpty()) {
+    std::vector<int> named;
     for (int i = 0; i < n; ++i)
-      if (combo->itemText(i).contains(preferredItem_)) index = i;
+      if (matchesPreferred(combo->itemText(i))) named.push_back(i);
+    if (!named.empty()) index = rng_.pick(named);
+  }
   beginAction(QStringLiteral("choose %1 \"%2\" in %3").arg(index).arg(shortText(combo->itemText(index)), describe(w)), w);
   return {[c, index] {
     // What a user's choice in the list does: the index, then activated.
@@ -949,7 +994,7 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
     if (!preferredItem_.isEmpty()) {
       std::vector<QModelIndex> named;
       for (const QModelIndex& i : shown)
-        if (i.data().toString().contains(preferredItem_)) named.push_back(i);
+        if (matchesPreferred(i.data().toString())) named.push_back(i);
       if (!named.empty()) shown = named;
     }
     if (!shown.empty()) {
@@ -974,13 +1019,45 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
   }
   if (kind < 0) kind = rng_.below(20);  // 0-13 click, 14-17 double click, 18 right click, 19 keys
   if (kind == 19) return keyAction(w);
+  // A right click in a text: now and then on a link, or over a stretch of
+  // text the user selected first (what its menu offers then).
+  auto* text = qobject_cast<QTextEdit*>(w);
+  Gesture selecting;
+  if (kind == 18 && text) {
+    const int way = rng_.below(3);
+    if (way == 0) {
+      const QRect area = surface->rect();
+      std::vector<QPoint> links;
+      for (QTextBlock b = text->document()->begin(); b.isValid() && links.size() < 50; b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+          if (f.fragment().isValid() && f.fragment().charFormat().isAnchor()) {
+            QTextCursor c(text->document());
+            c.setPosition(f.fragment().position() + std::min(1, f.fragment().length() - 1));
+            const QPoint p = text->cursorRect(c).center() + QPoint(1, 0);
+            if (area.contains(p)) links.push_back(p);
+          }
+      if (!links.empty()) at = links[std::size_t(rng_.below(int(links.size())))];
+    } else if (way == 1) {
+      const int length = text->document()->characterCount();
+      const int from = rng_.below(std::max(1, length - 1));
+      const int to = std::min(length - 1, from + 1 + rng_.below(40));
+      QPointer<QTextEdit> t = text;
+      selecting.push_back([t, from, to] {
+        if (!t) return;
+        QTextCursor c(t->document());
+        c.setPosition(std::min(from, t->document()->characterCount() - 1));
+        c.setPosition(std::min(to, t->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+        t->setTextCursor(c);
+      });
+    }
+  }
   beginAction(QStringLiteral("%1 %2 at (%3, %4)")
                   .arg(kind < 14 ? "click" : kind < 18 ? "double-click" : "right-click", describe(w))
                   .arg(at.x())
                   .arg(at.y()),
               w);
   const Qt::MouseButton button = kind == 18 ? Qt::RightButton : Qt::LeftButton;
-  Gesture g;
+  Gesture g = std::move(selecting);
   g.push_back([v, target, at, button] {
     if (v && (v->focusPolicy() & Qt::ClickFocus)) v->setFocus(Qt::MouseFocusReason);
     sendMouse(target, QEvent::MouseButtonPress, at, button, Qt::NoModifier, button);
@@ -1246,14 +1323,28 @@ Monkey::Gesture Monkey::toward(QWidget* root, QWidget* w, int depth, MenuCache& 
       // buttons (a user looks for the panel's way out).
       QWidget* hit = root->childAt(w->mapTo(root, w->rect().center()));
       QWidget* cover = hit ? coverOf(w, hit) : nullptr;
-      if (!cover) return {};
-      g = towardCause(root, w, causes(closers_, {cover}), depth, menus);
-      if (!g.empty()) return g;
+      if (!cover) {
+        // Dragged out of the window: the command that showed its panel
+        // places it again.
+        for (QWidget* p = w; p && p != root && p->parentWidget(); p = p->parentWidget()) {
+          if (p->geometry().intersects(p->parentWidget()->rect())) continue;
+          return towardCause(root, w, causes(openers_, {p}), depth, menus);
+        }
+        return {};
+      }
+      // Now and then its own buttons first: what closed it once may not
+      // close it now.
+      const bool closerFirst = rng_.chance(0.6);
+      if (closerFirst) {
+        g = towardCause(root, w, causes(closers_, {cover}), depth, menus);
+        if (!g.empty()) return g;
+      }
       std::vector<QWidget*> buttons;
       for (auto* b : cover->findChildren<QAbstractButton*>())
         if (usable(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) buttons.push_back(b);
-      if (buttons.empty()) return {};
-      return buttonAction(rng_.pick(buttons));
+      if (!buttons.empty()) return buttonAction(rng_.pick(buttons));
+      if (!closerFirst) return towardCause(root, w, causes(closers_, {cover}), depth, menus);
+      return {};
     }
     // Disabled: a command that enabled it (or what holds it) before.
     QWidget* off = w;
@@ -1331,6 +1422,23 @@ bool Monkey::MenuCache::offers(Monkey& m, QWidget* root, QAction* a) {
   return std::find(items.begin(), items.end(), a) != items.end();
 }
 
+// An item of a control's own context menu: the control right-clicked (the
+// item chosen in the menu that opens), or a step toward the control.
+Monkey::Gesture Monkey::contextMenuStep(QWidget* root, QAction* a, MenuCache& menus) {
+  if (!a->isEnabled()) return {};
+  for (QObject* o : a->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(o);
+    QWidget* owner = menu ? menu->parentWidget() : nullptr;
+    if (!owner || owner->window() != root || qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner)) continue;
+    if (!usable(owner)) return toward(root, owner, 0, menus);
+    QPointer<QAction> item = a;
+    Gesture g = listAction(owner, 18);
+    g.insert(g.begin(), [this, item] { wantedPopupItem_ = item; });
+    return g;
+  }
+  return {};
+}
+
 // Toward a named control never used yet: use it when a user can, else
 // take one step that brings it within reach.
 Monkey::Gesture Monkey::goalAction(QWidget* root) {
@@ -1367,6 +1475,8 @@ Monkey::Gesture Monkey::goalAction(QWidget* root) {
     QObject* t = targets[std::size_t(rng_.below(int(targets.size())))];
     if (auto* a = qobject_cast<QAction*>(t)) {
       if (menus.offers(*this, root, a)) return menuAction(a);
+      Gesture g = contextMenuStep(root, a, menus);
+      if (!g.empty()) return g;
       continue;
     }
     Gesture g = toward(root, static_cast<QWidget*>(t), 0, menus);
@@ -1471,6 +1581,15 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     else if (usable(static_cast<QWidget*>(o))) now.push_back(o);
     else if (!isSkipped(o)) later.push_back(o);
   }
+  // Menu commands named with a text: those whose caption holds it.
+  std::vector<QObject*> captioned;
+  for (QObject* o : now)
+    if (auto* a = qobject_cast<QAction*>(o); a && items.count(o)) {
+      preferredItem_ = items[o];
+      if (matchesPreferred(a->text())) captioned.push_back(o);
+      preferredItem_.clear();
+    }
+  if (!captioned.empty()) now = captioned;
   if (!now.empty()) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
     preferredItem_ = items.count(t) ? items[t] : QString();

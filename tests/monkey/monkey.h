@@ -220,6 +220,7 @@ class Monkey : public QObject {
   std::vector<QObject*> causes(const std::map<const QObject*, std::vector<QPointer<QObject>>>& map,
                                std::initializer_list<QWidget*> widgets) const;
   Gesture goalAction(QWidget* root);
+  Gesture contextMenuStep(QWidget* root, QAction* a, MenuCache& menus);
   Gesture toward(QWidget* root, QWidget* w, int depth, MenuCache& menus);
   Gesture towardCause(QWidget* root, QWidget* w, const std::vector<QObject*>& found, int depth, MenuCache& menus);
   Gesture keyCommandAction(QWidget* root);
@@ -287,6 +288,9 @@ class Monkey : public QObject {
   bool routeAnswers_ = false;
   // The list item a route's step goes for (its text holds this).
   QString preferredItem_;
+  bool matchesPreferred(const QString& text) const;
+  // The item of the context menu a step opens that it goes for.
+  QPointer<QAction> wantedPopupItem_;
   QString wantedItem_;
   // A route's step: buttons get a plain click.
   bool plainClicks_ = false;
