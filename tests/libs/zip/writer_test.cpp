@@ -50,6 +50,20 @@ class ZipWriting : public ::testing::Test {
     QDir().mkpath(src());
     QDir().mkpath(out());
   }
+  // unzip, 7-Zip and Python's zipfile, those installed, test `archive`
+  // without a fault.
+  static void expectToolsAccept(const QString& archive) {
+    QByteArray log;
+    if (const QString unzip = tool("unzip"); !unzip.isEmpty()) {
+      EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
+    }
+    if (const QString sevenZip = tool("7z"); !sevenZip.isEmpty()) {
+      EXPECT_EQ(run(sevenZip, {"t", archive}, QString(), &log), 0) << log.constData();
+    }
+    if (const QString python = tool("python3"); !python.isEmpty()) {
+      EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
+    }
+  }
 };
 
 }  // namespace
@@ -182,15 +196,9 @@ TEST_F(ZipWriting, Zip64FieldsAreReadByEveryReader) {
   const QByteArray bytes = readFile(archive);
   EXPECT_TRUE(bytes.contains(QByteArray("PK\x06\x06", 4)));  // the ZIP64 end record
 
-  QByteArray log;
-  if (const QString unzip = tool("unzip"); !unzip.isEmpty()) {
-    EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
-  }
-  if (const QString sevenZip = tool("7z"); !sevenZip.isEmpty()) {
-    EXPECT_EQ(run(sevenZip, {"t", archive}, QString(), &log), 0) << log.constData();
-  }
+  expectToolsAccept(archive);
   if (const QString python = tool("python3"); !python.isEmpty()) {
-    EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
+    QByteArray log;
     EXPECT_EQ(run(python,
                   {"-c",
                    "import sys, zipfile\n"
@@ -445,14 +453,5 @@ TEST_F(ZipWriting, ParallelEntriesKeepListOrderAndMixedContent) {
   // Noise costs no more than its stored blocks; text is deflated.
   EXPECT_LT(QFileInfo(archive).size(), qint64(noise.size()) * 4);
 
-  QByteArray log;
-  if (const QString unzip = tool("unzip"); !unzip.isEmpty()) {
-    EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
-  }
-  if (const QString sevenZip = tool("7z"); !sevenZip.isEmpty()) {
-    EXPECT_EQ(run(sevenZip, {"t", archive}, QString(), &log), 0) << log.constData();
-  }
-  if (const QString python = tool("python3"); !python.isEmpty()) {
-    EXPECT_EQ(run(python, {"-m", "zipfile", "-t", archive}, QString(), &log), 0) << log.constData();
-  }
+  expectToolsAccept(archive);
 }
