@@ -10,6 +10,7 @@
 #include "canvas/trace_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -141,9 +142,9 @@ void ProjectFigureOnBustAxis(int imageWidth, int pixelsPerCm) {
     if (t > 10.0f) {
       p.RightDistance[i] = t / static_cast<float>(pixelsPerCm);
     } else {
-      p.LeftDistance[i] = static_cast<float>(std::abs(static_cast<int>(t)) / pixelsPerCm);
+      p.LeftDistance[i] = static_cast<float>(std::abs(plat::truncToInt(t)) / pixelsPerCm);
     }
-    p.EntryY[i] = static_cast<std::int32_t>(FigureY[i]);
+    p.EntryY[i] = plat::truncToInt(FigureY[i]);
   }
 }
 

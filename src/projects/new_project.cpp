@@ -6,6 +6,7 @@
 #include "measures/measure_rows.h"
 #include "measures/measures_state.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 
@@ -59,7 +60,7 @@ QString NewProjectSkirtEditText(int garmentTypeIndex) {
 
 int NewProjectSkirtHeight(const QString& skirt, const QString& skirtExtra, int pixelsPerCm, int zoom) {
   const double cm = std::floor(plat::strToFloat(skirt).value_or(0.0)) + std::floor(plat::strToFloat(skirtExtra).value_or(0.0));
-  return static_cast<int>(cm * pixelsPerCm * 0.1 * zoom);
+  return plat::truncToInt(cm * pixelsPerCm * 0.1 * zoom);
 }
 
 std::vector<int> NamedMeasureRows() { return NamedMeasureRowsOf(MeasurementTable); }

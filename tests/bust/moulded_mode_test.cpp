@@ -2,6 +2,7 @@
 // moulding distances from the bust axis.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -175,6 +176,22 @@ TEST_F(MouldedModeTest, DistancesFromTheBustAxis) {
   EXPECT_EQ(p.LeftDistance[30], 8.0f);
   EXPECT_EQ(p.ScanResult[1], 0.0f);
   EXPECT_EQ(p.ScanOffset[100], 0.0f);
+}
+
+// A figure typed far out of range (a measure of a billion centimetres)
+// gives the largest distances and heights instead of an undefined
+// conversion that wraps them to negative ones.
+TEST_F(MouldedModeTest, DistancesOfAFigureFarOutOfRangeStayWithinRange) {
+  FigureX[0] = -2.8e12f;
+  FigureY[0] = 3.0e12f;
+  FigureX[1] = 3400.0f;
+  FigureY[1] = -3.0e12f;
+  ComputeMouldingDistances(660, 78);
+  const TMouldProjection& p = MouldProjection;
+  EXPECT_EQ(p.LeftDistance[0], static_cast<float>(INT_MAX / 78));
+  EXPECT_EQ(p.EntryY[0], INT_MAX);
+  EXPECT_EQ(p.EntryY[1], -INT_MAX);
+  EXPECT_NEAR(p.RightDistance[1], 100.0f / 78, 1e-5);
 }
 
 }  // namespace
