@@ -45,9 +45,11 @@ double LineLengthCm(int a, int b) {
   if (a < 0 || b < 0 || a >= FigureCapacity || b >= FigureCapacity) return 0.0;
   const float dx = std::fabs(FigureX[b] - FigureX[a]);
   const float dy = std::fabs(FigureY[b] - FigureY[a]);
-  const long long ix = static_cast<long long>(dx);
-  const long long iy = static_cast<long long>(dy);
-  return std::sqrt(static_cast<double>(ix * ix + iy * iy)) / UsablePixelsPerCm(PixelsPerCm);
+  // Whole model units, squared in doubles: exact for any figure on the
+  // drawing surface, and no overflow for a figure typed far out of range.
+  const double ix = std::trunc(static_cast<double>(dx));
+  const double iy = std::trunc(static_cast<double>(dy));
+  return std::sqrt(ix * ix + iy * iy) / UsablePixelsPerCm(PixelsPerCm);
 }
 
 LineLengthsResult ComputeFigureLineLengths(plat::Canvas* image1) {

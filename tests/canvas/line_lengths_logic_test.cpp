@@ -1,9 +1,12 @@
 // Line lengths and the all-lengths display.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "canvas/line_lengths.h"
 #include "canvas_fixture.h"
 #include "platform/messages.h"
+#include "platform/numbers.h"
 #include "program/state_reset.h"
 #include "texts/texts_state.h"
 
@@ -53,6 +56,19 @@ TEST_F(LineLengthsTest, LengthsAreTruncatedThenRoundedToTwoDecimals) {
     EXPECT_EQ(*r.sLabel16, QString::fromUtf8(c.text));
     EXPECT_EQ(FigureLineLength[0], 0.0f) << "the start entry is not written";
   }
+}
+
+// A line typed far out of range (trillions of model units) is measured
+// like any other: its squared differences no longer overflow.
+TEST_F(LineLengthsTest, ALineFarOutOfRangeHasItsFullLength) {
+  ClearFigure();
+  SetLine(0, 0.0f, 0.0f, 6.0e12f, 8.0e12f);
+  FigureTop = 2;
+  PixelsPerCm = 78;
+  ComputeFigureLineLengths(&image1);
+  const double dx = static_cast<double>(6.0e12f), dy = static_cast<double>(8.0e12f);
+  EXPECT_FLOAT_EQ(FigureLineLength[1], static_cast<float>(plat::round2(std::sqrt(dx * dx + dy * dy) / 78)));
+  EXPECT_GT(FigureLineLength[1], 1.2e11f);
 }
 
 TEST_F(LineLengthsTest, PixelsPerCmFromTheSettingsStaysInTheList) {
