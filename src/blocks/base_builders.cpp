@@ -18,6 +18,7 @@
 #include "elements/elements_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -154,7 +155,7 @@ bool ComputeSkirtHeight(const BaseBuilderWindow& w) {
   if (!a) return false;
   const std::optional<double> b = Number(w, "hauteur_jupe111");
   if (!b) return false;
-  SkirtHeight = static_cast<int>((std::floor(*a) + std::floor(*b)) * PixelsPerCm * 0.1 * w.zoom());
+  SkirtHeight = plat::truncToInt((std::floor(*a) + std::floor(*b)) * PixelsPerCm * 0.1 * w.zoom(), SkirtHeightLimit);
   return true;
 }
 

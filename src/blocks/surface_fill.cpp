@@ -15,6 +15,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-int T(double v) { return static_cast<int>(std::trunc(v)); }
+int T(double v) { return plat::truncToInt(v); }
 double KX(int n) { return BustKeyPoints.X[n]; }
 double KY(int n) { return BustKeyPoints.Y[n]; }
 

@@ -157,6 +157,9 @@ inline int BustOrigin[2] = {0, 0};
 
 // Skirt height in canvas pixels.
 inline int SkirtHeight = 0;
+// The largest skirt height either way, in pixels: far past any drawing
+// surface, and far from int's limits in the sums that use it.
+inline constexpr int SkirtHeightLimit = 1 << 24;
 // Moulding state.
 inline int MouldedMode = 0;          // the trace is shown moulded
 inline int MouldedVersionKept = 0;   // the user kept the moulded version

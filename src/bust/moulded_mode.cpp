@@ -108,7 +108,7 @@ std::optional<MouldPrepareOutcome> PrepareMoulding(const MouldPrepareInput& in) 
   std::memset(MouldProjection.ScanOffset, 0, sizeof MouldProjection.ScanOffset);
 
   const int zoom = 1;
-  SkirtHeight = static_cast<int>((std::floor(*skirt) + std::floor(*extra)) * PixelsPerCm * 0.1 * zoom);
+  SkirtHeight = plat::truncToInt((std::floor(*skirt) + std::floor(*extra)) * PixelsPerCm * 0.1 * zoom, SkirtHeightLimit);
 
   MouldPrepareOutcome out;
   if (in.withBaseTraceAccess) {

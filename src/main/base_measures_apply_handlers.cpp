@@ -69,7 +69,7 @@ void GiveBackBustMeasures(const BaseMeasuresPanel& m, const BustCreationPanel& b
   if (const auto x = v(bust.tour_de_cou1)) set(b.NeckCircumference, std::floor(*x));
   if (const auto x = v(bust.largeur_epaule1)) set(b.ShoulderWidth, std::floor(*x));
   if (const auto x = v(bust.longueur_emmenchure1)) set(b.ArmholeLength, std::floor(*x));
-  if (const auto x = v(m.hauteur_jupe11)) SkirtHeight = plat::truncToInt(std::floor(*x));
+  if (const auto x = v(m.hauteur_jupe11)) SkirtHeight = plat::truncToInt(std::floor(*x), SkirtHeightLimit);
   b.ArmTwoSevenths = SavedBustMeasures[13];
   b.ArmLength = SavedBustMeasures[14];
 }
@@ -109,7 +109,7 @@ void SetBustMeasuresFromPanel(Reader& v, BaseMeasuresPanel& m, BustCreationPanel
   if (b.ArmholeLength < 0) m.longueur_emmenchure11->setText(bust.longueur_emmenchure1->text());
   // 12. The waist is floored before its division, the hip after.
   const auto skirtHeight = [&] {
-    return plat::truncToInt((std::floor(v(m.hauteur_jupe11)) + std::floor(v(m.hauteur_jupe111))) * k);
+    return plat::truncToInt((std::floor(v(m.hauteur_jupe11)) + std::floor(v(m.hauteur_jupe111))) * k, SkirtHeightLimit);
   };
   b.WaistSixth = static_cast<float>(std::floor(v(m.tour_taille11)) / 6 + std::floor(v(m.tour_taille111)) / 6);
   SkirtHeight = skirtHeight();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_state.h"
@@ -60,7 +61,7 @@ QString NewProjectSkirtEditText(int garmentTypeIndex) {
 
 int NewProjectSkirtHeight(const QString& skirt, const QString& skirtExtra, int pixelsPerCm, int zoom) {
   const double cm = std::floor(plat::strToFloat(skirt).value_or(0.0)) + std::floor(plat::strToFloat(skirtExtra).value_or(0.0));
-  return plat::truncToInt(cm * pixelsPerCm * 0.1 * zoom);
+  return plat::truncToInt(cm * pixelsPerCm * 0.1 * zoom, SkirtHeightLimit);
 }
 
 std::vector<int> NamedMeasureRows() { return NamedMeasureRowsOf(MeasurementTable); }

@@ -216,8 +216,8 @@ TEST(NewProjectSkirt, HeightFromTheWholeCentimetresOfBothEdits) {
       {"30", "4", 78, 3, 795},           // 34 * 78 * 0.3 = 795.6, truncated
       {"abc", "3", 80, 5, 120},          // a text that is no number counts 0
       {"", "", 78, 10, 0},
-      {"780000000000", "0", 78, 10, INT_MAX},  // far out of range: the largest height
-      {"-780000000000", "5", 78, 10, -INT_MAX},
+      {"780000000000", "0", 78, 10, SkirtHeightLimit},  // far out of range: the largest height
+      {"-780000000000", "5", 78, 10, -SkirtHeightLimit},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NewProjectSkirtHeight(c.skirt, c.extra, c.pixelsPerCm, c.zoom), c.height) << c.skirt << " " << c.extra;
