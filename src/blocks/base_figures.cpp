@@ -10,6 +10,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/point_joining.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -169,7 +170,7 @@ void Finish(const BaseFigureInput& in) {
 }  // namespace
 
 double ShiftSkirtGuides(double hem, double hemEase, double waist, int pixelsPerCm, int zoom) {
-  const int d = static_cast<int>(std::trunc((hem + hemEase) / 6.0 - waist / 6.0));
+  const int d = plat::truncToInt(std::trunc((hem + hemEase) / 6.0 - waist / 6.0));
   const int dp = ((d * pixelsPerCm) / 10) * zoom;
   BustGuidePoints[2] -= static_cast<float>(dp);  // G2.X
   BustGuidePoints[0] += static_cast<float>(dp);  // G1.X

@@ -12,6 +12,7 @@
 #include "canvas/figure_model.h"
 #include "platform/colors.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -107,7 +108,7 @@ void FittedDressHem(const BodiceDevelopmentInput& in, double hw10, double skirtH
 int DevelopedDistance(double a, double b) {
   const long long ta = static_cast<long long>(std::trunc(a)), tb = static_cast<long long>(std::trunc(b));
   const long long half = (ta * ta + tb * tb) / 2;
-  return static_cast<int>(std::trunc(std::sqrt(static_cast<double>(half)) * kQuarter));
+  return plat::truncToInt(std::trunc(std::sqrt(static_cast<double>(half)) * kQuarter));
 }
 
 bool DevelopBodiceOnBust(const BodiceDevelopmentInput& in) {
@@ -182,11 +183,11 @@ bool ComputeSkirtCone(int canvasWidth, SkirtCone& k) {
   if (k.c > 700) k.c = 330;
   const double waistX = BustKeyPoints.X[4] + KeyPointShifts.X[4];
   const double waistY = BustKeyPoints.Y[4] + KeyPointShifts.Y[4];
-  k.a = static_cast<int>(std::trunc(waistX / 10.0 - k.c));
-  k.b = static_cast<int>(std::trunc(BustKeyPoints.X[27] / 10.0 - k.c));
+  k.a = plat::truncToInt(std::trunc(waistX / 10.0 - k.c));
+  k.b = plat::truncToInt(std::trunc(BustKeyPoints.X[27] / 10.0 - k.c));
   k.H = SkirtHeight;
-  k.Yw = static_cast<int>(std::trunc(waistY / 10.0));
-  k.W = static_cast<int>(std::trunc(waistY / 10.0 + k.H));
+  k.Yw = plat::truncToInt(std::trunc(waistY / 10.0));
+  k.W = plat::truncToInt(std::trunc(waistY / 10.0 + k.H));
   const long long slope = static_cast<long long>(k.b) - k.a + 1;
   if (slope == 0) return false;
   k.R0 = (k.b / slope) * k.H;
@@ -194,8 +195,8 @@ bool ComputeSkirtCone(int canvasWidth, SkirtCone& k) {
   k.Ri = static_cast<long long>(std::sqrt(static_cast<double>(rh * rh + static_cast<long long>(k.a) * k.a)));
   k.Ro = static_cast<long long>(std::sqrt(static_cast<double>(k.R0 * k.R0 + static_cast<long long>(k.b) * k.b)));
   k.Yc = static_cast<long long>(std::trunc(BustKeyPoints.Y[29] / 10.0 + k.H - k.R0));
-  k.La = static_cast<int>(std::trunc(2 * k.a * 3.14 * 0.25));
-  k.Lb = static_cast<int>(std::trunc(2 * k.b * 3.14 * 0.25));
+  k.La = plat::truncToInt(std::trunc(2 * k.a * 3.14 * 0.25));
+  k.Lb = plat::truncToInt(std::trunc(2 * k.b * 3.14 * 0.25));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "elements/elements_state.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -87,8 +88,8 @@ void TrousersPath(BaseBuilderWindow& w) {
     const int z = w.zoom();
     image1->pen().color = plat::clRed;
     image1->brush().color = plat::clRed;
-    image1->moveTo(hw, static_cast<int>(BustKeyPoints.Y[7] * z / 10.0f - 40.0f));
-    image1->lineTo(hw, static_cast<int>(FigureY[7] * z / 10.0f + 40.0f));
+    image1->moveTo(hw, plat::truncToInt(BustKeyPoints.Y[7] * z / 10.0f - 40.0f));
+    image1->lineTo(hw, plat::truncToInt(FigureY[7] * z / 10.0f + 40.0f));
     w.drawingChanged();
   }
   w.setInfo(Local(BustFrontView == 1 ? kTrousersFront : kTrousersBack), plat::clHighlight, true);

@@ -14,6 +14,7 @@
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -41,7 +42,7 @@ std::optional<QString> PairRetouchPoints(plat::Canvas& cv, int zoom, bool vertic
   const int top = FigureScanTop();
   DimensionLineY = 0;
   for (int e = 1; e < top; e += 2)
-    if (FigureX[e] > 10 && FigureY[e] > 10 && DimensionLineY < FigureY[e]) DimensionLineY = static_cast<int>(FigureY[e]);
+    if (FigureX[e] > 10 && FigureY[e] > 10 && DimensionLineY < FigureY[e]) DimensionLineY = plat::truncToInt(FigureY[e]);
   std::optional<QString> length;
   if (vertical) {
     for (int s = 0; s < top; s += 2) {

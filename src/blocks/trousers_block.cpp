@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -285,8 +286,8 @@ void BuildTrousersBlock(BaseBuilderWindow& w) {
   // 9. The crease from above the waist to below the ankle.
   if (image1) {
     const float z = static_cast<float>(w.zoom());
-    image1->moveTo(x0, static_cast<int>(BustKeyPoints.Y[7] * 0.1f * z - 20.0f));
-    image1->lineTo(x0, static_cast<int>(FigureY[7] * 0.1f * z + 20.0f));
+    image1->moveTo(x0, plat::truncToInt(BustKeyPoints.Y[7] * 0.1f * z - 20.0f));
+    image1->lineTo(x0, plat::truncToInt(FigureY[7] * 0.1f * z + 20.0f));
     image1->pen() = axisPen;
     w.drawingChanged();
   }

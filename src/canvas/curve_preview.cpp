@@ -10,6 +10,7 @@
 #include "canvas/mouse_move.h"
 #include "canvas/trace_state.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 
 namespace talven {
 
@@ -35,8 +36,8 @@ void ArcPreviewAtLastPoint(CanvasHost& host, int x, int y) {
   const int last = std::min(FigureTop, FigureCapacity) - 1;
   cv.setArcDirection(plat::ArcDirection::Clockwise);
   if (ToolMode == ToolPointAtDistance) {
-    AnchorPoint[0] = static_cast<int>(FigureX[last]);
-    AnchorPoint[1] = static_cast<int>(FigureY[last]);
+    AnchorPoint[0] = plat::truncToInt(FigureX[last]);
+    AnchorPoint[1] = plat::truncToInt(FigureY[last]);
   }
   const double cx = static_cast<double>(FigureX[last]) / d;
   const double cy = static_cast<double>(FigureY[last]) / d;

@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "plans/plans_state.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -286,8 +287,8 @@ bool PlaceStrokeEntry(CanvasHost& host, int x, int y) {
   }
   ++ClickCount;
   if (LastClickX < 10 && FigureTop > 0 && FigureTop <= FigureCapacity) {
-    LastClickX = static_cast<int>(FigureX[FigureTop - 1]);
-    LastClickY = static_cast<int>(FigureY[FigureTop - 1]);
+    LastClickX = plat::truncToInt(FigureX[FigureTop - 1]);
+    LastClickY = plat::truncToInt(FigureY[FigureTop - 1]);
   }
   if (!FigureHasRoomFor(1)) return false;
   const int T = FigureTop;
@@ -381,8 +382,8 @@ void PlaceLengthAngleStart(CanvasHost& host, int T, int z, int& x, int& y) {
       CopyPoint(T, h);
       SecondFigure.X[T + 1] = FigureX[h];
       SecondFigure.Y[T + 1] = FigureY[h];
-      LastClickX = x = static_cast<int>(FigureX[h]);
-      LastClickY = y = static_cast<int>(FigureY[h]);
+      LastClickX = x = plat::truncToInt(FigureX[h]);
+      LastClickY = y = plat::truncToInt(FigureY[h]);
       host.movePointer(x, y);
       const int s1 = SecondFigureCount + 1;
       if (ValidEntry(s1)) {
@@ -490,8 +491,8 @@ void LengthAnglePress(CanvasHost& host, int x, int y) {
 
   // Start entry.
   if (T > 0 && LineContinuity == 1) {
-    LastClickX = static_cast<int>(FigureX[T - 1]);
-    LastClickY = static_cast<int>(FigureY[T - 1]);
+    LastClickX = plat::truncToInt(FigureX[T - 1]);
+    LastClickY = plat::truncToInt(FigureY[T - 1]);
   }
   if (T > 0 && LineContinuity == 0) {
     FigureX[T] = static_cast<float>(d * x);

@@ -14,6 +14,7 @@
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -392,8 +393,8 @@ void DragPoint(CanvasHost& host, int x, int y) {
     }
   }
   if (s >= 1) {
-    FirstPointX = static_cast<int>(FigureX[s - 1]);
-    FirstPointY = static_cast<int>(FigureY[s - 1]);
+    FirstPointX = plat::truncToInt(FigureX[s - 1]);
+    FirstPointY = plat::truncToInt(FigureY[s - 1]);
     SecondPointX = d * x;
     SecondPointY = d * y;
     FigureLineLength[s - 1] = static_cast<float>(ComputeLineAngleAndLength(z));
@@ -405,7 +406,7 @@ void DragPoint(CanvasHost& host, int x, int y) {
     if (qx - 3 < x && x < qx + 3 && qy - 3 < y && y < qy + 3) {
       PointScreenX = x;
       PointScreenY = y;
-      const int flagColour = FigureTop < FigureCapacity ? static_cast<int>(FigureLineFlag[FigureTop]) : 1;
+      const int flagColour = FigureTop < FigureCapacity ? plat::truncToInt(FigureLineFlag[FigureTop]) : 1;
       SetColour(cv, static_cast<TColor>(flagColour));
     }
     EntryCircle(cv, q, z);

@@ -18,6 +18,7 @@
 #include "measures/measures_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -55,15 +56,15 @@ void UpdateShownElement(CanvasHost& host) {
   int j = 0;
   for (int i = 0; i < FigureCapacity && j < AddedElementEntries; ++i) {
     if (AddedElements.EntryOwner[e][i] != 1) continue;
-    AddedElements.X[e][j] = static_cast<int>(FigureX[i]);
-    AddedElements.Y[e][j] = static_cast<int>(FigureY[i]);
-    AddedElements.CurveStartX[e][j] = static_cast<int>(FigureCurveStartX[i]);
-    AddedElements.CurveStartY[e][j] = static_cast<int>(FigureCurveStartY[i]);
+    AddedElements.X[e][j] = plat::truncToInt(FigureX[i]);
+    AddedElements.Y[e][j] = plat::truncToInt(FigureY[i]);
+    AddedElements.CurveStartX[e][j] = plat::truncToInt(FigureCurveStartX[i]);
+    AddedElements.CurveStartY[e][j] = plat::truncToInt(FigureCurveStartY[i]);
     if (i + 1 < FigureCapacity) {
-      AddedElements.ControlX[e][j] = static_cast<int>(FigureCurveControlX[i + 1]);
-      AddedElements.ControlY[e][j] = static_cast<int>(FigureCurveControlY[i + 1]);
-      AddedElements.CurveEndX[e][j] = static_cast<int>(FigureCurveEndX[i + 1]);
-      AddedElements.CurveEndY[e][j] = static_cast<int>(FigureCurveEndY[i + 1]);
+      AddedElements.ControlX[e][j] = plat::truncToInt(FigureCurveControlX[i + 1]);
+      AddedElements.ControlY[e][j] = plat::truncToInt(FigureCurveControlY[i + 1]);
+      AddedElements.CurveEndX[e][j] = plat::truncToInt(FigureCurveEndX[i + 1]);
+      AddedElements.CurveEndY[e][j] = plat::truncToInt(FigureCurveEndY[i + 1]);
     }
     ++j;
   }

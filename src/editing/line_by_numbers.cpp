@@ -15,6 +15,7 @@
 #include "editing/length_entries.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 
 namespace talven {
 
@@ -227,8 +228,8 @@ bool PlaceDialogPoint(CanvasHost& host, int x, int y, bool axis) {
         FigureY[T] = static_cast<float>(model(FirstPointY) + sign * D);
         FigureX[T] = static_cast<float>(model(FirstPointX));
         if (!axis) {
-          FirstPointX = static_cast<int>(FigureX[T]);
-          FirstPointY = static_cast<int>(FigureY[T]);
+          FirstPointX = plat::truncToInt(FigureX[T]);
+          FirstPointY = plat::truncToInt(FigureY[T]);
         }
       }
     } else if (std::abs(FirstPointY - SecondPointY) < 7) {
@@ -237,8 +238,8 @@ bool PlaceDialogPoint(CanvasHost& host, int x, int y, bool axis) {
         FigureX[T] = static_cast<float>(model(FirstPointX) + sign * D);
         FigureY[T] = static_cast<float>(model(FirstPointY));
         if (!axis) {
-          FirstPointX = static_cast<int>(FigureX[T]);
-          FirstPointY = static_cast<int>(FigureY[T]);
+          FirstPointX = plat::truncToInt(FigureX[T]);
+          FirstPointY = plat::truncToInt(FigureY[T]);
         }
       }
     } else if (FirstPointX != SecondPointX && FirstPointY != SecondPointY) {

@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 
 namespace talven {
 
@@ -37,7 +38,7 @@ void ClearRetouchSelection() {
   const int top = FigureScanTop();
   DimensionLineY = 0;
   for (int k = 1; k < top; k += 2)
-    if (FigureX[k] > 20 && FigureY[k] > 10 && FigureY[k] > DimensionLineY) DimensionLineY = static_cast<int>(FigureY[k]);
+    if (FigureX[k] > 20 && FigureY[k] > 10 && FigureY[k] > DimensionLineY) DimensionLineY = plat::truncToInt(FigureY[k]);
 }
 
 }  // namespace

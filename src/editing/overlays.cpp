@@ -13,6 +13,7 @@
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -60,7 +61,7 @@ LengthLabels DrawHeightsOverlay(plat::Canvas& cv, int zoom) {
   DimensionLineY = 0;
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2)
     if (FigureX[DrawCursor] > 20.0f && FigureY[DrawCursor] > 10.0f && DimensionLineY < FigureY[DrawCursor])
-      DimensionLineY = static_cast<int>(FigureY[DrawCursor]);
+      DimensionLineY = plat::truncToInt(FigureY[DrawCursor]);
   for (DrawCursor = 0; DrawCursor < top; DrawCursor += 2) {
     const double x = FigureX[DrawCursor], y = FigureY[DrawCursor];
     if (!(x > 20.0 && y > 10.0)) continue;

@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -138,7 +139,7 @@ void DrawBrowsedLine(plat::Canvas& cv, int k, int zoom) {
   const int end = 2 * n >= FigureScanTop() || 2 * n >= FigureCapacity ? 2 * n - 1 : 2 * n;
   DrawCursor = n;
   const double s = 0.1 * zoom;
-  auto t = [s](float v) { return static_cast<int>(v * s); };
+  auto t = [s](float v) { return plat::truncToInt(v * s); };
   cv.pen().color = plat::clFuchsia;
   cv.brush().color = plat::clFuchsia;
   cv.pen().width = 3;

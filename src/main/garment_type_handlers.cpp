@@ -38,6 +38,7 @@
 #include "plans/plans_state.h"
 #include "platform/colors.h"
 #include "platform/events.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -196,7 +197,7 @@ bool TForm1::DrawGarmentSkirtStep(int halfWidth) {
   if (!skirt) return false;
   const auto extra = readNumber(m.hauteur_jupe111);
   if (!extra) return false;
-  SkirtHeight = static_cast<int>((std::floor(*skirt) + std::floor(*extra)) * k());
+  SkirtHeight = plat::truncToInt((std::floor(*skirt) + std::floor(*extra)) * k(), SkirtHeightLimit);
   in.skirtHeight = SkirtHeight;
   in.k = k();
   in.halfWidth = halfWidth;
@@ -369,8 +370,8 @@ void TForm1::DrawGarmentMarkersAndSurfaces(int t) {
   drawing.brush() = {kMarkerGrey, plat::BrushStyle::Solid};
   const double scale = 0.1 * zoom();
   for (int i = 0; i < FigureScanTop(); ++i) {
-    const int x = static_cast<int>(FigureX[i] * scale);
-    const int y = static_cast<int>(FigureY[i] * scale);
+    const int x = plat::truncToInt(FigureX[i] * scale);
+    const int y = plat::truncToInt(FigureY[i] * scale);
     drawing.ellipse(x - 5, y - 5, x + 5, y + 5);
   }
   for (const QPoint& seed : GarmentFillSeeds(t))
@@ -399,7 +400,7 @@ void TForm1::sComboBox13_selection_typeChange() {
   }
 
   // 5 to 7.
-  SkirtHeight = static_cast<int>(BustMeasures.HipDepthPx);
+  SkirtHeight = plat::truncToInt(BustMeasures.HipDepthPx);
   PresetGarmentLines13And14();
   const int halfWidth = Image2->canvas().width() / 2;
   setText(m.largeur_epaule11, "12");

@@ -12,6 +12,7 @@
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -75,7 +76,7 @@ void RedrawFigureOnCuttingPlanImage(plat::Canvas& cv, int zoom, int image1Height
   const double s = PlanDragScale(zoom);
   const double dx = MouseX - LastClickX, dy = MouseY - LastClickY;
   const auto at = [&](int e) {
-    return QPoint(static_cast<int>(FigureX[e] / s + dx), static_cast<int>(FigureY[e] / s + dy));
+    return QPoint(plat::truncToInt(FigureX[e] / s + dx), plat::truncToInt(FigureY[e] / s + dy));
   };
   const int top = std::min(FigureTop, FigureCapacity);
   for (DrawCursor = 1; DrawCursor < top; DrawCursor += 2) {

@@ -11,6 +11,7 @@
 #include "canvas/trace_state.h"
 #include "editing/editing_service.h"
 #include "plans/plans_service.h"
+#include "platform/whole_numbers.h"
 #include "program/program_state.h"
 #include "plans/plans_state.h"
 #include "platform/clock.h"
@@ -325,7 +326,7 @@ bool TallFigurePrintShift(int* shift) {
   int s = 0;
   for (int e = 0; e < top; ++e) {
     if (FigureY[e] > 100.0f) {
-      s = static_cast<int>(FigureY[e] - 400.0f);
+      s = plat::truncToInt(FigureY[e] - 400.0f);
       break;
     }
   }
