@@ -13,6 +13,7 @@
 #include "canvas/trace_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "platform/messages.h"
+#include "platform/whole_numbers.h"
 #include "plans/plans_state.h"
 #include "texts/texts_state.h"
 
@@ -188,9 +189,9 @@ TEST_F(MouldedModeTest, DistancesOfAFigureFarOutOfRangeStayWithinRange) {
   FigureY[1] = -3.0e12f;
   ComputeMouldingDistances(660, 78);
   const TMouldProjection& p = MouldProjection;
-  EXPECT_EQ(p.LeftDistance[0], static_cast<float>(INT_MAX / 78));
-  EXPECT_EQ(p.EntryY[0], INT_MAX);
-  EXPECT_EQ(p.EntryY[1], -INT_MAX);
+  EXPECT_EQ(p.LeftDistance[0], static_cast<float>(plat::WholeNumberLimit / 78));
+  EXPECT_EQ(p.EntryY[0], plat::WholeNumberLimit);
+  EXPECT_EQ(p.EntryY[1], -plat::WholeNumberLimit);
   EXPECT_NEAR(p.RightDistance[1], 100.0f / 78, 1e-5);
 }
 
