@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/whole_numbers.h"
+
 namespace talven {
 
 // Capacity of the figure: 120 entries, 60 lines.
@@ -216,11 +218,7 @@ constexpr int ZoomStep(int zoom) { return zoom > 0 ? 10 / zoom : 10; }
 // within +-2^30 pixels (not a number gives 0). A point far outside any
 // picture thus stays far outside it, and the few pixels the drawings and
 // hit tests add to it cannot overflow.
-inline int ScreenPixel(long double v) {
-  constexpr long double kLimit = 1 << 30;
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
-}
+inline int ScreenPixel(long double v) { return plat::truncToInt(v); }
 // Screen from model in the main renderers: trunc(model x 0.1 x zoom).
 inline int ModelToScreen(double model, int zoom) {
   return ScreenPixel(static_cast<long double>(model) * 0.1L * zoom);
