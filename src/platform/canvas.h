@@ -311,6 +311,8 @@ class Canvas {
   bool cutFarLine(int x0, int y0, int x1, int y1, bool drawLast);
   void plotPoint(int x, int y);
   bool penVisible() const;
+  // The picture and the reach of the pen beyond its edges.
+  QRect penReach() const;
 
   int width_ = 0;
   int height_ = 0;

@@ -213,22 +213,28 @@ EllipseSpans ellipseSpans(int x1, int y1, int x2, int y2) {
   return e;
 }
 
-// Calls f(x, y) for the boundary pixels of spans: those with a 4-neighbour
-// outside the shape. Each pixel once.
-template <typename F>
-void forEachBoundary(const EllipseSpans& e, F&& f) {
+// Row span of the interior (non-boundary) pixels of row i, as [l, r].
+std::pair<int, int> interiorOf(const EllipseSpans& e, int i) {
   const int n = e.rows();
-  for (int i = 0; i < n; ++i) {
-    const int l = e.l[i], r = e.r[i];
+  if (i == 0 || i == n - 1 || e.l[i] > e.r[i] || e.l[i - 1] > e.r[i - 1] || e.l[i + 1] > e.r[i + 1])
+    return {1, 0};
+  return {std::max(e.l[i] + 1, std::max(e.l[i - 1], e.l[i + 1])),
+          std::min(e.r[i] - 1, std::min(e.r[i - 1], e.r[i + 1]))};
+}
+
+// Calls f(x, y) for the boundary pixels of spans: those with a 4-neighbour
+// outside the shape. Each pixel once, within `area` only (the picture and
+// the reach of the pen around it): an outline far larger than the picture
+// costs what shows of it.
+template <typename F>
+void forEachBoundary(const EllipseSpans& e, const QRect& area, F&& f) {
+  const int n = e.rows();
+  const int first = int(std::clamp<std::int64_t>(std::int64_t(area.top()) - e.y1, 0, n));
+  const int last = int(std::clamp<std::int64_t>(std::int64_t(area.bottom()) - e.y1 + 1, 0, n));
+  for (int i = first; i < last; ++i) {
+    const int l = std::max(e.l[i], area.left()), r = std::min(e.r[i], area.right());
     if (l > r) continue;
-    int innerL = l + 1, innerR = r - 1;  // pixels inside in this row
-    if (i == 0 || i == n - 1 || e.l[i - 1] > e.r[i - 1] || e.l[i + 1] > e.r[i + 1]) {
-      innerL = r + 1;  // whole row is boundary
-      innerR = r;
-    } else {
-      innerL = std::max(innerL, std::max(e.l[i - 1], e.l[i + 1]));
-      innerR = std::min(innerR, std::min(e.r[i - 1], e.r[i + 1]));
-    }
+    const auto [innerL, innerR] = interiorOf(e, i);  // empty: the whole row is boundary
     const int y = e.y1 + i;
     if (innerL > innerR) {
       for (int x = l; x <= r; ++x) f(x, y);
@@ -239,20 +245,16 @@ void forEachBoundary(const EllipseSpans& e, F&& f) {
   }
 }
 
-// Row span of the interior (non-boundary) pixels of row i, as [l, r].
-std::pair<int, int> interiorOf(const EllipseSpans& e, int i) {
-  const int n = e.rows();
-  if (i == 0 || i == n - 1 || e.l[i] > e.r[i] || e.l[i - 1] > e.r[i - 1] || e.l[i + 1] > e.r[i + 1])
-    return {1, 0};
-  return {std::max(e.l[i] + 1, std::max(e.l[i - 1], e.l[i + 1])),
-          std::min(e.r[i] - 1, std::min(e.r[i - 1], e.r[i + 1]))};
-}
-
 }  // namespace
 
 // ---- pen -------------------------------------------------------------------
 
 bool Canvas::penVisible() const { return pen_.style != PenStyle::Clear; }
+
+QRect Canvas::penReach() const {
+  const int m = std::max(pen_.width, 1);
+  return QRect(0, 0, width_, height_).adjusted(-m, -m, m, m);
+}
 
 void Canvas::plotPoint(int x, int y) {
   const Raster r(grid_, width_, height_, clip_);
@@ -514,9 +516,9 @@ void Canvas::drawEllipse(int x1, int y1, int x2, int y2) {
   if (!outline) return;
   if (pen_.width <= 1) {
     const Px c = toRgb32(pen_.color);
-    forEachBoundary(e, [&](int x, int y) { r.mixPixel(x, y, c, pen_.mode); });
+    forEachBoundary(e, penReach(), [&](int x, int y) { r.mixPixel(x, y, c, pen_.mode); });
   } else {
-    forEachBoundary(e, [&](int x, int y) { plotPoint(x, y); });
+    forEachBoundary(e, penReach(), [&](int x, int y) { plotPoint(x, y); });
   }
 }
 
@@ -548,7 +550,7 @@ void Canvas::drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
   const EllipseSpans e = ellipseSpans(x1, y1, x2, y2);
   const Px c = toRgb32(pen_.color);
   const bool thin = pen_.width <= 1;
-  forEachBoundary(e, [&](int x, int y) {
+  forEachBoundary(e, penReach(), [&](int x, int y) {
     double d = angle(x + 0.5, y + 0.5) - from;
     if (d < 0) d += 2 * M_PI;
     if (d > sweep) return;

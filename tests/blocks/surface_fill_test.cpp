@@ -240,6 +240,23 @@ TEST_F(SurfaceFillTest, TheProfileViewDrawsTheSleeveTubeAndPlacesTheAnchors) {
   EXPECT_EQ(BustMeasures.SpareArmCircumference, 28.0f);
 }
 
+// An arm circumference typed far out of range: the sleeve tube is drawn
+// where it shows on the bust picture and the profile is built (it took
+// hours, stamping the pen along an arc thousands of millions of pixels
+// wide).
+TEST_F(SurfaceFillTest, TheSleeveTubeOfAnArmFarOutOfRangeIsDrawnWhereItShows) {
+  BustProfileView = 1;
+  BustConstructionPoints[1] = 200.0f;
+  BustConstructionPoints[5] = 300.0f;
+  BustMeasures.ArmholeLength = 18.0f;
+  SurfaceFillInput in = Input(gtFittedBlouse);
+  in.withArm = true;
+  in.armCircumference = QStringLiteral("99999999999");
+  FillFigureSurfaces(image, in);
+  EXPECT_EQ(BustMeasures.ArmCircumference, 99999999999.0f);
+  EXPECT_NE(image.pixel(500, 200), plat::clWhite) << "the top of the tube crosses the picture";
+}
+
 TEST_F(SurfaceFillTest, TheProfileViewWithoutTheArmWritesNoAnchor) {
   BustProfileView = 1;
   MouldAnchorA[0] = 7.0f;

@@ -590,6 +590,29 @@ TEST(CanvasCurves, ArcDirectionsAreComplementary) {
   EXPECT_GT(cw.size(), 2 * ccw.size());
 }
 
+// An outline far larger than the picture (a measure typed far out of
+// range) draws the part that shows, at the cost of that part: before, every
+// pixel of a thick outline two thousand million pixels wide was stamped.
+TEST(CanvasCurves, AThickOutlineFarLargerThanThePictureDrawsWhatShows) {
+  constexpr int kFar = 1 << 30;
+  Canvas ellipse(100, 100), arc(100, 100);
+  for (Canvas* cv : {&ellipse, &arc}) {
+    cv->pen().color = clRed;
+    cv->pen().width = 3;
+    cv->brush().style = BrushStyle::Clear;
+  }
+  ellipse.ellipse(-kFar, 10, kFar, 90);
+  arc.setArcDirection(ArcDirection::CounterClockwise);
+  arc.arc(-kFar, 10, kFar, 90, kFar, 50, -kFar, 50);  // the upper half
+  for (Canvas* cv : {&ellipse, &arc}) {
+    EXPECT_EQ(cv->pixel(50, 10), clRed);
+    EXPECT_EQ(cv->pixel(50, 50), clWhite);
+    EXPECT_EQ(cv->pixel(0, 11), clRed);
+  }
+  EXPECT_EQ(ellipse.pixel(50, 89), clRed);
+  EXPECT_EQ(arc.pixel(50, 89), clWhite) << "the lower half is not part of the arc";
+}
+
 TEST(CanvasCurves, ArcWithEqualRaysIsTheWholeEllipse) {
   Canvas a(40, 30), b(40, 30);
   a.brush().style = BrushStyle::Clear;
