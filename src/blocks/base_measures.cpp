@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -39,7 +40,7 @@ bool CheckLengthEntryText() {
 }
 
 int WaistShift(double hem, double hemEase, double bustWaist, double allEase) {
-  return static_cast<int>((hem + hemEase + allEase) / 6.0 - bustWaist / 6.0);
+  return plat::truncToInt((hem + hemEase + allEase) / 6.0 - bustWaist / 6.0);
 }
 
 void TakeSideShiftsOut() {
@@ -119,8 +120,8 @@ void LoadTrousersFigure(bool front, plat::Canvas* drawing) {
                    FigureCurveEndX, FigureCurveEndY})
     std::fill(a, a + FigureCapacity, 0.0f);
   if (drawing) {
-    drawing->moveTo(static_cast<int>(BustGuidePoints[0]), static_cast<int>(BustGuidePoints[1]));
-    drawing->lineTo(static_cast<int>(BustGuidePoints[2]), static_cast<int>(BustGuidePoints[3]));
+    drawing->moveTo(plat::truncToInt(BustGuidePoints[0]), plat::truncToInt(BustGuidePoints[1]));
+    drawing->lineTo(plat::truncToInt(BustGuidePoints[2]), plat::truncToInt(BustGuidePoints[3]));
   }
   Straight(10, Key(4), Key(7));
   Curve(11, Key(7), Key(19), Key(29), false);

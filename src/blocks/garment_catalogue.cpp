@@ -4,6 +4,7 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "platform/whole_numbers.h"
 
 namespace talven {
 
@@ -91,7 +92,7 @@ int GarmentFigureCount(int t, bool front) {
 
 std::vector<QPoint> GarmentFillSeeds(int t) {
   const auto at = [](int point, int dx, int dy) {
-    return QPoint(static_cast<int>(0.1 * BustKeyPoints.X[point] + dx), static_cast<int>(0.1 * BustKeyPoints.Y[point] + dy));
+    return QPoint(plat::truncToInt(0.1 * BustKeyPoints.X[point] + dx), plat::truncToInt(0.1 * BustKeyPoints.Y[point] + dy));
   };
   switch (t) {
     case gtFittedBlouse:

@@ -140,8 +140,8 @@ void DrawTrialLine(CanvasHost& host, int x, int y) {
   if (S < 0 || !InElements(S + 2) || (fresh && !InElements(FigureTop + 1))) return;
 
   if (S > 0 && LineContinuity == 1) {
-    LastClickX = static_cast<int>(SecondFigure.X[S]);
-    LastClickY = static_cast<int>(SecondFigure.Y[S]);
+    LastClickX = plat::truncToInt(SecondFigure.X[S]);
+    LastClickY = plat::truncToInt(SecondFigure.Y[S]);
   }
   if (S > 0 && LineContinuity == 0) {
     SecondFigure.X[S + 1] = static_cast<float>(ScreenToModel(LastClickX, z));

@@ -70,7 +70,7 @@ LengthLabels DrawHeightsOverlay(plat::Canvas& cv, int zoom) {
     Silver(cv);
     Segment(cv, S(x, zoom), S(y, zoom), S(x, zoom), (DimensionLineY / 10) * zoom);
     White(cv);
-    if (h > 2.0) cv.textOut(std::abs(static_cast<int>(x * 0.1)) * zoom - 30, S(y, zoom) + 20, MessageBuffer);
+    if (h > 2.0) cv.textOut(plat::truncToInt(std::abs(std::trunc(x * 0.1)) * zoom) - 30, S(y, zoom) + 20, MessageBuffer);
   }
   return out;
 }

@@ -16,6 +16,7 @@
 #include "measures/measures_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "plans/plans_state.h"
 
 namespace talven {
@@ -102,7 +103,7 @@ void SaveMeasures(const TraceSaveEdits& e, Converter& cv) {
   m.ArmLength = static_cast<float>(v * ppc * 0.1L * e.zoom);
   s[14] = m.ArmLength;
   if (!cv.read(e.hauteur_jupe11, v)) return;
-  SkirtHeight = static_cast<int>(v);
+  SkirtHeight = plat::truncToInt(v, SkirtHeightLimit);
   s[15] = static_cast<float>(SkirtHeight);
   if (!cv.read(e.contour_bas11, v)) return;
   s[18] = static_cast<float>(v);

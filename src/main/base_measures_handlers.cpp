@@ -43,6 +43,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "platform/widgets.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
@@ -192,7 +193,7 @@ bool RecordMeasureModeBustMeasures(BaseMeasuresPanel& m, BustCreationPanel& bust
   BustMeasures.ArmCircumference = SavedBustMeasures[12] = static_cast<float>(arm * k);
   BustMeasures.ArmTwoSevenths = SavedBustMeasures[13] = static_cast<float>(BustMeasures.ArmCircumference * 2.0 / 7.0);
   BustMeasures.ArmLength = SavedBustMeasures[14] = static_cast<float>(armLength * k);
-  SkirtHeight = static_cast<int>(skirt);
+  SkirtHeight = plat::truncToInt(skirt, SkirtHeightLimit);
   SavedBustMeasures[15] = static_cast<float>(SkirtHeight);
   SavedBustMeasures[18] = static_cast<float>(hem);
   return true;

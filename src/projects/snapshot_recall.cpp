@@ -14,6 +14,7 @@
 #include "plans/plans_state.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/whole_numbers.h"
 #include "projects/projects_state.h"
 #include "texts/texts_state.h"
 
@@ -100,7 +101,7 @@ CutPlanRecallResult RecallCutPlanSnapshot(int view, const ActiveViewHooks& hooks
   text("longueur_emmenchure11", s[4]);
   text("tour_hanche1", 6.0f * s[7]);
   text("hauteur_dos11", s[5]);
-  SkirtHeight = static_cast<int>(s[15]);
+  SkirtHeight = plat::truncToInt(s[15], SkirtHeightLimit);
   text("hauteur_jupe11", float(SkirtHeight));
   text("contour_bas11", s[16]);
   text("hauteur_sous_bras11", s[17]);

@@ -9,6 +9,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "platform/messages.h"
+#include "platform/whole_numbers.h"
 #include "program/state_reset.h"
 #include "texts/texts_state.h"
 
@@ -74,6 +75,10 @@ TEST_F(BaseMeasuresTest, TheWaistShiftIsTheWholeDifferenceOfTheSixths) {
   EXPECT_EQ(WaistShift(80, 0, 62, 1.5), 3);  // 3.25
   EXPECT_EQ(WaistShift(62, 0, 80, 0), -3);
   EXPECT_EQ(WaistShift(62, 0, 62, 0), 0);
+  // A hem typed far out of range ("99999999999"): the largest shift, not an
+  // undefined conversion.
+  EXPECT_EQ(WaistShift(99999999999.0, 0, 62, 0), plat::WholeNumberLimit);
+  EXPECT_EQ(WaistShift(62, 0, 99999999999.0, 0), -plat::WholeNumberLimit);
 }
 
 TEST_F(BaseMeasuresTest, TheSideShiftsComeFromTheRoundsAndTheOldOnesAreTakenOut) {

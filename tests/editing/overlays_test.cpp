@@ -76,6 +76,19 @@ TEST_F(OverlaysTest, PointsAtTheMarginGetNoHeight) {
   EXPECT_EQ(cv.allocatedTiles(), 0);
 }
 
+TEST_F(OverlaysTest, APointFarOutOfRangeGetsItsHeightLabelNowhereInThePicture) {
+  // A figure typed far to the right: its height label lies far past the
+  // picture's right edge, at every zoom, instead of wrapping round to the left.
+  line(3.0e10f, 300, 500, 1000);
+  for (int zoom : {1, 2, 4}) {
+    SCOPED_TRACE(zoom);
+    cv.clear(plat::clWhite);
+    const LengthLabels r = DrawHeightsOverlay(cv, zoom);
+    EXPECT_EQ(r.sLabel16, "Haut = 8,97");
+    EXPECT_FALSE(written(QRect(0, 0, 200, 800)));
+  }
+}
+
 TEST_F(OverlaysTest, WidthCasesByDirection) {
   struct Case {
     const char* what;

@@ -211,6 +211,16 @@ TEST_F(TraceSnapshotTest, MeasuresAreRecomputedAndTheEditsComeBackInOrder) {
   EXPECT_EQ(r.editTexts[2 + 22].second, "3");
 }
 
+// A skirt height typed far out of range ("200000000000"): the save holds it
+// within the skirt's limit instead of an undefined conversion.
+TEST_F(TraceSnapshotTest, ASkirtHeightFarOutOfRangeIsHeldWithinTheLimit) {
+  TraceSaveEdits e = ValidEdits(10);
+  e.hauteur_jupe11 = "200000000000";
+  ASSERT_TRUE(FullTraceSave(e).complete);
+  EXPECT_EQ(SkirtHeight, SkirtHeightLimit);
+  EXPECT_FLOAT_EQ(SavedBustMeasures[15], float(SkirtHeightLimit));
+}
+
 TEST_F(TraceSnapshotTest, EmptyOrBadEditTexts) {
   plat::ScriptedMessageService msgs;
   SavedBaseMeasureEdits[4] = 77.0f;

@@ -34,5 +34,19 @@ TEST(CutPlanSnapshotRecall, TheBustEditsShowTheSavedMeasuresWithTheHipSixTimesIt
   ResetAllState(StateReset::Start);
 }
 
+// A skirt height typed far out of range and kept in the snapshot: the
+// recall holds it within the skirt's limit (the key points add it to a
+// position) instead of an undefined conversion.
+TEST(CutPlanSnapshotRecall, ASkirtHeightFarOutOfRangeIsHeldWithinTheLimit) {
+  ResetAllState(StateReset::Start);
+  SavedBustMeasures[15] = 7.8e12f;
+  RecallCutPlanSnapshot(1, {});
+  EXPECT_EQ(SkirtHeight, SkirtHeightLimit);
+  SavedBustMeasures[15] = -7.8e12f;
+  RecallCutPlanSnapshot(1, {});
+  EXPECT_EQ(SkirtHeight, -SkirtHeightLimit);
+  ResetAllState(StateReset::Start);
+}
+
 }  // namespace
 }  // namespace talven
