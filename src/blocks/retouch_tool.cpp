@@ -19,7 +19,7 @@
 
 namespace talven {
 
-bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text) {
+bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text, bool report) {
   // The shifts of A are read right after the waist segments.
   std::array<int, TrousersBaseSlots> order{};
   int n = 0;
@@ -30,7 +30,7 @@ bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text) {
     const QString t = text(TrousersBaseSlotEdit(slot));
     const std::optional<double> v = plat::strToFloat(t);
     if (!v) {
-      plat::reportNotANumber(t, LanguageIndex);
+      if (report) plat::reportNotANumber(t, LanguageIndex);
       return false;
     }
     TrousersSegmentBase[slot] = static_cast<float>(std::floor(*v));
@@ -123,7 +123,15 @@ QString ViewWords(bool front, bool profile, bool back) {
 void OpenRetouchTool(RetouchToolWindow& rw) {
   BaseBuilderWindow& w = rw.controls();
   rw.resetBrowser();
-  if (!TakeTrousersSegmentBase([&w](const char* name) { return w.text(name); })) return;
+  // The trousers window's fields are the base of its changes. A field left
+  // holding no number when the window was closed is reported on trousers,
+  // and the window opens again on it so that it can be put right; the other
+  // types do not use those fields and go on.
+  const bool trousers = IsTrousersType(w.garmentType());
+  if (!TakeTrousersSegmentBase([&w](const char* name) { return w.text(name); }, trousers) && trousers) {
+    rw.showTrousersWindow();
+    return;
+  }
   RetouchSavedButtons[0] = 1;
   RetouchSavedButtons[1] = w.isEnabled("sSpeedButton84_copie_bust_derriere") ? 1 : 0;
   RetouchSavedButtons[2] = w.isEnabled("sSpeedButton84_profil") ? 1 : 0;

@@ -19,9 +19,9 @@ class BaseBuilderWindow;
 
 // Slots 0..33 of TrousersSegmentBase from the edits (`text` reads one by
 // name), rounded down, in the order 0, 1, 2, 17, 18, 3..16, 19..33. An edit
-// that is not a number shows the conversion report and stops there (false);
-// the slots taken before it keep their new values.
-bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text);
+// that is not a number stops there (false), with the conversion report when
+// `report`; the slots taken before it keep their new values.
+bool TakeTrousersSegmentBase(const std::function<QString(const char*)>& text, bool report = true);
 
 // The pairing of the opening: DimensionLineY from the line ends with X and
 // Y above 10, then with `vertical` every start entry (X > 20, Y > 10) with

@@ -154,15 +154,27 @@ TEST_F(RetouchToolTest, OpeningOnLongTrousersNotMouldedInformsDevelopsAndShowsTh
   EXPECT_EQ(TrousersSegmentBase[33], 12.0f);
 }
 
-TEST_F(RetouchToolTest, AFieldThatIsNoNumberStopsTheOpeningAfterTheSlotsBeforeIt) {
+// A trousers field emptied and the window closed with "Valider et sortie":
+// on trousers the report names it and the window opens again on it; a
+// bodice does not use those fields and is retouched as usual.
+TEST_F(RetouchToolTest, AFieldThatIsNoNumberOpensTheTrousersWindowOnItOrIsLeftAside) {
   rw.w.texts["sEdit_MB"] = QString();
+  rw.w.type = gtLongPants;
   OpenRetouchTool(rw);
   ASSERT_EQ(messages.shown().size(), 1u) << "the conversion report";
   EXPECT_EQ(TrousersSegmentBase[0], 12.0f);
   EXPECT_EQ(TrousersSegmentBase[1], 12.0f);
   EXPECT_EQ(TrousersSegmentBase[2], 0.0f);
   EXPECT_EQ(TrousersSegmentBase[17], 0.0f) << "the shifts come after \"M B\"";
+  EXPECT_TRUE(rw.called("trousers"));
+  EXPECT_FALSE(rw.called("develop"));
   EXPECT_FALSE(rw.called("panel"));
+
+  rw.calls.clear();
+  rw.w.type = gtFittedBlouse;
+  OpenRetouchTool(rw);
+  EXPECT_EQ(messages.shown().size(), 1u) << "no report of a field the bodice does not use";
+  EXPECT_TRUE(rw.called("panel"));
   EXPECT_FALSE(rw.called("trousers"));
 }
 

@@ -64,6 +64,41 @@ TEST_F(RetouchToolWindowTest, OnLongTrousersNotMouldedTheToolInformsAndOpensTheT
   EXPECT_EQ(TrousersSegmentBase[30], 20.0f) << "the window's hip height";
 }
 
+// "C D" emptied, the trousers window closed with "Valider et sortie": the
+// measure button opens it again on the field, then again once it holds a
+// number; a bodice is retouched meanwhile.
+TEST_F(RetouchToolWindowTest, ATrousersFieldLeftEmptyIsReachedAgainThroughTheMeasureButton) {
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtLongPants);
+  QToolButton* measures = form->controls().get<QToolButton>("sSpeedButton100");
+  ASSERT_NE(measures, nullptr);
+  measures->click();
+  TrousersPanel& trousers = form->trousers();
+  ASSERT_FALSE(trousers.isHidden());
+  auto* cd = form->controls().get<QLineEdit>("sEdit25_CD");
+  ASSERT_NE(cd, nullptr);
+  cd->clear();
+  trousers.sSpeedButton94_modifier->click();
+  ASSERT_TRUE(trousers.isHidden());
+
+  const std::size_t before = messages.shown().size();
+  measures->click();
+  ASSERT_EQ(messages.shown().size(), before + 1) << "the field is named";
+  EXPECT_FALSE(trousers.isHidden());
+
+  trousers.sSpeedButton94_modifier->click();
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  form->basePatterns().sSpeedButton43_retouche->setEnabled(true);
+  form->basePatterns().sSpeedButton43_retouche->click();
+  EXPECT_FALSE(form->retouch().isHidden());
+
+  form->retouch().hide();
+  cd->setText(QStringLiteral("30"));
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtLongPants);
+  measures->click();
+  EXPECT_FALSE(trousers.isHidden());
+  EXPECT_EQ(TrousersSegmentBase[3], 30.0f);
+}
+
 TEST_F(RetouchToolWindowTest, TheChooserOpensOverTheMeasureButtonWithItsHints) {
   QWidget* chooser = widget("sPanel59");
   ASSERT_NE(chooser, nullptr);
