@@ -94,8 +94,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   buildSettingsTab();
   buildElementsWindow();
   controls_.build(*this);
+  keepFloatingPanelsInView();
   plat::setGlyphIcons(*this, MainWindowGlyphs());
   runStartup();
+}
+
+// The panels that float over the drawing column are placed where the
+// design puts them on a full-width window; a narrower column (the project
+// browser open beside it) keeps them in view.
+void TForm1::keepFloatingPanelsInView() {
+  auto* drawing = controls().get<QWidget>("sPanel1");
+  if (!drawing || !drawing->layout()) return;
+  for (QWidget* child : drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (drawing->layout()->indexOf(child) < 0 && !child->isWindow()) plat::keepInsideParent(child);
 }
 
 const plat::NameIndex& TForm1::controls() const { return controls_; }

@@ -400,6 +400,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // with its preview and echo, the selection lists, storing, changing and
   // deleting stored elements, "Ok" and the panel's drag.
   void buildElementsWindow();
+  void keepFloatingPanelsInView();
   ElementSelection elementSelection() const;
   bool elementEchoShown() const;   // sPanel20 visible and "Afficher" checked
   int traceViewIndex() const;      // 0 front, 1 back, 2 profile, -1 none

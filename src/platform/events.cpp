@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -233,6 +234,41 @@ bool dragPanel(const PanelDragRecord& record, QWidget* panel, bool leftDown, int
 }
 
 bool releasePanel(const PanelDragRecord& record) { return *record.dragged == 0; }
+
+namespace {
+
+class KeepInsideFilter final : public QObject {
+ public:
+  explicit KeepInsideFilter(QWidget* panel) : QObject(panel), panel_(panel) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if ((watched == panel_ && (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize)) ||
+        (watched == panel_->parentWidget() && t == QEvent::Resize))
+      fit();
+    return false;
+  }
+
+ private:
+  void fit() {
+    QWidget* parent = panel_->parentWidget();
+    if (!parent || panel_->isHidden()) return;
+    const int x = std::clamp(panel_->x(), 0, std::max(0, parent->width() - panel_->width()));
+    const int y = std::clamp(panel_->y(), 0, std::max(0, parent->height() - panel_->height()));
+    if (x != panel_->x() || y != panel_->y()) panel_->move(x, y);
+  }
+
+  QWidget* panel_;
+};
+
+}  // namespace
+
+void keepInsideParent(QWidget* panel) {
+  if (!panel) return;
+  auto* filter = new KeepInsideFilter(panel);
+  panel->installEventFilter(filter);
+  if (QWidget* parent = panel->parentWidget()) parent->installEventFilter(filter);
+}
 
 void makeDraggable(QWidget* panel, const PanelDragRecord& record, std::function<void()> releasedInPlace) {
   if (!panel) return;

@@ -93,4 +93,9 @@ bool releasePanel(const PanelDragRecord& record);
 // `releasedInPlace` (which may be empty). Guarded.
 void makeDraggable(QWidget* panel, const PanelDragRecord& record, std::function<void()> releasedInPlace);
 
+// Keeps a floating panel inside its parent whenever it is shown, moved or
+// its parent resized: a place given for a wider parent (or a drag past the
+// edge) moves it back in, so that what it holds stays in view.
+void keepInsideParent(QWidget* panel);
+
 }  // namespace plat

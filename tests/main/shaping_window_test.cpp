@@ -1,6 +1,7 @@
 // Shaping the drawing in the real window: the line panel sPanel33 naming
 // lines and giving them new lengths, and the enlargement of the side panel
 // "Mise en forme".
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,6 +71,28 @@ TEST_F(ShapingWindowTest, NamingWithoutMeasurementTableSendsToTheMeasurementPage
   EXPECT_EQ(child<QTabWidget>("sPageControl2")->currentWidget(), child("sTabSheet5"));
   EXPECT_EQ(child<QTabWidget>("sPageControl3")->currentWidget(), child("sTabSheet7"));
   EXPECT_EQ(ProportionalBaseValid, 0);
+}
+
+// The naming panel's place is given for a full-width drawing column: with
+// the project browser open beside a column narrower than that place, the
+// panel opens inside the column instead of past its edge, and a drag does
+// not take it out again.
+TEST_F(ShapingWindowTest, TheNamingPanelOpensInsideANarrowDrawingColumn) {
+  start();
+  fillFigure(5);
+  form->resize(1920, 1040);
+  form->show();
+  child("sPanel14")->setFixedWidth(317);
+  QWidget* column = child("sPanel1");
+  column->setFixedWidth(820);
+  QCoreApplication::processEvents();
+  press("sSpeedButton830001");
+  QWidget* panel = child("sPanel33");
+  ASSERT_TRUE(panel->isVisibleTo(form.get()));
+  EXPECT_TRUE(column->rect().contains(panel->geometry())) << panel->geometry().x() << " in " << column->width();
+  EXPECT_EQ(panel->y(), 184);
+  panel->move(2000, 184);
+  EXPECT_TRUE(column->rect().contains(panel->geometry()));
 }
 
 TEST_F(ShapingWindowTest, LinesAreListedBrowsedAndNamedOnce) {
