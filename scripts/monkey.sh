@@ -137,6 +137,7 @@ if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
       same("sSpeedButton37 sSpeedButton46", "built disabled, nothing enables it (no behaviour)")
       same("sSpeedButton53 sSpeedButton10", "built disabled, only ever disabled again")
       same("sEdit4 sEdit5 sEdit9", "a read-out: built disabled, nothing enables it")
+      same("sEdit_GO sEdit50_GP_OP", "a length of the trousers window shown only: built disabled, nothing enables it")
       by_design["Image70"] = "the type hint of the front builder, hidden again by the same command once it chose the default type"
     }
     { kind[$1] = $2; uses[$1] += $3; if ($3 > 0) seeds[$1]++; if ($4 > 0) shown[$1] = 1 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <QStringList>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "bust/bust_state.h"
 #include "bust/personal_bank.h"
 #include "canvas/figure_model.h"
+#include "elements/element_bank.h"
 #include "elements/elements_state.h"
 #include "main/preferences.h"
 #include "measures/measure_file.h"
@@ -71,17 +73,29 @@ void fillFullProject(int baseSize) {
     front.LineFlag[e] = 1.0f;
   }
   front.Count = 8;
+  // Two plans of the front (the commands over all plans need two): their
+  // lines from `at` on by `step`, all of one length, turning by `turn`.
+  const struct {
+    int lines;
+    QPointF at, step;
+    float length, turn;
+    const char* name;
+  } plans[] = {{4, {500, 800}, {100, 50}, 12.5f, 90.0f, "Côté %1"}, {3, {900, 700}, {120, 80}, 14.5f, 120.0f, "Bord %1"}};
+  for (int p = 0; p < 2; ++p) {
+    for (int l = 0; l < plans[p].lines; ++l) {
+      CutPlanX[0][p][l] = float(plans[p].at.x() + plans[p].step.x() * l);
+      CutPlanY[0][p][l] = float(plans[p].at.y() + plans[p].step.y() * l);
+      CutPlanLineKind[0][p][l] = 1;
+      CutPlanLineLength[0][p][l] = plans[p].length;
+      CutPlanLineAngle[0][p][l] = plans[p].turn * float(l);
+      plat::putField(PlanLineNames[0][p][l], QString::fromUtf8(plans[p].name).arg(l + 1));
+    }
+    PlanLineCount[0][p] = plans[p].lines;
+  }
   for (int l = 0; l < 4; ++l) {
-    CutPlanX[0][0][l] = 500.0f + 100.0f * l;
-    CutPlanY[0][0][l] = 800.0f + 50.0f * l;
-    CutPlanLineKind[0][0][l] = 1;
-    CutPlanLineLength[0][0][l] = 12.5f;
-    CutPlanLineAngle[0][0][l] = 90.0f * l;
-    plat::putField(PlanLineNames[0][0][l], QStringLiteral("Côté %1").arg(l + 1));
     SizeSlotDifferences[0][0][0][l] = 0.5f;
     SizeSlotLinkFlags[0][0][0][l] = 1;
   }
-  PlanLineCount[0][0] = 4;
   CutPlanPointCount = 4;
   plat::putField(SizeSlotNames[0][0][0], QStringLiteral("42"));
   plat::putField(ArchiveMeasureNames[0], QStringLiteral("Tour de poitrine"));
@@ -117,14 +131,15 @@ void writeFigureProject(const QString& path, float y) {
     fail("a project file");
 }
 
-void writeMeasureTable(const QString& name, int rows) {
+// `unmeasured`: a row named but without values (a measure still to take).
+void writeMeasureTable(const QString& name, int rows, int unmeasured = -1) {
   static const char* const names[] = {"Tour de poitrine", "Tour de taille", "Tour de bassin", "Long. dos",
                                       "Carrure dos",      "Long. taille",   "Tour de cou",    "Long. bras"};
   MeasurementTable = TMeasurementFile{};
   for (int r = 0; r < rows; ++r) {
     plat::putField(MeasurementTable.MeasureName[r], QString::fromUtf8(names[r % 8]));
     plat::putField(MeasurementTable.BaseCalculation[r], QStringLiteral("mesure %1").arg(r + 1));
-    for (int k = 0; k < MeasureSizes; ++k)
+    for (int k = 0; k < MeasureSizes && r != unmeasured; ++k)
       plat::putField(MeasurementTable.SizeValue[k][r], QStringLiteral("%1,5").arg(60 + 4 * r + 2 * k));
   }
   plat::putField(MeasurementTable.ComplementaryCalculation, QStringLiteral("Table d'essai"));
@@ -132,6 +147,33 @@ void writeMeasureTable(const QString& name, int rows) {
   if (!SaveMeasurementFile()) fail("a measurement table");
 }
 
+// Collars and pockets in the element bank, `count` of each for every view
+// and tracing type the elements window offers, each stored as the window's
+// "New" and "Enregistrer" store a drawn one: two lines of the figure.
+void storeBankElements(int count) {
+  for (int view = 0; view < 3; ++view)
+    for (int tracing = 0; tracing < BankTracingTypes; ++tracing)
+      for (int type : {0, 2}) {
+        const ElementSelection sel{view, tracing, type};
+        for (int n = CountSelectionElements(sel); n < count; ++n) {
+          FigureTop = 0;
+          StartNewElement();
+          const float x = 2000.0f + 150.0f * n + 40.0f * tracing, y = 1500.0f + 200.0f * type + 60.0f * view;
+          const float pts[4][2] = {{x, y}, {x + 600, y}, {x + 600, y}, {x + 600, y + 500}};
+          for (int j = 0; j < 4; ++j) {
+            FigureX[FigureTop + j] = pts[j][0];
+            FigureY[FigureTop + j] = pts[j][1];
+            FigureLineFlag[FigureTop + j] = 1.0f;
+          }
+          FigureTop += 4;
+          if (StoreDrawnElement(sel, nullptr) != StoreOutcome::Stored) fail("an element of the bank");
+        }
+      }
+  FigureTop = BaseTraceTop = 0;
+}
+
+// The personal bank with its busts and elements, and its dated copy of an
+// earlier day holding fewer elements (the element history).
 void writeBank(const QString& folder) {
   std::memset(&PersonalBankRecord, 0, sizeof PersonalBankRecord);
   PersonalBustCount = 2;
@@ -140,14 +182,20 @@ void writeBank(const QString& folder) {
   PersonalBustValue[PersonalBustCurveValue][0] = 2;
   PersonalBustValue[PersonalBustCurveValue][1] = 3;
   PackPersonalBusts({QStringLiteral("Marie"), QStringLiteral("Cliente été")});
-  PackPersonalBankElements();
   const QString before = QDir::currentPath();
   QDir::setCurrent(folder);
+  storeBankElements(3);
+  PackPersonalBankElements();
+  if (!WritePersonalBankRecord(QStringLiteral("%1.bin").arg(bankHistoryDate()))) fail("a dated personal bank");
+  storeBankElements(6);
+  PackPersonalBankElements();
   if (!WritePersonalBankRecord(QString::fromLatin1(PersonalBankFile))) fail("the personal bank");
   QDir::setCurrent(before);
 }
 
 }  // namespace
+
+QString bankHistoryDate() { return QStringLiteral("2-5-2024"); }
 
 QString tracingPicturePath(const QString& home) {
   return home + QStringLiteral("/Documents/Vardelis/Dessin_Talven/modele.bmp");
@@ -196,7 +244,7 @@ void fillMainHome(const QString& home) {
   writeFigureProject(work + QStringLiteral("/Modele_talven/pantalon-5_5_-42-120-120-H.kvr"), 450.0f);
 
   WorkspaceFolder = work;
-  writeMeasureTable(QStringLiteral("robe_fem.txt"), 8);
+  writeMeasureTable(QStringLiteral("robe_fem.txt"), 8, 7);  // "Long. bras" still to take
   writeMeasureTable(QStringLiteral("pantalon_hom.txt"), 5);
   writeMeasureTable(QStringLiteral("vide_per.txt"), 0);
   writeBank(work + QStringLiteral("/Buste_personnel"));

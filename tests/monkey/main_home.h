@@ -2,7 +2,8 @@
 // projects of each kind (one full project with its plans, sizes and
 // elements; the dress with a dated version in its history), models,
 // measurement tables, a picture to trace over, a personal bank of busts and
-// elements, and preferences listing recent projects (one of them gone).
+// elements with a dated copy of it, and preferences listing recent projects
+// (one of them gone).
 // Everything is written by the program's own writers; the program state
 // they used is reset afterwards.
 #pragma once
@@ -15,6 +16,9 @@ namespace monkey {
 void fillMainHome(const QString& home);
 // The full projects of the home's collection (a dress, trousers).
 QStringList fullProjectPaths(const QString& home);
+// The day of the personal bank's dated copy ("d-m-yyyy"), the element
+// history's one date.
+QString bankHistoryDate();
 // The picture of the home a drawing is traced over.
 QString tracingPicturePath(const QString& home);
 

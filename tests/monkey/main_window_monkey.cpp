@@ -4,13 +4,16 @@
 // through the program's own exit commands.
 //
 //   talven_monkey [--seed N] [--actions N] [--coverage FILE] [--journal FILE]
-//                 [--trace] [--hang SECONDS]
+//                 [--trace] [--hang SECONDS] [--route TITLE]
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "canvas/figure_model.h"
+#include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "main/program.h"
 #include "main_home.h"
@@ -22,7 +25,7 @@
 
 int main(int argc, char** argv) {
   monkey::Options options = monkey::parseOptions(
-      argc, argv, "talven_monkey [--seed N] [--actions N] [--coverage FILE] [--journal FILE] [--trace] [--hang S]");
+      argc, argv, "talven_monkey [--seed N] [--actions N] [--coverage FILE] [--journal FILE] [--trace] [--hang S] [--route T]");
   options.drawingPictures = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")};
   options.keyCommandShare = 0.06;
   options.routeShare = 0.02;
@@ -65,12 +68,13 @@ int main(int argc, char** argv) {
         "sSpeedButton43_retouche", "sSpeedButton54", "sSpeedButton58_mesures", "sSpeedButton82_moulage",
         "sSpeedButton88_affiche_profille", "sSpeedButton830001", "sSpeedButton820001", "sComboBox13_selection_type",
         "sComboBox14", "sSpeedButton046", "sSpeedButton57", "sSpeedButton52", "sSpeedButtonBust", "Francais1",
-        "Anglais1"})
+        "Anglais1", "A2"})
     m.addKeyCommand(QLatin1String(name));
   // The browser's thumbnails have no names: the monkey goes for one now and
   // then, as often as all the other key commands together (the browser
-  // opened from its bar, a page listed first when empty).
-  m.addKeyTarget(QStringLiteral("a thumbnail"), [](QWidget* root) -> QWidget* {
+  // opened from its bar, a page listed first when empty); a route goes for
+  // the one of a given project.
+  auto thumbnail = [](QWidget* root, const QString& project) -> QWidget* {
     auto* bar = root->findChild<QWidget*>(QStringLiteral("sSpeedButton14"));
     auto* side = root->findChild<QWidget*>(QStringLiteral("sPanel14"));
     if (bar && side && side->width() < 100) return bar;
@@ -78,13 +82,34 @@ int main(int argc, char** argv) {
     for (const char* box : {"ScrollBox1", "ScrollBox2", "ScrollBox3", "ScrollBox4"})
       if (auto* area = root->findChild<QScrollArea*>(QLatin1String(box)); area && area->widget())
         for (auto* v : area->widget()->findChildren<plat::ImageView*>(Qt::FindDirectChildrenOnly))
-          if (!v->isHidden()) thumbs.push_back(v);
+          if (!v->isHidden() && v->property("projectFile").toString().contains(project)) thumbs.push_back(v);
     if (thumbs.empty()) {
       const char* lists[] = {"SpeedButton300", "SpeedButton400", "SpeedButton200", "SpeedButton1307"};
       return root->findChild<QWidget*>(QLatin1String(lists[monkey::Monkey::instance()->rng().below(4)]));
     }
     return thumbs[std::size_t(monkey::Monkey::instance()->rng().below(int(thumbs.size())))];
-  }, 20);
+  };
+  m.addKeyTarget(QStringLiteral("a thumbnail"), [thumbnail](QWidget* root) { return thumbnail(root, QString()); }, 20);
+  m.addRouteTarget(QStringLiteral("@thumbnail"), thumbnail);
+  // The line tools are used on the figure's lines: half of the gestures on
+  // the drawing start on one while such a tool is on.
+  m.setPointHint([&m](QWidget* picture) -> std::optional<QPoint> {
+    using talven::ToolMode;
+    using talven::FigureX;
+    using talven::FigureY;
+    const bool lineTool = ToolMode == talven::ToolSelectLines || ToolMode == talven::ToolToggleLine ||
+                          ToolMode == talven::ToolCutLine || ToolMode == talven::ToolRestoreLine ||
+                          ToolMode == talven::ToolCurveOnLine;
+    auto* zoom = picture->window()->findChild<QAbstractSlider*>(QStringLiteral("sTrackBar1"));
+    if (!lineTool || picture->objectName() != QLatin1String("Image1") || !zoom) return std::nullopt;
+    std::vector<int> ends;
+    for (int e = 1; e < talven::FigureScanTop(); e += 2)
+      if (FigureX[e] >= 10 && FigureY[e] >= 10 && FigureX[e - 1] >= 10 && FigureY[e - 1] >= 10) ends.push_back(e);
+    if (ends.empty()) return std::nullopt;
+    const int e = ends[std::size_t(m.rng().below(int(ends.size())))];
+    return QPoint(talven::ModelToScreen((FigureX[e - 1] + FigureX[e]) / 2.0, zoom->value()),
+                  talven::ModelToScreen((FigureY[e - 1] + FigureY[e]) / 2.0, zoom->value()));
+  });
   // A list of control names.
   auto L = [](std::initializer_list<const char*> names) {
     QStringList out;
@@ -95,21 +120,45 @@ int main(int argc, char** argv) {
   // measurement table, its plan isolated,
   // its sizes created, their deviations, margins and link corrections
   // edited, its lines named.
-  const QStringList isolated[] = {{QStringLiteral("Ouvrir1")},
+  // The project opened: mostly the one whose sizes include a size whose
+  // deviation edit was not used yet (a project's own size has none: the
+  // dress is a 44, the trousers a 42).
+  m.addRouteItem(QStringLiteral("@sizedProject"), [&m]() -> QString {
+    const bool need44 = m.usesOf(QStringLiteral("Dim_44")) == 0, need42 = m.usesOf(QStringLiteral("Dim_42")) == 0;
+    if (need44 != need42 && m.rng().chance(0.7)) return need44 ? QStringLiteral("pantalon") : QStringLiteral("robe");
+    return QString();
+  });
+  const QStringList isolated[] = {{QStringLiteral("Ouvrir1=@sizedProject")},
                                   {QStringLiteral("ListView1@double=robe_fem")},
                                   {QStringLiteral("sSpeedButton47"), QStringLiteral("SpeedButton21_raff")},
                                   {QStringLiteral("sComboBox15=Sélection")},
                                   {QStringLiteral("sComboBox14")},
                                   {QStringLiteral("sSpeedButton57")}};
+  // The size created: mostly one whose deviation edit was not used yet.
+  // Its deviations are then shown by a double click on it in the list of
+  // created sizes.
+  QString createdSize = QStringLiteral("3|4|5");
+  m.addRouteItem(QStringLiteral("@size"), [&m, &createdSize] {
+    createdSize = QStringLiteral("3|4|5");
+    const int first = m.rng().below(10);
+    for (int k = 0; k < 10; ++k) {
+      const int size = 34 + 2 * ((first + k) % 10);
+      // The project's own size has no deviation of its own.
+      if (size != talven::BaseSize && m.usesOf(QStringLiteral("Dim_%1").arg(size)) == 0)
+        createdSize = QString::number(size);
+    }
+    return createdSize;
+  });
+  m.addRouteItem(QStringLiteral("@createdSize"), [&createdSize] { return createdSize; });
   // Sizes are created only once every line of the piece has a name: the
   // line panel names them one after the other.
   std::vector<QStringList> sized = {{QStringLiteral("sSpeedButton460010")}};
   for (int line = 0; line < 8; ++line) sized.insert(sized.end(), {{QStringLiteral("sComboBox3")}, {QStringLiteral("sUpDown1@up")}});
   sized.insert(sized.end(), {{QStringLiteral("sSpeedButton61")},
                              {QStringLiteral("sSpeedButton66")},
-                             {QStringLiteral("sListBox1")},
+                             {QStringLiteral("sListBox1=@size")},
                              {QStringLiteral("sSpeedButton65")},
-                             {QStringLiteral("CheckListBox6@double")}});
+                             {QStringLiteral("CheckListBox6@double=@createdSize")}});
   auto route = [&](const QString& title, std::initializer_list<QStringList> tail, bool sizes) {
     std::vector<QStringList> steps(std::begin(isolated), std::end(isolated));
     if (sizes) steps.insert(steps.end(), sized.begin(), sized.end());
@@ -118,20 +167,28 @@ int main(int argc, char** argv) {
   };
   QStringList dims;
   for (int size = 34; size <= 52; size += 2) dims << QStringLiteral("Dim_%1").arg(size);
-  route(QStringLiteral("size deviations"),
-        {{QStringLiteral("sSpeedButton04620")}, dims,
-         {QStringLiteral("sSpeedButton63"), QStringLiteral("sUpDown2"), QStringLiteral("sCheckBox10"),
-          QStringLiteral("sCheckBox11")},
-         {QStringLiteral("sSpeedButton58001"), QStringLiteral("sSpeedButton46001"), QStringLiteral("sSpeedButton63")},
-         {QStringLiteral("sSpeedButton64"), QStringLiteral("sSpeedButton67")}},
-        true);
+  // Ten sizes each with an edit of its own: this route comes twice as often.
+  for (int twice = 0; twice < 2; ++twice) {
+    route(QStringLiteral("size deviations"),
+          {{QStringLiteral("sSpeedButton04620")}, dims,
+           {QStringLiteral("sSpeedButton63"), QStringLiteral("sUpDown2"), QStringLiteral("sCheckBox10"),
+            QStringLiteral("sCheckBox11")},
+           {QStringLiteral("sSpeedButton58001"), QStringLiteral("sSpeedButton46001"), QStringLiteral("sSpeedButton63")},
+           {QStringLiteral("sSpeedButton64"), QStringLiteral("sSpeedButton67")}},
+          true);
+  }
   route(QStringLiteral("size margins"),
         {{QStringLiteral("sSpeedButton06800")},
-         {QStringLiteral("sTabSheet10"), QStringLiteral("sTabSheet11"), QStringLiteral("sEdit10"),
-          QStringLiteral("sComboBox10"), QStringLiteral("sUpDown10")},
+         {QStringLiteral("sTabSheet10")},
+         // The hem's own length: "Marges par défaut" unticked opens it.
+         {QStringLiteral("sTabSheet11")}, {QStringLiteral("sCheckBox2")},
+         {QStringLiteral("sEdit10"), QStringLiteral("sComboBox10"), QStringLiteral("sUpDown10")},
          {QStringLiteral("sEdit10"), QStringLiteral("sEdit20"), QStringLiteral("sEdit30"), QStringLiteral("sComboBox10"),
           QStringLiteral("sUpDown10")},
-         {QStringLiteral("sSpeedButton71"), QStringLiteral("sSpeedButton73"), QStringLiteral("sSpeedButton75")}},
+         {QStringLiteral("sSpeedButton71"), QStringLiteral("sSpeedButton73"), QStringLiteral("sSpeedButton75")},
+         // The margin applied to the size, the link correction on it.
+         {QStringLiteral("sSpeedButton06800")}, {QStringLiteral("sSpeedButton71")},
+         {QStringLiteral("sSpeedButton31_correction")}, {QStringLiteral("sRadioButton41")}},
         true);
   route(QStringLiteral("size tools"),
         {{QStringLiteral("SpeedButton25220"), QStringLiteral("sSpeedButton0582"), QStringLiteral("sSpeedButton700"),
@@ -153,8 +210,23 @@ int main(int argc, char** argv) {
          {QStringLiteral("sUpDown1"), QStringLiteral("sRadioButton1"), QStringLiteral("sRadioButton2"),
           QStringLiteral("SpeedButton26"), QStringLiteral("SpeedButton1802"), QStringLiteral("sSpeedButton465")},
          {QStringLiteral("sSpeedButton04600"), QStringLiteral("sSpeedButton59"), QStringLiteral("sSpeedButton61"),
-          QStringLiteral("sSpeedButton62"), QStringLiteral("SpeedButton27_all"), QStringLiteral("sSpeedButton31_construire")}},
+          QStringLiteral("sSpeedButton62"), QStringLiteral("SpeedButton27_all"), QStringLiteral("sSpeedButton31_construire")},
+         // The global change of lengths: a length typed, applied, restored.
+         {QStringLiteral("sSpeedButton463")}, {QStringLiteral("sEdit2=12")}, {QStringLiteral("sSpeedButton59")},
+         {QStringLiteral("sSpeedButton465")}, {QStringLiteral("SpeedButton27_all")}},
         false);
+  // A line of the figure named after a measure of the table: its length
+  // becomes that measure, which can then be saved into the table.
+  // The name goes to the plan isolated and chosen; a measure still to take
+  // ("Long. bras" of the table) takes the line's length and can be saved.
+  route(QStringLiteral("line measures"),
+        {L({"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"}), L({"sSpeedButton830001"}), L({"sComboBox7"}),
+         L({"sComboBox8=bras|arm"}), L({"sSpeedButton81"})},
+        false);
+  // Lines of the figure selected with the selection tool, then deleted.
+  m.addRoute(QStringLiteral("line selection"),
+             {{QStringLiteral("Ouvrir1")}, L({"sSpeedButton110"}), L({"Image1"}), L({"Image1"}), L({"Image1"}),
+              L({"sSpeedButton112"})});
   route(QStringLiteral("plan commands"),
         {{QStringLiteral("sSpeedButton50"), QStringLiteral("sSpeedButton57"), QStringLiteral("sSpeedButton53"),
           QStringLiteral("sSpeedButton52"), QStringLiteral("sSpeedButton10"), QStringLiteral("sSpeedButton463"),
@@ -226,24 +298,29 @@ int main(int argc, char** argv) {
       {QStringLiteral("sRadioButton30_avec_tracer_base")},
       {QStringLiteral("sSpeedButton_rappel")},
       {QStringLiteral("sSpeedButton82_cpoie_buste")},
+      // The front view opened: the type can be chosen until the back view
+      // is built.
+      {QStringLiteral("sSpeedButton84_cre_bust_face")},
       {QStringLiteral("sComboBox13_selection_type")},
       pictures,
-      L({"sUpDown4", "sComboBox13_selection_type", "sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere",
-         "sSpeedButton85_cre_bras_profil"}),
+      L({"sUpDown4", "sComboBox13_selection_type"}),
       pictures};
   // `type`: the garment type chosen ("TEXT|TEXT": an item holding either),
   // any when empty.
   auto onBust = [&](const QString& title, const QString& type, std::initializer_list<QStringList> tail) {
     std::vector<QStringList> steps = bustBase;
     if (!type.isEmpty()) {
-      steps[7] = {QStringLiteral("sComboBox13_selection_type=") + type};
-      steps[9] = L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"});
+      steps[8] = {QStringLiteral("sComboBox13_selection_type=") + type};
+      steps.resize(10);
     }
     steps.insert(steps.end(), tail);
     m.addRoute(title, std::move(steps));
   };
+  // The back view validates the type; back on the front, the measure and
+  // ease panel opens.
   const std::initializer_list<QStringList> blockPanel = {
-      L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_vur_derriere", "sSpeedButton85_cre_bras_profil"}),
+      L({"sSpeedButton85_cre_vur_derriere"}),
+      L({"sSpeedButton84_cre_bust_face", "sSpeedButton85_cre_bras_profil"}),
       L({"sSpeedButton91", "sSpeedButton83_correction_point"}),
       blockMeasures, blockMeasures, blockMeasures, blockMeasures, blockMeasures, blockMeasures,
       L({"sCheckBox16", "sSpeedButton83_modif_face_derriere", "sCheckBox17", "sComboBox13"}),
@@ -252,10 +329,17 @@ int main(int argc, char** argv) {
   onBust(QStringLiteral("garment picker"), QString(), blockPanel);
   // The same for the trousers, whose measures have rows of their own.
   onBust(QStringLiteral("trousers block"), QStringLiteral("Pantalon|pants"), blockPanel);
+  // The trousers window on the back view: its own shifts of A'.
+  onBust(QStringLiteral("trousers back"), QStringLiteral("Pantalon|pants"),
+         {L({"sSpeedButton85_cre_vur_derriere"}), L({"sSpeedButton43_retouche", "sSpeedButton100"}),
+          L({"sEdit14_DeltaX_D"}), L({"sEdit16_deltaY_D"})});
+  // And the skirt, whose length has a row of its own.
+  onBust(QStringLiteral("skirt block"), QStringLiteral("Jupe courte|skirt"), blockPanel);
   // The moulding of that project and its projection window: the
   // projections chosen, the correction, its recall, then closed.
   const QStringList projections =
-      L({"sCheckBox16_face", "sCheckBox17_derriere", "sComboBox13_selection_buste", "sImage_copy_buste"});
+      L({"sCheckBox16_face", "sCheckBox17_derriere", "sComboBox13_selection_buste", "sImage_copy_buste",
+         "sSpeedButton90"});
   onBust(QStringLiteral("moulding projection"), QString(),
          {L({"sSpeedButton82_moulage"}), L({"sSpeedButton88_affiche_profille"}), projections, projections, projections,
           L({"sSpeedButton85_correction_complete"}), L({"sSpeedButton85_retour_modif"}), projections,
@@ -267,15 +351,24 @@ int main(int argc, char** argv) {
       [&messages] { messages.preferFile(QString()); });
   m.addRoute(QStringLiteral("traced picture"),
              {{QStringLiteral("sSpeedButton69")}, L({"sSpeedButton58005"}), L({"sSpeedButton58005", "sSpeedButton7800"})});
-  // The dress's history: the dress opened from the recent projects (the
-  // history command comes with a project opened so), its dated version
-  // chosen and restored.
-  QStringList recentDress;
-  for (int slot = 0; slot < 15; ++slot) recentDress << QStringLiteral("OpenRecentProject%1=robe-3_3").arg(slot);
+  // The dress's history: its year and collection chosen (the history is
+  // kept in the collection's folder), the dress opened from the recent
+  // projects, its dated version chosen and restored.
   m.addRoute(QStringLiteral("project history"),
-             {recentDress, {QStringLiteral("Recuper_tracer")},
+             {{QStringLiteral("sSpeedButton460")}, {QStringLiteral("ComboBox7=2024")}, {QStringLiteral("ListBox3=Robes2024")},
+              {QStringLiteral("@thumbnail@double=robe-3_3")}, {QStringLiteral("Recuper_tracer")},
               {QStringLiteral("ListBox2")}, L({"sSpeedButton56_restauration", "ListBox2"}),
               L({"sSpeedButton56_restauration"})});
+  // The element bank: the elements window opened, a type holding stored
+  // elements chosen, the viewed one changed ("M") and saved ("S"), then
+  // deleted; and its history: the bank of the dated copy restored.
+  const QStringList openElements = L({"sSpeedButton43_element", "sSpeedButton95"});
+  m.addRoute(QStringLiteral("element bank"),
+             {openElements, {QStringLiteral("sComboBox14_type_element=Col|Poche|Pocket")}, L({"sSpeedButton27_modifier"}),
+              L({"sSpeedButton27_sauve"}), L({"sSpeedButton105_supprimer"}), L({"sSpeedButton104"})});
+  m.addRoute(QStringLiteral("element history"),
+             {openElements, L({"sSpeedButton56_historique"}), {QStringLiteral("ListBox11=") + monkey::bankHistoryDate()},
+              L({"sSpeedButton97"}), L({"sSpeedButton104"})});
   m.keepOpen(form);
   m.runMain(form, options.actions);
 

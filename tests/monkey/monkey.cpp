@@ -921,9 +921,11 @@ Monkey::Gesture Monkey::upDownAction(QWidget* w, int direction) {
 
 Monkey::Gesture Monkey::editAction(QWidget* w) {
   QPointer<QWidget> e = w;
-  const QString text = randomText(rng_);
-  const int mode = rng_.below(10);  // 0-5 replace, 6-8 append, 9 clear
-  const int end = rng_.below(10);   // 0-3 Return, 4-5 leave the edit, else nothing
+  // A route's step may give the text ("sEdit2=12"): typed over, then Return.
+  const bool given = !preferredItem_.isEmpty();
+  const QString text = given ? preferredItem_ : randomText(rng_);
+  const int mode = given ? 0 : rng_.below(10);  // 0-5 replace, 6-8 append, 9 clear
+  const int end = given ? 0 : rng_.below(10);   // 0-3 Return, 4-5 leave the edit, else nothing
   const char* how = mode < 6 ? "type" : mode < 9 ? "append" : "clear";
   beginAction(QStringLiteral("%1 \"%2\" in %3%4")
                   .arg(QLatin1String(how), mode == 9 ? QString() : shortText(text), describe(w),
@@ -993,8 +995,13 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
     walk(QModelIndex(), 0);
     if (!preferredItem_.isEmpty()) {
       std::vector<QModelIndex> named;
+      // An item whose text in any column holds it.
       for (const QModelIndex& i : shown)
-        if (matchesPreferred(i.data().toString())) named.push_back(i);
+        for (int c = 0; c < view->model()->columnCount(i.parent()); ++c)
+          if (matchesPreferred(i.siblingAtColumn(c).data().toString())) {
+            named.push_back(i);
+            break;
+          }
       if (!named.empty()) shown = named;
     }
     if (!shown.empty()) {
@@ -1017,14 +1024,17 @@ Monkey::Gesture Monkey::listAction(QWidget* w, int kind) {
       }
     }
   }
-  if (kind < 0) kind = rng_.below(20);  // 0-13 click, 14-17 double click, 18 right click, 19 keys
+  auto* text = qobject_cast<QTextEdit*>(w);
+  // A text with links is right-clicked more often (what its menu offers on
+  // a link shows only there).
+  const bool linked = text && text->document()->toHtml().contains(QLatin1String("<a href"));
+  if (kind < 0) kind = linked && rng_.chance(0.2) ? 18 : rng_.below(20);  // 0-13 click, 14-17 double click, 18 right click, 19 keys
   if (kind == 19) return keyAction(w);
   // A right click in a text: now and then on a link, or over a stretch of
   // text the user selected first (what its menu offers then).
-  auto* text = qobject_cast<QTextEdit*>(w);
   Gesture selecting;
   if (kind == 18 && text) {
-    const int way = rng_.below(3);
+    const int way = linked && rng_.chance(0.5) ? 0 : rng_.below(3);
     if (way == 0) {
       const QRect area = surface->rect();
       std::vector<QPoint> links;
@@ -1120,7 +1130,9 @@ Monkey::Gesture Monkey::pictureAction(QWidget* w, bool drawing, int kind) {
   if (kind < 0) kind = rng_.below(100);
   // 0-29 click, 30-59 drag, 60-74 moves only, 75-84 double click,
   // 85-92 right click, 93-99 a drag that runs far off the picture.
-  const QPoint from = pointIn(w, false);
+  QPoint from = pointIn(w, false);
+  if (drawing && pointHint_ && rng_.chance(0.5))
+    if (const std::optional<QPoint> hinted = pointHint_(w)) from = *hinted;
   QWidget* hit = win->childAt(w->mapTo(win, from));
   if (!hit) hit = w;
   QPointer<QWidget> target = hit;
@@ -1454,6 +1466,15 @@ Monkey::Gesture Monkey::goalAction(QWidget* root) {
     if (it != named_.end() && it->second.uses == 0) targets.push_back(a);
   }
   if (targets.empty()) return {};
+  // Half the time a seed goes for its own fifth of them (by a hash of the
+  // name), so that the seeds together reach more than each alone.
+  std::vector<QObject*> own;
+  for (QObject* t : targets) {
+    std::uint32_t h = 2166136261u;
+    for (QChar c : t->objectName()) h = (h ^ c.unicode()) * 16777619u;
+    if ((h + options_.seed) % 5 == 0) own.push_back(t);
+  }
+  if (!own.empty() && rng_.chance(0.5)) targets = own;
   MenuCache menus;
   // Mostly one that a user can use now (a panel shown for a moment keeps
   // its controls only until the next command closes it).
@@ -1495,6 +1516,19 @@ void Monkey::addKeyTarget(const QString& title, std::function<QWidget*(QWidget* 
 
 void Monkey::addRoute(const QString& title, std::vector<QStringList> steps) {
   routes_.push_back({title, std::move(steps)});
+}
+
+void Monkey::addRouteItem(const QString& name, std::function<QString()> choose) {
+  routeItems_[name] = std::move(choose);
+}
+
+int Monkey::usesOf(const QString& name) const {
+  const auto it = named_.find(name);
+  return it == named_.end() ? 0 : it->second.uses;
+}
+
+void Monkey::addRouteTarget(const QString& name, std::function<QWidget*(QWidget* root, const QString& item)> find) {
+  routeTargets_[name] = std::move(find);
 }
 
 QObject* Monkey::findInWindow(QWidget* root, const QString& name) const {
@@ -1562,17 +1596,26 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
   std::vector<QObject*> now, later;
   std::set<const QObject*> twice, upward;
   std::map<const QObject*, QString> items;
+  std::vector<QWidget*> openers;
   for (QString name : r.steps[routeStep_]) {
     QString item;
     if (const int at = name.indexOf(QLatin1Char('=')); at > 0) {
       item = name.mid(at + 1);
       name.truncate(at);
+      if (const auto chosen = routeItems_.find(item); chosen != routeItems_.end()) item = chosen->second();
     }
     const bool doubled = name.endsWith(QLatin1String("@double"));
     if (doubled) name.chop(7);
     const bool up = name.endsWith(QLatin1String("@up"));
     if (up) name.chop(3);
-    QObject* o = findInWindow(root, name);
+    const auto target = routeTargets_.find(name);
+    QObject* o = target != routeTargets_.end() ? target->second(root, item) : findInWindow(root, name);
+    // What a route target gives to bring it within reach is used without
+    // taking the step.
+    if (o && target != routeTargets_.end() && !o->objectName().isEmpty()) {
+      openers.push_back(static_cast<QWidget*>(o));
+      continue;
+    }
     if (o && doubled) twice.insert(o);
     if (o && up) upward.insert(o);
     if (o && !item.isEmpty()) items[o] = item;
@@ -1590,12 +1633,20 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
       preferredItem_.clear();
     }
   if (!captioned.empty()) now = captioned;
+  // Mostly a control of the step not used yet, when there is one.
+  std::vector<QObject*> fresh;
+  for (QObject* o : now)
+    if (!o->objectName().isEmpty() && usesOf(o->objectName()) == 0) fresh.push_back(o);
+  if (!fresh.empty() && rng_.chance(0.8)) now = fresh;
   if (!now.empty()) {
     QObject* t = now[std::size_t(rng_.below(int(now.size())))];
     preferredItem_ = items.count(t) ? items[t] : QString();
     plainClicks_ = true;
     const QString wanted = preferredItem_;
-    Gesture g = twice.count(t)                    ? listAction(static_cast<QWidget*>(t), 14)
+    auto* thumb = qobject_cast<plat::ImageView*>(t);
+    Gesture g = thumb && twice.count(t) && t->objectName().isEmpty() ? pictureAction(thumb, false, 75)
+                : twice.count(t)                  ? listAction(static_cast<QWidget*>(t), 14)
+                : items.count(t) && qobject_cast<QAbstractItemView*>(t) ? listAction(static_cast<QWidget*>(t), 0)
                 : upward.count(t)                 ? upDownAction(static_cast<QWidget*>(t), 1)
                 : qobject_cast<QComboBox*>(t)     ? comboAction(static_cast<QWidget*>(t), true)
                                                   : keyedUse(t, root, menus);
@@ -1612,7 +1663,15 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
       return answeringOn(std::move(g));
     }
   }
-  if (later.empty() || ++routeTries_ > 4) {
+  if (now.empty() && !openers.empty() && routeTries_ < 8) {
+    ++routeTries_;
+    QWidget* opener = openers[std::size_t(rng_.below(int(openers.size())))];
+    plainClicks_ = true;
+    Gesture g = usable(opener) ? keyedUse(opener, root, menus) : toward(root, opener, 0, menus);
+    plainClicks_ = false;
+    if (!g.empty()) return answeringOn(std::move(g));
+  }
+  if (later.empty() || ++routeTries_ > 8) {
     noteOutOfReach(later);
     endRoute("given up");
     return {};
@@ -1757,13 +1816,16 @@ Monkey::Gesture Monkey::chooseAction(QWidget* root) {
     collectNamed(root);
     lastCollect_ = step_;
   }
-  if (root == mainRoot_ && route_ < 0 && !routes_.empty() && rng_.chance(options_.routeShare)) {
+  const bool oneRoute = !options_.onlyRoute.isEmpty();
+  if (root == mainRoot_ && route_ < 0 && !routes_.empty() && (oneRoute || rng_.chance(options_.routeShare))) {
     route_ = rng_.below(int(routes_.size()));
+    for (std::size_t i = 0; oneRoute && i < routes_.size(); ++i)
+      if (routes_[i].title == options_.onlyRoute) route_ = int(i);
     routeStep_ = 0;
     routeTries_ = 0;
     note(QStringLiteral("  route \"%1\" begins").arg(routes_[std::size_t(route_)].title));
   }
-  if (root == mainRoot_ && route_ >= 0 && rng_.chance(0.92)) {
+  if (root == mainRoot_ && route_ >= 0 && (oneRoute || rng_.chance(0.92))) {
     Gesture g = routeAction(root);
     if (!g.empty()) return g;
   }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -80,6 +81,9 @@ struct Options {
   double keyCommandShare = 0.0;
   // The share of actions that start one of the routes (when none runs).
   double routeShare = 0.0;
+  // A route, by title, run again and again with no random action between
+  // its steps (to follow why it stops); empty: the routes come at random.
+  QString onlyRoute;
 };
 
 // The property the monkey's message service sets on a window it runs (any
@@ -130,11 +134,22 @@ class Monkey : public QObject {
   // Each step is one of a few controls by name (a usable one is chosen;
   // "name@double": an item of that list double-clicked, "name@double=TEXT"
   // one whose text holds TEXT; "name@up": the up arrow of that up-down; a
-  // combo box gets an item chosen);
+  // combo box gets an item chosen, "name=TEXT" one whose text holds TEXT;
+  // "edit=TEXT": TEXT typed in that edit);
   // a step out of reach is brought within reach first, and a route whose
   // step stays out of reach is given up. Random actions come in between
   // now and then. A key command's `before` and `after` apply to its step.
   void addRoute(const QString& title, std::vector<QStringList> steps);
+  // A control without a name that a route's step names `name` ("@thumbnail"):
+  // `find` gives the one whose item holds `item` (any when empty), or the
+  // control that brings it within reach, or null.
+  void addRouteTarget(const QString& name, std::function<QWidget*(QWidget* root, const QString& item)> find);
+  // An item a route's step names `name` ("list=@size"): `choose` gives its
+  // text when the step runs.
+  void addRouteItem(const QString& name, std::function<QString()> choose);
+  // Where on a drawing picture a gesture starts now and then: a point the
+  // program's state makes worth pressing (a line of the figure), if any.
+  void setPointHint(std::function<std::optional<QPoint>(QWidget* picture)> hint) { pointHint_ = std::move(hint); }
 
   // Runs up to `count` actions on `root` inside an event loop and returns
   // when they are done.
@@ -170,6 +185,8 @@ class Monkey : public QObject {
   void report(const QString& title) const;
   void writeCoverage() const;
   int namedCount(Kind kind) const;
+  // How often the named control was used so far (0 when unknown).
+  int usesOf(const QString& name) const;
   int reachedCount(Kind kind) const;
 
   // Prints the last actions (also from a signal handler or another thread).
@@ -281,6 +298,9 @@ class Monkey : public QObject {
   std::set<QString> skipped_;
   std::vector<KeyCommand> keyCommands_;
   std::vector<Route> routes_;
+  std::map<QString, std::function<QWidget*(QWidget*, const QString&)>> routeTargets_;
+  std::map<QString, std::function<QString()>> routeItems_;
+  std::function<std::optional<QPoint>(QWidget*)> pointHint_;
   int route_ = -1;  // the route under way, -1 none
   std::size_t routeStep_ = 0;
   int routeTries_ = 0;

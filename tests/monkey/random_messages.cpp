@@ -49,8 +49,16 @@ plat::Answer RandomMessages::show(const plat::MessageRequest& request) {
     case plat::Buttons::YesNo: choices = {plat::Answer::Yes, plat::Answer::No}; break;
     case plat::Buttons::YesNoCancel: choices = {plat::Answer::Yes, plat::Answer::No, plat::Answer::Cancel}; break;
   }
-  // A user going on purpose into a state says what leads there (Yes, OK).
-  const plat::Answer answer = monkey_.routeAnswers_ ? choices.front() : monkey_.rng().pick(choices);
+  // A user going on purpose into a state says what leads there (Yes, OK),
+  // and leaves the project under way without saving it (a save can fail and
+  // keep the project, as a value that is not a number in an edit does).
+  static const QRegularExpression saveQuestion(QStringLiteral("enregistrer la modification|modification of the project"),
+                                               QRegularExpression::CaseInsensitiveOption);
+  const bool leave = request.buttons != plat::Buttons::Ok && request.buttons != plat::Buttons::OkCancel &&
+                     saveQuestion.match(request.text).hasMatch();
+  const plat::Answer answer = !monkey_.routeAnswers_ ? monkey_.rng().pick(choices)
+                              : leave                ? plat::Answer::No
+                                                     : choices.front();
   ++monkey_.answers_;
   if (request.title == QLatin1String("Erreur") || request.icon == plat::Icon::Error) ++monkey_.errorTexts_[request.text];
   monkey_.note(QStringLiteral("  message \"%1\": \"%2\" -> %3")

@@ -26,6 +26,7 @@ Options parseOptions(int argc, char** argv, const char* usage) {
     else if (!std::strcmp(a, "--journal")) o.journalFile = QString::fromLocal8Bit(value(i));
     else if (!std::strcmp(a, "--hang")) o.hangSeconds = std::atoi(value(i));
     else if (!std::strcmp(a, "--trace")) o.trace = true;
+    else if (!std::strcmp(a, "--route")) o.onlyRoute = QString::fromLocal8Bit(value(i));
     else {
       std::fprintf(stderr, "usage: %s\n", usage);
       std::exit(2);
