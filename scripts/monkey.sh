@@ -136,6 +136,8 @@ if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
       same("sCheckBox18_profile sCheckBox19", "built disabled, nothing enables it")
       same("sSpeedButton37 sSpeedButton46", "built disabled, nothing enables it (no behaviour)")
       same("sSpeedButton53 sSpeedButton10", "built disabled, only ever disabled again")
+      same("sRadioButton6 sRadioButton2", "\"with the previous line\": built disabled, only ever disabled again")
+      same("sRadioButton22 sRadioButton24", "a bust model other than F: built disabled, no handler")
       same("sEdit4 sEdit5 sEdit9", "a read-out: built disabled, nothing enables it")
       same("sEdit_GO sEdit50_GP_OP", "a length of the trousers window shown only: built disabled, nothing enables it")
       by_design["Image70"] = "the type hint of the front builder, hidden again by the same command once it chose the default type"

@@ -120,12 +120,25 @@ int main(int argc, char** argv) {
   // measurement table, its plan isolated,
   // its sizes created, their deviations, margins and link corrections
   // edited, its lines named.
-  // The project opened: mostly the one whose sizes include a size whose
-  // deviation edit was not used yet (a project's own size has none: the
-  // dress is a 44, the trousers a 42).
-  m.addRouteItem(QStringLiteral("@sizedProject"), [&m]() -> QString {
-    const bool need44 = m.usesOf(QStringLiteral("Dim_44")) == 0, need42 = m.usesOf(QStringLiteral("Dim_42")) == 0;
-    if (need44 != need42 && m.rng().chance(0.7)) return need44 ? QStringLiteral("pantalon") : QStringLiteral("robe");
+  // Each seed goes through the sizes in its own order, starting at a size
+  // of its own, so that the seeds together create every size early on.
+  // The project opened: mostly one that can have the next size of that
+  // order (a project's own size has no deviation: the dress is a 44, the
+  // trousers a 42).
+  const int firstSize = int(options.seed % 10);
+  // The next size the seed goes for whose deviation edit was not used yet,
+  // apart from `except` (a project's own size); 0 when none is left.
+  auto nextSize = [&m, firstSize](int except) {
+    for (int k = 0; k < 10; ++k) {
+      const int size = 34 + 2 * ((firstSize + k) % 10);
+      if (size != except && m.usesOf(QStringLiteral("Dim_%1").arg(size)) == 0) return size;
+    }
+    return 0;
+  };
+  m.addRouteItem(QStringLiteral("@sizedProject"), [&m, nextSize]() -> QString {
+    const int size = nextSize(0);
+    if (size == 44 && m.rng().chance(0.8)) return QStringLiteral("pantalon");
+    if (size == 42 && m.rng().chance(0.8)) return QStringLiteral("robe");
     return QString();
   });
   const QStringList isolated[] = {{QStringLiteral("Ouvrir1=@sizedProject")},
@@ -134,19 +147,15 @@ int main(int argc, char** argv) {
                                   {QStringLiteral("sComboBox15=Sélection")},
                                   {QStringLiteral("sComboBox14")},
                                   {QStringLiteral("sSpeedButton57")}};
-  // The size created: mostly one whose deviation edit was not used yet.
+  // The size created: the next one of the seed's order whose deviation
+  // edit was not used yet.
   // Its deviations are then shown by a double click on it in the list of
   // created sizes.
   QString createdSize = QStringLiteral("3|4|5");
-  m.addRouteItem(QStringLiteral("@size"), [&m, &createdSize] {
-    createdSize = QStringLiteral("3|4|5");
-    const int first = m.rng().below(10);
-    for (int k = 0; k < 10; ++k) {
-      const int size = 34 + 2 * ((first + k) % 10);
-      // The project's own size has no deviation of its own.
-      if (size != talven::BaseSize && m.usesOf(QStringLiteral("Dim_%1").arg(size)) == 0)
-        createdSize = QString::number(size);
-    }
+  m.addRouteItem(QStringLiteral("@size"), [&createdSize, nextSize] {
+    // The project's own size has no deviation of its own.
+    const int size = nextSize(talven::BaseSize);
+    createdSize = size ? QString::number(size) : QStringLiteral("3|4|5");
     return createdSize;
   });
   m.addRouteItem(QStringLiteral("@createdSize"), [&createdSize] { return createdSize; });

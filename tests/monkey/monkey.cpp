@@ -733,7 +733,9 @@ void Monkey::beginAction(const QString& text, const QObject* target) {
   note(text);
   routeAnswers_ = false;
   acting_ = target;
-  used(target);
+  // A gesture that lands on a disabled control does not use it.
+  const auto* widget = qobject_cast<const QWidget*>(target);
+  if (!widget || widget->isEnabled()) used(target);
 }
 
 // A text that holds one of the texts a route's step goes for ("A|B").
@@ -1131,7 +1133,7 @@ Monkey::Gesture Monkey::pictureAction(QWidget* w, bool drawing, int kind) {
   // 0-29 click, 30-59 drag, 60-74 moves only, 75-84 double click,
   // 85-92 right click, 93-99 a drag that runs far off the picture.
   QPoint from = pointIn(w, false);
-  if (drawing && pointHint_ && rng_.chance(0.5))
+  if (drawing && pointHint_ && (plainClicks_ || rng_.chance(0.5)))
     if (const std::optional<QPoint> hinted = pointHint_(w)) from = *hinted;
   QWidget* hit = win->childAt(w->mapTo(win, from));
   if (!hit) hit = w;
@@ -1644,7 +1646,12 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     plainClicks_ = true;
     const QString wanted = preferredItem_;
     auto* thumb = qobject_cast<plat::ImageView*>(t);
+    // A drawing picture as a step: a plain click, on a line of the figure
+    // while a line tool is on.
+    auto* picture = qobject_cast<QWidget*>(t);
+    const bool drawn = picture && options_.drawingPictures.contains(t->objectName());
     Gesture g = thumb && twice.count(t) && t->objectName().isEmpty() ? pictureAction(thumb, false, 75)
+                : drawn                           ? pictureAction(picture, true, 0)
                 : twice.count(t)                  ? listAction(static_cast<QWidget*>(t), 14)
                 : items.count(t) && qobject_cast<QAbstractItemView*>(t) ? listAction(static_cast<QWidget*>(t), 0)
                 : upward.count(t)                 ? upDownAction(static_cast<QWidget*>(t), 1)

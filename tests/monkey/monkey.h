@@ -312,7 +312,8 @@ class Monkey : public QObject {
   // The item of the context menu a step opens that it goes for.
   QPointer<QAction> wantedPopupItem_;
   QString wantedItem_;
-  // A route's step: buttons get a plain click.
+  // A route's step: buttons get a plain click, and a click on a drawing
+  // picture lands where the point hint says.
   bool plainClicks_ = false;
   QPointer<QWidget> keptOpen_;
   int nesting_ = 0;
