@@ -1,6 +1,7 @@
 #include "blocks/base_figures.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "blocks/blocks_state.h"
@@ -171,7 +172,9 @@ void Finish(const BaseFigureInput& in) {
 
 double ShiftSkirtGuides(double hem, double hemEase, double waist, int pixelsPerCm, int zoom) {
   const int d = plat::truncToInt(std::trunc((hem + hemEase) / 6.0 - waist / 6.0));
-  const int dp = ((d * pixelsPerCm) / 10) * zoom;
+  // Scaled in 64 bits: a difference held at the limit scales without
+  // overflow, and is held again.
+  const int dp = plat::truncToInt(static_cast<double>((std::int64_t{d} * pixelsPerCm / 10) * zoom));
   BustGuidePoints[2] -= static_cast<float>(dp);  // G2.X
   BustGuidePoints[0] += static_cast<float>(dp);  // G1.X
   BustKeyPoints.X[18] += static_cast<float>(dp);

@@ -10,6 +10,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "platform/messages.h"
+#include "platform/whole_numbers.h"
 #include "program/state_reset.h"
 
 namespace talven {
@@ -238,6 +239,23 @@ TEST_F(BaseFiguresTest, EachSkirtGenerationShiftsTheGuideAndHipPointsAgain) {
   EXPECT_EQ(KX(19), k19 - 46);
   EXPECT_GT(NeckCircleFactor, 0.0f);
   EXPECT_EQ(NeckCircumferenceInput, 96.0f);
+}
+
+TEST_F(BaseFiguresTest, AHemFarOutOfRangeShiftsTheGuidesByTheHeldLimit) {
+  // A hem typed far out of range widens the skirt by the largest shift,
+  // at every zoom, instead of wrapping round to a narrowing.
+  for (int zoom : {1, 3}) {
+    SCOPED_TRACE(zoom);
+    BustGuidePoints[0] = 100;
+    BustGuidePoints[2] = 200;
+    ShiftSkirtGuides(1e15, 0, 62, 78, zoom);
+    EXPECT_EQ(BustGuidePoints[0], 100.0f + float(plat::WholeNumberLimit));
+    EXPECT_EQ(BustGuidePoints[2], 200.0f - float(plat::WholeNumberLimit));
+  }
+  // In range the shift is unchanged: trunc(84 / 6 - 62 / 6) = 3, (3 x 78) div 10 x 2 = 46.
+  BustGuidePoints[0] = 100;
+  ShiftSkirtGuides(84, 0, 62, 78, 2);
+  EXPECT_EQ(BustGuidePoints[0], 146.0f);
 }
 
 TEST_F(BaseFiguresTest, AMeasureThatIsNotANumberIsReportedAndStopsTheStep) {
