@@ -368,6 +368,11 @@ int main(int argc, char** argv) {
               {QStringLiteral("@thumbnail@double=robe-3_3")}, {QStringLiteral("Recuper_tracer")},
               {QStringLiteral("ListBox2")}, L({"sSpeedButton56_restauration", "ListBox2"}),
               L({"sSpeedButton56_restauration"})});
+  // A collection of the year chosen, then renamed or deleted (the empty
+  // one: the projects the other routes open stay where they are).
+  m.addRoute(QStringLiteral("collection commands"),
+             {{QStringLiteral("sSpeedButton460")}, {QStringLiteral("ComboBox7=2024")}, {QStringLiteral("ListBox3=Jupes")},
+              L({"Renommerlacollection10=Jupes", "Supprimerlacollection1=Jupes"})});
   // The element bank: the elements window opened, a type holding stored
   // elements chosen, the viewed one changed ("M") and saved ("S"), then
   // deleted; and its history: the bank of the dated copy restored.

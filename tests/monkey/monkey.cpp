@@ -1678,6 +1678,45 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     plainClicks_ = false;
     if (!g.empty()) return answeringOn(std::move(g));
   }
+  // An item of a control's own context menu: the control right-clicked
+  // and the item chosen, or a step toward the control; a disabled item is
+  // waited for (the window's timers enable some a moment after the choice
+  // that allows them), random actions coming in between.
+  if (now.empty() && routeTries_ < 8) {
+    // Mostly one not used yet.
+    std::vector<QObject*> pool = later;
+    std::stable_partition(pool.begin(), pool.end(), [this](QObject* o) { return usesOf(o->objectName()) == 0; });
+    if (pool.size() > 1 && usesOf(pool[1]->objectName()) == 0 && rng_.chance(0.5)) std::swap(pool[0], pool[1]);
+    for (QObject* o : pool) {
+      auto* a = qobject_cast<QAction*>(o);
+      if (!a || menus.offers(*this, root, a)) continue;
+      for (QObject* user : a->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(user);
+        QWidget* owner = menu ? menu->parentWidget() : nullptr;
+        if (!owner || owner->window() != root || qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner)) continue;
+        // A step naming an item ("item=TEXT") right-clicks a row holding
+        // it, and waits while the list has none.
+        const QString item = items.count(o) ? items[o] : QString();
+        if (auto* view = qobject_cast<QAbstractItemView*>(owner); view && view->model() && !item.isEmpty() &&
+            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchContains).isEmpty())
+          continue;
+        ++routeTries_;
+        if (!a->isEnabled()) return {};
+        const bool step = usable(owner);
+        plainClicks_ = true;
+        preferredItem_ = item;
+        Gesture g = contextMenuStep(root, a, menus);
+        preferredItem_.clear();
+        plainClicks_ = false;
+        if (g.empty()) continue;
+        if (step) {
+          ++routeStep_;
+          routeTries_ = 0;
+        }
+        return answeringOn(std::move(g));
+      }
+    }
+  }
   if (later.empty() || ++routeTries_ > 8) {
     noteOutOfReach(later);
     endRoute("given up");
