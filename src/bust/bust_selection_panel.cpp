@@ -184,6 +184,11 @@ void BustSelectionPanel::sSpeedButton_annuleClick() { apply(RemoveBust()); }
 
 void BustSelectionPanel::sSpeedButton85Click() { hide(); }
 
+void BustSelectionPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  raise();
+}
+
 void BustSelectionPanel::mousePressEvent(QMouseEvent* event) {
   dragStart_ = event->position().toPoint();
   dragged_ = false;

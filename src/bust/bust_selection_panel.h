@@ -91,6 +91,9 @@ class BustSelectionPanel : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Shown, the panel comes to the front of the panels floating over the
+  // window; one opened after it (the body-measure panel) comes in front of it.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void apply(const BustPanelOutcome& o);

@@ -392,9 +392,10 @@ QWidget* TForm1::buildWorkPages(QWidget* central) {
   sPageControl2->setFixedWidth(330);
   sTabSheet4 = named(new QWidget, "sTabSheet4");
   sPageControl2->addTab(sTabSheet4, QStringLiteral("Tracer ou importer un talven  "));
-  // The bust panel floats over the window; its project option is read from
-  // the start (the settings keep it, the tools and the catalogue bind it).
-  bustSelection_ = new BustSelectionPanel(this);
+  // The bust panel floats over the window's client area, beside the
+  // panels it opens; its project option is read from the start (the
+  // settings keep it, the tools and the catalogue bind it).
+  bustSelection_ = new BustSelectionPanel(central);
   sRadioButton30_avec_tracer_base = bustSelection_->sRadioButton30_avec_tracer_base;
   sRadioButton31_sans_tracer = bustSelection_->sRadioButton31_sans_tracer;
   buildSettingsPanel(sTabSheet4);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -284,6 +285,32 @@ TEST_F(BustWindow, ModifierLesMesuresOpensThePanelOnTheFrontBust) {
   EXPECT_EQ(form->zoom(), 1);
   EXPECT_TRUE(p.Image_face->isVisibleTo(&p));
   EXPECT_FALSE(p.Image_derriere->isVisibleTo(&p));
+}
+
+TEST_F(BustWindow, ModifierLesMesuresOpensThePanelInFrontOfTheBustPanel) {
+  // The user opens the bust panel, then its "Modifier les mesures": the
+  // measure panel opens where the bust panel lies, in front of it, so that
+  // every measure edit takes a click where it shows; the bust panel shown
+  // again comes to the front.
+  form->resize(1920, 1040);
+  form->show();
+  QCoreApplication::processEvents();
+  form->controls().get<QAbstractButton>(QStringLiteral("sSpeedButtonBust"))->click();
+  QWidget* bustPanel = form->controls().get<QWidget>(QStringLiteral("sPanel38"));
+  ASSERT_TRUE(bustPanel->isVisible());
+  form->controls().get<QAbstractButton>(QStringLiteral("sSpeedButton58_mesures"))->click();
+  QCoreApplication::processEvents();
+  BustCreationPanel& p = panel();
+  ASSERT_TRUE(p.isVisible());
+  auto atItsCentre = [this](QWidget* w) { return form->childAt(w->mapTo(form.get(), w->rect().center())); };
+  for (QWidget* edit : std::initializer_list<QWidget*>{p.tour_poitrine1, p.tour_taille1, p.tour_hanche1, p.tour_de_cou1,
+                                                       p.hauteur_dos1, p.longueur_bras1, p.largeur_epaule1}) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    EXPECT_EQ(atItsCentre(edit), edit);
+  }
+  form->controls().get<QAbstractButton>(QStringLiteral("sSpeedButtonBust"))->click();
+  QWidget* visual = form->controls().get<QWidget>(QStringLiteral("sCheckBox_visuel"));
+  EXPECT_TRUE(bustPanel->isAncestorOf(atItsCentre(visual)) || atItsCentre(visual) == visual);
 }
 
 TEST_F(BustWindow, ValiderEtSortieKeepsThePanelWhileTheSizesDiffer) {
