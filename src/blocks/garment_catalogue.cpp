@@ -120,7 +120,7 @@ QString GarmentTypeChangeInfo(int language) {
 void SetGarmentFrontShifts(int t) {
   const float d = BustKeyPoints.X[3] - BustKeyPoints.X[4];
   if (t == gtFittedBlouse) {
-    BustOffsetX = static_cast<int>(d);
+    BustOffsetX = plat::truncToInt(d);
     KeyPointShifts.X[4] = static_cast<float>(-BustOffsetX);
     KeyPointShifts.X[7] = static_cast<float>(BustOffsetX);
   } else if (t == gtShortDress || t == gtLongCoat) {
@@ -185,7 +185,7 @@ SkirtCurves ComputeSkirtStep(const SkirtStepInput& in) {
   const double h = hipSixth * in.k;
   const double g0x = BustGuidePoints[0], g0y = BustGuidePoints[1];
   const double g1x = BustGuidePoints[2], g1y = BustGuidePoints[3];
-  const auto pt = [](double x, double y) { return QPoint(static_cast<int>(x), static_cast<int>(y)); };
+  const auto pt = [](double x, double y) { return QPoint(plat::truncToInt(x), plat::truncToInt(y)); };
   SkirtCurves c;
   const QPoint leftHip = pt(in.halfWidth - hw, g0y + 0.5 * hipDepth);
   c.left = {pt(g0x, g0y), leftHip, leftHip, pt(in.halfWidth - hw, g0y + in.skirtHeight)};

@@ -52,7 +52,7 @@ std::optional<QString> PairRetouchPoints(plat::Canvas& cv, int zoom, bool vertic
       RetouchMatchY[s] = static_cast<float>(DimensionLineY);
     }
   } else if (horizontal) {
-    const auto screen = [zoom](float v) { return static_cast<int>(v * zoom / 10.0); };
+    const auto screen = [zoom](float v) { return plat::truncToInt(v * zoom / 10.0); };
     for (int s = 0; s < top; s += 2) {
       if (!(FigureX[s] > 20)) continue;
       for (int i = 0; i < top; ++i) {

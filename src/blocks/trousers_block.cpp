@@ -104,7 +104,7 @@ void ConstructionPen(plat::Canvas& c) {
 
 // A line between two model points, in display pixels at zoom 1.
 void ModelLine(plat::Canvas& c, float x0, float y0, float x1, float y1) {
-  const auto px = [](float v) { return static_cast<int>(v * 0.1f); };
+  const auto px = [](float v) { return plat::truncToInt(v * 0.1f); };
   c.moveTo(px(x0), px(y0));
   c.lineTo(px(x1), px(y1));
 }

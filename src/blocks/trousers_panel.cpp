@@ -18,6 +18,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/object_names.h"
+#include "platform/whole_numbers.h"
 
 namespace talven {
 
@@ -25,8 +26,8 @@ using plat::named;
 
 QLine TrousersUndoLine(int image2Width, int zoom) {
   const int x = image2Width / 2;
-  return QLine(x, static_cast<int>(0.1 * zoom * BustKeyPoints.Y[7] - 20), x,
-               static_cast<int>(0.1 * zoom * FigureY[7] + 20));
+  return QLine(x, plat::truncToInt(0.1 * zoom * BustKeyPoints.Y[7] - 20), x,
+               plat::truncToInt(0.1 * zoom * FigureY[7] + 20));
 }
 
 TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {

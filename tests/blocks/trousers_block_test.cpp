@@ -191,6 +191,20 @@ TEST_F(TrousersBlockTest, TheConstructionLinesMarkTheLevelsAndTheCrease) {
   EXPECT_GT(silverIn(QRect(330, 25, 1, 150)), 3);
 }
 
+TEST_F(TrousersBlockTest, AHipFarOutOfRangeDrawsItsLevelsAcrossThePicture) {
+  // The hip's width runs far past both edges: the hip and crotch lines
+  // cross the whole picture at their levels instead of wrapping away.
+  BustFrontView = 1;
+  w.texts["tour_hanche_pantalon"] = QStringLiteral("1000000000000");
+  BuildTrousersBlock(w);
+  for (int row : {356, 402}) {
+    SCOPED_TRACE(row);
+    int silver = 0;
+    for (int x = 0; x < w.image1.width(); ++x) silver += w.image1.pixel(x, row) == plat::clSilver;
+    EXPECT_GT(silver, w.image1.width() / 3);
+  }
+}
+
 TEST_F(TrousersBlockTest, AMeasureThatIsNotANumberIsReportedAndChangesNothing) {
   BustFrontView = 1;
   FigureX[0] = 123.0f;
