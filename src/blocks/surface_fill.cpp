@@ -97,9 +97,9 @@ class Filler {
   // stepping to the one nearest the marker; true when it reaches the
   // marker within a few times the distance to it. False says nothing.
   bool ReachesMarker(int x, int y, plat::TColor c) const {
-    const int m = OutsideMarker;
+    constexpr int m = OutsideMarker;
     if (read(m, m) != c) return false;
-    auto distance = [m](int px, int py) { return std::abs(px - m) + std::abs(py - m); };
+    auto distance = [](int px, int py) { return std::abs(px - m) + std::abs(py - m); };
     const long budget = 4L * distance(x, y) + 4096;
     using Step = std::pair<int, std::int64_t>;  // distance, packed position
     std::priority_queue<Step, std::vector<Step>, std::greater<Step>> open;
