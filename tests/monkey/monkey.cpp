@@ -1438,19 +1438,24 @@ bool Monkey::MenuCache::offers(Monkey& m, QWidget* root, QAction* a) {
 
 // An item of a control's own context menu: the control right-clicked (the
 // item chosen in the menu that opens), or a step toward the control.
-Monkey::Gesture Monkey::contextMenuStep(QWidget* root, QAction* a, MenuCache& menus) {
-  if (!a->isEnabled()) return {};
+QWidget* Monkey::contextMenuOwner(QWidget* root, QAction* a) {
   for (QObject* o : a->associatedObjects()) {
     auto* menu = qobject_cast<QMenu*>(o);
     QWidget* owner = menu ? menu->parentWidget() : nullptr;
-    if (!owner || owner->window() != root || qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner)) continue;
-    if (!usable(owner)) return toward(root, owner, 0, menus);
-    QPointer<QAction> item = a;
-    Gesture g = listAction(owner, 18);
-    g.insert(g.begin(), [this, item] { wantedPopupItem_ = item; });
-    return g;
+    if (owner && owner->window() == root && !qobject_cast<QMenu*>(owner) && !qobject_cast<QMenuBar*>(owner))
+      return owner;
   }
-  return {};
+  return nullptr;
+}
+
+Monkey::Gesture Monkey::contextMenuStep(QWidget* root, QAction* a, MenuCache& menus) {
+  QWidget* owner = contextMenuOwner(root, a);
+  if (!a->isEnabled() || !owner) return {};
+  if (!usable(owner)) return toward(root, owner, 0, menus);
+  QPointer<QAction> item = a;
+  Gesture g = listAction(owner, 18);
+  g.insert(g.begin(), [this, item] { wantedPopupItem_ = item; });
+  return g;
 }
 
 // Toward a named control never used yet: use it when a user can, else
@@ -1689,32 +1694,28 @@ Monkey::Gesture Monkey::routeAction(QWidget* root) {
     if (pool.size() > 1 && usesOf(pool[1]->objectName()) == 0 && rng_.chance(0.5)) std::swap(pool[0], pool[1]);
     for (QObject* o : pool) {
       auto* a = qobject_cast<QAction*>(o);
-      if (!a || menus.offers(*this, root, a)) continue;
-      for (QObject* user : a->associatedObjects()) {
-        auto* menu = qobject_cast<QMenu*>(user);
-        QWidget* owner = menu ? menu->parentWidget() : nullptr;
-        if (!owner || owner->window() != root || qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner)) continue;
-        // A step naming an item ("item=TEXT") right-clicks a row holding
-        // it, and waits while the list has none.
-        const QString item = items.count(o) ? items[o] : QString();
-        if (auto* view = qobject_cast<QAbstractItemView*>(owner); view && view->model() && !item.isEmpty() &&
-            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchContains).isEmpty())
-          continue;
-        ++routeTries_;
-        if (!a->isEnabled()) return {};
-        const bool step = usable(owner);
-        plainClicks_ = true;
-        preferredItem_ = item;
-        Gesture g = contextMenuStep(root, a, menus);
-        preferredItem_.clear();
-        plainClicks_ = false;
-        if (g.empty()) continue;
-        if (step) {
-          ++routeStep_;
-          routeTries_ = 0;
-        }
-        return answeringOn(std::move(g));
+      QWidget* owner = a && !menus.offers(*this, root, a) ? contextMenuOwner(root, a) : nullptr;
+      if (!owner) continue;
+      // A step naming an item ("item=TEXT") right-clicks a row holding it,
+      // and waits while the list has none.
+      const QString item = items.count(o) ? items[o] : QString();
+      if (auto* view = qobject_cast<QAbstractItemView*>(owner); view && view->model() && !item.isEmpty() &&
+          view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, item, 1, Qt::MatchContains).isEmpty())
+        continue;
+      ++routeTries_;
+      if (!a->isEnabled()) return {};
+      const bool step = usable(owner);
+      plainClicks_ = true;
+      preferredItem_ = item;
+      Gesture g = contextMenuStep(root, a, menus);
+      preferredItem_.clear();
+      plainClicks_ = false;
+      if (g.empty()) continue;
+      if (step) {
+        ++routeStep_;
+        routeTries_ = 0;
       }
+      return answeringOn(std::move(g));
     }
   }
   if (later.empty() || ++routeTries_ > 8) {

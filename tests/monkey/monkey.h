@@ -238,6 +238,8 @@ class Monkey : public QObject {
                                std::initializer_list<QWidget*> widgets) const;
   Gesture goalAction(QWidget* root);
   Gesture contextMenuStep(QWidget* root, QAction* a, MenuCache& menus);
+  // The control of `root` whose own context menu holds `a`; null when none.
+  static QWidget* contextMenuOwner(QWidget* root, QAction* a);
   Gesture toward(QWidget* root, QWidget* w, int depth, MenuCache& menus);
   Gesture towardCause(QWidget* root, QWidget* w, const std::vector<QObject*>& found, int depth, MenuCache& menus);
   Gesture keyCommandAction(QWidget* root);
