@@ -275,9 +275,8 @@ void TForm1::sSpeedButton47Click() {
   GradedOutlineShown = 0;
   UndoTop = FigureTop;
 
-  const bool developed = ButtonEnabled(*this, "sSpeedButton93_retour_tracer");
   const int garment = GarmentIndex(*this);
-  if (!developed && sCheckBox9->isChecked() && garment >= 0 &&
+  if (!ButtonEnabled(*this, "sSpeedButton93_retour_tracer") && sCheckBox9->isChecked() && garment >= 0 &&
       plat::ask(TalvenTitle(), Local(kCreateDeveloped), plat::Buttons::YesNo) == plat::Answer::Yes) {
     Image3->canvas().clear(plat::clWhite);
     bustProjectCommands().DevelopMoulding();
@@ -352,8 +351,9 @@ void TForm1::sSpeedButton47Click() {
     if (auto* label = controls().get<QLabel>("Label61")) label->repaint();
   }
   ShowViewCountLabels(*this, views->count() == 1);
-  // Only a view of a bust has a developed form to warn about.
-  if (!developed && bustView) setInfo(NotDevelopedText(), plat::clRed);
+  // Only a view of a bust has a developed form to warn about; the button is
+  // read now, after the questions above may have developed the trace.
+  if (!ButtonEnabled(*this, "sSpeedButton93_retour_tracer") && bustView) setInfo(NotDevelopedText(), plat::clRed);
 
   QLabel* counts[] = {cuttingPlan_->Label319, cuttingPlan_->Label321, cuttingPlan_->Label323};
   for (int v = 0; v < 3; ++v) {

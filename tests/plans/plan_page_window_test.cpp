@@ -271,6 +271,48 @@ TEST_F(PlanPageWindowTest, YesToTheDevelopmentQuestionsDevelopsInEnglishToo) {
   EXPECT_TRUE(info().startsWith(QStringLiteral("Warning: The current view is not in expanded mode")));
 }
 
+// The warning of a view not developed reads the return button after the
+// development question: a trace developed by Yes gets no warning.
+TEST_F(PlanPageWindowTest, TheNotDevelopedWarningFollowsTheDevelopmentJustMade) {
+  struct Developing : CountingDevelopment {
+    explicit Developing(TForm1& f) : form(f) {}
+    void DevelopMoulding() override {
+      CountingDevelopment::DevelopMoulding();
+      form.controls().setEnabled("sSpeedButton93_retour_tracer", true);
+      MouldedMode = 1;
+    }
+    TForm1& form;
+  };
+  auto* garment = form->controls().get<QComboBox>("sComboBox13_selection_type");
+  ASSERT_NE(garment, nullptr);
+  struct Case {
+    plat::Answer answer;
+    int developments;
+    bool warned;
+  };
+  for (const Case c : {Case{plat::Answer::Yes, 1, false}, Case{plat::Answer::No, 0, true}}) {
+    Developing commands(*form);
+    setBustProjectCommands(&commands);
+    readyForPreparation();
+    ViewFigures[pvFront].Current.Count = 30;
+    BaseTraceValidated = 1;
+    BustFrontView = 1;
+    MouldedMode = 0;
+    form->controls().setEnabled("sSpeedButton93_retour_tracer", false);
+    garment->setCurrentIndex(gtFittedBlouse);
+    form->message_info->clear();
+    messages->clear();
+    messages->queueAnswer(c.answer);
+    page().sSpeedButton47->click();
+    setBustProjectCommands(nullptr);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_TRUE(messages->shown()[0].text.startsWith(QStringLiteral("Le tracé en cours est en mode normal.")));
+    EXPECT_EQ(commands.developments, c.developments);
+    EXPECT_EQ(info().startsWith(QStringLiteral("Attention : Le vue en cours n'est pas en mode développé")), c.warned)
+        << info().toStdString();
+  }
+}
+
 TEST_F(PlanPageWindowTest, LengthLabelOfTheSelectedLine) {
   form->sTrackBar2->setValue(10);
   showPlan({{1000, 1000}, {1000, 1780}});
