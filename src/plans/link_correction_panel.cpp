@@ -183,10 +183,10 @@ void LinkCorrectionPanel::redrawPlan() {
 }
 
 // The line marked over what the plan image shows: the sizes just drawn
-// stay.
+// stay. The length label is the browser's, written last.
 void LinkCorrectionPanel::highlight(int line) {
   DrawCursor = line;
-  if (lines_ && line >= 1) lines_->markLine(line);
+  if (lines_ && line >= 1) lines_->HighlightPieceLine(line);
 }
 
 void LinkCorrectionPanel::redrawCheckedSizes() {
@@ -238,7 +238,7 @@ void LinkCorrectionPanel::sUpDown7Click() {
     list->setCurrentIndex(line - 1);
   }
   lines_->sUpDown1->setPosition(line);
-  const PlanLineView view = ViewPlanLine(*p, line);
+  const PlanLineView view = ViewPlanLine(*p, line, ChordAngleEntry::OfLine);
   lines_->sComboBox3->setEditText(view.name);
   lines_->sEdit2->setText(view.length);
   lines_->sEdit1->setText(view.angle);
@@ -254,6 +254,9 @@ void LinkCorrectionPanel::sUpDown7Click() {
   highlight(line);
   outlinesService().DrawSizeOutline();
   if (MarginActive == 1) outlinesService().DrawSizeMarginOutline();
+  // The length label over the outlines, so that none covers it.
+  DrawCursor = line;
+  lines_->writeLengthLabel(*p, line);
 }
 
 void LinkCorrectionPanel::inversionClicked(LineFlag flag, QCheckBox* box) {

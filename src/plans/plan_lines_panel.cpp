@@ -170,6 +170,14 @@ void PlanLinesPanel::markLine(int line) {
   highlightLine(*plan, line);
 }
 
+void PlanLinesPanel::HighlightPieceLine(int line) {
+  const std::optional<PlanRef> plan = calls_.selectedPlan ? calls_.selectedPlan() : std::nullopt;
+  if (!plan) return;
+  DrawCursor = line;
+  drawHighlight(*plan, line);
+  if (calls_.planImageChanged) calls_.planImageChanged();
+}
+
 void PlanLinesPanel::redrawPlan() {
   plansService().DrawCuttingPlanBase();
   if (calls_.planImageChanged) calls_.planImageChanged();
@@ -303,8 +311,14 @@ void PlanLinesPanel::showLine(const PlanRef& plan, int line) {
 }
 
 void PlanLinesPanel::highlightLine(const PlanRef& plan, int line) {
+  if (!drawHighlight(plan, line)) return;
+  writeLengthLabel(plan, line);
+  if (calls_.planImageChanged) calls_.planImageChanged();
+}
+
+bool PlanLinesPanel::drawHighlight(const PlanRef& plan, int line) {
   plat::Canvas* canvas = calls_.planImage ? calls_.planImage() : nullptr;
-  if (!canvas || line < 1 || line >= PlanLines) return;
+  if (!canvas || line < 1 || line >= PlanLines) return false;
   const int z = calls_.zoom ? calls_.zoom() : 10;
   const int v = plan.view, p = plan.plan;
   auto at = [z](float x, float y) { return QPoint(PlanScreen(x, z), PlanScreen(y, z)); };
@@ -325,8 +339,7 @@ void PlanLinesPanel::highlightLine(const PlanRef& plan, int line) {
   canvas->pen().color = plat::clNone;
   canvas->textOut(start.x() + 10, start.y(), QStringLiteral("P%1").arg(line - 1));
   canvas->textOut(end.x() - 20, end.y(), QStringLiteral("P%1").arg(line));
-  writeLengthLabel(plan, line);
-  if (calls_.planImageChanged) calls_.planImageChanged();
+  return true;
 }
 
 void PlanLinesPanel::writeLengthLabel(const PlanRef& plan, int line) {
@@ -340,6 +353,7 @@ void PlanLinesPanel::writeLengthLabel(const PlanRef& plan, int line) {
   CurrentLineLength = label.length;
   if (calls_.showReadout) calls_.showReadout(label.lengthText);
   if (label.placed) canvas->textOut(label.at.x(), label.at.y(), label.text);
+  if (calls_.planImageChanged) calls_.planImageChanged();
 }
 
 void PlanLinesPanel::sSpeedButton59Click() {

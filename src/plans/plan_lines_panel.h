@@ -115,6 +115,9 @@ class PlanLinesPanel : public QWidget {
   void highlight(int line);
   // The same over what the plan image shows, without drawing the plan again.
   void markLine(int line);
+  // Line `line` thick in fuchsia with the names of its two points, over what
+  // the plan image shows; no length label.
+  void HighlightPieceLine(int line);
   // DrawCuttingPlanLineLength: the length label of `line` beside it, in
   // the name of sComboBox3; nothing for a line outside 1 .. 119.
   void writeLengthLabel(const PlanRef& plan, int line);
@@ -127,7 +130,10 @@ class PlanLinesPanel : public QWidget {
  private:
   void fillLines(const PlanRef& plan);
   void showLine(const PlanRef& plan, int line);
+  // The highlight with the length label after it.
   void highlightLine(const PlanRef& plan, int line);
+  // The highlight alone; false for a line outside 1 .. 119 or no image.
+  bool drawHighlight(const PlanRef& plan, int line);
   void redrawPlan();
   Calls calls_;
   QPoint dragStart_;

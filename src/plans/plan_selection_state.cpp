@@ -87,14 +87,14 @@ void RestoreCutPlan(const PlanRef& plan) {
   CutPlanPointCount = SavedCutPlanPointCount;
 }
 
-PlanLineView ViewPlanLine(const PlanRef& plan, int line) {
+PlanLineView ViewPlanLine(const PlanRef& plan, int line, ChordAngleEntry entry) {
   PlanLineView view;
   if (line < 1 || line >= PlanLines) return view;
   view.name = PlanLineNameEntry(plan, line);
   const double length = plat::round2(CutPlanLineLength[plan.view][plan.plan][line]);
   view.length = plat::floatToStr(length);
   view.shortLine = length < 1.0;
-  view.angle = twoDecimals(CutPlanChordAngle[plan.view][plan.plan][line - 1]);
+  view.angle = twoDecimals(CutPlanChordAngle[plan.view][plan.plan][entry == ChordAngleEntry::OfLine ? line : line - 1]);
   return view;
 }
 

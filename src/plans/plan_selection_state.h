@@ -57,6 +57,10 @@ struct PlanLineView {
   QString angle;      // chord direction, degrees, two decimals
   bool shortLine = false;  // the rounded length is below 1 cm
 };
-PlanLineView ViewPlanLine(const PlanRef& plan, int line);
+// The entry a browser reads the chord direction of line `line` from: the
+// name panel reads entry line - 1, the angular-link panel's browser entry
+// `line`, where the contour step stored it.
+enum class ChordAngleEntry { BeforeLine, OfLine };
+PlanLineView ViewPlanLine(const PlanRef& plan, int line, ChordAngleEntry entry = ChordAngleEntry::BeforeLine);
 
 }  // namespace talven

@@ -196,6 +196,8 @@ TEST_F(PlanSizesWindowTest, TheBrowserWrapsShowsLineLAndSetsTheLinkRadioOnly) {
                                      std::end(SizeSlotLinkFlags[kView][kPlan][1]));
   };
 
+  // Each step's direction where the contour step stores it: line L at entry L.
+  for (int i = 0; i < 5; ++i) CutPlanChordAngle[kView][kPlan][i] = 10.0f * i + 0.25f;
   links().sUpDown7->setPosition(1);
   links().sUpDown7->click(false);  // down from the first: the last
   EXPECT_EQ(CutPlanLineIndex, 4);
@@ -203,6 +205,7 @@ TEST_F(PlanSizesWindowTest, TheBrowserWrapsShowsLineLAndSetsTheLinkRadioOnly) {
   EXPECT_EQ(form->planLines().sUpDown1->position(), 4);
   EXPECT_EQ(form->planLines().sComboBox3->currentText(), QStringLiteral("Ligne 4"));
   EXPECT_EQ(form->planLines().sEdit2->text(), QStringLiteral("14"));
+  EXPECT_EQ(form->planLines().sEdit1->text(), QStringLiteral("40,25")) << "the direction of line 4, not of line 3";
   EXPECT_TRUE(links().sCheckBox17_avec->isChecked());
   EXPECT_EQ(LinkFlags[8], 1);
   EXPECT_EQ(LinkFlags[2], 0);
@@ -212,6 +215,7 @@ TEST_F(PlanSizesWindowTest, TheBrowserWrapsShowsLineLAndSetsTheLinkRadioOnly) {
   links().sUpDown7->click(true);  // up from the last: the first
   EXPECT_EQ(CutPlanLineIndex, 1);
   EXPECT_EQ(form->planLines().sComboBox3->currentText(), QStringLiteral("Ligne 1")) << "line 1 from entry 1";
+  EXPECT_EQ(form->planLines().sEdit1->text(), QStringLiteral("10,25"));
   EXPECT_TRUE(links().sCheckBox18_sans->isChecked());
   EXPECT_EQ(LinkFlags[2], 0);
   EXPECT_EQ(LinkFlags[8], 1);
@@ -419,6 +423,38 @@ TEST_F(PlanSizesWindowTest, TheSizeDifferencePanelOpensOnTheShownSize) {
   EXPECT_EQ(lines->itemText(3), QStringLiteral("P3->P4"));
   EXPECT_EQ(lines->currentIndex(), 0);
   EXPECT_EQ(BrowsedCutLineLength, 11.0f);
+}
+
+// The angular-link browser writes the line's length label last, over the
+// size outlines: no outline crosses it. Line 2 runs down at x = 2000, its
+// label stands 20 pixels right of it, and the outline of size 42 (1 cm out)
+// runs through it.
+TEST_F(PlanSizesWindowTest, TheBrowsersLengthLabelStandsOverTheSizeOutlines) {
+  threeSizes();
+  select(2);
+  sizes().CheckListBox6DblClick();
+  links().sSpeedButton31_correctionClick();
+  links().sUpDown7->setPosition(1);
+  links().sUpDown7->click(true);
+  ASSERT_EQ(CutPlanLineIndex, 2);
+  const plat::Canvas& canvas = form->Image3->canvas();
+  const PlanLineLengthLabelPlace label =
+      PlaceCuttingPlanLineLength({kView, kPlan}, 2, form->planLines().sComboBox3->currentText(), 10);
+  ASSERT_TRUE(label.placed);
+  const QRect box(label.at, canvas.textExtent(label.text));
+  int text = 0, other = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const plat::TColor c = canvas.pixel(x, y);
+      if (c == canvas.fontColor()) ++text;
+      else if (c != plat::clWhite) ++other;
+    }
+  EXPECT_GT(text, 20) << "the label is written";
+  EXPECT_EQ(other, 0) << "an outline crosses the label";
+  // Above the label the outline runs through its columns.
+  int outline = 0;
+  for (int x = box.left(); x <= box.right(); ++x) outline += canvas.pixel(x, 1200) != plat::clWhite ? 1 : 0;
+  EXPECT_GT(outline, 0);
 }
 
 }  // namespace
