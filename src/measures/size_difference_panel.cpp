@@ -76,6 +76,7 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   sUpDown2 = plat::named(new plat::UpDown(this), "sUpDown2");
   sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
   sUpDown2->setRange(0, PlanLines + 1);
+  sUpDown2->setPosition(1);  // the first line until the user browses
   sUpDown2->setGeometry(290, 40, 24, 28);
   // The measurement table whose values the panel changes, named as the
   // other file-name labels name it.
@@ -185,7 +186,7 @@ void SizeDifferencePanel::sSpeedButton04620Click() {
   for (QWidget* w : {static_cast<QWidget*>(Label110), static_cast<QWidget*>(sImage3)})
     moveToTop(w, RowLabelTop + RowPitch * ((BaseSize - 34) / 2));
   if (calls_.hideLinkPanel) calls_.hideLinkPanel();
-  sUpDown2->setPosition(1);
+  // The line the browser stands on, kept from the last opening.
   sUpDown2Click();
 }
 

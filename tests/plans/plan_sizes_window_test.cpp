@@ -457,5 +457,30 @@ TEST_F(PlanSizesWindowTest, TheBrowsersLengthLabelStandsOverTheSizeOutlines) {
   EXPECT_GT(outline, 0);
 }
 
+// The size-difference panel reopens on the line its browser stood on.
+TEST_F(PlanSizesWindowTest, TheSizeDifferencePanelReopensOnTheBrowsedLine) {
+  MeasureFileLoaded = 1;
+  threeSizes();
+  select(1);
+  sizes().CheckListBox6DblClick();
+  SizeDifferencePanel& editor = form->sizeDifferences();
+  QComboBox* lines = form->planLines().sComboBox1;
+  struct Case {
+    int position;  // sUpDown2 when the panel opens
+    int line;      // the line shown
+  };
+  for (const Case c : {Case{1, 1}, Case{3, 3}, Case{4, 4}, Case{9, 1}}) {
+    editor.sUpDown2->setPosition(c.position);
+    sizes().sSpeedButton04620->setEnabled(true);
+    sizes().sSpeedButton04620->click();
+    ASSERT_TRUE(editor.isVisibleTo(form.get())) << c.position;
+    EXPECT_EQ(editor.sUpDown2->position(), c.line) << c.position;
+    EXPECT_EQ(lines->currentIndex(), c.line - 1) << c.position;
+    EXPECT_EQ(BrowsedCutLineLength, 10.0f + c.line) << c.position;
+    EXPECT_EQ(editor.Label117->text(), QStringLiteral("Ligne %1").arg(c.line)) << c.position;
+    editor.sSpeedButton64->click();
+  }
+}
+
 }  // namespace
 }  // namespace talven
