@@ -108,9 +108,9 @@ void TForm1::bindSizePanel() {
     margins_->sLabel38->move(103, margins_->sLabel38->y());
     margins_->sLabel38->setText(QStringLiteral("Marge sur Taille: ") + QString::number(DisplayedSizeText.trimmed().toInt()));
   };
-  calls.sizeSelected = [this](const QString& text) {
+  calls.sizeSelected = [this](const std::optional<QString>& text) {
     plat::setFontColor(linkCorrections_->Label190, plat::clFuchsia);
-    linkCorrections_->Label190->setText(text);
+    if (text) linkCorrections_->Label190->setText(*text);
   };
   calls.enableDimensions = [this](bool on) { cuttingPlan_->sSpeedButton27_dimension->setEnabled(on); };
   sizes_->setCalls(std::move(calls));

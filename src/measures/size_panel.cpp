@@ -183,6 +183,11 @@ void SizePanel::selectRow(int row) {
   showing_ = false;
 }
 
+std::optional<QString> SizePanel::selectedItemText() const {
+  const QListWidgetItem* item = CheckListBox6->currentItem();
+  return item ? std::optional<QString>(item->text()) : std::nullopt;
+}
+
 void SizePanel::CheckListBox6Click() {
   sLabel31->setText(QString::number(CheckListBox6->count()));
   if (CheckListBox6->count() == 0) return;
@@ -199,7 +204,7 @@ void SizePanel::CheckListBox6Click() {
     CutPlanDimensionsShown = 0;
   }
   for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(false);
-  if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());
+  if (calls_.sizeSelected) calls_.sizeSelected(selectedItemText());
 }
 
 void SizePanel::CheckListBox6DblClick() {
@@ -245,7 +250,7 @@ void SizePanel::CheckListBox6ClickCheck() {
     plansService().SetLinkPoint(*plan, CheckListBox6->currentRow(), CutPlanLineIndex, calls_.zoom ? calls_.zoom() : 10);
   sSpeedButton04620->setEnabled(false);
   sSpeedButton06800->setEnabled(false);
-  if (calls_.sizeSelected) calls_.sizeSelected(CheckListBox6->currentItem() ? CheckListBox6->currentItem()->text() : QString());
+  if (calls_.sizeSelected) calls_.sizeSelected(selectedItemText());
 }
 
 void SizePanel::sSpeedButton0582Click() {
@@ -262,13 +267,16 @@ void SizePanel::sSpeedButton0582Click() {
                                             "Are you sure you want to delete this size from the list ?"},
                                            LanguageIndex);
   if (plat::ask(title, question, plat::Buttons::YesNo) == plat::Answer::Yes) {
-    const SizeDeletion out = DeleteCreatedSize(*plan, item);
+    DeleteCreatedSize(*plan, item);
     showCreatedSizes();
     CheckListBox6ClickCheck();
-    if (!CreatedSizeList.empty() && !out.baseRecreated) {
+    if (!CreatedSizeList.empty()) {
       selectRow(0);
       CheckListBox6DblClick();
     }
+    // The last size gone: the base item comes back after the redraw, with
+    // nothing selected.
+    if (RecreateBaseSizeItem(*plan)) showCreatedSizes();
   }
   sLabel31->setText(QString::number(CheckListBox6->count()));
 }

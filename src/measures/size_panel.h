@@ -43,8 +43,9 @@ class SizePanel : public QWidget {
     std::function<int()> zoom;
     // A size was shown: the size-difference panel's title and rows follow.
     std::function<void()> sizeShown;
-    // The size selected in the list (its text), for "Sur :" of the link panel.
-    std::function<void(const QString&)> sizeSelected;
+    // The size selected in the list (its text), for "Sur :" of the link panel;
+    // none when no item is selected (the label keeps its text).
+    std::function<void(const std::optional<QString>&)> sizeSelected;
     // The plan page's dimension button (sSpeedButton27_dimension) on or off.
     std::function<void(bool)> enableDimensions;
   };
@@ -100,6 +101,8 @@ class SizePanel : public QWidget {
   void setWarning(const QString& text, bool red);
   // Item `row` selected from code (the selection follows).
   void selectRow(int row);
+  // The text of the selected item; none when no item is selected.
+  std::optional<QString> selectedItemText() const;
 
   Calls calls_;
   bool showing_ = false;  // the list is being filled from its state

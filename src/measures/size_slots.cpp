@@ -341,16 +341,19 @@ SizeDeletion DeleteCreatedSize(const PlanRef& plan, int item) {
   else if (CreatedSizeSelection > item) --CreatedSizeSelection;
   if (DisplayedSizeItem == item) DisplayedSizeItem = -1;
   else if (DisplayedSizeItem > item) --DisplayedSizeItem;
-  if (CreatedSizeList.empty() && CutPlanPointCount > 0) {
-    const QString caption = (LanguageIndex == 0 ? QString::fromUtf8(kBasePrefix) : QStringLiteral("Based : ")) +
-                            ProjectSizeText;
-    plat::putField(SizeSlotNames[plan.view][plan.plan][0], caption);
-    std::fill_n(SizeSlotDifferences[plan.view][plan.plan][0], PlanLines, 0.0f);
-    CreatedSizeList.push_back({caption, 0, false});
-    out.baseRecreated = true;
-  }
   out.itemCount = int(CreatedSizeList.size());
   return out;
+}
+
+bool RecreateBaseSizeItem(const PlanRef& plan) {
+  if (!CreatedSizeList.empty() || CutPlanPointCount <= 0) return false;
+  const QString caption =
+      (LanguageIndex == 0 ? QString::fromUtf8(kBasePrefix) : QStringLiteral("Based : ")) + ProjectSizeText;
+  plat::putField(SizeSlotNames[plan.view][plan.plan][0], caption);
+  std::fill_n(SizeSlotDifferences[plan.view][plan.plan][0], PlanLines, 0.0f);
+  CreatedSizeList.push_back({caption, 0, false});
+  CreatedSizeSelection = -1;
+  return true;
 }
 
 bool ToggleCreatedSizes() {

@@ -144,18 +144,20 @@ int SlotOfCreatedSizeItem(int item);
 
 // What the delete of a created size left.
 struct SizeDeletion {
-  bool deleted = false;        // an item was removed
-  bool baseRecreated = false;  // the list emptied on a plan with points
-  int itemCount = 0;           // sLabel31
+  bool deleted = false;  // an item was removed
+  int itemCount = 0;     // items left
 };
 // sSpeedButton0582Click after its question was answered Yes: the slot the
 // item carries loses its caption and its 120 differences (its flags and
 // corrections stay), DisplayedSizeDifference is zeroed and the item goes.
-// An emptied list of a plan with points gets the base item back ("Base : "
-// in French, "Based : " otherwise, + ProjectSizeText) in slot 0 with zero
-// differences. SizeTableChanged and ProjectModified := 1. No such item:
-// nothing changes.
+// SizeTableChanged and ProjectModified := 1. No such item: nothing changes.
 SizeDeletion DeleteCreatedSize(const PlanRef& plan, int item);
+// The end of the delete, once the remaining sizes are drawn again: a list
+// left empty on a plan with points gets the base item back ("Base : " in
+// French, "Based : " otherwise, + ProjectSizeText), appended unchecked and
+// unselected, in slot 0 with zero differences. False when the list has
+// items or the plan no points: nothing changes.
+bool RecreateBaseSizeItem(const PlanRef& plan);
 
 // "Afficher ou cacher les tailles créées" (SpeedButton2Click): with an
 // empty list the user is told and false is returned. Otherwise every item

@@ -459,8 +459,9 @@ TEST_F(SizeSlotsTest, DeletingASizeEmptiesTheSlotItsItemCarriesAndNoOther) {
 
   const SizeDeletion out = DeleteCreatedSize(plan, 1);
   EXPECT_TRUE(out.deleted);
-  EXPECT_FALSE(out.baseRecreated);
   EXPECT_EQ(out.itemCount, 2);
+  EXPECT_FALSE(RecreateBaseSizeItem(plan)) << "items remain";
+  ASSERT_EQ(CreatedSizeList.size(), 2u);
   ASSERT_EQ(CreatedSizeList.size(), 2u);
   EXPECT_EQ(CreatedSizeList[1].caption, QString::fromUtf8("Taille créée : 42"));
   EXPECT_EQ(CreatedSizeList[1].slot, 2) << "the later item keeps its slot";
@@ -504,15 +505,18 @@ TEST_F(SizeSlotsTest, DeletingTheLastItemBringsTheBaseItemBackInSlot0) {
     ASSERT_EQ(FillCreatedSizeList(plan), 1);
     const SizeDeletion out = DeleteCreatedSize(plan, 0);
     EXPECT_EQ(SizeSlotNames[0][0][3][0], '\0');
+    EXPECT_EQ(out.itemCount, 0);
+    EXPECT_TRUE(CreatedSizeList.empty()) << "the base item comes back only after the redraw";
     if (!c.caption) {
-      EXPECT_FALSE(out.baseRecreated);
+      EXPECT_FALSE(RecreateBaseSizeItem(plan));
       EXPECT_TRUE(CreatedSizeList.empty());
-      EXPECT_EQ(out.itemCount, 0);
       continue;
     }
-    EXPECT_TRUE(out.baseRecreated) << c.language;
-    EXPECT_EQ(out.itemCount, 1);
+    CreatedSizeSelection = 0;
+    EXPECT_TRUE(RecreateBaseSizeItem(plan)) << c.language;
+    EXPECT_EQ(CreatedSizeSelection, -1) << "nothing selected";
     ASSERT_EQ(CreatedSizeList.size(), 1u);
+    EXPECT_FALSE(CreatedSizeList[0].checked);
     EXPECT_EQ(CreatedSizeList[0].caption, QString::fromUtf8(c.caption));
     EXPECT_EQ(CreatedSizeList[0].slot, 0);
     EXPECT_EQ(SizeSlotCaption(plan, 0), QString::fromUtf8(c.caption));

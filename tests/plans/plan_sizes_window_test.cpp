@@ -124,14 +124,21 @@ TEST_F(PlanSizesWindowTest, DeletingASizeAsksThenEmptiesItsSlotAndKeepsTheOthers
     ASSERT_EQ(d2, 1.0f) << i;
   }
 
-  // Deleting down to the last item leaves the base item alone, in slot 0.
+  // Deleting down to the last item leaves the base item alone, in slot 0,
+  // appended after the redraw: nothing is selected and "Sur :" keeps its
+  // text.
   for (int k = 0; k < 2; ++k) {
+    links().Label190->setText(QStringLiteral("Sur"));
     messages->queueAnswer(plat::Answer::Yes);
     select(0);
     sizes().sSpeedButton0582->click();
   }
   ASSERT_EQ(sizes().CheckListBox6->count(), 1);
   EXPECT_EQ(sizes().CheckListBox6->item(0)->text(), QStringLiteral("Base : 38"));
+  EXPECT_EQ(sizes().CheckListBox6->currentRow(), -1);
+  EXPECT_EQ(CreatedSizeSelection, -1);
+  EXPECT_EQ(sizes().CheckListBox6->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(links().Label190->text(), QStringLiteral("Sur"));
   EXPECT_EQ(SizeSlotCaption({kView, kPlan}, 0), QStringLiteral("Base : 38"));
   EXPECT_EQ(sizes().sLabel31->text(), QStringLiteral("1"));
 
