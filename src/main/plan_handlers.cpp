@@ -238,12 +238,11 @@ void TForm1::sSpeedButton53Click() {
 void TForm1::sSpeedButton46Click() {
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
-  const IsolationOutcome out = IsolatePiece(planSurfaces(), *plan);
+  IsolatePiece(planSurfaces(), *plan);
   for (const char* name : {"sSpeedButton60", "SpeedButton12", "SpeedButton15", "sSpeedButton66", "sSpeedButton463",
                            "sSpeedButton460010", "sSpeedButton50"})
     controls().setEnabled(name, true);
   measures_->sSpeedButton52->setEnabled(false);
-  showPlanMessage(out.message);
   Image3->update();
 }
 

@@ -42,9 +42,6 @@ constexpr plat::LocalText kNaming{
     "Once the cutting plane has been created and memorized (M), you must name each straight line or curve then "
     "assign a size difference to each size (automatic) click on (Name) then (Rebuild) finally go to the "
     "Measurement table tab then assign a difference of size at each size (automatic)."};
-constexpr plat::LocalText kOpenOutline{
-    "Le tracé en cours n'est pas un tracé fermé, veuillez supprimer les espaces éventuels en corrigent les liaisons",
-    "The current path is not a closed path, please remove any spaces by correcting the links"};
 
 // The rule, the direction warning and the naming guidance exist in French
 // and English only.
@@ -94,7 +91,6 @@ bool StrictlyBetween(double v, double a, double b) { return (v > a && v < b) || 
 QString ContourRuleText() { return FrenchOrEnglish(kRule); }
 QString ContourDirectionText() { return FrenchOrEnglish(kDirection); }
 QString ContourNamingText() { return FrenchOrEnglish(kNaming); }
-QString OpenOutlineText() { return plat::localText(kOpenOutline, LanguageIndex); }
 
 PlanMessage StartContourSelection(const ContourSurfaces& s) {
   HoverLineKind = 1;
@@ -383,8 +379,9 @@ IsolationOutcome IsolatePiece(const ContourSurfaces& s, const PlanRef& plan) {
   IsolationMode = 1;
   PieceMemorised = 1;
   ToolMode = ToolIsolatePiece;
+  // An open outline is shown unhatched, without a word: the hatch's trial
+  // fill was taken back.
   out.hatch = DrawCuttingPlanBase(s.plan, plan);
-  if (out.hatch == PieceHatch::Open) out.message = {OpenOutlineText(), plat::clFuchsia};
   if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   if (CutPlanPointCount > 0 && s.plan.canvas) Pen(*s.plan.canvas, plat::clWhite, 2);
   if (MarginActive == 0) std::fill(std::begin(MarginWidths), std::end(MarginWidths), 1.0f);

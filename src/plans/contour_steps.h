@@ -93,10 +93,10 @@ bool RemoveLastContourPoint(const ContourSurfaces& s, const PlanRef& plan);
 void ShowContourBeforeIsolation(const ContourSurfaces& s, const PlanRef& plan);
 
 // "Isoler la pièce": the piece alone at base size, hatched, with its margin
-// outline and legend. An open outline is shown unhatched with a message.
+// outline and legend. An open outline is shown unhatched and nothing is
+// reported.
 struct IsolationOutcome {
   PieceHatch hatch = PieceHatch::NotTried;
-  PlanMessage message;  // the open-outline message, when it applies
 };
 IsolationOutcome IsolatePiece(const ContourSurfaces& s, const PlanRef& plan);
 
@@ -104,6 +104,5 @@ IsolationOutcome IsolatePiece(const ContourSurfaces& s, const PlanRef& plan);
 QString ContourRuleText();
 QString ContourDirectionText();
 QString ContourNamingText();
-QString OpenOutlineText();
 
 }  // namespace talven

@@ -359,7 +359,9 @@ TEST_F(CuttingPlanWindowTest, TheSnapshotRecallGivesBackTheSelectedView) {
   EXPECT_EQ(plat::getField(PlanLineNames[2][1][2]), QString::fromUtf8("Non identifié!"));
 }
 
-TEST_F(CuttingPlanWindowTest, AnOpenOutlineIsShownUnhatchedWithTheMessage) {
+// Isolating a piece whose outline is open undoes the trial fill and
+// reports nothing: the message line keeps what it showed.
+TEST_F(CuttingPlanWindowTest, AnOpenOutlineIsShownUnhatchedAndNothingIsReported) {
   PlanLineCount[1][0] = 3;
   for (int i = 0; i < 3; ++i) {
     CutPlanX[1][0][i] = kTri[i][0];
@@ -367,11 +369,15 @@ TEST_F(CuttingPlanWindowTest, AnOpenOutlineIsShownUnhatchedWithTheMessage) {
     CutPlanLineKind[1][0][i] = 1;
   }
   form->sComboBox15Change();
+  form->message_info->setText(QStringLiteral("avant"));
+  plat::setFontColor(form->message_info, plat::clMaroon);
+  messages->clear();
   form->sSpeedButton46Click();
-  EXPECT_EQ(info(), QStringLiteral("Le tracé en cours n'est pas un tracé fermé, veuillez supprimer les espaces "
-                                   "éventuels en corrigent les liaisons"));
-  EXPECT_EQ(infoColour(), Rgb(plat::clFuchsia));
+  EXPECT_EQ(info(), QStringLiteral("avant"));
+  EXPECT_EQ(infoColour(), Rgb(plat::clMaroon));
+  EXPECT_TRUE(messages->shown().empty());
   EXPECT_EQ(form->Image3->canvas().pixel(1007, 1008), plat::clWhite);
+  EXPECT_EQ(form->Image3->canvas().pixel(10, 10), plat::clWhite) << "the trial fill is taken back";
 }
 
 }  // namespace

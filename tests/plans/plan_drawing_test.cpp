@@ -76,7 +76,6 @@ TEST_F(PlanDrawingTest, ClosedTriangleIsHatchedGreyAndOpenOneIsNot) {
   SetPlanPoints(4);
   const IsolationOutcome closed = IsolatePiece(surfaces, kPlan);
   EXPECT_EQ(closed.hatch, PieceHatch::Hatched);
-  EXPECT_FALSE(closed.message.shown());
   EXPECT_GT(CountColour(canvas, HatchColour), 1000);
   EXPECT_EQ(CountColour(canvas, TrialFillColour), 0);
   EXPECT_EQ(canvas.pixel(10, 10), plat::clWhite);
@@ -84,21 +83,15 @@ TEST_F(PlanDrawingTest, ClosedTriangleIsHatchedGreyAndOpenOneIsNot) {
   EXPECT_EQ(canvas.pixel(1007, 1009), plat::clWhite);  // between two hatch lines
   EXPECT_EQ(canvas.pixel(1500, 1200), plat::clWhite);  // outside, right of the top edge
 
-  // Without its closing line the outline is open: no hatch, the message.
+  // Without its closing line the outline is open: the trial fill is taken
+  // back and no hatch is drawn.
   canvas.clear(plat::clWhite);
   SetPlanPoints(3);
   PieceFilled = 0;
-  LanguageIndex = 0;
   const IsolationOutcome open = IsolatePiece(surfaces, kPlan);
   EXPECT_EQ(open.hatch, PieceHatch::Open);
   EXPECT_EQ(CountColour(canvas, HatchColour), 0);
   EXPECT_EQ(CountColour(canvas, TrialFillColour), 0);
-  EXPECT_EQ(open.message.colour, plat::clFuchsia);
-  EXPECT_EQ(open.message.text, QStringLiteral("Le tracé en cours n'est pas un tracé fermé, veuillez supprimer les "
-                                              "espaces éventuels en corrigent les liaisons"));
-  LanguageIndex = 1;
-  EXPECT_EQ(OpenOutlineText(),
-            QStringLiteral("The current path is not a closed path, please remove any spaces by correcting the links"));
 }
 
 TEST_F(PlanDrawingTest, SeedOutsideOrOnAColourIsSkipped) {
