@@ -403,7 +403,7 @@ void TForm1::disableEmptyPlanButtons() {
 void TForm1::sSpeedButton31_supprimerClick() {
   QComboBox* plans = measures_->sComboBox14;
   const std::optional<PlanRef> plan = selectedPlan();
-  if (plan && plat::ask(PlanDialogTitle(), DeletePlanText(), plat::Buttons::YesNo) == plat::Answer::Yes) {
+  if (plan && plat::ask(DeletePlanTitle(), DeletePlanText(), plat::Buttons::YesNo) == plat::Answer::Yes) {
     const int item = plans->currentIndex();
     DeletePlan(*plan);
     {

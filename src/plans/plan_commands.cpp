@@ -102,6 +102,8 @@ void DeletePlan(const PlanRef& plan) {
 
 QString PlanDialogTitle() { return Local({"Message de Talven", "Message from Talven"}); }
 
+QString DeletePlanTitle() { return Local({"Message de Talven", "Message of Talven"}); }
+
 QString SavePendingIsolationText() {
   return Local({"Vouler vous sauvegarder l'isolation en cours ?", "Do you want to save the current insulation? "});
 }

@@ -48,8 +48,10 @@ int OpenNewPlan(int view, const std::vector<int>& listed);
 void DeletePlan(const PlanRef& plan);
 
 // The step question and the delete confirmation, in French or else in
-// English, with their title.
+// English, with their titles: the delete's English title reads "of", the
+// other "from".
 QString PlanDialogTitle();
+QString DeletePlanTitle();
 QString SavePendingIsolationText();
 QString DeletePlanText();
 

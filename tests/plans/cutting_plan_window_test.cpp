@@ -302,6 +302,7 @@ TEST_F(CuttingPlanWindowTest, NewRefusesAnEleventhPlanAndQuestionsFallBackToEngl
   page().sSpeedButton31_supprimer->click();
   ASSERT_EQ(messages->shown().size(), 1u);
   EXPECT_EQ(messages->shown()[0].text, QStringLiteral("Are you sure you want to delete this Insulation from the list ?"));
+  EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message of Talven"));
   EXPECT_EQ(m().sComboBox14->count(), PlansPerView);
 }
 

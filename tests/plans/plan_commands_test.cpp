@@ -52,7 +52,11 @@ TEST_F(PlanCommandsTest, ItemTextsAndStoredSlots) {
   LanguageIndex = 3;  // German: English
   EXPECT_EQ(DeletePlanText(), QStringLiteral("Are you sure you want to delete this Insulation from the list ?"));
   EXPECT_EQ(SavePendingIsolationText(), QStringLiteral("Do you want to save the current insulation? "));
+  // The delete's title reads "of", the step question's "from".
+  EXPECT_EQ(DeletePlanTitle(), QStringLiteral("Message of Talven"));
+  EXPECT_EQ(PlanDialogTitle(), QStringLiteral("Message from Talven"));
   LanguageIndex = 0;
+  EXPECT_EQ(DeletePlanTitle(), QStringLiteral("Message de Talven"));
   PlanLineCount[1][0] = 4;
   PlanLineCount[1][3] = 2;
   EXPECT_EQ(StoredPlanSlots(1), (std::vector<int>{0, 3}));
