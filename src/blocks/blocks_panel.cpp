@@ -58,7 +58,8 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   auto* create = new QGridLayout;
   auto addCreate = threeToARow(create);
   sSpeedButton84_cre_bust_face =
-      plat::namedButton(this, "sSpeedButton84_cre_bust_face", "Création du tracé de base de face", false);
+      plat::namedButton(this, "sSpeedButton84_cre_bust_face",
+                        "Création du talven de base du buste (Face) partie haute", false);
   sSpeedButton84_cre_bust_face->setText(QStringLiteral("Face"));
   sSpeedButton84_cre_bust_face->setCheckable(true);
   addCreate(sSpeedButton84_cre_bust_face);

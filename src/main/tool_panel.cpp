@@ -99,7 +99,7 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton77", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
     {"sSpeedButton86", "Rappel", "Rappel de la dernière sauvegarde du tracé en cours", &TForm1::sSpeedButton33Click},
     // The base patterns of the dressing bust's sides.
-    {"sSpeedButton82_cpoie_buste", "Devant", "Création du talven de base du buste de face",
+    {"sSpeedButton82_cpoie_buste", "Devant", "Création du talven de base du buste Face partie haute",
      &TForm1::sSpeedButton82_cpoie_busteClick},
     {"sSpeedButton84_copie_bust_derriere", "Dos", "Création du talven de base du buste de Derrière partie haute",
      &TForm1::sSpeedButton84_copie_bust_derriereClick},

@@ -48,7 +48,8 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
 
   auto* tools = new QHBoxLayout;
   for (QToolButton* b :
-       {sSpeedButton52 = plat::namedButton(this, "sSpeedButton52", "Sélection du contour pas à pas", false),
+       {sSpeedButton52 = plat::namedButton(this, "sSpeedButton52",
+                                             "Sélection du contour pas à past de l'élément du talven en cours", false),
         sSpeedButton50 = plat::namedButton(this, "sSpeedButton50", "Sélection précédente (N-1)", false),
         sSpeedButton57 = plat::namedButton(this, "sSpeedButton57", "Isoler la pièce", false),
         sSpeedButton53 = plat::namedButton(this, "sSpeedButton53", "Reprise du contour avant isolation", false),

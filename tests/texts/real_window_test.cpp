@@ -188,6 +188,15 @@ TEST_F(RealWindowTexts, AnotherStoredLanguageAppliesNoTable) {
   EXPECT_FALSE(child<QAction>("Anglais1")->isChecked());
   if (auto* types = child<QComboBox>("sComboBox13_selection_type")) EXPECT_EQ(types->count(), 0);
   else EXPECT_TRUE(NotBuilt().count("sComboBox13_selection_type"));
+  // The design's own hints stay.
+  const std::pair<const char*, const char*> hints[] = {
+      {"sSpeedButton84_cre_bust_face", "Création du talven de base du buste (Face) partie haute"},
+      {"sSpeedButton82_cpoie_buste", "Création du talven de base du buste Face partie haute"},
+      {"sSpeedButton52", "Sélection du contour pas à past de l'élément du talven en cours"}};
+  for (const auto& [name, hint] : hints) {
+    ASSERT_NE(child<QWidget>(name), nullptr) << name;
+    EXPECT_EQ(child<QWidget>(name)->toolTip(), QString::fromUtf8(hint)) << name;
+  }
 }
 
 TEST_F(RealWindowTexts, LanguageMenuHoldsSevenItemsTheLastFiveDisabled) {

@@ -124,6 +124,13 @@ TEST(TextTables, ValuesGivenForTheWindow) {
       {"Label322", TextKind::Caption, "Taille (s))", "Size"},
       {"Label97", TextKind::Caption, "Taille 52", " Size 52 "},
       {"Label15", TextKind::Caption, "Taille 36", " Size 36 "},
+      // Hints given in French only: the English table carries the French.
+      {"sSpeedButton84_cre_bust_face", TextKind::Hint, "Création du talven de base du buste (Face) partie haute",
+       "Création du talven de base du buste (Face) partie haute"},
+      {"sSpeedButton82_cpoie_buste", TextKind::Hint, "Création du talven de base du buste Face partie haute",
+       "Création du talven de base du buste Face partie haute"},
+      {"sSpeedButton52", TextKind::Hint, "Sélection du contour pas à past de l'élément du talven en cours",
+       "Sélection du contour pas à past de l'élément du talven en cours"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
