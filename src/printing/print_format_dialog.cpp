@@ -190,6 +190,7 @@ void TForm4::buildControls() {
   sSpeedButton1->setToolTip(QStringLiteral("Test et correction des longueur de droite sortie sur imprimante"));
   sSpeedButton2 = make<QPushButton>(this, "sSpeedButton2", QRect(400, 560, 86, 28), QStringLiteral("Imprimer"));
   sSpeedButton4 = make<QPushButton>(this, "sSpeedButton4", QRect(494, 560, 86, 28), QStringLiteral("Setup"));
+  sSpeedButton4->setEnabled(false);  // the printer is chosen from the main window's menu
   sSpeedButton3 = make<QPushButton>(this, "sSpeedButton3", QRect(588, 560, 86, 28), QStringLiteral("Annuler"));
 
   // The calibration panel, hidden, over the preview.

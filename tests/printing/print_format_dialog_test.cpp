@@ -58,6 +58,7 @@ TEST_F(PrintFormatDialogTest, OpeningShowsTheA4SheetsAndTheAreaInCm) {
   EXPECT_TRUE(child<QRadioButton>("sRadioButton3")->isChecked());
   EXPECT_FALSE(child<QRadioButton>("sRadioButton3")->isEnabled());
   EXPECT_FALSE(child<QLineEdit>("sEdit1")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>("sSpeedButton4")->isEnabled()) << "Setup is disabled in the design";
   EXPECT_EQ(PrintDpi, 72);
   EXPECT_TRUE(child<QFrame>("sPanel1")->isHidden());
   for (int n = 1; n <= 16; ++n) EXPECT_TRUE(box(n)->isChecked()) << n;
@@ -264,7 +265,8 @@ TEST_F(PrintFormatDialogTest, SetupOpensThePrintDialogThroughTheMessageService) 
     printDialog = qobject_cast<QPrintDialog*>(&d) != nullptr;
     return int(QDialog::Rejected);
   });
-  EXPECT_TRUE(child<QPushButton>("sSpeedButton4")->isEnabled());
+  // Disabled in the design; its handler still runs the printer set-up.
+  child<QPushButton>("sSpeedButton4")->setEnabled(true);
   click("sSpeedButton4");
   ASSERT_EQ(service.modalsRun().size(), 1u);
   EXPECT_EQ(service.modalsRun()[0], "PrinterSetupDialog1");
