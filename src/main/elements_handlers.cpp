@@ -506,7 +506,8 @@ void TForm1::sUpDown13Click() {
   const int n = AddedElementCount;
   const int position = WrapAddedPosition(p.sUpDown13->position(), n);
   if (position != p.sUpDown13->position()) p.sUpDown13->setPosition(position);
-  p.sLabel142->setText(n <= 0 ? QStringLiteral("0") : QString::number(position));
+  // The position shown is the one browsed, 1 when no element is added.
+  p.sLabel142->setText(QString::number(position));
   RepaintFigure();
   if (n <= 0) {
     std::memset(&LineSelection, 0, sizeof LineSelection);

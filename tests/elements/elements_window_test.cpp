@@ -470,8 +470,10 @@ TEST_F(ElementsOnTraceTest, RemoveAllKeepsTheLinesDrawnAfter) {
 
 TEST_F(ElementsOnTraceTest, BrowserWrapsAndEnablesTheMoveAndDelete) {
   openOn(1, 1000);
+  panel().sUpDown13->setPosition(0);
   form->sUpDown13Click();
-  EXPECT_EQ(panel().sLabel142->text(), "0");
+  EXPECT_EQ(panel().sUpDown13->position(), 1);
+  EXPECT_EQ(panel().sLabel142->text(), "1") << "no element added: the position, 1";
   script().queueAnswer(plat::Answer::Yes);
   form->sSpeedButton98Click();
   form->sSpeedButton101_syncroClick();
