@@ -80,6 +80,15 @@ class PlanSizesWindowTest : public testsupport::MainWindowTest {
   void select(int item) {
     sizes().CheckListBox6->setCurrentRow(item);
   }
+  // Size `item` shown, the angular-link panel opened on it and its browser
+  // stepped up onto line `line`.
+  void browseLinkPanel(int item, int line) {
+    select(item);
+    sizes().CheckListBox6DblClick();
+    links().sSpeedButton31_correctionClick();
+    links().sUpDown7->setPosition(line - 1);
+    links().sUpDown7->click(true);
+  }
   static std::int32_t recordInt(std::size_t offset) {
     std::int32_t v = 0;
     std::memcpy(&v, reinterpret_cast<const char*>(&ProjectRecord) + offset, 4);
@@ -239,11 +248,7 @@ TEST_F(PlanSizesWindowTest, TheBrowserWrapsShowsLineLAndSetsTheLinkRadioOnly) {
 
 TEST_F(PlanSizesWindowTest, AnInversionOfLine3IsSavedInTheSlotOfTheSelectedSize) {
   threeSizes();
-  select(2);
-  sizes().CheckListBox6DblClick();
-  links().sSpeedButton31_correctionClick();
-  links().sUpDown7->setPosition(2);
-  links().sUpDown7->click(true);
+  browseLinkPanel(2, 3);
   ASSERT_EQ(CutPlanLineIndex, 3);
   const int s = 2;
   const std::size_t at = 951476 + 4 * (((10 * kView + kPlan) * 15 + s) * 120 + 6);
@@ -438,11 +443,7 @@ TEST_F(PlanSizesWindowTest, TheSizeDifferencePanelOpensOnTheShownSize) {
 // runs through it.
 TEST_F(PlanSizesWindowTest, TheBrowsersLengthLabelStandsOverTheSizeOutlines) {
   threeSizes();
-  select(2);
-  sizes().CheckListBox6DblClick();
-  links().sSpeedButton31_correctionClick();
-  links().sUpDown7->setPosition(1);
-  links().sUpDown7->click(true);
+  browseLinkPanel(2, 2);
   ASSERT_EQ(CutPlanLineIndex, 2);
   const plat::Canvas& canvas = form->Image3->canvas();
   const PlanLineLengthLabelPlace label =
