@@ -124,13 +124,13 @@ TEST(TextTables, ValuesGivenForTheWindow) {
       {"Label322", TextKind::Caption, "Taille (s))", "Size"},
       {"Label97", TextKind::Caption, "Taille 52", " Size 52 "},
       {"Label15", TextKind::Caption, "Taille 36", " Size 36 "},
-      // Hints given in French only: the English table carries the French.
+      // The design hints of the front builders and the contour selection.
       {"sSpeedButton84_cre_bust_face", TextKind::Hint, "Création du talven de base du buste (Face) partie haute",
-       "Création du talven de base du buste (Face) partie haute"},
+       "Creation of the base pattern of the bust (front), upper part"},
       {"sSpeedButton82_cpoie_buste", TextKind::Hint, "Création du talven de base du buste Face partie haute",
-       "Création du talven de base du buste Face partie haute"},
+       "Creation of the base pattern of the upper front bust"},
       {"sSpeedButton52", TextKind::Hint, "Sélection du contour pas à past de l'élément du talven en cours",
-       "Sélection du contour pas à past de l'élément du talven en cours"},
+       "Step-by-step selection of the outline of the current pattern piece"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
