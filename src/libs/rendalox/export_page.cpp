@@ -567,8 +567,11 @@ bool ExportPage::RecallExportArchive(const QString& path) {
   for (const QString& file : names) addCheckable(CheckListBox1, file, true);
   Label22->setText(QString::number(names.size()));
   Label4->setText(name + QStringLiteral(".zip"));
+  // The field shows the recalled name and stays open to typing; staging,
+  // rebuild and sending keep to the name recalled (archiveName), whatever
+  // is typed there afterwards.
   Edit1->setText(name);
-  Edit1->setEnabled(false);
+  Edit1->setEnabled(true);
   st.stagingDisabled = 0;
   st.nameAccepted = 1;
   st.archiveName = name;

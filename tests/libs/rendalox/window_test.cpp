@@ -218,6 +218,40 @@ TEST_F(RendaloxWindow, RecallStagesTheArchiveAndTheExitRebuildsIt) {
   EXPECT_EQ(calls.back().arguments, QStringList({"abcdefgh.zip"}));
 }
 
+// After a recall the name field shows the recalled name and stays open to
+// typing; a name typed there afterwards is not what the rebuild writes.
+TEST_F(RendaloxWindow, ARecalledNameStaysOpenAndTheRebuildKeepsToTheRecalledArchive) {
+  tree({"Images/2024/a.jpg"});
+  ziptest::writePicture(path("src/x.jpg"), "jpg", 3);
+  ziptest::writePicture(path("src/y.bmp"), "bmp", 4);
+  const QString zip = path("Archives_E/2024/abcdefgh.zip");
+  QDir().mkpath(path("Archives_E/2024"));
+  ASSERT_TRUE(zipio::writeArchive(zip, {{path("src/x.jpg"), "x.jpg"}, {path("src/y.bmp"), "y.bmp"}}).ok);
+  const QString other = path("Archives_E/2024/autre_collection.zip");
+  testsupport::writeAll(other, "another archive");
+
+  auto w = openWindow();
+  rendalox::ExportPage& e = *w->TabSheet1;
+  messages.queueFile(zip);
+  e.Rappeldunearchive2Click();
+  ASSERT_EQ(cs.recalledArchiveOpen, 1);
+  EXPECT_EQ(e.Edit1->text(), "abcdefgh");
+  EXPECT_TRUE(e.Edit1->isEnabled());
+  w->Timer1Timer();
+  EXPECT_TRUE(e.Edit1->isEnabled()) << "the button-state timer leaves it open";
+
+  e.Edit1->setText("autre_collection");
+  e.CheckListBox1->setCurrentRow(1);
+  e.SpeedButton21Click();
+  w->SpeedButton111Click();
+  EXPECT_EQ(entryNames(zip), QStringList({"x.jpg"}));
+  EXPECT_EQ(testsupport::readAll(other), "another archive");
+  EXPECT_FALSE(QFileInfo::exists(path("Archives_E/2024/autre_collection"))) << "no staging folder of the typed name";
+  e.SpeedButton24Click();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().arguments, QStringList({"abcdefgh.zip"}));
+}
+
 TEST_F(RendaloxWindow, RecallRefusesNamesThatAreNoArchive) {
   tree({"Images/2024/a.jpg", "Archives_E/2024/abcdefgh.txt", "Archives_E/2024/ab.zip"});
   auto w = openWindow();
