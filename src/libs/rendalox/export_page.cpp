@@ -325,7 +325,7 @@ void ExportPage::PreloadGivenFile() {
   for (QString& name : st.folderFileTable) name.prepend(st.listedFolderPrefix);
   enter(st.workFolder);
   if (st.folderFileTable.size() > kMaxPreloadNames)
-    tell({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
+    tell({plat::localText(texts::kTooManyNamesTitle, st.languageIndex),
           plat::localText(texts::kTooManyNames, st.languageIndex)});
   const std::optional<int> listed = exchange::listGivenFileSources(st, CheckListBox3, Label20, UpDown2, given);
   if (!listed) return;
