@@ -269,12 +269,9 @@ void ImportPage::SpeedButton8Click() {
   const QString path = st.currentArchivePath;
   if (kind == SourceKind::Archive && looksLikeArchive(path)) UnpackAndListReceivedArchive();
   if (kind == SourceKind::Image) {
-    const std::vector<ReceivedKind> operations = imageOperations(path);
-    // A picture list has nothing to show of an archive: say which kind opens it.
-    if (operations.empty() && path.toLower().endsWith(QLatin1String(".zip")))
-      plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
-                   plat::localText(texts::kArchiveChosenAsImage, st.languageIndex));
-    for (ReceivedKind op : operations) addReceivedFile(int(op));
+    // A name no test of the kind recognises (an archive among them) lists
+    // nothing, silently.
+    for (ReceivedKind op : imageOperations(path)) addReceivedFile(int(op));
     if (CheckListBox2->count() > 0) {
       st.sourcePreviewEnabled = true;
       CheckListBox2Click();
