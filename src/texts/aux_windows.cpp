@@ -157,9 +157,9 @@ TForm7::TForm7(QWidget* parent)
   QFont bold = Label2->font();
   bold.setBold(true);
   Label2->setFont(bold);
-  // The paragraphs take the design's texts; the language's rows replace
-  // them below.
-  Label3 = label(this, "Label3", "", QRect(16, 228, 498, 40));
+  // The design's paragraphs; the language's rows replace them below.
+  Label3 = label(this, "Label3", "Talven v2 est un outil de création de talven sous 3 méthodes différentes.",
+                 QRect(16, 228, 498, 40));
   Label8 = label(this, "Label8", "", QRect(16, 272, 498, 72));
   Label4 = label(this, "Label4", "", QRect(16, 348, 498, 92));
   Label7 = label(this, "Label7", "", QRect(16, 444, 498, 80));

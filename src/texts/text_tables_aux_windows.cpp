@@ -9,38 +9,29 @@ using plat::TextRow;
 
 #define VERSION_ROW {"Label5", TextKind::Caption, "Version 3.3  (Compet)", 0}
 
-// The French paragraphs of the methods and of the print manager: the
-// window's design texts, and the French rows as well.
-constexpr const char* kMethod1 =
-    "Méthode 1 : Par tracé à plat et de son fichier de mesure personnels ou de tout autre source exemple tableau "
-    "Burda, ces mesures sont utilisées selon les besoins pour réaliser le plan de coupe du talven.";
-constexpr const char* kMethod2 =
-    "Méthode 2 : Par le biais d'un tracé réalisé à une échelle suffisante pour être dessiné sur une feuille format "
-    "A4, ce tracé une fois importé, l'utilisateur doit d'abord tracer son contour comme s'il utilisait un calque "
-    "pour dupliquer un dessin, puis ensuite (droite par droite) leur donner la dimension finale souhaitée.";
-constexpr const char* kMethod3 =
-    "Méthode 3 : En utilisant un buste personnel sélectionné dans la banque des bustes à la taille du projet en "
-    "cours pour ensuite ou bien utiliser un des 4 tracés de base à personnaliser ou bien de tracer directement "
-    "sur le buste pour obtenir le talven désiré.";
-constexpr const char* kPrintManager =
-    "Un gestionnaire d'impression a été intégré dans cette version afin de pouvoir utiliser deux format de "
-    "feuille (A4 et A3) simple d'utilisation il permet d'imprimer que les feuilles sur lesquelles le tracé est "
-    "réalisé au tout autres zones du dessin.";
-
-const TextRow kAboutDesign[] = {
-    {"Label3", TextKind::Caption, "Talven v2 est un outil de création de talven sous 3 méthodes différentes.", 0},
-    {"Label8", TextKind::Caption, kMethod1, 0},
-    {"Label4", TextKind::Caption, kMethod2, 0},
-    {"Label7", TextKind::Caption, kMethod3, 0},
-    {"Label6", TextKind::Caption, kPrintManager, 0},
-};
-
+// The paragraphs of the methods and of the print manager (rows 1 to 4)
+// are also the window's design texts.
 const TextRow kAboutFrench[] = {
     {"Label3", TextKind::Caption, "Talven v3.3 est un outil de création de talven sous 3 méthodes différentes.", 0},
-    {"Label8", TextKind::Caption, kMethod1, 0},
-    {"Label4", TextKind::Caption, kMethod2, 0},
-    {"Label7", TextKind::Caption, kMethod3, 0},
-    {"Label6", TextKind::Caption, kPrintManager, 0},
+    {"Label8", TextKind::Caption,
+     "Méthode 1 : Par tracé à plat et de son fichier de mesure personnels ou de tout autre source exemple tableau "
+     "Burda, ces mesures sont utilisées selon les besoins pour réaliser le plan de coupe du talven.",
+     0},
+    {"Label4", TextKind::Caption,
+     "Méthode 2 : Par le biais d'un tracé réalisé à une échelle suffisante pour être dessiné sur une feuille format "
+     "A4, ce tracé une fois importé, l'utilisateur doit d'abord tracer son contour comme s'il utilisait un calque "
+     "pour dupliquer un dessin, puis ensuite (droite par droite) leur donner la dimension finale souhaitée.",
+     0},
+    {"Label7", TextKind::Caption,
+     "Méthode 3 : En utilisant un buste personnel sélectionné dans la banque des bustes à la taille du projet en "
+     "cours pour ensuite ou bien utiliser un des 4 tracés de base à personnaliser ou bien de tracer directement "
+     "sur le buste pour obtenir le talven désiré.",
+     0},
+    {"Label6", TextKind::Caption,
+     "Un gestionnaire d'impression a été intégré dans cette version afin de pouvoir utiliser deux format de "
+     "feuille (A4 et A3) simple d'utilisation il permet d'imprimer que les feuilles sur lesquelles le tracé est "
+     "réalisé au tout autres zones du dessin.",
+     0},
     VERSION_ROW,
 };
 
@@ -73,7 +64,7 @@ const TextRow kAboutItalian[] = {VERSION_ROW};
 
 }  // namespace
 
-std::span<const TextRow> AboutWindowDesignParagraphs() { return kAboutDesign; }
+std::span<const TextRow> AboutWindowDesignParagraphs() { return std::span(kAboutFrench).subspan(1, 4); }
 
 std::span<const TextRow> AboutWindowTexts(int language) {
   switch (language) {
