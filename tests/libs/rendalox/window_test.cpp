@@ -19,7 +19,20 @@ using rendalox_test::CollectionWindow;
 using rendalox_test::entryNames;
 using rendalox_test::itemsOf;
 
-class RendaloxWindow : public CollectionWindow {};
+class RendaloxWindow : public CollectionWindow {
+ protected:
+  // A picture in the year folder and the collection archive abcdefgh.zip of
+  // x.jpg and y.bmp in Archives_E/2024; its path.
+  QString yearArchive() {
+    tree({"Images/2024/a.jpg"});
+    ziptest::writePicture(path("src/x.jpg"), "jpg", 3);
+    ziptest::writePicture(path("src/y.bmp"), "bmp", 4);
+    const QString zip = path("Archives_E/2024/abcdefgh.zip");
+    QDir().mkpath(path("Archives_E/2024"));
+    EXPECT_TRUE(zipio::writeArchive(zip, {{path("src/x.jpg"), "x.jpg"}, {path("src/y.bmp"), "y.bmp"}}).ok);
+    return zip;
+  }
+};
 
 TEST_F(RendaloxWindow, StartsOnExportationWithTheCollectionProfileAndWritesNoRecord) {
   tree({"Images/2024/a.bmp", "Images/2024/b.jpg", "Images/2024/Robes/r.jpg",
@@ -187,12 +200,7 @@ TEST_F(RendaloxWindow, AnUnreadableItemIsNamedAndTheOlderArchiveStays) {
 }
 
 TEST_F(RendaloxWindow, RecallStagesTheArchiveAndTheExitRebuildsIt) {
-  tree({"Images/2024/a.jpg"});
-  ziptest::writePicture(path("src/x.jpg"), "jpg", 3);
-  ziptest::writePicture(path("src/y.bmp"), "bmp", 4);
-  const QString zip = path("Archives_E/2024/abcdefgh.zip");
-  QDir().mkpath(path("Archives_E/2024"));
-  ASSERT_TRUE(zipio::writeArchive(zip, {{path("src/x.jpg"), "x.jpg"}, {path("src/y.bmp"), "y.bmp"}}).ok);
+  const QString zip = yearArchive();
 
   auto w = openWindow();
   rendalox::ExportPage& e = *w->TabSheet1;
@@ -223,12 +231,7 @@ TEST_F(RendaloxWindow, RecallStagesTheArchiveAndTheExitRebuildsIt) {
 // After a recall the name field shows the recalled name and stays open to
 // typing; a name typed there afterwards is not what the rebuild writes.
 TEST_F(RendaloxWindow, ARecalledNameStaysOpenAndTheRebuildKeepsToTheRecalledArchive) {
-  tree({"Images/2024/a.jpg"});
-  ziptest::writePicture(path("src/x.jpg"), "jpg", 3);
-  ziptest::writePicture(path("src/y.bmp"), "bmp", 4);
-  const QString zip = path("Archives_E/2024/abcdefgh.zip");
-  QDir().mkpath(path("Archives_E/2024"));
-  ASSERT_TRUE(zipio::writeArchive(zip, {{path("src/x.jpg"), "x.jpg"}, {path("src/y.bmp"), "y.bmp"}}).ok);
+  const QString zip = yearArchive();
   const QString other = path("Archives_E/2024/autre_collection.zip");
   testsupport::writeAll(other, "another archive");
 
