@@ -171,7 +171,9 @@ TForm7::TForm7(QWidget* parent)
   SpeedButton1 = button(this, "SpeedButton1", "Close", QRect(215, 624, 100, 30));
   plat::onClick(SpeedButton1, [this] { SpeedButton1Click(); });
 
-  plat::applyTextRows(plat::NameIndex(*this), AboutWindowTexts(LanguageIndex));
+  const plat::NameIndex controls(*this);
+  plat::applyTextRows(controls, AboutWindowDesignParagraphs());
+  plat::applyTextRows(controls, AboutWindowTexts(LanguageIndex));
   placeDesignWindow(this, kDesignWidth, kDesignHeight);
 }
 

@@ -9,6 +9,8 @@ using plat::TextRow;
 
 #define VERSION_ROW {"Label5", TextKind::Caption, "Version 3.3  (Compet)", 0}
 
+// The paragraphs of the methods and of the print manager (rows 1 to 4)
+// are also the window's design texts.
 const TextRow kAboutFrench[] = {
     {"Label3", TextKind::Caption, "Talven v3.3 est un outil de création de talven sous 3 méthodes différentes.", 0},
     {"Label8", TextKind::Caption,
@@ -61,6 +63,8 @@ const TextRow kAboutItalian[] = {VERSION_ROW};
 #undef VERSION_ROW
 
 }  // namespace
+
+std::span<const TextRow> AboutWindowDesignParagraphs() { return std::span(kAboutFrench).subspan(1, 4); }
 
 std::span<const TextRow> AboutWindowTexts(int language) {
   switch (language) {

@@ -64,21 +64,50 @@ TEST(SplashWindow, NamesTheStoredCollectionFromSixCharacters) {
 TEST(AboutWindow, TextsFollowTheLanguage) {
   const QString frenchDesign = QStringLiteral("Talven v2 est un outil de création de talven sous 3 méthodes différentes.");
   const QString french = QStringLiteral("Talven v3.3 est un outil de création de talven sous 3 méthodes différentes.");
+  // The paragraphs of the methods and of the print manager: French in the
+  // design, English in English.
+  const auto paragraphs = [](const TForm7& w) {
+    return QStringList{w.Label8->text(), w.Label4->text(), w.Label7->text(), w.Label6->text()};
+  };
+  const QStringList frenchParagraphs{
+      QStringLiteral("Méthode 1 : Par tracé à plat et de son fichier de mesure personnels ou de tout autre source "
+                     "exemple tableau Burda, ces mesures sont utilisées selon les besoins pour réaliser le plan de "
+                     "coupe du talven."),
+      QStringLiteral("Méthode 2 : Par le biais d'un tracé réalisé à une échelle suffisante pour être dessiné sur une "
+                     "feuille format A4, ce tracé une fois importé, l'utilisateur doit d'abord tracer son contour "
+                     "comme s'il utilisait un calque pour dupliquer un dessin, puis ensuite (droite par droite) leur "
+                     "donner la dimension finale souhaitée."),
+      QStringLiteral("Méthode 3 : En utilisant un buste personnel sélectionné dans la banque des bustes à la taille du "
+                     "projet en cours pour ensuite ou bien utiliser un des 4 tracés de base à personnaliser ou bien de "
+                     "tracer directement sur le buste pour obtenir le talven désiré."),
+      QStringLiteral("Un gestionnaire d'impression a été intégré dans cette version afin de pouvoir utiliser deux "
+                     "format de feuille (A4 et A3) simple d'utilisation il permet d'imprimer que les feuilles sur "
+                     "lesquelles le tracé est réalisé au tout autres zones du dessin.")};
+  const QStringList englishStarts{"Method 1: By flat drawing", "Method 2: By means of a plot",
+                                  "Method 3: Using a personal bust", "A print manager has been integrated"};
   struct Case {
     int language;
     QString label3;
     QString label5;
+    bool english;
   };
-  const Case cases[] = {{0, french, "Version 3.3  (Compet)"},
-                        {1, "Talven v3.3 is a pattern creation tool using 3 different methods.", "Version 3.3  (Compet)"},
-                        {2, frenchDesign, "Version 3.3  (Compet)"},
-                        {3, frenchDesign, QStringLiteral("Version 1 Complète")},
-                        {4, frenchDesign, QStringLiteral("Version 1 Complète")}};
+  const Case cases[] = {{0, french, "Version 3.3  (Compet)", false},
+                        {1, "Talven v3.3 is a pattern creation tool using 3 different methods.", "Version 3.3  (Compet)",
+                         true},
+                        {2, frenchDesign, "Version 3.3  (Compet)", false},
+                        {3, frenchDesign, QStringLiteral("Version 1 Complète"), false},
+                        {4, frenchDesign, QStringLiteral("Version 1 Complète"), false}};
   for (const Case& c : cases) {
     LanguageIndex = c.language;
     TForm7 about;
     EXPECT_EQ(about.Label3->text(), c.label3) << c.language;
     EXPECT_EQ(about.Label5->text(), c.label5) << c.language;
+    const QStringList shown = paragraphs(about);
+    if (c.english) {
+      for (int k = 0; k < 4; ++k) EXPECT_TRUE(shown[k].startsWith(englishStarts[k])) << shown[k].toStdString();
+    } else {
+      EXPECT_EQ(shown, frenchParagraphs) << c.language;
+    }
     EXPECT_EQ(about.Label1->text(), "TALVEN v3.3");
     EXPECT_EQ(about.Label2->text(), "INTRODUCTION :");
     EXPECT_EQ(about.SpeedButton1->text(), "Close");

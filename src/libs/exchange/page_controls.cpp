@@ -50,9 +50,10 @@ void ImportPageControls::PageControl3MouseMove(QPoint at, bool leftButton) {
 
 void ImportPageControls::PageControl3MouseUp() { viewDrag_.up(PageControl3); }
 
-void ImportPageControls::buildLargeView(const QString& caption, QSize pictureSize, const QRect& place) {
-  std::tie(PageControl3, TabSheet4, Image8, SpeedButton44) = exchange::buildLargeView(
-      this, {"PageControl3", "TabSheet4", "Image8", "SpeedButton44"}, caption, pictureSize, place);
+void ImportPageControls::buildLargeView(QSize pictureSize, const QRect& place) {
+  std::tie(PageControl3, TabSheet4, Image8, SpeedButton44) =
+      exchange::buildLargeView(this, {"PageControl3", "TabSheet4", "Image8", "SpeedButton44"},
+                               QStringLiteral("Visuel de l'image"), pictureSize, place);
   makeViewDraggable(PageControl3, this, &ImportPageControls::PageControl3MouseDown,
                     &ImportPageControls::PageControl3MouseMove, &ImportPageControls::PageControl3MouseUp);
 }

@@ -93,9 +93,9 @@ class ImportPageControls : public QWidget {
  protected:
   // Binds these controls to their handlers, and exit and help to `frame`'s.
   void bindCommonControls(Frame& frame);
-  // Builds the large view at `place` (its sheet captioned `caption`, its
-  // picture `pictureSize` large), dragged with the mouse.
-  void buildLargeView(const QString& caption, QSize pictureSize, const QRect& place);
+  // Builds the large view at `place` (its sheet captioned "Visuel de
+  // l'image", its picture `pictureSize` large), dragged with the mouse.
+  void buildLargeView(QSize pictureSize, const QRect& place);
 
  private:
   ViewDragState viewDrag_;

@@ -57,6 +57,10 @@ inline constexpr plat::LocalText kTooManyNames{
     "Ce dossier contient plus de 499 dessins, cette version\n Rendal ne peut en afficher que 499",
     "This file contains more than 499 drawings, this version\n Rendal cannot display some that 499 ",
     "Questo schienale contiene più di 499 disegni, questo versione \n  Rendal non può affiggere che 499 "};
+// The title of the message above; unlike kVardelisMessageTitle, its English
+// has no leading blank.
+inline constexpr plat::LocalText kTooManyNamesTitle{
+    "Message de Vardelis", "Message of Vardelis", " Messaggio di Vardelis"};
 inline constexpr plat::LocalText kArchiveDeleted{
     "L'archive sélectionnée a bien été supprimée.\n",
     "The selected archive has been suppressed well.\n",

@@ -18,6 +18,10 @@ constexpr auto W = plat::TextKind::WindowCaption;
 // Hints shared by the folder choices of both pages.
 #define KIND_HINTS(what_fr, what_en, what_it) "Dossier " what_fr, "File of " what_en, "Schienale " what_it
 #define ACCESSORY_HINT(fr, en, it) "Accessoire : " fr, "Accessory: " en, "Accessorio: " it
+// The hint of the three buttons that switch a preview between its real and
+// its stretched size.
+#define VIEW_SIZE_HINT "Taille réelle ou réduite du dessin", "Real or reduced size of the drawing", \
+                       "Taglia reale o ridotta del disegno"
 
 const WindowTextRow kRows[] = {
     // Captions.
@@ -201,12 +205,9 @@ const WindowTextRow kRows[] = {
     {"RadioButton3", H, "Autre dossier (non disponible)", "Other file (non available)",
      "Altro schienale (non disponibile)"},
     {"SpeedButton46", H, "Choisir un autre dossier", "to Choose another file", "Scegliere un altro schienale"},
-    {"SpeedButton47", H, "Taille réelle ou ajustée de l'image", "Real or adjusted size of the picture",
-     "Dimensione reale o aggiustata dell'immagine"},
-    {"SpeedButton48", H, "Taille réelle ou ajustée de l'image", "Real or adjusted size of the picture",
-     "Dimensione reale o aggiustata dell'immagine"},
-    {"SpeedButton50", H, "Taille réelle ou ajustée de l'image", "Real or adjusted size of the picture",
-     "Dimensione reale o aggiustata dell'immagine"},
+    {"SpeedButton47", H, VIEW_SIZE_HINT},
+    {"SpeedButton48", H, VIEW_SIZE_HINT},
+    {"SpeedButton50", H, VIEW_SIZE_HINT},
     {"SpeedButton41", H, "Agrandir l'image source", "to Enlarge the picture source", "Ingrandire l'immagine sorgente"},
     {"SpeedButton43", H, "Agrandir l'image à importer", "to Enlarge the picture to import",
      "Ingrandire l'immagine ad importare"},
@@ -236,6 +237,7 @@ const WindowTextRow kRows[] = {
 
 #undef KIND_HINTS
 #undef ACCESSORY_HINT
+#undef VIEW_SIZE_HINT
 
 const char* textIn(const WindowTextRow& row, int language) {
   switch (language) {

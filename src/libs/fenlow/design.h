@@ -45,9 +45,11 @@ inline QLineEdit* hiddenEdit(QWidget* parent, const char* name) {
   return e;
 }
 
-// The up-down beside a bank list: positions 0..`maximum`, no wrap.
+// The up-down beside a bank list: arrows side by side, positions
+// 0..`maximum`, no wrap.
 inline plat::UpDown* listUpDown(QWidget* parent, int maximum, int x, int y, int w, int h) {
   auto* u = place(new plat::UpDown, parent, "UpDown1", x, y, w, h);
+  u->setHorizontal(true);
   u->setRange(0, maximum);
   u->setWrap(false);
   u->setToolTip(QStringLiteral("Up/Down"));

@@ -97,12 +97,18 @@ void ExportPage::buildDesign() {
   Label26 = place(label("Label26", QStringLiteral("...")), this, {345, 7, 140, 20});
   ComboBox1 = place(named(new QComboBox, "ComboBox1"), this, {555, 5, 200, 22});
 
-  // Source list and previews.
-  RadioButton9 = place(named(new QRadioButton(QStringLiteral("Image")), "RadioButton9"), this, {5, 33, 85, 22});
-  Label20 = place(label("Label20", QStringLiteral("0")), this, {95, 35, 50, 20});
-  SpeedButton46 = place(named(new QPushButton(QStringLiteral("...")), "SpeedButton46"), this, {150, 33, 30, 22});
+  // The source choice: "Image", and "Autre" with its browse button, never
+  // enabled.
+  GroupBox2 = place(named(new QGroupBox(QStringLiteral("Dossier source")), "GroupBox2"), this, {315, 27, 230, 30});
+  RadioButton9 = place(named(new QRadioButton(QStringLiteral("Image")), "RadioButton9"), GroupBox2, {6, 11, 80, 18});
+  RadioButton3 = place(named(new QRadioButton(QStringLiteral("Autre")), "RadioButton3"), GroupBox2, {90, 11, 80, 18});
+  RadioButton3->setEnabled(false);
+  SpeedButton46 = place(named(new QPushButton(QStringLiteral("...")), "SpeedButton46"), GroupBox2, {190, 8, 30, 20});
   SpeedButton46->setEnabled(false);
-  Label28 = place(label("Label28", QStringLiteral("...")), this, {185, 35, 300, 20});
+
+  // Source list and previews.
+  Label20 = place(label("Label20", QStringLiteral("0")), this, {5, 35, 50, 20});
+  Label28 = place(label("Label28", QStringLiteral("...")), this, {60, 35, 245, 20});
   CheckListBox3 = place(named(new QListWidget, "CheckListBox3"), this, {5, 60, 300, 195});
   Image3 = place(named(new dialogkit::PictureBox, "Image3"), this,
                  {14, 262, kSourcePreviewWidth, kSourcePreviewHeight});
@@ -139,7 +145,7 @@ void ExportPage::buildDesign() {
   ComboBox4->addItems(compressionItems());
   ComboBox4->setCurrentIndex(0);
   ComboBox4->setEnabled(false);
-  Label39 = place(label("Label39", QStringLiteral("...")), this, {315, 452, 230, 20});
+  Label39 = place(label("Label39", QStringLiteral("(Haute)")), this, {315, 452, 230, 20});
   Label56 = place(label("Label56", QStringLiteral("Wait")), this, {315, 480, 80, 20});
   Label56->hide();
   CGauge1 = place(named(new QProgressBar, "CGauge1"), this, {315, 505, 230, 18});
@@ -761,9 +767,7 @@ void ExportPage::buildHeadingsAndHiddenChoices() {
   RadioButton16->setEnabled(false);
   destinations->addWidget(RadioButton15);
   destinations->addWidget(RadioButton16);
-  RadioButton3 = place(named(new QRadioButton(QStringLiteral("Autre")), "RadioButton3"), this, {315, 588, 80, 22});
-  RadioButton3->setEnabled(false);
-  Label27 = place(label("Label27", QStringLiteral("Autre dossier ->")), this, {400, 590, 145, 20});
+  Label27 = place(label("Label27", QStringLiteral("Autre dossier ->")), this, {315, 590, 230, 20});
   SpeedButton25 = place(button("SpeedButton25", QStringLiteral("?")), this, {865, 610, 34, 30});
 
   const design::Hidden<QRadioButton> choices[] = {

@@ -25,20 +25,23 @@ class ExportPage : public exchange::ExportPageControls {
   QLabel* Label26 = nullptr;
   QComboBox* ComboBox1 = nullptr;  // export collection
 
-  // Source list.
+  // Source choice (with RadioButton9 "Image").
+  QGroupBox* GroupBox2 = nullptr;        // "Dossier source"
+  QRadioButton* RadioButton3 = nullptr;  // "Autre", never enabled
   QPushButton* SpeedButton46 = nullptr;  // "other file", never enabled
+
+  // Source list.
   QCheckBox* CheckBox2 = nullptr;        // "Tout"
 
   // Archive.
   QPushButton* SpeedButton28 = nullptr;  // empties the archive name
   QCheckBox* CheckBox8 = nullptr;        // JPEG compression
   QComboBox* ComboBox4 = nullptr;
-  QLabel* Label39 = nullptr;
+  QLabel* Label39 = nullptr;              // "(Haute)" until a quality is chosen
 
   // Headings and the choices nothing reads.
   QLabel* Label8 = nullptr;               // "Source des fichiers"
-  QLabel* Label27 = nullptr;              // beside "Autre"
-  QRadioButton* RadioButton3 = nullptr;   // "Autre", never enabled
+  QLabel* Label27 = nullptr;              // "Autre dossier ->"
   // Library folder choices and accessory kinds: hidden, disabled, never shown.
   QRadioButton *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
                *RadioButton13 = nullptr, *RadioButton14 = nullptr, *RadioButton17 = nullptr;

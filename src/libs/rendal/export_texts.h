@@ -11,9 +11,6 @@ namespace rendal::texts {
 // The texts both exchange windows share are read here too.
 using namespace exchange::texts;
 
-inline constexpr plat::LocalText kTooManyNamesTitle{
-    "Message de Vardelis", "Message of Vardelis", " Messaggio di Vardelis"};
-
 // A refused archive name: the empty name under the short name's title.
 inline constexpr exchange::NameRefusalTexts kNameRefusals{
     .emptyTitle = kOrmiscaInformationTitle,

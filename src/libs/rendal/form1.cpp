@@ -210,6 +210,11 @@ void TForm1::fillImportCollections() {
     TabSheet2->ComboBox5->setCurrentIndex(0);
     TabSheet1->ComboBox1->setCurrentIndex(0);
     TabSheet2->ComboBox5Change();
+  } else {
+    // "Utilisateur" alone stays unselected in the export list (a combo
+    // selects the first item it is given); the import list is left without
+    // a selection below in any case.
+    TabSheet1->ComboBox1->setCurrentIndex(-1);
   }
 
   enter(importFolder);

@@ -107,7 +107,8 @@ void ImportPage::buildDesign() {
   Image6 = place(named(new QLabel, "Image6"), this, {5, 62, 20, 20});
   Image6->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16));
   Label1 = place(label("Label1", QStringLiteral("...")), this, {27, 62, 178, 20});
-  Label12 = place(label("Label12", QStringLiteral("...")), this, {210, 62, 160, 20});
+  Label12 = place(label("Label12", QStringLiteral("...")), this, {210, 62, 130, 20});
+  Label15 = place(label("Label15", QStringLiteral("QT :")), this, {343, 62, 30, 20});
   Label16 = place(label("Label16", QStringLiteral("0")), this, {375, 62, 45, 20});
   CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 85, 200, 390});
   Image1 = place(named(new dialogkit::PictureBox, "Image1"), this, {210, 85, kPreviewWidth, kPreviewHeight});
@@ -135,7 +136,7 @@ void ImportPage::buildDesign() {
   ComboBox9->addItems(compressionItems());
   ComboBox9->setCurrentIndex(0);
   ComboBox9->setEnabled(false);
-  Label41 = place(label("Label41", QString()), this, {340, 580, 150, 20});
+  Label41 = place(label("Label41", QStringLiteral("(Haute)")), this, {340, 580, 150, 20});
   // Wide enough for the caption with the picture size it takes on.
   CheckBox5 = place(named(new QCheckBox(QStringLiteral("Redimensionner")), "CheckBox5"), this, {5, 612, 165, 22});
   CheckBox5->setEnabled(false);
@@ -163,8 +164,9 @@ void ImportPage::buildDesign() {
   UpDown4->setRange(0, 4000);
   SpeedButton42 = place(button("SpeedButton42", QStringLiteral("+")), this, {560, 482, 30, 24});
   SpeedButton50 = place(button("SpeedButton50", QStringLiteral("1:1")), this, {595, 482, 40, 24});
-  Label18 = place(label("Label18", QStringLiteral("0")), this, {645, 484, 55, 20});
-  Label14 = place(label("Label14", QStringLiteral("...")), this, {705, 484, 300, 20});
+  Label17 = place(label("Label17", QStringLiteral("QT :")), this, {643, 484, 30, 20});
+  Label18 = place(label("Label18", QStringLiteral("0")), this, {675, 484, 45, 20});
+  Label14 = place(label("Label14", QStringLiteral("...")), this, {725, 484, 280, 20});
   SpeedButton27 = place(button("SpeedButton27", QStringLiteral("Supprimer")), this, {520, 540, 110, 28});
   SpeedButton27->setEnabled(false);
   SpeedButton20 = place(button("SpeedButton20", QStringLiteral("Vider")), this, {640, 540, 110, 28});
@@ -192,7 +194,7 @@ void ImportPage::buildDesign() {
   SpeedButton45->setToolTip(QStringLiteral("Sortie de VARDELIS"));
 
   // The enlarged view floats over the page.
-  buildLargeView(QString(), {352, 487}, {152, 5, 385, 588});
+  buildLargeView({352, 487}, {152, 5, 385, 588});
   buildHeadingsAndHiddenChoices();
 }
 
@@ -267,12 +269,9 @@ void ImportPage::SpeedButton8Click() {
   const QString path = st.currentArchivePath;
   if (kind == SourceKind::Archive && looksLikeArchive(path)) UnpackAndListReceivedArchive();
   if (kind == SourceKind::Image) {
-    const std::vector<ReceivedKind> operations = imageOperations(path);
-    // A picture list has nothing to show of an archive: say which kind opens it.
-    if (operations.empty() && path.toLower().endsWith(QLatin1String(".zip")))
-      plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
-                   plat::localText(texts::kArchiveChosenAsImage, st.languageIndex));
-    for (ReceivedKind op : operations) addReceivedFile(int(op));
+    // A name no test of the kind recognises (an archive among them) lists
+    // nothing, silently.
+    for (ReceivedKind op : imageOperations(path)) addReceivedFile(int(op));
     if (CheckListBox2->count() > 0) {
       st.sourcePreviewEnabled = true;
       CheckListBox2Click();

@@ -27,6 +27,7 @@ class ImportPage : public exchange::ImportPageControls {
   QRadioButton* RadioButton20 = nullptr;  // video
   QRadioButton* RadioButton21 = nullptr;  // all files
   QCheckBox* CheckBox1 = nullptr;         // "Tout"
+  QLabel* Label15 = nullptr;              // "QT :" before Label16
   QLabel* Image6 = nullptr;               // picture beside Label1
   QLabel* Label34 = nullptr;              // "Wait" while a video starts
   QLabel* Label36 = nullptr;              // entry index
@@ -37,7 +38,7 @@ class ImportPage : public exchange::ImportPageControls {
   QPushButton* SpeedButton1 = nullptr;    // import every ticked item
   QCheckBox* CheckBox4 = nullptr;         // JPEG compression on import
   QComboBox* ComboBox9 = nullptr;
-  QLabel* Label41 = nullptr;
+  QLabel* Label41 = nullptr;              // "(Haute)" until a quality is chosen
   QCheckBox* CheckBox5 = nullptr;         // never enabled
   QGroupBox* RadioGroup3 = nullptr;
   QRadioButton* RadioButton22 = nullptr;  // "Importer"
@@ -54,6 +55,7 @@ class ImportPage : public exchange::ImportPageControls {
   plat::UpDown* UpDown4 = nullptr;        // steps through the library list
   QPushButton* SpeedButton42 = nullptr;   // enlarged view of the library preview
   QPushButton* SpeedButton50 = nullptr;   // stretching of the library preview
+  QLabel* Label17 = nullptr;              // "QT :" before Label18
   QLabel* Label18 = nullptr;              // number of library files
   QLabel* Label14 = nullptr;              // library file name
   QPushButton* SpeedButton27 = nullptr;   // delete the selected library file

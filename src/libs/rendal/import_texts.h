@@ -20,12 +20,6 @@ inline constexpr plat::LocalText kVideoHint{
     "Double to click to see this video. ",
     "Doppio cliccare per vedere questo video."};
 
-// An archive chosen while "Image" is the kind of source.
-inline constexpr plat::LocalText kArchiveChosenAsImage{
-    "Ce fichier est une archive (ZIP) : choisissez « Archive (ZIP) » pour l'ouvrir.\n",
-    "This file is an archive (ZIP): choose \"Archive (ZIP)\" to open it.\n",
-    "Questo schedario è un archivio (ZIP): scegliete \"Archive (ZIP)\" per aprirlo.\n"};
-
 inline constexpr plat::LocalText kImportLimit{
     "Cette version est limitée à 3998 importations par Classeur\n",
     "This version is limited to 3998 imports by Workbook\n ",

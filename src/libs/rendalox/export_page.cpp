@@ -74,7 +74,7 @@ void ExportPage::buildDesign() {
   Label33 = place(label("Label33", QStringLiteral("0")), this, {300, 7, 40, 20});
   SpeedButton460 = place(button("SpeedButton460", QStringLiteral("...")), this, {345, 5, 26, 22});
 
-  GroupBox2 = place(named(new QGroupBox(QStringLiteral("Dossier source")), "GroupBox2"), this, {380, 0, 150, 32});
+  GroupBox2 = place(named(new QGroupBox(QStringLiteral("Dossier source")), "GroupBox2"), this, {380, 0, 110, 32});
   RadioButton9 = place(named(new QRadioButton(QStringLiteral("Image")), "RadioButton9"), GroupBox2, {8, 12, 80, 18});
   RadioButton9->setChecked(true);
   Label20 = place(label("Label20", QStringLiteral("0")), this, {5, 35, 50, 20});
@@ -90,6 +90,7 @@ void ExportPage::buildDesign() {
   UpDown2->setHorizontal(true);
   UpDown2->setRange(-1, 4000);
   UpDown2->setWrap(false);
+  Label8 = place(label("Label8", QStringLiteral("Source des fichiers")), this, {310, 58, 130, 20});
   SpeedButton4 = place(button("SpeedButton4", QStringLiteral(">")), this, {310, 80, 60, 28});
   SpeedButton5 = place(button("SpeedButton5", QStringLiteral(">>")), this, {375, 80, 60, 28});
   ProgressBar4 = place(named(new QProgressBar, "ProgressBar4"), this, {310, 180, 125, 16});
@@ -106,6 +107,7 @@ void ExportPage::buildDesign() {
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBox7, ComboBox9, Label41}) w->setEnabled(false);
 
   CheckListBox1 = place(named(new QListWidget, "CheckListBox1"), this, {445, 60, 450, 380});
+  Label72 = place(label("Label72", QStringLiteral("Collection en cours")), this, {485, 445, 200, 20});
   Label22 = place(label("Label22", QStringLiteral("0")), this, {845, 445, 50, 20});
   UpDown3 = place(named(new plat::UpDown, "UpDown3"), this, {445, 445, 34, 20});
   UpDown3->setHorizontal(true);
@@ -116,6 +118,7 @@ void ExportPage::buildDesign() {
   for (QPushButton* b : {SpeedButton4, SpeedButton5, SpeedButton21, SpeedButton7}) b->setEnabled(false);
   Label7 = place(label("Label7", QStringLiteral("Collection :")), this, {445, 470, 80, 20});
   Label4 = place(label("Label4", QStringLiteral("...")), this, {530, 470, 365, 20});
+  Label32 = place(label("Label32", QStringLiteral("Collection en cours")), this, {500, 10, 250, 20});
   Label5 = place(label("Label5", QStringLiteral("Nom : ")), this, {445, 35, 50, 20});
   Edit1 = place(named(new QLineEdit, "Edit1"), this, {500, 33, 250, 22});
   Edit1->setMaxLength(kNameLength);
@@ -322,7 +325,7 @@ void ExportPage::PreloadGivenFile() {
   for (QString& name : st.folderFileTable) name.prepend(st.listedFolderPrefix);
   enter(st.workFolder);
   if (st.folderFileTable.size() > kMaxPreloadNames)
-    tell({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
+    tell({plat::localText(texts::kTooManyNamesTitle, st.languageIndex),
           plat::localText(texts::kTooManyNames, st.languageIndex)});
   const std::optional<int> listed = exchange::listGivenFileSources(st, CheckListBox3, Label20, UpDown2, given);
   if (!listed) return;
@@ -564,8 +567,11 @@ bool ExportPage::RecallExportArchive(const QString& path) {
   for (const QString& file : names) addCheckable(CheckListBox1, file, true);
   Label22->setText(QString::number(names.size()));
   Label4->setText(name + QStringLiteral(".zip"));
+  // The field shows the recalled name and stays open to typing; staging,
+  // rebuild and sending keep to the name recalled (archiveName), whatever
+  // is typed there afterwards.
   Edit1->setText(name);
-  Edit1->setEnabled(false);
+  Edit1->setEnabled(true);
   st.stagingDisabled = 0;
   st.nameAccepted = 1;
   st.archiveName = name;

@@ -36,6 +36,12 @@ class ExportPage : public exchange::ExportPageControls {
   // Collection items: the name.
   QPushButton* SpeedButton1 = nullptr;   // empties the name
 
+  // Headings: "Source des fichiers" over the add buttons, "Collection en
+  // cours" over the name field and beside the item list's stepper.
+  QLabel* Label8 = nullptr;
+  QLabel* Label32 = nullptr;
+  QLabel* Label72 = nullptr;
+
   // JPEG compression: shown, disabled, never enabled.
   QCheckBox* CheckBox7 = nullptr;
   QComboBox* ComboBox9 = nullptr;

@@ -317,8 +317,6 @@ void TForm1::Timer1Timer() {
   e.SpeedButton7->setEnabled(archiveSelection);
   if (i.CheckListBox2->currentRow() < 0) i.SpeedButton2->setEnabled(false);
   if (i.CheckListBox2->count() > 0 && i.CheckListBox2->currentRow() < 0) i.CheckListBox2->setCurrentRow(0);
-  // The accepted name cannot be retyped until "Nouvelle collection".
-  e.Edit1->setEnabled(!nameIsAccepted(st));
 }
 
 void TForm1::formClose() {

@@ -111,7 +111,7 @@ void ImportPage::buildDesign() {
   SpeedButton45 = place(button("SpeedButton45", QStringLiteral("Sortie")), this, {800, 610, 100, 30});
 
   // The large preview floats over the page.
-  buildLargeView(QStringLiteral("Visuel de l'image"), {352, 487}, kLargeViewPlace);
+  buildLargeView({352, 487}, kLargeViewPlace);
 }
 
 void ImportPage::buildBrowser() {

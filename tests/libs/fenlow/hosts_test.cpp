@@ -116,6 +116,31 @@ TEST_F(FenlowHosts, PlainHostChoosesAnAccessoryAndKeepsItsFolder) {
   EXPECT_EQ(back.mid(540), QByteArray(4, '\x22'));
 }
 
+// Both banks step through their list with an up-down whose arrows lie side
+// by side: the increasing one on the right, on the same row.
+TEST_F(FenlowHosts, TheListUpDownsOfBothBanksAreHorizontal) {
+  fabricBank();
+  const QString work = path("work");
+  writePicture(work + "/accessoires/Chaussures/s1.bmp", patternPicture(10, 10));
+  struct Case {
+    const char* exportName;
+    QString folder;
+  };
+  for (const Case& c : {Case{"Donetissu", hostFolder.path()}, Case{"Doneaccessoires", work}}) {
+    SCOPED_TRACE(c.exportName);
+    const HostRun r = runHost(TALVEN_CHOST, chostArgs(c.exportName, c.folder), "rect:UpDown1_up,UpDown1_down;end",
+                              log());
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList up = r.value("UpDown1_up").split(',');
+    const QStringList down = r.value("UpDown1_down").split(',');
+    ASSERT_EQ(up.size(), 4) << r.value("UpDown1_up").toStdString();
+    ASSERT_EQ(down.size(), 4) << r.value("UpDown1_down").toStdString();
+    EXPECT_GT(up[0].toInt(), down[0].toInt()) << "the increasing arrow on the right";
+    EXPECT_EQ(up[1].toInt(), down[1].toInt()) << "both arrows on one row";
+  }
+}
+
 TEST_F(FenlowHosts, QtHostKeepsItsApplicationAndLoop) {
   fabricBank();
   const HostRun r = runHost(TALVEN_QTHOST,

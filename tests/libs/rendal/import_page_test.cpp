@@ -523,9 +523,9 @@ TEST_F(ImportWindow, StagingCopiesComeFromTheExportYearAndCollection) {
 
 namespace {
 
-// "Image" chosen and a ZIP archive picked: the user is told which kind
-// opens it, and nothing is listed.
-TEST_F(ImportWindow, AnArchivePickedAsAnImageSaysWhy) {
+// "Image" chosen and a ZIP archive picked: nothing is listed and nothing
+// is said, and the path still enters the history.
+TEST_F(ImportWindow, AnArchivePickedAsAnImageListsNothingAndSaysNothing) {
   put("in/photos.zip", "PK");
   put("in/PHOTOS2.ZIP", "PK");
   auto w = open();
@@ -534,8 +534,8 @@ TEST_F(ImportWindow, AnArchivePickedAsAnImageSaysWhy) {
     messages.clear();
     openSource(*w, SourceKind::Image, path(file));
     EXPECT_EQ(w->TabSheet2->CheckListBox2->count(), 0);
-    EXPECT_EQ(shownTexts(),
-              QStringList{"Ce fichier est une archive (ZIP) : choisissez « Archive (ZIP) » pour l'ouvrir.\n"});
+    EXPECT_EQ(shownTexts(), QStringList{});
+    EXPECT_EQ(w->Importation->actions().last()->text(), path(file));
   }
 }
 

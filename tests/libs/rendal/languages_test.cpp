@@ -266,6 +266,64 @@ TEST_F(RendalLanguages, TheLanguageFileChoosesTheSetAtCreation) {
   }
 }
 
+// The design's fixed texts, from the window's opening, in each language (7
+// applies no set): those no set changes, and the view-size hints the sets
+// give.
+TEST_F(RendalLanguages, TheDesignsFixedTextsShowFromTheOpeningInEveryLanguage) {
+  const QString haute = QStringLiteral("(Haute)");
+  const QString viewSize = QString::fromUtf8("Taille réelle ou réduite du dessin");
+  struct Case {
+    const char* control;
+    TextKind kind;
+    QString texts[4];  // French, English, Italian, another language
+  };
+  const Case cases[] = {
+      {"Label39", TextKind::Caption, {haute, haute, haute, haute}},
+      {"Label41", TextKind::Caption, {haute, haute, haute, haute}},
+      {"TabSheet4", TextKind::Caption, {"Visuel de l'image", "Visuel de l'image", "Visuel de l'image", "Visuel de l'image"}},
+      {"TabSheet3", TextKind::Caption, {"Visuel de l'image", "Visual of the picture ", " Visuale dell'immagine ",
+                                        "Visuel de l'image"}},
+      {"Label15", TextKind::Caption, {"QT :", "QT :", "QT :", "QT :"}},
+      {"Label17", TextKind::Caption, {"QT :", "QT :", "QT :", "QT :"}},
+      {"GroupBox2", TextKind::Caption, {"Dossier source", "Dossier source", "Dossier source", "Dossier source"}},
+      {"SpeedButton47", TextKind::Hint,
+       {viewSize, "Real or reduced size of the drawing", "Taglia reale o ridotta del disegno", viewSize}},
+      {"SpeedButton48", TextKind::Hint,
+       {viewSize, "Real or reduced size of the drawing", "Taglia reale o ridotta del disegno", viewSize}},
+      {"SpeedButton50", TextKind::Hint,
+       {viewSize, "Real or reduced size of the drawing", "Taglia reale o ridotta del disegno", viewSize}},
+  };
+  const int languages[] = {0, 1, 2, 7};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(languages[k]);
+    s = rendal::State();
+    writeLanguage(languages[k]);
+    auto w = open();
+    const plat::NameIndex index(*w);
+    for (const Case& c : cases)
+      EXPECT_EQ(shown(index, {c.control, c.kind}).toStdString(), c.texts[k].toStdString()) << c.control;
+  }
+
+  // Each "QT :" just before its count, on its row; the source choice inside
+  // its group.
+  auto w = open();
+  const rendal::ImportPage& i = *w->TabSheet2;
+  for (const auto& [name, count] : {std::pair{"Label15", i.Label16}, std::pair{"Label17", i.Label18}}) {
+    SCOPED_TRACE(name);
+    const auto* qt = i.findChild<QLabel*>(name);
+    ASSERT_NE(qt, nullptr);
+    EXPECT_EQ(qt->parentWidget(), count->parentWidget());
+    EXPECT_EQ(qt->y(), count->y());
+    EXPECT_LE(qt->geometry().right(), count->x());
+    EXPECT_GE(qt->geometry().right(), count->x() - 8);
+  }
+  const rendal::ExportPage& e = *w->TabSheet1;
+  const auto* group = e.findChild<QGroupBox*>("GroupBox2");
+  ASSERT_NE(group, nullptr);
+  for (QWidget* choice : std::initializer_list<QWidget*>{e.RadioButton9, e.RadioButton3, e.SpeedButton46})
+    EXPECT_EQ(choice->parentWidget(), group) << choice->objectName().toStdString();
+}
+
 TEST_F(RendalLanguages, TheLanguageGoesIntoBothHistoriesButTheLanguageFileDecidesNextTime) {
   writeLanguage(0);
   auto w = open();

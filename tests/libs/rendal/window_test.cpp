@@ -138,6 +138,9 @@ TEST_F(RendalWindow, EmptyLibraryStillOpens) {
   auto w = open();
   EXPECT_EQ(itemsOf(w->TabSheet2->ComboBox5), QStringList({"Utilisateur"}));
   EXPECT_EQ(w->TabSheet2->ComboBox5->currentIndex(), -1);
+  // Without a collection neither collection list selects "Utilisateur".
+  EXPECT_EQ(itemsOf(w->TabSheet1->ComboBox1), QStringList({"Utilisateur"}));
+  EXPECT_EQ(w->TabSheet1->ComboBox1->currentIndex(), -1);
   EXPECT_EQ(w->TabSheet2->ListBox1->count(), 0);
   EXPECT_EQ(w->TabSheet2->Label18->text(), "0");
   EXPECT_EQ(w->TabSheet1->Label20->text(), "0");

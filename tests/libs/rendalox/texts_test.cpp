@@ -131,6 +131,54 @@ TEST_F(CollectionLanguages, HelpOpensAtTheSectionOfThePageInUse) {
   EXPECT_TRUE(calls[0].arguments.value(0).startsWith("https://"));
 }
 
+// The export page's headings: shown where the page puts them, over nothing
+// else, with the text of each language.
+TEST_F(CollectionLanguages, TheExportHeadingsAreShownInEachLanguage) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  rendalox::ExportPage& e = *w->TabSheet1;
+  enum class Place { Above, RightOf };
+  struct Case {
+    const char* control;
+    QWidget* neighbour;
+    Place place;
+    QString texts[3];
+  };
+  const Case cases[] = {
+      {"Label8", e.SpeedButton4, Place::Above, {"Source des fichiers", "Source of the files ", "Sorgente degli schedari "}},
+      {"Label32", e.Edit1, Place::Above, {"Collection en cours", "Collection in progress ", "Collezione in corso "}},
+      {"Label72", e.UpDown3, Place::RightOf, {"Collection en cours", "Collection in progress ", "Collezione in corso "}},
+  };
+  w->show();
+  QCoreApplication::processEvents();
+  QAction* languages[] = {w->Franais1, w->Anglais1, w->Italien1};
+  for (int language = 0; language < 3; ++language) {
+    languages[language]->trigger();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.control) + ", language " + std::to_string(language));
+      auto* label = e.findChild<QLabel*>(c.control, Qt::FindDirectChildrenOnly);
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->isVisibleTo(&e));
+      EXPECT_EQ(label->text(), c.texts[language]);
+      const QRect at = label->geometry();
+      const QRect by = c.neighbour->geometry();
+      if (c.place == Place::Above) {
+        EXPECT_LE(at.bottom(), by.top());
+        EXPECT_GE(at.top(), by.top() - 30);
+        EXPECT_TRUE(at.left() < by.right() && by.left() < at.right()) << "over it, not beside it";
+      } else {
+        EXPECT_GT(at.left(), by.right());
+        EXPECT_TRUE(at.top() < by.bottom() && by.top() < at.bottom()) << "on its row";
+      }
+      EXPECT_TRUE(e.rect().contains(at));
+      for (QWidget* other : e.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == label || !other->isVisibleTo(&e) || other->objectName() == "PageControl2") continue;
+        EXPECT_FALSE(other->geometry().intersects(at)) << other->objectName().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(CollectionLanguages, TheDestinationChoiceIsOnTheExportPageAndTakesItsTexts) {
   tree({"Images/2024/a.jpg"});
   auto w = openWindow();

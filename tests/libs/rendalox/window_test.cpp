@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "fixture.h"
 #include "libs/exchange/records.h"
@@ -17,7 +19,20 @@ using rendalox_test::CollectionWindow;
 using rendalox_test::entryNames;
 using rendalox_test::itemsOf;
 
-class RendaloxWindow : public CollectionWindow {};
+class RendaloxWindow : public CollectionWindow {
+ protected:
+  // A picture in the year folder and the collection archive abcdefgh.zip of
+  // x.jpg and y.bmp in Archives_E/2024; its path.
+  QString yearArchive() {
+    tree({"Images/2024/a.jpg"});
+    ziptest::writePicture(path("src/x.jpg"), "jpg", 3);
+    ziptest::writePicture(path("src/y.bmp"), "bmp", 4);
+    const QString zip = path("Archives_E/2024/abcdefgh.zip");
+    QDir().mkpath(path("Archives_E/2024"));
+    EXPECT_TRUE(zipio::writeArchive(zip, {{path("src/x.jpg"), "x.jpg"}, {path("src/y.bmp"), "y.bmp"}}).ok);
+    return zip;
+  }
+};
 
 TEST_F(RendaloxWindow, StartsOnExportationWithTheCollectionProfileAndWritesNoRecord) {
   tree({"Images/2024/a.bmp", "Images/2024/b.jpg", "Images/2024/Robes/r.jpg",
@@ -185,12 +200,7 @@ TEST_F(RendaloxWindow, AnUnreadableItemIsNamedAndTheOlderArchiveStays) {
 }
 
 TEST_F(RendaloxWindow, RecallStagesTheArchiveAndTheExitRebuildsIt) {
-  tree({"Images/2024/a.jpg"});
-  ziptest::writePicture(path("src/x.jpg"), "jpg", 3);
-  ziptest::writePicture(path("src/y.bmp"), "bmp", 4);
-  const QString zip = path("Archives_E/2024/abcdefgh.zip");
-  QDir().mkpath(path("Archives_E/2024"));
-  ASSERT_TRUE(zipio::writeArchive(zip, {{path("src/x.jpg"), "x.jpg"}, {path("src/y.bmp"), "y.bmp"}}).ok);
+  const QString zip = yearArchive();
 
   auto w = openWindow();
   rendalox::ExportPage& e = *w->TabSheet1;
@@ -216,6 +226,96 @@ TEST_F(RendaloxWindow, RecallStagesTheArchiveAndTheExitRebuildsIt) {
   e.SpeedButton24Click();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back().arguments, QStringList({"abcdefgh.zip"}));
+}
+
+// After a recall the name field shows the recalled name and stays open to
+// typing; a name typed there afterwards is not what the rebuild writes.
+TEST_F(RendaloxWindow, ARecalledNameStaysOpenAndTheRebuildKeepsToTheRecalledArchive) {
+  const QString zip = yearArchive();
+  const QString other = path("Archives_E/2024/autre_collection.zip");
+  testsupport::writeAll(other, "another archive");
+
+  auto w = openWindow();
+  rendalox::ExportPage& e = *w->TabSheet1;
+  messages.queueFile(zip);
+  e.Rappeldunearchive2Click();
+  ASSERT_EQ(cs.recalledArchiveOpen, 1);
+  EXPECT_EQ(e.Edit1->text(), "abcdefgh");
+  EXPECT_TRUE(e.Edit1->isEnabled());
+  w->Timer1Timer();
+  EXPECT_TRUE(e.Edit1->isEnabled()) << "the button-state timer leaves it open";
+
+  e.Edit1->setText("autre_collection");
+  e.CheckListBox1->setCurrentRow(1);
+  e.SpeedButton21Click();
+  w->SpeedButton111Click();
+  EXPECT_EQ(entryNames(zip), QStringList({"x.jpg"}));
+  EXPECT_EQ(testsupport::readAll(other), "another archive");
+  EXPECT_FALSE(QFileInfo::exists(path("Archives_E/2024/autre_collection"))) << "no staging folder of the typed name";
+  e.SpeedButton24Click();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().arguments, QStringList({"abcdefgh.zip"}));
+}
+
+// The messages titled after Vardelis, in English: each with the title its
+// own text carries (the leading blank included or not).
+TEST_F(RendaloxWindow, TheVardelisMessagesCarryTheirOwnEnglishTitles) {
+  QStringList images{"Images/photo1.jpg", "Images/2024/a.jpg"};
+  for (int i = 0; i < 499; ++i) images.append(QStringLiteral("Images/p%1.jpg").arg(i));
+  tree(images);
+  // After the first page show, a collection of one item, not yet created,
+  // under a name of its own.
+  int collections = 0;
+  const auto withOneItem = [&](rendalox::TForm1& w) {
+    w.TabSheet1Show();
+    w.TabSheet1->Edit1->setText(QStringLiteral("Collection_%1").arg(++collections));
+    w.TabSheet1->SpeedButton4Click();
+  };
+  struct Case {
+    const char* what;
+    int startMode;
+    std::function<void(rendalox::TForm1&)> run;
+    const char* textStart;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"more than 498 names for the host's file", 4, [](rendalox::TForm1&) {}, "This file contains more than 499",
+       "Message of Vardelis"},
+      {"a source item already in the collection", 2,
+       [&](rendalox::TForm1& w) {
+         withOneItem(w);
+         w.TabSheet1->SpeedButton4Click();
+       },
+       "This file has already been charged", " Message of Vardelis"},
+      {"the save question of a new collection", 2,
+       [&](rendalox::TForm1& w) {
+         withOneItem(w);
+         w.TabSheet1->SpeedButton19Click();
+       },
+       "Has this archive been modified", " Message of Vardelis"},
+      {"the creation question on the way out", 2,
+       [&](rendalox::TForm1& w) {
+         withOneItem(w);
+         w.Timer1Timer();
+         w.SpeedButton111Click();
+       },
+       "Want to create you the archive", " Message of Vardelis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRequest(c.startMode, "photo1.jpg");
+    cs = exchange::State();  // a library loaded afresh
+    cs.languageIndex = 1;
+    messages.clear();
+    QDir::setCurrent(home.path());
+    auto w = std::make_unique<rendalox::TForm1>(cs);
+    c.run(*w);
+    const auto& shown = messages.shown();
+    const auto m = std::find_if(shown.begin(), shown.end(),
+                                [&](const plat::MessageRequest& r) { return r.text.startsWith(c.textStart); });
+    ASSERT_NE(m, shown.end()) << titles().join(" | ").toStdString();
+    EXPECT_EQ(m->title, c.title);
+  }
 }
 
 TEST_F(RendaloxWindow, RecallRefusesNamesThatAreNoArchive) {
