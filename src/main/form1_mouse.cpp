@@ -3,6 +3,7 @@
 // the window through a CanvasHost over TForm1's controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -98,7 +99,10 @@ class FormCanvasHost : public CanvasHost {
     if (auto* e = f_.controls().get<QLineEdit>("sEdit5")) e->setText(text);
   }
   void setLastStepLabel(const QString& text) override { f_.controls().setCaption("sLabel135", text); }
-  void setShownStepLabel(const QString& text) override { f_.controls().setCaption("sLabel133", text); }
+  void setShownStepLabel(const QString& text) override {
+    if (auto* label = f_.controls().get<QLabel>("sLabel133")) plat::setFontColor(label, plat::clHighlight);
+    f_.controls().setCaption("sLabel133", text);
+  }
   void setStepButtons(bool backEnabled, bool forwardEnabled) override {
     f_.controls().setEnabled("sSpeedButton109_desimplemente", backEnabled);
     f_.controls().setEnabled("sSpeedButton108_implement", forwardEnabled);
