@@ -124,6 +124,12 @@ TEST(TextTables, ValuesGivenForTheWindow) {
       {"Label322", TextKind::Caption, "Taille (s))", "Size"},
       {"Label97", TextKind::Caption, "Taille 52", " Size 52 "},
       {"Label15", TextKind::Caption, "Taille 36", " Size 36 "},
+      // The garment families of a new measurement table.
+      {"sRadioButton12", TextKind::Caption, "Femme (168)", "Woman (168)"},
+      {"sRadioButton13", TextKind::Caption, "Fillette (10 à 16 ans)", "Girl (10 to 16 years old)"},
+      {"sRadioButton15", TextKind::Caption, "Homme", "Man"},
+      {"sRadioButton16", TextKind::Caption, "Garçon (10 à 16 ans)", "boy (10 to 16 years old)"},
+      {"sRadioButton18", TextKind::Caption, "Vide (à renseigner)", "Blank (to be filled in)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
