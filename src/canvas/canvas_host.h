@@ -21,6 +21,15 @@
 
 namespace talven {
 
+// The controls the move handler reads before it fills the base surfaces.
+struct BaseSurfaceControls {
+  int garmentIndex = -1;             // sComboBox13_selection_type
+  bool garmentListEnabled = false;   // the same combo
+  bool panel41Shown = false;         // base-pattern measures panel
+  bool bustCopyEnabled = false;      // one of the three bust-copy buttons
+  bool panel40Shown = false;         // base-pattern panel
+};
+
 // Cursors of Image1 used by the mouse logic besides the starters' ones.
 enum CanvasCursor : int {
   CanvasCursorNo = -18,
@@ -116,9 +125,10 @@ class CanvasHost {
   virtual void refreshAllLengths() = 0; // sSpeedButton4601Click
   virtual void refreshLengths() = 0; // sSpeedButton74Click
   virtual void refreshDimensions() = 0; // sSpeedButton83_hauteurClick
-  // FillFigureSurfaces when the move handler's conditions hold; the window
-  // knows the controls these conditions read.
-  virtual void fillBaseSurfacesIfDue() = 0;
+  // What the move handler's fill of the base surfaces reads of the window,
+  // and the fill itself (FillFigureSurfaces).
+  virtual BaseSurfaceControls baseSurfaceControls() const = 0;
+  virtual void fillBaseSurfaces() = 0;
   // sUpDown8Click / sUpDown5Click refreshes of the browsed line and element.
   virtual void refreshBrowsedDisplays() = 0;
 };

@@ -535,6 +535,12 @@ void MeasureLinePreview(CanvasHost& host, int x, int y) {
 
 }  // namespace
 
+bool BaseSurfacesDue(const BaseSurfaceControls& c) {
+  return c.garmentIndex != 4 && c.garmentIndex != 7 &&
+         (c.garmentListEnabled || c.panel41Shown || ToolMode == ToolNone) && c.bustCopyEnabled && c.panel40Shown &&
+         MouldedMode == 0 && ProjectModified == 0;
+}
+
 void Image1MouseMove(CanvasHost& host, int x, int y) {
   host.movePrologue(ToolMode == ToolPointByPoint);
   RestoredThisMove = QRect();
@@ -567,7 +573,7 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
   if (ToolMode == ToolLineLengthAngle || ToolMode == ToolPointByPoint || ToolMode == ToolPointOnAxis ||
       ToolMode == ToolContinuousLines)
     HoverMarks(host, x, y);
-  if (MouldedMode == 0 && ProjectModified == 0) host.fillBaseSurfacesIfDue();
+  if (BaseSurfacesDue(host.baseSurfaceControls())) host.fillBaseSurfaces();
   if (LineMaskShown == 1) ComputeFigureLineLengths(&cv);
   SwitchOffOverlays(host);
   host.refreshBrowsedDisplays();

@@ -15,6 +15,7 @@
 namespace talven {
 
 class CanvasHost;
+struct BaseSurfaceControls;  // canvas/canvas_host.h
 
 // Adds the box of a stroke from (x0, y0) to (x1, y1), or of an ellipse box,
 // with room for the pen width.
@@ -39,6 +40,11 @@ void RedrawPointsAndCurves(CanvasHost& host, int x, int y);
 
 // TForm1::Image1MouseMove for Image1 and Image2 (pixels of Image1).
 void Image1MouseMove(CanvasHost& host, int x, int y);
+// Whether a move fills the base surfaces: neither trousers type (4, 7); the
+// type list enabled, the measures panel shown or no tool active; a bust-copy
+// button enabled; the base-pattern panel shown; the trace neither moulded
+// nor modified.
+bool BaseSurfacesDue(const BaseSurfaceControls& c);
 
 // The rubber band from the last entry to (x, y), over the tool-start picture.
 void RubberBandPreview(CanvasHost& host, int x, int y);

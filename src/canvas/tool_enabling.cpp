@@ -7,8 +7,10 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "canvas/trace_history_state.h"
 #include "canvas/trace_state.h"
 #include "elements/elements_state.h"
+#include "outlines/outlines_state.h"
 #include "projects/projects_state.h"
 
 namespace talven {
@@ -38,7 +40,9 @@ ToolEnablingInputs ToolEnablingInputsFromState() {
   in.redoLimit = RedoLimit;
   in.projectModified = ProjectModified;
   in.addedElementCount = AddedElementCount;
+  in.displayedGradeSize = DisplayedGradeSize;
   in.baseSize = BaseSize;
+  in.shownStepNumber = ShownStepNumber;
   in.bustFrontView = BustFrontView;
   in.bustBackView = BustBackView;
   in.bustProfileView = BustProfileView;

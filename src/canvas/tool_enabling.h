@@ -39,9 +39,8 @@ struct ToolEnablingInputs {
   bool operator==(const ToolEnablingInputs&) const = default;
 };
 
-// The inputs from the process-wide state; the caller fills the controls and
-// the two values no state of its own holds yet (displayed grade size and
-// shown step number).
+// The inputs from the process-wide state (the figure, the project, the size
+// shown and the step shown); the caller fills the controls.
 ToolEnablingInputs ToolEnablingInputsFromState();
 
 struct ToolEnablingResult {

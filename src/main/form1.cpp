@@ -389,7 +389,9 @@ void TForm1::createWorkImages() {
   sImage_copy_tracer->setTransparent(true);
   PrintCanvasImage = QImage();  // a blank page until a print command copies its image
   OverlayImage.setSize(CanvasWidth, CanvasHeight);
-  Image_ceapbooking->setImageSize(149, 229);
+  // The bust's thumbnail: a picture a little smaller than its frame.
+  Image_ceapbooking->canvas().setSize(145, 217);
+  Image_ceapbooking->update();
   Image4_ajout->setImageSize(300, 410);
   WorkImage.setSize(CanvasWidth, CanvasHeight);
   Image1->setImageSize(CanvasWidth, CanvasHeight);

@@ -45,6 +45,7 @@ class Reader;  // main/base_measures_parts.h
 }
 
 struct ZoomChangeResult;  // canvas/zoom.h
+struct ToolEnablingInputs;  // canvas/tool_enabling.h
 class CollectionsPanel;   // projects/collections_panel.h
 class BrowserPanel;       // projects/browser_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
@@ -293,6 +294,9 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sSpeedButton34Click();
   void sSpeedButton43_masqueClick();
   void c_pointTimer();
+  // What the tool-enabling round reads: the process-wide state and the
+  // window's controls.
+  ToolEnablingInputs toolEnablingInputs() const;
   void sSpeedButton32Click();
   void sSpeedButton33Click();
   void sSpeedButton26Click();

@@ -3,6 +3,7 @@
 // the window through a CanvasHost over TForm1's controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -98,7 +99,10 @@ class FormCanvasHost : public CanvasHost {
     if (auto* e = f_.controls().get<QLineEdit>("sEdit5")) e->setText(text);
   }
   void setLastStepLabel(const QString& text) override { f_.controls().setCaption("sLabel135", text); }
-  void setShownStepLabel(const QString& text) override { f_.controls().setCaption("sLabel133", text); }
+  void setShownStepLabel(const QString& text) override {
+    if (auto* label = f_.controls().get<QLabel>("sLabel133")) plat::setFontColor(label, plat::clHighlight);
+    f_.controls().setCaption("sLabel133", text);
+  }
   void setStepButtons(bool backEnabled, bool forwardEnabled) override {
     f_.controls().setEnabled("sSpeedButton109_desimplemente", backEnabled);
     f_.controls().setEnabled("sSpeedButton108_implement", forwardEnabled);
@@ -130,11 +134,20 @@ class FormCanvasHost : public CanvasHost {
       guideCursor_.reset();
     }
   }
-  // The base surfaces are dressed while the base-pattern panel is shown.
-  void fillBaseSurfacesIfDue() override {
-    auto* basePage = f_.controls().get<QWidget>("sPanel40");
-    if (basePage && basePage->isVisible()) blocksService().FillFigureSurfaces();
+  BaseSurfaceControls baseSurfaceControls() const override {
+    const plat::NameIndex& c = f_.controls();
+    BaseSurfaceControls s;
+    if (auto* type = c.get<QComboBox>("sComboBox13_selection_type")) {
+      s.garmentIndex = type->currentIndex();
+      s.garmentListEnabled = type->isEnabled();
+    }
+    s.panel41Shown = c.isShown("sPanel41");
+    for (const char* copy : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
+      if (auto* b = c.get<QWidget>(copy); b && b->isEnabled()) s.bustCopyEnabled = true;
+    s.panel40Shown = c.isShown("sPanel40");
+    return s;
   }
+  void fillBaseSurfaces() override { blocksService().FillFigureSurfaces(); }
   // The line dialog and the point dialogs: made, run modally and destroyed
   // at each use; their answers are in the exchange variables.
   void runLineDialog() override {

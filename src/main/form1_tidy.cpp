@@ -289,6 +289,8 @@ void TForm1::sSpeedButton31_barreClick() {
     RulersShown = GridShown == 1 ? 1 : 0;
   };
   gridOrRulers();
+  // The drawing lets the bust under it show, with the rulers and without.
+  Image1->setTransparent(true);
   if (sPanel55->isVisibleTo(this)) {
     sPanel55->hide();
     sPanel56->hide();
@@ -301,6 +303,7 @@ void TForm1::sSpeedButton31_barreClick() {
   if (BustFrontView == 1) DrawBustFrontView();
   if (BustBackView == 1) DrawBustBackView();
   if (BustProfileView == 1) DrawBustProfileView();
+  Image1->setTransparent(true);
   sPanel55->show();
   sPanel56->show();
   FitRulers(*this, QSize(Image1->canvas().width(), Image1->canvas().height()));

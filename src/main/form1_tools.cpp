@@ -420,10 +420,9 @@ void TForm1::sSpeedButton33Click() {
 
 void TForm1::c_pointTimer() { toolEnablingRound(); }
 
-bool TForm1::toolEnablingRound() {
+ToolEnablingInputs TForm1::toolEnablingInputs() const {
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
-  in.shownStepNumber = ShownStepNumber;
   if (auto* garment = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentIndex = garment->currentIndex();
   in.frontBustChecked = controls().isChecked("sRadioButton19");
   in.backBustChecked = controls().isChecked("sRadioButton20");
@@ -431,6 +430,11 @@ bool TForm1::toolEnablingRound() {
   if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
   in.sizeListCount = sizes_->CheckListBox6->count();
   in.sizeListSelected = sizes_->CheckListBox6->currentRow();
+  return in;
+}
+
+bool TForm1::toolEnablingRound() {
+  const ToolEnablingInputs in = toolEnablingInputs();
   ApplyToolEnabling(controls(), ToolEnabling(in));
   // The controls follow the inputs alone: the same inputs as the last round
   // set them the same way again.

@@ -376,7 +376,7 @@ void TForm1::sSpeedButton69Click() {
 void TForm1::sSpeedButton81Click() {
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
-  const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(*plan, tableCreation_->checkedFamily());
+  const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(*plan);
   if (out.kind == MeasureDeviationOutcome::Applied) showMeasureRows(out.rows, nullptr);
 }
 

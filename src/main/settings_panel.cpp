@@ -191,7 +191,10 @@ QGroupBox* SettingsPanel::buildOptionsGroup() {
   sLabel57 = named(new QLabel(QString::fromUtf8("Zoom écart de taille"), sGroupBox5), "sLabel57");
   sComboBox18 = named(new QComboBox(sGroupBox5), "sComboBox18");
   sComboBox18->addItems({QStringLiteral("1"), QStringLiteral("0.5"), QString()});
-  sComboBox18->setCurrentIndex(0);
+  // At start no item is chosen (the differences are halved) while the box
+  // reads "1".
+  sComboBox18->setPlaceholderText(QStringLiteral("1"));
+  sComboBox18->setCurrentIndex(-1);
   options->addWidget(sLabel57, row, 0);
   options->addWidget(sComboBox18, row++, 1);
   sCheckBox25 = named(new QCheckBox(QStringLiteral("Correction liaison"), sGroupBox5), "sCheckBox25");

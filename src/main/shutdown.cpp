@@ -39,8 +39,8 @@ QString GreetingPanelText(int language, const QString& userName) {
   return QString::fromUtf8(greetings[language]) + userName;
 }
 
-QString ClockPanelText(const QDateTime& when) {
-  return QStringLiteral("Hour : ") + QLocale::system().toString(when.time(), QStringLiteral("HH:mm:ss"));
+QString ClockPanelText(const QDateTime& when, const QLocale& locale) {
+  return QStringLiteral("Hour : ") + plat::timeWithSeconds(when.time(), locale);
 }
 
 int SidePanelWidth(int current, int mouseX, int mouseY, int visibleWidth, int drawingWidth, bool autoOn) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace talven {
@@ -12,8 +13,9 @@ namespace talven {
 // The greeting of status panel 0 for `language` followed by the user name;
 // empty for a language without a greeting (the panel then keeps its text).
 QString GreetingPanelText(int language, const QString& userName);
-// Status panel 1: "Hour : " and the time.
-QString ClockPanelText(const QDateTime& when);
+// Status panel 1: "Hour : " and the time in the short time format of
+// `locale` with the seconds.
+QString ClockPanelText(const QDateTime& when, const QLocale& locale = QLocale::system());
 
 // Widths of the side panel sPanel14.
 constexpr int SidePanelOpenWidth = 310;

@@ -159,7 +159,7 @@ MeasureDeviationOutcome ApplyDeviationToOneSize(int targetItem, int deviationIte
   return writtenOutcome();
 }
 
-MeasureDeviationOutcome StoreBaseMeasuresInTable(const PlanRef& plan, int family) {
+MeasureDeviationOutcome StoreBaseMeasuresInTable(const PlanRef& plan) {
   MeasureDeviationOutcome out;
   if (!BaseSizeColumnKnown()) return out;
   out.kind = MeasureDeviationOutcome::Declined;
@@ -190,9 +190,9 @@ MeasureDeviationOutcome StoreBaseMeasuresInTable(const PlanRef& plan, int family
   plat::makeFolder(HistoryFolderPath());
   plat::setCurrentFolder(HistoryFolderPath());
   MeasureTableChanged = 0;
-  if (MeasurementFileName[0] == '\0') {
-    const std::optional<QString> chosen = ChooseNewMeasurementFileName(family);
-    if (!chosen || !AdoptChosenMeasureFileName(*chosen)) return out;
+  if (!TakeLastChosenMeasureFileName()) {
+    ReportNoMeasurementFileOpen();
+    return out;
   }
 
   const int k0 = baseColumn();

@@ -60,8 +60,9 @@ MeasureDeviationOutcome ApplyDeviationToOneSize(int targetItem, int deviationIte
 // StoreBaseMeasuresInTable: the lengths of the named lines 1 ..
 // CutPlanPointCount - 1 of `plan` become the base-size values of the rows of
 // the same name (byte for byte), after the user agrees. A table without a
-// name is named in the save dialog first (Cancel writes nothing).
-MeasureDeviationOutcome StoreBaseMeasuresInTable(const PlanRef& plan, int family);
+// name takes the name it last took from the save dialog; with none, the
+// user is told "No measurement file open !" and nothing changes.
+MeasureDeviationOutcome StoreBaseMeasuresInTable(const PlanRef& plan);
 
 // "Mise à jour des modifications": after the save of the table, every named
 // row's base-size text goes into BaseSizeValues.

@@ -125,6 +125,16 @@ void ReportMeasureSaveFailure(const QString& name) {
                    name);
 }
 
+bool TakeLastChosenMeasureFileName() {
+  if (MeasurementFileName[0] == '\0' && !LastChosenMeasureSavePath.isEmpty())
+    plat::putField(MeasurementFileName, LastChosenMeasureSavePath);
+  return MeasurementFileName[0] != '\0';
+}
+
+void ReportNoMeasurementFileOpen() {
+  plat::inform(QStringLiteral("Message from Vardelis"), QStringLiteral("No measurement file open !"));
+}
+
 QStringList MeasurementFileEntries(const QString& folder, int capacity) {
   QStringList names = plat::listFiles(folder, QStringLiteral("*.txt"));
   if (names.size() > capacity) names = names.mid(0, capacity);

@@ -79,6 +79,13 @@ void ListMeasurementFiles();
 // Tells the user that the table file `name` could not be saved.
 void ReportMeasureSaveFailure(const QString& name);
 
+// A table without a name takes the name it last took from the save dialog
+// (no dialog is shown). False when it still has no name.
+bool TakeLastChosenMeasureFileName();
+// "No measurement file open !" titled "Message from Vardelis", in every
+// language.
+void ReportNoMeasurementFileOpen();
+
 enum class MeasureFileDeletion { Deleted, Kept, Refused };
 // The file-list delete: asks the user; on Yes removes `name` from Historique
 // when it is a regular file or a symbolic link (the link itself, never its

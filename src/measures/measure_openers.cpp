@@ -178,7 +178,7 @@ MeasureSelectOutcome SelectProjectMeasurementTable(const MeasureSaveInputs& save
   return out;
 }
 
-MeasureWriteBackOutcome WriteBackMeasurementTable(int family) {
+MeasureWriteBackOutcome WriteBackMeasurementTable() {
   MeasureWriteBackOutcome out;
   SizeTableChanged = 1;
   const plat::Answer a =
@@ -189,16 +189,12 @@ MeasureWriteBackOutcome WriteBackMeasurementTable(int family) {
                                 LanguageIndex),
                 plat::Buttons::YesNo);
   if (a != plat::Answer::Yes) return out;
-  if (MeasurementFileName[0] == '\0') {
-    const std::optional<QString> chosen = ChooseNewMeasurementFileName(family);
-    if (!chosen) {
-      out.kind = MeasureWriteBackOutcome::Cancelled;
-      return out;
-    }
-    if (!AdoptChosenMeasureFileName(*chosen)) {
-      out.kind = MeasureWriteBackOutcome::Failed;
-      return out;
-    }
+  if (!TakeLastChosenMeasureFileName()) {
+    // Nothing can be written: the user is told, and the changes stay
+    // pending for the next write-back.
+    ReportNoMeasurementFileOpen();
+    out.kind = MeasureWriteBackOutcome::NoName;
+    return out;
   }
   out.labelText = tableName();
   if (!SaveMeasurementFile()) {

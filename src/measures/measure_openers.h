@@ -68,16 +68,16 @@ struct MeasureSelectOutcome {
 MeasureSelectOutcome SelectProjectMeasurementTable(const MeasureSaveInputs& save);
 
 struct MeasureWriteBackOutcome {
-  enum Kind { Written, Declined, Cancelled, Failed };
+  enum Kind { Written, Declined, NoName, Failed };
   Kind kind = Declined;
   QString labelText;  // sLabel10 and Label125
   QStringList names;  // for the name choosers
 };
 // "Modifier le fichier de mesure source" (also at exit when
 // MeasureTableChanged is 1): after the user agrees, writes the working table
-// as it is to its file; a table without a name is named in the save dialog
-// (`family`); Cancel writes nothing. MeasureTableChanged is cleared only
-// once the file is written.
-MeasureWriteBackOutcome WriteBackMeasurementTable(int family);
+// as it is to its file. A table without a name takes the name it last took
+// from the save dialog; with none, nothing is written and the user is told
+// (NoName). MeasureTableChanged is cleared only once the file is written.
+MeasureWriteBackOutcome WriteBackMeasurementTable();
 
 }  // namespace talven

@@ -62,6 +62,7 @@ bool AdoptChosenMeasureFileName(const QString& chosen) {
     return false;
   }
   RememberChosenSavePath(chosen);
+  LastChosenMeasureSavePath = chosen;
   plat::putField(MeasurementFileName, chosen);
   plat::putField(ProjectMeasureTablePath, chosen);
   return true;

@@ -361,7 +361,7 @@ void MeasureTablePanel::sSpeedButton652Click() {
 }
 
 void MeasureTablePanel::sSpeedButton46001Click() {
-  const MeasureWriteBackOutcome out = WriteBackMeasurementTable(host_->checkedFamily());
+  const MeasureWriteBackOutcome out = WriteBackMeasurementTable();
   if (out.kind == MeasureWriteBackOutcome::Written) {
     sLabel10->setText(out.labelText);
     host_->showLabel125(out.labelText);

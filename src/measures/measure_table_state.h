@@ -29,6 +29,10 @@ inline MeasureRowTextArray SelectedMeasureRow{};
 // Paths chosen in the table's save dialog during this run: the only names
 // outside Historique the save may write to.
 inline QStringList ChosenMeasureSavePaths;
+// The name the table last took from its save dialog during this run; the
+// write-back and the transfer of base measures use it for a table that has
+// no name, without showing the dialog.
+inline QString LastChosenMeasureSavePath;
 
 // The measurement-access dialog's own table: the working table when the
 // dialog is built, or a file read from its file list.

@@ -36,6 +36,7 @@ void ResetMeasuresState(StateReset what) {
     EditedMeasureRow = -1;
     SelectedMeasureRow = {};
     ChosenMeasureSavePaths.clear();
+    LastChosenMeasureSavePath.clear();
     MeasureAccessTable = TMeasurementFile{};
     CalculatorResult.clear();
   }

@@ -12,7 +12,7 @@ void ResetSizeGradingState(StateReset what) {
   CreatedSizeIsNew = -1;
   DeviationRow = 0;
   SearchedMeasureName.clear();
-  if (what == StateReset::Start) GradeScaleItem = 0;
+  if (what == StateReset::Start) GradeScaleItem = -1;
   std::memset(SizeValueBackup, 0, sizeof SizeValueBackup);
   std::memset(DeviationEditBackup, 0, sizeof DeviationEditBackup);
   EditorMeasureRow = 0;

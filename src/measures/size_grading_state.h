@@ -33,8 +33,8 @@ inline int DeviationRow = 0;
 // The measurement name of the line being processed.
 inline QByteArray SearchedMeasureName;
 // Item of the difference scale ("Zoom écart de taille"): 0 "1", 1 "0.5",
-// 2 empty; any item but 0 halves every difference.
-inline int GradeScaleItem = 0;
+// 2 empty, -1 none chosen (the start); any but 0 halves every difference.
+inline int GradeScaleItem = -1;
 
 // The size columns kept by BackupSizeColumns, in the layout of SizeValue.
 inline char SizeValueBackup[MeasureSizes][MeasureRows][30] = {};

@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
+#include <QString>
 #include <functional>
 
 class QTimer;
@@ -13,6 +15,11 @@ namespace plat {
 QDateTime now();
 inline QDate today() { return now().date(); }
 inline int currentYear() { return today().year(); }
+
+// `time` in the short time format of `locale`, the seconds added after the
+// minutes when that format has none: 9:05:07 AM (en_US), 09:05:07 (fr_FR),
+// 9.05.07 (fi_FI).
+QString timeWithSeconds(const QTime& time, const QLocale& locale = QLocale::system());
 
 // Fixes the clock (tests); an invalid value returns to the system clock.
 void setFixedNow(const QDateTime& when);

@@ -355,7 +355,7 @@ const TextRow kEnglishRows[] = {
     {"sRadioButton13", TextKind::Caption, "Girl (10 to 16 years old)", 0},
     {"sRadioButton15", TextKind::Caption, "Man", 0},
     {"sRadioButton16", TextKind::Caption, "boy (10 to 16 years old)", 0},
-    {"sRadioButton18", TextKind::Caption, "Empty", 0},
+    {"sRadioButton18", TextKind::Caption, "Blank (to be filled in)", 0},
     {"sSpeedButton5800", TextKind::Caption, "Create", 0},
     {"sSpeedButton6800", TextKind::Caption, "Cancel", 0},
     // Measurement tab, measure detail sPanel36

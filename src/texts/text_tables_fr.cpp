@@ -328,7 +328,7 @@ const TextRow kFrenchRows[] = {
     {"sRadioButton13", TextKind::Caption, "Fillette (10 à 16 ans)", 0},
     {"sRadioButton15", TextKind::Caption, "Homme", 0},
     {"sRadioButton16", TextKind::Caption, "Garçon (10 à 16 ans)", 0},
-    {"sRadioButton18", TextKind::Caption, "Vide", 0},
+    {"sRadioButton18", TextKind::Caption, "Vide (à renseigner)", 0},
     {"sSpeedButton5800", TextKind::Caption, "Créer", 0},
     {"sSpeedButton6800", TextKind::Caption, "Annuler", 0},
     {"sSpeedButton5800", TextKind::Hint, "Créer le tableau de mesure", 0},

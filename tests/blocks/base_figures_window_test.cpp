@@ -105,6 +105,9 @@ TEST_F(BaseFiguresWindowTest, TheMouseMoveFillsTheSurfacesWhileTheBasePanelIsSho
   BustKeyPoints.X[4] = 4000.0f;
   BustKeyPoints.Y[4] = 3000.0f;
   form->show();
+  // The type list and a bust-copy button enabled.
+  form->controls().setEnabled("sComboBox13_selection_type", true);
+  form->controls().setEnabled("sSpeedButton82_cpoie_buste", true);
   QWidget* basePage = form->controls().get<QWidget>("sPanel40");
   ASSERT_NE(basePage, nullptr);
   basePage->hide();

@@ -94,8 +94,9 @@ TEST_F(BustViewWindowTest, TheBustButtonOpensThePanelAtItsPlace) {
   ASSERT_EQ(p, &panel());
   EXPECT_TRUE(p->isHidden());
   EXPECT_EQ(form->Image_ceapbooking, panel().Image_ceapbooking);
-  EXPECT_EQ(panel().Image_ceapbooking->canvas().width(), 149);
-  EXPECT_EQ(panel().Image_ceapbooking->canvas().height(), 229);
+  EXPECT_EQ(panel().Image_ceapbooking->canvas().width(), 145);
+  EXPECT_EQ(panel().Image_ceapbooking->canvas().height(), 217);
+  EXPECT_EQ(panel().Image_ceapbooking->size(), QSize(149, 229));
   EXPECT_TRUE(panel().sRadioButton23->isChecked());
   EXPECT_TRUE(panel().sRadioButton25->isChecked());
   EXPECT_TRUE(panel().sCheckBox_visuel->isChecked());

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,33 @@ TEST_F(FirstDayWindowTest, HistoryButtonsStepThroughTheRecordedDrawingSteps) {
   EXPECT_EQ(FigureTop, 6);
   EXPECT_FALSE(enabled("sSpeedButton108_implement"));
   EXPECT_TRUE(enabled("sSpeedButton109_desimplemente"));
+}
+
+// The step shown reads in the system's highlight colour after each change
+// of it, whatever colour the label had before.
+TEST_F(FirstDayWindowTest, TheShownStepReadsInTheHighlightColour) {
+  start();
+  setZoom(1);
+  drawLines(2);
+  auto* shown = child<QLabel>("sLabel133");
+  ASSERT_NE(shown, nullptr);
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    const char* caption;
+  } cases[] = {
+      {"a line drawn", [this] { drawLines(1); }, "3"},
+      {"a step back", [this] { click("sSpeedButton109_desimplemente"); }, "2"},
+      {"a step forward", [this] { click("sSpeedButton108_implement"); }, "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::setFontColor(shown, plat::clRed);
+    runEvents(150);  // the step buttons follow the figure
+    c.step();
+    EXPECT_EQ(shown->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(shown->palette().color(QPalette::WindowText), plat::toQColor(plat::clHighlight));
+  }
 }
 
 TEST_F(FirstDayWindowTest, LineCatchListOffersFourMarginsAndTheViewsHaveTheirOwnList) {

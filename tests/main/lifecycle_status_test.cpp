@@ -26,7 +26,23 @@ TEST(StatusTexts, GreetingByLanguage) {
                         {3, "Guten Tag anna"}, {4, "Dígame anna"}, {5, ""},
                         {-1, ""}};
   for (const Case& c : cases) EXPECT_EQ(GreetingPanelText(c.language, "anna"), QString::fromUtf8(c.text)) << c.language;
-  EXPECT_EQ(ClockPanelText(QDateTime(QDate(2024, 5, 3), QTime(9, 5, 7))), "Hour : 09:05:07");
+}
+
+// The clock reads the locale's short time format with the seconds added.
+TEST(StatusTexts, ClockInTheLocalesShortTimeFormatWithSeconds) {
+  const QDateTime when(QDate(2024, 5, 3), QTime(9, 5, 7));
+  const struct {
+    const char* locale;
+    const char* text;
+  } cases[] = {{"C", "Hour : 09:05:07"},    {"fr_FR", "Hour : 09:05:07"}, {"de_DE", "Hour : 09:05:07"},
+               {"en_US", "Hour : 9:05:07 AM"}, {"es_ES", "Hour : 9:05:07"},  {"fi_FI", "Hour : 9.05.07"},
+               {"ko_KR", "Hour : 오전 9:05:07"}, {"bg_BG", "Hour : 9:05:07 ч."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    QString text = ClockPanelText(when, QLocale(QLatin1String(c.locale)));
+    text.replace(QChar(0x202f), QLatin1Char(' '));  // newer locale data spaces AM narrowly
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+  }
 }
 
 TEST(StatusTexts, SidePanelOpensShutsAndStaysPutInTheBand) {
@@ -69,7 +85,7 @@ TEST_F(LifecycleTest, TimerWritesGreetingAndClockAndKeepsTheCopyItem) {
     EXPECT_EQ(status->panelText(0), c.panel0) << c.language;
   }
   LanguageIndex = 0;
-  EXPECT_EQ(status->panelText(1), "Hour : 14:30:15");
+  EXPECT_EQ(status->panelText(1), ClockPanelText(QDateTime(QDate(2024, 5, 3), QTime(14, 30, 15))));
 
   auto* timer = child<QTimer>("Timer1");
   ASSERT_NE(timer, nullptr);
@@ -165,7 +181,7 @@ TEST_F(LifecycleTest, StatusTimersRestWhileNothingHappensAndComeBackWithInput) {
   runEvents(1100);
   plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0, 42, 990)));
   runEvents(150);
-  EXPECT_EQ(status->panelText(1), "Hour : 10:00:42");
+  EXPECT_EQ(status->panelText(1), ClockPanelText(QDateTime(QDate(2024, 5, 3), QTime(10, 0, 42))));
   EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
 
   // After the shutdown no input starts them again.

@@ -11,6 +11,7 @@
 
 #include "texts/texts_state.h"
 #include "lifecycle_fixture.h"
+#include "main/shutdown.h"
 #include "program/preference_records.h"
 #include "main/program.h"
 #include "platform/clock.h"
@@ -55,17 +56,17 @@ TEST_F(LifecycleTest, StatusTimerShowsEachNewSecond) {
   const QDateTime t(QDate(2024, 5, 3), QTime(14, 30, 15));
   plat::setFixedNow(t);
   form->Timer1Timer();
-  EXPECT_EQ(status->panelText(1), "Hour : 14:30:15");
+  EXPECT_EQ(status->panelText(1), ClockPanelText(t));
   status->setPanelText(1, "");  // untouched while the second lasts
   form->Timer1Timer();
   EXPECT_EQ(status->panelText(1), "");
   plat::setFixedNow(t.addSecs(1));
   form->Timer1Timer();
-  EXPECT_EQ(status->panelText(1), "Hour : 14:30:16");
+  EXPECT_EQ(status->panelText(1), ClockPanelText(t.addSecs(1)));
   // A new window shows the time at its first tick, in the same second.
   start();
   form->Timer1Timer();
-  EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(1), "Hour : 14:30:16");
+  EXPECT_EQ(child<plat::PanelStatusBar>("sStatusBar1")->panelText(1), ClockPanelText(t.addSecs(1)));
 }
 
 TEST_F(LifecycleTest, QtTextsFollowTheLanguageAtStartAndOnChange) {

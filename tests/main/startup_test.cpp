@@ -257,6 +257,28 @@ TEST_F(StartupTest, StartTablesAreSet) {
   EXPECT_EQ(ProjectModified, 0);
 }
 
+TEST_F(StartupTest, TheWorkPicturesHaveTheirStartSizes) {
+  start();
+  const struct {
+    const char* image;
+    QSize picture;
+    QSize control;  // empty: the picture's own
+  } cases[] = {
+      {"sImage_copy_buste", {661, 935}, {}},
+      {"sImage_copy_tracer", {661, 935}, {}},
+      {"Image_ceapbooking", {145, 217}, {149, 229}},  // the bust's thumbnail inside its frame
+      {"Image4_ajout", {300, 410}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.image);
+    auto* view = child<plat::ImageView>(c.image);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(QSize(view->canvas().width(), view->canvas().height()), c.picture);
+    EXPECT_EQ(view->size(), c.control.isEmpty() ? c.picture : c.control);
+  }
+  EXPECT_EQ(QSize(form->TraceCopyBitmap.width(), form->TraceCopyBitmap.height()), QSize(661, 935));
+}
+
 TEST_F(StartupTest, FullSizePicturesCostNothingUntilDrawn) {
   start();
   EXPECT_FALSE(form->ToolStartImage.isAllocated());

@@ -291,6 +291,23 @@ TEST_F(TidyWindowTest, RulersShowAtZoomOneAndHideWithTheirGuides) {
   EXPECT_TRUE(allWhite(form->Image1->canvas()));
 }
 
+// Showing or hiding the rulers lets the bust under the drawing show again,
+// even after a command had covered it (Image1 made opaque).
+TEST_F(TidyWindowTest, TheRulersButtonLetsTheBustShowThroughTheDrawing) {
+  start();
+  const struct {
+    const char* what;
+    bool rulersShownAfter;
+  } cases[] = {{"rulers shown", true}, {"rulers hidden", false}, {"rulers shown again", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->Image1->setTransparent(false);
+    click("sSpeedButton31_barre");
+    EXPECT_EQ(!form->sPanel55->isHidden(), c.rulersShownAfter);
+    EXPECT_TRUE(form->Image1->transparent());
+  }
+}
+
 TEST_F(TidyWindowTest, AGuideFromTheVerticalRulerShowsItsPositionWhenHovered) {
   start();
   click("sSpeedButton31_barre");

@@ -3,8 +3,20 @@
 // timer.
 #include <QMenu>
 
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <functional>
+
 #include "canvas/draw_history.h"
+#include "canvas/tool_enabling.h"
 #include "canvas/tool_starters.h"
+#include "canvas/trace_history_state.h"
+#include "elements/elements_state.h"
+#include "measures/size_panel.h"
+#include "outlines/outlines_state.h"
 #include "editing/trace_snapshot.h"
 #include "projects/projects_state.h"
 #include "tools_fixture.h"
@@ -262,6 +274,87 @@ TEST_F(ToolsCommandTest, TimerKeepsThePageButtonsWhileADrawingStepIsShown) {
     EXPECT_EQ(erase->isEnabled(), c.enabledAfter);
   }
   ShownStepNumber = 0;
+}
+
+// Every value the round decides on is read from the state or the window: a
+// change of each source shows in that input, and in no other.
+TEST_F(ToolsCommandTest, TheToolEnablingRoundReadsEachInputFromItsSource) {
+  start();
+  auto checkRadio = [this](const char* name) {
+    auto* radio = child<QRadioButton>(name);
+    ASSERT_NE(radio, nullptr) << name;
+    const QSignalBlocker quiet(radio);  // the input only, not the bust it selects
+    radio->setChecked(true);
+  };
+  struct Case {
+    const char* input;
+    std::function<void()> change;
+    std::function<void(ToolEnablingInputs&)> expect;
+  };
+  const Case cases[] = {
+      {"figureTop", [] { FigureTop = 6; }, [](ToolEnablingInputs& in) { in.figureTop = 6; }},
+      {"redoLimit", [] { RedoLimit = 9; }, [](ToolEnablingInputs& in) { in.redoLimit = 9; }},
+      {"projectModified", [] { ProjectModified = 1; }, [](ToolEnablingInputs& in) { in.projectModified = 1; }},
+      {"addedElementCount", [] { AddedElementCount = 3; }, [](ToolEnablingInputs& in) { in.addedElementCount = 3; }},
+      {"displayedGradeSize", [] { DisplayedGradeSize = 40; },
+       [](ToolEnablingInputs& in) { in.displayedGradeSize = 40; }},
+      {"baseSize", [] { BaseSize = 38; }, [](ToolEnablingInputs& in) { in.baseSize = 38; }},
+      {"shownStepNumber", [] { ShownStepNumber = 4; }, [](ToolEnablingInputs& in) { in.shownStepNumber = 4; }},
+      {"bustFrontView", [] { BustFrontView = 1; }, [](ToolEnablingInputs& in) { in.bustFrontView = 1; }},
+      {"bustBackView", [] { BustBackView = 1; }, [](ToolEnablingInputs& in) { in.bustBackView = 1; }},
+      {"bustProfileView", [] { BustProfileView = 1; }, [](ToolEnablingInputs& in) { in.bustProfileView = 1; }},
+      {"toolMode", [] { ToolMode = ToolSelectLines; }, [](ToolEnablingInputs& in) { in.toolMode = ToolSelectLines; }},
+      {"zoom", [this] { setZoom(3); }, [](ToolEnablingInputs& in) { in.zoom = 3; }},
+      {"garmentIndex", [this] { child<QComboBox>("sComboBox13_selection_type")->setCurrentIndex(5); },
+       [](ToolEnablingInputs& in) { in.garmentIndex = 5; }},
+      {"frontBustChecked", [&] { checkRadio("sRadioButton19"); },
+       [](ToolEnablingInputs& in) { in.frontBustChecked = true; }},
+      {"backBustChecked", [&] { checkRadio("sRadioButton20"); },
+       [](ToolEnablingInputs& in) {
+         in.backBustChecked = true;
+         in.frontBustChecked = false;  // one side at a time
+       }},
+      {"profileBustChecked", [&] { checkRadio("sRadioButton21"); },
+       [](ToolEnablingInputs& in) {
+         in.profileBustChecked = true;
+         in.backBustChecked = false;
+       }},
+      {"speedButton10Enabled", [this] { child("SpeedButton10")->setEnabled(!child("SpeedButton10")->isEnabled()); },
+       [](ToolEnablingInputs& in) { in.speedButton10Enabled = !in.speedButton10Enabled; }},
+      {"sizeListCount",
+       [this] { form->sizes().CheckListBox6->addItems({QStringLiteral("Base : 34"), QStringLiteral("38")}); },
+       [](ToolEnablingInputs& in) { in.sizeListCount = 2; }},
+      {"sizeListSelected", [this] { form->sizes().CheckListBox6->setCurrentRow(1); },
+       [](ToolEnablingInputs& in) { in.sizeListSelected = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    ToolEnablingInputs expected = form->toolEnablingInputs();
+    c.expect(expected);
+    ASSERT_FALSE(expected == form->toolEnablingInputs()) << "the case changes nothing";
+    c.change();
+    EXPECT_TRUE(form->toolEnablingInputs() == expected);
+  }
+}
+
+// Only a project of base size 34 showing size 34 has no size difference to
+// type: the edit of another size shown stays open through the round.
+TEST_F(ToolsCommandTest, TheRoundClosesTheSizeEditsOnlyForSize34ShownOnBase34) {
+  start();
+  QWidget* edit40 = child("Dim_40");
+  ASSERT_NE(edit40, nullptr);
+  const struct {
+    int base, shown;
+    bool open;
+  } cases[] = {{34, 40, true}, {34, 34, false}, {38, 34, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "base " << c.base << ", shown " << c.shown);
+    BaseSize = c.base;
+    DisplayedGradeSize = c.shown;
+    edit40->setEnabled(true);
+    form->c_pointTimer();
+    EXPECT_EQ(edit40->isEnabled(), c.open);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // Drawing on the main window with real mouse events on Image1: the tool
 // buttons start the tools, the canvas handlers draw, and the lengths, the
 // undo and the tool-enabling timer follow.
+#include <QComboBox>
+
+#include <functional>
+
+#include "blocks/blocks_service.h"
+#include "bust/bust_state.h"
 #include "canvas/tool_starters.h"
 #include "tools_fixture.h"
 
@@ -90,6 +96,93 @@ TEST_F(ToolsMouseTest, FullFigureRefusesPointByPointBeforeAnyClickDraws) {
   clickAt(50, 50);
   clickAt(60, 60);
   EXPECT_EQ(FigureTop, 119);
+}
+
+// A move fills the base surfaces only with a garment type other than the
+// trousers, the type list enabled (or the measures panel shown, or no tool
+// active), a bust-copy button enabled, the base-pattern panel shown and the
+// trace neither moulded nor modified.
+TEST_F(ToolsMouseTest, AMoveFillsTheBaseSurfacesOnlyWhenEveryConditionHolds) {
+  struct Fills : BlocksService {
+    void BuildFrontBaseBlock() override {}
+    void ReturnToTraceBeforeMoulding() override {}
+    void StoreFigureInActiveView() override {}
+    void RegenerateBaseViews() override {}
+    void FillFigureSurfaces() override { ++count; }
+    int count = 0;
+  } fills;
+  start();
+  setBlocksService(&fills);
+  auto* type = child<QComboBox>("sComboBox13_selection_type");
+  ASSERT_NE(type, nullptr);
+  ASSERT_GT(type->count(), 7);
+  const char* const copies[] = {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere",
+                                "sSpeedButton84_profil"};
+  // Every condition holds; each case changes some of them.
+  auto due = [&] {
+    type->setCurrentIndex(0);
+    type->setEnabled(true);
+    child("sPanel41")->hide();
+    for (const char* name : copies) child(name)->setEnabled(false);
+    child("sSpeedButton84_profil")->setEnabled(true);
+    child("sPanel40")->show();
+    ToolMode = ToolNone;
+    MouldedMode = 0;
+    ProjectModified = 0;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool fills;
+  } cases[] = {
+      {"every condition", [] {}, true},
+      {"long trousers", [&] { type->setCurrentIndex(4); }, false},
+      {"shorts", [&] { type->setCurrentIndex(7); }, false},
+      {"another type", [&] { type->setCurrentIndex(11); }, true},
+      {"type list disabled, no tool", [&] { type->setEnabled(false); }, true},
+      {"type list disabled, a tool active",
+       [&] {
+         type->setEnabled(false);
+         ToolMode = ToolSelectLines;
+       },
+       false},
+      {"type list disabled, a tool active, measures panel shown",
+       [&] {
+         type->setEnabled(false);
+         ToolMode = ToolSelectLines;
+         child("sPanel41")->show();
+       },
+       true},
+      {"a tool active, type list enabled", [] { ToolMode = ToolSelectLines; }, true},
+      {"no bust-copy button enabled", [&] { child("sSpeedButton84_profil")->setEnabled(false); }, false},
+      {"the front copy button enabled",
+       [&] {
+         child("sSpeedButton84_profil")->setEnabled(false);
+         child("sSpeedButton82_cpoie_buste")->setEnabled(true);
+       },
+       true},
+      {"the back copy button enabled",
+       [&] {
+         child("sSpeedButton84_profil")->setEnabled(false);
+         child("sSpeedButton84_copie_bust_derriere")->setEnabled(true);
+       },
+       true},
+      {"base-pattern panel hidden", [&] { child("sPanel40")->hide(); }, false},
+      {"moulded", [] { MouldedMode = 1; }, false},
+      {"modified", [] { ProjectModified = 1; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    due();
+    c.change();
+    fills.count = 0;
+    form->Image1MouseMove(40, 40);
+    EXPECT_EQ(fills.count, c.fills ? 1 : 0);
+  }
+  setBlocksService(nullptr);
+  ToolMode = ToolNone;
+  MouldedMode = 0;
+  ProjectModified = 0;
 }
 
 }  // namespace

@@ -204,7 +204,9 @@ TEST_F(GradingWindowTest, GirlTablesShowTheAgeHeadings) {
 
 TEST_F(GradingWindowTest, TheSizePanelCreatesASizeInTheFirstFreeSlotAndListsIt) {
   gradingSetup();
-  EXPECT_EQ(form->sComboBox18->currentIndex(), 0) << "the difference scale starts on \"1\"";
+  EXPECT_EQ(form->sComboBox18->currentIndex(), -1) << "no item of the difference scale is chosen at start";
+  EXPECT_EQ(form->sComboBox18->currentText(), QString());
+  EXPECT_EQ(form->sComboBox18->placeholderText(), QStringLiteral("1")) << "while it reads \"1\"";
   EXPECT_FALSE(form->sComboBox18->isEditable());
   EXPECT_FALSE(sizes().sSpeedButton65->isEnabled()) << "disabled until a size is chosen";
 
@@ -225,8 +227,8 @@ TEST_F(GradingWindowTest, TheSizePanelCreatesASizeInTheFirstFreeSlotAndListsIt) 
   EXPECT_EQ(createdItems(), (QStringList{QStringLiteral("Base : 40"), QStringLiteral("Taille créée : 38")}));
   EXPECT_EQ(sizes().sLabel31->text(), QStringLiteral("2"));
   EXPECT_EQ(SizeSlotCaption({0, 0}, 1), QStringLiteral("Taille créée : 38"));
-  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], -1.0f);
-  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][2], -1.0f);
+  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], -0.5f) << "halved: the scale untouched since start";
+  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][2], -0.5f);
   EXPECT_EQ(services.outlines, 1);
   EXPECT_EQ(services.legends, 1) << "the legend follows in isolation mode";
   EXPECT_TRUE(sizes().sSpeedButton65->isEnabled()) << "\"Créer taille\" stays enabled";
@@ -287,21 +289,32 @@ TEST_F(GradingWindowTest, AfterADeletedSizeANewSizeTakesTheFreeSlotNotItsListPos
   EXPECT_EQ(services.baseDraws, baseDrawsBefore) << "the size is drawn alone, without the base piece";
 }
 
-TEST_F(GradingWindowTest, TheHalfScaleHalvesTheDifferences) {
+TEST_F(GradingWindowTest, TheDifferenceScaleHalvesUnlessItsWholeItemIsChosen) {
   gradingSetup();
-  form->sComboBox18->setCurrentIndex(1);
-  emit form->sComboBox18->activated(1);
-  EXPECT_EQ(GradeScaleItem, 1);
   form->measures().sSpeedButton66->click();
   chooseSize(k38);
-  sizes().sSpeedButton65->click();
-  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], -0.5f);
+  // The table's difference at 38 is -1 cm; each click of "Créer taille"
+  // builds size 38 again with the scale then in force.
+  const struct {
+    int item;  // -1: the box untouched since start
+    float difference;
+  } cases[] = {{-1, -0.5f}, {0, -1.0f}, {1, -0.5f}, {2, -0.5f}, {0, -1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    if (c.item >= 0) {
+      form->sComboBox18->setCurrentIndex(c.item);
+      emit form->sComboBox18->activated(c.item);
+    }
+    EXPECT_EQ(GradeScaleItem, c.item);
+    sizes().sSpeedButton65->click();
+    EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], c.difference);
+  }
   // A new project keeps the setting; the program's start puts it back.
   ResetAllState(StateReset::NewProject);
-  EXPECT_EQ(GradeScaleItem, 1);
+  EXPECT_EQ(GradeScaleItem, 0);
   EXPECT_TRUE(CreatedSizeList.empty()) << "the created-size list goes with the project";
   ResetAllState(StateReset::Start);
-  EXPECT_EQ(GradeScaleItem, 0);
+  EXPECT_EQ(GradeScaleItem, -1);
 }
 
 TEST_F(GradingWindowTest, MissingValuesOfTheChosenSizeAreCountedAndTold) {

@@ -2,6 +2,8 @@
 
 #include "measures/measure_deviations.h"
 #include "measures/measure_file.h"
+#include "measures/measure_openers.h"
+#include "measures/measure_save.h"
 #include "measures/measure_values.h"
 #include "measures_fixture.h"
 #include "plans/plans_state.h"
@@ -168,7 +170,7 @@ TEST_F(MeasureDeviationsTest, LineLengthsBecomeBaseMeasuresByTheirOwnEntry) {
     CutPlanLineLength[1][2][line] = 10.0f * line + 0.125f;
   }
   messages->queueAnswer(plat::Answer::Yes);
-  const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(plan, 5);
+  const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(plan);
   ASSERT_EQ(out.kind, MeasureDeviationOutcome::Applied);
   EXPECT_EQ(cell(3, 0), QStringLiteral("10,12"));
   EXPECT_EQ(cell(3, 1), QStringLiteral("20,12"));
@@ -187,38 +189,74 @@ TEST_F(MeasureDeviationsTest, TheTransferWalksOnlyThePiecesLines) {
   plat::putField(PlanLineNames[0][0][119], QStringLiteral("Loin"));
   CutPlanLineLength[0][0][119] = 5.0f;
   messages->queueAnswer(plat::Answer::Yes);
-  EXPECT_EQ(StoreBaseMeasuresInTable(plan, 5).kind, MeasureDeviationOutcome::Applied);
+  EXPECT_EQ(StoreBaseMeasuresInTable(plan).kind, MeasureDeviationOutcome::Applied);
   EXPECT_EQ(cell(3, 0), QStringLiteral("5")) << "line 119 is the last line";
 
   CutPlanPointCount = 500;  // a damaged count stays inside the entries
   messages->queueAnswer(plat::Answer::Yes);
-  EXPECT_EQ(StoreBaseMeasuresInTable(plan, 5).kind, MeasureDeviationOutcome::Applied);
+  EXPECT_EQ(StoreBaseMeasuresInTable(plan).kind, MeasureDeviationOutcome::Applied);
 }
 
-TEST_F(MeasureDeviationsTest, TheTransferWithoutANameRunsTheSaveDialog) {
+// A table without a name takes the name it last took from the save dialog,
+// without showing the dialog; with none, nothing is written and the user is
+// told, in English in every language.
+TEST_F(MeasureDeviationsTest, WritingATableWithoutANameTakesTheNameLastChosenInTheSaveDialog) {
+  BaseSize = 40;
+  plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("A"));
+  plat::putField(PlanLineNames[0][0][1], QStringLiteral("A"));
+  CutPlanPointCount = 2;
+  CutPlanLineLength[0][0][1] = 7.0f;
+  enum Command { Transfer, WriteBack };
+  const struct {
+    Command command;
+    const char* lastChosen;  // "": no name chosen in the dialog yet
+  } cases[] = {{Transfer, ""}, {Transfer, "neuf_per.txt"}, {WriteBack, ""}, {WriteBack, "tailles_fem.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.command == Transfer ? "transfer " : "write-back ") << c.lastChosen);
+    const QString last = *c.lastChosen ? historyFile(QString::fromUtf8(c.lastChosen)) : QString();
+    LastChosenMeasureSavePath.clear();
+    if (!last.isEmpty()) {
+      ASSERT_TRUE(AdoptChosenMeasureFileName(last));
+    }
+    setTableName(QString());  // as a new project leaves it
+    MeasureTableChanged = 1;
+    messages->clear();
+    const QStringList filesBefore = plat::listFiles(history());
+    if (c.command == Transfer) {
+      messages->queueAnswer(plat::Answer::No);   // "no file open": go on
+      messages->queueAnswer(plat::Answer::Yes);  // store the lengths
+      const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(PlanRef{0, 0});
+      EXPECT_EQ(out.kind, last.isEmpty() ? MeasureDeviationOutcome::Declined : MeasureDeviationOutcome::Applied);
+    } else {
+      messages->queueAnswer(plat::Answer::Yes);  // save the changes
+      const MeasureWriteBackOutcome out = WriteBackMeasurementTable();
+      EXPECT_EQ(out.kind, last.isEmpty() ? MeasureWriteBackOutcome::NoName : MeasureWriteBackOutcome::Written);
+      EXPECT_EQ(MeasureTableChanged, last.isEmpty() ? 1 : 0) << "pending until written";
+    }
+    EXPECT_TRUE(messages->fileRequests().empty()) << "no dialog";
+    EXPECT_EQ(tableName(), last);
+    if (last.isEmpty()) {
+      ASSERT_FALSE(messages->shown().empty());
+      EXPECT_EQ(messages->shown().back().title, QStringLiteral("Message from Vardelis"));
+      EXPECT_EQ(messages->shown().back().text, QStringLiteral("No measurement file open !"));
+      EXPECT_EQ(plat::listFiles(history()), filesBefore) << "nothing written";
+    } else {
+      const QByteArray file = testsupport::readAll(last);
+      EXPECT_EQ(textAt(file, 14400), "A");
+      EXPECT_EQ(textAt(file, 18000 + 3 * 3600), "7");
+    }
+  }
+}
+
+TEST_F(MeasureDeviationsTest, YesToTheNoFileQuestionEndsTheTransfer) {
   BaseSize = 40;
   setTableName(QString());
   plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("A"));
   plat::putField(PlanLineNames[0][0][1], QStringLiteral("A"));
   CutPlanPointCount = 2;
   CutPlanLineLength[0][0][1] = 7.0f;
-  messages->queueAnswer(plat::Answer::No);   // "no file open": go on
-  messages->queueAnswer(plat::Answer::Yes);  // store the lengths
-  messages->queueFile(std::nullopt);         // Cancel
-  EXPECT_EQ(StoreBaseMeasuresInTable(PlanRef{0, 0}, 5).kind, MeasureDeviationOutcome::Declined);
+  messages->queueAnswer(plat::Answer::Yes);
+  EXPECT_EQ(StoreBaseMeasuresInTable(PlanRef{0, 0}).kind, MeasureDeviationOutcome::Declined);
   EXPECT_TRUE(cell(3, 0).isEmpty());
-  EXPECT_TRUE(tableName().isEmpty());
-  EXPECT_FALSE(QFile::exists(historyFile("_per.txt")));
-
-  messages->queueAnswer(plat::Answer::No);
-  messages->queueAnswer(plat::Answer::Yes);
-  messages->queueFile(historyFile("neuf.txt"));
-  EXPECT_EQ(StoreBaseMeasuresInTable(PlanRef{0, 0}, 5).kind, MeasureDeviationOutcome::Applied);
-  EXPECT_EQ(tableName(), historyFile("neuf_per.txt"));
-  EXPECT_EQ(textAt(testsupport::readAll(historyFile("neuf_per.txt")), 18000 + 3 * 3600), "7");
-
-  // "Yes" to the no-file question ends it.
-  setTableName(QString());
-  messages->queueAnswer(plat::Answer::Yes);
-  EXPECT_EQ(StoreBaseMeasuresInTable(PlanRef{0, 0}, 5).kind, MeasureDeviationOutcome::Declined);
+  EXPECT_EQ(messages->shown().size(), 1u) << "the question alone";
 }

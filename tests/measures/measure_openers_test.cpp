@@ -159,20 +159,15 @@ TEST_F(MeasureOpenersTest, SelectingTheProjectTable) {
 TEST_F(MeasureOpenersTest, WritingBackTheTableChangedBySizes) {
   StoreMeasureRow(MeasurementTable, 5, row("", "Rangée cinq", "41"));
   MeasureTableChanged = 1;
-  EXPECT_EQ(WriteBackMeasurementTable(5).kind, MeasureWriteBackOutcome::Declined);  // No
+  setTableName(historyFile("tailles_fem.txt"));
+  EXPECT_EQ(WriteBackMeasurementTable().kind, MeasureWriteBackOutcome::Declined);  // No
   EXPECT_EQ(SizeTableChanged, 1);
   EXPECT_EQ(MeasureTableChanged, 1);
-
-  messages->queueAnswer(plat::Answer::Yes);  // no name: the dialog opens, Cancel writes nothing
-  EXPECT_EQ(WriteBackMeasurementTable(5).kind, MeasureWriteBackOutcome::Cancelled);
-  EXPECT_EQ(MeasureTableChanged, 1);
-  EXPECT_EQ(messages->fileRequests().size(), 1u);
+  EXPECT_FALSE(QFileInfo::exists(historyFile("tailles_fem.txt")));
 
   messages->queueAnswer(plat::Answer::Yes);
-  messages->queueFile(historyFile("tailles"));
-  const MeasureWriteBackOutcome out = WriteBackMeasurementTable(1);
+  const MeasureWriteBackOutcome out = WriteBackMeasurementTable();
   ASSERT_EQ(out.kind, MeasureWriteBackOutcome::Written);
-  EXPECT_EQ(tableName(), historyFile("tailles_fem.txt"));
   EXPECT_EQ(textAt(testsupport::readAll(historyFile("tailles_fem.txt")), 14400 + 5 * 30), plat::toCp1252("Rangée cinq"))
       << "written as it is, not packed";
   EXPECT_EQ(MeasureTableChanged, 0);

@@ -23,6 +23,7 @@ class SizeSlotsTest : public MeasuresTest {
     ProjectSizeText = QStringLiteral("40");
     MeasureFileLoaded = 1;
     CutPlanReady = 1;
+    GradeScaleItem = 0;  // whole differences ("1" chosen in "Zoom écart de taille")
   }
 
   // Row `row` named `name` with `at40` at the base size and `at38` at 38.
@@ -68,7 +69,7 @@ TEST_F(SizeSlotsTest, CreatingASizeStoresEachNamedLinesDifferenceInTheFirstFreeS
   EXPECT_EQ(out.itemCount, 2);
   EXPECT_EQ(CreatedSizeList[1].slot, 1);
   EXPECT_EQ(caption(plan, 1), QStringLiteral("Taille créée : 38"));
-  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], -1.0f) << "sComboBox18 starts on \"1\"";
+  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], -1.0f);
   EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][2], -1.0f);
   EXPECT_EQ(SizeSlotDifferences[0][0][1][3], 0.0f) << "line 2 is unnamed";
   EXPECT_EQ(SizeTableChanged, 1);
@@ -107,6 +108,7 @@ TEST_F(SizeSlotsTest, DifferencesFollowTheTableAndTheScale) {
   };
   const Case cases[] = {
       {"80,0", "79,0", 0, -1.0f}, {"80,0", "79,0", 1, -0.5f}, {"80,0", "79,0", 2, -0.5f},
+      {"80,0", "79,0", -1, -0.5f},
       {"80", "", 0, 0.0f},        {"", "79", 0, 0.0f},        {"80", "abc", 0, -80.0f},
       {"36,5", "35,25", 0, -1.25f},
   };

@@ -56,6 +56,9 @@ TEST_F(PlanRoadWindowTest, ASizeIsCreatedShownGrownByItsMarginAndUnlinkedAtACorn
   ProjectSizeText = QStringLiteral("38");
   form->sTrackBar2->setValue(10);
   form->settings().sColorBox_couleur_taille->setSelectedColor(plat::clGreen);
+  // Whole differences: "1" chosen in "Zoom écart de taille".
+  form->settings().sComboBox18->setCurrentIndex(0);
+  emit form->settings().sComboBox18->activated(0);
   testsupport::PutSquarePlan(*form, 5);
   MeasureFileLoaded = 1;
   plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour"));

@@ -69,7 +69,8 @@ class FakeCanvasHost : public talven::CanvasHost {
   void refreshAllLengths() override {}   // sSpeedButton4601Click
   void refreshLengths() override {}      // sSpeedButton74Click
   void refreshDimensions() override {}   // sSpeedButton83_hauteurClick
-  void fillBaseSurfacesIfDue() override {}
+  talven::BaseSurfaceControls baseSurfaceControls() const override { return {}; }  // never due
+  void fillBaseSurfaces() override {}
   void refreshBrowsedDisplays() override {}
 };
 

@@ -131,6 +131,12 @@ TEST(TextTables, ValuesGivenForTheWindow) {
        "Creation of the base pattern of the upper front bust"},
       {"sSpeedButton52", TextKind::Hint, "Sélection du contour pas à past de l'élément du talven en cours",
        "Step-by-step selection of the outline of the current pattern piece"},
+      // The garment families of a new measurement table.
+      {"sRadioButton12", TextKind::Caption, "Femme (168)", "Woman (168)"},
+      {"sRadioButton13", TextKind::Caption, "Fillette (10 à 16 ans)", "Girl (10 to 16 years old)"},
+      {"sRadioButton15", TextKind::Caption, "Homme", "Man"},
+      {"sRadioButton16", TextKind::Caption, "Garçon (10 à 16 ans)", "boy (10 to 16 years old)"},
+      {"sRadioButton18", TextKind::Caption, "Vide (à renseigner)", "Blank (to be filled in)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
