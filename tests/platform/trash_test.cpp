@@ -263,6 +263,14 @@ struct TopTrashTest : ::testing::TestWithParam<SecondFileSystem> {
     QDir().mkpath(path);
     ::chmod(QFile::encodeName(path).constData(), mode);
   }
+  // A shared sticky ".Trash" at `top` holding the user's folder with `mode`;
+  // returns that folder.
+  static QString sharedTrashWithUserFolder(const QString& top, mode_t mode) {
+    folder(top + "/.Trash", 01777);
+    const QString mine = top + "/.Trash/" + QString::number(::getuid());
+    folder(mine, mode);
+    return mine;
+  }
 
   testsupport::TempHome home;
   testsupport::DataHome dataHome{home.file("data")};
@@ -283,11 +291,7 @@ TEST_P(TopTrashTest, AnEntryGoesToTheTrashAtTheTopOfItsFileSystem) {
       {"a shared sticky trash", [](TopTrashTest&, const QString& top) { folder(top + "/.Trash", 01777); },
        ".Trash/" + uid, ""},
       {"the user's folder of the shared trash, already there",
-       [uid](TopTrashTest&, const QString& top) {
-         folder(top + "/.Trash", 01777);
-         folder(top + "/.Trash/" + uid, 0700);
-       },
-       ".Trash/" + uid, ""},
+       [](TopTrashTest&, const QString& top) { sharedTrashWithUserFolder(top, 0700); }, ".Trash/" + uid, ""},
       {"a shared trash without the sticky bit", [](TopTrashTest&, const QString& top) { folder(top + "/.Trash", 0777); },
        ".Trash-" + uid, ".Trash"},
       {"a shared trash that is a link to a sticky folder",
@@ -297,18 +301,10 @@ TEST_P(TopTrashTest, AnEntryGoesToTheTrashAtTheTopOfItsFileSystem) {
        },
        ".Trash-" + uid, "sticky"},
       {"the user's folder of the shared trash belongs to another user",
-       [uid](TopTrashTest& t, const QString& top) {
-         folder(top + "/.Trash", 01777);
-         folder(top + "/.Trash/" + uid, 0700);
-         t.giveAway(top + "/.Trash/" + uid);
-       },
+       [](TopTrashTest& t, const QString& top) { t.giveAway(sharedTrashWithUserFolder(top, 0700)); },
        ".Trash-" + uid, ".Trash"},
       {"the user's folder of the shared trash is open to others",
-       [uid](TopTrashTest&, const QString& top) {
-         folder(top + "/.Trash", 01777);
-         folder(top + "/.Trash/" + uid, 0755);
-       },
-       ".Trash-" + uid, ".Trash"},
+       [](TopTrashTest&, const QString& top) { sharedTrashWithUserFolder(top, 0755); }, ".Trash-" + uid, ".Trash"},
       {"the user's folder of the shared trash is a link",
        [uid](TopTrashTest&, const QString& top) {
          folder(top + "/.Trash", 01777);
@@ -369,17 +365,14 @@ TEST_P(TopTrashTest, ARefusedTrashLeavesNothingBehind) {
        "Talven/robe.kvr"},
       {"both the shared trash's folder and the user's trash belong to another user",
        [uid](TopTrashTest& t, const QString& top) {
-         folder(top + "/.Trash", 01777);
-         folder(top + "/.Trash/" + uid, 0700);
-         t.giveAway(top + "/.Trash/" + uid);
+         t.giveAway(sharedTrashWithUserFolder(top, 0700));
          folder(top + "/.Trash-" + uid, 0700);
          t.giveAway(top + "/.Trash-" + uid);
        },
        "Talven/robe.kvr"},
       {"the shared trash's folder is open to others and the user's trash is a link",
        [uid](TopTrashTest&, const QString& top) {
-         folder(top + "/.Trash", 01777);
-         folder(top + "/.Trash/" + uid, 0777);
+         sharedTrashWithUserFolder(top, 0777);
          folder(top + "/mine", 0700);
          QFile::link(top + "/mine", top + "/.Trash-" + uid);
        },
