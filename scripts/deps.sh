@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, when it is missing (Debian 12, as root).
 set -euo pipefail
-PKGS=(cmake g++ make pkg-config qt6-base-dev zlib1g-dev libminizip-dev
+PKGS=(cmake g++ make pkg-config qt6-base-dev zlib1g-dev libzip-dev
       libgtest-dev libgmock-dev googletest unzip zip python3 p7zip-full
       poppler-utils  # pdfinfo and pdftoppm read the printed test files
       ccache         # a repeated build recompiles only what changed

@@ -10,6 +10,8 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/records.h"
@@ -22,23 +24,88 @@ constexpr int kMaxNameTries = 10000;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-bool lstatOf(const QString& path, struct stat& st) { return ::lstat(native(path).constData(), &st) == 0; }
+TrashStatusHook& statusHook() {
+  static TrashStatusHook hook;
+  return hook;
+}
+
+// The status of `path`: of a link itself, or of what it points to when
+// `follow`. False, with errno set, when there is none.
+bool statusOf(const QString& path, struct stat& st, bool follow = false) {
+  const QByteArray p = native(path);
+  const bool found = (follow ? ::stat(p.constData(), &st) : ::lstat(p.constData(), &st)) == 0;
+  if (!statusHook()) return found;
+  const int error = found ? ENOENT : errno;
+  if (!found) st = {};
+  const bool seen = statusHook()(path, found, st);
+  errno = seen ? 0 : error;
+  return seen;
+}
 
 bool present(const QString& path) {
   struct stat st;
-  return lstatOf(path, st);
+  return statusOf(path, st);
 }
 
-// A folder of its own (never a link), created with `mode` when missing and
-// the fault hook allows it.
-bool realFolder(const QString& path, mode_t mode) {
-  struct stat st;
-  if (!lstatOf(path, st)) {
-    if (errno != ENOENT || !writeFaultAllows(path, 0)) return false;
-    if (::mkdir(native(path).constData(), mode) != 0 && errno != EEXIST) return false;
-    if (!lstatOf(path, st)) return false;
+// The folders one attempt at trashing made. Unless the entry ends in the
+// trash they are removed again, deepest first, so that a refused trash
+// leaves nothing behind.
+class MadeFolders {
+ public:
+  MadeFolders() = default;
+  MadeFolders(const MadeFolders&) = delete;
+  MadeFolders& operator=(const MadeFolders&) = delete;
+  ~MadeFolders() {
+    if (!kept_) removeDownTo(0);
+  }
+  void add(const QString& path) { made_.push_back(path); }
+  std::size_t count() const { return made_.size(); }
+  // Removes those made after the first `count`.
+  void removeDownTo(std::size_t count) {
+    while (made_.size() > count) {
+      ::rmdir(native(made_.back()).constData());
+      made_.pop_back();
+    }
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::vector<QString> made_;
+  bool kept_ = false;
+};
+
+// Makes the folder `path` (mode 0700) when the fault hook allows it.
+bool makeFolder(const QString& path, MadeFolders& made) {
+  if (!writeFaultAllows(path, 0)) return false;
+  if (::mkdir(native(path).constData(), 0700) != 0) return errno == EEXIST;  // made meanwhile by another
+  made.add(path);
+  return true;
+}
+
+// A folder of its own (never a link) at `path`, made when missing.
+bool realFolder(const QString& path, MadeFolders& made, struct stat& st) {
+  if (!statusOf(path, st)) {
+    if (errno != ENOENT || !makeFolder(path, made) || !statusOf(path, st)) return false;
   }
   return S_ISDIR(st.st_mode);
+}
+
+// `path` and every missing folder above it, made when missing.
+bool makePath(const QString& path, MadeFolders& made) {
+  QStringList missing;
+  QString p = QDir::cleanPath(path);
+  struct stat st;
+  while (!statusOf(p, st, true)) {
+    if (errno != ENOENT) return false;
+    missing.prepend(p);
+    const QString up = QFileInfo(p).path();
+    if (up == p) return false;
+    p = up;
+  }
+  if (!S_ISDIR(st.st_mode)) return false;
+  for (const QString& folder : missing)
+    if (!makeFolder(folder, made)) return false;
+  return true;
 }
 
 struct TrashFolder {
@@ -46,14 +113,23 @@ struct TrashFolder {
   QString top;      // the mount top the records' paths are relative to; empty: absolute paths
 };
 
-// Its "files" and "info" folders are there (made when missing) and "files"
-// is on the device `dev`, so a rename moves the entry in.
-bool usable(const TrashFolder& t, dev_t dev) {
-  if (!realFolder(t.base, 0700)) return false;
-  const QString files = t.base + QStringLiteral("/files");
-  if (!realFolder(files, 0700) || !realFolder(t.base + QStringLiteral("/info"), 0700)) return false;
+// What a trash folder must be besides a real folder.
+enum class Keeper {
+  Anyone,    // the home trash, in the user's own data folder
+  User,      // belongs to the user
+  UserOnly,  // belongs to the user and has mode 0700
+};
+
+// The trash folder and its "files" and "info" folders are there (made when
+// missing), and the folder and "files" lie on the device `dev`, so a rename
+// moves the entry in. Each check runs before anything is made inside.
+bool usable(const TrashFolder& t, dev_t dev, Keeper keeper, MadeFolders& made) {
   struct stat st;
-  return lstatOf(files, st) && st.st_dev == dev;
+  if (!realFolder(t.base, made, st) || st.st_dev != dev) return false;
+  if (keeper != Keeper::Anyone && st.st_uid != ::getuid()) return false;
+  if (keeper == Keeper::UserOnly && (st.st_mode & 0777) != 0700) return false;
+  if (!realFolder(t.base + QStringLiteral("/files"), made, st) || st.st_dev != dev) return false;
+  return realFolder(t.base + QStringLiteral("/info"), made, st);
 }
 
 // The device of `path`, or of its nearest existing folder when it is not
@@ -61,7 +137,7 @@ bool usable(const TrashFolder& t, dev_t dev) {
 std::optional<dev_t> deviceOf(QString path) {
   struct stat st;
   for (;;) {
-    if (::stat(native(path).constData(), &st) == 0) return st.st_dev;
+    if (statusOf(path, st, true)) return st.st_dev;
     const QString up = QFileInfo(path).path();
     if (up == path || up.isEmpty()) return std::nullopt;
     path = up;
@@ -69,13 +145,11 @@ std::optional<dev_t> deviceOf(QString path) {
 }
 
 // The home trash in the data location `data` (made when missing).
-std::optional<TrashFolder> homeTrash(const QString& data, dev_t dev) {
+std::optional<TrashFolder> homeTrash(const QString& data, dev_t dev, MadeFolders& made) {
   // A fresh account may not have its data folder yet.
-  if (!QFileInfo(data).isDir()) {
-    if (present(data) || !writeFaultAllows(data, 0) || !QDir().mkpath(data)) return std::nullopt;
-  }
+  if (!makePath(data, made)) return std::nullopt;
   TrashFolder t{QDir::cleanPath(data) + QStringLiteral("/Trash"), QString()};
-  if (!usable(t, dev)) return std::nullopt;
+  if (!usable(t, dev, Keeper::Anyone, made)) return std::nullopt;
   return t;
 }
 
@@ -85,7 +159,7 @@ QString mountTop(const QString& folder, dev_t dev) {
   while (top != QLatin1String("/")) {
     const QString up = QFileInfo(top).path();
     struct stat st;
-    if (::stat(native(up).constData(), &st) != 0 || st.st_dev != dev) break;
+    if (!statusOf(up, st, true) || st.st_dev != dev) break;
     top = up;
   }
   return top;
@@ -93,18 +167,21 @@ QString mountTop(const QString& folder, dev_t dev) {
 
 // The trash at the top of the mount: the shared ".Trash" (a sticky folder,
 // never a link) with a folder per user, else the user's own ".Trash-<uid>".
-std::optional<TrashFolder> topTrash(const QString& top, dev_t dev) {
+std::optional<TrashFolder> topTrash(const QString& top, dev_t dev, MadeFolders& made) {
   const QString uid = QString::number(::getuid());
   const QString root = top == QLatin1String("/") ? QString() : top;
   const QString shared = root + QStringLiteral("/.Trash");
   struct stat st;
-  if (lstatOf(shared, st) && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+  if (statusOf(shared, st) && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+    // Anyone can make a folder in the shared one: the user's must be the
+    // user's alone.
+    const std::size_t before = made.count();
     TrashFolder t{shared + QLatin1Char('/') + uid, top};
-    if (usable(t, dev)) return t;
+    if (usable(t, dev, Keeper::UserOnly, made)) return t;
+    made.removeDownTo(before);
   }
   TrashFolder own{root + QStringLiteral("/.Trash-") + uid, top};
-  if (!usable(own, dev)) return std::nullopt;
-  if (!lstatOf(own.base, st) || st.st_uid != ::getuid()) return std::nullopt;
+  if (!usable(own, dev, Keeper::User, made)) return std::nullopt;
   return own;
 }
 
@@ -170,9 +247,10 @@ bool moveInto(const TrashFolder& t, const QString& original, TrashedEntry* where
       if (taken) continue;
       return false;
     }
-    // Trashed only when it really left its place for the trash.
-    if (present(original) || !present(target)) {
-      if (!present(original) && present(target)) renameNew(target, original);
+    // Trashed once it lies in the trash. Should another program take the old
+    // name at that moment, the entry cannot go back there: it keeps its
+    // record, so the trash still lists it and can put it back.
+    if (!present(target)) {
       QFile::remove(info);
       return false;
     }
@@ -184,10 +262,12 @@ bool moveInto(const TrashFolder& t, const QString& original, TrashedEntry* where
 
 }  // namespace
 
+void setTrashStatusHook(TrashStatusHook hook) { statusHook() = std::move(hook); }
+
 bool moveToTrash(const QString& path, TrashedEntry* where) {
   if (path.isEmpty()) return false;
   struct stat st;
-  if (!lstatOf(path, st)) return false;
+  if (!statusOf(path, st)) return false;
   const QFileInfo info(path);
   const QString name = info.fileName();
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
@@ -197,15 +277,22 @@ bool moveToTrash(const QString& path, TrashedEntry* where) {
   if (folder.isEmpty()) return false;
   const QString original = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + name;
   const dev_t dev = st.st_dev;
+  // An entry on another device than its folder is the top of a mount of its
+  // own: no trash a rename can reach holds it.
+  struct stat folderStatus;
+  if (!statusOf(folder, folderStatus, true) || folderStatus.st_dev != dev) return false;
 
   // What lies on the data location's device goes to the home trash, and
   // nowhere else when that trash cannot be used; anything else to the
   // trash of its own mount, the only one a rename can reach.
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   const std::optional<dev_t> dataDevice = data.isEmpty() ? std::nullopt : deviceOf(QDir::cleanPath(data));
+  MadeFolders made;
   const std::optional<TrashFolder> trash =
-      dataDevice == dev ? homeTrash(data, dev) : topTrash(mountTop(folder, dev), dev);
-  return trash && moveInto(*trash, original, where);
+      dataDevice == dev ? homeTrash(data, dev, made) : topTrash(mountTop(folder, dev), dev, made);
+  if (!trash || !moveInto(*trash, original, where)) return false;
+  made.keep();
+  return true;
 }
 
 bool restoreFromTrash(const TrashedEntry& entry) {

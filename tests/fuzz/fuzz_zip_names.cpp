@@ -1,6 +1,6 @@
 // Entry names of received archives: decoding the stored bytes (UTF-8 flag,
-// Unicode path extra field, Windows-1252) and splitting them into path parts
-// that stay below the target folder; names typed for new archives.
+// Windows-1252) and splitting them into path parts that stay below the
+// target folder; names typed for new archives.
 #include <QDir>
 
 #include "harness_support.h"
@@ -15,22 +15,22 @@ bool isControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // flags (bit 0: the UTF-8 flag of the entry), name length, name, extra field.
+  // flags (bit 0: the UTF-8 flag of the entry), name length, name; the rest,
+  // once an extra field, is read as a second name.
   fuzz::Reader in{data, size};
   const bool utf8Flag = in.u8() & 1;
   std::size_t got = 0;
   const std::uint8_t* nameBytes = in.bytes(in.u8(), &got);
   const QByteArray raw(reinterpret_cast<const char*>(nameBytes), qsizetype(got));
-  const QByteArray extra = in.rest();
+  const QByteArray rest = in.rest();
 
-  const QString fromExtra = zipio::unicodePathExtra(extra, raw);
-  fuzz::check(fromExtra.isEmpty() || zipio::isValidUtf8(fromExtra.toUtf8()), "the extra-field name is text");
+  const QString fromRest = zipio::decodeEntryName(rest, true);
   const QString decoded = zipio::decodeEntryName(raw, utf8Flag);
   if (!utf8Flag && !zipio::isValidUtf8(raw))
     fuzz::check(decoded.size() == raw.size(), "a Windows-1252 name has one character per byte");
 
   const QString root = QStringLiteral("/srv/received/target");
-  for (const QString& name : {decoded, fromExtra}) {
+  for (const QString& name : {decoded, fromRest}) {
     QStringList parts;
     bool folder = false;
     if (zipio::splitEntryName(name, &parts, &folder) != zipio::NameFault::None) continue;
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(joined.startsWith(root + QLatin1Char('/')), "an accepted name stays below the target");
   }
 
-  for (const QString& name : {decoded, fromExtra}) {
+  for (const QString& name : {decoded, fromRest}) {
     if (zipio::checkArchiveName(name) != zipio::ArchiveNameFault::None) continue;
     const QString full = name + QStringLiteral(".zip");
     fuzz::check(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')),

@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/trash.h"
 #include "projects/collection_folders.h"
 #include "projects/project_browser.h"
 #include "projects/project_record_state.h"
@@ -318,6 +320,38 @@ TEST(CollectionFolders, CollectionGoesToTheTrashEntryByEntry) {
   EXPECT_FALSE(TrashCollectionFolder(year, "Utilisateur").folderRemoved);
   EXPECT_FALSE(TrashCollectionFolder(year, "..").folderRemoved);
   EXPECT_TRUE(QFileInfo(year).isDir());
+}
+
+TEST(CollectionFolders, AnEntryWhoseNameIsTakenWhileTrashedIsReportedAndStaysInTheTrash) {
+  testsupport::TempHome home;
+  testsupport::DataHome dataHome(home.file("data"));
+  const QString year = home.file("Talven/2026");
+  const QString collection = year + "/Robes2026";
+  QDir().mkpath(collection);
+  testsupport::writeAll(collection + "/jupe.kvr", "jupe");
+  testsupport::writeAll(collection + "/robe.kvr", "robe");
+  // Another program writes a new "robe.kvr" the moment the old one left.
+  const QString inTrash = home.file("data/Trash/files/robe.kvr");
+  bool retaken = false;
+  plat::setTrashStatusHook([&](const QString& path, bool found, struct stat& st) {
+    if (retaken || !QFileInfo::exists(inTrash)) return found;
+    retaken = true;
+    testsupport::writeAll(collection + "/robe.kvr", "new");
+    return path == collection + "/robe.kvr" ? ::lstat(QFile::encodeName(path).constData(), &st) == 0 : found;
+  });
+  const CollectionTrashResult r = TrashCollectionFolder(year, "Robes2026");
+  plat::setTrashStatusHook({});
+  ASSERT_TRUE(retaken);
+
+  // The collection stays, with the other entry put back and the new file;
+  // the old one is named to the user and waits in the trash with its record.
+  EXPECT_FALSE(r.folderRemoved);
+  EXPECT_EQ(r.kept, QStringList());
+  EXPECT_EQ(r.leftInTrash, QStringList{"robe.kvr"});
+  EXPECT_EQ(testsupport::readAll(collection + "/jupe.kvr"), "jupe");
+  EXPECT_EQ(testsupport::readAll(collection + "/robe.kvr"), "new");
+  EXPECT_EQ(testsupport::readAll(inTrash), "robe");
+  EXPECT_TRUE(QFileInfo(home.file("data/Trash/info/robe.kvr.trashinfo")).isFile());
 }
 
 }  // namespace

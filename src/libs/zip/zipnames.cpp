@@ -4,21 +4,12 @@
 #include "platform/paths.h"
 
 #include <QStringDecoder>
-#include <zlib.h>
 
 namespace zipio {
 
 namespace {
 
 bool isControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F); }
-
-quint16 le16(const char* p) {
-  return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
-}
-
-quint32 le32(const char* p) {
-  return static_cast<quint32>(le16(p)) | (static_cast<quint32>(le16(p + 2)) << 16);
-}
 
 }  // namespace
 
@@ -42,25 +33,6 @@ QString decodeEntryName(const QByteArray& raw, bool utf8Flag) {
     name += QChar(u'\0');
     start = nul + 1;
   }
-}
-
-QString unicodePathExtra(const QByteArray& extra, const QByteArray& raw) {
-  qsizetype pos = 0;
-  while (pos + 4 <= extra.size()) {
-    const quint16 tag = le16(extra.constData() + pos);
-    const quint16 size = le16(extra.constData() + pos + 2);
-    const qsizetype body = pos + 4;
-    if (body + size > extra.size()) break;
-    if (tag == 0x7075 && size >= 5 && extra.at(body) == 1) {
-      const quint32 stored = le32(extra.constData() + body + 1);
-      const quint32 actual = static_cast<quint32>(
-          crc32(0L, reinterpret_cast<const Bytef*>(raw.constData()), static_cast<uInt>(raw.size())));
-      const QByteArray utf8 = extra.mid(body + 5, size - 5);
-      if (stored == actual && isValidUtf8(utf8)) return QString::fromUtf8(utf8);
-    }
-    pos = body + size;
-  }
-  return {};
 }
 
 NameFault splitEntryName(const QString& name, QStringList* parts, bool* isFolder) {

@@ -9,9 +9,7 @@
 
 namespace zipio {
 
-// General-purpose flag bits of a ZIP entry.
-inline constexpr unsigned kFlagEncrypted = 0x0001;
-inline constexpr unsigned kFlagStrongEncryption = 0x0040;
+// The general-purpose flag bit of a ZIP entry whose name is UTF-8.
 inline constexpr unsigned kFlagUtf8 = 0x0800;
 
 // True when the bytes are well-formed UTF-8.
@@ -21,10 +19,6 @@ bool isValidUtf8(const QByteArray& bytes);
 // bytes are well-formed UTF-8, else Windows-1252. Every byte is decoded, a
 // NUL included.
 QString decodeEntryName(const QByteArray& raw, bool utf8Flag);
-
-// The Unicode path extra field (0x7075) of an entry, when present and made
-// for `raw` (its CRC-32 matches); an empty string otherwise.
-QString unicodePathExtra(const QByteArray& extra, const QByteArray& raw);
 
 // Why an entry name cannot become a path below the target folder.
 enum class NameFault {

@@ -4,15 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryFile>
 
-#include <minizip/unzip.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -23,85 +25,75 @@ namespace {
 
 constexpr unsigned kInChunk = 1u << 16;
 constexpr unsigned kOutChunk = 1u << 18;
+// The end record alone, the smallest archive there is.
+constexpr qint64 kEndRecordSize = 22;
 
-struct UnzCloser {
-  void operator()(void* z) const {
-    if (z) unzClose(z);
+struct ZipCloser {
+  void operator()(zip_t* z) const {
+    if (z) zip_discard(z);
   }
 };
-using UnzHandle = std::unique_ptr<void, UnzCloser>;
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
-UnzHandle openArchive(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  return UnzHandle(unzOpen64(name.constData()));
+// Opens an archive for reading: the classic records and the ZIP64 ones
+// (sizes, offsets, entry counts past 32 bits). A file too short for the end
+// record is no archive, although the library takes an empty file for an
+// empty archive.
+ZipHandle openArchive(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() < kEndRecordSize) return ZipHandle();
+  int error = 0;
+  return ZipHandle(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
 }
 
-// An archive without entries is only its end record at offset 0, which the
-// ZIP reader takes for a missing one.
-bool isEmptyArchive(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly) || f.size() < 22 || f.size() > 22 + 0xFFFF) return false;
-  const QByteArray b = f.read(22);
-  if (b.size() != 22 || !b.startsWith(QByteArrayLiteral("PK\x05\x06"))) return false;
-  for (int i = 4; i < 20; ++i)
-    if (b.at(i) != 0) return false;
-  const qint64 comment = static_cast<unsigned char>(b.at(20)) | (static_cast<unsigned char>(b.at(21)) << 8);
-  return f.size() == 22 + comment;
-}
-
-// Reads the description of the entry under the cursor.
-bool readCurrent(unzFile uf, int index, EntryInfo* e) {
-  unz_file_info64 info{};
-  if (unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-  QByteArray raw(static_cast<qsizetype>(info.size_filename), '\0');
-  QByteArray extra(static_cast<qsizetype>(info.size_file_extra), '\0');
-  if (unzGetCurrentFileInfo64(uf, &info, raw.data(), static_cast<uLong>(raw.size()), extra.data(),
-                              static_cast<uLong>(extra.size()), nullptr, 0) != UNZ_OK)
-    return false;
+// Reads the description of entry `index` from the central directory.
+bool readEntry(zip_t* za, int index, EntryInfo* e) {
+  const auto at = static_cast<zip_uint64_t>(index);
+  zip_stat_t st;
+  zip_stat_init(&st);
+  constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC |
+                                   ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+  if (zip_stat_index(za, at, ZIP_FL_ENC_RAW, &st) != 0 || (st.valid & kNeeded) != kNeeded) return false;
+  // The name as stored, or as its Unicode path field gives it when that
+  // field was made for it. Read strictly, it stays the same when the
+  // archive marks it UTF-8 (or it is plain ASCII) and becomes another text
+  // when it is in the old DOS code page.
+  const char* strict = zip_get_name(za, at, ZIP_FL_ENC_STRICT);
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (!strict || zip_file_get_external_attributes(za, at, 0, &system, &attributes) != 0) return false;
   e->index = index;
-  e->rawName = raw;
-  e->utf8Flag = (info.flag & kFlagUtf8) != 0;
-  e->name = e->utf8Flag ? QString() : unicodePathExtra(extra, raw);
-  if (e->name.isEmpty()) e->name = decodeEntryName(raw, e->utf8Flag);
-  e->compressedSize = info.compressed_size;
-  e->uncompressedSize = info.uncompressed_size;
-  e->crc = static_cast<quint32>(info.crc);
-  e->method = static_cast<int>(info.compression_method);
-  e->encrypted = (info.flag & (kFlagEncrypted | kFlagStrongEncryption)) != 0;
-  const unsigned mode = static_cast<unsigned>((info.external_fa >> 16) & 0xFFFFu);
+  e->rawName = QByteArray(st.name);
+  e->utf8Flag = e->rawName == QByteArray(strict);
+  e->name = decodeEntryName(e->rawName, e->utf8Flag);
+  e->compressedSize = st.comp_size;
+  e->uncompressedSize = st.size;
+  e->crc = st.crc;
+  e->method = st.comp_method;
+  e->encrypted = st.encryption_method != ZIP_EM_NONE;
+  const unsigned mode = (attributes >> 16) & 0xFFFFu;
   e->symlink = (mode & S_IFMT) == S_IFLNK;
   e->folder = !e->symlink && ((mode & S_IFMT) == S_IFDIR || e->name.endsWith(u'/') || e->name.endsWith(u'\\'));
-  const tm_unz& t = info.tmu_date;
-  const QDate d(static_cast<int>(t.tm_year), static_cast<int>(t.tm_mon) + 1, static_cast<int>(t.tm_mday));
-  const QTime tm(static_cast<int>(t.tm_hour), static_cast<int>(t.tm_min), static_cast<int>(t.tm_sec));
-  e->modified = d.isValid() && tm.isValid() ? QDateTime(d, tm) : QDateTime();
+  e->modified = (st.valid & ZIP_STAT_MTIME) ? QDateTime::fromSecsSinceEpoch(st.mtime) : QDateTime();
   return true;
 }
 
 // Fills `entries` from the central directory; false on a damaged one.
-bool readDirectory(unzFile uf, std::vector<EntryInfo>* entries, quint64 maxEntries, bool* tooMany) {
-  unz_global_info64 global{};
-  if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return false;
-  if (global.number_entry > maxEntries) {
+bool readDirectory(zip_t* za, std::vector<EntryInfo>* entries, quint64 maxEntries, bool* tooMany) {
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  if (count < 0) return false;
+  if (static_cast<quint64>(count) > maxEntries || count > INT_MAX) {
     *tooMany = true;
     return false;
   }
   entries->clear();
-  if (global.number_entry == 0) return true;  // there is no first entry to go to
-  int rc = unzGoToFirstFile(uf);
-  int index = 0;
-  while (rc == UNZ_OK) {
-    if (static_cast<quint64>(index) >= maxEntries) {
-      *tooMany = true;
-      return false;
-    }
+  entries->reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
     EntryInfo e;
-    if (!readCurrent(uf, index, &e)) return false;
+    if (!readEntry(za, index, &e)) return false;
     entries->push_back(std::move(e));
-    ++index;
-    rc = unzGoToNextFile(uf);
   }
-  return rc == UNZ_END_OF_LIST_OF_FILE && static_cast<quint64>(index) == global.number_entry;
+  return true;
 }
 
 // Makes (or walks into) the folders `parts` below `root`; a part that exists
@@ -132,7 +124,7 @@ bool exceedsRatio(const ExtractLimits& limits, quint64 inflated, quint64 compres
 enum class Outcome { Written, Refused, Stopped };
 
 struct Unpacker {
-  unzFile uf;
+  zip_t* za;
   QString root;
   const ExtractLimits& limits;
   ExtractResult& result;
@@ -152,17 +144,19 @@ struct Unpacker {
     return Outcome::Stopped;
   }
 
-  // Inflates the entry under the cursor into `out`, checking every limit.
+  // Inflates entry `e` into `out`, checking every limit.
   Outcome inflateEntry(const EntryInfo& e, QFile& out) {
-    int method = 0;
-    if (unzOpenCurrentFile2(uf, &method, nullptr, 1) != UNZ_OK) {
+    // The entry's bytes as they lie in the archive; they are inflated here,
+    // where every limit is checked as they come.
+    zip_file_t* file = zip_fopen_index(za, static_cast<zip_uint64_t>(e.index), ZIP_FL_COMPRESSED);
+    if (!file) {
       refuse(e, Refusal::Damaged);
       return Outcome::Refused;
     }
     struct Closer {
-      unzFile uf;
-      ~Closer() { unzCloseCurrentFile(uf); }
-    } closer{uf};
+      zip_file_t* file;
+      ~Closer() { zip_fclose(file); }
+    } closer{file};
 
     z_stream zs{};
     const bool deflated = e.method == Z_DEFLATED;
@@ -204,9 +198,17 @@ struct Unpacker {
     };
 
     bool streamEnded = false;
+    // Stored bytes pass the library's own test of size and checksum at
+    // their end; when it fails, the checks below name the fault.
+    bool storedFault = false;
     for (;;) {
-      const int n = unzReadCurrentFile(uf, in.data(), kInChunk);
+      const zip_int64_t n = zip_fread(file, in.data(), kInChunk);
       if (n < 0) {
+        const int code = zip_error_code_zip(zip_file_get_error(file));
+        if (!deflated && (code == ZIP_ER_CRC || code == ZIP_ER_INCONS)) {
+          storedFault = true;
+          break;
+        }
         refuse(e, Refusal::Damaged);
         return Outcome::Refused;
       }
@@ -250,6 +252,10 @@ struct Unpacker {
     }
     if (static_cast<quint32>(crc) != e.crc) {
       refuse(e, Refusal::CrcError);
+      return Outcome::Refused;
+    }
+    if (storedFault) {
+      refuse(e, Refusal::Damaged);
       return Outcome::Refused;
     }
     return Outcome::Written;
@@ -307,14 +313,13 @@ bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QS
   std::vector<EntryInfo> local;
   std::vector<EntryInfo>& out = entries ? *entries : local;
   out.clear();
-  UnzHandle uf = openArchive(archivePath);
-  if (!uf) {
-    if (isEmptyArchive(archivePath)) return true;
+  const ZipHandle za = openArchive(archivePath);
+  if (!za) {
     if (error) *error = QStringLiteral("cannot open the archive");
     return false;
   }
   bool tooMany = false;
-  if (!readDirectory(uf.get(), &out, ExtractLimits{}.maxEntries, &tooMany)) {
+  if (!readDirectory(za.get(), &out, ExtractLimits{}.maxEntries, &tooMany)) {
     if (error) *error = tooMany ? QStringLiteral("too many entries") : QStringLiteral("damaged archive");
     return false;
   }
@@ -324,19 +329,14 @@ bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QS
 ExtractResult extractAll(const QString& archivePath, const QString& targetFolder, const ExtractOptions& options) {
   ExtractResult result;
   const ExtractLimits& limits = options.limits;
-  UnzHandle uf = openArchive(archivePath);
-  if (!uf) {
-    if (isEmptyArchive(archivePath) && QDir().mkpath(targetFolder)) {
-      result.opened = true;
-      if (options.progress) options.progress(0, 0);
-    } else {
-      result.stop = StopReason::CannotOpen;
-    }
+  const ZipHandle za = openArchive(archivePath);
+  if (!za) {
+    result.stop = StopReason::CannotOpen;
     return result;
   }
   std::vector<EntryInfo> entries;
   bool tooMany = false;
-  if (!readDirectory(uf.get(), &entries, limits.maxEntries, &tooMany)) {
+  if (!readDirectory(za.get(), &entries, limits.maxEntries, &tooMany)) {
     result.stop = tooMany ? StopReason::TooManyEntries : StopReason::CannotOpen;
     return result;
   }
@@ -392,16 +392,10 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
     result.stop = StopReason::TargetUnwritable;
     return result;
   }
-  Unpacker unpacker{uf.get(), QDir(targetFolder).absolutePath(), limits, result, 0, 0, {}};
+  Unpacker unpacker{za.get(), QDir(targetFolder).absolutePath(), limits, result, 0, 0, {}};
   const int count = result.entryCount;
-  int rc = count > 0 ? unzGoToFirstFile(uf.get()) : UNZ_OK;
   for (int i = 0; i < count; ++i) {
     if (options.progress) options.progress(i, count);
-    if (rc != UNZ_OK) {
-      result.stop = StopReason::ReadError;
-      result.stoppedAt = entries[static_cast<std::size_t>(i)].name;
-      return result;
-    }
     const EntryInfo& e = entries[static_cast<std::size_t>(i)];
     const Plan& p = plans[static_cast<std::size_t>(i)];
     if (p.refused) {
@@ -415,7 +409,6 @@ ExtractResult extractAll(const QString& archivePath, const QString& targetFolder
     } else if (unpacker.extractFile(e, p.parts) == Outcome::Stopped) {
       return result;
     }
-    rc = unzGoToNextFile(uf.get());
   }
   if (options.progress) options.progress(count, count);
   return result;

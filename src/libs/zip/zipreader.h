@@ -13,8 +13,13 @@ namespace zipio {
 
 struct EntryInfo {
   int index = 0;
-  QByteArray rawName;  // the stored bytes
+  // The name's bytes as stored, or as its Unicode path extra field (0x7075)
+  // gives them when that field was made for the stored bytes. A NUL inside
+  // is read as a blank, never as the end of the name.
+  QByteArray rawName;
   QString name;        // decoded (see decodeEntryName)
+  // The archive marks the name as UTF-8 (flag bit 11 or the Unicode path
+  // field), or it is plain ASCII, which reads the same either way.
   bool utf8Flag = false;
   quint64 compressedSize = 0;
   quint64 uncompressedSize = 0;
@@ -26,7 +31,8 @@ struct EntryInfo {
   QDateTime modified;  // local time of the DOS date
 };
 
-// Lists the entries of an archive, without a password. Returns false (and
+// Lists the entries of an archive, without a password; sizes, offsets and
+// counts past 32 bits are read from the ZIP64 records. Returns false (and
 // sets `error`) when the file is missing, is no ZIP archive or is damaged.
 bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QString* error = nullptr);
 

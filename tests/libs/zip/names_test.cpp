@@ -1,6 +1,5 @@
 #include "libs/zip/zipnames.h"
 
-#include "rawzip.h"
 
 #include <gtest/gtest.h>
 
@@ -26,26 +25,6 @@ TEST(EntryNameDecoding, FlagValidityAndAnsiFallback) {
       {QByteArray("\xE9\0../x.jpg", 10), false, QString::fromUtf8("é") + QChar(0) + QStringLiteral("../x.jpg")},
   };
   for (const Case& c : cases) EXPECT_EQ(zipio::decodeEntryName(c.raw, c.flag), c.expected) << c.raw.toHex().constData();
-}
-
-TEST(EntryNameDecoding, UnicodePathExtraFieldNeedsMatchingCrc) {
-  const QByteArray raw = "caf\x82.jpg";  // a DOS code page byte
-  const QByteArray utf8 = QString::fromUtf8("café.jpg").toUtf8();
-  auto field = [&](quint32 crc) {
-    QByteArray extra;
-    rawzip::put16(extra, 0x5455);  // an unrelated field first
-    rawzip::put16(extra, 1);
-    extra.append('\0');
-    rawzip::put16(extra, 0x7075);
-    rawzip::put16(extra, static_cast<quint32>(5 + utf8.size()));
-    extra.append('\1');
-    rawzip::put32(extra, crc);
-    extra.append(utf8);
-    return extra;
-  };
-  EXPECT_EQ(zipio::unicodePathExtra(field(rawzip::crcOf(raw)), raw), QString::fromUtf8("café.jpg"));
-  EXPECT_TRUE(zipio::unicodePathExtra(field(rawzip::crcOf(raw) ^ 1), raw).isEmpty());
-  EXPECT_TRUE(zipio::unicodePathExtra(field(rawzip::crcOf(raw)).left(12), raw).isEmpty());
 }
 
 TEST(EntryNameSplitting, SafeAndUnsafeNames) {

@@ -128,8 +128,9 @@ TEST_F(HostileArchives, RefusedEntriesAreReportedAndNothingLeavesTheTarget) {
       {"drive", rawzip::stored("C:evil.jpg", "x"), Refusal::UnsafeName},
       {"drive root", rawzip::stored("C:\\evil.jpg", "x"), Refusal::UnsafeName},
       {"nul inside", rawzip::stored(QByteArray("a\0/../../evil.jpg", 17), "x"), Refusal::UnsafeName},
-      // Not UTF-8, so read as Windows-1252: the NUL still makes it unusable
-      // (it is never taken for the end of the name, "\xE9").
+      // Not UTF-8, so read as Windows-1252. The NUL is never taken for the
+      // end of the name (which would leave "\xE9"): the parts after it are
+      // still checked.
       {"nul inside an ANSI name", rawzip::stored(QByteArray("\xE9\0/../../evil.jpg", 17), "x"),
        Refusal::UnsafeName},
       {"empty name", rawzip::stored("", "x"), Refusal::UnsafeName},
@@ -388,6 +389,53 @@ TEST_F(HostileArchives, NamesFoldersAndProgress) {
   EXPECT_FALSE(entries[1].utf8Flag);
   EXPECT_TRUE(entries[3].folder);
   EXPECT_EQ(entries[1].modified, QDateTime(QDate(2024, 3, 5), QTime(12, 30)));
+}
+
+// A name in the DOS code page may come with its Unicode form in an extra
+// field (0x7075), made for those very bytes (its CRC-32); that form names the
+// entry. A field made for other bytes is ignored.
+TEST_F(HostileArchives, UnicodePathFieldNamesTheEntryOnlyWhenMadeForItsName) {
+  const QByteArray raw = "caf\x82.jpg";
+  auto withField = [&](const QByteArray& unicode, quint32 crc) {
+    rawzip::Entry e = rawzip::stored(raw, unicode);
+    rawzip::put16(e.extra, 0x7075);
+    rawzip::put16(e.extra, static_cast<quint32>(5 + unicode.size()));
+    e.extra.append('\1');
+    rawzip::put32(e.extra, crc);
+    e.extra.append(unicode);
+    return e;
+  };
+  const struct {
+    const char* what;
+    rawzip::Entry entry;
+    QString name;
+  } cases[] = {
+      {"made for the name", withField(QString::fromUtf8("café.jpg").toUtf8(), rawzip::crcOf(raw)),
+       QString::fromUtf8("café.jpg")},
+      {"made for other bytes", withField(QString::fromUtf8("café.jpg").toUtf8(), rawzip::crcOf(raw) ^ 1),
+       QString::fromUtf8("caf\u201A.jpg")},
+      {"not UTF-8", withField("caf\xE9.jpg", rawzip::crcOf(raw)), QString::fromUtf8("caf\u201A.jpg")},
+      {"an unsafe Unicode form", withField("../caf\xC3\xA9.jpg", rawzip::crcOf(raw)), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(target()).removeRecursively();
+    make({c.entry});
+    std::vector<zipio::EntryInfo> entries;
+    ASSERT_TRUE(zipio::listArchive(archive(), &entries));
+    ASSERT_EQ(entries.size(), 1u);
+    const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+    if (c.name.isEmpty()) {
+      EXPECT_EQ(entries[0].name, QString::fromUtf8("../caf\u00E9.jpg"));
+      ASSERT_EQ(r.refused.size(), 1u);
+      EXPECT_EQ(r.refused[0].reason, Refusal::UnsafeName);
+      EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+    } else {
+      EXPECT_EQ(entries[0].name, c.name);
+      EXPECT_TRUE(r.complete());
+      EXPECT_EQ(r.extracted, QStringList{c.name});
+    }
+  }
 }
 
 TEST_F(HostileArchives, ArchiveMadeByInfoZip) {

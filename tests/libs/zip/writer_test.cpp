@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -211,6 +212,67 @@ TEST_F(ZipWriting, Zip64FieldsAreReadByEveryReader) {
               0)
         << log.constData();
   }
+
+  // And by the program's own reader: the sizes come from the ZIP64 fields,
+  // every entry comes out whole.
+  std::vector<zipio::EntryInfo> entries;
+  ASSERT_TRUE(zipio::listArchive(archive, &entries));
+  ASSERT_EQ(entries.size(), items.size());
+  const zipio::ExtractResult x = zipio::extractAll(archive, dir.path() + "/back");
+  EXPECT_TRUE(x.complete());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(items[i].entryName.toStdString());
+    EXPECT_EQ(entries[i].name, items[i].entryName);
+    EXPECT_EQ(entries[i].uncompressedSize, static_cast<quint64>(QFileInfo(items[i].sourcePath).size()));
+    EXPECT_EQ(readFile(dir.path() + "/back/" + items[i].entryName), readFile(items[i].sourcePath));
+  }
+}
+
+// A film past 4 GiB makes an archive whose sizes fit only the ZIP64 fields.
+// Its bytes are zeros of a sparse file, so the archive is a few megabytes;
+// the unpacked copy takes its full size on disk.
+TEST_F(ZipWriting, AnEntryPast4GiBIsListedAndUnpackedWhole) {
+  constexpr qint64 kFilm = (4ll << 30) + 12345;
+  const qint64 room = QStorageInfo(dir.path()).bytesAvailable();
+  if (room < kFilm + (1ll << 30))
+    GTEST_SKIP() << "unpacking needs " << ((kFilm >> 30) + 1) << " GiB free here, the disk has "
+                 << (room >> 20) << " MiB";
+  // The holes of a sparse file in memory read many times faster than on a
+  // disk, and take no room there either.
+  const QTemporaryDir memory(QStringLiteral("/dev/shm/zip-film-XXXXXX"));
+  const QString film = (memory.isValid() ? memory.path() : src()) + "/film.avi";
+  {
+    QFile file(film);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kFilm));
+  }
+  writeFile(src() + "/after.txt", "the entry after the film");
+  const std::vector<WriteItem> items = {{film, "Videos/film.avi"}, {src() + "/after.txt", "after.txt"}};
+  zipio::WriteOptions options;
+  options.level = 1;
+  const QString archive = out() + "/films.zip";
+  const zipio::WriteResult r = zipio::writeArchive(archive, items, options);
+  ASSERT_TRUE(r.ok) << r.detail.toStdString();
+  EXPECT_LT(r.archiveSize, 64 << 20);
+
+  std::vector<zipio::EntryInfo> entries;
+  ASSERT_TRUE(zipio::listArchive(archive, &entries));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].uncompressedSize, static_cast<quint64>(kFilm));
+  EXPECT_EQ(entries[1].name, "after.txt");
+  EXPECT_EQ(entries[1].uncompressedSize, 24u);
+
+  // Limits that let 4 GiB of zeros through; the checks are the same.
+  zipio::ExtractOptions unpack;
+  unpack.limits.maxTotalBytes = 8ll << 30;
+  unpack.limits.maxRatio = 1e6;
+  const QString back = dir.path() + "/back";
+  const zipio::ExtractResult x = zipio::extractAll(archive, back, unpack);
+  EXPECT_TRUE(x.complete()) << int(x.stop) << " " << x.refused.size();
+  EXPECT_EQ(x.extracted, (QStringList{"Videos/film.avi", "after.txt"}));
+  EXPECT_EQ(QFileInfo(back + "/Videos/film.avi").size(), kFilm);
+  EXPECT_EQ(readFile(back + "/after.txt"), "the entry after the film");
+  QFile::remove(back + "/Videos/film.avi");
 }
 
 TEST_F(ZipWriting, JpegItemsAreReencodedInAPrivateFile) {
