@@ -59,7 +59,7 @@ class FormCanvasHost : public CanvasHost {
   bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
   bool verticalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton8"); }
   bool horizontalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton9"); }
-  std::optional<PlanRef> selectedPlan() const override { return f_.selectedPlan(); }
+  PlanRef lineNamesPlan() const override { return f_.lineNamesPlan(); }
   int shownElement() const override {
     auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
     return element ? element->position() : 0;
