@@ -121,7 +121,6 @@ if ls "$LOGS"/talven_monkey-*.coverage >/dev/null 2>&1; then
     BEGIN {
       by_design["ScrollBar1"] = "always hidden"; by_design["ScrollBar2"] = "always hidden"
       by_design["Image_vue_profil"] = "always hidden (Image3 takes its mouse)"
-      by_design["Image2"] = "always under Image1, at the same place and size; Image1 takes its mouse with the same handlers"
       same("Italien1 Allemand1 Espagnol1 R1 Chinois1", "built disabled (no such language)")
       by_design["InfosSystme1"] = "built disabled, no handler"
       same("tour_bras11 longueur_bras11 sPanel44_appliquer sPanel44_fermer sPanel44_restaurer",

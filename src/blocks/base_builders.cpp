@@ -127,8 +127,8 @@ void ShowStepNumber(BaseBuilderWindow& w) {
   ShownStepNumber = step;
 }
 
-void SwitchTo(int front, int back, int profile) {
-  StoreFigureInActiveView();
+void SwitchTo(const BaseBuilderWindow& w, int front, int back, int profile) {
+  StoreFigureInActiveView(w.lineNamesPlan());
   BustFrontView = front;
   BustProfileView = profile;
   BustBackView = back;
@@ -202,7 +202,7 @@ int AskAboutMouldedTrace() {
 }
 
 void BackToTraceBeforeMoulding(BaseBuilderWindow& w) {
-  GiveBackTraceBeforeMoulding(w.selectedPlan());
+  GiveBackTraceBeforeMoulding(w.lineNamesPlan());
 }
 
 // A back or sleeve view opened on a moulded trace: a modified project is
@@ -297,7 +297,7 @@ bool OpenFrontView(BaseBuilderWindow& w) {
   w.setCaption("Label196", QStringLiteral("FACE"), plat::clHighlight);
 
   // 7, 8. The front view becomes the working figure.
-  SwitchTo(1, 0, 0);
+  SwitchTo(w, 1, 0, 0);
   ShowStepNumber(w);
   return true;
 }
@@ -524,7 +524,7 @@ void Back(BaseBuilderWindow& w) {
   w.setEnabled("sSpeedButton91", false);
   w.setEnabled("sSpeedButton83_correction_point", false);
   // 8.
-  SwitchTo(0, 1, 0);
+  SwitchTo(w, 0, 1, 0);
   ShowStepNumber(w);
   // 9, 10.
   if (!MouldedTraceOrFreshStart(w, 20)) return;
@@ -606,7 +606,7 @@ void Sleeve(BaseBuilderWindow& w) {
   if (MouldedMode == 1 && TraceRetouched == 1 && !DropRetouchesAfterMoulding(w, false)) return;
   // 4, 5.
   RebuildMemoList(w, 2);
-  SwitchTo(0, 0, 1);
+  SwitchTo(w, 0, 0, 1);
   ShowStepNumber(w);
   // 6, 7.
   if (!MouldedTraceOrFreshStart(w, 16)) return;

@@ -98,8 +98,10 @@ class BaseBuilderWindow {
   virtual void setZoom(int zoom) = 0;
   virtual int scrollY() const = 0;
   virtual void setScrollY(int y) = 0;
-  // The plan selected in the view and plan boxes (none: no plan).
-  virtual std::optional<PlanRef> selectedPlan() const = 0;
+  // The plan of the view and plan boxes whose line names the drawing's
+  // lines carry: the selected plan, else plan 0 of the selected view, else
+  // plan 0 of view 0 (LineNamesPlan).
+  virtual PlanRef lineNamesPlan() const = 0;
   virtual void call(BuilderCall what) = 0;
 
   // ---- What the trousers block and the moulding use besides (the defaults

@@ -48,7 +48,9 @@ class OwnBlocksService final : public BlocksService {
   void ConfirmReturnToUnmouldedFigure() override {
     if (g_builders) talven::ConfirmReturnToUnmouldedFigure(*g_builders);
   }
-  void StoreFigureInActiveView() override { talven::StoreFigureInActiveView(); }
+  void StoreFigureInActiveView() override {
+    talven::StoreFigureInActiveView(g_builders ? g_builders->lineNamesPlan() : PlanRef{});
+  }
   void RegenerateBaseViews() override {
     if (!g_builders || !BustViewActive() || BaseTraceValidated != 0) return;
     if (!g_builders->isChecked("sRadioButton30_avec_tracer_base")) return;

@@ -76,7 +76,7 @@ void ConfirmReturnToUnmouldedFigure(BaseBuilderWindow& w) {
   if (BustMeasureQuestionCount > 1) return;
   if (AskYes(kGuardTitle, kGuardQuestion)) {
     w.setInfo(Local(kBasicMode), plat::clMaroon);
-    GiveBackTraceBeforeMoulding(w.selectedPlan());
+    GiveBackTraceBeforeMoulding(w.lineNamesPlan());
     MouldedMode = 0;
     SetMouldingButtons(w, true);
     w.call(BuilderCall::RedrawFigure);
@@ -117,7 +117,7 @@ void ReturnToTraceBeforeMoulding(BaseBuilderWindow& w) {
   // 6. The kept trace; its count only where the figure has none.
   BaseTraceIsOriginal = 1;
   const int top = FigureTop;
-  GiveBackTraceBeforeMoulding(w.selectedPlan());
+  GiveBackTraceBeforeMoulding(w.lineNamesPlan());
   if (top != 0) FigureTop = top;
   ClearMouldCorrection();
   MouldedMode = 0;

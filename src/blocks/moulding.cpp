@@ -155,7 +155,7 @@ void Synchronise_avec_moulage(BaseBuilderWindow& w) {
   MouldPrepareInput prepare;
   prepare.skirtHeight = w.text("hauteur_jupe11");
   prepare.skirtExtra = w.text("hauteur_jupe111");
-  prepare.plan = w.selectedPlan();
+  prepare.plan = w.lineNamesPlan();
   if (!PrepareMoulding(prepare)) {
     ZoomBack(w, zoom);
     w.setScrollY(scroll);

@@ -65,9 +65,16 @@ void Load(const TViewFigure& v) {
 
 }  // namespace
 
-void StoreFigureInActiveView() {
+void StoreFigureInActiveView(const PlanRef& names) {
   if (BustFrontView == 1) Store(ViewFigures[pvFront].Current);
-  if (BustBackView == 1) Store(ViewFigures[pvBack].Current);
+  if (BustBackView == 1) {
+    TViewFigure& back = ViewFigures[pvBack].Current;
+    Store(back);
+    const int v = names.view >= 0 && names.view < PlanViews ? names.view : 0;
+    const int p = names.plan >= 0 && names.plan < PlansPerView ? names.plan : 0;
+    static_assert(sizeof back.LineNames == sizeof PlanLineNames[0][0]);
+    std::memcpy(back.LineNames, PlanLineNames[v][p], sizeof back.LineNames);
+  }
   if (BustProfileView == 1) Store(ViewFigures[pvProfile].Current);
 }
 

@@ -3,12 +3,16 @@
 // comes out of it when a view becomes active.
 #pragma once
 
+#include "plans/plan_selection_state.h"
+
 namespace talven {
 
 // Copies the working figure (its fifteen per-entry members, lengths, angles
 // and FigureTop) into the current figure of every view whose flag is set
-// (front, back, profile). Nothing without a view flag.
-void StoreFigureInActiveView();
+// (front, back, profile); the back view also takes the 120 line names of
+// `names`, the plan the window keeps the drawing's line names in. Nothing
+// without a view flag.
+void StoreFigureInActiveView(const PlanRef& names);
 
 // Makes the current figure of the active view (the first flag set, in the
 // order front, back, profile) the working figure: each per-entry value comes

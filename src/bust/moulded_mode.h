@@ -16,7 +16,7 @@
 namespace talven {
 
 // The trace before moulding: the figure's per-entry arrays, the line names of
-// `names` (a plan slot; none when no plan is selected), the lengths and
+// `names` (a plan slot; none: the names are left alone), the lengths and
 // angles into TraceCopyBuffer, the trace state into MouldTraceState.
 void KeepTraceBeforeMoulding(const std::optional<PlanRef>& names);
 // The other way: TraceCopyBuffer and MouldTraceState back into the figure,
@@ -36,7 +36,7 @@ void TakePreMouldRows(TFigureSnapshot& to);
 struct MouldPrepareInput {
   QString skirtHeight;             // hauteur_jupe11, cm
   QString skirtExtra;              // hauteur_jupe111, cm
-  std::optional<PlanRef> plan;     // sComboBox15 / sComboBox14
+  std::optional<PlanRef> plan;     // the line names' plan (sComboBox15 / sComboBox14)
   bool withBaseTraceAccess = true; // sRadioButton30_avec_tracer_base
   int garmentTypeIndex = 0;        // sComboBox13_selection_type
 };

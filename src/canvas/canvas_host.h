@@ -64,9 +64,10 @@ class CanvasHost {
   virtual bool straightenChecked() const = 0; // sCheckBox9
   virtual bool verticalMeasureChecked() const = 0; // sRadioButton8
   virtual bool horizontalMeasureChecked() const = 0; // sRadioButton9
-  // The plan of the view and plan lists (sComboBox15, sComboBox14); none
-  // while either has no selection.
-  virtual std::optional<PlanRef> selectedPlan() const = 0;
+  // The plan of the view and plan lists (sComboBox15, sComboBox14) whose
+  // line names the drawing's lines carry: the selected plan, else plan 0 of
+  // the selected view, else plan 0 of view 0 (LineNamesPlan).
+  virtual PlanRef lineNamesPlan() const = 0;
   virtual int shownElement() const = 0; // sUpDown13
   virtual bool panel55Visible() const = 0; // sPanel55
   virtual StarterControls starterControls() const = 0;

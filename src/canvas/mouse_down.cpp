@@ -77,9 +77,9 @@ void CopyPoint(int to, int from) {
 }
 
 void SetPlanLineName(CanvasHost& host, int entry) {
-  const std::optional<PlanRef> plan = host.selectedPlan();
-  if (!plan || entry < 0 || entry >= PlanLines) return;
-  char(&name)[40] = PlanLineNames[plan->view][plan->plan][entry];
+  if (entry < 0 || entry >= PlanLines) return;
+  const PlanRef plan = host.lineNamesPlan();
+  char(&name)[40] = PlanLineNames[plan.view][plan.plan][entry];
   std::memcpy(name, PendingMeasureName, std::min(sizeof PendingMeasureName, sizeof name));
 }
 

@@ -215,8 +215,8 @@ void LinePanel::BrowseDrawingLines() {
   {
     const QSignalBlocker b7(sComboBox7), b8(sComboBox8);
     sComboBox7->setCurrentIndex(k);
-    const std::optional<PlanRef> plan = selectedPlan();
-    const QString name = plan ? LineName(plan->view, plan->plan, k) : QString();
+    const PlanRef plan = lineNamesPlan();
+    const QString name = LineName(plan.view, plan.plan, k);
     const int item = name.isEmpty() ? -1 : sComboBox8->findText(name);
     if (item >= 0)
       sComboBox8->setCurrentIndex(item);
@@ -239,12 +239,11 @@ void LinePanel::sComboBox8Change() {
   // A typed text that is not one of the names names nothing.
   const int item = sComboBox8->currentIndex();
   const int k = selectedLine();
-  // Without a plan selected there is no plan to write the name into.
-  const std::optional<PlanRef> plan = selectedPlan();
-  if (item < 0 || sComboBox8->currentText() != sComboBox8->itemText(item) || k < 0 || !plan) return;
+  if (item < 0 || sComboBox8->currentText() != sComboBox8->itemText(item) || k < 0) return;
   ProjectModified = 1;
   const QString name = sComboBox8->itemText(item);
-  NameLine(plan->view, plan->plan, k, name);
+  const PlanRef plan = lineNamesPlan();
+  NameLine(plan.view, plan.plan, k, name);
   for (const auto& [measure, row] : MeasureNamesWithRows())
     if (measure == name) {
       frame_.storeLengthAsMeasure(k, row);
@@ -301,11 +300,10 @@ void LinePanel::sSpeedButton770001Click() {
 }
 
 void LinePanel::sSpeedButton790001Click() {
-  if (const std::optional<PlanRef> plan = selectedPlan()) {
-    ProjectModified = 1;
-    const int v = plan->view, p = plan->plan;
-    std::memcpy(ProjectRecord.PlanLineNames[v][p], PlanLineNames[v][p], 30 * sizeof PlanLineNames[v][p][0]);
-  }
+  ProjectModified = 1;
+  const PlanRef plan = lineNamesPlan();
+  const int v = plan.view, p = plan.plan;
+  std::memcpy(ProjectRecord.PlanLineNames[v][p], PlanLineNames[v][p], 30 * sizeof PlanLineNames[v][p][0]);
   frame_.redrawPointsAndCurves();
   hide();
 }

@@ -34,9 +34,12 @@ class LinePanel : public QWidget {
   struct Frame {
     std::function<plat::Canvas&()> image1;
     std::function<int()> zoom;
-    // The selected plan, whose line names the panel shows and writes; none
-    // while the view or plan list has no selection.
+    // The selected plan, whose first chord the opening shows; none while
+    // the view or plan list has no selection.
     std::function<std::optional<PlanRef>()> selectedPlan;
+    // The plan whose line names the panel shows and writes: the selected
+    // plan, or plan 0 of the selected view (of view 0 without one).
+    std::function<PlanRef()> lineNamesPlan;
     // Points and curves redrawn at the mouse position; the same with the
     // lines.
     std::function<void()> redrawPointsAndCurves;
@@ -124,6 +127,7 @@ class LinePanel : public QWidget {
   bool namingMode() const;
   int selectedLine() const;
   std::optional<PlanRef> selectedPlan() const { return frame_.selectedPlan ? frame_.selectedPlan() : std::nullopt; }
+  PlanRef lineNamesPlan() const { return frame_.lineNamesPlan ? frame_.lineNamesPlan() : PlanRef{}; }
   Frame frame_;
 };
 

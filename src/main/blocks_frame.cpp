@@ -153,7 +153,7 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
   void setZoom(int zoom) override { f_.sTrackBar1->setValue(zoom); }
   int scrollY() const override { return f_.ScrollBox5->verticalScrollBar()->value(); }
   void setScrollY(int y) override { f_.ScrollBox5->verticalScrollBar()->setValue(y); }
-  std::optional<PlanRef> selectedPlan() const override { return f_.selectedPlan(); }
+  PlanRef lineNamesPlan() const override { return f_.lineNamesPlan(); }
   void call(BuilderCall what) override {
     BlocksService& blocks = blocksService();
     switch (what) {

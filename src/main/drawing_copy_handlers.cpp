@@ -57,7 +57,7 @@ void TForm1::buildDrawingCopy() {
 }
 
 void TForm1::ctrl_CClick() {
-  CopyDrawing(selectedPlan());
+  CopyDrawing(lineNamesPlan());
   controls().setEnabled("ctrl_v", true);
 }
 
@@ -77,7 +77,7 @@ void TForm1::ctrl_vClick() {
   plat::Canvas& image = Image1->canvas();
   image.release();
   image.setFillColor(plat::clWhite);
-  PasteDrawing(selectedPlan());
+  PasteDrawing(lineNamesPlan());
   RepaintFigure();
   // The pasted drawing is shown whole, at zoom 1.
   if (sTrackBar1->value() != 1) sTrackBar1->setValue(1);

@@ -629,10 +629,15 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sSpeedButton058Click();
   // The selected plan: the view slot the view list's item carries and the
   // plan slot the plan list's item carries; none while either has no
-  // selection. Every read of the view and plan lists goes through these two.
+  // selection. Every read of the view and plan lists goes through these
+  // two, or through the third, built on them.
   std::optional<PlanRef> selectedPlan() const;
   // The view slot of the view list's selected item alone; none without one.
   std::optional<int> selectedView() const;
+  // Where the drawing's line names are read and written: the selected plan,
+  // else plan 0 of the selected view, else plan 0 of view slot 0
+  // (LineNamesPlan). Never none: lines are named before any plan exists.
+  PlanRef lineNamesPlan() const;
 
   // The cutting-plan page sTabSheet8 and its commands (plan_handlers.cpp).
   CuttingPlanPanel& cuttingPlan() const { return *cuttingPlan_; }

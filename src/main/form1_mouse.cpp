@@ -1,6 +1,7 @@
-// The mouse on the drawing: Image1 (and Image2 below it) pass their presses,
-// moves, releases and double clicks to the canvas mouse logic, which reaches
-// the window through a CanvasHost over TForm1's controls.
+// The mouse on the drawing: Image1 (and Image2 below it, where Image1 covers
+// it) pass their presses, moves, releases and double clicks to the canvas
+// mouse logic, which reaches the window through a CanvasHost over TForm1's
+// controls.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -60,7 +61,7 @@ class FormCanvasHost : public CanvasHost {
   bool straightenChecked() const override { return f_.sCheckBox9 && f_.sCheckBox9->isChecked(); }
   bool verticalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton8"); }
   bool horizontalMeasureChecked() const override { return f_.controls().isChecked("sRadioButton9"); }
-  std::optional<PlanRef> selectedPlan() const override { return f_.selectedPlan(); }
+  PlanRef lineNamesPlan() const override { return f_.lineNamesPlan(); }
   int shownElement() const override {
     auto* element = f_.controls().get<plat::UpDown>("sUpDown13");
     return element ? element->position() : 0;
@@ -226,6 +227,12 @@ void TForm1::Image1DblClick() {
 }
 
 void TForm1::bindCanvasMouse() {
+  // Image2 lies under Image1 and outgrows it under a traced picture larger
+  // than the page: only the part Image1 covers passes the mouse on, so that
+  // no tool starts at a point outside the page.
+  plat::keepMouseWithin(Image2, [this] {
+    return QRect(Image2->mapFromGlobal(Image1->mapToGlobal(QPoint(0, 0))), Image1->size());
+  });
   for (plat::ImageView* view : {Image1, Image2}) {
     QObject::connect(view, &plat::ImageView::mouseDown, this,
                      [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { Image1MouseDown(b, x, y); });

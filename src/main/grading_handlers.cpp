@@ -72,6 +72,11 @@ std::optional<PlanRef> TForm1::selectedPlan() const {
   return SelectedPlan(selectedView().value_or(-1), PlanSlotOfItem(plans.currentIndex(), plans.currentData()));
 }
 
+PlanRef TForm1::lineNamesPlan() const {
+  const QComboBox& plans = *measures_->sComboBox14;
+  return LineNamesPlan(selectedView().value_or(-1), PlanSlotOfItem(plans.currentIndex(), plans.currentData()));
+}
+
 void TForm1::bindGrading() {
   bindSizePanel();
   bindLinkCorrections();

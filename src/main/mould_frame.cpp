@@ -114,7 +114,7 @@ void TForm1::sSpeedButton82_moulageClick() {
   MouldPrepareInput in;
   in.skirtHeight = text("hauteur_jupe11");
   in.skirtExtra = text("hauteur_jupe111");
-  in.plan = selectedPlan();
+  in.plan = lineNamesPlan();
   in.withBaseTraceAccess = sRadioButton30_avec_tracer_base->isChecked();
   if (const auto* type = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type")))
     in.garmentTypeIndex = type->currentIndex();

@@ -165,10 +165,10 @@ void TForm1::DrawLiveLengthLabel() {
 }
 
 void TForm1::HighlightPieceLine(int line) {
-  // Without a plan selected there is no line of a plan to show.
-  const std::optional<PlanRef> plan = selectedPlan();
-  if (!plan) return;
-  talven::HighlightPieceLine(Image3->canvas(), line, plan->view, plan->plan, sTrackBar2->value());
+  // With no plan selected the lists' places are held inside the tables:
+  // plan 0 of the selected view, or of view 0.
+  const PlanRef plan = lineNamesPlan();
+  talven::HighlightPieceLine(Image3->canvas(), line, plan.view, plan.plan, sTrackBar2->value());
   Image3->update();
 }
 

@@ -40,6 +40,7 @@ void TForm1::buildShaping() {
   frame.image1 = [this]() -> plat::Canvas& { return Image1->canvas(); };
   frame.zoom = [this] { return zoom(); };
   frame.selectedPlan = [this] { return selectedPlan(); };
+  frame.lineNamesPlan = [this] { return lineNamesPlan(); };
   frame.redrawPointsAndCurves = [this] {
     RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
     Image1->update();

@@ -41,6 +41,11 @@ std::optional<PlanRef> SelectedPlan(int viewSlot, int planItem) {
   return PlanRef{viewSlot, planItem};
 }
 
+PlanRef LineNamesPlan(int viewSlot, int planItem) {
+  if (const std::optional<PlanRef> plan = SelectedPlan(viewSlot, planItem)) return *plan;
+  return PlanRef{viewSlot >= 0 && viewSlot < PlanViews ? viewSlot : 0, 0};
+}
+
 int PlanViewSlotOfItem(int item, const QVariant& data) {
   if (item < 0) return -1;
   if (!data.isValid()) return item;

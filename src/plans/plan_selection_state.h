@@ -25,6 +25,12 @@ struct PlanRef {
 // the caller then does nothing.
 std::optional<PlanRef> SelectedPlan(int viewSlot, int planItem);
 
+// The plan whose line names the drawing's lines carry: the selected plan,
+// or while no plan is selected plan 0 of the selected view, of view slot 0
+// when no view is selected either. A project has no plan until the
+// cutting-plan page makes one, and its lines are named before that.
+PlanRef LineNamesPlan(int viewSlot, int planItem);
+
 // The view slot (TPlanView) of item `item` of the view list, whose data
 // `data` the page preparation sets to the slot, so that "Profile" is slot 3
 // whichever views are listed before it. An item without data stands for

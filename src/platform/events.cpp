@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +123,30 @@ class WheelFilter : public QObject {
   std::function<void(int)> fn_;
 };
 
+class MouseAreaFilter : public QObject {
+ public:
+  MouseAreaFilter(QWidget* w, std::function<QRect()> area) : QObject(w), w_(w), area_(std::move(area)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != w_) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
+        return !area_().contains(pixel);
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* w_;
+  std::function<QRect()> area_;
+};
+
 class PanelDragFilter : public QObject {
  public:
   PanelDragFilter(QWidget* panel, const PanelDragRecord& record, std::function<void()> releasedInPlace)
@@ -184,6 +209,10 @@ void onMouseMove(QWidget* w, std::function<void()> fn) {
 
 void onWheel(QWidget* w, std::function<void(int delta)> fn) {
   if (w) w->installEventFilter(new WheelFilter(w, std::move(fn)));
+}
+
+void keepMouseWithin(QWidget* w, std::function<QRect()> area) {
+  if (w && area) w->installEventFilter(new MouseAreaFilter(w, std::move(area)));
 }
 
 namespace {

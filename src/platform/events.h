@@ -22,6 +22,7 @@
 //    nor any other exception ever crosses Qt's event loop.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -74,6 +75,11 @@ void onMouseMove(QWidget* w, std::function<void()> fn);
 // The wheel over `w` runs `fn` with its vertical delta (a notch is 120) in
 // place of the widget's own scrolling. Guarded.
 void onWheel(QWidget* w, std::function<void(int delta)> fn);
+
+// Presses, moves, releases and double clicks of the mouse on `w` outside
+// the rectangle `area` gives (in `w`'s pixels, asked at each event) are
+// dropped: neither `w` nor its parents see them. Inside it they go on.
+void keepMouseWithin(QWidget* w, std::function<QRect()> area);
 
 // Runs `fn` once, just before `w` is first painted (shown on screen or
 // grabbed): for a picture that nothing reads before it is seen. Guarded.

@@ -1,7 +1,7 @@
 // Copy and paste of a drawing between projects of one run, through the
 // drawing clipboard (projects/drawing_clipboard_state.h). The line names go
-// with the plan of the view and plan lists; with no plan selected the
-// drawing goes without them.
+// with the plan the window keeps them in (TForm1::lineNamesPlan); with no
+// plan given the drawing goes without them.
 #pragma once
 
 #include <optional>

@@ -266,12 +266,21 @@ TEST_F(BaseBuildersTest, AMouldedTraceOnAModifiedProjectAsksBeforeItIsReplaced) 
   EXPECT_EQ(FigureX[5], 555.0f);
   EXPECT_STREQ(PlanLineNames[1][2][2], "Encolure");
   EXPECT_EQ(MouldedMode, 0);
+  // With no plan selected the window keeps the names in plan 0 of view 0:
+  // they come back there and nowhere else.
   std::memset(PlanLineNames, 0, sizeof PlanLineNames);
   MouldedMode = 1;
-  w.plan.reset();
+  w.enabled["sUpDown4"] = true;
+  FigureTop = 40;
+  w.plan = PlanRef{};
   BuildFrontBaseBlock(w);
+  EXPECT_EQ(FigureX[5], 555.0f) << "the trace before moulding came back";
+  EXPECT_STREQ(PlanLineNames[0][0][2], "Encolure");
   for (int v = 0; v < PlanViews; ++v)
-    for (int p = 0; p < PlansPerView; ++p) EXPECT_EQ(PlanLineNames[v][p][2][0], '\0');
+    for (int p = 0; p < PlansPerView; ++p) {
+      if (v == 0 && p == 0) continue;
+      EXPECT_EQ(PlanLineNames[v][p][2][0], '\0');
+    }
 }
 
 TEST_F(BaseBuildersTest, AKeptMouldedVersionComesBackAtZoomOneWithoutARedraw) {

@@ -15,6 +15,9 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_state.h"
+#include "editing/figure_snapshots_state.h"
+#include "measures/measures_panel.h"
+#include "plans/plans_state.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "projects/project_record.h"
@@ -158,6 +161,25 @@ TEST_F(BaseFiguresWindowTest, TheWindowStoresAndLoadsTheActiveView) {
   form->LoadFigureFromActiveView();
   EXPECT_EQ(FigureX[3], 41.0f);
   EXPECT_EQ(FigureTop, 28);
+}
+
+// A project has no cutting plan until the plan page makes one: with none
+// selected, the back view's stored names and the trace kept before moulding
+// take the line names of plan 0 of view 0, where the drawing's lines are
+// named.
+TEST_F(BaseFiguresWindowTest, WithNoPlanSelectedTheViewAndTheMouldingKeepTheNamesOfPlanZeroOfViewZero) {
+  form->measures().sComboBox15->setCurrentIndex(-1);
+  form->measures().sComboBox14->setCurrentIndex(-1);
+  std::strcpy(PlanLineNames[0][0][3], "Cote");
+  BustBackView = 1;
+  FigureTop = 28;
+  form->StoreFigureInActiveView();
+  EXPECT_STREQ(ViewFigures[pvBack].Current.LineNames[3], "Cote");
+
+  MouldedMode = 0;
+  form->sSpeedButton82_moulageClick();
+  EXPECT_EQ(MouldedMode, 1);
+  EXPECT_STREQ(TraceCopyBuffer.LineNames[3], "Cote");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class FakeBuilderWindow : public BaseBuilderWindow {
   void setZoom(int z) override { zoomValue = z; }
   int scrollY() const override { return scroll; }
   void setScrollY(int y) override { scroll = y; }
-  std::optional<PlanRef> selectedPlan() const override { return plan; }
+  PlanRef lineNamesPlan() const override { return plan; }
   void call(BuilderCall what) override {
     calls.push_back(what);
     if (const auto it = hooks.find(what); it != hooks.end()) it->second();
@@ -85,7 +85,7 @@ class FakeBuilderWindow : public BaseBuilderWindow {
   int pictureScroll = -1;
   QStringList memos;
   int zoomValue = 4, scroll = 300;
-  std::optional<PlanRef> plan;
+  PlanRef plan;  // lineNamesPlan(): the window's with nothing selected by default
   std::vector<BuilderCall> calls;
   std::map<BuilderCall, std::function<void()>> hooks;
   std::map<std::string, plat::TColor> fontColours;

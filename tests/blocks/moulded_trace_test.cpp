@@ -88,11 +88,18 @@ TEST_F(MouldedTraceTest, TheGuardsYesGivesTheTraceBackWithItsNamesToTheSelectedP
   EXPECT_EQ(BustMeasureQuestionCount, 1);
 }
 
-TEST_F(MouldedTraceTest, WithoutASelectedPlanNoNamesAreWritten) {
+// With no plan selected the window's names plan is plan 0 of view 0: the
+// names come back there and nowhere else.
+TEST_F(MouldedTraceTest, WithoutASelectedPlanTheNamesGoToPlanZeroOfViewZero) {
+  w.plan = PlanRef{};
   messages.queueAnswer(plat::Answer::Yes);
   ConfirmReturnToUnmouldedFigure(w);
-  for (const auto& view : PlanLineNames)
-    for (const auto& plan : view) EXPECT_STRNE(plan[0], "Dos");
+  EXPECT_STREQ(PlanLineNames[0][0][0], "Dos");
+  for (int v = 0; v < PlanViews; ++v)
+    for (int p = 0; p < PlansPerView; ++p) {
+      if (v == 0 && p == 0) continue;
+      EXPECT_STRNE(PlanLineNames[v][p][0], "Dos") << v << " " << p;
+    }
 }
 
 TEST_F(MouldedTraceTest, LanguagesWithoutTheTextsAskInEnglish) {

@@ -217,7 +217,7 @@ TEST_F(MouldingTest, ASkirtHeightThatIsNotANumberIsReportedAndNothingIsMoulded) 
   EXPECT_EQ(w.count(BuilderCall::DrawMannequinOverlay), 0);
 }
 
-TEST_F(MouldingTest, TheLineNamesGoWithTheSelectedPlanOnly) {
+TEST_F(MouldingTest, TheLineNamesGoWithTheNamesPlanOnly) {
   BustFrontView = 1;
   w.plan = PlanRef{1, 2};
   std::strcpy(PlanLineNames[1][2][3], "Côté");
@@ -228,11 +228,13 @@ TEST_F(MouldingTest, TheLineNamesGoWithTheSelectedPlanOnly) {
   Synchronise_avec_moulage(w);
   EXPECT_STREQ(PlanLineNames[1][2][3], "Côté") << "given back before the second moulding";
 
-  w.plan.reset();
+  // No plan selected: the window's names plan is plan 0 of view 0.
+  w.plan = PlanRef{};
   std::strcpy(PlanLineNames[1][2][3], "Autre");
   Synchronise_avec_moulage(w);
-  EXPECT_STREQ(PlanLineNames[1][2][3], "Autre") << "no plan selected: no names copied";
-  EXPECT_STREQ(PlanLineNames[0][0][3], "Libre");
+  EXPECT_STREQ(PlanLineNames[1][2][3], "Autre") << "another plan's names are left alone";
+  EXPECT_STREQ(PlanLineNames[0][0][3], "Côté") << "given back into the names plan";
+  EXPECT_STREQ(TraceCopyBuffer.LineNames[3], "Côté");
 }
 
 TEST_F(MouldingTest, ADrawingCopiedWhileMouldedLeavesTheTraceBeforeMoulding) {

@@ -28,7 +28,7 @@ TEST_F(ViewFiguresTest, WithoutAViewFlagStoreAndLoadChangeNothing) {
   FigureTop = 4;
   ViewFigures[pvBack].Current.X[0] = 7.0f;
   ViewFigures[pvBack].Current.Count = 30;
-  StoreFigureInActiveView();
+  StoreFigureInActiveView(PlanRef{});
   LoadFigureFromActiveView();
   EXPECT_EQ(FigureX[0], 100.6f);
   EXPECT_EQ(FigureTop, 4);
@@ -47,7 +47,7 @@ TEST_F(ViewFiguresTest, ALoadedViewComesBackAsWholeNonNegativeNumbersWithItsLeng
   FigureLineAngle[1] = -45.5f;
   FigureTop = 30;
   std::strcpy(PlanLineNames[1][0][1], "Taille");
-  StoreFigureInActiveView();
+  StoreFigureInActiveView(PlanRef{});
   EXPECT_EQ(ViewFigures[pvFront].Current.X[1], -3.6f);  // stored as it is
   EXPECT_EQ(ViewFigures[pvFront].Current.Count, 30);
 
@@ -69,12 +69,12 @@ TEST_F(ViewFiguresTest, EachViewKeepsItsOwnFigure) {
   BustBackView = 1;
   FigureX[2] = 55.0f;
   FigureTop = 28;
-  StoreFigureInActiveView();
+  StoreFigureInActiveView(PlanRef{});
   BustBackView = 0;
   BustProfileView = 1;
   FigureX[2] = 77.0f;
   FigureTop = 16;
-  StoreFigureInActiveView();
+  StoreFigureInActiveView(PlanRef{});
   BustProfileView = 0;
   BustBackView = 1;
   LoadFigureFromActiveView();
@@ -82,6 +82,29 @@ TEST_F(ViewFiguresTest, EachViewKeepsItsOwnFigure) {
   EXPECT_EQ(FigureTop, 28);
   EXPECT_EQ(ViewFigures[pvProfile].Current.Count, 16);
   EXPECT_EQ(ViewFigures[pvFront].Current.Count, 0);
+}
+
+// The back view keeps a copy of the line names of the plan that holds the
+// drawing's names; the other views take none.
+TEST_F(ViewFiguresTest, TheBackViewTakesTheLineNamesOfTheNamesPlan) {
+  std::strcpy(PlanLineNames[0][0][3], "Tour de taille");
+  std::strcpy(PlanLineNames[3][2][3], "Carrure");
+  FigureTop = 4;
+  BustBackView = 1;
+  StoreFigureInActiveView(PlanRef{});  // no plan selected: plan 0 of view 0
+  EXPECT_STREQ(ViewFigures[pvBack].Current.LineNames[3], "Tour de taille");
+  EXPECT_EQ(std::memcmp(ViewFigures[pvBack].Current.LineNames, PlanLineNames[0][0], sizeof PlanLineNames[0][0]), 0);
+  StoreFigureInActiveView(PlanRef{3, 2});
+  EXPECT_STREQ(ViewFigures[pvBack].Current.LineNames[3], "Carrure");
+
+  BustBackView = 0;
+  for (int* flag : {&BustFrontView, &BustProfileView}) {
+    *flag = 1;
+    StoreFigureInActiveView(PlanRef{});
+    *flag = 0;
+  }
+  EXPECT_EQ(ViewFigures[pvFront].Current.LineNames[3][0], '\0');
+  EXPECT_EQ(ViewFigures[pvProfile].Current.LineNames[3][0], '\0');
 }
 
 TEST_F(ViewFiguresTest, AStoredOrKeptCountIsHeldToTheFigure) {

@@ -213,21 +213,28 @@ TEST_F(DrawingCopyWindowTest, CopyInOneProjectPastedIntoAnotherAndSaved) {
   for (int i = 0; i < 120; ++i) ASSERT_EQ(record->PlanLineNames[3][0][i], namesA[i]) << i;
 }
 
-TEST_F(DrawingCopyWindowTest, WithoutAPlanSelectedTheDrawingGoesWithoutNames) {
+TEST_F(DrawingCopyWindowTest, WithoutAPlanSelectedTheNamesGoWithPlanZeroOfViewZero) {
   start();
-  // After "Créer" both lists are empty: no plan.
+  // After "Créer" both lists are empty: no plan, the drawing's names are
+  // those of plan 0 of view 0.
   child<QPushButton>("SpeedButton23")->click();
   ASSERT_EQ(form->measures().sComboBox14->currentIndex(), -1);
   drawProjectA(0, 0);
   const FigureNow figureA;
+  std::vector<std::string> namesA;
+  for (const auto& name : PlanLineNames[0][0]) namesA.emplace_back(name);
   form->Timer1Timer();
   item("ctrl_C")->trigger();
   ClearFigure();
-  const QByteArray before(reinterpret_cast<const char*>(PlanLineNames), sizeof PlanLineNames);
+  InitPlanLineNames();
+  const QByteArray unnamed(reinterpret_cast<const char*>(PlanLineNames[0][1]), sizeof PlanLineNames[0][1]);
   script().queueAnswer(plat::Answer::Yes);
   item("ctrl_v")->trigger();
   EXPECT_TRUE(FigureNow() == figureA);
-  EXPECT_EQ(std::memcmp(before.constData(), PlanLineNames, sizeof PlanLineNames), 0);
+  for (int i = 0; i < PlanLines; ++i) ASSERT_EQ(PlanLineNames[0][0][i], namesA[i]) << i;
+  for (int v = 0; v < PlanViews; ++v)
+    for (int p = v == 0 ? 1 : 0; p < PlansPerView; ++p)
+      ASSERT_EQ(std::memcmp(unnamed.constData(), PlanLineNames[v][p], sizeof PlanLineNames[v][p]), 0) << v << " " << p;
 }
 
 TEST_F(DrawingCopyWindowTest, TheQuestionInEveryLanguage) {

@@ -119,7 +119,7 @@ TEST_F(LineNumbersWindowTest, LineDialogCreatesTheTypedLine) {
   EXPECT_EQ(FigureY[3], 900.0f);
 }
 
-TEST_F(LineNumbersWindowTest, ATestedLineTakesThePickedNameInTheSelectedPlan) {
+TEST_F(LineNumbersWindowTest, ATestedLineTakesThePickedNameInTheNamesPlan) {
   startAtZoom10();
   testsupport::ChooseProfileSecondPlan(*form);
   const PlanRef plan = testsupport::ProfileSecondPlan;
@@ -140,14 +140,18 @@ TEST_F(LineNumbersWindowTest, ATestedLineTakesThePickedNameInTheSelectedPlan) {
   EXPECT_EQ(plat::getField(PlanLineNames[plan.view][plan.plan][1]), "Carrure");
   EXPECT_EQ(plat::getField(PlanLineNames[2][1][1]), QString::fromUtf8("Non identifié!"));
 
-  // With no plan selected the next line names nothing.
+  // With no plan selected the next line's name goes to plan 0 of the
+  // selected view, and only there.
   form->measures().sComboBox14->setCurrentIndex(-1);
   onLineDialog(testedLine("Dos"));
   clickAt(200, 900);
   ASSERT_EQ(FigureTop, 4);
+  EXPECT_EQ(plat::getField(PlanLineNames[plan.view][0][3]), "Dos");
   for (int v = 0; v < PlanViews; ++v)
-    for (int p = 0; p < PlansPerView; ++p)
+    for (int p = 0; p < PlansPerView; ++p) {
+      if (v == plan.view && p == 0) continue;
       for (int entry : {3, 4}) EXPECT_NE(plat::getField(PlanLineNames[v][p][entry]), "Dos") << v << " " << p;
+    }
 }
 
 TEST_F(LineNumbersWindowTest, LineDialogRefusesTwiceAndReturnsWithoutALine) {

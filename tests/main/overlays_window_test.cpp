@@ -291,11 +291,18 @@ TEST_F(OverlaysWindowTest, PlanLineHighlightShowsTheSelectedPlanWhereverItIsList
   editingService().HighlightPieceLine(i);
   EXPECT_EQ(image3(250, 399), plat::clFuchsia);
 
-  // With no plan selected nothing is drawn.
+  // With no plan selected the line of plan 0 of the selected view is shown,
+  // and of view 0 with no view selected either.
+  testsupport::PutStraightPlan(plan.view, 0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 1000}, {1500, 1000}});
+  testsupport::PutStraightPlan(0, 0, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1000, 3000}, {1500, 3000}});
   form->measures().sComboBox14->setCurrentIndex(-1);
-  form->Image3->canvas().clear(plat::clWhite);
-  editingService().HighlightPieceLine(i);
-  EXPECT_EQ(form->Image3->canvas().allocatedTiles(), 0);
+  for (const auto& [views, y] : {std::pair{2, 200}, std::pair{-1, 600}}) {
+    form->measures().sComboBox15->setCurrentIndex(views);
+    form->Image3->canvas().clear(plat::clWhite);
+    editingService().HighlightPieceLine(i);
+    EXPECT_EQ(image3(250, y - 1), plat::clFuchsia) << views;
+    EXPECT_EQ(image3(250, 399), plat::clWhite) << views;  // not the line of the plan selected before
+  }
 }
 
 TEST_F(OverlaysWindowTest, LineLengthStoredAsMeasureOfTheBaseSize) {

@@ -1,14 +1,20 @@
 // Shaping the drawing in the real window: the line panel sPanel33 naming
 // lines and giving them new lengths, and the enlargement of the side panel
 // "Mise en forme".
+#include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "canvas/mouse_state.h"
 #include "editing/editing_state.h"
@@ -22,6 +28,7 @@
 #include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "projects/project_record_state.h"
+#include "projects/projects_state.h"
 #include "testsupport/shown_plan.h"
 #include "tools_fixture.h"
 
@@ -156,17 +163,113 @@ TEST_F(ShapingWindowTest, NamesAreReadAndWrittenInTheSelectedPlanWhereverItIsLis
   // The plan at the same places of the lists is left alone.
   EXPECT_EQ(plat::getField(PlanLineNames[2][1][3]), QString::fromUtf8("Non identifié!"));
 
-  // With no plan selected, naming writes no name anywhere.
+  // With no plan selected the names live in plan 0 of the selected view:
+  // read there, written there and nowhere else.
   form->measures().sComboBox14->setCurrentIndex(-1);
+  plat::putField(PlanLineNames[plan.view][0][3], "Carrure");
   ProjectModified = 0;
   press("sSpeedButton830001");
+  choose("sComboBox7", 1);
+  EXPECT_EQ(combo("sComboBox8")->currentText(), "Carrure");
   choose("sComboBox7", 0);
-  EXPECT_EQ(combo("sComboBox8")->currentText(), "");
+  EXPECT_EQ(combo("sComboBox8")->currentText(), QString::fromUtf8("Non identifié!"));
   choose("sComboBox8", combo("sComboBox8")->findText("Tour de taille"));
-  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(plat::getField(PlanLineNames[plan.view][0][2]), "Tour de taille");
   for (int v = 0; v < PlanViews; ++v)
-    for (int p = 0; p < PlansPerView; ++p)
+    for (int p = 0; p < PlansPerView; ++p) {
+      if (v == plan.view && p == 0) continue;
       EXPECT_EQ(plat::getField(PlanLineNames[v][p][2]), QString::fromUtf8("Non identifié!")) << v << " " << p;
+    }
+  press("sSpeedButton790001");
+  EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[plan.view][0][2]), "Tour de taille");
+  EXPECT_EQ(plat::getField(ProjectRecord.PlanLineNames[plan.view][0][3]), "Carrure");
+}
+
+// The usual order of work: a new project, lines drawn, a measurement table
+// loaded and the lines named, all before the cutting-plan page has made any
+// plan. The names live in plan 0 of view 0 and reach the saved file.
+TEST_F(ShapingWindowTest, LinesNamedBeforeAnyCuttingPlanAreSavedWithTheProject) {
+  // A table of the home holding the two measures, no value for size 40 yet.
+  TMeasurementFile table{};
+  plat::putField(table.MeasureName[0], "Tour de taille");
+  plat::putField(table.MeasureName[1], "Tour de hanches");
+  plat::putField(table.SizeValue[0][0], "60");
+  const QString history = home.file("Documents/Vardelis/Historique");
+  ASSERT_TRUE(QDir().mkpath(history));
+  testsupport::writeAll(history + "/robe_fem.txt", QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+  start();
+
+  // "Nouveau", size 40, "Créer".
+  child<QPushButton>("SpeedButton101")->click();
+  combo("sComboBox2")->setCurrentIndex(combo("sComboBox2")->findText("40"));
+  child<QPushButton>("SpeedButton23")->click();
+  ASSERT_EQ(ProjectSizeText, "40");
+  ASSERT_EQ(form->measures().sComboBox14->currentIndex(), -1);  // no cutting plan
+
+  // Four lines drawn with the mouse, point by point.
+  setZoom(1);
+  for (int i = 0; i < 4; ++i) {
+    press("sSpeedButton15");
+    clickAt(20, 20 + 20 * i);
+    clickAt(60 + 10 * i, 20 + 20 * i);
+  }
+  ASSERT_EQ(FigureTop, 8);
+
+  // The table opened from the measurement file list.
+  QTreeWidget* files = form->measureTable().ListView1;
+  const QList<QTreeWidgetItem*> listed = files->findItems("robe_fem.txt", Qt::MatchExactly, 2);
+  ASSERT_EQ(listed.size(), 1);
+  files->setCurrentItem(listed[0]);
+  emit files->itemDoubleClicked(listed[0], 2);
+  ASSERT_EQ(MeasureFileLoaded, 1);
+
+  // "Mise en forme", "Nommer": line 1 is "Tour de taille", line 0 "Tour de hanches".
+  press("sSpeedButton103");
+  press("sSpeedButton830001");
+  ASSERT_TRUE(child("sPanel33")->isVisibleTo(form.get()));
+  ProjectModified = 0;
+  ASSERT_FALSE(enabled("sSpeedButton81"));
+  choose("sComboBox7", 1);
+  choose("sComboBox8", combo("sComboBox8")->findText("Tour de taille"));
+  EXPECT_EQ(ProjectModified, 1);
+  // The line's length is the measure's value for size 40 (column 3).
+  const QString length = plat::floatToStr(plat::round2(FigureLineLength[3]));
+  EXPECT_EQ(length, "6,41");  // 50 pixels at zoom 1, 78 pixels per cm
+  EXPECT_EQ(edit("sEdit3")->text(), length);
+  EXPECT_EQ(plat::getField(MeasurementTable.SizeValue[3][0]), length);
+  EXPECT_TRUE(enabled("sSpeedButton81"));
+  choose("sComboBox7", 0);
+  choose("sComboBox8", combo("sComboBox8")->findText("Tour de hanches"));
+  // Browsing back shows each line's name.
+  choose("sComboBox7", 1);
+  EXPECT_EQ(combo("sComboBox8")->currentText(), "Tour de taille");
+  choose("sComboBox7", 0);
+  EXPECT_EQ(combo("sComboBox8")->currentText(), "Tour de hanches");
+
+  // "Ok", then "Sauver" under a new name.
+  press("sSpeedButton790001");
+  EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get()));
+  script().queueFile(home.file("Documents/Vardelis/Talven/2024/robe.kvr"));
+  child<QAction>("Sauver1")->trigger();
+  ASSERT_FALSE(ProjectFileName.isEmpty());
+  const QByteArray saved = testsupport::readAll(ProjectFileName);
+  ASSERT_EQ(saved.size(), int(sizeof(TProjectRecord)));
+  // The line-name table of the record, plan 0 of view 0: slot 2 names line
+  // 0, slot 3 line 1.
+  const auto nameAt = [&saved](int view, int plan, int slot) {
+    const qsizetype at = qsizetype(offsetof(TProjectRecord, PlanLineNames)) + ((view * 10 + plan) * 120 + slot) * 40;
+    return QByteArray(saved.constData() + at, 40);
+  };
+  const auto field = [](const char* text) {
+    QByteArray f(40, '\0');
+    f.replace(0, int(std::strlen(text)), text);
+    return f;
+  };
+  EXPECT_EQ(nameAt(0, 0, 2), field("Tour de hanches"));
+  EXPECT_EQ(nameAt(0, 0, 3), field("Tour de taille"));
+  EXPECT_EQ(nameAt(0, 0, 5), field("Non identifi\xE9!"));
+  EXPECT_EQ(nameAt(0, 1, 3), field("Non identifi\xE9!"));
 }
 
 TEST_F(ShapingWindowTest, OpeningShowsTheFirstChordOfAListedCuttingPlan) {

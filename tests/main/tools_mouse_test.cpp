@@ -2,6 +2,8 @@
 // buttons start the tools, the canvas handlers draw, and the lengths, the
 // undo and the tool-enabling timer follow.
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 
 #include <functional>
 
@@ -15,6 +17,57 @@ using namespace tools;
 namespace {
 
 class ToolsMouseTest : public ToolsTest {};
+
+// A picture traced over that is wider than the page makes Image2, under
+// Image1, wider than Image1. Image2 passes the mouse on only where Image1
+// covers it: a press beyond the page starts nothing.
+TEST_F(ToolsMouseTest, TheTracedPictureBeyondThePageTakesNoMouse) {
+  start();
+  setZoom(1);
+  const QString picture = home.file("Documents/Vardelis/Dessin_Talven/large.bmp");
+  ASSERT_TRUE(QDir().mkpath(home.file("Documents/Vardelis/Dessin_Talven")));
+  QImage wide(CanvasWidth + 1000, 200, QImage::Format_Mono);
+  wide.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  wide.fill(0);
+  ASSERT_TRUE(wide.save(picture, "BMP"));
+  script().queueFile(picture);
+  script().queueAnswer(plat::Answer::No);  // no table of common measures
+  form->sSpeedButton69->setEnabled(true);
+  click("sSpeedButton69");
+  ASSERT_EQ(ModelTraceActive, 1);
+  QWidget* image1 = form->Image1;
+  QWidget* image2 = form->Image2;
+  ASSERT_EQ(image1->width(), CanvasWidth / 10);
+  ASSERT_EQ(image2->width(), CanvasWidth / 10 + 100);
+  ASSERT_EQ(image2->pos(), image1->pos());
+
+  // Real events on Image2, (x, y) in its pixels.
+  const auto sendToImage2 = [image2](QEvent::Type type, int x, int y) {
+    const QPointF at(x, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                      ? Qt::NoButton
+                                      : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent e(type, at, image2->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(image2, &e);
+  };
+  const int beyond = image1->width() + 50;
+  click("sSpeedButton15");
+  ASSERT_EQ(ToolMode, ToolPointByPoint);
+  for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    sendToImage2(type, beyond, 20);
+    EXPECT_EQ(FigureTop, 0) << type;
+    EXPECT_EQ(ToolMode, ToolPointByPoint) << type;
+    EXPECT_LT(MouseX, image1->width()) << type;
+  }
+  // Where Image1 covers it, Image2 passes the press on as before.
+  sendToImage2(QEvent::MouseMove, 40, 20);
+  sendToImage2(QEvent::MouseButtonPress, 40, 20);
+  sendToImage2(QEvent::MouseButtonRelease, 40, 20);
+  ASSERT_EQ(FigureTop, 1);
+  EXPECT_EQ(FigureX[0], 400.0f);
+}
 
 // The one test of this group at zoom 10 (full-size drawing images).
 TEST_F(ToolsMouseTest, LineDrawnAtFullSizeShowsItsLengthEnablesTheToolsAndUndoes) {

@@ -229,10 +229,13 @@ void fillMainHome(const QString& home) {
       !QFile::copy(full[0], stem + QLatin1Char('/') + stem.mid(stem.lastIndexOf(QLatin1Char('/')) + 1) +
                                 QStringLiteral("-2-5-2024.dec")))
     fail("a dated version");
-  // A picture to trace over.
-  QImage picture(120, 160, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  for (int y = 20; y < 140; ++y) picture.setPixel(60, y, qRgb(0, 0, 0));
+  // A picture to trace over, wider than the page at every resolution (the
+  // widest page is 9,924 pixels), so that the picture behind the drawing
+  // reaches beyond it. Two colours keep the file small.
+  QImage picture(10400, 600, QImage::Format_Mono);
+  picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  picture.fill(0);
+  for (int y = 20; y < 580; ++y) picture.setPixel(60, y, 1);
   if (!QDir().mkpath(tracingPicturePath(home).section(QLatin1Char('/'), 0, -2)) ||
       !picture.save(tracingPicturePath(home), "BMP"))
     fail("a picture to trace");

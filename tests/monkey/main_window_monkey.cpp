@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 
 #include "canvas/figure_model.h"
@@ -92,9 +93,20 @@ int main(int argc, char** argv) {
   m.addKeyTarget(QStringLiteral("a thumbnail"), [thumbnail](QWidget* root) { return thumbnail(root, QString()); }, 20);
   m.addRouteTarget(QStringLiteral("@thumbnail"), thumbnail);
   // The line tools are used on the figure's lines: half of the gestures on
-  // the drawing start on one while such a tool is on.
+  // the drawing start on one while such a tool is on. Under a picture traced
+  // over that is larger than the page, Image2 reaches beyond Image1: half of
+  // the gestures on it start there, where a user sees the picture only.
   m.setPointHint([&m](QWidget* picture) -> std::optional<QPoint> {
     using talven::ToolMode;
+    if (picture->objectName() == QLatin1String("Image2")) {
+      auto* image1 = picture->window()->findChild<QWidget*>(QStringLiteral("Image1"));
+      if (!image1) return std::nullopt;
+      const QRect page(picture->mapFromGlobal(image1->mapToGlobal(QPoint(0, 0))), image1->size());
+      const QRegion beyond = picture->visibleRegion().subtracted(page);
+      if (beyond.isEmpty()) return std::nullopt;
+      const QRect part = *(beyond.begin() + m.rng().below(int(beyond.rectCount())));
+      return QPoint(part.left() + m.rng().below(part.width()), part.top() + m.rng().below(part.height()));
+    }
     using talven::FigureX;
     using talven::FigureY;
     const bool lineTool = ToolMode == talven::ToolSelectLines || ToolMode == talven::ToolToggleLine ||

@@ -94,6 +94,22 @@ TEST_F(PlanLinesTest, AGivenNameLeavesNomIdentifieOnItsFormerLine) {
   EXPECT_EQ(NameOf(3), QString::fromUtf8("Non identifié!"));
 }
 
+// The drawing's lines are named before any cutting plan exists: with no
+// plan selected their names live in plan 0 of the selected view, or of view
+// 0 when no view is selected (or the view slot lies outside the tables).
+TEST_F(PlanLinesTest, LineNamesWithoutASelectedPlanLiveInPlanZeroOfTheSelectedView) {
+  const struct {
+    int view, plan;
+    PlanRef names;
+  } cases[] = {{3, 2, {3, 2}}, {0, 9, {0, 9}}, {3, -1, {3, 0}},  {2, PlansPerView, {2, 0}},
+               {-1, -1, {0, 0}}, {-1, 4, {0, 0}}, {PlanViews, 1, {0, 0}}};
+  for (const auto& c : cases) {
+    const PlanRef got = LineNamesPlan(c.view, c.plan);
+    EXPECT_EQ(got.view, c.names.view) << c.view << " " << c.plan;
+    EXPECT_EQ(got.plan, c.names.plan) << c.view << " " << c.plan;
+  }
+}
+
 TEST_F(PlanLinesTest, NewLengthMovesTheEndPointAlongTheLine) {
   struct Case {
     int zoom;

@@ -35,7 +35,7 @@ class FakeCanvasHost : public talven::CanvasHost {
   bool straightenChecked() const override { return false; }        // sCheckBox9
   bool verticalMeasureChecked() const override { return false; }   // sRadioButton8
   bool horizontalMeasureChecked() const override { return false; } // sRadioButton9
-  std::optional<talven::PlanRef> selectedPlan() const override { return talven::PlanRef{}; }  // sComboBox15, sComboBox14
+  talven::PlanRef lineNamesPlan() const override { return talven::PlanRef{}; }  // sComboBox15, sComboBox14
   int shownElement() const override { return 0; }                   // sUpDown13
   bool panel55Visible() const override { return false; }            // sPanel55
   talven::StarterControls starterControls() const override { talven::StarterControls c; c.zoom = zoom(); return c; }
