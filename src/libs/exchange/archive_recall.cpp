@@ -39,6 +39,7 @@ RecallUnpack unpackIntoStaging(const State& s, const QString& name, const std::f
   if (!info.isDir() || info.isSymLink() || !clearScratchFolder(s, staging)) return r;
   r.stagingReady = true;
   zipio::ExtractOptions options;
+  options.limits = zipio::importLimitsFor(staging);
   options.progress = progress;
   r.extract = zipio::extractAll(recalledArchivePath(s, name), staging, options);
   return r;

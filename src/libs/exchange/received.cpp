@@ -47,6 +47,7 @@ ReceivedUnpack unpackReceivedArchive(const State& s, const QString& archive, int
   }
   clearScratchFolder(s, out.folder);
   zipio::ExtractOptions options;
+  options.limits = zipio::importLimitsFor(out.folder);
   options.progress = progress;
   out.extract = zipio::extractAll(source, out.folder, options);
   return out;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -324,6 +326,19 @@ bool listArchive(const QString& archivePath, std::vector<EntryInfo>* entries, QS
     return false;
   }
   return true;
+}
+
+ExtractLimits importLimits(quint64 freeBytes) {
+  ExtractLimits limits;
+  if (freeBytes > kImportReserveBytes)
+    limits.maxTotalBytes = std::max(limits.maxTotalBytes, freeBytes - kImportReserveBytes);
+  return limits;
+}
+
+ExtractLimits importLimitsFor(const QString& folder) {
+  const QStorageInfo storage(folder);
+  if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() < 0) return ExtractLimits{};
+  return importLimits(static_cast<quint64>(storage.bytesAvailable()));
 }
 
 ExtractResult extractAll(const QString& archivePath, const QString& targetFolder, const ExtractOptions& options) {

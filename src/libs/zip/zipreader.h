@@ -75,6 +75,17 @@ struct ExtractLimits {
                                              // entries together, are this large
 };
 
+// The limits of an import into a folder whose file system has `freeBytes`
+// free: everything together may take all of it but a reserve, and never
+// less than the default limit; the entry count and the compression ratio,
+// which stop a bomb, keep their defaults. A collection exported here, past
+// 4 GB included, thus comes back in when the disk can hold it.
+ExtractLimits importLimits(quint64 freeBytes);
+// The same for `folder`'s file system (the default limits when its free
+// space cannot be read).
+ExtractLimits importLimitsFor(const QString& folder);
+inline constexpr quint64 kImportReserveBytes = 512ull << 20;
+
 struct ExtractOptions {
   ExtractLimits limits;
   // Called before entry `index` of `count`, and once with index == count.

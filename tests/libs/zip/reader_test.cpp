@@ -280,6 +280,40 @@ TEST_F(HostileArchives, ArchiveInflatingBeyondOneGigabyteStops) {
   EXPECT_EQ(rawzip::tree(target()), QStringList{"first.jpg"});
 }
 
+TEST(ImportLimits, AnImportMayFillTheDiskButAReserveAndNeverLessThanTheDefault) {
+  const zipio::ExtractLimits defaults;
+  struct Case {
+    quint64 free;
+    quint64 total;
+  };
+  const Case cases[] = {
+      {0, defaults.maxTotalBytes},
+      {zipio::kImportReserveBytes, defaults.maxTotalBytes},
+      {1ull << 30, defaults.maxTotalBytes},
+      {(1ull << 30) + zipio::kImportReserveBytes + 1, (1ull << 30) + 1},
+      {40ull << 30, (40ull << 30) - zipio::kImportReserveBytes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.free);
+    const zipio::ExtractLimits limits = zipio::importLimits(c.free);
+    EXPECT_EQ(limits.maxTotalBytes, c.total);
+    EXPECT_EQ(limits.maxEntries, defaults.maxEntries);
+    EXPECT_EQ(limits.maxRatio, defaults.maxRatio);
+    EXPECT_EQ(limits.ratioCheckFrom, defaults.ratioCheckFrom);
+  }
+}
+
+TEST_F(HostileArchives, ABombStillStopsUnderTheImportLimitsOfALargeDisk) {
+  const ZeroStream bomb = zeros(1100);  // 1.1 GiB of zeros in about 1 MB
+  make({rawzip::stored("first.jpg", "first"), zeroEntry("bomb.bin", bomb)});
+  zipio::ExtractOptions options;
+  options.limits = zipio::importLimits(1ull << 40);
+  const zipio::ExtractResult r = zipio::extractAll(archive(), target(), options);
+  EXPECT_EQ(r.stop, StopReason::RatioTooHigh);
+  EXPECT_EQ(r.stoppedAt, "bomb.bin");
+  EXPECT_TRUE(rawzip::tree(target()).isEmpty());
+}
+
 TEST_F(HostileArchives, RatioIsMeasuredWhileInflating) {
   zipio::ExtractOptions options;
   options.limits.ratioCheckFrom = 1 << 20;
