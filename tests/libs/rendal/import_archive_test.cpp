@@ -178,8 +178,10 @@ TEST_F(ReceivedArchive, HostileArchivesWriteNothingOutsideTheReceivedFolder) {
       {"encrypted", rawzip::build({secret, rawzip::stored("good.jpg", good)}), {"good.jpg"}, "secret.jpg"},
       {"CRC error", rawzip::build({crcBad, rawzip::stored("good.jpg", good)}), {"good.jpg"}, "bad.jpg"},
       {"truncated", whole.left(whole.size() / 2), {}, zipio::describe(zipio::StopReason::CannotOpen, 1)},
+      // Stopped by its size or, where the disk's free space lets an import
+      // grow past it, by its compression ratio: the message names it.
       {"bomb declared", rawzip::build({rawzip::stored("good.jpg", good), bomb("zeros.jpg", 1200ull << 20)}), {},
-       zipio::describe(zipio::StopReason::TooLarge, 1)},
+       "zeros.jpg"},
       {"bomb hidden", rawzip::build({rawzip::stored("good.jpg", good), bomb("zeros.jpg", 1000)}), {"good.jpg"},
        "zeros.jpg"},
   };
