@@ -326,6 +326,41 @@ TEST_F(CollectionsWindowTest, AnIncompatibleFileIsReportedAndLeftBlank) {
   EXPECT_EQ(thumbs[0]->canvas().toImage().pixelColor(120, 5), QColor(Qt::white));
 }
 
+// Each click on the browser's "Modèle" / "Talven  personnel" switch lists
+// the browser once, for "Modèle" after the garment filter shows every type:
+// an unreadable project of each folder is reported once per click.
+TEST_F(CollectionsWindowTest, TheBrowserSwitchListsTheBrowserOncePerClick) {
+  QDir().mkpath(collectionFolder());
+  QDir().mkpath(vardelis("Modele_talven"));
+  testsupport::writeAll(collectionFolder() + "/bad-0_0_-40-120-120-F.kvr", QByteArray(100, 'x'));
+  testsupport::writeAll(vardelis("Modele_talven/abime-0_0_-40-120-120-F.kvr"), QByteArray(100, 'x'));
+  script();
+  start();
+  clickCollection("Robes2024");
+  auto* filter = child<QComboBox>("sComboBox17_filtre");
+  ASSERT_NE(filter, nullptr);
+  filter->setCurrentIndex(0);
+  const auto reports = [this] {
+    int n = 0;
+    for (const plat::MessageRequest& r : script().shown()) n += r.title == "Il y a 1 fichier (s) incompatible (s)";
+    return n;
+  };
+  const struct {
+    const char* what;
+    QRadioButton* radio;
+    QString listed;
+  } clicks[] = {{"Modèle", browser().sRadioButton11, "abime-0_0_-40-120-120-F.kvr"},
+                {"Talven personnel", browser().sRadioButton10, "bad-0_0_-40-120-120-F.kvr"}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.what);
+    script().clear();
+    c.radio->click();
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(form->ProjectThumbNames, QStringList{c.listed});
+  }
+  EXPECT_EQ(filter->currentIndex(), 13);
+}
+
 TEST_F(CollectionsWindowTest, CreateAndRenameCollections) {
   script();
   start();
