@@ -693,7 +693,9 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }
-  if (why == LeaveFor::Exit || ProjectModified == 1) AskToKeepMouldedVersion();
+  // Leaving the program or saving under a new name asks about a moulded
+  // trace whether or not the project changed since its last save.
+  if (why == LeaveFor::Exit || why == LeaveFor::SaveAs || ProjectModified == 1) AskToKeepMouldedVersion();
   if (MouldedMode == 1) giveTraceBack();
   StoreFigureInActiveView();
   StoreFigureInActiveView();
