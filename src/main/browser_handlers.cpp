@@ -18,6 +18,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
+#include "main/preferences.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
@@ -25,11 +26,13 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "printing/printing_state.h"
 #include "projects/browser_panel.h"
 #include "projects/collection_folders.h"
 #include "projects/collections_panel.h"
+#include "projects/new_project.h"
 #include "projects/new_project_panel.h"
 #include "projects/project_browser.h"
 #include "projects/project_open.h"
@@ -261,8 +264,20 @@ void TForm1::OpenRecalledProject(const QString& path, bool model) {
   }
   CreateNewProject();
   PrintDpi = 120;
+  // The size the name gives is the project's base size, and the bust takes
+  // the measures of that size; the default size of the settings stays.
   const RecallNameInfo info = ParseRecallName(path);
-  if (info.sizeIndex >= 0) applySize(info.sizeIndex);
+  if (info.sizeIndex >= 0) {
+    sComboBox2->setCurrentIndex(info.sizeIndex);
+    CurrentSize = SizeOfIndex(info.sizeIndex);
+    ProjectSizeText = QString::number(CurrentSize);
+  }
+  BaseSize = CurrentSize;
+  DisplayedSizeText = ProjectSizeText;
+  if (const int item = BustSizeItemForSize(BaseSize); plat::inRange(item, sComboBox2->count()))
+    sComboBox2->setCurrentIndex(item);
+  if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
+    bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
   sComboBox_tailleChange();
   b.ProgressBar4->setValue(3);
   if (info.flat) sRadioButton31_sans_tracer->setChecked(true);

@@ -30,6 +30,8 @@
 
 #include "lifecycle_fixture.h"
 #include "blocks/blocks_service.h"
+#include "bust/bust_measures.h"
+#include "bust/bust_state.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_state.h"
 #include "projects/new_project_panel.h"
@@ -93,6 +95,16 @@ class CollectionsWindowTest : public LifecycleTest {
     ASSERT_EQ(items.size(), 1) << name.toStdString();
     panel().ListBox3->setCurrentItem(items.front());
     form->ListBox3Click();
+  }
+  // Double-clicks the thumbnail of the women's page whose project name
+  // starts with `start`.
+  void recallWomensProject(const QString& start) {
+    const auto thumbs = browser().thumbnails(WomenPage);
+    const auto it = std::find_if(thumbs.begin(), thumbs.end(), [&](plat::ImageView* thumb) {
+      return thumb->property("projectFile").toString().startsWith(start);
+    });
+    ASSERT_NE(it, thumbs.end()) << start.toStdString();
+    emit(*it)->doubleClick();
   }
   QString tabText(int page) {
     return form->PageControl15->tabText(form->PageControl15->indexOf(browser().pages[page].sheet));
@@ -190,12 +202,7 @@ TEST_F(CollectionsWindowTest, CollectionClickFillsTheBrowser) {
 TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
   startWithCollection();
   clickCollection("Robes2024");
-  const auto thumbs = browser().thumbnails(WomenPage);
-  int robe = -1;
-  for (int i = 0; i < int(thumbs.size()); ++i)
-    if (thumbs[size_t(i)]->property("projectFile").toString().startsWith("robe")) robe = i;
-  ASSERT_GE(robe, 0);
-  emit thumbs[size_t(robe)]->doubleClick();
+  recallWomensProject("robe");
   EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), "44");
   EXPECT_EQ(form->sStatusBar1->panelText(4),
             "Taille : 44   Print format : 120 DPI  |  X: 6616 p  /  Y: 14028 p  |  (L=84cm / H=120cm)");
@@ -236,6 +243,33 @@ TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
   EXPECT_EQ(MemoTop[0][0], 0);
   EXPECT_TRUE(ProjectFileName.isEmpty());
   EXPECT_FALSE(panel().SpeedButton9->isEnabled());
+}
+
+// A size-44 project recalled while the new-project tab shows 40: the bust
+// takes the measures of 44, and the default size of the settings, stored at
+// the close, stays as it was.
+TEST_F(CollectionsWindowTest, TheRecallTakesTheBustOfTheProjectsSizeAndLeavesTheDefaultSize) {
+  startWithCollection();
+  auto* baseSize = child<QComboBox>("sComboBox2");
+  auto* bustSize = child<QComboBox>("sComboBox12");
+  auto* defaultSize = child<QComboBox>("sComboBox_taille");
+  ASSERT_TRUE(baseSize && bustSize && defaultSize);
+  baseSize->setCurrentIndex(baseSize->findText("40"));
+  const QString defaultBefore = defaultSize->currentText();
+  ASSERT_NE(defaultBefore, "44");
+  clickCollection("Robes2024");
+  recallWomensProject("robe");
+
+  EXPECT_EQ(baseSize->currentText(), "44");
+  EXPECT_EQ(BaseSize, 44);
+  EXPECT_EQ(CurrentSize, 44);
+  EXPECT_EQ(bustSize->currentText(), "44");
+  const int row44 = (44 - 34) / 2;
+  EXPECT_EQ(BustMeasures.BustCircumference, StandardBustTable[row44][bcBust]);
+  EXPECT_EQ(BustMeasures.BackHeight, StandardBustTable[row44][bcBackHeight]);
+  EXPECT_EQ(defaultSize->currentText(), defaultBefore);
+  ASSERT_TRUE(form->SaveFormatSettings());
+  EXPECT_EQ(FormatSettings.SizeIndex, defaultSize->findText(defaultBefore));
 }
 
 TEST_F(CollectionsWindowTest, APendingVersionIsUsedOnceEvenWhenItsFileIsMissing) {
