@@ -272,6 +272,20 @@ TEST_F(CollectionsWindowTest, TheRecallTakesTheBustOfTheProjectsSizeAndLeavesThe
   EXPECT_EQ(FormatSettings.SizeIndex, defaultSize->findText(defaultBefore));
 }
 
+// The recall closes the element window first, also when the file it names
+// is gone and nothing is opened.
+TEST_F(CollectionsWindowTest, TheRecallClosesTheElementWindow) {
+  script();
+  start();
+  auto* elements = child<QWidget>("sPanel20");
+  ASSERT_NE(elements, nullptr);
+  elements->show();
+  VersionRecallPending = 1;
+  PendingProjectFile = "gone-3_3_-40-120-120-F.kvr";
+  form->RecallProject(-1);
+  EXPECT_TRUE(elements->isHidden());
+}
+
 TEST_F(CollectionsWindowTest, APendingVersionIsUsedOnceEvenWhenItsFileIsMissing) {
   script();
   start();
