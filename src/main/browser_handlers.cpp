@@ -65,6 +65,18 @@ bool IsFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 // The file a thumbnail stands for.
 constexpr const char* kThumbFile = "projectFile";
 
+// Enters the folder a recall opens its project from: the year folder and
+// the chosen collection's, then the folder of a backup being restored, or
+// the model folder. Returns the folder it ends in.
+QString EnterRecallFolder(bool model) {
+  EnterYearAndCollectionFolder();
+  const QString restoreFolder = plat::getField(ProjectFolderPath);
+  if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
+    plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
+  if (model) plat::setCurrentFolder(ModelFolderPath());
+  return plat::currentFolder();
+}
+
 }  // namespace
 
 void TForm1::UpdateBrowserTabCaptions(bool collectionClick) {
@@ -217,18 +229,13 @@ void TForm1::RecallProject(int index) {
   setWindowTitle(name);
 
   const bool model = ModelChecked(b);
-  EnterYearAndCollectionFolder();
-  const QString restoreFolder = plat::getField(ProjectFolderPath);
-  if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
-    plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
+  // The recall ends in the folder it opens the project from.
+  const QString recallFolder = EnterRecallFolder(model);
   // The kind of what is recalled; a file that opens gives it again through
   // the new project the open starts with.
   newProject_->Label25->setText(model ? plat::localText({"modèle", "model"}, LanguageIndex)
                                       : plat::localText({"talven", "pattern"}, LanguageIndex));
-  if (model) {
-    plat::setCurrentFolder(ModelFolderPath());
-    collections_->Label74->setText(plat::localText({"Banque modèle", "Bank model"}, LanguageIndex));
-  }
+  if (model) collections_->Label74->setText(plat::localText({"Banque modèle", "Bank model"}, LanguageIndex));
   b.ProgressBar4->setValue(2);
 
   if (IsFile(name)) OpenRecalledProject(name, model);
@@ -251,7 +258,7 @@ void TForm1::RecallProject(int index) {
     ProjectFileName.clear();
     b.sRadioButton10->setChecked(true);
   }
-  plat::setCurrentFolder(WorkspaceFolder);
+  plat::setCurrentFolder(recallFolder);
 }
 
 // The recalled project file `path` opened as a new project of its size
@@ -301,9 +308,8 @@ void TForm1::OpenRecalledProject(const QString& path, bool model) {
   sSpeedButton44Click();
 
   // The version commands are offered once the project or its previous
-  // version is on disk.
-  EnterYearAndCollectionFolder();
-  if (model) plat::setCurrentFolder(ModelFolderPath());
+  // version is on disk, in the folder the project was opened from.
+  EnterRecallFolder(model);
   if (IsFile(path.left(path.size() - 4) + QStringLiteral(".old")) || IsFile(path)) {
     DernireTacheffectue1->setEnabled(true);
     controls().setEnabled("Recuper_tracer", true);
