@@ -18,6 +18,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
+#include "main/preferences.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
@@ -25,11 +26,13 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "printing/printing_state.h"
 #include "projects/browser_panel.h"
 #include "projects/collection_folders.h"
 #include "projects/collections_panel.h"
+#include "projects/new_project.h"
 #include "projects/new_project_panel.h"
 #include "projects/project_browser.h"
 #include "projects/project_open.h"
@@ -61,6 +64,18 @@ bool IsFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 
 // The file a thumbnail stands for.
 constexpr const char* kThumbFile = "projectFile";
+
+// Enters the folder a recall opens its project from: the year folder and
+// the chosen collection's, then the folder of a backup being restored, or
+// the model folder. Returns the folder it ends in.
+QString EnterRecallFolder(bool model) {
+  EnterYearAndCollectionFolder();
+  const QString restoreFolder = plat::getField(ProjectFolderPath);
+  if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
+    plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
+  if (model) plat::setCurrentFolder(ModelFolderPath());
+  return plat::currentFolder();
+}
 
 }  // namespace
 
@@ -195,6 +210,7 @@ void TForm1::RecallProject(int index) {
   // The moulded state settled (and the project saved when modified) before
   // the trace is left.
   SpeedButton103Click();
+  if (auto* elements = controls().get<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
   StoreFigureInActiveView();
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
   // A version being restored had its plans archived under the project's
@@ -213,18 +229,13 @@ void TForm1::RecallProject(int index) {
   setWindowTitle(name);
 
   const bool model = ModelChecked(b);
-  EnterYearAndCollectionFolder();
-  const QString restoreFolder = plat::getField(ProjectFolderPath);
-  if (RestoreProjectPending == 1 && plat::isSafeName(restoreFolder))
-    plat::setCurrentFolder(plat::currentFolder() + QLatin1Char('/') + restoreFolder);
+  // The recall ends in the folder it opens the project from.
+  const QString recallFolder = EnterRecallFolder(model);
   // The kind of what is recalled; a file that opens gives it again through
   // the new project the open starts with.
   newProject_->Label25->setText(model ? plat::localText({"modèle", "model"}, LanguageIndex)
                                       : plat::localText({"talven", "pattern"}, LanguageIndex));
-  if (model) {
-    plat::setCurrentFolder(ModelFolderPath());
-    collections_->Label74->setText(plat::localText({"Banque modèle", "Bank model"}, LanguageIndex));
-  }
+  if (model) collections_->Label74->setText(plat::localText({"Banque modèle", "Bank model"}, LanguageIndex));
   b.ProgressBar4->setValue(2);
 
   if (IsFile(name)) OpenRecalledProject(name, model);
@@ -247,7 +258,7 @@ void TForm1::RecallProject(int index) {
     ProjectFileName.clear();
     b.sRadioButton10->setChecked(true);
   }
-  plat::setCurrentFolder(WorkspaceFolder);
+  plat::setCurrentFolder(recallFolder);
 }
 
 // The recalled project file `path` opened as a new project of its size
@@ -261,8 +272,20 @@ void TForm1::OpenRecalledProject(const QString& path, bool model) {
   }
   CreateNewProject();
   PrintDpi = 120;
+  // The size the name gives is the project's base size, and the bust takes
+  // the measures of that size; the default size of the settings stays.
   const RecallNameInfo info = ParseRecallName(path);
-  if (info.sizeIndex >= 0) applySize(info.sizeIndex);
+  if (info.sizeIndex >= 0) {
+    sComboBox2->setCurrentIndex(info.sizeIndex);
+    CurrentSize = SizeOfIndex(info.sizeIndex);
+    ProjectSizeText = QString::number(CurrentSize);
+  }
+  BaseSize = CurrentSize;
+  DisplayedSizeText = ProjectSizeText;
+  if (const int item = BustSizeItemForSize(BaseSize); plat::inRange(item, sComboBox2->count()))
+    sComboBox2->setCurrentIndex(item);
+  if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
+    bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
   sComboBox_tailleChange();
   b.ProgressBar4->setValue(3);
   if (info.flat) sRadioButton31_sans_tracer->setChecked(true);
@@ -285,9 +308,8 @@ void TForm1::OpenRecalledProject(const QString& path, bool model) {
   sSpeedButton44Click();
 
   // The version commands are offered once the project or its previous
-  // version is on disk.
-  EnterYearAndCollectionFolder();
-  if (model) plat::setCurrentFolder(ModelFolderPath());
+  // version is on disk, in the folder the project was opened from.
+  EnterRecallFolder(model);
   if (IsFile(path.left(path.size() - 4) + QStringLiteral(".old")) || IsFile(path)) {
     DernireTacheffectue1->setEnabled(true);
     controls().setEnabled("Recuper_tracer", true);

@@ -69,8 +69,8 @@ void TForm1::bindCollectionHandlers() {
     else
       plat::onClick(b.pages[page].refresh, [this] { RefreshCollectionBrowser(); });
   }
-  plat::onRadioClick(b.sRadioButton10, [this] { RefreshCollectionBrowser(); });
-  plat::onRadioClick(b.sRadioButton11, [this] { RefreshCollectionBrowser(); });
+  // The personal/model switch refreshes the browser through the new-project
+  // tab's radio pair, which it is tied to (buildLifecycle).
 }
 
 // ---- Years ----------------------------------------------------------------------------

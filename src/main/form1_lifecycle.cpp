@@ -27,6 +27,7 @@
 
 #include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
+#include "blocks/garment_picker_panel.h"
 #include "bust/bust_state.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -56,6 +57,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "platform/widgets.h"
 #include "projects/collections_panel.h"
 #include "projects/version_recall_state.h"
 #include "projects/new_project.h"
@@ -162,6 +164,33 @@ void followOpenedProject(TForm1& form) {
            plat::clMaroon);
   const bool model = QFileInfo(ProjectFileName).absolutePath() == QFileInfo(ModelFolderPath()).absoluteFilePath();
   if (auto* radio = form.controls().get<QRadioButton>(model ? "RadioButton4" : "RadioButton3")) radio->setChecked(true);
+}
+
+// The bust and element interface of a new project: the neck height, the
+// element and step counters, the garment pictures and types locked until a
+// bust is made, the ease and catch lists, the base-trace choice of the
+// settings, no bust view ticked, the element window closed.
+void clearBustAndElementInterface(TForm1& form) {
+  const plat::NameIndex& c = form.controls();
+  if (auto* neck = c.get<QLineEdit>(QStringLiteral("sEdit12_hauteur_colle"))) neck->setText(QStringLiteral("30"));
+  for (const char* counter : {"Label326", "sLabel135", "sLabel133", "sLabel144", "sLabel142"})
+    c.setCaption(counter, QStringLiteral("0"));
+  if (auto* pictures = c.get<QScrollArea>(QStringLiteral("sScrollBox3"))) {
+    pictures->verticalScrollBar()->setValue(0);
+    pictures->setEnabled(false);
+  }
+  if (auto* ease = c.get<QComboBox>(QStringLiteral("sComboBox17")); ease && ease->count() > 5) ease->setCurrentIndex(5);
+  if (form.sListBox2 && form.sListBox2->count() > 0) form.sListBox2->setCurrentRow(0);
+  for (QToolButton* picture : form.garmentPicker().typeButtons) picture->setEnabled(false);
+  if (form.RadioButton1 && form.RadioButton1->isChecked()) form.sRadioButton30_avec_tracer_base->setChecked(true);
+  else form.sRadioButton31_sans_tracer->setChecked(true);
+  for (const char* name : {"sComboBox13_selection_type", "sUpDown4", "SpeedButton27_reconstruit", "sSpeedButton24",
+                           "sSpeedButton25", "sSpeedButton31_restituer", "sSpeedButton26"})
+    c.setEnabled(name, false);
+  for (const char* side : {"sRadioButton19", "sRadioButton20", "sRadioButton21"})
+    plat::untickRadio(c.get<QRadioButton>(side));
+  c.setEnabled("sSpeedButtonBust", true);
+  if (auto* elements = c.get<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
 }
 
 }  // namespace
@@ -543,9 +572,11 @@ void TForm1::CreateNewProject() {
   if (CutPlanArchivePending == 1) SpeedButton12Click();
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
 
+  clearBustAndElementInterface(*this);
   // A modified measurement table is saved before the project goes.
   if (MeasureFileModified == 1) sSpeedButton36Click();
   ClearProjectForNewProject(sComboBox2->currentText());
+  controls().setCaption("Label233", QStringLiteral("0"));
 
   for (const char* name :
        {"sSpeedButton93_retour_tracer", "sSpeedButton84_cre_bust_face", "sSpeedButton43_retouche",
@@ -554,7 +585,9 @@ void TForm1::CreateNewProject() {
         "sSpeedButton88_affiche_profille", "sSpeedButton_annule", "sSpeedButton93", "sSpeedButton91",
         "sSpeedButton95", "sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere",
         "sSpeedButton84_profil", "sSpeedButton84_modif_bust", "sSpeedButton85_correction_complete",
-        "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57", "sSpeedButton52", "sSpeedButton50",
+        "sSpeedButton31_correction", "sSpeedButton31_enregistrer", "sSpeedButton105_supprimer", "sButton5_ajouter",
+        "sButton5_new", "sSpeedButton31_supprimer", "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57",
+        "sSpeedButton52", "sSpeedButton50",
         "sSpeedButton53", "sSpeedButton10", "SpeedButton14", "SpeedButton12", "Recuper_tracer",
         "SpeedButton9", "SpeedButton15", "sSpeedButton66", "sSpeedButtonefface_buste", "SpeedButton25"})
     controls().setEnabled(name, false);
@@ -564,8 +597,11 @@ void TForm1::CreateNewProject() {
   measures_->Label93->setText(QStringLiteral("(0)"));
   if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
   for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
-  for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38"})
+  // The measure and bust panels and the rulers close; the guides' timer
+  // stops.
+  for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38", "sPanel55", "sPanel56"})
     if (auto* w = controls().get<QWidget>(name)) w->hide();
+  if (auto* blink = controls().get<QTimer>(QStringLiteral("Timer3"))) blink->stop();
 
   if (auto* typeLabel = controls().get<QLabel>(QStringLiteral("Label25"))) {
     const bool model = !RadioButton3->isChecked();
@@ -574,6 +610,9 @@ void TForm1::CreateNewProject() {
   }
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setTransparent(false);
+  // The bust views can be chosen again.
+  for (const char* name : {"sRadioButton19", "sRadioButton20", "sRadioButton21", "sSpeedButton84_modif_bust"})
+    controls().setEnabled(name, true);
 
   sizes_->clearCreatedSizes();
   sSpeedButton700Click();
@@ -622,6 +661,10 @@ void TForm1::CreateNewProject() {
   // and the first save names the project after type -1.
   if (garmentType) garmentType->setCurrentIndex(-1);
   controls().setCaption("Label310", QStringLiteral("..."));
+  // The measurement page shows the file list; the garment stepper waits for
+  // a bust.
+  measureTable().sPageControl3->setCurrentWidget(measureTable().sTabSheet7);
+  controls().setEnabled("sUpDown4", false);
 }
 
 void TForm1::SpeedButton1370Click() {
@@ -693,7 +736,9 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }
-  if (why == LeaveFor::Exit || ProjectModified == 1) AskToKeepMouldedVersion();
+  // Leaving the program or saving under a new name asks about a moulded
+  // trace whether or not the project changed since its last save.
+  if (why == LeaveFor::Exit || why == LeaveFor::SaveAs || ProjectModified == 1) AskToKeepMouldedVersion();
   if (MouldedMode == 1) giveTraceBack();
   StoreFigureInActiveView();
   StoreFigureInActiveView();

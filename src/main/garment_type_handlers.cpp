@@ -114,10 +114,7 @@ void TForm1::connectGarmentCatalogue() {
 // The free trace in one view: the project no longer counts as one with
 // access to the base pattern.
 void TForm1::sRadioButton31_sans_tracerClick() {
-  if (!RadioButton1 || !RadioButton1->isChecked()) return;
-  RadioButton1->setAutoExclusive(false);
-  RadioButton1->setChecked(false);
-  RadioButton1->setAutoExclusive(true);
+  plat::untickRadio(RadioButton1);
 }
 
 // "Appliquer" of the measure panel: the base blocks apply it, through the

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -293,6 +294,14 @@ void setFontColor(QWidget* widget, TColor colour) {
   pal.setColor(QPalette::WindowText, colour == clNone ? QApplication::palette().color(QPalette::WindowText)
                                                       : toQColor(colour));
   widget->setPalette(pal);
+}
+
+void untickRadio(QRadioButton* radio) {
+  if (!radio || !radio->isChecked()) return;
+  const bool exclusive = radio->autoExclusive();
+  radio->setAutoExclusive(false);
+  radio->setChecked(false);
+  radio->setAutoExclusive(exclusive);
 }
 
 }  // namespace plat

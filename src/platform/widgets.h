@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/colors.h"
 
+class QRadioButton;
 class QToolButton;
 
 namespace plat {
@@ -120,5 +121,10 @@ class ImageView : public QWidget {
 // The font colour of a label or other text control; clNone gives back the
 // application's text colour.
 void setFontColor(QWidget* widget, TColor colour);
+
+// Unticks a radio button, which Qt refuses to a ticked radio of an exclusive
+// choice: the choice is then left with no radio ticked. Nothing bound to a
+// tick runs. Null does nothing.
+void untickRadio(QRadioButton* radio);
 
 }  // namespace plat

@@ -49,6 +49,19 @@ bool replaceWithCopy(const QString& from, const QString& to) {
   return plat::writeWhole(to, bytes.constData(), std::size_t(bytes.size()));
 }
 
+// Tells the user that the backup could not be copied over `target`, which
+// keeps its previous contents.
+void ReportBackupNotCopied(const QString& backupName, const QString& target) {
+  plat::inform(plat::localText({"Message de Talven", "Message from Talven"}, LanguageIndex),
+               plat::localText({"La sauvegarde « %1 » n'a pas pu être copiée sur « %2 ».\n"
+                                "Le fichier « %2 » reste tel qu'il était.",
+                                "The backup \"%1\" could not be copied to \"%2\".\n"
+                                "The file \"%2\" is left as it was."},
+                               LanguageIndex)
+                   .arg(backupName, target),
+               plat::Icon::Warning);
+}
+
 }  // namespace
 
 QString ProjectHistoryFolder() {
@@ -61,6 +74,9 @@ QStringList ListProjectBackups() {
   HistorySnapshotList.clear();
   HistorySnapshotCount = 0;
   ElementHistoryCount = 0;
+  // The listing ends in the year and collection folder, where a restore
+  // looks for the backup's copy.
+  EnterYearAndCollectionFolder();
   const QString folder = ProjectHistoryFolder();
   if (folder.isEmpty()) return {};
   const QString stem = projectStem();
@@ -114,11 +130,14 @@ RestoreResult RestoreProjectBackup(const QString& backupName) {
   RestoreProjectPending = 0;
 
   // A file of the backup's name in the current folder becomes, in that same
-  // folder, the project's ".dec"; nothing is written anywhere else.
+  // folder, the project's ".dec"; nothing is written anywhere else. A copy
+  // that fails keeps the previous ".dec" and says so.
   const QString here = plat::currentFolder();
-  if (QFileInfo(here + QLatin1Char('/') + backupName).isFile())
-    replaceWithCopy(here + QLatin1Char('/') + backupName,
-                    here + QLatin1Char('/') + BareFileName(CutPlanArchiveName(ProjectPathBeforeRestore)));
+  if (QFileInfo(here + QLatin1Char('/') + backupName).isFile()) {
+    const QString target = BareFileName(CutPlanArchiveName(ProjectPathBeforeRestore));
+    if (!replaceWithCopy(here + QLatin1Char('/') + backupName, here + QLatin1Char('/') + target))
+      ReportBackupNotCopied(backupName, target);
+  }
 
   ProjectFileName = ProjectPathBeforeRestore;
   c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));

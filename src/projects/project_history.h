@@ -18,7 +18,7 @@ QString ProjectHistoryFolder();
 // Lists into HistorySnapshotList (and its count) the ".dec" files of the
 // project folder whose names contain the project name, in name order; the
 // element history count starts again. Nothing is listed with no project
-// open. Returns the list.
+// open. Leaves the year and collection folder current. Returns the list.
 QStringList ListProjectBackups();
 
 // The caption of Label226 for a chosen backup: its last 14 characters.
@@ -31,8 +31,9 @@ enum class RestoreResult { NotAsked, Declined, Restored };
 // under the project's own name, opens the backup through the project
 // browser's recall; when the current folder holds a file of the backup's
 // name, copies that file over P4 + ".dec" of the current folder (a failed
-// copy leaves that file as it was); and gives the project back its
-// own name, marked modified so that closing asks to save the restored data.
+// copy leaves that file as it was and is reported); and gives the project
+// back its own name, marked modified so that closing asks to save the
+// restored data.
 // With no project open, or a name that is not a backup of the project
 // folder, nothing changes.
 RestoreResult RestoreProjectBackup(const QString& backupName);

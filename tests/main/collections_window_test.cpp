@@ -30,6 +30,8 @@
 
 #include "lifecycle_fixture.h"
 #include "blocks/blocks_service.h"
+#include "bust/bust_measures.h"
+#include "bust/bust_state.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_state.h"
 #include "projects/new_project_panel.h"
@@ -93,6 +95,16 @@ class CollectionsWindowTest : public LifecycleTest {
     ASSERT_EQ(items.size(), 1) << name.toStdString();
     panel().ListBox3->setCurrentItem(items.front());
     form->ListBox3Click();
+  }
+  // Double-clicks the thumbnail of the women's page whose project name
+  // starts with `start`.
+  void recallWomensProject(const QString& start) {
+    const auto thumbs = browser().thumbnails(WomenPage);
+    const auto it = std::find_if(thumbs.begin(), thumbs.end(), [&](plat::ImageView* thumb) {
+      return thumb->property("projectFile").toString().startsWith(start);
+    });
+    ASSERT_NE(it, thumbs.end()) << start.toStdString();
+    emit(*it)->doubleClick();
   }
   QString tabText(int page) {
     return form->PageControl15->tabText(form->PageControl15->indexOf(browser().pages[page].sheet));
@@ -190,12 +202,7 @@ TEST_F(CollectionsWindowTest, CollectionClickFillsTheBrowser) {
 TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
   startWithCollection();
   clickCollection("Robes2024");
-  const auto thumbs = browser().thumbnails(WomenPage);
-  int robe = -1;
-  for (int i = 0; i < int(thumbs.size()); ++i)
-    if (thumbs[size_t(i)]->property("projectFile").toString().startsWith("robe")) robe = i;
-  ASSERT_GE(robe, 0);
-  emit thumbs[size_t(robe)]->doubleClick();
+  recallWomensProject("robe");
   EXPECT_EQ(child<QComboBox>("sComboBox2")->currentText(), "44");
   EXPECT_EQ(form->sStatusBar1->panelText(4),
             "Taille : 44   Print format : 120 DPI  |  X: 6616 p  /  Y: 14028 p  |  (L=84cm / H=120cm)");
@@ -236,6 +243,47 @@ TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {
   EXPECT_EQ(MemoTop[0][0], 0);
   EXPECT_TRUE(ProjectFileName.isEmpty());
   EXPECT_FALSE(panel().SpeedButton9->isEnabled());
+}
+
+// A size-44 project recalled while the new-project tab shows 40: the bust
+// takes the measures of 44, and the default size of the settings, stored at
+// the close, stays as it was.
+TEST_F(CollectionsWindowTest, TheRecallTakesTheBustOfTheProjectsSizeAndLeavesTheDefaultSize) {
+  startWithCollection();
+  auto* baseSize = child<QComboBox>("sComboBox2");
+  auto* bustSize = child<QComboBox>("sComboBox12");
+  auto* defaultSize = child<QComboBox>("sComboBox_taille");
+  ASSERT_TRUE(baseSize && bustSize && defaultSize);
+  baseSize->setCurrentIndex(baseSize->findText("40"));
+  const QString defaultBefore = defaultSize->currentText();
+  ASSERT_NE(defaultBefore, "44");
+  clickCollection("Robes2024");
+  recallWomensProject("robe");
+
+  EXPECT_EQ(baseSize->currentText(), "44");
+  EXPECT_EQ(BaseSize, 44);
+  EXPECT_EQ(CurrentSize, 44);
+  EXPECT_EQ(bustSize->currentText(), "44");
+  const int row44 = (44 - 34) / 2;
+  EXPECT_EQ(BustMeasures.BustCircumference, StandardBustTable[row44][bcBust]);
+  EXPECT_EQ(BustMeasures.BackHeight, StandardBustTable[row44][bcBackHeight]);
+  EXPECT_EQ(defaultSize->currentText(), defaultBefore);
+  ASSERT_TRUE(form->SaveFormatSettings());
+  EXPECT_EQ(FormatSettings.SizeIndex, defaultSize->findText(defaultBefore));
+}
+
+// The recall closes the element window first, also when the file it names
+// is gone and nothing is opened.
+TEST_F(CollectionsWindowTest, TheRecallClosesTheElementWindow) {
+  script();
+  start();
+  auto* elements = child<QWidget>("sPanel20");
+  ASSERT_NE(elements, nullptr);
+  elements->show();
+  VersionRecallPending = 1;
+  PendingProjectFile = "gone-3_3_-40-120-120-F.kvr";
+  form->RecallProject(-1);
+  EXPECT_TRUE(elements->isHidden());
 }
 
 TEST_F(CollectionsWindowTest, APendingVersionIsUsedOnceEvenWhenItsFileIsMissing) {
@@ -324,6 +372,41 @@ TEST_F(CollectionsWindowTest, AnIncompatibleFileIsReportedAndLeftBlank) {
   const auto thumbs = browser().thumbnails(WomenPage);
   ASSERT_EQ(thumbs.size(), 1u);
   EXPECT_EQ(thumbs[0]->canvas().toImage().pixelColor(120, 5), QColor(Qt::white));
+}
+
+// Each click on the browser's "Modèle" / "Talven  personnel" switch lists
+// the browser once, for "Modèle" after the garment filter shows every type:
+// an unreadable project of each folder is reported once per click.
+TEST_F(CollectionsWindowTest, TheBrowserSwitchListsTheBrowserOncePerClick) {
+  QDir().mkpath(collectionFolder());
+  QDir().mkpath(vardelis("Modele_talven"));
+  testsupport::writeAll(collectionFolder() + "/bad-0_0_-40-120-120-F.kvr", QByteArray(100, 'x'));
+  testsupport::writeAll(vardelis("Modele_talven/abime-0_0_-40-120-120-F.kvr"), QByteArray(100, 'x'));
+  script();
+  start();
+  clickCollection("Robes2024");
+  auto* filter = child<QComboBox>("sComboBox17_filtre");
+  ASSERT_NE(filter, nullptr);
+  filter->setCurrentIndex(0);
+  const auto reports = [this] {
+    int n = 0;
+    for (const plat::MessageRequest& r : script().shown()) n += r.title == "Il y a 1 fichier (s) incompatible (s)";
+    return n;
+  };
+  const struct {
+    const char* what;
+    QRadioButton* radio;
+    QString listed;
+  } clicks[] = {{"Modèle", browser().sRadioButton11, "abime-0_0_-40-120-120-F.kvr"},
+                {"Talven personnel", browser().sRadioButton10, "bad-0_0_-40-120-120-F.kvr"}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.what);
+    script().clear();
+    c.radio->click();
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(form->ProjectThumbNames, QStringList{c.listed});
+  }
+  EXPECT_EQ(filter->currentIndex(), 13);
 }
 
 TEST_F(CollectionsWindowTest, CreateAndRenameCollections) {

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
 
 #include "blocks/blocks_panel.h"
 #include "canvas/trace_history_state.h"
@@ -105,11 +107,12 @@ TEST_F(HistoryWindowTest, TheHistoryListsTheBackupsAndRestoresOneUnderTheProject
   EXPECT_EQ(form->sStatusBar1->panelText(3), "Fichier-> robe-F.kvr");
   EXPECT_EQ(ProjectModified, 1);
   EXPECT_TRUE(panel().isHidden());
-  // The work folder, current during the restore, holds no file of the
+  // The collection folder, current during the restore, holds no file of the
   // backup's name: nothing is copied, in the project's folder or elsewhere.
   EXPECT_FALSE(QFile::exists(projectFolder() + "/robe-F.dec"));
+  EXPECT_FALSE(QFile::exists(collectionFolder() + "/robe-F.dec"));
   EXPECT_FALSE(QFile::exists(vardelis("robe-F.dec")));
-  EXPECT_EQ(QDir::current().absolutePath(), QDir(vardelis("")).absolutePath());
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(collectionFolder()).absolutePath());
 
   // With the backup's folder current, the backup is copied there to the
   // project's ".dec".
@@ -120,6 +123,135 @@ TEST_F(HistoryWindowTest, TheHistoryListsTheBackupsAndRestoresOneUnderTheProject
   panel().sSpeedButton56_restaurationClick();
   EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe-F.dec"),
             testsupport::readAll(projectFolder() + "/robe-F-12-1-2027.dec"));
+}
+
+// The user's path: a double click on the thumbnail, "Historique du projet",
+// a backup chosen, "Restaurer". A file of the backup's name beside the
+// project becomes the project's ".dec" there; when that write fails, the
+// previous ".dec" stays and the user is told.
+TEST_F(HistoryWindowTest, TheRestoreAfterAnOpenFromTheBrowserCopiesTheBackupBesideTheProject) {
+  const struct {
+    const char* what;
+    bool writeFails;
+  } cases[] = {{"the copy is written", false}, {"the copy cannot be written", true}};
+  openProjectWithBackups();
+  const QByteArray beside = "the backup beside the project";
+  testsupport::writeAll(collectionFolder() + "/robe-F-12-1-2027.dec", beside);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::writeAll(collectionFolder() + "/robe-F.dec", "previous plans");
+    if (c.writeFails) {
+      // The project is open again from its thumbnail; the restored data are
+      // not saved.
+      script().queueAnswer(plat::Answer::No);
+      const auto thumbs = form->browser().thumbnails(WomenPage);
+      ASSERT_EQ(thumbs.size(), 1u);
+      emit thumbs[0]->doubleClick();
+      ASSERT_EQ(FigureY[0], 300.0f);
+    }
+    trigger("Recuper_tracer");
+    choose("robe-F-12-1-2027.dec");
+    plat::setWriteFaultHook([&c](const QString& path, std::size_t) {
+      return !(c.writeFails && path.endsWith("robe-F.dec"));
+    });
+    script().clear();
+    script().queueAnswer(plat::Answer::Yes);
+    panel().sSpeedButton56_restauration->click();
+    plat::setWriteFaultHook(nullptr);
+
+    EXPECT_EQ(FigureY[0], 700.0f) << "the backup of the project folder is the one opened";
+    EXPECT_EQ(ProjectFileName, "robe-F.kvr");
+    EXPECT_EQ(testsupport::readAll(collectionFolder() + "/robe-F.dec"),
+              c.writeFails ? QByteArray("previous plans") : beside);
+    EXPECT_FALSE(QFile::exists(projectFolder() + "/robe-F.dec"));
+    const auto& shown = script().shown();
+    ASSERT_EQ(shown.size(), c.writeFails ? 2u : 1u);
+    if (c.writeFails) {
+      EXPECT_EQ(shown[1].title, "Message de Talven");
+      EXPECT_EQ(shown[1].text, QString::fromUtf8("La sauvegarde « robe-F-12-1-2027.dec » n'a pas pu être copiée sur "
+                                                 "« robe-F.dec ».\nLe fichier « robe-F.dec » reste tel qu'il était."));
+    }
+  }
+}
+
+// Each open and save command ends in the folder its steps name: the recall
+// from the browser and the history in the project's year and collection
+// folder, the restore where it began, "Sauver Sous ?" in the folder of the
+// chosen collection, the saves, the opens and the collection click in the
+// work folder. Each command starts from another folder.
+TEST_F(HistoryWindowTest, TheOpenAndSaveCommandsEndInTheFolderTheirStepsName) {
+  openProjectWithBackups();
+  const QString elsewhere = home.file("elsewhere");
+  QDir().mkpath(elsewhere);
+  const QString work = vardelis("");
+  QString savedAs;
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    QString endsIn;
+  } cases[] = {
+      {"the collection click",
+       [&] {
+         CollectionsPanel& c = form->collections();
+         c.ListBox3->setCurrentRow(0);
+         form->ListBox3Click();
+         c.ListBox3->setCurrentItem(c.ListBox3->findItems("Robes2024", Qt::MatchExactly).front());
+         form->ListBox3Click();
+       },
+       work},
+      {"the recall from the browser", [&] { emit form->browser().thumbnails(WomenPage).at(0)->doubleClick(); },
+       collectionFolder()},
+      {"Historique du projet", [&] { trigger("Recuper_tracer"); }, collectionFolder()},
+      {"Restaurer du projet",
+       [&] {
+         trigger("Recuper_tracer");
+         plat::setCurrentFolder(elsewhere);
+         choose("robe-F-12-1-2027.dec");
+         script().queueAnswer(plat::Answer::Yes);
+         panel().sSpeedButton56_restauration->click();
+       },
+       elsewhere},
+      {"Sauver, modified", [&] {
+         ProjectModified = 1;
+         script().queueAnswer(plat::Answer::Yes);
+         trigger("Sauver1");
+       },
+       work},
+      {"Sauver, unmodified", [&] { trigger("Sauver1"); }, work},
+      {"Sauver Sous ?",
+       [&] {
+         script().queueFile(collectionFolder() + "/copie.kvr");
+         trigger("SauverSous1");
+         savedAs = ProjectFileName;
+       },
+       collectionFolder()},
+      {"Ouvrir", [&] {
+         script().queueFile(savedAs);
+         trigger("Ouvrir1");
+       },
+       work},
+      {"Ouvrir, cancelled", [&] {
+         script().queueFile(std::nullopt);
+         trigger("Ouvrir1");
+       },
+       work},
+      {"a recent project", [&] { recentItems().at(0)->trigger(); }, work},
+      {"Sauver, a new project", [&] {
+         child<QPushButton>("SpeedButton23")->click();
+         drawTwoLines();
+         script().queueFile(yearFolder() + "/neuf.kvr");
+         trigger("Sauver1");
+       },
+       work},
+  };
+  script().setDefaultAnswer(plat::Answer::No);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::setCurrentFolder(elsewhere);
+    c.run();
+    EXPECT_EQ(QDir::current().absolutePath(), QDir(c.endsIn).absolutePath());
+  }
+  EXPECT_EQ(QFileInfo(savedAs).absolutePath(), QDir(collectionFolder()).absolutePath());
 }
 
 TEST_F(HistoryWindowTest, AFailedCopyLeavesTheOldFileAsItWas) {

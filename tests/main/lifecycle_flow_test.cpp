@@ -745,27 +745,42 @@ TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceOnceOnBothPaths) {
       return n;
     };
 
-    // A moulded, modified front view: asked once, Yes kept in the new file.
+    // A moulded front view, modified, or saved with "Sauver" since it was
+    // moulded: asked once either way, and Yes keeps the moulded trace in
+    // the new file.
     types->setCurrentIndex(0);
-    drawTwoLines();
-    MouldedMode = 1;
-    MouldedVersionKept = 0;
-    ProjectModified = 1;
-    BustFrontView = 1;
-    script().clear();
-    script().queueAnswer(plat::Answer::Yes);
-    script().queueFile(yearFolder() + "/chemise2.kvr");
-    p.run(*form);
-    EXPECT_EQ(keepQuestions(), 1) << p.name;
-    EXPECT_EQ(MouldedMode, 0) << p.name;
-    EXPECT_EQ(ProjectModified, 0) << p.name;
-    QFile saved(ProjectFileName);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << p.name;
-    const QByteArray written = saved.readAll();
-    ASSERT_GE(written.size(), 2718264 + 4) << p.name;
-    std::int32_t kept = 0;
-    std::memcpy(&kept, written.constData() + 2718264, 4);
-    EXPECT_EQ(kept, 1) << p.name;
+    for (const bool savedFirst : {false, true}) {
+      SCOPED_TRACE(savedFirst ? "saved with Sauver first" : "modified");
+      drawTwoLines();
+      const float mouldedY = FigureY[FigureTop - 1];
+      MouldedMode = 1;
+      MouldedVersionKept = 0;
+      ProjectModified = 1;
+      BustFrontView = 1;
+      if (savedFirst) {
+        script().clear();
+        script().queueAnswer(plat::Answer::Yes);
+        trigger("Sauver1");
+        ASSERT_EQ(ProjectModified, 0) << p.name;
+        ASSERT_EQ(MouldedMode, 1) << p.name;
+      }
+      script().clear();
+      script().queueAnswer(plat::Answer::Yes);
+      script().queueFile(yearFolder() + (savedFirst ? "/chemise3.kvr" : "/chemise2.kvr"));
+      p.run(*form);
+      EXPECT_EQ(keepQuestions(), 1) << p.name;
+      EXPECT_EQ(MouldedMode, 0) << p.name;
+      EXPECT_EQ(MouldedVersionKept, 1) << p.name;
+      EXPECT_EQ(ProjectModified, 0) << p.name;
+      const QByteArray written = testsupport::readAll(ProjectFileName);
+      ASSERT_EQ(written.size(), int(sizeof(TProjectRecord))) << p.name;
+      std::int32_t kept = 0;
+      std::memcpy(&kept, written.constData() + 2718264, 4);
+      EXPECT_EQ(kept, 1) << p.name;
+      float savedY = 0;
+      std::memcpy(&savedY, written.constData() + offsetof(TProjectRecord, FigureY) + 4 * (FigureTop - 1), 4);
+      EXPECT_EQ(savedY, mouldedY) << p.name << ": the moulded trace, not the one before moulding";
+    }
 
     // The back view moulded: back to the trace before moulding, the front
     // block built, the front-only line; no keep question is left to ask.

@@ -2,23 +2,31 @@
 // browser's switch, the drag and the plain click on the page, the settings
 // and example-download menu items, the information tab's wheel and link,
 // and the open's progress bar and scroll bars. Real window, offscreen.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 #include "canvas/trace_state.h"
 #include "lifecycle_fixture.h"
 #include "testsupport/qstring_print.h"
 #include "main/information_page.h"
+#include "measures/measure_table_panel.h"
 #include "platform/help_view.h"
 #include "projects/new_project_panel.h"
 #include "projects/project_save.h"
@@ -285,6 +293,128 @@ TEST_F(NewProjectTabTest, AnOpenShowsItsProgressAndHidesTheScrollBars) {
     EXPECT_EQ(form->ScrollBar1->value(), 0);
     QObject::disconnect(form->ProgressBar2, nullptr, form.get(), nullptr);
   }
+}
+
+// "Créer" run on a window that the previous project left in the opposite
+// state of each thing the command sets: every panel, counter, button, list
+// and page it names ends as a new project has it.
+TEST_F(NewProjectTabTest, CreateLeavesNothingOfThePreviousProjectOnScreen) {
+  start();
+  script();
+  enum class Is { Hidden, Shown, Disabled, Enabled, Text, Unchecked, Checked, Item, Empty };
+  struct Row {
+    Is is;
+    const char* text;  // Text: the caption; Item: the selected item's text
+    std::vector<const char*> names;
+  };
+  const Row rows[] = {
+      // The bust and element interface.
+      {Is::Text, "30", {"sEdit12_hauteur_colle"}},
+      {Is::Text, "0", {"Label326", "sLabel135", "sLabel133", "sLabel144", "sLabel142", "Label233"}},
+      {Is::Item, "5", {"sComboBox17"}},
+      {Is::Item, "1", {"sListBox2"}},
+      {Is::Checked, nullptr, {"sRadioButton30_avec_tracer_base"}},  // as RadioButton1, ticked below
+      {Is::Unchecked, nullptr, {"sRadioButton19", "sRadioButton20", "sRadioButton21"}},
+      {Is::Hidden, nullptr, {"sPanel20"}},
+      // The garment types wait for a bust; the bust, base-pattern, element
+      // and cutting-plan commands wait for their project.
+      {Is::Disabled,
+       nullptr,
+       {"sScrollBox3", "SpeedButton21_chemisier", "sSpeedButton94_robe_courte", "sSpeedButton56_jupe_courte",
+        "sSpeedButton102_manteau_court", "sSpeedButton109_pantalon_long", "sSpeedButton113_Tshirt_cintree",
+        "sSpeedButton114_chemisier_droite", "sSpeedButton115_pantalon_court", "sSpeedButton116_manteau_long",
+        "sSpeedButton117_Tshirt_droit", "sSpeedButton118_robe_longue", "sSpeedButton119_robe_cintree",
+        "sComboBox13_selection_type", "sUpDown4", "SpeedButton27_reconstruit", "sSpeedButton24", "sSpeedButton25",
+        "sSpeedButton31_restituer", "sSpeedButton93_retour_tracer", "sSpeedButton84_cre_bust_face",
+        "sSpeedButton43_retouche", "sSpeedButton4_correction3", "sSpeedButton94_memo", "sSpeedButton85_cre_vur_derriere",
+        "sSpeedButton85_cre_bras_profil", "sSpeedButton83_correction_point", "sSpeedButton82_moulage",
+        "sSpeedButton88_affiche_profille", "sSpeedButton_annule", "sSpeedButton93", "sSpeedButton91", "sSpeedButton95",
+        "sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil",
+        "sSpeedButton85_correction_complete", "sSpeedButton31_correction", "sSpeedButton31_enregistrer",
+        "sSpeedButton105_supprimer", "sButton5_ajouter", "sButton5_new", "sSpeedButton31_supprimer",
+        "sSpeedButton460010", "sSpeedButton463", "sSpeedButton57", "sSpeedButton52", "sSpeedButton50",
+        "sSpeedButton53", "sSpeedButton10", "SpeedButton14", "SpeedButton12", "DernireTacheffectue1", "Recuper_tracer",
+        "sSpeedButtonefface_buste", "SpeedButton9", "SpeedButton15", "sSpeedButton66", "SpeedButton25"}},
+      {Is::Text, "(0)", {"Label93", "Label87"}},
+      // The measure and bust panels, the rulers and the tab close.
+      {Is::Hidden, nullptr, {"sPanel41", "sPanel44", "sPanel39", "sPanel38", "sPanel55", "sPanel56", "PageControl3"}},
+      // The bust views can be chosen again; the drawing tools are there.
+      {Is::Enabled,
+       nullptr,
+       {"sRadioButton20", "sRadioButton21", "sSpeedButton84_modif_bust", "sSpeedButtonBust", "sSpeedButton58005",
+        "sSpeedButton69", "sSpeedButton26"}},
+      {Is::Empty, nullptr, {"sComboBox3", "sComboBox14", "sComboBox15"}},
+      {Is::Text, "...", {"Label310", "Label125"}},
+      {Is::Shown, nullptr, {"sPanel3"}},
+  };
+  const plat::NameIndex& c = form->controls();
+  // The previous project's window: each thing the other way round.
+  for (const Row& row : rows) {
+    for (const char* name : row.names) {
+      SCOPED_TRACE(name);
+      QObject* o = c.get<QObject>(name);
+      ASSERT_NE(o, nullptr);
+      const QSignalBlocker quiet(o);
+      auto* w = qobject_cast<QWidget*>(o);
+      switch (row.is) {
+        case Is::Hidden: w->show(); break;
+        case Is::Shown: w->hide(); break;
+        case Is::Disabled: c.setEnabled(name, true); break;
+        case Is::Enabled: c.setEnabled(name, false); break;
+        case Is::Text:
+          if (auto* l = qobject_cast<QLabel*>(o)) l->setText("7");
+          if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText("7");
+          break;
+        case Is::Unchecked: qobject_cast<QAbstractButton*>(o)->setChecked(true); break;
+        case Is::Checked: c.get<QAbstractButton>("sRadioButton31_sans_tracer")->setChecked(true); break;
+        case Is::Item:
+          if (auto* box = qobject_cast<QComboBox*>(o)) box->setCurrentIndex(0);
+          if (auto* list = qobject_cast<QListWidget*>(o)) list->setCurrentRow(list->count() - 1);
+          break;
+        case Is::Empty: qobject_cast<QComboBox*>(o)->addItem("Isolation 1"); break;
+      }
+    }
+  }
+  c.get<QAbstractButton>("RadioButton1")->setChecked(true);
+  MeasureTablePanel& table = form->measureTable();
+  table.sPageControl3->setCurrentIndex(0);
+  ASSERT_NE(table.sPageControl3->currentWidget(), table.sTabSheet7);
+  auto* blink = c.get<QTimer>("Timer3");
+  ASSERT_NE(blink, nullptr);
+  blink->start();
+
+  child<QPushButton>("SpeedButton23")->click();
+
+  for (const Row& row : rows) {
+    for (const char* name : row.names) {
+      SCOPED_TRACE(name);
+      QObject* o = c.get<QObject>(name);
+      auto* w = qobject_cast<QWidget*>(o);
+      auto* a = qobject_cast<QAction*>(o);
+      const bool enabled = w ? w->isEnabled() : a->isEnabled();
+      const auto* l = qobject_cast<QLabel*>(o);
+      const auto* e = qobject_cast<QLineEdit*>(o);
+      const auto* box = qobject_cast<QComboBox*>(o);
+      const auto* list = qobject_cast<QListWidget*>(o);
+      switch (row.is) {
+        case Is::Hidden: EXPECT_TRUE(w->isHidden()); break;
+        case Is::Shown: EXPECT_FALSE(w->isHidden()); break;
+        case Is::Disabled: EXPECT_FALSE(enabled); break;
+        case Is::Enabled: EXPECT_TRUE(enabled); break;
+        case Is::Text: EXPECT_EQ(l ? l->text() : e->text(), QString::fromUtf8(row.text)); break;
+        case Is::Unchecked: EXPECT_FALSE(qobject_cast<QAbstractButton*>(o)->isChecked()); break;
+        case Is::Checked: EXPECT_TRUE(qobject_cast<QAbstractButton*>(o)->isChecked()); break;
+        case Is::Item:
+          EXPECT_EQ(box ? box->currentText() : list->currentItem() ? list->currentItem()->text() : QString(),
+                    QString::fromUtf8(row.text));
+          break;
+        case Is::Empty: EXPECT_EQ(box->count(), 0); break;
+      }
+    }
+  }
+  EXPECT_EQ(table.sPageControl3->currentWidget(), table.sTabSheet7);
+  EXPECT_FALSE(blink->isActive());
+  EXPECT_EQ(c.get<QComboBox>("sComboBox13_selection_type")->currentIndex(), -1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The dated backups of the open project and their restore, over the plain
 // project controls: what is listed, what the restore asks and does in which
 // order, and what a refused or failed step leaves.
+#include <QDir>
 #include <QFile>
 
 #include "plans/plans_state.h"
@@ -49,7 +50,10 @@ class ProjectHistoryTest : public ProjectTest {
 };
 
 TEST_F(ProjectHistoryTest, ListsTheDecFilesHoldingTheProjectName) {
+  plat::setCurrentFolder(WorkspaceFolder);
   EXPECT_EQ(ListProjectBackups(), (QStringList{"robe-1-12-2026.dec", "robe-12-1-2027.dec", "robeold.dec"}));
+  // The listing ends in the project's year and collection folder.
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(collectionFolder()).absolutePath());
   EXPECT_EQ(HistorySnapshotCount, 3);
   EXPECT_EQ(BackupDateCaption("robe-12-1-2027.dec"), "-12-1-2027.dec");
   EXPECT_EQ(BackupDateCaption("a.dec"), "a.dec");
@@ -101,6 +105,11 @@ TEST_F(ProjectHistoryTest, AFailedCopyLeavesTheOldFileByteForByte) {
   EXPECT_EQ(RestoreProjectBackup("robe-1-12-2026.dec"), RestoreResult::Restored);
   EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe.dec"), QByteArray("previous"));
   EXPECT_EQ(ProjectFileName, "robe.kvr");
+  // The user is told, after the restore question.
+  ASSERT_EQ(messages().shown().size(), 2u);
+  EXPECT_EQ(messages().shown()[1].icon, plat::Icon::Warning);
+  EXPECT_TRUE(messages().shown()[1].text.contains("robe-1-12-2026.dec")) << messages().shown()[1].text.toStdString();
+  EXPECT_TRUE(messages().shown()[1].text.contains("robe.dec"));
 }
 
 TEST_F(ProjectHistoryTest, OnlyABackupFoundInTheCurrentFolderIsCopiedAndThere) {
