@@ -122,6 +122,39 @@ void SaveMeasures(const TraceSaveEdits& e, Converter& cv) {
 
 QString Text(float v) { return plat::floatToStr(v); }
 
+// What the blocks are built from besides the figure, the key points and
+// their shifts: the next Apply or block builder starts from these.
+void TakeBuildState() {
+  TBustBuildCopy& b = BustBuildBackup;
+  b.Measures = BustMeasures;
+  b.Reference = KeyPointReference;
+  b.Delta = KeyPointDelta;
+  std::memcpy(b.ConstructionPoints, BustConstructionPoints, sizeof b.ConstructionPoints);
+  std::memcpy(b.GuidePoints, BustGuidePoints, sizeof b.GuidePoints);
+  b.EllipseAxis = NeckCircleFactor;
+  b.SkirtHeight = SkirtHeight;
+  b.OffsetX = BustOffsetX;
+  BlockBuildBackup = {FrontNeckHeight, BackNeckHeight, NeckAdjustEnabled, FrontBustBuilt};
+}
+
+// The bust measures are given back from their slots afterwards, as every
+// recall of a full save gives them.
+void GiveBackBuildState() {
+  const TBustBuildCopy& b = BustBuildBackup;
+  BustMeasures = b.Measures;
+  KeyPointReference = b.Reference;
+  KeyPointDelta = b.Delta;
+  std::memcpy(BustConstructionPoints, b.ConstructionPoints, sizeof b.ConstructionPoints);
+  std::memcpy(BustGuidePoints, b.GuidePoints, sizeof b.GuidePoints);
+  NeckCircleFactor = b.EllipseAxis;
+  SkirtHeight = b.SkirtHeight;
+  BustOffsetX = b.OffsetX;
+  FrontNeckHeight = BlockBuildBackup.FrontNeckHeight;
+  BackNeckHeight = BlockBuildBackup.BackNeckHeight;
+  NeckAdjustEnabled = BlockBuildBackup.NeckAdjustEnabled;
+  FrontBustBuilt = BlockBuildBackup.FrontBustBuilt;
+}
+
 }  // namespace
 
 void SaveNeckMeasureSlots() {
@@ -174,6 +207,8 @@ TraceSaveResult FullTraceSave(const TraceSaveEdits& edits, const ActiveViewHooks
   }
   KeyPointBackup = BustKeyPoints;
   KeyPointShiftBackup = KeyPointShifts;
+  TakeBuildState();
+  SavedUnderArmLineText = edits.ligne_emmenchure1111;
   Run(hooks.storeFigureInActiveView);
   return r;
 }
@@ -223,12 +258,16 @@ TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
   std::memcpy(PlanLineNames, SavedPlanLineNames, sizeof(PlanLineNames));
   GiveBackSavedTraceFigure();
   for (TViewFigureSlot& view : ViewFigures) view.Current = view.Saved;
+  GiveBackBuildState();
   GiveBackSavedBustMeasures();
   // Apply works its side shifts out from the key points as they stand.
   BustKeyPoints = KeyPointBackup;
   KeyPointShifts = KeyPointShiftBackup;
 
   const float* s = SavedBustMeasures;
+  // Its change handler sets the armhole, which the texts below give back.
+  if (!SavedUnderArmLineText.isEmpty())
+    r.editTexts.emplace_back(QStringLiteral("ligne_emmenchure1111"), SavedUnderArmLineText);
   r.editTexts.emplace_back(QStringLiteral("hauteur_jupe11"), Text(s[15]));
   r.editTexts.emplace_back(QStringLiteral("contour_bas11"), Text(s[18]));
   for (int slot = 0; slot < BaseMeasureEditCount; ++slot)
