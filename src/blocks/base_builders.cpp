@@ -279,12 +279,12 @@ bool OpenFrontView(BaseBuilderWindow& w) {
       SetTypeControls(w, false);
   }
 
-  // 3. A retouched trace can be kept as a memo.
-  if (TraceRetouched == 1) {
-    if (Yes(MainTitle(), kQ1) && !Run(w, BuilderCall::TakeMemo)) return false;
+  // 3. A retouched trace can be kept as a memo, which clears the retouch.
+  if (TraceRetouched == 1 && Yes(MainTitle(), kQ1)) {
+    if (!Run(w, BuilderCall::TakeMemo)) return false;
     TraceRetouched = 0;
   }
-  // 4. Retouches after moulding.
+  // 4. Retouches after moulding not kept as a memo.
   if (MouldedMode == 1 && TraceRetouched == 1 && !DropRetouchesAfterMoulding(w, true)) return false;
 
   // 5, 6. Memo list and caption.
