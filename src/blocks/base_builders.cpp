@@ -645,7 +645,7 @@ void BuildFrontBaseBlock(BaseBuilderWindow& w) { Nested([&] { Front(w); }); }
 void BuildBackBaseBlock(BaseBuilderWindow& w) { Nested([&] { Back(w); }); }
 void BuildSleeveBaseBlock(BaseBuilderWindow& w) { Nested([&] { Sleeve(w); }); }
 
-void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm) {
+void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm, SleeveShownAgain again) {
   Nested([&] {
     if (BaseTraceValidated != 0) return;
     const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
@@ -658,7 +658,7 @@ void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm) {
     BaseTraceValidated = 1;
     if (front) BuildFrontBaseBlock(w);
     else if (back) BuildBackBaseBlock(w);
-    else if (profile) BuildSleeveBaseBlock(w);
+    else if (profile && (withArm || again == SleeveShownAgain::Always)) BuildSleeveBaseBlock(w);
   });
 }
 

@@ -421,6 +421,39 @@ TEST_F(BaseBuildersTest, TheSweepBuildsOnlyViewsWithoutABlockThenShowsTheViewAga
   EXPECT_TRUE(w.calls.empty());
 }
 
+// The cutting-plan page's sweep shows the sleeve view again only with "Avec
+// bras"; the tools' sweep always shows the view that was shown.
+TEST_F(BaseBuildersTest, ThePlanPagesSweepBuildsTheSleeveAgainOnlyWithArms) {
+  struct Case {
+    const char* name;
+    bool withArm;
+    SleeveShownAgain again;
+    int sleeves;  // sleeve builds, the return included
+  };
+  const Case cases[] = {
+      {"plan page, no arms", false, SleeveShownAgain::WithArmOnly, 0},
+      {"plan page, arms", true, SleeveShownAgain::WithArmOnly, 1},
+      {"tools, no arms", false, SleeveShownAgain::Always, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllState(StateReset::Start);
+    StoreView(pvFront, 30);
+    StoreView(pvBack, 0);
+    StoreView(pvProfile, 40);
+    BustProfileView = 1;
+    FigureTop = 40;
+    w.calls.clear();
+    messages.clear();
+    messages.setDefaultAnswer(plat::Answer::Yes);
+    BuildMissingBaseViews(w, c.withArm, c.again);
+    EXPECT_EQ(BaseTraceValidated, 1);
+    EXPECT_EQ(w.count(BuilderCall::DrawBustBackView), 1) << "the missing back";
+    EXPECT_EQ(w.count(BuilderCall::WhitenPlanImage), c.sleeves);
+    EXPECT_EQ(BustProfileView, c.sleeves);
+  }
+}
+
 TEST_F(BaseBuildersTest, TheBackPlacesItsNeckPointFromTheBackHeight) {
   BaseTraceValidated = 1;
   PixelsPerCm = 78;
