@@ -123,36 +123,39 @@ void SaveMeasures(const TraceSaveEdits& e, Converter& cv) {
 QString Text(float v) { return plat::floatToStr(v); }
 
 // What the blocks are built from besides the figure, the key points and
-// their shifts: the next Apply or block builder starts from these.
-void TakeBuildState() {
+// their shifts (the next Apply or block builder starts from these), each
+// with its copy in the save.
+template <class Visit>
+void ForEachBuildValue(Visit visit) {
   TBustBuildCopy& b = BustBuildBackup;
-  b.Measures = BustMeasures;
-  b.Reference = KeyPointReference;
-  b.Delta = KeyPointDelta;
-  std::memcpy(b.ConstructionPoints, BustConstructionPoints, sizeof b.ConstructionPoints);
-  std::memcpy(b.GuidePoints, BustGuidePoints, sizeof b.GuidePoints);
-  b.EllipseAxis = NeckCircleFactor;
-  b.SkirtHeight = SkirtHeight;
-  b.OffsetX = BustOffsetX;
-  BlockBuildBackup = {FrontNeckHeight, BackNeckHeight, NeckAdjustEnabled, FrontBustBuilt};
+  visit(BustMeasures, b.Measures);
+  visit(KeyPointReference, b.Reference);
+  visit(KeyPointDelta, b.Delta);
+  visit(BustConstructionPoints, b.ConstructionPoints);
+  visit(BustGuidePoints, b.GuidePoints);
+  visit(NeckCircleFactor, b.EllipseAxis);
+  visit(SkirtHeight, b.SkirtHeight);
+  visit(BustOffsetX, b.OffsetX);
+  TBlockBuildCopy& k = BlockBuildBackup;
+  visit(FrontNeckHeight, k.FrontNeckHeight);
+  visit(BackNeckHeight, k.BackNeckHeight);
+  visit(NeckAdjustEnabled, k.NeckAdjustEnabled);
+  visit(FrontBustBuilt, k.FrontBustBuilt);
+}
+
+template <class T>
+void CopyValue(T& to, const T& from) {
+  std::memcpy(&to, &from, sizeof(T));
+}
+
+void TakeBuildState() {
+  ForEachBuildValue([](auto& live, auto& saved) { CopyValue(saved, live); });
 }
 
 // The bust measures are given back from their slots afterwards, as every
 // recall of a full save gives them.
 void GiveBackBuildState() {
-  const TBustBuildCopy& b = BustBuildBackup;
-  BustMeasures = b.Measures;
-  KeyPointReference = b.Reference;
-  KeyPointDelta = b.Delta;
-  std::memcpy(BustConstructionPoints, b.ConstructionPoints, sizeof b.ConstructionPoints);
-  std::memcpy(BustGuidePoints, b.GuidePoints, sizeof b.GuidePoints);
-  NeckCircleFactor = b.EllipseAxis;
-  SkirtHeight = b.SkirtHeight;
-  BustOffsetX = b.OffsetX;
-  FrontNeckHeight = BlockBuildBackup.FrontNeckHeight;
-  BackNeckHeight = BlockBuildBackup.BackNeckHeight;
-  NeckAdjustEnabled = BlockBuildBackup.NeckAdjustEnabled;
-  FrontBustBuilt = BlockBuildBackup.FrontBustBuilt;
+  ForEachBuildValue([](auto& live, auto& saved) { CopyValue(live, saved); });
 }
 
 }  // namespace

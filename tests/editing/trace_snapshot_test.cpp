@@ -185,11 +185,14 @@ TEST_F(TraceSnapshotTest, RecallGivesBackTheBustKeyPointsAndTheirShifts) {
 // from what the save found; the under-arm line comes back before the
 // armhole its change handler sets.
 TEST_F(TraceSnapshotTest, RecallGivesBackWhatTheBlocksAreBuiltFrom) {
-  Pattern(KeyPointDelta, 1);
-  Pattern(KeyPointReference, 2);
-  Pattern(BustGuidePoints, 3);
-  Pattern(BustConstructionPoints, 4);
-  Pattern(BustMeasures, 5);
+  const auto scramble = [](int seed) {
+    Pattern(KeyPointDelta, seed);
+    Pattern(KeyPointReference, seed + 1);
+    Pattern(BustGuidePoints, seed + 2);
+    Pattern(BustConstructionPoints, seed + 3);
+    Pattern(BustMeasures, seed + 4);
+  };
+  scramble(1);
   NeckCircleFactor = 14.2f;
   BustOffsetX = 3;
   FrontNeckHeight = 30.0f;
@@ -206,11 +209,7 @@ TEST_F(TraceSnapshotTest, RecallGivesBackWhatTheBlocksAreBuiltFrom) {
   std::memcpy(construction, BustConstructionPoints, sizeof construction);
   const int skirt = SkirtHeight;
 
-  Pattern(KeyPointDelta, 6);
-  Pattern(KeyPointReference, 7);
-  Pattern(BustGuidePoints, 8);
-  Pattern(BustConstructionPoints, 9);
-  Pattern(BustMeasures, 10);
+  scramble(6);
   NeckCircleFactor = 9.0f;
   SkirtHeight = 390;
   BustOffsetX = -2;
