@@ -60,13 +60,8 @@ void TForm1::connectMouldedMode() {
       QRadioButton* radio = bustSelection().sRadioButton26;
       ArmSwitchRedrawEnabled = 0;
       if (radio->isChecked() != ticked) {
-        if (ticked) {
-          radio->setChecked(true);
-        } else {
-          radio->setAutoExclusive(false);
-          radio->setChecked(false);
-          radio->setAutoExclusive(true);
-        }
+        if (ticked) radio->setChecked(true);
+        else plat::uncheckRadio(radio);
       }
       ArmSwitchRedrawEnabled = 1;
     };

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -286,6 +287,14 @@ void ImageView::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint p = pixelOf(e);
   guard([&] { emit doubleClick(); });
   guard([&] { emit mouseDown(e->button(), e->modifiers(), p.x(), p.y()); });
+}
+
+void uncheckRadio(QRadioButton* radio) {
+  if (!radio) return;
+  const bool exclusive = radio->autoExclusive();
+  radio->setAutoExclusive(false);
+  radio->setChecked(false);
+  radio->setAutoExclusive(exclusive);
 }
 
 void setFontColor(QWidget* widget, TColor colour) {

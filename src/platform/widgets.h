@@ -11,6 +11,8 @@
 #include "platform/canvas.h"
 #include "platform/colors.h"
 
+class QRadioButton;
+
 class QToolButton;
 
 namespace plat {
@@ -120,5 +122,10 @@ class ImageView : public QWidget {
 // The font colour of a label or other text control; clNone gives back the
 // application's text colour.
 void setFontColor(QWidget* widget, TColor colour);
+
+// Unticks a radio button without ticking another of its group (the group
+// may then have none ticked); its click handler, which runs on ticking
+// only, does not run.
+void uncheckRadio(QRadioButton* radio);
 
 }  // namespace plat

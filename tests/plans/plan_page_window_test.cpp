@@ -205,13 +205,8 @@ TEST_F(PlanPageWindowTest, PreparationValidatesTheBaseTraceThroughThePlanPagesSw
     readyForPreparation();
     BustProfileView = 1;
     BaseTraceValidated = 0;
-    if (withArm) {
-      arms->setChecked(true);
-    } else {
-      arms->setAutoExclusive(false);
-      arms->setChecked(false);
-      arms->setAutoExclusive(true);
-    }
+    if (withArm) arms->setChecked(true);
+    else plat::uncheckRadio(arms);
     messages->setDefaultAnswer(plat::Answer::No);
     Recorder recorder;
     page().sSpeedButton47->click();
