@@ -353,8 +353,8 @@ TEST_F(BaseBuildersTest, TheFrontAsksAboutTheRetouchesAfterMouldingUnlessTheyWer
     w.enabled["sSpeedButton93_retour_tracer"] = false;
     for (plat::Answer a : c.answers) messages.queueAnswer(a);
     BuildFrontBaseBlock(w);
-    // Moulding left before the trace before moulding is renewed (step 20
-    // leaves it in every case).
+    // Moulding left before the trace before moulding is renewed (the
+    // renewal leaves it in every case).
     const auto renewal = std::find(w.calls.begin(), w.calls.end(), BuilderCall::PrepareMoulding);
     const bool leftEarly = std::find(w.calls.begin(), renewal, BuilderCall::LeaveMoulding) != renewal;
 

@@ -567,6 +567,22 @@ class BaseMeasuresAnnulerTest : public ZoomOneWindowTest {
   BuildState state() { return BuildState::take(m()); }
 };
 
+// The user's path: Apply twice, the measure mode opened, the neck
+// circumference and the back height changed, Apply, "Annuler": the figure
+// is the opening's, on a fitted T-shirt whose views are kept together.
+TEST_F(BaseMeasuresAnnulerTest, AChangedNeckAndBackHeightThenAnnulerGiveBackTheOpeningsFigure) {
+  start(gtFittedTShirts, View::Front, true);
+  form->sSpeedButton91Click();
+  const BuildState opening = state();
+  typeInto(m().tour_de_cou11, "39");
+  typeInto(m().hauteur_dos11, "45");
+  apply();
+  annuler();
+  const BuildState after = state();
+  ASSERT_EQ(after.top, opening.top);
+  EXPECT_EQ(after.figure, opening.figure);
+}
+
 // Each measure of the panel changed alone (and the neck circumference with
 // the back height together), applied, then "Annuler": everything the blocks
 // are built from is as the opening left it, so that the next Apply builds
