@@ -279,12 +279,12 @@ bool OpenFrontView(BaseBuilderWindow& w) {
       SetTypeControls(w, false);
   }
 
-  // 3. A retouched trace can be kept as a memo.
-  if (TraceRetouched == 1) {
-    if (Yes(MainTitle(), kQ1) && !Run(w, BuilderCall::TakeMemo)) return false;
+  // 3. A retouched trace can be kept as a memo, which clears the retouch.
+  if (TraceRetouched == 1 && Yes(MainTitle(), kQ1)) {
+    if (!Run(w, BuilderCall::TakeMemo)) return false;
     TraceRetouched = 0;
   }
-  // 4. Retouches after moulding.
+  // 4. Retouches after moulding not kept as a memo.
   if (MouldedMode == 1 && TraceRetouched == 1 && !DropRetouchesAfterMoulding(w, true)) return false;
 
   // 5, 6. Memo list and caption.
@@ -645,7 +645,7 @@ void BuildFrontBaseBlock(BaseBuilderWindow& w) { Nested([&] { Front(w); }); }
 void BuildBackBaseBlock(BaseBuilderWindow& w) { Nested([&] { Back(w); }); }
 void BuildSleeveBaseBlock(BaseBuilderWindow& w) { Nested([&] { Sleeve(w); }); }
 
-void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm) {
+void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm, SleeveShownAgain again) {
   Nested([&] {
     if (BaseTraceValidated != 0) return;
     const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
@@ -658,7 +658,7 @@ void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm) {
     BaseTraceValidated = 1;
     if (front) BuildFrontBaseBlock(w);
     else if (back) BuildBackBaseBlock(w);
-    else if (profile) BuildSleeveBaseBlock(w);
+    else if (profile && (withArm || again == SleeveShownAgain::Always)) BuildSleeveBaseBlock(w);
   });
 }
 

@@ -129,11 +129,15 @@ void BuildFrontBaseBlock(BaseBuilderWindow& w);
 void BuildBackBaseBlock(BaseBuilderWindow& w);
 void BuildSleeveBaseBlock(BaseBuilderWindow& w);
 
+// Whether the sweep below runs the sleeve builder again for a profile view
+// that was shown: always (the tools' sweep), or only `withArm` (the
+// cutting-plan page's preparation).
+enum class SleeveShownAgain { Always, WithArmOnly };
 // The validation sweep: while BaseTraceValidated is 0, builds each stored
 // view holding fewer than BaseBlockMinEntries entries (the profile only
 // `withArm`), sets BaseTraceValidated and runs the builder of the view that
-// was active again.
-void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm);
+// was active again (the sleeve's as `again` says).
+void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm, SleeveShownAgain again = SleeveShownAgain::Always);
 
 // StepNo of a stored count: count div 2 - 13 (the 13 lines of the bust base
 // are not counted); negative for a short figure.

@@ -36,6 +36,9 @@ class OwnBlocksService final : public BlocksService {
   void BuildMissingBaseViews(bool withArm) override {
     if (g_builders) talven::BuildMissingBaseViews(*g_builders, withArm);
   }
+  void BuildMissingBaseViewsForPlans(bool withArm) override {
+    if (g_builders) talven::BuildMissingBaseViews(*g_builders, withArm, SleeveShownAgain::WithArmOnly);
+  }
   void ReturnToTraceBeforeMoulding() override {
     if (g_builders) talven::ReturnToTraceBeforeMoulding(*g_builders);
   }

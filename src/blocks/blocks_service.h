@@ -25,6 +25,9 @@ class BlocksService {
   // without a block built (the profile only `withArm`), the trace validated,
   // the view shown built again.
   virtual void BuildMissingBaseViews(bool withArm) { (void)withArm; }
+  // The same before the cutting-plan page is prepared: a profile view that
+  // was shown has its sleeve built again only `withArm`.
+  virtual void BuildMissingBaseViewsForPlans(bool withArm) { (void)withArm; }
   // Gives back the trace before moulding ("sSpeedButton93_retour_tracer").
   virtual void ReturnToTraceBeforeMoulding() = 0;
   // The question of the editing tools before they change a moulded figure

@@ -17,6 +17,8 @@ void ResetBlocksState(StateReset what) {
     ZeroState(ViewFigures);
     ZeroState(BaseMeasures);
     ZeroState(SavedBaseMeasureEdits);
+    ZeroState(BlockBuildBackup);
+    SavedUnderArmLineText.clear();
     LengthEntryText.clear();
     BackPreviewRequested = 0;
     BackPreviewPauseMs = 1500;
@@ -36,7 +38,6 @@ void ResetBlocksState(StateReset what) {
     BaseMeasures.EaseIndex = 1;
   }
   MeasurePanelTraceSaved = 0;
-  ZeroState(SavedNeckHeights);
   FrontBustBuilt = FrontValidatedOnce = RetouchPanelHidden = BustPatternBuilt = 0;
   BustMeasureQuestionCount = 0;
   SkirtHeightDefaulted = SkirtHeightDefaultedNow = 0;

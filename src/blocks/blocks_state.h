@@ -112,6 +112,9 @@ inline int NeckAdjustEnabled = 0;
 inline int BaseTraceIsOriginal = 0;
 // Base-trace measure edits saved by the measure modification.
 inline float SavedBaseMeasureEdits[23] = {};
+// The text of the under-arm line (ligne_emmenchure1111) the last full save
+// of the trace found: the recall writes it before the armhole it sets.
+inline QString SavedUnderArmLineText;
 // The text under the length check of Apply (CheckLengthEntryText).
 inline QString LengthEntryText;
 // 1 from the start to the back preview of an Apply run while "Derrière" was
@@ -124,10 +127,17 @@ inline int ApplyConversionFailed = 0;
 // 1 once the measure panel opened in measure mode has saved the trace that
 // "Annuler" goes back to (for the project in work).
 inline int MeasurePanelTraceSaved = 0;
-// The neck-opening heights (FrontNeckHeight, BackNeckHeight) as they were
-// when that trace was saved: the typed neck opening and Apply's correction
-// of it change them, and the full save does not hold them.
-inline float SavedNeckHeights[2] = {};
+// What Apply and the block builders keep between runs of the blocks, as the
+// last full save of the trace found it (its recall gives them back): the
+// neck-opening heights, and whether the neck follows the panel's neck and
+// the front was built since the last Apply.
+struct TBlockBuildCopy {
+  float FrontNeckHeight;
+  float BackNeckHeight;
+  int NeckAdjustEnabled;
+  int FrontBustBuilt;
+};
+inline TBlockBuildCopy BlockBuildBackup{};
 
 // The base-block state put back: Start to the program's start values;
 // NewProject empties the views' current figures and the block flags, sets

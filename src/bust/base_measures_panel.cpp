@@ -390,8 +390,10 @@ QLineEdit* BaseMeasuresPanel::edit(BaseBlockEdit which) const {
     case BaseBlockEdit::Waist: return tour_taille11;
     case BaseBlockEdit::BackHeight: return hauteur_dos11;
     case BaseBlockEdit::Hip: return tour_hanche11;
-    case BaseBlockEdit::Arm: return tour_bras111;
-    case BaseBlockEdit::ArmLength: return longueur_bras111;
+    // The bust's arm feeds the profile panel's edits only: this panel's own
+    // sleeve measures take it through "Initialiser".
+    case BaseBlockEdit::Arm:
+    case BaseBlockEdit::ArmLength: return nullptr;
     case BaseBlockEdit::NecklineHeight: return sEdit12_hauteur_colle;
   }
   return nullptr;

@@ -89,10 +89,11 @@ class BaseMeasuresPanel : public QWidget {
   // six ease edits, the measures applied when "All" is checked.
   void sComboBox13Change();
 
-  // The edit the bust measures copy `edit` into.
+  // The edit of this panel the bust measures copy `edit` into; null for the
+  // arm and its length, which go to the profile measure panel only.
   QLineEdit* edit(BaseBlockEdit edit) const;
-  // The copy of `edit` on the profile measure panel, for the arm and its
-  // length; null for the others.
+  // The edit of the profile measure panel the bust's arm and its length are
+  // copied into; null for the others.
   QLineEdit* profileEdit(BaseBlockEdit edit) const;
 
   // The profile measure panel, floating beside this one.

@@ -46,7 +46,7 @@ constexpr const char* kEditNames[BustEditCount] = {
     "sEdit17_taille_chevile"};
 constexpr const char* kBaseBlockNames[9] = {"tour_de_cou11", "largeur_epaule11", "longueur_emmenchure11",
                                             "tour_taille11", "hauteur_dos11",    "tour_hanche11",
-                                            "tour_bras111",  "longueur_bras111",  "sEdit12_hauteur_colle"};
+                                            "tour_bras11",   "longueur_bras11",   "sEdit12_hauteur_colle"};
 constexpr const char* kSizeTexts[10] = {"34", "36", "38", "40", "42", "44", "46", "48", "50", "52"};
 
 const plat::LocalText kTalvenTitle{"Message de Talven", "Message from Talven"};

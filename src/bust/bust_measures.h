@@ -77,8 +77,8 @@ enum class BaseBlockEdit {
   Waist,           // tour_taille11
   BackHeight,      // hauteur_dos11
   Hip,             // tour_hanche11
-  Arm,             // tour_bras111 (upper sleeve)
-  ArmLength,       // longueur_bras111
+  Arm,             // tour_bras11 of the profile panel sPanel44
+  ArmLength,       // longueur_bras11 of the profile panel sPanel44
   NecklineHeight,  // sEdit12_hauteur_colle
 };
 const char* BaseBlockEditName(BaseBlockEdit edit);

@@ -307,7 +307,7 @@ BasePatternOutcome OpenBackBasePattern(bool profileBaseEnabled, bool stepContour
   BasePatternOutcome o;
   listMemos(BackMemoSlot, o);
   checkMeasureFile(o, stepContourSelection);
-  if (profileBaseEnabled) o.sleeveCreateArmed = true;
+  if (profileBaseEnabled) o.sleeveCreateEnabled = true;
   o.backCreateArmed = true;
   slideIn(o);
   return o;

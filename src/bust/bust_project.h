@@ -124,6 +124,8 @@ struct BasePatternOutcome {
   // The view's creation button enabled and shown pressed.
   bool sleeveCreateArmed = false;           // sSpeedButton85_cre_bras_profil
   bool backCreateArmed = false;             // sSpeedButton85_cre_vur_derriere
+  // The sleeve's creation button enabled only (the back offers the sleeve).
+  bool sleeveCreateEnabled = false;
   bool bustButtonDisabled = false;          // sSpeedButtonBust
   // Label61: "Aucun !" in red, or its colour set to clNone.
   std::optional<QString> measureFileLabel;

@@ -28,6 +28,7 @@ void ResetBustState(StateReset what) {
     ZeroState(StandardBustTable);
     ZeroState(KeyPointBackup);
     ZeroState(KeyPointShiftBackup);
+    ZeroState(BustBuildBackup);
     SkirtHeight = 0;
     ZeroState(PreMouldTrace);
     TraceRetouched = 0;

@@ -233,6 +233,24 @@ inline QRect BustDrawnArea{};
 // application runs). Memory only.
 plat::Canvas& BustCurvePicture();
 
+// What the blocks are built from besides the key points and their shifts,
+// as the last full save of the trace found it: the measure panel's Apply
+// and the block builders leave these from one run to the next (the whole
+// bust measures, the reference and the difference the block adds to the
+// bust's key points, the construction and waist points, the hip's ellipse
+// axis, the skirt height and the waist shift). The recall gives them back.
+struct TBustBuildCopy {
+  TBustMeasures Measures;
+  TKeyPoints Reference;
+  TKeyPoints Delta;
+  float ConstructionPoints[12];
+  float GuidePoints[4];
+  float EllipseAxis;
+  int SkirtHeight;
+  int OffsetX;
+};
+inline TBustBuildCopy BustBuildBackup{};
+
 // Clears what the bust drawings leave in memory (the covered area, the
 // silhouette picture).
 void ResetBustViewState();

@@ -180,7 +180,10 @@ void MouldProjectionPanel::sSpeedButton88_affiche_profilleClick() {
   run(MouldCommand::Image1Opaque);
   MouldingCorrected = 1;
   if (BustFrontView != 1 && BustBackView != 1) run(MouldCommand::BuildFrontBlock);
-  if (BustFrontView == 1 || BustBackView == 1) run(MouldCommand::DrawFrontView);
+  if (BustFrontView == 1 || BustBackView == 1) {
+    run(MouldCommand::PressFrontBlock);
+    run(MouldCommand::DrawFrontView);
+  }
   run(MouldCommand::TickNoArms);
   run(MouldCommand::DrawProfileView);
   run(MouldCommand::DrawMannequinOverlay);

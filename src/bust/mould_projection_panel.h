@@ -31,7 +31,8 @@ enum class MouldCommand {
   GenerateBaseFigurePoints,
   BuildBustBaseOutline,
   PrepareMoulding,         // sSpeedButton82_moulageClick
-  BuildFrontBlock,         // sSpeedButton84_cre_bust_faceClick, and the button left pressed
+  BuildFrontBlock,         // sSpeedButton84_cre_bust_faceClick
+  PressFrontBlock,         // sSpeedButton84_cre_bust_face shown pressed
   ReturnToTrace,           // sSpeedButton93_retour_tracerClick
   DrawMannequinOverlay,
   ComputeMouldedDevelopment,
@@ -44,7 +45,7 @@ enum class MouldCommand {
   HideBustPanel,           // sPanel38
   EnableSleeveCreate,      // sSpeedButton85_cre_bras_profil
   TickNoArms,              // sRadioButton26 ticked, ArmSwitchRedrawEnabled lowered around it
-  UntickNoArms,
+  UntickNoArms,            // the same unticked, "Avec bras" (sRadioButton25) left as it is
   TickArmsCheck,           // sCheckBox14 ticked
   BustArmsClick,           // sRadioButton25Click
 };

@@ -122,6 +122,42 @@ void SaveMeasures(const TraceSaveEdits& e, Converter& cv) {
 
 QString Text(float v) { return plat::floatToStr(v); }
 
+// What the blocks are built from besides the figure, the key points and
+// their shifts (the next Apply or block builder starts from these), each
+// with its copy in the save.
+template <class Visit>
+void ForEachBuildValue(Visit visit) {
+  TBustBuildCopy& b = BustBuildBackup;
+  visit(BustMeasures, b.Measures);
+  visit(KeyPointReference, b.Reference);
+  visit(KeyPointDelta, b.Delta);
+  visit(BustConstructionPoints, b.ConstructionPoints);
+  visit(BustGuidePoints, b.GuidePoints);
+  visit(NeckCircleFactor, b.EllipseAxis);
+  visit(SkirtHeight, b.SkirtHeight);
+  visit(BustOffsetX, b.OffsetX);
+  TBlockBuildCopy& k = BlockBuildBackup;
+  visit(FrontNeckHeight, k.FrontNeckHeight);
+  visit(BackNeckHeight, k.BackNeckHeight);
+  visit(NeckAdjustEnabled, k.NeckAdjustEnabled);
+  visit(FrontBustBuilt, k.FrontBustBuilt);
+}
+
+template <class T>
+void CopyValue(T& to, const T& from) {
+  std::memcpy(&to, &from, sizeof(T));
+}
+
+void TakeBuildState() {
+  ForEachBuildValue([](auto& live, auto& saved) { CopyValue(saved, live); });
+}
+
+// The bust measures are given back from their slots afterwards, as every
+// recall of a full save gives them.
+void GiveBackBuildState() {
+  ForEachBuildValue([](auto& live, auto& saved) { CopyValue(live, saved); });
+}
+
 }  // namespace
 
 void SaveNeckMeasureSlots() {
@@ -174,6 +210,8 @@ TraceSaveResult FullTraceSave(const TraceSaveEdits& edits, const ActiveViewHooks
   }
   KeyPointBackup = BustKeyPoints;
   KeyPointShiftBackup = KeyPointShifts;
+  TakeBuildState();
+  SavedUnderArmLineText = edits.ligne_emmenchure1111;
   Run(hooks.storeFigureInActiveView);
   return r;
 }
@@ -223,12 +261,16 @@ TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks) {
   std::memcpy(PlanLineNames, SavedPlanLineNames, sizeof(PlanLineNames));
   GiveBackSavedTraceFigure();
   for (TViewFigureSlot& view : ViewFigures) view.Current = view.Saved;
+  GiveBackBuildState();
   GiveBackSavedBustMeasures();
   // Apply works its side shifts out from the key points as they stand.
   BustKeyPoints = KeyPointBackup;
   KeyPointShifts = KeyPointShiftBackup;
 
   const float* s = SavedBustMeasures;
+  // Its change handler sets the armhole, which the texts below give back.
+  if (!SavedUnderArmLineText.isEmpty())
+    r.editTexts.emplace_back(QStringLiteral("ligne_emmenchure1111"), SavedUnderArmLineText);
   r.editTexts.emplace_back(QStringLiteral("hauteur_jupe11"), Text(s[15]));
   r.editTexts.emplace_back(QStringLiteral("contour_bas11"), Text(s[18]));
   for (int slot = 0; slot < BaseMeasureEditCount; ++slot)

@@ -2,8 +2,9 @@
 // everything that describes the drawing (the figure, the stored figure of
 // each view, the added elements, the cutting-plan line names and counts, the
 // size names, the link corrections, the interaction state, the bust and base
-// measures and the bust key points). There is one saved set; each save
-// overwrites it, and the recall puts all of it back.
+// measures, the bust key points, and what the blocks are built from between
+// runs: TBustBuildCopy and TBlockBuildCopy). There is one saved set; each
+// save overwrites it, and the recall puts all of it back.
 //
 // The window reads the measure edits into a TraceSaveEdits, calls
 // FullTraceSave, and on success enables the recall buttons; the recall
@@ -40,6 +41,7 @@ struct TraceSaveEdits {
   QString longueur_bras1;         // arm length, cm
   QString hauteur_jupe11;         // skirt height, cm
   QString contour_bas11;          // hem
+  QString ligne_emmenchure1111;   // the under-arm line, which sets the armhole
   QString baseMeasures[BaseMeasureEditCount];  // BaseMeasureEditNames order
   int zoom = 1;                   // position of sTrackBar1
 };
@@ -77,11 +79,12 @@ struct TraceRecallResult {
 };
 
 // The recall of the last full save (sSpeedButton33, sSpeedButton77,
-// sSpeedButton86): puts back every saved copy, the bust key points and
-// their shifts included. The window then writes the
-// edit texts, disables TraceRecallButtons and sSpeedButton046, enables
-// TraceSaveButtonsAfterRecall and redraws the figure. A recall before any
-// save gives back the zero saved set (an empty figure).
+// sSpeedButton86): puts back every saved copy, the bust key points, their
+// shifts and the build copies included (the bust measures of slots 0 to 14
+// from SavedBustMeasures, the others from the build copy). The window then
+// writes the edit texts, disables TraceRecallButtons and sSpeedButton046,
+// enables TraceSaveButtonsAfterRecall and redraws the figure. A recall
+// before any save gives back the zero saved set (an empty figure).
 TraceRecallResult RecallFullTraceSave(const ActiveViewHooks& hooks = {});
 
 // Pieces of the recalls of the full save and of the cutting-plan snapshot:

@@ -286,8 +286,6 @@ void TForm1::sSpeedButton91Click() {
   RepaintFigure();
   sSpeedButton32Click();
   MeasurePanelTraceSaved = 1;
-  SavedNeckHeights[0] = FrontNeckHeight;
-  SavedNeckHeights[1] = BackNeckHeight;
   // 15.
   if (TraceRetouched == 1)
     setInfo(plat::localText({"Attention :  si vous accédez aux modifications après retouches sur les mesures, vous "
@@ -483,17 +481,24 @@ void TForm1::sSpeedButton96Click() {
   // panel to go back to: the last complete save could be an older trace,
   // or none (an empty figure).
   if (MeasurePanelTraceSaved == 0) return;
-  sSpeedButton33Click();
-  // The neck openings of that save, shown for the chosen side (writing the
-  // edit stores the same height again).
   BaseMeasuresPanel& m = baseMeasures();
-  FrontNeckHeight = SavedNeckHeights[0];
-  BackNeckHeight = SavedNeckHeights[1];
-  setText(m.sEdit12_hauteur_colle,
-          plat::floatToStr(m.sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight));
-  if (baseMeasures().sCheckBox16->isChecked() && BustFrontView == 1)
+  // The save's trace and values, the neck opening shown for the chosen side
+  // (writing the edit stores the same height again).
+  const auto goBack = [&] {
+    sSpeedButton33Click();
+    setText(m.sEdit12_hauteur_colle,
+            plat::floatToStr(m.sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight));
+  };
+  goBack();
+  if (m.sCheckBox16->isChecked() && BustFrontView == 1)
     rebuildFrontFromBust(garmentPicker().sComboBox13_selection_type->currentIndex());
   ApplyBaseMeasures();
+  if (BlocksNestingScope::stopped() || ApplyConversionFailed == 1) return;
+  // The opening rewrites measures after the trace was drawn (the armhole
+  // from the under-arm line, the lower contour from the hips), so Apply of
+  // the saved measures can build another trace than the saved one: Annuler
+  // ends on the save itself.
+  goBack();
 }
 
 }  // namespace talven

@@ -214,21 +214,12 @@ void TForm1::sCheckBox21Click() {
   const int v = ScrollBox5->verticalScrollBar()->value();
   const int h = ScrollBox5->horizontalScrollBar()->value();
   if (elements_->sCheckBox21->isChecked()) {
-    switch (elements_->sComboBox16->currentIndex()) {
-      case 0:
-        bustSelection_->sRadioButton19->setChecked(true);
-        sRadioButton19Click();
-        break;
-      case 1:
-        bustSelection_->sRadioButton20->setChecked(true);
-        sRadioButton20Click();
-        break;
-      case 2:
-        bustSelection_->sRadioButton21->setChecked(true);
-        sRadioButton21Click();
-        break;
-      default: break;
-    }
+    // Checking the side radio runs its click handler when its state changes,
+    // and only then.
+    QRadioButton* const sides[] = {bustSelection_->sRadioButton19, bustSelection_->sRadioButton20,
+                                   bustSelection_->sRadioButton21};
+    const int view = elements_->sComboBox16->currentIndex();
+    if (view >= 0 && view < 3) sides[view]->setChecked(true);
     sSpeedButton_rappelClick();
   } else {
     sSpeedButton_annuleClick();

@@ -337,6 +337,7 @@ void applyBasePattern(TForm1& f, const BasePatternOutcome& o, bool measureFile =
     button->setEnabled(true);
     button->setChecked(true);
   }
+  if (o.sleeveCreateEnabled) p.sSpeedButton85_cre_bras_profil->setEnabled(true);
   if (o.bustButtonDisabled) f.controls().setEnabled("sSpeedButtonBust", false);
   if (o.measureFileLabel) f.controls().setCaption("Label61", *o.measureFileLabel);
   if (auto* label = measureFile ? f.controls().get<QLabel>("Label61") : nullptr) {

@@ -188,7 +188,7 @@ void clearBustAndElementInterface(TForm1& form) {
                            "sSpeedButton25", "sSpeedButton31_restituer", "sSpeedButton26"})
     c.setEnabled(name, false);
   for (const char* side : {"sRadioButton19", "sRadioButton20", "sRadioButton21"})
-    plat::untickRadio(c.get<QRadioButton>(side));
+    plat::uncheckRadio(c.get<QRadioButton>(side));
   c.setEnabled("sSpeedButtonBust", true);
   if (auto* elements = c.get<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
 }

@@ -398,6 +398,7 @@ void TForm1::sSpeedButton32Click() {
   e.longueur_bras1 = text("longueur_bras1");
   e.hauteur_jupe11 = text("hauteur_jupe11");
   e.contour_bas11 = text("contour_bas11");
+  e.ligne_emmenchure1111 = text("ligne_emmenchure1111");
   for (int i = 0; i < BaseMeasureEditCount; ++i) e.baseMeasures[i] = text(BaseMeasureEditNames[i]);
   e.zoom = zoom();
   if (FullTraceSave(e, ViewHooks(*this)).complete)

@@ -54,12 +54,14 @@ void TForm1::connectMouldedMode() {
       if (all)
         for (const char* name : {"sComboBox13_selection_type", "sUpDown4"}) controls().setEnabled(name, on);
     };
+    // Unticking "Sans bras" leaves both arm radios unticked: it ticks no
+    // "Avec bras", and no click handler runs.
     auto noArms = [this](bool ticked) {
       QRadioButton* radio = bustSelection().sRadioButton26;
       ArmSwitchRedrawEnabled = 0;
       if (radio->isChecked() != ticked) {
         if (ticked) radio->setChecked(true);
-        else bustSelection().sRadioButton25->setChecked(true);
+        else plat::uncheckRadio(radio);
       }
       ArmSwitchRedrawEnabled = 1;
     };
@@ -72,6 +74,7 @@ void TForm1::connectMouldedMode() {
       case MouldCommand::BuildBustBaseOutline: BuildBustBaseOutline(); break;
       case MouldCommand::PrepareMoulding: sSpeedButton82_moulageClick(); break;
       case MouldCommand::BuildFrontBlock: sSpeedButton84_cre_bust_faceClick(); break;
+      case MouldCommand::PressFrontBlock: basePatterns().sSpeedButton84_cre_bust_face->setChecked(true); break;
       case MouldCommand::ReturnToTrace: sSpeedButton93_retour_tracerClick(); break;
       case MouldCommand::DrawMannequinOverlay: DrawMannequinOverlay(); break;
       case MouldCommand::ComputeMouldedDevelopment: bustProjectCommands().ComputeMouldedDevelopment(); break;

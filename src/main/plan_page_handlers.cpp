@@ -271,7 +271,7 @@ void TForm1::sSpeedButton47Click() {
   IsolationMode = 0;
   MarginActive = 0;
   const bool withArm = controls().isChecked("sRadioButton25");
-  if (bustView && FigureTop != 0 && BaseTraceValidated == 0) blocksService().BuildMissingBaseViews(withArm);
+  if (bustView && FigureTop != 0 && BaseTraceValidated == 0) blocksService().BuildMissingBaseViewsForPlans(withArm);
   GradedOutlineShown = 0;
   UndoTop = FigureTop;
 

@@ -289,19 +289,19 @@ void ImageView::mouseDoubleClickEvent(QMouseEvent* e) {
   guard([&] { emit mouseDown(e->button(), e->modifiers(), p.x(), p.y()); });
 }
 
+void uncheckRadio(QRadioButton* radio) {
+  if (!radio) return;
+  const bool exclusive = radio->autoExclusive();
+  radio->setAutoExclusive(false);
+  radio->setChecked(false);
+  radio->setAutoExclusive(exclusive);
+}
+
 void setFontColor(QWidget* widget, TColor colour) {
   QPalette pal = widget->palette();
   pal.setColor(QPalette::WindowText, colour == clNone ? QApplication::palette().color(QPalette::WindowText)
                                                       : toQColor(colour));
   widget->setPalette(pal);
-}
-
-void untickRadio(QRadioButton* radio) {
-  if (!radio || !radio->isChecked()) return;
-  const bool exclusive = radio->autoExclusive();
-  radio->setAutoExclusive(false);
-  radio->setChecked(false);
-  radio->setAutoExclusive(exclusive);
 }
 
 }  // namespace plat

@@ -122,9 +122,9 @@ class ImageView : public QWidget {
 // application's text colour.
 void setFontColor(QWidget* widget, TColor colour);
 
-// Unticks a radio button, which Qt refuses to a ticked radio of an exclusive
-// choice: the choice is then left with no radio ticked. Nothing bound to a
-// tick runs. Null does nothing.
-void untickRadio(QRadioButton* radio);
+// Unticks a radio button without ticking another of its group (the group
+// may then have none ticked); its click handler, which runs on ticking
+// only, does not run.
+void uncheckRadio(QRadioButton* radio);
 
 }  // namespace plat

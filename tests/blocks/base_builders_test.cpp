@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_history_state.h"
+#include "editing/editing_state.h"
 #include "editing/figure_snapshots_state.h"
 #include "editing/retouch_memos_state.h"
 #include "plans/plans_state.h"
@@ -325,6 +327,58 @@ TEST_F(BaseBuildersTest, ARetouchedTraceIsOfferedAsAMemoFirst) {
   EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("This trace has been edited")));
 }
 
+// The front view of a retouched trace: Q1 offers a memo, and only a Yes to
+// it clears the retouch; on a moulded trace still retouched Q2 follows, and
+// its No drops the retouches and leaves moulding.
+TEST_F(BaseBuildersTest, TheFrontAsksAboutTheRetouchesAfterMouldingUnlessTheyWereKeptAsAMemo) {
+  struct Case {
+    const char* name;
+    int moulded;
+    std::vector<plat::Answer> answers;
+    std::size_t questions;
+    bool memo;
+    int retouchedAfter;
+    bool dropped;  // Q2 answered No: buttons reset and moulding left
+  };
+  const Case cases[] = {
+      {"moulded, memo taken", 1, {plat::Answer::Yes}, 1, true, 0, false},
+      {"moulded, retouches kept", 1, {plat::Answer::No, plat::Answer::Yes}, 2, false, 1, false},
+      {"moulded, retouches dropped", 1, {plat::Answer::No, plat::Answer::No}, 2, false, 0, true},
+      {"not moulded, no memo", 0, {plat::Answer::No}, 1, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllState(StateReset::Start);
+    w = FakeBuilderWindow();
+    w.checked["sRadioButton30_avec_tracer_base"] = true;
+    w.shown["sPanel41"] = false;
+    messages.clear();
+    BaseTraceValidated = 1;
+    TraceRetouched = 1;
+    MouldedMode = c.moulded;
+    RetouchValidatedFront = 1;
+    for (const char* b : {"sSpeedButton43_retouche", "sSpeedButton88_affiche_profille"}) w.enabled[b] = true;
+    w.enabled["sSpeedButton82_moulage"] = false;
+    w.enabled["sSpeedButton93_retour_tracer"] = false;
+    for (plat::Answer a : c.answers) messages.queueAnswer(a);
+    BuildFrontBaseBlock(w);
+    // Moulding left before the trace before moulding is renewed (the
+    // renewal leaves it in every case).
+    const auto renewal = std::find(w.calls.begin(), w.calls.end(), BuilderCall::PrepareMoulding);
+    const bool leftEarly = std::find(w.calls.begin(), renewal, BuilderCall::LeaveMoulding) != renewal;
+
+    ASSERT_EQ(messages.shown().size(), c.questions);
+    if (c.questions == 2) {
+      EXPECT_TRUE(messages.shown()[1].text.startsWith(QStringLiteral("Des retouches ont été faites")));
+    }
+    EXPECT_EQ(w.count(BuilderCall::TakeMemo), c.memo ? 1 : 0);
+    EXPECT_EQ(TraceRetouched, c.retouchedAfter);
+    EXPECT_EQ(RetouchValidatedFront, c.dropped ? 0 : 1);
+    EXPECT_EQ(w.enabled["sSpeedButton43_retouche"], !c.dropped);
+    EXPECT_EQ(leftEarly, c.dropped);
+  }
+}
+
 TEST_F(BaseBuildersTest, TheMemoListNumbersTheStoredMemosOfTheView) {
   MemoTop[1][1] = 30;
   MemoTop[1][3] = 42;
@@ -374,6 +428,39 @@ TEST_F(BaseBuildersTest, TheSweepBuildsOnlyViewsWithoutABlockThenShowsTheViewAga
   w.calls.clear();
   BuildMissingBaseViews(w, true);
   EXPECT_TRUE(w.calls.empty());
+}
+
+// The cutting-plan page's sweep shows the sleeve view again only with "Avec
+// bras"; the tools' sweep always shows the view that was shown.
+TEST_F(BaseBuildersTest, ThePlanPagesSweepBuildsTheSleeveAgainOnlyWithArms) {
+  struct Case {
+    const char* name;
+    bool withArm;
+    SleeveShownAgain again;
+    int sleeves;  // sleeve builds, the return included
+  };
+  const Case cases[] = {
+      {"plan page, no arms", false, SleeveShownAgain::WithArmOnly, 0},
+      {"plan page, arms", true, SleeveShownAgain::WithArmOnly, 1},
+      {"tools, no arms", false, SleeveShownAgain::Always, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllState(StateReset::Start);
+    StoreView(pvFront, 30);
+    StoreView(pvBack, 0);
+    StoreView(pvProfile, 40);
+    BustProfileView = 1;
+    FigureTop = 40;
+    w.calls.clear();
+    messages.clear();
+    messages.setDefaultAnswer(plat::Answer::Yes);
+    BuildMissingBaseViews(w, c.withArm, c.again);
+    EXPECT_EQ(BaseTraceValidated, 1);
+    EXPECT_EQ(w.count(BuilderCall::DrawBustBackView), 1) << "the missing back";
+    EXPECT_EQ(w.count(BuilderCall::WhitenPlanImage), c.sleeves);
+    EXPECT_EQ(BustProfileView, c.sleeves);
+  }
 }
 
 TEST_F(BaseBuildersTest, TheBackPlacesItsNeckPointFromTheBackHeight) {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QElapsedTimer>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "block_window_fixture.h"
@@ -23,6 +24,7 @@
 #include "blocks/garment_picker_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
+#include "bust/bust_selection_panel.h"
 #include "bust/bust_state.h"
 #include "elements/elements_state.h"
 #include "platform/colors.h"
@@ -462,6 +464,193 @@ TEST_F(BaseMeasuresOnTheBustTest, AnnulerAfterAChangedApplyGivesBackTheFigureOfT
       EXPECT_EQ(FigureX[e], openingX[e]);
       EXPECT_EQ(FigureY[e], openingY[e]);
     }
+  }
+}
+
+// What the next Apply or block builder starts from: the figure with its
+// stored views, the bust's key points with their shifts and the difference
+// the block adds to them, the bust measures, the waist, skirt and neck values
+// Apply keeps, and the panel's texts.
+struct BuildState {
+  int top = 0;
+  std::vector<float> figure;
+  std::vector<float> views;
+  TKeyPoints points{}, shifts{}, delta{};
+  TBustMeasures measures{};
+  float guides[4] = {};
+  int skirtHeight = 0, waistShift = 0, neckAdjust = 0, frontBuilt = 0;
+  float frontNeck = 0, backNeck = 0;
+  std::vector<QString> texts;
+
+  static BuildState take(BaseMeasuresPanel& panel) {
+    BuildState s;
+    s.top = FigureTop;
+    for (const float* a : {FigureX, FigureY, FigureLineFlag, FigureCurveFlag, FigureCurveStartX, FigureCurveStartY,
+                           FigureCurveControlX, FigureCurveControlY, FigureCurveEndX, FigureCurveEndY})
+      s.figure.insert(s.figure.end(), a, a + FigureTop);
+    for (const TViewFigureSlot& v : ViewFigures) {
+      s.views.push_back(static_cast<float>(v.Current.Count));
+      s.views.insert(s.views.end(), v.Current.X, v.Current.X + FigureCapacity);
+      s.views.insert(s.views.end(), v.Current.Y, v.Current.Y + FigureCapacity);
+    }
+    s.points = BustKeyPoints;
+    s.shifts = KeyPointShifts;
+    s.delta = KeyPointDelta;
+    s.measures = BustMeasures;
+    std::memcpy(s.guides, BustGuidePoints, sizeof s.guides);
+    s.skirtHeight = SkirtHeight;
+    s.waistShift = BustOffsetX;
+    s.neckAdjust = NeckAdjustEnabled;
+    s.frontBuilt = FrontBustBuilt;
+    s.frontNeck = FrontNeckHeight;
+    s.backNeck = BackNeckHeight;
+    for (const QLineEdit* e : panel.findChildren<QLineEdit*>()) s.texts.push_back(e->objectName() + '=' + e->text());
+    return s;
+  }
+  // The names of what differs from `o`.
+  std::vector<std::string> differences(const BuildState& o) const {
+    std::vector<std::string> d;
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (top != o.top || figure != o.figure) d.push_back("figure");
+    if (views != o.views) d.push_back("views");
+    if (!same(points, o.points)) d.push_back("key points");
+    if (!same(shifts, o.shifts)) d.push_back("shifts");
+    if (!same(delta, o.delta)) d.push_back("key point difference");
+    if (!same(measures, o.measures)) d.push_back("bust measures");
+    if (!same(guides, o.guides)) d.push_back("waist points");
+    if (skirtHeight != o.skirtHeight) d.push_back("skirt height");
+    if (waistShift != o.waistShift) d.push_back("waist shift");
+    if (neckAdjust != o.neckAdjust || frontBuilt != o.frontBuilt) d.push_back("neck flags");
+    if (frontNeck != o.frontNeck || backNeck != o.backNeck) d.push_back("neck heights");
+    for (std::size_t i = 0; i < texts.size() && i < o.texts.size(); ++i)
+      if (texts[i] != o.texts[i]) d.push_back(texts[i].toStdString() + " for " + o.texts[i].toStdString());
+    return d;
+  }
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string s;
+  for (const std::string& n : names) s += n + "; ";
+  return s;
+}
+
+// A new project with bust and base trace, the way the user starts it: the
+// front side of the dressing bust recalled, the base-pattern page shown, the
+// front built, a garment type chosen, Apply twice and the measure panel
+// open.
+class BaseMeasuresAnnulerTest : public ZoomOneWindowTest {
+ protected:
+  enum class View { Front, Sleeve };
+  void start(int type, View view, bool synchronised) {
+    BackPreviewPauseMs = 0;
+    messages.setDefaultAnswer(plat::Answer::Yes);
+    form->show();
+    form->sRadioButton30_avec_tracer_base->setChecked(true);
+    form->sSpeedButtonBustClick();
+    form->bustSelection().sRadioButton19->setChecked(true);
+    form->sSpeedButton_rappelClick();
+    QWidget* page = &form->basePatterns();
+    for (QWidget* w = page; w && w != form.get(); w = w->parentWidget()) w->show();
+    form->sSpeedButton84_cre_bust_faceClick();
+    form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(type);
+    form->sComboBox13_selection_typeChange();
+    if (view == View::Sleeve) form->sSpeedButton85_cre_bras_profilClick();
+    form->sSpeedButton91Click();
+    ASSERT_TRUE(m().isVisible());
+    m().sCheckBox16->setChecked(synchronised);
+    apply();
+    apply();
+  }
+  BaseMeasuresPanel& m() { return form->baseMeasures(); }
+  void apply() { m().sSpeedButton83_modif_face_derriere->click(); }
+  void annuler() { m().sSpeedButton96->click(); }
+  BuildState state() { return BuildState::take(m()); }
+};
+
+// The user's path: Apply twice, the measure mode opened, the neck
+// circumference and the back height changed, Apply, "Annuler": the figure
+// is the opening's, on a fitted T-shirt whose views are kept together.
+TEST_F(BaseMeasuresAnnulerTest, AChangedNeckAndBackHeightThenAnnulerGiveBackTheOpeningsFigure) {
+  start(gtFittedTShirts, View::Front, true);
+  form->sSpeedButton91Click();
+  const BuildState opening = state();
+  typeInto(m().tour_de_cou11, "39");
+  typeInto(m().hauteur_dos11, "45");
+  apply();
+  annuler();
+  const BuildState after = state();
+  ASSERT_EQ(after.top, opening.top);
+  EXPECT_EQ(after.figure, opening.figure);
+}
+
+// Each measure of the panel changed alone (and the neck circumference with
+// the back height together), applied, then "Annuler": everything the blocks
+// are built from is as the opening left it, so that the next Apply builds
+// what an Apply straight after the opening builds.
+TEST_F(BaseMeasuresAnnulerTest, AnnulerGivesBackEverythingTheOpeningLeft) {
+  struct Edit {
+    const char* edit;
+    const char* text;
+  };
+  struct Case {
+    int type;
+    View view;
+    std::vector<Edit> edits;
+  };
+  const int dress = gtFittedDress;
+  const Case cases[] = {
+      {dress, View::Front, {{"tour_de_cou11", "39"}, {"hauteur_dos11", "45"}}},
+      {dress, View::Front, {{"tour_de_cou11", "30"}}},
+      {dress, View::Front, {{"largeur_epaule11", "14"}}},
+      {dress, View::Front, {{"largeur_epaule_epaule11", "110"}}},
+      {dress, View::Front, {{"longueur_emmenchure11", "22"}}},
+      {dress, View::Front, {{"contour_sous_bas11", "95"}}},
+      {dress, View::Front, {{"ligne_emmenchure1111", "20"}}},
+      {dress, View::Front, {{"sEdit12_hauteur_colle", "35"}}},
+      {dress, View::Front, {{"hauteur_dos11", "45"}}},
+      // Apply lowers the neck opening below this back height itself.
+      {dress, View::Front, {{"hauteur_dos11", "31"}}},
+      {dress, View::Front, {{"tour_taille11", "75"}}},
+      {dress, View::Front, {{"tour_taille1111", "75"}}},
+      {dress, View::Front, {{"hauteur_jupe11", "60"}}},
+      {dress, View::Front, {{"contour_bas11", "100"}}},
+      {gtFittedBlouse, View::Sleeve, {{"tour_bras111", "31"}}},
+      {gtFittedBlouse, View::Sleeve, {{"longueur_bras111", "66"}}},
+      {gtFittedBlouse, View::Sleeve, {{"tour_bras11111", "21"}}},
+  };
+  int started = -1;
+  View startedView = View::Front;
+  for (const Case& c : cases) {
+    std::string name;
+    for (const Edit& e : c.edits) name += std::string(e.edit) + "=" + e.text + " ";
+    SCOPED_TRACE(name);
+    if (c.type != started || c.view != startedView) {
+      TearDown();
+      ZoomOneWindowTest::SetUp();
+      start(c.type, c.view, true);
+      started = c.type;
+      startedView = c.view;
+    }
+    form->sSpeedButton91Click();
+    const BuildState opening = state();
+    apply();
+    const BuildState applied = state();
+    annuler();
+    EXPECT_EQ(Joined(state().differences(opening)), "") << "Annuler after an unchanged Apply";
+
+    for (const Edit& e : c.edits) {
+      auto* edit = m().findChild<QLineEdit*>(QString::fromLatin1(e.edit));
+      ASSERT_NE(edit, nullptr);
+      ASSERT_TRUE(edit->isEnabled());
+      typeInto(edit, e.text);
+    }
+    apply();
+    EXPECT_NE(Joined(state().differences(opening)), "") << "the changed Apply changes the blocks";
+    annuler();
+    EXPECT_EQ(Joined(state().differences(opening)), "");
+    apply();
+    EXPECT_EQ(Joined(state().differences(applied)), "") << "Apply after Annuler";
+    m().sSpeedButton89->click();
   }
 }
 

@@ -175,6 +175,12 @@ TEST_F(BustProjectTest, BackBasePatternListsTheMemosOfItsSlot) {
   EXPECT_EQ(o.memoSelection, 1);
   EXPECT_TRUE(o.backCreateArmed);
   EXPECT_FALSE(o.sleeveCreateArmed);
+  EXPECT_FALSE(o.sleeveCreateEnabled);
+  // With the sleeve base offered the sleeve's button is enabled, not pressed.
+  const BasePatternOutcome offered = OpenBackBasePattern(true, false);
+  EXPECT_TRUE(offered.sleeveCreateEnabled);
+  EXPECT_FALSE(offered.sleeveCreateArmed);
+  EXPECT_TRUE(offered.backCreateArmed);
   EXPECT_FALSE(o.bustButtonDisabled);
   EXPECT_EQ(o.steps, (std::vector<BustStep>{BustStep::StoreCuttingPlan, BustStep::SlideBasePatternPanel,
                                             BustStep::RedrawFigure}));

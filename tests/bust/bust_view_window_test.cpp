@@ -331,6 +331,23 @@ TEST_F(BustViewWindowTest, BackBasePatternListsTheMemosOfItsSlot) {
   EXPECT_EQ(commands.calls, (std::vector<std::string>{"sleeve", "back"}));
 }
 
+// With the sleeve base offered, the back button enables the sleeve's
+// creation button too, but shows only its own pressed.
+TEST_F(BustViewWindowTest, TheBackBasePatternEnablesTheSleeveButtonWithoutPressingIt) {
+  MeasureFileLoaded = 1;
+  for (QToolButton* b : {bases().sSpeedButton85_cre_bras_profil, bases().sSpeedButton85_cre_vur_derriere}) {
+    b->setEnabled(false);
+    b->setChecked(false);
+  }
+  button("sSpeedButton84_profil")->setEnabled(true);
+  button("sSpeedButton84_copie_bust_derriere")->setEnabled(true);
+  button("sSpeedButton84_copie_bust_derriere")->click();
+  EXPECT_TRUE(bases().sSpeedButton85_cre_vur_derriere->isEnabled());
+  EXPECT_TRUE(bases().sSpeedButton85_cre_vur_derriere->isChecked());
+  EXPECT_TRUE(bases().sSpeedButton85_cre_bras_profil->isEnabled());
+  EXPECT_FALSE(bases().sSpeedButton85_cre_bras_profil->isChecked());
+}
+
 TEST_F(BustViewWindowTest, BackBasePatternWithoutMeasurementFileWarns) {
   MeasureFileLoaded = 0;
   form->sSpeedButton84_copie_bust_derriereClick();

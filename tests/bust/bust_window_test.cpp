@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include "blocks/blocks_state.h"
+#include "blocks/garment_picker_panel.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
@@ -152,10 +154,51 @@ TEST_F(BustWindow, Size44LoadsItsStandardMeasures) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(panel().edit(LegEdits[k])->text(), LegEditTexts[k]) << k;
   EXPECT_EQ(BustMeasures.NeckOffsetPx, 815.0f);
   EXPECT_FALSE(panel().SpeedButton25_memo->isEnabled());
-  // The copies into the base-block edits.
+  // The copies into the base-block edits; the arm goes to the profile
+  // panel's edits.
   EXPECT_EQ(form->baseMeasures().tour_de_cou11->text(), "39");
-  EXPECT_EQ(form->baseMeasures().tour_bras111->text(), "31");
-  EXPECT_EQ(form->baseMeasures().longueur_bras111->text(), "61");
+  EXPECT_EQ(form->controls().get<QLineEdit>("tour_bras11")->text(), "31");
+  EXPECT_EQ(form->controls().get<QLineEdit>("longueur_bras11")->text(), "61");
+}
+
+// The bust's arm feeds the profile panel's arm edits; the base pattern's own
+// sleeve measures, which the garment type sets, take the bust's only through
+// "Initialiser".
+TEST_F(BustWindow, TheBustsArmLeavesTheSleeveMeasuresOfTheGarmentType) {
+  chooseSize(2);  // 38
+  panel().sSpeedButton1_memo->click();
+  ASSERT_EQ(personalNames(), QStringList({"Buste 38 Personnel (0)"}));
+  BustFrontView = 1;
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  form->sComboBox13_selection_typeChange();
+  BaseMeasuresPanel& m = form->baseMeasures();
+  ASSERT_EQ(m.longueur_bras111->text(), "40") << "the fitted blouse's sleeve";
+  const QString sleeveRound = m.tour_bras111->text();
+  auto* profileArm = form->controls().get<QLineEdit>("tour_bras11");
+  auto* profileLength = form->controls().get<QLineEdit>("longueur_bras11");
+  ASSERT_NE(profileArm, nullptr);
+  ASSERT_NE(profileLength, nullptr);
+
+  struct Case {
+    const char* action;
+    std::function<void()> run;
+    const char* arm;
+    const char* length;
+  };
+  const Case cases[] = {
+      {"size 44 chosen", [&] { chooseSize(5); }, "31", "61"},
+      {"arm typed", [&] { type(panel().tour_bras1, "33"); }, "33", "61"},
+      {"arm length typed", [&] { type(panel().longueur_bras1, "64"); }, "33", "64"},
+      {"personal bust recalled", [&] { recall(0); }, "28", "60"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    c.run();
+    EXPECT_EQ(profileArm->text(), c.arm);
+    EXPECT_EQ(profileLength->text(), c.length);
+    EXPECT_EQ(m.longueur_bras111->text(), "40");
+    EXPECT_EQ(m.tour_bras111->text(), sleeveRound);
+  }
 }
 
 TEST_F(BustWindow, ADecimalNeckIsKeptAndItsWholePartStored) {

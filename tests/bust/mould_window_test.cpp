@@ -24,6 +24,7 @@
 #include "bust/bust_measures.h"
 #include "bust/bust_selection_panel.h"
 #include "blocks/blocks_panel.h"
+#include "blocks/blocks_state.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_state.h"
 #include "blocks/trousers_panel.h"
@@ -139,6 +140,32 @@ TEST_F(MouldWindowTest, FaceWithoutAChosenProjectionDrawsNoRedAndTheExitsReEnabl
   EXPECT_TRUE(mould().isHidden());
   EXPECT_TRUE(form->sTrackBar1->isEnabled());
   EXPECT_FALSE(mould().sSpeedButton85_retour_modif->isEnabled());
+}
+
+// The opening shows the front bust without arms and presses the front
+// block's button; "Appliquer et fermer" with a sleeve stored unticks "Sans
+// bras" without ticking "Avec bras", so the bust stays without arms and the
+// arms' check box is not ticked again.
+TEST_F(MouldWindowTest, TheOpeningPressesTheFrontButtonAndApplyAndCloseKeepsTheBustWithoutArms) {
+  QToolButton* front = form->basePatterns().sSpeedButton84_cre_bust_face;
+  front->setChecked(false);
+  openOnFrontBust();
+  EXPECT_TRUE(front->isChecked()) << "the front block's button shown pressed";
+  BustSelectionPanel& arms = form->bustSelection();
+  ASSERT_TRUE(arms.sRadioButton26->isChecked());
+  auto* armsBox = form->controls().get<QCheckBox>("sCheckBox14");
+  ASSERT_NE(armsBox, nullptr);
+  armsBox->setChecked(false);
+  measures.guidanceText.clear();
+  ViewFigures[pvProfile].Current.Count = 16;
+
+  mould().sSpeedButton85_sortie->click();
+  EXPECT_TRUE(mould().isHidden());
+  EXPECT_FALSE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(arms.sRadioButton25->isChecked());
+  EXPECT_FALSE(armsBox->isChecked());
+  EXPECT_FALSE(measures.guidanceText.startsWith(QStringLiteral("Ajouter des bras")));
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
 }
 
 TEST_F(MouldWindowTest, CancelAfterACorrectionReturnsToTheTraceAndPreparesAgain) {

@@ -180,6 +180,60 @@ TEST_F(TraceSnapshotTest, RecallGivesBackTheBustKeyPointsAndTheirShifts) {
   EXPECT_TRUE(Same(KeyPointShifts, shifts));
 }
 
+// What Apply of the measure panel and the block builders leave from one run
+// to the next goes back with the save too, so that the next Apply starts
+// from what the save found; the under-arm line comes back before the
+// armhole its change handler sets.
+TEST_F(TraceSnapshotTest, RecallGivesBackWhatTheBlocksAreBuiltFrom) {
+  const auto scramble = [](int seed) {
+    Pattern(KeyPointDelta, seed);
+    Pattern(KeyPointReference, seed + 1);
+    Pattern(BustGuidePoints, seed + 2);
+    Pattern(BustConstructionPoints, seed + 3);
+    Pattern(BustMeasures, seed + 4);
+  };
+  scramble(1);
+  NeckCircleFactor = 14.2f;
+  BustOffsetX = 3;
+  FrontNeckHeight = 30.0f;
+  BackNeckHeight = 37.0f;
+  NeckAdjustEnabled = 1;
+  FrontBustBuilt = 1;
+  TraceSaveEdits e = ValidEdits();
+  e.ligne_emmenchure1111 = "23";
+  ASSERT_TRUE(FullTraceSave(e).complete);
+  const TKeyPoints delta = KeyPointDelta, reference = KeyPointReference;
+  const TBustMeasures measures = BustMeasures;
+  float guides[4], construction[12];
+  std::memcpy(guides, BustGuidePoints, sizeof guides);
+  std::memcpy(construction, BustConstructionPoints, sizeof construction);
+  const int skirt = SkirtHeight;
+
+  scramble(6);
+  NeckCircleFactor = 9.0f;
+  SkirtHeight = 390;
+  BustOffsetX = -2;
+  FrontNeckHeight = 43.0f;
+  BackNeckHeight = 40.0f;
+  NeckAdjustEnabled = FrontBustBuilt = 0;
+  const TraceRecallResult r = RecallFullTraceSave();
+
+  EXPECT_TRUE(Same(KeyPointDelta, delta));
+  EXPECT_TRUE(Same(KeyPointReference, reference));
+  EXPECT_TRUE(Same(BustMeasures, measures));
+  EXPECT_TRUE(Same(BustGuidePoints, guides));
+  EXPECT_TRUE(Same(BustConstructionPoints, construction));
+  EXPECT_EQ(NeckCircleFactor, 14.2f);
+  EXPECT_EQ(SkirtHeight, skirt);
+  EXPECT_EQ(BustOffsetX, 3);
+  EXPECT_EQ(FrontNeckHeight, 30.0f);
+  EXPECT_EQ(BackNeckHeight, 37.0f);
+  EXPECT_EQ(NeckAdjustEnabled, 1);
+  EXPECT_EQ(FrontBustBuilt, 1);
+  ASSERT_EQ(r.editTexts.size(), 3u + BaseMeasureEditCount);
+  EXPECT_EQ(r.editTexts[0], std::make_pair(QStringLiteral("ligne_emmenchure1111"), QStringLiteral("23")));
+}
+
 TEST_F(TraceSnapshotTest, MeasuresAreRecomputedAndTheEditsComeBackInOrder) {
   BustMeasures.NeckDiameter = 10.0f;
   ASSERT_TRUE(FullTraceSave(ValidEdits(10)).complete);

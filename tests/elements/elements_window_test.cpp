@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bust/bust_creation_panel.h"
 #include "bust/bust_selection_panel.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_state.h"
@@ -183,6 +184,36 @@ TEST_F(ElementsWindowTest, TheBustBoxShowsTheChosenViewsBustAndKeepsTheZoom) {
   panel().sCheckBox21->setChecked(false);
   EXPECT_EQ(bust.pixel(20, 20), plat::resolveColor(plat::clWhite)) << "\"Retirer le buste\" whitened the bust";
   EXPECT_EQ(form->sTrackBar1->value(), 3);
+}
+
+// The side radio's own handler (which reloads the bust measures) runs only
+// when ticking "Buste" changes the side: measures typed on the side already
+// chosen stay as typed.
+TEST_F(ElementsWindowTest, TheBustBoxReloadsTheMeasuresOnlyWhenItChangesTheSide) {
+  struct Case {
+    const char* name;
+    QRadioButton* BustSelectionPanel::*sideBefore;
+    bool reloaded;
+  };
+  const Case cases[] = {{"front already chosen", &BustSelectionPanel::sRadioButton19, false},
+                        {"back chosen before", &BustSelectionPanel::sRadioButton20, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    BustCreationPanel& measures = form->bustMeasures();
+    measures.sComboBox12->setCurrentIndex(2);  // 38
+    (form->bustSelection().*c.sideBefore)->setChecked(true);
+    const QString standard = measures.tour_de_cou1->text();
+    measures.tour_de_cou1->setText(QStringLiteral("45"));
+    {
+      QSignalBlocker quiet(panel().sComboBox16);
+      panel().sComboBox16->setCurrentIndex(0);
+    }
+    panel().sCheckBox21->setChecked(true);
+    EXPECT_TRUE(form->bustSelection().sRadioButton19->isChecked());
+    EXPECT_EQ(measures.tour_de_cou1->text(), c.reloaded ? standard : QStringLiteral("45"));
+    EXPECT_EQ(DressingBustShown, 1) << "\"Créer ou rappeler\" ran";
+  }
 }
 
 TEST_F(ElementsWindowTest, BrowsingWrapsAndTheEchoDrawsOnTheDrawing) {

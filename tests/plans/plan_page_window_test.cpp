@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,7 +23,10 @@
 #include <QWheelEvent>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "blocks/blocks_service.h"
 #include "blocks/blocks_state.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_state.h"
@@ -175,6 +179,40 @@ TEST_F(PlanPageWindowTest, PreparationStopsOnAnEmptyFigureOrWithoutMeasurementTa
   page().sSpeedButton47->click();
   ASSERT_EQ(messages->shown().size(), 1u);
   EXPECT_EQ(messages->shown()[0].title, QStringLiteral("Message from Vardelis"));
+}
+
+// The preparation of a bust view not yet validated builds the missing base
+// blocks through the plan page's sweep, which shows a sleeve view again only
+// with "Avec bras", and passes it the arm option.
+TEST_F(PlanPageWindowTest, PreparationValidatesTheBaseTraceThroughThePlanPagesSweep) {
+  class Recorder final : public BlocksService {
+   public:
+    Recorder() { setBlocksService(this); }
+    ~Recorder() override { setBlocksService(nullptr); }
+    void BuildFrontBaseBlock() override {}
+    void ReturnToTraceBeforeMoulding() override {}
+    void StoreFigureInActiveView() override {}
+    void RegenerateBaseViews() override {}
+    void BuildMissingBaseViews(bool) override { calls.push_back("tools"); }
+    void BuildMissingBaseViewsForPlans(bool withArm) override {
+      calls.push_back(withArm ? "plans with arm" : "plans without arm");
+    }
+    std::vector<std::string> calls;
+  };
+  auto* arms = form->controls().get<QRadioButton>("sRadioButton25");
+  ASSERT_NE(arms, nullptr);
+  for (bool withArm : {false, true}) {
+    readyForPreparation();
+    BustProfileView = 1;
+    BaseTraceValidated = 0;
+    if (withArm) arms->setChecked(true);
+    else plat::uncheckRadio(arms);
+    messages->setDefaultAnswer(plat::Answer::No);
+    Recorder recorder;
+    page().sSpeedButton47->click();
+    EXPECT_EQ(recorder.calls,
+              std::vector<std::string>{withArm ? "plans with arm" : "plans without arm"});
+  }
 }
 
 TEST_F(PlanPageWindowTest, PreparationListsViewsCountsSizesAndWarnsOfMissingDifferences) {

@@ -1,4 +1,5 @@
 #include "platform/events.h"
+#include "platform/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -187,6 +188,28 @@ TEST(EventRules, RadioRunsClickHandlerOnlyWhenItBecomesChecked) {
   h->click();
   EXPECT_EQ(hCalls, 2);
   EXPECT_EQ(vCalls, 1);
+}
+
+// A radio unticked by code leaves its group with none ticked and runs no
+// click handler; the group stays exclusive afterwards.
+TEST(EventRules, AnUntickedRadioLeavesItsGroupWithNoneTicked) {
+  QWidget parent;
+  auto* with = new QRadioButton("Avec bras", &parent);
+  auto* without = new QRadioButton("Sans bras", &parent);
+  int withCalls = 0, withoutCalls = 0;
+  onRadioClick(with, [&] { ++withCalls; });
+  onRadioClick(without, [&] { ++withoutCalls; });
+  without->setChecked(true);
+  ASSERT_EQ(withoutCalls, 1);
+  uncheckRadio(without);
+  EXPECT_FALSE(without->isChecked());
+  EXPECT_FALSE(with->isChecked());
+  EXPECT_EQ(withCalls, 0);
+  EXPECT_EQ(withoutCalls, 1);
+  EXPECT_TRUE(without->autoExclusive());
+  with->setChecked(true);
+  without->setChecked(true);
+  EXPECT_FALSE(with->isChecked()) << "still exclusive";
 }
 
 TEST(EventRules, SliderPositionFromCodeRunsChangeHandler) {
