@@ -354,6 +354,32 @@ TEST_F(RendalWindow, ASmallScreenScrollsToEveryControl) {
 
 namespace {
 
+// Every list's up-down, on either page, steps with arrows side by side:
+// left back, right on.
+TEST_F(RendalWindow, EveryUpDownHasItsArrowsSideBySide) {
+  writeRequest(2);
+  auto w = open();
+  w->show();
+  struct Case {
+    QWidget* page;
+    plat::UpDown* upDown;
+  };
+  const Case cases[] = {
+      {w->TabSheet1, w->TabSheet1->UpDown2},  // source list
+      {w->TabSheet1, w->TabSheet1->UpDown3},  // archive items
+      {w->TabSheet2, w->TabSheet2->UpDown1},  // received items
+      {w->TabSheet2, w->TabSheet2->UpDown4},  // library files
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upDown->objectName().toStdString());
+    w->PageControl1->setCurrentWidget(c.page);
+    QApplication::processEvents();
+    ASSERT_TRUE(c.upDown->isVisible());
+    EXPECT_TRUE(rendal_test::arrowsSideBySide(c.upDown));
+  }
+  w->closeWindow();
+}
+
 // The source list's up-down keeps its design size once the window is shown.
 TEST_F(RendalWindow, UpDown2KeepsItsDesignSize) {
   writeRequest(2);
