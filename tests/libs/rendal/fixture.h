@@ -3,12 +3,14 @@
 // scripted messages.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStringList>
+#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -130,6 +132,24 @@ inline ::testing::AssertionResult arrowsSideBySide(const plat::UpDown* u) {
     return ::testing::AssertionFailure() << "increasing at " << text(upAt) << ", decreasing at " << text(downAt)
                                          << " in " << text(u->rect());
   return ::testing::AssertionSuccess();
+}
+
+// Checks the arrows of every up-down of each page of `pages` as the shown
+// window draws them, the page made the current one; their names, sorted.
+inline QStringList checkEveryUpDownsArrows(QTabWidget* pages) {
+  QStringList names;
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (const plat::UpDown* u : pages->widget(i)->findChildren<plat::UpDown*>()) {
+      SCOPED_TRACE(u->objectName().toStdString());
+      names.append(u->objectName());
+      EXPECT_TRUE(u->isVisible());
+      EXPECT_TRUE(arrowsSideBySide(u));
+    }
+  }
+  names.sort();
+  return names;
 }
 
 }  // namespace rendal_test

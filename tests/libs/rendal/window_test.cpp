@@ -360,23 +360,8 @@ TEST_F(RendalWindow, EveryUpDownHasItsArrowsSideBySide) {
   writeRequest(2);
   auto w = open();
   w->show();
-  struct Case {
-    QWidget* page;
-    plat::UpDown* upDown;
-  };
-  const Case cases[] = {
-      {w->TabSheet1, w->TabSheet1->UpDown2},  // source list
-      {w->TabSheet1, w->TabSheet1->UpDown3},  // archive items
-      {w->TabSheet2, w->TabSheet2->UpDown1},  // received items
-      {w->TabSheet2, w->TabSheet2->UpDown4},  // library files
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.upDown->objectName().toStdString());
-    w->PageControl1->setCurrentWidget(c.page);
-    QApplication::processEvents();
-    ASSERT_TRUE(c.upDown->isVisible());
-    EXPECT_TRUE(rendal_test::arrowsSideBySide(c.upDown));
-  }
+  EXPECT_EQ(rendal_test::checkEveryUpDownsArrows(w->PageControl1),
+            QStringList({"UpDown1", "UpDown2", "UpDown3", "UpDown4"}));
   w->closeWindow();
 }
 
