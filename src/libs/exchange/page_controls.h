@@ -55,6 +55,7 @@ class ImportPageControls : public QWidget {
   QLabel* Label1 = nullptr;              // its name
   QListWidget* CheckListBox2 = nullptr;  // its items
   QLabel* Label12 = nullptr;             // the selected item
+  QLabel* Label15 = nullptr;             // "QT :" before the number of items
   QLabel* Label16 = nullptr;             // the number of items
   QProgressBar* ProgressBar2 = nullptr;  // unpacking
   QLabel* Label35 = nullptr;             // "Wait"

@@ -117,6 +117,7 @@ void ExportPage::buildDesign() {
   Label31 = place(label("Label31", QStringLiteral("...")), this, {315, 285, 230, 40});
   Label31->setWordWrap(true);
   UpDown2 = place(named(new plat::UpDown, "UpDown2"), this, {405, 150, kUpDownWidth, kUpDownHeight});
+  UpDown2->setHorizontal(true);
   // One step below 0 stands for "before the first item" (see UpDown2Click).
   UpDown2->setRange(-1, 4000);
   UpDown2->setPosition(0);

@@ -114,6 +114,7 @@ void ImportPage::buildDesign() {
   Image1 = place(named(new dialogkit::PictureBox, "Image1"), this, {210, 85, kPreviewWidth, kPreviewHeight});
   Image1->setStretch(true);
   UpDown1 = place(named(new plat::UpDown, "UpDown1"), this, {5, 482, 34, 24});
+  UpDown1->setHorizontal(true);
   UpDown1->setRange(0, 4000);
   SpeedButton43 = place(button("SpeedButton43", QStringLiteral("+")), this, {45, 482, 30, 24});
   Label34 = place(label("Label34", QStringLiteral("Wait")), this, {85, 484, 60, 20});
@@ -161,6 +162,7 @@ void ImportPage::buildDesign() {
   Image2 = place(named(new dialogkit::PictureBox, "Image2"), this, {725, 85, kPreviewWidth, kPreviewHeight});
   Image2->setStretch(true);
   UpDown4 = place(named(new plat::UpDown, "UpDown4"), this, {520, 482, 34, 24});
+  UpDown4->setHorizontal(true);
   UpDown4->setRange(0, 4000);
   SpeedButton42 = place(button("SpeedButton42", QStringLiteral("+")), this, {560, 482, 30, 24});
   SpeedButton50 = place(button("SpeedButton50", QStringLiteral("1:1")), this, {595, 482, 40, 24});

@@ -27,7 +27,6 @@ class ImportPage : public exchange::ImportPageControls {
   QRadioButton* RadioButton20 = nullptr;  // video
   QRadioButton* RadioButton21 = nullptr;  // all files
   QCheckBox* CheckBox1 = nullptr;         // "Tout"
-  QLabel* Label15 = nullptr;              // "QT :" before Label16
   QLabel* Image6 = nullptr;               // picture beside Label1
   QLabel* Label34 = nullptr;              // "Wait" while a video starts
   QLabel* Label36 = nullptr;              // entry index

@@ -72,11 +72,12 @@ void ImportPage::buildDesign() {
   Label1 = place(label("Label1", QStringLiteral("...")), this, {5, 32, 255, 20});
   CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 55, 255, 400});
   CheckListBox2->setProperty("scrollExtent", kReceivedExtent);
-  Label16 = place(label("Label16", QStringLiteral("0")), this, {5, 460, 50, 20});
-  UpDown1 = place(named(new plat::UpDown, "UpDown1"), this, {60, 458, 34, 24});
+  Label15 = place(label("Label15", QStringLiteral("QT :")), this, {5, 460, 30, 20});
+  Label16 = place(label("Label16", QStringLiteral("0")), this, {37, 460, 40, 20});
+  UpDown1 = place(named(new plat::UpDown, "UpDown1"), this, {80, 458, 34, 24});
   UpDown1->setHorizontal(true);
   UpDown1->setRange(-1, 4000);
-  Label12 = place(label("Label12", QStringLiteral("...")), this, {100, 460, 160, 20});
+  Label12 = place(label("Label12", QStringLiteral("...")), this, {120, 460, 140, 20});
   ProgressBar2 = place(named(new QProgressBar, "ProgressBar2"), this, {5, 488, 200, 16});
   ProgressBar2->setMaximum(250);
   ProgressBar2->hide();

@@ -3,15 +3,19 @@
 // scripted messages.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStringList>
+#include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "libs/rendal/export_page.h"
 #include "libs/rendal/form1.h"
@@ -20,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/widgets.h"
 #include "testsupport/testsupport.h"
 
 namespace rendal_test {
@@ -95,6 +100,56 @@ inline QStringList itemsOf(const QListWidget* l) {
   QStringList out;
   for (int i = 0; i < l->count(); ++i) out.append(l->item(i)->text());
   return out;
+}
+
+// Whether the arrows of a shown up-down lie side by side: the decreasing one
+// pointing left, the increasing one pointing right on its right, on one row,
+// each inside the control.
+inline ::testing::AssertionResult arrowsSideBySide(const plat::UpDown* u) {
+  const QString name = u->objectName();
+  const auto* up = u->findChild<QToolButton*>(name + "_up");
+  const auto* down = u->findChild<QToolButton*>(name + "_down");
+  if (!up || !down) return ::testing::AssertionFailure() << "no arrows";
+  const QRect upAt = up->geometry(), downAt = down->geometry();
+  const auto text = [](const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  const auto pointing = [](const QToolButton* b) {
+    switch (b->arrowType()) {
+      case Qt::LeftArrow: return "left";
+      case Qt::RightArrow: return "right";
+      case Qt::UpArrow: return "up";
+      case Qt::DownArrow: return "down";
+      default: return "nowhere";
+    }
+  };
+  if (up->arrowType() != Qt::RightArrow || down->arrowType() != Qt::LeftArrow)
+    return ::testing::AssertionFailure() << "the increasing arrow points " << pointing(up) << ", the decreasing one "
+                                         << pointing(down);
+  if (upAt.left() <= downAt.right() || upAt.y() != downAt.y() || upAt.isEmpty() || downAt.isEmpty() ||
+      !u->rect().contains(upAt) || !u->rect().contains(downAt))
+    return ::testing::AssertionFailure() << "increasing at " << text(upAt) << ", decreasing at " << text(downAt)
+                                         << " in " << text(u->rect());
+  return ::testing::AssertionSuccess();
+}
+
+// Checks the arrows of every up-down of each page of `pages` as the shown
+// window draws them, the page made the current one; their names, sorted.
+inline QStringList checkEveryUpDownsArrows(QTabWidget* pages) {
+  QStringList names;
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (const plat::UpDown* u : pages->widget(i)->findChildren<plat::UpDown*>()) {
+      SCOPED_TRACE(u->objectName().toStdString());
+      names.append(u->objectName());
+      EXPECT_TRUE(u->isVisible());
+      EXPECT_TRUE(arrowsSideBySide(u));
+    }
+  }
+  names.sort();
+  return names;
 }
 
 }  // namespace rendal_test

@@ -354,6 +354,17 @@ TEST_F(RendalWindow, ASmallScreenScrollsToEveryControl) {
 
 namespace {
 
+// Every list's up-down, on either page, steps with arrows side by side:
+// left back, right on.
+TEST_F(RendalWindow, EveryUpDownHasItsArrowsSideBySide) {
+  writeRequest(2);
+  auto w = open();
+  w->show();
+  EXPECT_EQ(rendal_test::checkEveryUpDownsArrows(w->PageControl1),
+            QStringList({"UpDown1", "UpDown2", "UpDown3", "UpDown4"}));
+  w->closeWindow();
+}
+
 // The source list's up-down keeps its design size once the window is shown.
 TEST_F(RendalWindow, UpDown2KeepsItsDesignSize) {
   writeRequest(2);

@@ -179,6 +179,38 @@ TEST_F(CollectionLanguages, TheExportHeadingsAreShownInEachLanguage) {
   }
 }
 
+// The received items' count is read after its "QT :", which keeps the
+// design's text in every language: on the count's row, just before it, over
+// nothing else.
+TEST_F(CollectionLanguages, TheReceivedCountFollowsItsQtLabelInEveryLanguage) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  rendalox::ImportPage& i = *w->TabSheet2;
+  w->show();
+  w->PageControl1->setCurrentWidget(&i);
+  QCoreApplication::processEvents();
+  QAction* languages[] = {w->Franais1, w->Anglais1, w->Italien1};
+  for (int language = 0; language < 3; ++language) {
+    SCOPED_TRACE(language);
+    languages[language]->trigger();
+    auto* qt = i.findChild<QLabel*>("Label15", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(qt, nullptr);
+    EXPECT_TRUE(qt->isVisible());
+    EXPECT_EQ(qt->text(), "QT :");
+    EXPECT_LE(qt->fontMetrics().horizontalAdvance(qt->text()), qt->width()) << "the caption is cut";
+    const QRect at = qt->geometry();
+    const QRect count = i.Label16->geometry();
+    EXPECT_EQ(at.y(), count.y());
+    EXPECT_LE(at.right(), count.left());
+    EXPECT_GE(at.right(), count.left() - 8);
+    EXPECT_TRUE(i.rect().contains(at));
+    for (QWidget* other : i.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other == qt || !other->isVisible()) continue;
+      EXPECT_FALSE(other->geometry().intersects(at)) << other->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(CollectionLanguages, TheDestinationChoiceIsOnTheExportPageAndTakesItsTexts) {
   tree({"Images/2024/a.jpg"});
   auto w = openWindow();

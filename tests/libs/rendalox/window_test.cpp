@@ -410,4 +410,14 @@ TEST_F(RendaloxWindow, TheLargeViewIsDraggedAndAClickWithoutAMoveClosesIt) {
   EXPECT_EQ(e.PageControl2->pos(), QPoint(128, 5));
 }
 
+// Every list's up-down, on either page, steps with arrows side by side:
+// left back, right on.
+TEST_F(RendaloxWindow, EveryUpDownHasItsArrowsSideBySide) {
+  tree({"Images/2024/a.jpg"});
+  auto w = openWindow();
+  w->show();
+  EXPECT_EQ(rendal_test::checkEveryUpDownsArrows(w->PageControl1),
+            QStringList({"UpDown1", "UpDown2", "UpDown3", "UpDown4"}));
+}
+
 }  // namespace
