@@ -67,10 +67,10 @@ endfunction()
 # talven_add_dialog_library(<Name> EXPORTS sym... [DEPS ...])
 # A dialog library: build/lib/lib<Name>.so from every source of the current
 # folder, exporting exactly the listed C symbols (hidden visibility, a linker
-# version script, no undefined symbols; DEPS such as the dialog kit and the
-# platform layer are static and linked in). The same objects also make the
-# static library <Name>_static, which in-process tests link to reach the
-# library's classes.
+# version script, no undefined symbols outside the sanitizer builds; DEPS
+# such as the dialog kit and the platform layer are static and linked in).
+# The same objects also make the static library <Name>_static, which
+# in-process tests link to reach the library's classes.
 function(talven_add_dialog_library name)
   cmake_parse_arguments(ARG "" "" "EXPORTS;DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -89,7 +89,12 @@ function(talven_add_dialog_library name)
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  target_link_options(${name} PRIVATE "LINKER:--version-script=${_script}" "LINKER:--no-undefined")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${_script}")
+  # Under the sanitizers clang links their runtime into programs only: a
+  # library takes it from the program that loads it.
+  if(NOT TALVEN_FUZZ AND NOT TALVEN_SANITIZE)
+    target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+  endif()
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${_script})
   if(TARGET talven_programs)
     add_dependencies(talven_programs ${name})

@@ -221,21 +221,13 @@ void TForm1::buildToolPanel() {
 }
 
 void TForm1::bindToolEnablingTimer() {
-  // The timer c_point is made with the lifecycle controls; a window without
-  // them gets its own, running from the start.
-  auto* timer = controls().get<QTimer>(QStringLiteral("c_point"));
-  if (!timer) {
-    timer = named(new QTimer(this), "c_point");
-    plat::setTimerInterval(timer, 100);
-    timer->start();
-  }
-  const auto round = [this] {
+  // The timer c_point and its resting group are made with the lifecycle
+  // controls, before this.
+  RestingStatusTimers->add(c_point, [this] {
     bool changed = false;
     plat::guard([this, &changed] { changed = toolEnablingRound(); });
     return changed;
-  };
-  if (RestingStatusTimers) RestingStatusTimers->add(timer, round);
-  else QObject::connect(timer, &QTimer::timeout, this, round);
+  });
 }
 
 }  // namespace talven

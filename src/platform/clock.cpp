@@ -84,14 +84,14 @@ void setPauseHandler(std::function<void(int ms)> pause) { pauseHandler = std::mo
 void pauseWithoutInput(int ms) {
   if (pauseHandler) {
     pauseHandler(ms);
-    return;
-  }
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (elapsed.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kTimerFloorMs);
-    const qint64 left = ms - elapsed.elapsed();
-    if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kTimerFloorMs)));
+  } else {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kTimerFloorMs);
+      const qint64 left = ms - elapsed.elapsed();
+      if (left > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, kTimerFloorMs)));
+    }
   }
   // The work around the pause changed state without the user's input.
   RestingTimers::wakeAll();

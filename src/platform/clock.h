@@ -39,7 +39,8 @@ void setTimerInterval(QTimer* timer, int ms);
 // user's input (keys, mouse) waits until the pause is over.
 void pauseWithoutInput(int ms);
 // A run that keeps the program's time itself (its timers fired from its own
-// clock) takes the pauses too: `pause` runs in place of the wait. An empty
+// clock) takes the pauses too: `pause` runs in place of the wait, and what
+// follows the wait (the resting timers woken) follows it as well. An empty
 // function gives the wait back.
 void setPauseHandler(std::function<void(int ms)> pause);
 

@@ -629,9 +629,10 @@ TEST_F(BustViewWindowTest, TheStartUpKeepsWhatItsBustDrawingComputesAndShowsNoBu
 }
 
 // A size choice with the automatic correction on, the trace being no view
-// of the bust, draws the views once at its end rather than at each measure
-// written, and leaves what one more drawing would.
-TEST_F(BustViewWindowTest, ASizeChoiceDrawsTheBustOnceWhenTheTraceIsNoBustView) {
+// of the bust, draws the views only at the end of each of its two runs
+// rather than at each measure written, and leaves what one more drawing
+// would.
+TEST_F(BustViewWindowTest, ASizeChoiceDrawsTheBustOnlyAtTheEndOfEachRunWhenTheTraceIsNoBustView) {
   BustCreationPanel& measuresPanel = form->bustMeasures();
   ASSERT_TRUE(measuresPanel.sCheckBox15->isChecked());
   ASSERT_FALSE(BustViewActive());
@@ -646,9 +647,10 @@ TEST_F(BustViewWindowTest, ASizeChoiceDrawsTheBustOnceWhenTheTraceIsNoBustView) 
   measuresPanel.setFrame(frame);
   measuresPanel.sComboBox12->setCurrentIndex(6);
   emit measuresPanel.sComboBox12->activated(6);
-  // The choice runs twice; each run draws the front view twice at its end.
-  EXPECT_GE(frontDraws, 1);
-  EXPECT_LE(frontDraws, 4);
+  // The choice runs twice; each run ends with one drawing of the views,
+  // which draws the front view, then again as the checked view.
+  ASSERT_TRUE(measuresPanel.sRadioButton27->isChecked());
+  EXPECT_EQ(frontDraws, 2 * 2);
   EXPECT_FALSE(AllWhite(form->Image2->canvas()));
 
   const QImage picture = form->Image2->canvas().toImage();

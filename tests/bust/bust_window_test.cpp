@@ -544,9 +544,10 @@ TEST_F(BustWindow, RecallingAPersonalBustDrawsTheViewsOnceAfterItsLastMeasure) {
   recall(0);
   EXPECT_EQ(panel().tour_de_cou1->text(), "36,5");
   EXPECT_EQ(BustMeasures.NeckCircumference, 36.0f);
-  // One validation: the front view is drawn twice by it, as always.
-  EXPECT_GE(frontDraws, 1);
-  EXPECT_LE(frontDraws, 2);
+  // One validation, which draws the views once: the front view, then again
+  // as the checked view.
+  ASSERT_TRUE(panel().sRadioButton27->isChecked());
+  EXPECT_EQ(frontDraws, 2);
 }
 
 TEST_F(BustWindow, ThePersonalListIsFullAt120) {

@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "platform/resting_timers.h"
 #include "platform/shell.h"
 #include "platform/trash.h"
 
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -27,6 +30,35 @@ TEST(Clock, FixedNowAndBackToSystem) {
   const QDateTime now = plat::now();
   EXPECT_GE(now, before);
   EXPECT_LE(now, QDateTime::currentDateTime());
+}
+
+// A pause wakes the resting timers when it ends, whether it waited itself
+// or a run keeping its own clock took the wait through the pause handler.
+TEST(Clock, APauseWakesTheRestingTimersWhoeverWaits) {
+  for (const bool handled : {false, true}) {
+    QObject owner;
+    auto* group = new plat::RestingTimers(&owner);
+    QTimer timer;
+    timer.setInterval(plat::kTimerFloorMs);
+    int rounds = 0;
+    group->add(&timer, [&rounds] {
+      ++rounds;
+      return false;
+    });
+    timer.start();
+    QElapsedTimer waited;
+    waited.start();
+    while (timer.isActive() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(timer.isActive()) << "the group never rested";
+    EXPECT_EQ(rounds, plat::RestingTimers::kQuietRounds);
+
+    int handedOver = -1;
+    if (handled) plat::setPauseHandler([&handedOver](int ms) { handedOver = ms; });
+    plat::pauseWithoutInput(20);
+    plat::setPauseHandler({});
+    EXPECT_EQ(handedOver, handled ? 20 : -1) << handled;
+    EXPECT_TRUE(timer.isActive()) << (handled ? "pause handler set" : "no pause handler");
+  }
 }
 
 struct RecorderScope {

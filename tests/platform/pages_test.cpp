@@ -20,6 +20,8 @@ constexpr std::size_t kBig = 64 * kPage;  // well past the size below which copi
 alignas(kPage) char copySource[kBig];
 alignas(kPage) char copyTarget[kBig];
 alignas(kPage) char staleTarget[kBig];
+alignas(kPage) char unalignedTarget[kBig];
+alignas(kPage) char smallTarget[kBig];
 alignas(kPage) char clearedBlock[kBig];
 alignas(kPage) char freshTarget[kBig];
 alignas(kPage) char freshSource[kBig];
@@ -35,23 +37,54 @@ bool pagesKnown() { return plat::filledPages(freshTarget, kBig) >= 0; }
 // Every way a block can be copied or cleared ends as memcpy and memset
 // would leave it, whatever pages of either side were filled before.
 TEST(Pages, CopyAndClearMatchMemcpyAndMemset) {
-  fillPages(copySource, {0, 3, 4, 20, 63}, 'a');
-  copySource[5 * kPage - 1] = 'e';  // the last byte of a page
-  fillPages(copyTarget, {1, 3, 30, 63}, 'z');
-  std::memset(staleTarget, 'q', kBig);
-
-  std::vector<char> expected(copySource, copySource + kBig);
+  // Each block is prepared twice, in place and in a heap image of what it
+  // then holds: reading a global's pages to learn their bytes would fill
+  // them, and the copies would no longer meet pages never filled.
+  using Prepare = void (*)(char*);
+  auto prepared = [](char* block, Prepare prepare) {
+    std::vector<char> image(kBig, 0);
+    prepare(image.data());
+    prepare(block);
+    return image;
+  };
+  const std::vector<char> source = prepared(copySource, [](char* b) {
+    fillPages(b, {0, 3, 4, 20, 63}, 'a');
+    b[5 * kPage - 1] = 'e';  // the last byte of a page
+  });
+  // Every target holds other bytes than the source's where it is copied
+  // to, so that a copy that leaves it as it was fails.
   struct Case {
     const char* what;
     char* target;
+    Prepare prepare;
     std::size_t offset, length;
   };
-  for (const Case& c : {Case{"mixed pages", copyTarget, 0, kBig}, Case{"every page filled", staleTarget, 0, kBig},
-                        Case{"unaligned part", copyTarget, 1234, kBig - 5000},
-                        Case{"small part", copyTarget, 3 * kPage + 7, 300}}) {
-    std::memset(c.target, 'x', 1);
+  const Case cases[] = {
+      {"mixed pages", copyTarget,
+       [](char* b) {
+         b[0] = 'x';
+         fillPages(b, {1, 3, 30, 63}, 'z');
+       },
+       0, kBig},
+      {"every page filled", staleTarget, [](char* b) { std::memset(b, 'q', kBig); }, 0, kBig},
+      {"unaligned part", unalignedTarget,
+       [](char* b) {
+         fillPages(b, {0, 1, 3, 30, 62, 63}, 'z');
+         std::memset(b + 1200, 'w', 100);                   // around the start of the part
+         std::memset(b + kBig - 3800, 'w', 100);            // around its end
+         std::memset(b + 4 * kPage, 'w', kPage);            // where the source holds the page-end byte
+       },
+       1234, kBig - 5000},
+      {"small part", smallTarget, [](char* b) { std::memset(b + 2 * kPage, 'v', 3 * kPage); }, 3 * kPage + 7,
+       300},
+  };
+  for (const Case& c : cases) {
+    const std::vector<char> before = prepared(c.target, c.prepare);
+    std::vector<char> expected = before;
+    std::memcpy(expected.data() + c.offset, source.data() + c.offset, c.length);
+    ASSERT_NE(before, expected) << c.what;
     plat::copyBytes(c.target + c.offset, copySource + c.offset, c.length);
-    EXPECT_EQ(std::memcmp(c.target + c.offset, expected.data() + c.offset, c.length), 0) << c.what;
+    EXPECT_EQ(std::memcmp(c.target, expected.data(), kBig), 0) << c.what;
   }
 
   std::memset(staleTarget, 'q', kBig);

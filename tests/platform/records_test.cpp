@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -242,26 +241,55 @@ TEST(Records, ClampAndRange) {
   EXPECT_FALSE(plat::inRange(0, 0));
 }
 
-}  // namespace
+constexpr std::size_t kClearPage = 4096;
+constexpr std::size_t kClearSpan = 24 * kClearPage;  // past the size below which a clear is a plain memset
+constexpr std::size_t kClearCases = 9;
 
-// Clearing gives the bytes of memset whatever the start and the length: the
-// whole pages handed back read as zeros, the parts of pages at either end are
-// cleared, and the bytes around stay.
+// Zero-initialised globals, one block per case: their pages stay unfilled
+// until a case writes them, so the clear meets pages never filled.
+alignas(kClearPage) char clearBlocks[kClearCases][kClearSpan];
+
+// Clearing a zero-initialised global gives the bytes of memset whatever the
+// start and the length and whichever of its pages were filled before: pages
+// never filled are skipped and stay so, filled ones are cleared, and the
+// bytes around stay.
 TEST(Records, ZeroBytesGivesTheBytesOfMemset) {
-  constexpr std::size_t kPage = 4096, kSpan = 12 * kPage;
+  constexpr std::size_t P = kClearPage;
   struct Case {
     std::size_t offset, size;
-  } const cases[] = {{0, 0},         {1, 10},         {0, kPage},           {5, 4 * kPage},
-                     {0, 8 * kPage}, {17, 9 * kPage + 5}, {kPage - 1, 6 * kPage + 2}, {0, kSpan}};
-  for (const Case& c : cases) {
-    // Page-aligned storage, so the cases fall on page boundaries as written.
-    auto* raw = static_cast<char*>(std::aligned_alloc(kPage, kSpan));
-    ASSERT_NE(raw, nullptr);
-    for (std::size_t i = 0; i < kSpan; ++i) raw[i] = static_cast<char>(1 + (i * 7) % 251);
-    std::vector<char> expected(raw, raw + kSpan);
+    std::vector<std::size_t> filled;  // the pages written before the clear
+  };
+  std::vector<std::size_t> every(kClearSpan / P);
+  for (std::size_t i = 0; i < every.size(); ++i) every[i] = i;
+  const Case cases[kClearCases] = {
+      {0, kClearSpan, {}},                          // nothing filled
+      {0, kClearSpan, every},                       // everything filled
+      {5, 20 * P, {0, 3, 4, 10, 20}},               // from inside a page to inside another
+      {17, 19 * P + 5, {0, 7, 8, 9, 19, 23}},       // filled pages side by side
+      {P - 1, 18 * P + 2, {0, 1, 18, 19}},          // the last byte of a page to the first of another
+      {3 * P, 16 * P, {2, 3, 18, 19}},              // whole pages, at the size where skipping starts
+      {2 * P, 20 * P, {1, 2, 11, 21, 22}},          // whole pages, filled ones inside and at both ends
+      {1, 10, {0}},                                 // small: a plain memset
+      {0, 0, {}},                                   // nothing to clear
+  };
+  bool pagesKnown = true;
+  for (std::size_t k = 0; k < kClearCases; ++k) {
+    const Case& c = cases[k];
+    char* block = clearBlocks[k];
+    std::vector<char> expected(kClearSpan, 0);
+    for (std::size_t page : c.filled)
+      for (std::size_t i = page * P; i < (page + 1) * P; ++i)
+        expected[i] = block[i] = static_cast<char>(1 + (i * 7) % 251);
     std::memset(expected.data() + c.offset, 0, c.size);
-    plat::zeroBytes(raw + c.offset, c.size);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), raw)) << c.offset << " + " << c.size;
-    std::free(raw);
+
+    plat::zeroBytes(block + c.offset, c.size);
+    // Checked before the bytes are read: reading a page fills it.
+    const long filled = plat::filledPages(block, kClearSpan);
+    if (filled < 0) pagesKnown = false;
+    else EXPECT_EQ(filled, static_cast<long>(c.filled.size())) << "case " << k;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), block)) << "case " << k;
   }
+  if (!pagesKnown) GTEST_SKIP() << "the page table of the process cannot be read here: only the bytes were checked";
 }
+
+}  // namespace

@@ -3,8 +3,10 @@
 #
 #   scripts_test.sh commands <source>   run.sh builds only `talven_programs`,
 #       test.sh builds everything and runs CTest, .ci/run asks for
-#       TALVEN_WERROR=ON; cmake, ctest and dpkg-query are stand-ins that log
-#       their arguments, in a copy of the scripts.
+#       TALVEN_WERROR=ON, sanitize_tests.sh builds the sanitized tests in a
+#       folder of their own and fails on a sanitizer report; cmake, ctest and
+#       dpkg-query are stand-ins that log their arguments, in a copy of the
+#       scripts.
 #   scripts_test.sh graph <source> <cc> <c++>   a fresh configure with
 #       TALVEN_WERROR=ON: `talven_programs` needs the program and the dialog
 #       libraries, no test or benchmark, and compiles with -Werror; without
@@ -57,6 +59,30 @@ TOOL
   grep -q -- '^cmake --build build -j[0-9]*$' "$log" || fail ".ci/run does not build everything"
   grep -q -- '^fuzz.sh 30$' "$log" || fail ".ci/run does not run the fuzz smoke run"
   grep -q -- '^monkey.sh [0-9]* [0-9]*$' "$log" || fail ".ci/run does not run the monkey's short run"
+
+  # The sanitized test run: the tests (not the fuzz targets) in a folder of
+  # their own, built and run; a report of any process fails it and is shown.
+  : > "$log"
+  mkdir -p "$work/reporting"
+  cat > "$work/reporting/ctest" <<TOOL
+#!/bin/sh
+echo "ctest \$*" >> "$log"
+path=\$(echo "\$ASAN_OPTIONS" | sed -n 's/.*log_path=\([^:]*\).*/\1/p')
+echo "==1==ERROR: AddressSanitizer: heap-buffer-overflow" > "\$path.some_tests.1"
+TOOL
+  chmod +x "$work/reporting/ctest"
+  set +e
+  out=$(cd "$work/tree" && PATH="$work/reporting:$PATH" env -u ASAN_OPTIONS -u UBSAN_OPTIONS \
+        bash scripts/sanitize_tests.sh -R Pages)
+  rc=$?
+  set -e
+  grep -q -- '^cmake -S \. -B build-sanitize-tests .*-DTALVEN_SANITIZE=ON -DTALVEN_BUILD_TESTS=ON' "$log" ||
+    fail "sanitize_tests.sh does not configure the sanitized tests: $(cat "$log")"
+  ! grep -q -- '-DTALVEN_FUZZ=ON' "$log" || fail "sanitize_tests.sh builds with libFuzzer"
+  grep -q -- '^cmake --build build-sanitize-tests -j[0-9]*$' "$log" || fail "sanitize_tests.sh does not build everything"
+  grep -q -- '^ctest .*-R Pages$' "$log" || fail "sanitize_tests.sh does not run CTest with its arguments"
+  [ "$rc" -ne 0 ] || fail "sanitize_tests.sh passes with a sanitizer report"
+  grep -q 'heap-buffer-overflow' <<<"$out" || fail "sanitize_tests.sh does not show the report: $out"
   ;;
 graph)
   cc=$3 cxx=$4

@@ -52,8 +52,10 @@ class ZipWriting : public ::testing::Test {
     QDir().mkpath(out());
   }
   // unzip, 7-Zip and Python's zipfile, those installed, test `archive`
-  // without a fault.
+  // without a fault; with none of them installed the test is skipped.
   static void expectToolsAccept(const QString& archive) {
+    if (tool("unzip").isEmpty() && tool("7z").isEmpty() && tool("python3").isEmpty())
+      GTEST_SKIP() << "none of unzip, 7z and python3 installed: no outside tool tested the archive";
     QByteArray log;
     if (const QString unzip = tool("unzip"); !unzip.isEmpty()) {
       EXPECT_EQ(run(unzip, {"-t", archive}, QString(), &log), 0) << log.constData();
