@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "bust/bust_state.h"
 #include "canvas/draw_history.h"
 #include "canvas/tool_enabling.h"
 #include "canvas/tool_starters.h"

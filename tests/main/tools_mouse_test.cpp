@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QToolButton>
 
 #include <functional>
 
 #include "blocks/blocks_service.h"
 #include "bust/bust_state.h"
+#include "measures/measures_state.h"
 #include "canvas/tool_starters.h"
 #include "tools_fixture.h"
 
