@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Start-up to the idle main window, beside a peer pattern program.
+"""Start-up to the idle main window, beside a peer pattern program and the floor.
 
-Starts a private X server (Xvfb), then starts the program and the peer
-(`valentina`, Debian package `valentina`) in turn, each on a fresh temporary
-home, and measures for each run:
+Starts a private X server (Xvfb), then starts in turn the program, the peer
+(`valentina`, Debian package `valentina`) and the floor (`bench/bare_window`,
+built with the benchmarks: a QApplication and a QMainWindow with a menu bar
+and a label at 1200 x 800, the least any Qt widgets program does before its
+window is up), each on a fresh temporary home, and measures for each run:
 
   time   from the start of the process to the moment its main window is
          shown and the process has stopped working (the event loop idle);
@@ -18,11 +20,12 @@ for 150 ms, it was running or waiting to run less than 10 % of the time
 one, so a busy machine does not make a busy process look idle). Each
 process is stopped once it is idle.
 
-Runs alternate between the two programs (the order swapped each round) and
-the medians are reported with their ratio.
+Each round starts the three once, in an order that turns round from one
+round to the next, and the medians are reported with the program's ratio to
+the floor and to the peer, in time and in memory.
 
   bench/startup_vs_peer.py [--runs N] [--program PATH] [--peer PATH]
-                           [--cpus 0,1]
+                           [--floor PATH] [--cpus 0,1]
 
 --cpus pins both programs (and the X server) to the given processors with
 taskset. Needs Xvfb, xdotool and the peer installed
@@ -147,13 +150,15 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "bin", "Talven2022"))
     ap.add_argument("--peer", default="valentina")
+    ap.add_argument("--floor", default=os.path.join(here, "..", "build", "bench", "bare_window"))
     ap.add_argument("--cpus", default="")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool", args.peer):
         if not shutil.which(tool):
             sys.exit(f"{tool} is not installed")
-    if not os.access(args.program, os.X_OK):
-        sys.exit(f"{args.program} is not built")
+    for built in (args.program, args.floor):
+        if not os.access(built, os.X_OK):
+            sys.exit(f"{built} is not built")
 
     read_fd, write_fd = os.pipe()
     xargv = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"]
@@ -165,10 +170,15 @@ def main():
     with os.fdopen(read_fd) as f:
         display = ":" + f.readline().strip()
     try:
-        programs = {"program": [os.path.abspath(args.program)], "peer": [args.peer]}
-        results = {"program": [], "peer": []}
+        programs = {"program": [os.path.abspath(args.program)], "peer": [args.peer],
+                    "floor": [os.path.abspath(args.floor)]}
+        results = {n: [] for n in programs}
+        names = list(programs)
         for r in range(args.runs):
-            order = ["program", "peer"] if r % 2 == 0 else ["peer", "program"]
+            # Each program goes first, in the middle and last in turn.
+            order = names[r % 3:] + names[:r % 3]
+            if r % 2:
+                order.reverse()
             for name in order:
                 t, m = start_once(programs[name], display, args.cpus)
                 results[name].append((t, m))
@@ -176,10 +186,13 @@ def main():
         med = {n: (statistics.median(t for t, _ in v), statistics.median(m for _, m in v))
                for n, v in results.items()}
         print(f"median of {args.runs} runs{' pinned to ' + args.cpus if args.cpus else ''}:")
-        for n in ("program", "peer"):
+        for n in names:
             print(f"  {n:8s} {med[n][0] * 1000:8.1f} ms {med[n][1]:7.1f} MB")
-        print(f"  ratio    {med['program'][0] / med['peer'][0]:8.2f} time (target 0.7)"
-              f"  {med['program'][1] / med['peer'][1]:.2f} memory (target 0.6)")
+        print("program's ratio")
+        print(f"  to the floor {med['program'][0] / med['floor'][0]:6.2f} time (target 1.35)"
+              f"  {med['program'][1] / med['floor'][1]:6.2f} memory")
+        print(f"  to the peer  {med['program'][0] / med['peer'][0]:6.2f} time (target 0.55)"
+              f"  {med['program'][1] / med['peer'][1]:6.2f} memory (target 0.45)")
     finally:
         xvfb.terminate()
         xvfb.wait()
