@@ -176,13 +176,15 @@ TForm2::TForm2(QWidget* parent, CanvasHost* host)
   sEdit3->setEnabled(LineDialogFromCanvas == 1);
   sSpeedButton3->setEnabled(LineDialogFromClick == 1);
   sSpeedButton4->setEnabled(LineDialogContinue != 0);
-  LineDialogTestMode = 0;
+  ResetLineDialogTest();
 
   plat::onClick(sSpeedButton3, [this] { sSpeedButton3Click(); });
   plat::onClick(sSpeedButton1, [this] { sSpeedButton1Click(); });
   plat::onClick(sSpeedButton2, [this] { sSpeedButton2Click(); });
   plat::onClick(sSpeedButton4, [this] { sSpeedButton4Click(); });
 }
+
+void ResetLineDialogTest() { LineDialogTestMode = 0; }
 
 bool TForm2::ValidateLineDialogEntries() {
   return talven::ValidateLineDialogEntries(sEdit1->text(), sEdit2->text(), LanguageIndex);
@@ -258,12 +260,14 @@ TForm5::TForm5(QWidget* parent, int zoom)
   finishControls();
   ApplyFrench(*this, kPointDialogFrench);
 
-  MaxPointShift = PointShiftLimit(zoom);
+  SetShiftLimit(zoom);
   sEdit3->setText(QString::number(static_cast<int>(MaxPointShift)));
 
   plat::onClick(sSpeedButton1, [this] { sSpeedButton1Click(); });
   plat::onClick(sSpeedButton2, [this] { sSpeedButton2Click(); });
 }
+
+void TForm5::SetShiftLimit(int zoom) { MaxPointShift = PointShiftLimit(zoom); }
 
 bool TForm5::ValidateShiftDialogEntry() { return talven::ValidateShiftDialogEntry(sEdit1->text(), MaxPointShift); }
 

@@ -80,6 +80,9 @@ class TForm2 : public NumberEntryDialog {
   CanvasHost* host_;
 };
 
+// What making the line dialog sets: no trial line is being tested.
+void ResetLineDialogTest();
+
 class TForm5 : public NumberEntryDialog {
   Q_OBJECT
  public:
@@ -88,6 +91,9 @@ class TForm5 : public NumberEntryDialog {
 
   static constexpr int DesignWidth = 300;
   static constexpr int DesignHeight = 214;
+
+  // What making the window sets: the longest shift allowed at `zoom`.
+  static void SetShiftLimit(int zoom);
 
   bool ValidateShiftDialogEntry();
   void sSpeedButton1Click();   // "Aller au point"

@@ -4,13 +4,16 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <map>
+#include <optional>
 
 namespace talven {
 
 namespace {
 
-std::map<int, QCursor>& cursorTable() {
-  static std::map<int, QCursor> table;
+// The screen's cursor table: a number whose picture is loaded maps to its
+// cursor, drawn the first time the number is shown.
+std::map<int, std::optional<QCursor>>& cursorTable() {
+  static std::map<int, std::optional<QCursor>> table;
   return table;
 }
 
@@ -124,14 +127,20 @@ void LoadCustomCursors() {
   if (!table.empty()) return;
   for (int n = 5; n <= 51; ++n) {
     CursorPicture pic{};
-    if (pictureFor(CursorResourceName(n), pic)) table.emplace(n, drawCursor(pic));
+    if (pictureFor(CursorResourceName(n), pic)) table.emplace(n, std::nullopt);
   }
 }
 
 QCursor ScreenCursor(int number) {
   auto& table = cursorTable();
   auto it = table.find(number);
-  return it == table.end() ? QCursor(Qt::ArrowCursor) : it->second;
+  if (it == table.end()) return QCursor(Qt::ArrowCursor);
+  if (!it->second) {
+    CursorPicture pic{};
+    pictureFor(CursorResourceName(number), pic);
+    it->second = drawCursor(pic);
+  }
+  return *it->second;
 }
 
 bool IsCustomCursorLoaded(int number) { return cursorTable().count(number) != 0; }

@@ -12,7 +12,8 @@ QString CursorResourceName(int number);
 // True when a picture exists for the name (five of the names have none and
 // leave their number at the default cursor).
 bool HasCursorPicture(const QString& name);
-// Fills the cursor table (once; later calls do nothing).
+// Fills the cursor table (once; later calls do nothing). Each picture is
+// drawn the first time its cursor is asked for.
 void LoadCustomCursors();
 // The cursor of a number: the loaded one, else the default arrow.
 QCursor ScreenCursor(int number);

@@ -78,6 +78,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   plat::useDesignFont(*this);
   g_form1 = this;
   controls_.searchUnder(*this);
+  controls_.setDeferredParts(&parts_);
+  parts_.setOnBuilt([this](QWidget& root) { partBuilt(root); });
   buildMenus();
   buildDrawingArea();
   buildCollectionMenu();

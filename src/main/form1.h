@@ -535,7 +535,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The moulding projection window sPanel45.
   void sSpeedButton88_affiche_profilleClick();
   MouldProjectionPanel& mouldProjection() const { return *mould_; }
-  TrousersPanel& trousers() const { return *trousers_; }
+  TrousersPanel& trousers() const;
   void connectMouldedMode();
   // The frames of the trace-measure panel and of the trousers window.
   void connectMeasureRetouch();
@@ -773,6 +773,12 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void setRecentProjectItem(int slot);
 
   plat::NameIndex controls_;
+  // The parts of the window built on first use, and the languages whose
+  // texts were applied, in order: a part built later takes them in turn.
+  plat::DeferredParts parts_;
+  std::vector<int> appliedLanguages_;
+  void partBuilt(QWidget& root);
+  void noteAppliedLanguage(int language);
   void bindCuttingPlan();
   void bindPlanPage();
   void archiveCutPlans();

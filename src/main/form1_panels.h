@@ -3,6 +3,8 @@
 // handlers reach a panel by the member, callers through TForm1's accessors.
 #pragma once
 
+#include "platform/deferred.h"
+
 class QHBoxLayout;
 
 namespace talven {
@@ -52,7 +54,7 @@ struct Form1Panels {
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
   MouldProjectionPanel* mould_ = nullptr;    // sPanel45
-  TrousersPanel* trousers_ = nullptr;        // sPanel62
+  plat::Deferred<TrousersPanel> trousers_;   // sPanel62
   SizePanel* sizes_ = nullptr;
   TableCreationPanel* tableCreation_ = nullptr;
   MeasureDeviationPanel* deviations_ = nullptr;

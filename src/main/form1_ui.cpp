@@ -562,7 +562,7 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   // moulding projection window, which floats over the window until opened.
   mould_ = new MouldProjectionPanel(central);
   // The trousers window floats hidden until the retouch tool opens it.
-  trousers_ = new TrousersPanel(central);
+  trousers_.setMaker(parts_, QStringLiteral("sPanel62"), [central] { return new TrousersPanel(central); });
   sImage_copy_buste = mould_->sImage_copy_buste;
   sImage_copy_tracer = mould_->sImage_copy_tracer;
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");

@@ -81,9 +81,9 @@ InformationPage::InformationPage(QWidget* parent) : QWidget(parent) {
   sScrollBox2->setWidgetResizable(true);
   lay->addWidget(sScrollBox2);
 
+  // The box's content is laid out when the page is first shown: until then
+  // its controls exist, hidden with the page, and cost no layout.
   auto* content = new QWidget;
-  auto* col = new QVBoxLayout(content);
-  col->setContentsMargins(4, 4, 4, 4);
   sPanel68 = named(new QWidget(content), "sPanel68");
   auto* linkColumn = new QVBoxLayout(sPanel68);
   linkColumn->setSpacing(2);
@@ -108,10 +108,8 @@ InformationPage::InformationPage(QWidget* parent) : QWidget(parent) {
     links.push_back(link);
     if (qstrcmp(row.name, "sWebLabel35") == 0) sWebLabel35 = link;
   }
-  col->addWidget(sPanel68);
   sPanel9 = named(new QWidget(content), "sPanel9");
   sPanel9->hide();
-  col->addWidget(sPanel9);
 
   // Installation and getting started: the requirements, then the base
   // rules as a text the user reads and cannot change.
@@ -134,10 +132,23 @@ InformationPage::InformationPage(QWidget* parent) : QWidget(parent) {
   sRichEdit1->setPlainText(FrenchCaption("sRichEdit1"));
   sRichEdit1->setMinimumHeight(240);
   install->addWidget(sRichEdit1);
-  col->addWidget(sPanel69);
-  col->addStretch(1);
   sScrollBox2->setWidget(content);
   sScrollBox2->viewport()->installEventFilter(this);
+  contentLayout_.setMaker([this, content] {
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(4, 4, 4, 4);
+    if (settings_) col->addWidget(settings_);
+    for (QWidget* w : {sPanel68, sPanel9, sPanel69}) col->addWidget(w);
+    col->addStretch(1);
+    return col;
+  });
+  contentLayout_.buildWhenShown(this);
+}
+
+void InformationPage::setSettingsPanel(QWidget* settings) {
+  settings_ = settings;
+  settings->setParent(sScrollBox2->widget());
+  if (QVBoxLayout* col = contentLayout_.ifBuilt()) col->insertWidget(0, settings);
 }
 
 void InformationPage::sScrollBox2MouseWheel(int wheelDelta) {

@@ -9,9 +9,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/deferred.h"
+
 class QLabel;
 class QScrollArea;
 class QTextEdit;
+class QVBoxLayout;
 class QWheelEvent;
 
 namespace talven {
@@ -19,6 +22,9 @@ namespace talven {
 class InformationPage : public QWidget {
  public:
   explicit InformationPage(QWidget* parent = nullptr);
+
+  // The settings panel goes first in the box, before the links.
+  void setSettingsPanel(QWidget* settings);
 
   // The wheel over sScrollBox2: its vertical position moves by minus the
   // wheel's delta.
@@ -49,6 +55,10 @@ class InformationPage : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* settings_ = nullptr;
+  plat::Deferred<QVBoxLayout> contentLayout_;
 };
 
 }  // namespace talven

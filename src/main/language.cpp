@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 
 #include "canvas/figure_model.h"
+#include "main/button_glyphs.h"
 #include "main/form1.h"
+#include "platform/glyphs.h"
 #include "platform/qt_language.h"
 #include "texts/text_tables.h"
 #include "texts/texts_state.h"
@@ -20,7 +22,7 @@ namespace {
 // again, but the garment-type list keeps the project's type: it is what the
 // project file records.
 void ApplyKeepingTheGarmentType(const plat::NameIndex& controls, std::span<const TextRow> table) {
-  auto* types = controls.get<QComboBox>("sComboBox13_selection_type");
+  auto* types = controls.peek<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
   const int type = types ? types->currentIndex() : -1;
   ApplyTextTable(controls, table);
   if (types && type >= 0 && type < types->count() && types->currentIndex() != type) {
@@ -29,12 +31,38 @@ void ApplyKeepingTheGarmentType(const plat::NameIndex& controls, std::span<const
   }
 }
 
+std::span<const TextRow> LanguageTable(int language) {
+  return language == 1 ? EnglishTextTable() : FrenchTextTable();
+}
+
 }  // namespace
 
-// Rows naming controls of panels not built yet do not land; the rest do.
-void TForm1::ApplyFrenchTexts() { ApplyKeepingTheGarmentType(controls(), FrenchTextTable()); }
+// Rows naming controls of parts not built yet do not land: a part takes the
+// tables applied so far, in their order, when it is built.
+void TForm1::ApplyFrenchTexts() {
+  noteAppliedLanguage(0);
+  ApplyKeepingTheGarmentType(controls(), FrenchTextTable());
+}
 
-void TForm1::ApplyEnglishTexts() { ApplyKeepingTheGarmentType(controls(), EnglishTextTable()); }
+void TForm1::ApplyEnglishTexts() {
+  noteAppliedLanguage(1);
+  ApplyKeepingTheGarmentType(controls(), EnglishTextTable());
+}
+
+void TForm1::noteAppliedLanguage(int language) {
+  // A table applied twice in a row changes nothing the second time.
+  if (appliedLanguages_.empty() || appliedLanguages_.back() != language) appliedLanguages_.push_back(language);
+}
+
+// A part built on first use gets what the window's start gave the others:
+// the pictures of its glyph buttons, then the texts of each language
+// applied so far, in order.
+void TForm1::partBuilt(QWidget& root) {
+  plat::setGlyphIcons(root, MainWindowGlyphs());
+  plat::NameIndex part(root);
+  part.add(&root);
+  for (int language : appliedLanguages_) ApplyKeepingTheGarmentType(part, LanguageTable(language));
+}
 
 void TForm1::Francais1Click() {
   LanguageIndex = 0;

@@ -73,7 +73,9 @@ void TForm1::connectMeasureRetouch() {
   trousers.image1 = [this] { return &Image1->canvas(); };
   trousers.image2Width = [this] { return Image2->canvas().width(); };
   trousers.zoom = [this] { return zoom(); };
-  trousers_->setFrame(std::move(trousers));
+  trousers_.whenBuilt([frame = std::move(trousers)](TrousersPanel& panel) { panel.setFrame(frame); });
 }
+
+TrousersPanel& TForm1::trousers() const { return *trousers_; }
 
 }  // namespace talven

@@ -52,15 +52,22 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   // Qt's own texts in the language the preferences gave (the language menu
   // keeps them in step afterwards).
   plat::setQtLanguage(LanguageIndex);
-  w->Form12 = std::make_unique<TForm12>();
-  w->Form7 = std::make_unique<TForm7>();
-  w->Form2 = std::make_unique<TForm2>();
-  w->Form3 = std::make_unique<TForm3>();
-  w->Form5 = std::make_unique<TForm5>();
-  w->Form6 = std::make_unique<TForm6>();
-  w->Form4 = std::make_unique<printing::TForm4>();
-  w->Form10 = std::make_unique<TForm10>();
-  w->Form11 = std::make_unique<TForm11>();
+  // The dialogs, in their order: each is built when first reached, and what
+  // making it leaves in the program's state is left now.
+  w->Form12.setMaker([] { return new TForm12; });
+  w->Form7.setMaker([] { return new TForm7; });
+  w->Form2.setMaker([] { return new TForm2; });
+  ResetLineDialogTest();
+  w->Form3.setMaker([] { return new TForm3; });
+  BeginMeasureAccess();
+  w->Form5.setMaker([] { return new TForm5; });
+  TForm5::SetShiftLimit(10);
+  w->Form6.setMaker([] { return new TForm6; });
+  w->Form4.setMaker([] { return new printing::TForm4; });
+  printing::TForm4::ResetResolution();
+  w->Form10.setMaker([] { return new TForm10; });
+  EnterPatternBrowserFolder();
+  w->Form11.setMaker([] { return new TForm11; });
 
   splash->close();
   splash.reset();

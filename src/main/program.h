@@ -2,18 +2,22 @@
 // each dialog window, the message loop.
 #pragma once
 
+#include <QDialog>
 #include <memory>
 
-class QDialog;
+#include "platform/deferred.h"
 
 namespace talven {
 
 class TForm1;
 
-// The windows the program creates at start, owned for the whole run.
+// The windows the program creates at start, owned for the whole run. The
+// dialogs stay hidden until a command opens one of its own, so each is made
+// when something first reaches it; what making it sets in the program's
+// state is set at start.
 struct ProgramWindows {
   std::unique_ptr<TForm1> Form1;
-  std::unique_ptr<QDialog> Form12, Form7, Form2, Form3, Form5, Form6, Form4, Form10, Form11;
+  plat::Deferred<QDialog> Form12, Form7, Form2, Form3, Form5, Form6, Form4, Form10, Form11;
   ProgramWindows();
   ~ProgramWindows();
 };

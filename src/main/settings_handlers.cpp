@@ -69,8 +69,7 @@ class SettingsEvents : public QObject {
 
 void TForm1::buildSettingsTab() {
   // The settings come first in the page's scroll box, before the links.
-  if (auto* lay = qobject_cast<QVBoxLayout*>(information_->sScrollBox2->widget()->layout()))
-    lay->insertWidget(0, settings_);
+  information_->setSettingsPanel(settings_);
 
   SettingsPanel::Calls calls;
   calls.applyZoom = [this] { sTrackBar1Change(); };

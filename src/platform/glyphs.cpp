@@ -34,9 +34,12 @@ constexpr std::array<const char*, kGlyphCount> kNames = {
 };
 
 // Where the desktop gives no icon theme (a bare window system, the offscreen
-// platform) the icons are looked up in the system's icon folders under the
-// freedesktop base theme; a name the theme in use lacks is looked up in
-// Adwaita, which scripts/deps.sh installs with its pictures in PNG.
+// platform) the icons are looked up in the system's icon folders in Adwaita,
+// which scripts/deps.sh installs with its pictures in PNG and which holds
+// every glyph's name; a name it lacks is looked up in the freedesktop base
+// theme it inherits. The base theme's index, which lists hundreds of folders,
+// is then read only for a name Adwaita lacks. Under a desktop's own theme, a
+// name that theme lacks is looked up in Adwaita.
 void useIconThemes() {
   static const bool once = [] {
     QStringList paths = QIcon::themeSearchPaths();
@@ -49,7 +52,8 @@ void useIconThemes() {
         added = true;
       }
     if (added) QIcon::setThemeSearchPaths(paths);
-    if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("hicolor"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+      QIcon::setThemeName(QStringLiteral("Adwaita"));
     if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
       QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     return true;

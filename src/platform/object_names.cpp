@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/deferred.h"
+
 namespace plat {
 
 QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bool enabled) {
@@ -49,7 +51,9 @@ void NameIndex::setEnabled(const char* name, bool on) const {
 }
 
 bool NameIndex::isShown(const char* name) const {
-  const auto* w = get<QWidget>(name);
+  const QString key = QString::fromLatin1(name);
+  if (parts_ && parts_->isPending(key) && !peek<QWidget>(key)) return false;
+  const auto* w = get<QWidget>(key);
   return w && !w->isHidden();
 }
 
@@ -62,7 +66,28 @@ void NameIndex::setCaption(const char* name, const QString& text) const {
   if (auto* l = get<QLabel>(name)) l->setText(text);
 }
 
+bool NameIndex::buildPartFor(const QString& name) const {
+  if (!parts_) return false;
+  const bool built = parts_->build(name) || parts_->buildNext();
+  if (built) const_cast<NameIndex*>(this)->markStale();
+  return built;
+}
+
+void NameIndex::buildAllParts() const {
+  if (!parts_ || parts_->pendingCount() == 0) return;
+  parts_->buildAll();
+  if (root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
+}
+
+QStringList NameIndex::names() const {
+  buildAllParts();
+  if (stale_ && root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
+  return objects_.keys();
+}
+
 QStringList NameIndex::duplicates() const {
+  buildAllParts();
+  if (stale_ && root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
   QStringList out;
   for (auto it = objects_.constBegin(); it != objects_.constEnd(); ++it)
     if (it.value().size() > 1 && !it.key().startsWith(QLatin1String("qt_"))) out << it.key();

@@ -30,6 +30,8 @@ QToolButton* namedButton(QWidget* parent, const char* name, const char* hint, bo
 // The same with its caption (UTF-8).
 QToolButton* namedButton(QWidget* parent, const char* name, const char* caption, const char* hint, bool enabled);
 
+class DeferredParts;
+
 class NameIndex {
  public:
   NameIndex() = default;
@@ -55,14 +57,23 @@ class NameIndex {
   // How many times the index searched its root (for tests).
   int builds() const { return builds_; }
 
+  // The window's parts built on first use (platform/deferred.h): a name the
+  // index does not know may be a control of one of them, which a lookup
+  // then builds.
+  void setDeferredParts(DeferredParts* parts) { parts_ = parts; }
+
   // The first object of that name and type; null when the window has none.
+  // A name of a part not built yet builds it: the part whose root carries
+  // the name, else the pending parts one after the other until the name is
+  // found (a name no part holds builds them all).
   template <class T>
   T* get(const QString& name) const {
-    if (searching_) return root_ ? root_->findChild<T*>(name) : nullptr;
-    if (T* t = find<T>(name)) return t;
-    if (!stale_ || !root_) return nullptr;
-    const_cast<NameIndex*>(this)->build(*root_);
-    return find<T>(name);
+    if (T* t = peek<T>(name)) return t;
+    // A name the window holds (of another type) is not looked for further.
+    if (searching_ || objects_.contains(name)) return nullptr;
+    while (buildPartFor(name))
+      if (peek<QObject>(name)) return peek<T>(name);
+    return nullptr;
   }
   template <class T>
   T* get(const char* name) const {
@@ -74,20 +85,31 @@ class NameIndex {
   }
   bool contains(const QString& name) const;
 
+  // The object of that name among the parts built; builds nothing.
+  template <class T>
+  T* peek(const QString& name) const {
+    if (searching_) return root_ ? root_->findChild<T*>(name) : nullptr;
+    if (T* t = find<T>(name)) return t;
+    if (!stale_ || !root_) return nullptr;
+    const_cast<NameIndex*>(this)->build(*root_);
+    return find<T>(name);
+  }
+
   // Enables or disables the widget or menu item of that name; a name with
   // no control is skipped.
   void setEnabled(const char* name, bool on) const;
-  // The widget is not hidden; false when there is none.
+  // The widget is not hidden; false when there is none. The root of a part
+  // not built yet is hidden: it is not built for the answer.
   bool isShown(const char* name) const;
   // The button is checked; false when there is none.
   bool isChecked(const char* name) const;
   // The label's caption; a name with no label is skipped.
   void setCaption(const char* name, const QString& text) const;
 
-  // Every name indexed.
-  QStringList names() const { return objects_.keys(); }
+  // Every name of the window, its parts not built yet built first.
+  QStringList names() const;
   // Names that more than one object carries (Qt's own "qt_..." parts left
-  // out); lookups answer the first of them.
+  // out); lookups answer the first of them. Every part is built first.
   QStringList duplicates() const;
 
  private:
@@ -100,8 +122,12 @@ class NameIndex {
     return nullptr;
   }
   void addTree(QObject& parent);
+  // Builds the part that may hold `name`; false when no part is left.
+  bool buildPartFor(const QString& name) const;
+  void buildAllParts() const;
 
   QHash<QString, QList<QPointer<QObject>>> objects_;
+  DeferredParts* parts_ = nullptr;
   QPointer<QObject> root_;
   bool stale_ = false;
   bool searching_ = false;

@@ -104,7 +104,8 @@ std::vector<TextMiss> applyTextRows(const NameIndex& index, std::span<const Text
   std::vector<QWidget*> moved;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const TextRow& row = table[i];
-    QObject* object = index.get<QObject>(QString::fromLatin1(row.control));
+    // Parts of the window not built yet take their texts when they are.
+    QObject* object = index.peek<QObject>(QString::fromLatin1(row.control));
     const int at = static_cast<int>(i);
     if (!object) {
       misses.push_back({at, QStringLiteral("no control")});

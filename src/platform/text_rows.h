@@ -45,7 +45,9 @@ struct TextMiss {
 // Applies `rows` in order to the objects of `index`: the last row for a
 // control and kind stands. Sets nothing but the row's own property; a
 // refill runs without the combo box's signals. Returns the rows that did
-// not land (no object of that name, or one the kind does not apply to).
+// not land (no object of that name, or one the kind does not apply to). A
+// part of the window not built yet is not built for its rows: the window
+// gives a part its texts when it builds it.
 std::vector<TextMiss> applyTextRows(const NameIndex& index, std::span<const TextRow> rows);
 
 // The value of a row as text (UTF-8 decoded; empty for Left).

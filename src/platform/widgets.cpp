@@ -78,8 +78,11 @@ void UpDown::click(bool up) {
 
 // --- ColorCombo ---------------------------------------------------------------
 
-ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent) {
-  setIconSize(QSize(24, 12));
+ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent) {}
+
+void ColorCombo::showEvent(QShowEvent* event) {
+  if (iconSize() != SwatchSize) setIconSize(SwatchSize);
+  QComboBox::showEvent(event);
 }
 
 const std::vector<std::pair<TColor, QString>>& ColorCombo::standardColors() {
@@ -106,7 +109,7 @@ void ColorCombo::addColor(TColor c, const QString& name) {
     return true;
   }();
   (void)clearedAtExit;
-  const QSize size = iconSize();
+  const QSize size = SwatchSize;
   const auto key = std::make_pair(int(c), std::make_pair(size.width(), size.height()));
   auto icon = swatches.constFind(key);
   if (icon == swatches.constEnd()) {

@@ -65,6 +65,14 @@ class ColorCombo : public QComboBox {
   // Adds it when missing; clNone selects nothing.
   void setSelectedColor(TColor c);
   int indexOfColor(TColor c) const;  // -1 when absent
+
+  // The size of the colour swatches.
+  static constexpr QSize SwatchSize{24, 12};
+
+ protected:
+  // The box takes the swatches' size when first shown: setting it makes the
+  // list's popup, which a box never opened does without.
+  void showEvent(QShowEvent* event) override;
 };
 
 // A status bar made of panels of fixed widths (the last one stretches).

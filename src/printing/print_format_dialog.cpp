@@ -108,7 +108,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   // 6, 7, 8.
   sLabel8->setText(QStringLiteral("16"));
   sLabel9->setText(QStringLiteral("A4"));
-  PrintDpi = 72;
+  ResetResolution();
   sRadioButton3->setChecked(true);
   // 9. The last confirmed corrections (the deltas keep their values).
   if (PrintDeltaXChoice >= 0 && PrintDeltaXChoice < sComboBox4->count()) sComboBox4->setCurrentIndex(PrintDeltaXChoice);
@@ -116,6 +116,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
   // 10. The sheet boxes from the stored flags.
   for (int n = 1; n <= PrintSheetCount; ++n) sCheckBox[std::size_t(n)]->setChecked(PrintPageSelected[n] == 1);
 }
+
+void TForm4::ResetResolution() { PrintDpi = 72; }
 
 void TForm4::setVisible(bool visible) {
   // On a screen smaller than the window the controls stay reachable.

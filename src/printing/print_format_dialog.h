@@ -33,6 +33,8 @@ class TForm4 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm4(QWidget* parent = nullptr);
+  // What making the window sets: printing at 72 dots per inch.
+  static void ResetResolution();
 
   static constexpr int PreviewWidth = PrintPreviewWidth;
   static constexpr int PreviewHeight = PrintPreviewHeight;

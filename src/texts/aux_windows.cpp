@@ -183,6 +183,8 @@ void TForm7::SpeedButton1Click() { accept(); }
 
 QString PatternBrowserFolder() { return plat::homePath() + QStringLiteral("/Documents/Vardelis/Talven"); }
 
+void EnterPatternBrowserFolder() { plat::setCurrentFolder(PatternBrowserFolder()); }
+
 TForm10::TForm10(QWidget* parent) : QDialog(parent) {
   Form10 = this;
   setObjectName(QStringLiteral("Form10"));
@@ -222,7 +224,7 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent) {
 
   // The year folders' root becomes current (a failure is ignored), and the
   // lists show the folder that is current then.
-  plat::setCurrentFolder(PatternBrowserFolder());
+  EnterPatternBrowserFolder();
   DirectoryListBox1->setDirectory(plat::currentFolder());
 }
 

@@ -97,6 +97,9 @@ class TForm10 : public QDialog {
 // The folder the pattern browser opens on: Documents/Vardelis/Talven of the
 // home folder.
 QString PatternBrowserFolder();
+// What making the pattern browser sets: the year folders' root is the
+// current folder (a failure is ignored).
+void EnterPatternBrowserFolder();
 
 // The empty auxiliary window.
 class TForm11 : public QDialog {

@@ -1,0 +1,87 @@
+#include "platform/deferred.h"
+
+#include <QEvent>
+#include <cstdio>
+
+namespace plat {
+
+namespace {
+
+class FirstShowFilter : public QObject {
+ public:
+  FirstShowFilter(QWidget* w, std::function<void()> fn) : QObject(w), w_(w), fn_(std::move(fn)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != w_ || event->type() != QEvent::Show) return false;
+    w_->removeEventFilter(this);
+    const std::function<void()> fn = std::move(fn_);
+    deleteLater();
+    fn();
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+  std::function<void()> fn_;
+};
+
+}  // namespace
+
+void onFirstShow(QWidget* w, std::function<void()> fn) {
+  if (w) w->installEventFilter(new FirstShowFilter(w, std::move(fn)));
+}
+
+int DeferredParts::add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish) {
+  parts_.push_back({rootName, std::move(build), std::move(finish), false});
+  return static_cast<int>(parts_.size()) - 1;
+}
+
+bool DeferredParts::isPending(const QString& rootName) const {
+  for (const Part& p : parts_)
+    if (!p.built && p.rootName == rootName) return true;
+  return false;
+}
+
+bool DeferredParts::buildPart(std::size_t at) {
+  if (parts_[at].built) return false;
+  parts_[at].built = true;
+  ++built_;
+  // Building may add parts: the list is read again by number afterwards.
+  const std::function<QWidget*()> build = parts_[at].build;
+  QWidget* root = build ? build() : nullptr;
+  if (root && onBuilt_) onBuilt_(*root);
+  const std::function<void()> finish = parts_[at].finish;
+  if (finish) finish();
+  return true;
+}
+
+bool DeferredParts::build(const QString& rootName) {
+  // Index-based: building a part may add parts.
+  for (std::size_t i = 0; i < parts_.size(); ++i)
+    if (!parts_[i].built && parts_[i].rootName == rootName) return buildPart(i);
+  return false;
+}
+
+void DeferredParts::buildAt(int part) {
+  if (part >= 0 && static_cast<std::size_t>(part) < parts_.size()) buildPart(std::size_t(part));
+}
+
+bool DeferredParts::buildNext() {
+  for (std::size_t i = 0; i < parts_.size(); ++i)
+    if (!parts_[i].built) return buildPart(i);
+  return false;
+}
+
+int DeferredParts::pendingCount() const {
+  int n = 0;
+  for (const Part& p : parts_) n += !p.built;
+  return n;
+}
+
+QStringList DeferredParts::pendingNames() const {
+  QStringList out;
+  for (const Part& p : parts_)
+    if (!p.built) out << p.rootName;
+  return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,187 @@
+// Parts of a window built on first use.
+//
+// A window shows few of its parts at start: the dialogs the start-up makes,
+// the floating panels and the pages not in front stay hidden until a
+// command opens them. A Deferred holds such a part as the recipe that makes
+// it; the part is made the first time anything reaches it: its holder
+// (get(), ->, *), or a lookup of one of its controls by name through the
+// window's NameIndex, which builds the window's pending parts until the name
+// is found (see DeferredParts). Work queued for the part with whenBuilt()
+// runs right after it is made, in the order it was queued, and the window's
+// own step for new parts (its texts in the language chosen, its pictures)
+// runs before that. A command that reads or sets one of the part's controls
+// thus finds it whole and in the state the start-up gave it. Until then the
+// part costs nothing.
+//
+// The holder owns a part made without a parent and deletes it with itself
+// (or on reset()); a part made with a parent belongs to that parent, and the
+// holder only watches it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <QStringList>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+// Runs `fn` once, when `w` is first shown (its show event, before its first
+// paint).
+void onFirstShow(QWidget* w, std::function<void()> fn);
+
+// The parts of one window not built yet, in the order they were added, with
+// the name their root widget will carry. The window's NameIndex asks it for
+// the part that holds a name it does not know.
+class DeferredParts {
+ public:
+  DeferredParts() = default;
+  DeferredParts(const DeferredParts&) = delete;
+  DeferredParts& operator=(const DeferredParts&) = delete;
+
+  // Adds a part: `rootName` is the object name of the widget `build` makes
+  // (and returns); `finish`, when given, runs after the window's step for
+  // new parts. Each part is built once. Returns the part's number.
+  int add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish = {});
+
+  // Runs `fn` on every part right after it is built, before the part's own
+  // queued work.
+  void setOnBuilt(std::function<void(QWidget& root)> fn) { onBuilt_ = std::move(fn); }
+
+  // The part whose root carries `rootName` is still to be built.
+  bool isPending(const QString& rootName) const;
+  // Builds the part whose root carries `rootName`; false when there is none
+  // pending.
+  bool build(const QString& rootName);
+  // Builds part number `part` when it is pending.
+  void buildAt(int part);
+  // Builds the oldest pending part; false when none is left.
+  bool buildNext();
+  // Builds every pending part.
+  void buildAll() {
+    while (buildNext()) {
+    }
+  }
+  int pendingCount() const;
+  int builtCount() const { return built_; }
+  // The names of the roots still to be built.
+  QStringList pendingNames() const;
+
+ private:
+  struct Part {
+    QString rootName;
+    std::function<QWidget*()> build;
+    std::function<void()> finish;
+    bool built = false;
+  };
+  bool buildPart(std::size_t at);
+
+  std::vector<Part> parts_;
+  std::function<void(QWidget&)> onBuilt_;
+  int built_ = 0;
+};
+
+template <class T>
+class Deferred {
+ public:
+  using Maker = std::function<T*()>;
+
+  Deferred() = default;
+  explicit Deferred(Maker make) : make_(std::move(make)) {}
+  Deferred(const Deferred&) = delete;
+  Deferred& operator=(const Deferred&) = delete;
+  ~Deferred() { reset(); }
+
+  // Sets the recipe; a part already made stays.
+  void setMaker(Maker make) { make_ = std::move(make); }
+  // Sets the recipe and lists the part with the window's pending parts under
+  // the name its root carries: a lookup by name that reaches it builds it,
+  // and the window's step for new parts runs on it.
+  void setMaker(DeferredParts& parts, const QString& rootName, Maker make) {
+    make_ = std::move(make);
+    parts_ = &parts;
+    index_ = parts.add(
+        rootName, [this]() -> QWidget* { return buildHere(); }, [this] { runPending(); });
+  }
+
+  // The part, made now if it was not yet.
+  T* get() const {
+    if (!made_) const_cast<Deferred*>(this)->buildThroughParts();
+    return static_cast<T*>(part_.data());
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+
+  // The part when it was made; null otherwise (nothing is made).
+  T* ifBuilt() const { return static_cast<T*>(part_.data()); }
+  bool isBuilt() const { return made_; }
+
+  // Makes the part, at the latest, when `host` is first shown (before it
+  // is painted): the layout of a page or panel hidden at start.
+  void buildWhenShown(QWidget* host) {
+    if (host && !made_) onFirstShow(host, [this] { get(); });
+  }
+
+  // Runs `fn` on the part: now when it is made, else right after it is.
+  void whenBuilt(std::function<void(T&)> fn) {
+    if (part_) fn(*ifBuilt());
+    else if (!made_) pending_.push_back(std::move(fn));
+  }
+
+  // Deletes an owned part and forgets the recipe and the queued work.
+  void reset() {
+    if (owned_ && part_) delete part_.data();  // through QObject's virtual destructor
+    part_ = nullptr;
+    owned_ = false;
+    make_ = nullptr;
+    pending_.clear();
+  }
+
+ private:
+  // A listed part is built through the window's list, so that the window's
+  // step for new parts runs on it; an unlisted one here.
+  void buildThroughParts() {
+    if (parts_) parts_->buildAt(index_);
+    if (!made_) {
+      buildHere();
+      runPending();
+    }
+  }
+  QWidget* buildHere() {
+    if (made_) return asWidget(ifBuilt());
+    made_ = true;
+    if (!make_) return nullptr;
+    T* part = make_();
+    QObject* object = part;
+    part_ = object;
+    owned_ = object && !object->parent();
+    if (!parts_) runPending();
+    return asWidget(part);
+  }
+  void runPending() {
+    // The queued work may queue more; each runs once, in order.
+    for (std::size_t i = 0; i < pending_.size() && part_; ++i) {
+      auto fn = std::move(pending_[i]);
+      fn(*ifBuilt());
+    }
+    pending_.clear();
+  }
+  static QWidget* asWidget(T* part) {
+    if constexpr (std::is_base_of_v<QWidget, T>) return part;
+    else return nullptr;
+  }
+
+  Maker make_;
+  DeferredParts* parts_ = nullptr;
+  int index_ = -1;
+  QPointer<QObject> part_;  // a T; held as its QObject so T may be incomplete where the holder is declared
+  bool owned_ = false;
+  bool made_ = false;
+  std::vector<std::function<void(T&)>> pending_;
+};
+
+}  // namespace plat
