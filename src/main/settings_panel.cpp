@@ -54,8 +54,7 @@ plat::ColorCombo* colourBox(QWidget* parent, QGridLayout* grid, int& row, const 
   grid->addWidget(label, row, 0);
   auto* box = named(new plat::ColorCombo(parent), name);
   // The box asks room for a short colour name, leaving its caption the rest.
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  box->setMinimumContentsLength(7);
+  box->fitToContentsLength(7);
   box->addStandardColors();
   box->setSelectedColor(start);
   grid->addWidget(box, row++, 1);

@@ -80,8 +80,20 @@ void UpDown::click(bool up) {
 
 ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent) {}
 
+void ColorCombo::fitToContentsLength(int characters) {
+  contentsLength_ = characters;
+  if (isVisible()) {
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(characters);
+  }
+}
+
 void ColorCombo::showEvent(QShowEvent* event) {
   if (iconSize() != SwatchSize) setIconSize(SwatchSize);
+  if (contentsLength_ > 0 && sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon) {
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(contentsLength_);
+  }
   QComboBox::showEvent(event);
 }
 

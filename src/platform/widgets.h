@@ -69,10 +69,18 @@ class ColorCombo : public QComboBox {
   // The size of the colour swatches.
   static constexpr QSize SwatchSize{24, 12};
 
+  // The box asks room for `characters` characters and its swatch, whatever
+  // its colour names.
+  void fitToContentsLength(int characters);
+
  protected:
-  // The box takes the swatches' size when first shown: setting it makes the
-  // list's popup, which a box never opened does without.
+  // The box takes the swatches' size and its size rule when first shown:
+  // setting them makes the list's popup, which a box never opened does
+  // without.
   void showEvent(QShowEvent* event) override;
+
+ private:
+  int contentsLength_ = 0;
 };
 
 // A status bar made of panels of fixed widths (the last one stretches).
