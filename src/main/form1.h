@@ -178,6 +178,8 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // an object given to the window itself later is found by the next lookup
   // that misses).
   const plat::NameIndex& controls() const;
+  // How many of the window's parts built on first use are built.
+  int partsBuilt() const { return parts_.builtCount(); }
 
   // The text of status panel 4 for the current size, resolution and canvas.
   static QString SizeStatusText(const QString& sizeText);
@@ -602,15 +604,15 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The deviation controls of the measurement page.
   MeasureDeviationPanel& deviations() const { return *deviations_; }
   // The line naming panel of the cutting plans (sPanel18).
-  PlanLinesPanel& planLines() const { return *planLines_; }
+  PlanLinesPanel& planLines() const;
   // The size deviation editor (sPanel27).
-  SizeDifferencePanel& sizeDifferences() const { return *sizeDifferences_; }
+  SizeDifferencePanel& sizeDifferences() const;
   // The angular-link panel of the created sizes (sPanel57).
-  LinkCorrectionPanel& linkCorrections() const { return *linkCorrections_; }
+  LinkCorrectionPanel& linkCorrections() const;
   // "All" of the line panel: the lengths of every plan of every view again.
   void SpeedButton27_allClick();
   // The margins panel (sPanel22) and its commands (margins_handlers.cpp).
-  MarginsPanel& margins() const { return *margins_; }
+  MarginsPanel& margins() const;
   void sSpeedButton06800Click();
   void sSpeedButton46002Click();
   // The release on the plan image: the end of a drag of the drawing, and the

@@ -67,11 +67,11 @@ struct Form1Panels {
   NewProjectPanel* newProject_ = nullptr;
   SettingsPanel* settings_ = nullptr;
   InformationPage* information_ = nullptr;
-  PlanLinesPanel* planLines_ = nullptr;
+  plat::Deferred<PlanLinesPanel> planLines_;
   PlanPrintBar* printBar_ = nullptr;  // sPanel15
-  SizeDifferencePanel* sizeDifferences_ = nullptr;
-  LinkCorrectionPanel* linkCorrections_ = nullptr;
-  MarginsPanel* margins_ = nullptr;
+  plat::Deferred<SizeDifferencePanel> sizeDifferences_;
+  plat::Deferred<LinkCorrectionPanel> linkCorrections_;
+  plat::Deferred<MarginsPanel> margins_;
 };
 
 }  // namespace talven

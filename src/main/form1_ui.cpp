@@ -544,13 +544,14 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
   bustMeasures_->hide();
   // The line naming panel of the cutting plans floats over the window.
-  planLines_ = new PlanLinesPanel(central);
-  // The measurement page fills the naming panel's list with the table's names.
-  measures_->sComboBox3 = planLines_->sComboBox3;
-  sizeDifferences_ = new SizeDifferencePanel(central);
-  linkCorrections_ = new LinkCorrectionPanel(central);
-  linkCorrections_->setLines(planLines_);
-  margins_ = new MarginsPanel(central);
+  planLines_.setMaker(parts_, QStringLiteral("sPanel18"), [central] { return new PlanLinesPanel(central); });
+  sizeDifferences_.setMaker(parts_, QStringLiteral("sPanel27"), [central] { return new SizeDifferencePanel(central); });
+  linkCorrections_.setMaker(parts_, QStringLiteral("sPanel57"), [this, central] {
+    auto* panel = new LinkCorrectionPanel(central);
+    panel->setLines(planLines_.get());
+    return panel;
+  });
+  margins_.setMaker(parts_, QStringLiteral("sPanel22"), [central] { return new MarginsPanel(central); });
   // The table-creation panel floats over the window until it is opened.
   tableCreation_ = new TableCreationPanel(central);
   deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
@@ -568,6 +569,11 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
   Image4_ajout->hide();
 }
+
+PlanLinesPanel& TForm1::planLines() const { return *planLines_; }
+SizeDifferencePanel& TForm1::sizeDifferences() const { return *sizeDifferences_; }
+LinkCorrectionPanel& TForm1::linkCorrections() const { return *linkCorrections_; }
+MarginsPanel& TForm1::margins() const { return *margins_; }
 
 void TForm1::buildStatusBar() {
   sStatusBar1 = named(new plat::PanelStatusBar(this), "sStatusBar1");

@@ -134,12 +134,14 @@ void TForm1::bindLinkCorrections() {
     return item ? item->text() : QString();
   };
   links.redrawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
-  linkCorrections_->setCalls(std::move(links));
+  linkCorrections_.whenBuilt([links](LinkCorrectionPanel& panel) { panel.setCalls(links); });
 }
 
 // The measurement page's commands, the table creation and the deviations.
 void TForm1::bindMeasureTableCommands() {
-  plat::onClick(planLines_->SpeedButton27_all, [this] { SpeedButton27_allClick(); });
+  planLines_.whenBuilt([this](PlanLinesPanel& panel) {
+    plat::onClick(panel.SpeedButton27_all, [this] { SpeedButton27_allClick(); });
+  });
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
   plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
@@ -175,7 +177,7 @@ void TForm1::bindPlanLines() {
   lines.lineBrowsed = [this](int line) {
     if (auto* browser = controls().get<plat::UpDown>("sUpDown7")) browser->setPosition(line);
   };
-  planLines_->setCalls(std::move(lines));
+  planLines_.whenBuilt([lines](PlanLinesPanel& panel) { panel.setCalls(lines); });
   setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
 }
 
@@ -221,7 +223,7 @@ void TForm1::bindSizeDifferences() {
     const QSignalBlocker quiet(planLines_->sComboBox3);
     planLines_->sComboBox3->setEditText(name);
   };
-  sizeDifferences_->setCalls(std::move(editor));
+  sizeDifferences_.whenBuilt([editor](SizeDifferencePanel& panel) { panel.setCalls(editor); });
   plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
   for (QToolButton* b : {cuttingPlan_->sSpeedButton058, sizes_->sSpeedButton27})
     plat::onClick(b, [this] { sSpeedButton058Click(); });
@@ -373,7 +375,7 @@ void TForm1::sSpeedButton69Click() {
   showMeasureRows(MeasurementListRows(), nullptr);
   SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
   const QStringList names = FinishCommonMeasureTable();
-  measures_->sComboBox3->addItems(names);
+  planLines_->sComboBox3->addItems(names);
   measures_->sComboBox8->addItems(names);
   tableCreation_->hide();
 }

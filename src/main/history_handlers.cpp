@@ -54,7 +54,7 @@ void TForm1::sSpeedButton046Click() {
   for (const char* name : {"sSpeedButton32", "sSpeedButton87", "sSpeedButton058", "sSpeedButton27"})
     c.setEnabled(name, true);
 
-  measures_->sComboBox3->clear();
+  planLines_->sComboBox3->clear();
   QComboBox* plans = measures_->sComboBox14;
   plans->clear();
   plans->addItems(RecalledPlanItems(view, LanguageIndex));

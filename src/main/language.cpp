@@ -55,13 +55,16 @@ void TForm1::noteAppliedLanguage(int language) {
 }
 
 // A part built on first use gets what the window's start gave the others:
-// the pictures of its glyph buttons, then the texts of each language
-// applied so far, in order.
+// the pictures of its glyph buttons, the texts of each language applied so
+// far, in order, then the states and captions given by name to its
+// controls meanwhile.
 void TForm1::partBuilt(QWidget& root) {
+  controls_.markStale();
   plat::setGlyphIcons(root, MainWindowGlyphs());
   plat::NameIndex part(root);
   part.add(&root);
   for (int language : appliedLanguages_) ApplyKeepingTheGarmentType(part, LanguageTable(language));
+  controls_.applyKeptTo(root);
 }
 
 void TForm1::Francais1Click() {

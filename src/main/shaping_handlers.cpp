@@ -69,7 +69,7 @@ void TForm1::buildShaping() {
   };
   frame.hideRetouchPanel = [this] { retouch_->hide(); };
   frame.saveBaseMeasures = [this] { sSpeedButton81Click(); };
-  frame.cutPlanLineCount = [this] { return planLines_ ? planLines_->sComboBox1->count() : 0; };
+  frame.cutPlanLineCount = [this] { return planLines_->sComboBox1->count(); };
   QWidget* drawing = controls().get<QWidget>("sPanel1");
   linePanel_ = new LinePanel(drawing ? drawing : this, std::move(frame));
   // The measurement page fills the line panel's name list with the table's names.

@@ -89,21 +89,30 @@ constexpr const char* kStatusControlNames[scStatusControlCount] = {
 
 struct StatusControls {
   QPointer<const TForm1> form;
+  int partsBuilt = -1;
   QPointer<QObject> control[scStatusControlCount];
 };
 
+// Found again when a part of the window was built since; a control of a
+// part not built yet is not built for the timer.
 StatusControls& statusControls(const TForm1* form) {
   static StatusControls cache;
-  if (cache.form != form) {
+  if (cache.form != form || cache.partsBuilt != form->partsBuilt()) {
     cache.form = form;
+    cache.partsBuilt = form->partsBuilt();
     for (int i = 0; i < scStatusControlCount; ++i)
-      cache.control[i] = form->controls().get<QObject>(kStatusControlNames[i]);
+      cache.control[i] = form->controls().peek<QObject>(QLatin1String(kStatusControlNames[i]));
   }
   return cache;
 }
 
-// Sets the enabled state of a control; true when the state changed.
+// Sets the enabled state of a control; true when the state changed. A
+// control not built yet takes the state when it is.
 bool setEnabledControl(const StatusControls& c, StatusControl which, bool on) {
+  if (!c.control[which] && c.form) {
+    c.form->controls().setEnabled(kStatusControlNames[which], on);
+    return false;
+  }
   if (auto* w = qobject_cast<QWidget*>(c.control[which].data())) {
     // A child of a disabled parent reads as disabled whatever it was told:
     // what changes is the widget's own setting.

@@ -26,9 +26,6 @@ class MeasuresPanel : public QWidget {
   QComboBox* sComboBox8 = nullptr;      // measure names: the line panel's list, given by the window
   QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
   QComboBox* sComboBox14 = nullptr;     // plan
-  // Measure names: the list of the cutting plan's line naming panel
-  // (sPanel18), given by the window.
-  QComboBox* sComboBox3 = nullptr;
   QLabel* Label228 = nullptr;
   QLabel* Label231 = nullptr;
   QLabel* Label232 = nullptr;

@@ -48,9 +48,9 @@ bool DeferredParts::buildPart(std::size_t at) {
   // Building may add parts: the list is read again by number afterwards.
   const std::function<QWidget*()> build = parts_[at].build;
   QWidget* root = build ? build() : nullptr;
-  if (root && onBuilt_) onBuilt_(*root);
   const std::function<void()> finish = parts_[at].finish;
   if (finish) finish();
+  if (root && onBuilt_) onBuilt_(*root);
   return true;
 }
 

@@ -7,9 +7,10 @@
 // (get(), ->, *), or a lookup of one of its controls by name through the
 // window's NameIndex, which builds the window's pending parts until the name
 // is found (see DeferredParts). Work queued for the part with whenBuilt()
-// runs right after it is made, in the order it was queued, and the window's
-// own step for new parts (its texts in the language chosen, its pictures)
-// runs before that. A command that reads or sets one of the part's controls
+// runs right after it is made, in the order it was queued (the wiring the
+// window's construction gives it), then the window's own step for new parts
+// (its pictures, its texts in the languages chosen, the states the window
+// gave its controls by name meanwhile). A command that reads or sets one of the part's controls
 // thus finds it whole and in the state the start-up gave it. Until then the
 // part costs nothing.
 //
@@ -44,12 +45,12 @@ class DeferredParts {
   DeferredParts& operator=(const DeferredParts&) = delete;
 
   // Adds a part: `rootName` is the object name of the widget `build` makes
-  // (and returns); `finish`, when given, runs after the window's step for
-  // new parts. Each part is built once. Returns the part's number.
+  // (and returns); `finish`, when given, runs right after it, before the
+  // window's step for new parts. Each part is built once. Returns the part's
+  // number.
   int add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish = {});
 
-  // Runs `fn` on every part right after it is built, before the part's own
-  // queued work.
+  // Runs `fn` on every part once it is built and its own queued work ran.
   void setOnBuilt(std::function<void(QWidget& root)> fn) { onBuilt_ = std::move(fn); }
 
   // The part whose root carries `rootName` is still to be built.

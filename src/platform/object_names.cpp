@@ -45,9 +45,15 @@ void NameIndex::addTree(QObject& parent) {
 
 bool NameIndex::contains(const QString& name) const { return get<QObject>(name) != nullptr; }
 
+bool NameIndex::mayBePending(const QString& name) const {
+  return parts_ && parts_->pendingCount() > 0 && !searching_ && !objects_.contains(name);
+}
+
 void NameIndex::setEnabled(const char* name, bool on) const {
-  if (auto* w = get<QWidget>(name)) w->setEnabled(on);
-  else if (auto* a = get<QAction>(name)) a->setEnabled(on);
+  const QString key = QString::fromLatin1(name);
+  if (auto* w = peek<QWidget>(key)) w->setEnabled(on);
+  else if (auto* a = peek<QAction>(key)) a->setEnabled(on);
+  else if (mayBePending(key)) keptEnabled_.insert(key, on);
 }
 
 bool NameIndex::isShown(const char* name) const {
@@ -63,7 +69,32 @@ bool NameIndex::isChecked(const char* name) const {
 }
 
 void NameIndex::setCaption(const char* name, const QString& text) const {
-  if (auto* l = get<QLabel>(name)) l->setText(text);
+  const QString key = QString::fromLatin1(name);
+  if (auto* l = peek<QLabel>(key)) l->setText(text);
+  else if (mayBePending(key)) keptCaptions_.insert(key, text);
+}
+
+void NameIndex::applyKeptTo(QObject& root) const {
+  if (keptEnabled_.isEmpty() && keptCaptions_.isEmpty()) return;
+  NameIndex part(root);
+  part.add(&root);
+  for (auto it = keptEnabled_.begin(); it != keptEnabled_.end();) {
+    if (auto* w = part.peek<QWidget>(it.key())) w->setEnabled(it.value());
+    else if (auto* a = part.peek<QAction>(it.key())) a->setEnabled(it.value());
+    else {
+      ++it;
+      continue;
+    }
+    it = keptEnabled_.erase(it);
+  }
+  for (auto it = keptCaptions_.begin(); it != keptCaptions_.end();) {
+    if (auto* l = part.peek<QLabel>(it.key())) {
+      l->setText(it.value());
+      it = keptCaptions_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 bool NameIndex::buildPartFor(const QString& name) const {

@@ -96,15 +96,22 @@ class NameIndex {
   }
 
   // Enables or disables the widget or menu item of that name; a name with
-  // no control is skipped.
+  // no control is skipped. A name the window's parts built so far do not
+  // hold, while some are still to be built, is not built for it: the last
+  // state given is kept and applied when a part holding the name is built
+  // (applyKeptTo).
   void setEnabled(const char* name, bool on) const;
   // The widget is not hidden; false when there is none. The root of a part
   // not built yet is hidden: it is not built for the answer.
   bool isShown(const char* name) const;
   // The button is checked; false when there is none.
   bool isChecked(const char* name) const;
-  // The label's caption; a name with no label is skipped.
+  // The label's caption; a name with no label is skipped, or kept as
+  // setEnabled keeps its state.
   void setCaption(const char* name, const QString& text) const;
+  // Applies to the controls under `root` (and to `root`) the states and
+  // captions kept for them, and forgets them.
+  void applyKeptTo(QObject& root) const;
 
   // Every name of the window, its parts not built yet built first.
   QStringList names() const;
@@ -126,8 +133,13 @@ class NameIndex {
   bool buildPartFor(const QString& name) const;
   void buildAllParts() const;
 
+  // True when `name` may be a control of a part not built yet.
+  bool mayBePending(const QString& name) const;
+
   QHash<QString, QList<QPointer<QObject>>> objects_;
   DeferredParts* parts_ = nullptr;
+  mutable QHash<QString, bool> keptEnabled_;
+  mutable QHash<QString, QString> keptCaptions_;
   QPointer<QObject> root_;
   bool stale_ = false;
   bool searching_ = false;

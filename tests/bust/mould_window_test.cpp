@@ -235,7 +235,7 @@ TEST_F(MouldWindowTest, TheRetouchWindowsReachTheWindowAndTheBlocks) {
   // gives the zoom back.
   commands.calls.clear();
   form->sTrackBar1->setEnabled(false);
-  TrousersPanel* trousers = form->findChild<TrousersPanel*>(QStringLiteral("sPanel62"));
+  TrousersPanel* trousers = &form->trousers();
   ASSERT_NE(trousers, nullptr);
   trousers->sCheckBox23->click();
   EXPECT_EQ(commands.calls, std::vector<std::string>{"trousers"});

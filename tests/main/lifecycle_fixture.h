@@ -47,6 +47,8 @@ class LifecycleTest : public ::testing::Test {
   }
   template <class T>
   T* child(const char* name) {
+    // Through the window's index, which builds a part not built yet.
+    if (T* t = form->controls().template get<T>(name)) return t;
     return form->findChild<T*>(QLatin1String(name));
   }
   void trigger(const char* action) {

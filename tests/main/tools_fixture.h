@@ -65,6 +65,8 @@ class ToolsTest : public ::testing::Test {
   }
   template <class T = QWidget>
   T* child(const char* name) {
+    // Through the window's index, which builds a part not built yet.
+    if (T* t = form->controls().template get<T>(name)) return t;
     return form->findChild<T*>(QLatin1String(name));
   }
   QAbstractButton* button(const char* name) {

@@ -21,6 +21,7 @@
 #include "bust/bust_panel.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "plans/plan_lines_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/measure_rows.h"
@@ -418,7 +419,7 @@ TEST_F(GradingWindowTest, TheTracingPictureIsReadByContentAndOffersTheCommonTabl
   ASSERT_EQ(bytes.size(), 55200);
   EXPECT_EQ(textAt(bytes, 14400), "Longeur dos");
   EXPECT_EQ(textAt(bytes, 0), "Auncune pr\xE9" "cision sur cette mesure");
-  EXPECT_EQ(form->measures().sComboBox3->count(), 15);
+  EXPECT_EQ(form->planLines().sComboBox3->count(), 15);
 
   // A file that is no picture: told, and nothing more happens.
   ModelTraceActive = 0;

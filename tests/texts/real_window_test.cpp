@@ -70,6 +70,9 @@ class RealWindowTexts : public ::testing::Test {
 
 TEST_F(RealWindowTexts, EveryRowLandsButThoseOfPanelsNotBuilt) {
   start(0);
+  // Every part of the window built on first use is built (listing every
+  // name builds them).
+  form->controls().names();
   const auto notBuilt = NotBuilt();
   std::set<QString> named;
   for (auto table : {FrenchTextTable(), EnglishTextTable()}) {
