@@ -1,0 +1,144 @@
+// Parts of a window built on first use: made by their holder or by a lookup
+// of one of their names, never before; wired, then given the states the
+// window set by name meanwhile.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/deferred.h"
+#include "platform/object_names.h"
+
+namespace {
+
+// A window with one part built from the start and two built on first use.
+struct Window {
+  QWidget root;
+  plat::DeferredParts parts;
+  plat::NameIndex index;
+  plat::Deferred<QWidget> first, second;
+  std::vector<std::string> steps;
+
+  Window() {
+    plat::named(new QLabel(&root), "always");
+    index.searchUnder(root);
+    index.setDeferredParts(&parts);
+    parts.setOnBuilt([this](QWidget& part) {
+      steps.push_back("built " + part.objectName().toStdString());
+      index.markStale();
+      index.applyKeptTo(part);
+    });
+    first.setMaker(parts, QStringLiteral("first"), [this] { return make("first", "firstLabel", "firstButton"); });
+    second.setMaker(parts, QStringLiteral("second"), [this] { return make("second", "secondLabel", "secondButton"); });
+    index.build(root);
+  }
+
+  QWidget* make(const char* name, const char* label, const char* button) {
+    steps.push_back(std::string("make ") + name);
+    auto* part = plat::named(new QWidget(&root), name);
+    part->hide();
+    plat::named(new QLabel(QStringLiteral("design"), part), label);
+    plat::named(new QToolButton(part), button);
+    return part;
+  }
+};
+
+}  // namespace
+
+TEST(DeferredParts, APartIsMadeByItsHolderOrAtTheLookupOfOneOfItsNamesAndOnlyThen) {
+  Window w;
+  EXPECT_EQ(w.parts.pendingCount(), 2);
+  EXPECT_NE(w.index.get<QLabel>("always"), nullptr);
+  EXPECT_EQ(w.index.peek<QLabel>(QStringLiteral("secondLabel")), nullptr) << "a peek builds nothing";
+  EXPECT_FALSE(w.index.isShown("second")) << "a part not made is hidden";
+  EXPECT_TRUE(w.steps.empty());
+
+  // The lookup of a name of the second part makes the parts in order until
+  // the name is found; the root's own name makes that part alone.
+  EXPECT_NE(w.index.get<QLabel>("secondLabel"), nullptr);
+  EXPECT_EQ(w.steps, (std::vector<std::string>{"make first", "built first", "make second", "built second"}));
+  EXPECT_EQ(w.parts.pendingCount(), 0);
+
+  Window byRoot;
+  EXPECT_NE(byRoot.index.get<QWidget>("second"), nullptr);
+  EXPECT_EQ(byRoot.steps, (std::vector<std::string>{"make second", "built second"}));
+  EXPECT_TRUE(byRoot.parts.isPending(QStringLiteral("first")));
+  // The holder makes its part once, and finds it made through the index.
+  EXPECT_EQ(byRoot.second.get(), byRoot.index.get<QWidget>("second"));
+  EXPECT_EQ(byRoot.steps.size(), 2u);
+  EXPECT_NE(byRoot.first.get(), nullptr);
+  EXPECT_EQ(byRoot.steps.back(), "built first");
+
+  // A name the window holds under another type makes nothing.
+  Window typed;
+  EXPECT_EQ(typed.index.get<QToolButton>("always"), nullptr);
+  EXPECT_TRUE(typed.steps.empty());
+  // A name no part holds makes them all; so does the list of every name.
+  EXPECT_EQ(typed.index.get<QWidget>("nowhere"), nullptr);
+  EXPECT_EQ(typed.parts.pendingCount(), 0);
+  Window listed;
+  EXPECT_TRUE(listed.index.names().contains(QStringLiteral("secondButton")));
+  EXPECT_EQ(listed.parts.pendingCount(), 0);
+}
+
+TEST(DeferredParts, APartIsWiredThenTakesTheStatesGivenByNameMeanwhile) {
+  Window w;
+  w.first.whenBuilt([&w](QWidget& part) {
+    w.steps.push_back("wired");
+    part.findChild<QToolButton*>(QStringLiteral("firstButton"))->setEnabled(true);
+    part.findChild<QLabel*>(QStringLiteral("firstLabel"))->setText(QStringLiteral("wiring"));
+  });
+  // Set by name before the part exists: kept, not made.
+  w.index.setEnabled("firstButton", false);
+  w.index.setCaption("firstLabel", QStringLiteral("first caption"));
+  w.index.setCaption("firstLabel", QStringLiteral("last caption"));
+  EXPECT_TRUE(w.steps.empty());
+
+  QWidget* part = w.first.get();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(w.steps, (std::vector<std::string>{"make first", "wired", "built first"}));
+  EXPECT_FALSE(part->findChild<QToolButton*>(QStringLiteral("firstButton"))->isEnabled())
+      << "the state given last stands over the wiring";
+  EXPECT_EQ(part->findChild<QLabel*>(QStringLiteral("firstLabel"))->text(), "last caption");
+  // The second part keeps nothing of the first's states.
+  EXPECT_TRUE(w.second->findChild<QToolButton*>(QStringLiteral("secondButton"))->isEnabled());
+
+  // Once made, work queued runs at once, and states by name land directly.
+  w.first.whenBuilt([&w](QWidget&) { w.steps.push_back("at once"); });
+  EXPECT_EQ(w.steps.back(), "at once");
+  w.index.setEnabled("firstButton", true);
+  EXPECT_TRUE(part->findChild<QToolButton*>(QStringLiteral("firstButton"))->isEnabled());
+}
+
+TEST(Deferred, AHolderOwnsAPartMadeWithoutParentAndMakesItAtTheFirstShowOfItsHost) {
+  QPointer<QObject> owned;
+  {
+    plat::Deferred<QObject> holder([] { return new QObject; });
+    EXPECT_FALSE(holder.isBuilt());
+    EXPECT_EQ(holder.ifBuilt(), nullptr);
+    owned = holder.get();
+    EXPECT_TRUE(holder.isBuilt());
+    EXPECT_NE(owned, nullptr);
+  }
+  EXPECT_TRUE(owned.isNull()) << "deleted with its holder";
+
+  QWidget host;
+  int made = 0;
+  plat::Deferred<QLabel> label([&host, &made] {
+    ++made;
+    return new QLabel(&host);
+  });
+  label.buildWhenShown(&host);
+  EXPECT_EQ(made, 0);
+  host.show();
+  EXPECT_EQ(made, 1);
+  host.hide();
+  host.show();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(label->parent(), &host) << "a part made with a parent belongs to it";
+}
