@@ -42,7 +42,9 @@ HeightWidthPanel::HeightWidthPanel(QWidget* parent, Frame frame) : QWidget(paren
       MakeControl<QRadioButton>(sGroupBox8, "sRadioButton17", 10, 144, 280, 21, "Déplacement des mesures vers la droite");
   sCheckBox8 =
       MakeControl<QCheckBox>(sGroupBox8, "sCheckBox8", 10, 170, 280, 21, "Décale les autres mesures vers la droite");
-  sRadioButton14->setChecked(true);
+  // The direction starts as the side panel's axis: the two follow each
+  // other (below), whenever the panel is made.
+  Check(frame_.axisHorizontal && frame_.axisHorizontal->isChecked() ? sRadioButton17 : sRadioButton14);
   Label119 = MakeControl<QLabel>(this, "Label119", 8, 266, 130, 21, "Longueur  actuelle :");
   sEdit5 = MakeControl<QLineEdit>(this, "sEdit5", 140, 266, 70, 21);
   sEdit5->setEnabled(false);

@@ -106,9 +106,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // browser open beside it) keeps them in view.
 void TForm1::keepFloatingPanelsInView() {
   auto* drawing = controls().get<QWidget>("sPanel1");
-  if (!drawing || !drawing->layout()) return;
-  for (QWidget* child : drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (drawing->layout()->indexOf(child) < 0 && !child->isWindow()) plat::keepInsideParent(child);
+  if (!drawing) return;
+  for (QWidget* child : drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) keepFloatingPanelInView(child);
+}
+
+void TForm1::keepFloatingPanelInView(QWidget* panel) {
+  QWidget* drawing = panel ? panel->parentWidget() : nullptr;
+  if (!drawing || drawing->objectName() != QLatin1String("sPanel1") || !drawing->layout()) return;
+  if (drawing->layout()->indexOf(panel) < 0 && !panel->isWindow()) plat::keepInsideParent(panel);
 }
 
 const plat::NameIndex& TForm1::controls() const { return controls_; }

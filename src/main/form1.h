@@ -344,7 +344,11 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sSpeedButton56_axeClick();
   void sUpDown8Click();
   void sUpDown4Click();
-  RetouchPanel& retouch() const { return *retouch_; }
+  RetouchPanel& retouch() const;
+  // The line panel sPanel33 and the height/width panel sPanel8 floating
+  // over the drawing (both built when first used).
+  LinePanel& linePanel() const;
+  HeightWidthPanel& heightWidth() const;
   GarmentPickerPanel& garmentPicker() const { return *garmentPicker_; }
   // The canvas mouse handlers of Image1 and Image2 (form1_mouse.cpp);
   // (x, y) in Image1 pixels.
@@ -407,6 +411,8 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // deleting stored elements, "Ok" and the panel's drag.
   void buildElementsWindow();
   void keepFloatingPanelsInView();
+  // The same for one panel built later over the drawing column.
+  void keepFloatingPanelInView(QWidget* panel);
   ElementSelection elementSelection() const;
   bool elementEchoShown() const;   // sPanel20 visible and "Afficher" checked
   int traceViewIndex() const;      // 0 front, 1 back, 2 profile, -1 none

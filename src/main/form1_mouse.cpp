@@ -21,6 +21,7 @@
 #include "editing/editing_dialogs.h"
 #include "editing/line_by_numbers.h"
 #include "editing/line_retouch_state.h"
+#include "editing/height_width_panel.h"
 #include "editing/retouch_panel.h"
 #include "editing/shaping.h"
 #include "main/form1.h"
@@ -97,7 +98,7 @@ class FormCanvasHost : public CanvasHost {
   }
   void hideReadout() override { f_.sPanel7->hide(); }
   void setMeasureText(const QString& text) override {
-    if (auto* e = f_.controls().get<QLineEdit>("sEdit5")) e->setText(text);
+    f_.heightWidth().sEdit5->setText(text);
   }
   void setLastStepLabel(const QString& text) override { f_.controls().setCaption("sLabel135", text); }
   void setShownStepLabel(const QString& text) override {

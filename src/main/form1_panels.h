@@ -59,10 +59,10 @@ struct Form1Panels {
   TableCreationPanel* tableCreation_ = nullptr;
   MeasureDeviationPanel* deviations_ = nullptr;
   ElementsPanel* elements_ = nullptr;
-  RetouchPanel* retouch_ = nullptr;
+  plat::Deferred<RetouchPanel> retouch_;          // sPanel58
   ShapingPanel* shaping_ = nullptr;
-  LinePanel* linePanel_ = nullptr;
-  HeightWidthPanel* heightWidth_ = nullptr;
+  plat::Deferred<LinePanel> linePanel_;           // sPanel33
+  plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
   SettingsPanel* settings_ = nullptr;

@@ -17,6 +17,7 @@
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "editing/trace_snapshot.h"
+#include "editing/line_panel.h"
 #include "main/form1.h"
 #include "main/settings_panel.h"
 #include "measures/measure_deviation_panel.h"
@@ -376,7 +377,7 @@ void TForm1::sSpeedButton69Click() {
   SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
   const QStringList names = FinishCommonMeasureTable();
   planLines_->sComboBox3->addItems(names);
-  measures_->sComboBox8->addItems(names);
+  linePanel_->sComboBox8->addItems(names);
   tableCreation_->hide();
 }
 

@@ -34,7 +34,12 @@ void TForm1::buildLineNumbers() {
   frame.setEnabled = [this](const char* name, bool on) { controls().setEnabled(name, on); };
   frame.restoreFullSave = [this] { sSpeedButton33Click(); };
   frame.rebuildMoulding = [this] { SpeedButton27_reconstruitClick(); };
-  retouch_ = new RetouchPanel(drawing ? drawing : this, std::move(frame));
+  QWidget* host = drawing ? drawing : this;
+  retouch_.setMaker(parts_, QStringLiteral("sPanel58"), [this, host, frame = std::move(frame)] {
+    auto* panel = new RetouchPanel(host, frame);
+    keepFloatingPanelInView(panel);
+    return panel;
+  });
 
   GarmentPickerPanel::Frame picker;
   picker.applyType = [this] { sComboBox13_selection_typeChange(); };
@@ -80,6 +85,8 @@ void TForm1::sUpDown8Click() {
   retouch_->sUpDown8Click();
   Image1->update();
 }
+
+RetouchPanel& TForm1::retouch() const { return *retouch_; }
 
 void TForm1::sUpDown4Click() { garmentPicker_->sUpDown4Click(); }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "main/form1.h"
+#include "editing/line_panel.h"
 #include "measures/measure_file.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
@@ -33,8 +34,9 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
   }
   void showFileLabels(const QString& text) override {
     for (const char* name : {"Label61", "Label109", "Label115", "Label125"}) form_.controls().setCaption(name, text);
-    // The line panel's label names a table now, no longer in the red of "Aucun !".
-    if (auto* label = form_.controls().get<QLabel>("Label115")) label->setStyleSheet(QString());
+    // The line panel's label names a table now, no longer in the red of "Aucun !"
+    // (a line panel built later starts without it).
+    if (auto* label = form_.controls().peek<QLabel>(QStringLiteral("Label115"))) label->setStyleSheet(QString());
   }
   // The table-wide deviation needs a table file name of 4 characters or more.
   void fileNameChanged() override {
@@ -43,12 +45,13 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
   }
   void showLabel125(const QString& text) override { form_.controls().setCaption("Label125", text); }
   void fillNameChoosers(const QStringList& names, bool withDrawingChooser) override {
-    for (const char* name : {"sComboBox3", "sComboBox5", "sComboBox8"}) {
-      if (!withDrawingChooser && qstrcmp(name, "sComboBox8") == 0) continue;
-      if (auto* box = form_.controls().get<QComboBox>(name)) {
-        box->clear();
-        box->addItems(names);
-      }
+    // The naming panel of the plans, the size deviation editor and the line
+    // panel of the drawing.
+    for (QComboBox* box : {form_.planLines().sComboBox3, form_.sizeDifferences().sComboBox5,
+                           withDrawingChooser ? form_.linePanel().sComboBox8 : nullptr}) {
+      if (!box) continue;
+      box->clear();
+      box->addItems(names);
     }
   }
   // The line browser of the deviation editor shows the first line of the

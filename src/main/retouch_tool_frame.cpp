@@ -105,7 +105,8 @@ void TForm1::sSpeedButton43_retoucheClick() {
                     RetouchPanel::DesignHeight);
       r.show();
       r.raise();
-      if (auto* naming = f_.controls().get<QWidget>("sPanel33")) naming->hide();
+      // The line panel, when it was built, hides.
+      if (auto* naming = f_.controls().peek<QWidget>(QStringLiteral("sPanel33"))) naming->hide();
       r.sSpeedButton54_modif1->setEnabled(false);
       r.sSpeedButton43_restor->setEnabled(false);
     }

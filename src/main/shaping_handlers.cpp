@@ -67,13 +67,18 @@ void TForm1::buildShaping() {
     if (toTable) sPageControl2->setCurrentWidget(measures_);
     measureTable().sPageControl3->setCurrentWidget(measureTable().sTabSheet7);
   };
-  frame.hideRetouchPanel = [this] { retouch_->hide(); };
+  frame.hideRetouchPanel = [this] {
+    if (RetouchPanel* retouch = retouch_.ifBuilt()) retouch->hide();
+  };
   frame.saveBaseMeasures = [this] { sSpeedButton81Click(); };
   frame.cutPlanLineCount = [this] { return planLines_->sComboBox1->count(); };
   QWidget* drawing = controls().get<QWidget>("sPanel1");
-  linePanel_ = new LinePanel(drawing ? drawing : this, std::move(frame));
-  // The measurement page fills the line panel's name list with the table's names.
-  measures_->sComboBox8 = linePanel_->sComboBox8;
+  QWidget* host = drawing ? drawing : this;
+  linePanel_.setMaker(parts_, QStringLiteral("sPanel33"), [this, host, frame = std::move(frame)] {
+    auto* panel = new LinePanel(host, frame);
+    keepFloatingPanelInView(panel);
+    return panel;
+  });
 
   ShapingPanel::Frame shaping;
   shaping.redrawPointsAndCurves = [this] {
@@ -111,17 +116,27 @@ void TForm1::buildShaping() {
   hw.startMeasuring = [this] { sSpeedButton8200Click(); };
   hw.axisVertical = shaping_->sRadioButton8;
   hw.axisHorizontal = shaping_->sRadioButton9;
-  heightWidth_ = new HeightWidthPanel(drawing ? drawing : this, std::move(hw));
+  heightWidth_.setMaker(parts_, QStringLiteral("sPanel8"), [this, host, hw = std::move(hw)] {
+    auto* panel = new HeightWidthPanel(host, hw);
+    keepFloatingPanelInView(panel);
+    return panel;
+  });
   for (QAbstractButton* b : {static_cast<QAbstractButton*>(shaping_->sSpeedButton680),
                              static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
     if (b) plat::onClick(b, [this] { heightWidth_->open(); });
   plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
-  plat::onClick(heightWidth_->SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
-  // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
+  heightWidth_.whenBuilt([this](HeightWidthPanel& panel) {
+    plat::onClick(panel.SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
+  });
   plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
   plat::onClick(measures_->sSpeedButton463, [this] { sSpeedButton463Click(); });
-  for (QLineEdit* e : {retouch_->sEdit9, heightWidth_->sEdit5})
-    plat::onEditChange(e, [this] { linePanel_->sEdit3Change(); });
+  // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
+  retouch_.whenBuilt([this](RetouchPanel& panel) {
+    plat::onEditChange(panel.sEdit9, [this] { linePanel_->sEdit3Change(); });
+  });
+  heightWidth_.whenBuilt([this](HeightWidthPanel& panel) {
+    plat::onEditChange(panel.sEdit5, [this] { linePanel_->sEdit3Change(); });
+  });
 
   for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
@@ -131,6 +146,9 @@ void TForm1::buildShaping() {
   plat::onClick(shaping_->sSpeedButton70, [this] { sSpeedButton70Click(); });
   plat::onClick(shaping_->sSpeedButton72, [this] { sSpeedButton72Click(); });
 }
+
+LinePanel& TForm1::linePanel() const { return *linePanel_; }
+HeightWidthPanel& TForm1::heightWidth() const { return *heightWidth_; }
 
 void TForm1::sSpeedButton7800Click() {
   setInfo(plat::localText({"Modification globale des mesures (reproportionner le tracé complet)",

@@ -23,7 +23,6 @@ class MeasuresPanel : public QWidget {
   explicit MeasuresPanel(QWidget* parent = nullptr);
 
   MeasureTablePanel* table = nullptr;   // the measurement tables
-  QComboBox* sComboBox8 = nullptr;      // measure names: the line panel's list, given by the window
   QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
   QComboBox* sComboBox14 = nullptr;     // plan
   QLabel* Label228 = nullptr;

@@ -520,6 +520,26 @@ TEST_F(ShapingWindowTest, HeightChangeBetweenTwoClickedPoints) {
   EXPECT_FALSE(panel->isVisibleTo(form.get()));
 }
 
+// The height/width panel's direction and the side panel's axis follow each
+// other both ways, the axis chosen before the panel was first opened
+// included.
+TEST_F(ShapingWindowTest, TheHeightWidthDirectionFollowsTheSidePanelAxis) {
+  start();
+  fillFigure(5);
+  auto* horizontal = child<QRadioButton>("sRadioButton9");
+  horizontal->setEnabled(true);
+  horizontal->click();
+  press("sSpeedButton680");
+  ASSERT_TRUE(child("sPanel8")->isVisibleTo(form.get()));
+  EXPECT_TRUE(child<QRadioButton>("sRadioButton17")->isChecked());
+  EXPECT_FALSE(child<QRadioButton>("sRadioButton14")->isChecked());
+
+  child<QRadioButton>("sRadioButton14")->click();
+  EXPECT_TRUE(child<QRadioButton>("sRadioButton8")->isChecked());
+  horizontal->click();
+  EXPECT_TRUE(child<QRadioButton>("sRadioButton17")->isChecked());
+}
+
 TEST_F(ShapingWindowTest, AllEntriesThroughEveryChange) {
   start();
   setZoom(10);
