@@ -14,6 +14,7 @@
 
 #include "canvas/line_stepping.h"
 #include "platform/events.h"
+#include "platform/glyphs.h"
 #include "platform/widgets.h"
 
 namespace talven {
@@ -145,7 +146,8 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
     b->setObjectName(QString::fromLatin1(kTypeButtons[t]));
     b->setToolTip(QString::fromUtf8(kTypeNames[t]));
     b->setText(QString::fromUtf8(kTypeNames[t]));
-    b->setIcon(GarmentPicture(t));
+    // The picture is drawn when the page first shows it.
+    b->setIcon(plat::deferredIcon([t] { return QIcon(GarmentPicture(t)); }));
     b->setIconSize(QSize(40, 52));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);

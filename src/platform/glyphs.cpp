@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace plat {
 
@@ -519,11 +522,13 @@ QIcon glyphIcon(Glyph glyph) {
 
 namespace {
 
-// The picture of a glyph looked up when first asked for (painted, sized,
-// listed): the theme's folders are read only once a button shows it.
-class DeferredGlyphEngine : public QIconEngine {
+// An icon whose picture is made when first asked for (painted, sized,
+// listed). Its copies share the picture, made once.
+class DeferredIconEngine : public QIconEngine {
  public:
-  explicit DeferredGlyphEngine(Glyph glyph) : glyph_(glyph) {}
+  explicit DeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<State>()) {
+    state_->make = std::move(make);
+  }
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     icon().paint(painter, rect, Qt::AlignCenter, mode, state);
   }
@@ -538,8 +543,8 @@ class DeferredGlyphEngine : public QIconEngine {
   }
   QString iconName() override { return icon().name(); }
   bool isNull() override { return false; }
-  QString key() const override { return QStringLiteral("DeferredGlyphEngine"); }
-  QIconEngine* clone() const override { return new DeferredGlyphEngine(*this); }
+  QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
   void virtual_hook(int id, void* data) override {
     if (id == QIconEngine::ScaledPixmapHook) {
       auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
@@ -551,19 +556,23 @@ class DeferredGlyphEngine : public QIconEngine {
   }
 
  private:
+  struct State {
+    std::function<QIcon()> make;
+    std::optional<QIcon> icon;
+  };
   const QIcon& icon() {
-    if (!resolved_) {
-      icon_ = glyphIcon(glyph_);
-      resolved_ = true;
+    if (!state_->icon) {
+      state_->icon = state_->make ? state_->make() : QIcon();
+      state_->make = nullptr;
     }
-    return icon_;
+    return *state_->icon;
   }
-  Glyph glyph_;
-  bool resolved_ = false;
-  QIcon icon_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace
+
+QIcon deferredIcon(std::function<QIcon()> make) { return QIcon(new DeferredIconEngine(std::move(make))); }
 
 int setGlyphIcons(QWidget& root, std::span<const GlyphButton> buttons) {
   QHash<QString, Glyph> byName;
@@ -577,7 +586,8 @@ int setGlyphIcons(QWidget& root, std::span<const GlyphButton> buttons) {
     if (it == byName.constEnd() || !button->text().trimmed().isEmpty()) continue;
     const int key = static_cast<int>(*it);
     auto icon = made.constFind(key);
-    if (icon == made.constEnd()) icon = made.insert(key, QIcon(new DeferredGlyphEngine(*it)));
+    // The theme's folders are read only once a button shows the picture.
+    if (icon == made.constEnd()) icon = made.insert(key, deferredIcon([glyph = *it] { return glyphIcon(glyph); }));
     button->setIcon(*icon);
     // A thin button shows the picture at the size it has room for.
     const int room = std::min(button->maximumWidth(), button->maximumHeight()) - 4;

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -79,6 +80,10 @@ const char* glyphName(Glyph glyph);
 QIcon glyphIcon(Glyph glyph);
 // The program's own drawing of `glyph`, whatever the theme holds.
 QIcon drawnGlyphIcon(Glyph glyph);
+
+// An icon whose picture `make` gives when it is first asked for (painted,
+// sized or listed): a button out of sight costs no drawing. Never null.
+QIcon deferredIcon(std::function<QIcon()> make);
 
 // One glyph button of a window: its control name and its picture.
 struct GlyphButton {
