@@ -168,6 +168,55 @@ TEST_F(MouldWindowTest, TheOpeningPressesTheFrontButtonAndApplyAndCloseKeepsTheB
   EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
 }
 
+// The window changes the arm switches of the bust: the opening's "Sans
+// bras" and Cancel's "Sans bras" and sCheckBox14 with the validation of the
+// bust measures held back, a projection box's "Sans bras" with it running
+// (unticking sCheckBox14 validates the measures). A validation marks a new
+// bust pending and puts the front neck height back at 30.
+TEST_F(MouldWindowTest, TheArmSwitchesValidateTheBustMeasuresOnlyWhereTheWindowAllowsIt) {
+  startOnFrontBust();
+  ViewFigures[pvProfile].Current.Count = 16;
+  BustSelectionPanel& arms = form->bustSelection();
+  auto* armsBox = form->controls().get<QCheckBox>("sCheckBox14");
+  ASSERT_NE(armsBox, nullptr);
+  auto withArms = [&] {
+    arms.sRadioButton25->setChecked(true);
+    ASSERT_TRUE(armsBox->isChecked());
+  };
+  auto forget = [] {
+    NewBustPending = 0;
+    FrontNeckHeight = 35;
+  };
+  auto validated = [] { return NewBustPending == 1 && FrontNeckHeight == 30; };
+
+  withArms();
+  forget();
+  form->sTrackBar1->setValue(10);
+  form->sSpeedButton88_affiche_profilleClick();
+  EXPECT_TRUE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(armsBox->isChecked());
+  EXPECT_FALSE(validated()) << "the opening";
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
+
+  // The Face box with the arms ticked again meanwhile.
+  withArms();
+  forget();
+  mould().sCheckBox16_face->click();
+  EXPECT_TRUE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(armsBox->isChecked());
+  EXPECT_TRUE(validated()) << "the Face box";
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
+
+  forget();
+  mould().sSpeedButton85_annuler->click();
+  EXPECT_TRUE(mould().isHidden());
+  EXPECT_FALSE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(arms.sRadioButton25->isChecked());
+  EXPECT_TRUE(armsBox->isChecked());
+  EXPECT_FALSE(validated()) << "Cancel";
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
+}
+
 TEST_F(MouldWindowTest, CancelAfterACorrectionReturnsToTheTraceAndPreparesAgain) {
   openOnFrontBust();
   mould().sSpeedButton85_retour_modif->setEnabled(true);
