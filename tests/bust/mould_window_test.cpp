@@ -148,9 +148,12 @@ TEST_F(MouldWindowTest, FaceWithoutAChosenProjectionDrawsNoRedAndTheExitsReEnabl
 // arms' check box is not ticked again.
 TEST_F(MouldWindowTest, TheOpeningPressesTheFrontButtonAndApplyAndCloseKeepsTheBustWithoutArms) {
   QToolButton* front = form->basePatterns().sSpeedButton84_cre_bust_face;
-  front->setChecked(false);
+  QToolButton* back = form->basePatterns().sSpeedButton85_cre_vur_derriere;
+  back->setChecked(true);
+  ASSERT_FALSE(front->isChecked());
   openOnFrontBust();
   EXPECT_TRUE(front->isChecked()) << "the front block's button shown pressed";
+  EXPECT_FALSE(back->isChecked()) << "and the back block's released";
   BustSelectionPanel& arms = form->bustSelection();
   ASSERT_TRUE(arms.sRadioButton26->isChecked());
   auto* armsBox = form->controls().get<QCheckBox>("sCheckBox14");
