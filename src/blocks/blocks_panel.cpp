@@ -64,10 +64,11 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton84_cre_bust_face->setText(QStringLiteral("Face"));
   addCreate(sSpeedButton84_cre_bust_face);
   sSpeedButton85_cre_bras_profil = plat::namedButton(this, "sSpeedButton85_cre_bras_profil",
-                                                     "Création du tracé de base de la manche du buste", false);
+                                                     "Création du talven de base  de la manche du buste.", false);
   sSpeedButton85_cre_bras_profil->setText(QStringLiteral("Manche"));
   sSpeedButton85_cre_vur_derriere =
-      plat::namedButton(this, "sSpeedButton85_cre_vur_derriere", "Création du tracé de base de derrière", false);
+      plat::namedButton(this, "sSpeedButton85_cre_vur_derriere",
+                        "Création du talven de base du buste (Derrière) partie haute", false);
   sSpeedButton85_cre_vur_derriere->setText(QStringLiteral("Dos"));
   addCreate(sSpeedButton85_cre_bras_profil);
   addCreate(sSpeedButton85_cre_vur_derriere);
