@@ -1,5 +1,6 @@
 #include "blocks/blocks_panel.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,17 +62,23 @@ BaseBlocksPanel::BaseBlocksPanel(QWidget* parent) : QWidget(parent) {
       plat::namedButton(this, "sSpeedButton84_cre_bust_face",
                         "Création du talven de base du buste (Face) partie haute", false);
   sSpeedButton84_cre_bust_face->setText(QStringLiteral("Face"));
-  sSpeedButton84_cre_bust_face->setCheckable(true);
   addCreate(sSpeedButton84_cre_bust_face);
   sSpeedButton85_cre_bras_profil = plat::namedButton(this, "sSpeedButton85_cre_bras_profil",
-                                                     "Création du tracé de base de la manche du buste", false);
+                                                     "Création du talven de base  de la manche du buste.", false);
   sSpeedButton85_cre_bras_profil->setText(QStringLiteral("Manche"));
   sSpeedButton85_cre_vur_derriere =
-      plat::namedButton(this, "sSpeedButton85_cre_vur_derriere", "Création du tracé de base de derrière", false);
+      plat::namedButton(this, "sSpeedButton85_cre_vur_derriere",
+                        "Création du talven de base du buste (Derrière) partie haute", false);
   sSpeedButton85_cre_vur_derriere->setText(QStringLiteral("Dos"));
-  for (QToolButton* b : {sSpeedButton85_cre_bras_profil, sSpeedButton85_cre_vur_derriere}) {
+  addCreate(sSpeedButton85_cre_bras_profil);
+  addCreate(sSpeedButton85_cre_vur_derriere);
+  // The view being created shows its button pressed, one at a time: pressing
+  // one releases the others, and a click on the pressed one keeps it down.
+  auto* creation = new QButtonGroup(this);
+  for (QToolButton* b :
+       {sSpeedButton84_cre_bust_face, sSpeedButton85_cre_bras_profil, sSpeedButton85_cre_vur_derriere}) {
     b->setCheckable(true);
-    addCreate(b);
+    creation->addButton(b);
   }
   SpeedButton25 = plat::namedButton(this, "SpeedButton25", "Revenir à la liste des tracés de base pour modification",
                                     true);

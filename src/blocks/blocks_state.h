@@ -129,13 +129,15 @@ inline int ApplyConversionFailed = 0;
 inline int MeasurePanelTraceSaved = 0;
 // What Apply and the block builders keep between runs of the blocks, as the
 // last full save of the trace found it (its recall gives them back): the
-// neck-opening heights, and whether the neck follows the panel's neck and
-// the front was built since the last Apply.
+// neck-opening heights, whether the neck follows the panel's neck and the
+// front was built since the last Apply, and whether the front builder has
+// already filled the panel from the project's block measures once.
 struct TBlockBuildCopy {
   float FrontNeckHeight;
   float BackNeckHeight;
   int NeckAdjustEnabled;
   int FrontBustBuilt;
+  int FrontValidatedOnce;
 };
 inline TBlockBuildCopy BlockBuildBackup{};
 

@@ -184,7 +184,10 @@ void MouldProjectionPanel::sSpeedButton88_affiche_profilleClick() {
     run(MouldCommand::PressFrontBlock);
     run(MouldCommand::DrawFrontView);
   }
+  // The bust loses its arms without the measures being validated again.
+  ArmSwitchRedrawEnabled = 0;
   run(MouldCommand::TickNoArms);
+  ArmSwitchRedrawEnabled = 1;
   run(MouldCommand::DrawProfileView);
   run(MouldCommand::DrawMannequinOverlay);
   copyBustImage();
@@ -237,6 +240,7 @@ void MouldProjectionPanel::startProjection(bool face) {
     if (sCheckBox17_derriere->isChecked()) pair(back[0], back[1]);
     if (sCheckBox18_profile->isChecked()) pair(profile[0], profile[1]);
   }
+  // Here the arm switch keeps validating the bust measures.
   run(MouldCommand::TickNoArms);
   run(MouldCommand::DrawProfileView);
   copyBustImage();
@@ -335,7 +339,9 @@ void MouldProjectionPanel::sSpeedButton85_sortieClick() {
   run(MouldCommand::EnableSleeveCreate);
   closeWindow();
   if (frame_.profileFigureStored && frame_.profileFigureStored()) {
+    ArmSwitchRedrawEnabled = 0;
     run(MouldCommand::UntickNoArms);
+    ArmSwitchRedrawEnabled = 1;
     run(MouldCommand::DrawFrontView);
   }
   if (frame_.withArms && frame_.withArms()) run(MouldCommand::TickArmsCheck);
@@ -352,9 +358,12 @@ void MouldProjectionPanel::sSpeedButton85_annulerClick() {
   if (frame_.baseTraceAccess && frame_.baseTraceAccess()) run(MouldCommand::EnableSleeveCreate);
   closeWindow();
   if (frame_.withArms && frame_.withArms()) run(MouldCommand::BustArmsClick);
+  // Both arm switches change without the bust measures being validated.
   if (frame_.profileFigureStored && frame_.profileFigureStored()) {
+    ArmSwitchRedrawEnabled = 0;
     run(MouldCommand::UntickNoArms);
     run(MouldCommand::TickArmsCheck);
+    ArmSwitchRedrawEnabled = 1;
     run(MouldCommand::DrawFrontView);
   }
   run(MouldCommand::RedrawFigure);

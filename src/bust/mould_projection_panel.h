@@ -44,7 +44,9 @@ enum class MouldCommand {
   EnableWindowTools,       // the same but the garment type and sUpDown4
   HideBustPanel,           // sPanel38
   EnableSleeveCreate,      // sSpeedButton85_cre_bras_profil
-  TickNoArms,              // sRadioButton26 ticked, ArmSwitchRedrawEnabled lowered around it
+  // The arm switches change as a user's click does, their handlers run; the
+  // panel lowers ArmSwitchRedrawEnabled around them where it must.
+  TickNoArms,              // sRadioButton26 ticked
   UntickNoArms,            // the same unticked, "Avec bras" (sRadioButton25) left as it is
   TickArmsCheck,           // sCheckBox14 ticked
   BustArmsClick,           // sRadioButton25Click

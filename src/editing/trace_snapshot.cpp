@@ -141,6 +141,7 @@ void ForEachBuildValue(Visit visit) {
   visit(BackNeckHeight, k.BackNeckHeight);
   visit(NeckAdjustEnabled, k.NeckAdjustEnabled);
   visit(FrontBustBuilt, k.FrontBustBuilt);
+  visit(FrontValidatedOnce, k.FrontValidatedOnce);
 }
 
 template <class T>

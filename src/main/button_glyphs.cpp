@@ -24,11 +24,11 @@ const plat::GlyphButton kGlyphs[] = {
     {"SpeedButton1307", Glyph::Refresh},
     {"SpeedButton1305", Glyph::Refresh},
     // The plan zoom of sPanel16.
-    {"sSpeedButton49", Glyph::ZoomFit},  // "Recadrer au contour du tracer"
+    {"sSpeedButton49", Glyph::ZoomFit},  // "Recadrer au contour du  tracer "
     // Measurement page.
     {"sSpeedButton52", Glyph::Next},     // "Sélection du contour pas à pas"
     {"sSpeedButton50", Glyph::Previous},  // "Sélection précédente (N-1)"
-    {"sSpeedButton57", Glyph::Cut},      // "Isoler la pièce"
+    {"sSpeedButton57", Glyph::Cut},      // "Isoler la pièce de talven de l'ensemble du tracer"
     {"sSpeedButton53", Glyph::Revert},   // "Reprise du contour avant isolation"
     {"sSpeedButton10", Glyph::Recent},   // "Rappel la dernière isolation effectuée"
     {"sSpeedButton463", Glyph::Edit},    // proportional change of one measure

@@ -58,12 +58,10 @@ void TForm1::connectMouldedMode() {
     // "Avec bras", and no click handler runs.
     auto noArms = [this](bool ticked) {
       QRadioButton* radio = bustSelection().sRadioButton26;
-      ArmSwitchRedrawEnabled = 0;
       if (radio->isChecked() != ticked) {
         if (ticked) radio->setChecked(true);
         else plat::uncheckRadio(radio);
       }
-      ArmSwitchRedrawEnabled = 1;
     };
     switch (command) {
       case MouldCommand::DrawFrontView: DrawBustFrontView(); break;

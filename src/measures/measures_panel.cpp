@@ -51,7 +51,7 @@ MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
        {sSpeedButton52 = plat::namedButton(this, "sSpeedButton52",
                                              "Sélection du contour pas à past de l'élément du talven en cours", false),
         sSpeedButton50 = plat::namedButton(this, "sSpeedButton50", "Sélection précédente (N-1)", false),
-        sSpeedButton57 = plat::namedButton(this, "sSpeedButton57", "Isoler la pièce", false),
+        sSpeedButton57 = plat::namedButton(this, "sSpeedButton57", "Isoler la pièce de talven de l'ensemble du tracer", false),
         sSpeedButton53 = plat::namedButton(this, "sSpeedButton53", "Reprise du contour avant isolation", false),
         sSpeedButton10 = plat::namedButton(this, "sSpeedButton10", "Rappel la dernière isolation effectuée", false),
         sSpeedButton463 =

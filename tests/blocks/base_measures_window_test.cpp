@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QElapsedTimer>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "bust/bust_state.h"
 #include "elements/elements_state.h"
 #include "platform/colors.h"
+#include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
@@ -478,7 +480,7 @@ struct BuildState {
   TKeyPoints points{}, shifts{}, delta{};
   TBustMeasures measures{};
   float guides[4] = {};
-  int skirtHeight = 0, waistShift = 0, neckAdjust = 0, frontBuilt = 0;
+  int skirtHeight = 0, waistShift = 0, neckAdjust = 0, frontBuilt = 0, frontValidated = 0;
   float frontNeck = 0, backNeck = 0;
   std::vector<QString> texts;
 
@@ -502,6 +504,7 @@ struct BuildState {
     s.waistShift = BustOffsetX;
     s.neckAdjust = NeckAdjustEnabled;
     s.frontBuilt = FrontBustBuilt;
+    s.frontValidated = FrontValidatedOnce;
     s.frontNeck = FrontNeckHeight;
     s.backNeck = BackNeckHeight;
     for (const QLineEdit* e : panel.findChildren<QLineEdit*>()) s.texts.push_back(e->objectName() + '=' + e->text());
@@ -521,9 +524,17 @@ struct BuildState {
     if (skirtHeight != o.skirtHeight) d.push_back("skirt height");
     if (waistShift != o.waistShift) d.push_back("waist shift");
     if (neckAdjust != o.neckAdjust || frontBuilt != o.frontBuilt) d.push_back("neck flags");
+    if (frontValidated != o.frontValidated) d.push_back("front validated once");
     if (frontNeck != o.frontNeck || backNeck != o.backNeck) d.push_back("neck heights");
+    // A measure comes back from the save as the number it was kept as.
+    const auto sameNumber = [](const QString& a, const QString& b) {
+      const auto x = plat::strToFloat(a.section('=', 1)), y = plat::strToFloat(b.section('=', 1));
+      return x && y && a.section('=', 0, 0) == b.section('=', 0, 0) &&
+             static_cast<float>(*x) == static_cast<float>(*y);
+    };
     for (std::size_t i = 0; i < texts.size() && i < o.texts.size(); ++i)
-      if (texts[i] != o.texts[i]) d.push_back(texts[i].toStdString() + " for " + o.texts[i].toStdString());
+      if (texts[i] != o.texts[i] && !sameNumber(texts[i], o.texts[i]))
+        d.push_back(texts[i].toStdString() + " for " + o.texts[i].toStdString());
     return d;
   }
 };
@@ -536,12 +547,12 @@ std::string Joined(const std::vector<std::string>& names) {
 
 // A new project with bust and base trace, the way the user starts it: the
 // front side of the dressing bust recalled, the base-pattern page shown, the
-// front built, a garment type chosen, Apply twice and the measure panel
-// open.
+// front built, a garment type chosen, the view chosen, the measure panel
+// open and Apply twice (or not at all).
 class BaseMeasuresAnnulerTest : public ZoomOneWindowTest {
  protected:
-  enum class View { Front, Sleeve };
-  void start(int type, View view, bool synchronised) {
+  enum class View { Front, Sleeve, Back };
+  void start(int type, View view, bool synchronised, bool applyTwice = true) {
     BackPreviewPauseMs = 0;
     messages.setDefaultAnswer(plat::Answer::Yes);
     form->show();
@@ -555,9 +566,11 @@ class BaseMeasuresAnnulerTest : public ZoomOneWindowTest {
     form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(type);
     form->sComboBox13_selection_typeChange();
     if (view == View::Sleeve) form->sSpeedButton85_cre_bras_profilClick();
+    if (view == View::Back) form->sSpeedButton85_cre_vur_derriereClick();
     form->sSpeedButton91Click();
     ASSERT_TRUE(m().isVisible());
     m().sCheckBox16->setChecked(synchronised);
+    if (!applyTwice) return;
     apply();
     apply();
   }
@@ -586,16 +599,22 @@ TEST_F(BaseMeasuresAnnulerTest, AChangedNeckAndBackHeightThenAnnulerGiveBackTheO
 // Each measure of the panel changed alone (and the neck circumference with
 // the back height together), applied, then "Annuler": everything the blocks
 // are built from is as the opening left it, so that the next Apply builds
-// what an Apply straight after the opening builds.
+// what an Apply straight after the opening builds. In the back view, without
+// "Synchroniser", and on a project whose first Apply comes after the opening
+// (that Apply fills the panel from the project's block measures once) too.
+// The trousers ease chosen in sComboBox17 is no measure of the save: it stays
+// chosen, and the next Apply builds with it what the changed Apply built.
 TEST_F(BaseMeasuresAnnulerTest, AnnulerGivesBackEverythingTheOpeningLeft) {
   struct Edit {
-    const char* edit;
+    const char* edit;  // a line edit, or sComboBox17 with the item's index
     const char* text;
   };
   struct Case {
     int type;
     View view;
     std::vector<Edit> edits;
+    bool synchronised = true;
+    bool appliedBeforeOpening = true;
   };
   const int dress = gtFittedDress;
   const Case cases[] = {
@@ -617,39 +636,85 @@ TEST_F(BaseMeasuresAnnulerTest, AnnulerGivesBackEverythingTheOpeningLeft) {
       {gtFittedBlouse, View::Sleeve, {{"tour_bras111", "31"}}},
       {gtFittedBlouse, View::Sleeve, {{"longueur_bras111", "66"}}},
       {gtFittedBlouse, View::Sleeve, {{"tour_bras11111", "21"}}},
+      // (The fitted dress opens and closes the panel itself at its first Apply.)
+      {gtFittedBlouse, View::Front, {{"tour_de_cou11", "39"}, {"hauteur_dos11", "45"}}, true, false},
+      {gtFittedBlouse, View::Front, {{"sEdit12_hauteur_colle", "35"}}, true, false},
+      {dress, View::Front, {{"tour_de_cou11", "39"}, {"hauteur_dos11", "45"}}, false},
+      {dress, View::Front, {{"contour_bas11", "100"}}, false},
+      {dress, View::Back, {{"tour_bras111", "31"}}},
+      {dress, View::Back, {{"sEdit12_hauteur_colle", "35"}}},
+      {gtFittedBlouse, View::Sleeve, {{"longueur_bras111", "66"}}, false},
+      {gtLongPants, View::Front, {{"tour_hanche_pantalon", "110"}}},
+      {gtLongPants, View::Front, {{"sEdit14_contour_cuisse_pantalon", "62"}}},
+      {gtLongPants, View::Front, {{"sEdit19_contour_genous_pantalon", "44"}}},
+      {gtLongPants, View::Front, {{"sEdit22_contour_cheville_pantalon", "30"}}},
+      {gtLongPants, View::Front, {{"sEdit16_taille_hanche_pantalon", "24"}}},
+      {gtLongPants, View::Front, {{"sEdit14_montant_pantalon", "30"}}},
+      {gtLongPants, View::Front, {{"sEdit18_hauteur_genoux_pantalon", "60"}}},
+      {gtLongPants, View::Front, {{"sEdit17_taille_chevile_pantalon", "100"}}},
+      {gtLongPants, View::Front, {{"tour_taille_pantalon", "80"}}},
+      {gtLongPants, View::Front, {{"sComboBox17", "2"}}},
+      {gtShortPants, View::Front, {{"tour_hanche_pantalon", "110"}, {"sComboBox17", "1"}}},
   };
-  int started = -1;
-  View startedView = View::Front;
+  struct Started {
+    int type = -1;
+    View view = View::Front;
+    bool synchronised = true;
+  } started;
   for (const Case& c : cases) {
-    std::string name;
+    std::string name = std::to_string(c.type) + (c.view == View::Back ? " back " : " ");
+    if (!c.synchronised) name += "alone ";
+    if (!c.appliedBeforeOpening) name += "first Apply after the opening ";
     for (const Edit& e : c.edits) name += std::string(e.edit) + "=" + e.text + " ";
     SCOPED_TRACE(name);
-    if (c.type != started || c.view != startedView) {
+    if (c.type != started.type || c.view != started.view || c.synchronised != started.synchronised ||
+        !c.appliedBeforeOpening) {
       TearDown();
       ZoomOneWindowTest::SetUp();
-      start(c.type, c.view, true);
-      started = c.type;
-      startedView = c.view;
+      start(c.type, c.view, c.synchronised, c.appliedBeforeOpening);
+      started = {c.type, c.view, c.synchronised};
+      // The next case of the same start finds the project applied.
+      if (!c.appliedBeforeOpening) started.type = -1;
     }
     form->sSpeedButton91Click();
+    ASSERT_TRUE(m().isVisible());
     const BuildState opening = state();
     apply();
     const BuildState applied = state();
     annuler();
     EXPECT_EQ(Joined(state().differences(opening)), "") << "Annuler after an unchanged Apply";
 
+    bool easeChosen = false;
     for (const Edit& e : c.edits) {
+      if (QLatin1String(e.edit) == QLatin1String("sComboBox17")) {
+        ASSERT_TRUE(m().sComboBox17->isEnabled());
+        const int item = std::atoi(e.text);
+        ASSERT_NE(m().sComboBox17->currentIndex(), item);
+        m().sComboBox17->setCurrentIndex(item);
+        easeChosen = true;
+        continue;
+      }
       auto* edit = m().findChild<QLineEdit*>(QString::fromLatin1(e.edit));
       ASSERT_NE(edit, nullptr);
       ASSERT_TRUE(edit->isEnabled());
       typeInto(edit, e.text);
     }
     apply();
-    EXPECT_NE(Joined(state().differences(opening)), "") << "the changed Apply changes the blocks";
+    const BuildState changed = state();
+    EXPECT_NE(Joined(changed.differences(opening)), "") << "the changed Apply changes the blocks";
     annuler();
     EXPECT_EQ(Joined(state().differences(opening)), "");
     apply();
-    EXPECT_EQ(Joined(state().differences(applied)), "") << "Apply after Annuler";
+    if (easeChosen) {
+      // The typed measures are the opening's again, the ease the chosen one.
+      const BuildState easeOnly = state();
+      EXPECT_NE(Joined(easeOnly.differences(applied)), "") << "Apply after Annuler, with the chosen ease";
+      if (c.edits.size() == 1) {
+        EXPECT_EQ(Joined(easeOnly.differences(changed)), "") << "Apply after Annuler";
+      }
+    } else {
+      EXPECT_EQ(Joined(state().differences(applied)), "") << "Apply after Annuler";
+    }
     m().sSpeedButton89->click();
   }
 }

@@ -348,6 +348,38 @@ TEST_F(BustViewWindowTest, TheBackBasePatternEnablesTheSleeveButtonWithoutPressi
   EXPECT_FALSE(bases().sSpeedButton85_cre_bras_profil->isChecked());
 }
 
+// The front, sleeve and back creation buttons show one pressed at a time:
+// the one the last base-pattern button armed, or the one the user clicked,
+// even when it was already pressed.
+TEST_F(BustViewWindowTest, OneCreationButtonAtATimeShowsPressed) {
+  MeasureFileLoaded = 1;
+  for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_profil", "sSpeedButton84_copie_bust_derriere"})
+    button(name)->setEnabled(true);
+  QToolButton* front = bases().sSpeedButton84_cre_bust_face;
+  QToolButton* sleeve = bases().sSpeedButton85_cre_bras_profil;
+  QToolButton* back = bases().sSpeedButton85_cre_vur_derriere;
+  struct Case {
+    const char* what;
+    QToolButton* clicked;
+    QToolButton* pressed;
+  };
+  const Case cases[] = {
+      {"the sleeve base pattern", button("sSpeedButton84_profil"), sleeve},
+      {"the back base pattern", button("sSpeedButton84_copie_bust_derriere"), back},
+      {"the pressed back button", back, back},
+      {"the front base pattern", button("sSpeedButton82_cpoie_buste"), front},
+      {"the pressed front button", front, front},
+      {"the sleeve button", sleeve, sleeve},
+      {"the back base pattern again", button("sSpeedButton84_copie_bust_derriere"), back},
+  };
+  for (const Case& c : cases) {
+    c.clicked->setEnabled(true);
+    c.clicked->click();
+    for (QToolButton* b : {front, sleeve, back})
+      EXPECT_EQ(b->isChecked(), b == c.pressed) << c.what << ": " << b->objectName().toStdString();
+  }
+}
+
 TEST_F(BustViewWindowTest, BackBasePatternWithoutMeasurementFileWarns) {
   MeasureFileLoaded = 0;
   form->sSpeedButton84_copie_bust_derriereClick();

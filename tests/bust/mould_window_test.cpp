@@ -148,9 +148,12 @@ TEST_F(MouldWindowTest, FaceWithoutAChosenProjectionDrawsNoRedAndTheExitsReEnabl
 // arms' check box is not ticked again.
 TEST_F(MouldWindowTest, TheOpeningPressesTheFrontButtonAndApplyAndCloseKeepsTheBustWithoutArms) {
   QToolButton* front = form->basePatterns().sSpeedButton84_cre_bust_face;
-  front->setChecked(false);
+  QToolButton* back = form->basePatterns().sSpeedButton85_cre_vur_derriere;
+  back->setChecked(true);
+  ASSERT_FALSE(front->isChecked());
   openOnFrontBust();
   EXPECT_TRUE(front->isChecked()) << "the front block's button shown pressed";
+  EXPECT_FALSE(back->isChecked()) << "and the back block's released";
   BustSelectionPanel& arms = form->bustSelection();
   ASSERT_TRUE(arms.sRadioButton26->isChecked());
   auto* armsBox = form->controls().get<QCheckBox>("sCheckBox14");
@@ -165,6 +168,55 @@ TEST_F(MouldWindowTest, TheOpeningPressesTheFrontButtonAndApplyAndCloseKeepsTheB
   EXPECT_FALSE(arms.sRadioButton25->isChecked());
   EXPECT_FALSE(armsBox->isChecked());
   EXPECT_FALSE(measures.guidanceText.startsWith(QStringLiteral("Ajouter des bras")));
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
+}
+
+// The window changes the arm switches of the bust: the opening's "Sans
+// bras" and Cancel's "Sans bras" and sCheckBox14 with the validation of the
+// bust measures held back, a projection box's "Sans bras" with it running
+// (unticking sCheckBox14 validates the measures). A validation marks a new
+// bust pending and puts the front neck height back at 30.
+TEST_F(MouldWindowTest, TheArmSwitchesValidateTheBustMeasuresOnlyWhereTheWindowAllowsIt) {
+  startOnFrontBust();
+  ViewFigures[pvProfile].Current.Count = 16;
+  BustSelectionPanel& arms = form->bustSelection();
+  auto* armsBox = form->controls().get<QCheckBox>("sCheckBox14");
+  ASSERT_NE(armsBox, nullptr);
+  auto withArms = [&] {
+    arms.sRadioButton25->setChecked(true);
+    ASSERT_TRUE(armsBox->isChecked());
+  };
+  auto forget = [] {
+    NewBustPending = 0;
+    FrontNeckHeight = 35;
+  };
+  auto validated = [] { return NewBustPending == 1 && FrontNeckHeight == 30; };
+
+  withArms();
+  forget();
+  form->sTrackBar1->setValue(10);
+  form->sSpeedButton88_affiche_profilleClick();
+  EXPECT_TRUE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(armsBox->isChecked());
+  EXPECT_FALSE(validated()) << "the opening";
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
+
+  // The Face box with the arms ticked again meanwhile.
+  withArms();
+  forget();
+  mould().sCheckBox16_face->click();
+  EXPECT_TRUE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(armsBox->isChecked());
+  EXPECT_TRUE(validated()) << "the Face box";
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
+
+  forget();
+  mould().sSpeedButton85_annuler->click();
+  EXPECT_TRUE(mould().isHidden());
+  EXPECT_FALSE(arms.sRadioButton26->isChecked());
+  EXPECT_FALSE(arms.sRadioButton25->isChecked());
+  EXPECT_TRUE(armsBox->isChecked());
+  EXPECT_FALSE(validated()) << "Cancel";
   EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
 }
 

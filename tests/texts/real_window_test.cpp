@@ -195,7 +195,14 @@ TEST_F(RealWindowTexts, AnotherStoredLanguageAppliesNoTable) {
   const std::pair<const char*, const char*> hints[] = {
       {"sSpeedButton84_cre_bust_face", "Création du talven de base du buste (Face) partie haute"},
       {"sSpeedButton82_cpoie_buste", "Création du talven de base du buste Face partie haute"},
-      {"sSpeedButton52", "Sélection du contour pas à past de l'élément du talven en cours"}};
+      {"sSpeedButton52", "Sélection du contour pas à past de l'élément du talven en cours"},
+      {"sSpeedButton85_cre_vur_derriere", "Création du talven de base du buste (Derrière) partie haute"},
+      {"sSpeedButton85_cre_bras_profil", "Création du talven de base  de la manche du buste."},
+      {"sSpeedButton84_copie_bust_derriere", "Création du talven de base du buste de Derrière partie haute"},
+      {"sSpeedButton84_profil", "Création du bras de base du talven du bras sur  buste de profil"},
+      {"sSpeedButton49", "Recadrer au contour du  tracer "},
+      {"sSpeedButton44", "Recadrer au contour du  tracer "},
+      {"sSpeedButton57", "Isoler la pièce de talven de l'ensemble du tracer"}};
   for (const auto& [name, hint] : hints) {
     ASSERT_NE(child<QWidget>(name), nullptr) << name;
     EXPECT_EQ(child<QWidget>(name)->toolTip(), QString::fromUtf8(hint)) << name;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <iterator>
+#include <vector>
 
 #include "platform/object_names.h"
 #include "synthetic_window.h"
@@ -138,7 +140,26 @@ TEST(TextTables, ValuesGivenForTheWindow) {
       {"sRadioButton16", TextKind::Caption, "Garçon (10 à 16 ans)", "boy (10 to 16 years old)"},
       {"sRadioButton18", TextKind::Caption, "Vide (à renseigner)", "Blank (to be filled in)"},
   };
-  for (const auto& c : cases) {
+  // The hints of the back and sleeve builders, of the base patterns that
+  // arm them, of the two recentrings and of the isolation of a piece, the
+  // French ones as the design writes them, blanks and all.
+  const char* const hints[][3] = {
+      {"sSpeedButton85_cre_vur_derriere", "Création du talven de base du buste (Derrière) partie haute",
+       "Creation of the base pattern of the bust (back), upper part"},
+      {"sSpeedButton85_cre_bras_profil", "Création du talven de base  de la manche du buste.",
+       "Creation of the base pattern of the bust sleeve."},
+      {"sSpeedButton84_copie_bust_derriere", "Création du talven de base du buste de Derrière partie haute",
+       "Creation of the base pattern of the upper back bust"},
+      {"sSpeedButton84_profil", "Création du bras de base du talven du bras sur  buste de profil",
+       "Creation of the base arm on the profile bust"},
+      {"sSpeedButton49", "Recadrer au contour du  tracer ", "Crop to the outline of the plot"},
+      {"sSpeedButton44", "Recadrer au contour du  tracer ", "Crop to the outline of the plot"},
+      {"sSpeedButton57", "Isoler la pièce de talven de l'ensemble du tracer",
+       "Isolate the pattern piece from the whole trace"},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (const auto& [control, french, english] : hints) all.push_back({control, TextKind::Hint, french, english});
+  for (const auto& c : all) {
     SCOPED_TRACE(c.control);
     EXPECT_EQ(Value(fr, c.control, c.kind), QString::fromUtf8(c.fr));
     EXPECT_EQ(Value(en, c.control, c.kind), QString::fromUtf8(c.en));
