@@ -89,8 +89,10 @@ ExportPage::ExportPage(TForm1& form, State& s) : form_(form), st(s) {
 
 void ExportPage::buildDesign() {
   using dialogkit::place;
-  // Year and collection.
-  CheckBox7 = place(named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox7"), this, {5, 5, 85, 22});
+  // Year and collection: "Année ->", the check box that unlocks the year
+  // list, the year list.
+  Label32 = place(label("Label32", QStringLiteral("Année ->")), this, {5, 7, 60, 20});
+  CheckBox7 = place(named(new QCheckBox, "CheckBox7"), this, {68, 5, 24, 22});
   ComboBox2 = place(named(new QComboBox, "ComboBox2"), this, {95, 5, 80, 22});
   ComboBox2->setEnabled(false);
   Label25 = place(label("Label25", QStringLiteral("Collection en cours ->")), this, {190, 7, 150, 20});
