@@ -89,8 +89,10 @@ ExportPage::ExportPage(TForm1& form, State& s) : form_(form), st(s) {
 
 void ExportPage::buildDesign() {
   using dialogkit::place;
-  // Year and collection.
-  CheckBox7 = place(named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox7"), this, {5, 5, 85, 22});
+  // Year and collection: "Année ->", the check box that unlocks the year
+  // list, the year list.
+  Label32 = place(label("Label32", QStringLiteral("Année ->")), this, {5, 7, 60, 20});
+  CheckBox7 = place(named(new QCheckBox, "CheckBox7"), this, {68, 5, 24, 22});
   ComboBox2 = place(named(new QComboBox, "ComboBox2"), this, {95, 5, 80, 22});
   ComboBox2->setEnabled(false);
   Label25 = place(label("Label25", QStringLiteral("Collection en cours ->")), this, {190, 7, 150, 20});
@@ -660,8 +662,11 @@ bool ExportPage::RecallExportArchive(const QString& path) {
   st.stagingDisabled = 0;
   // Checked, as creation stores the checked items only.
   for (const QString& file : names) addCheckable(CheckListBox1, file, true);
+  // The field shows the recalled name and stays open to typing; staging,
+  // rebuild, creation, sending and the item previews keep to the name
+  // recalled (archiveName), whatever is typed there afterwards.
   Edit1->setText(name);
-  Edit1->setEnabled(false);
+  Edit1->setEnabled(true);
   st.nameAccepted = 1;
   st.archiveName = name;
   st.archiveFileName = name + QStringLiteral(".zip");
@@ -713,9 +718,12 @@ void ExportPage::CheckListBox1Click() {
   if (row < 0 || row >= CheckListBox1->count()) return;
   const QString text = CheckListBox1->item(row)->text();
   const QString part = fileNamePart(text);
-  // The item's copy in the staging folder of the name shown.
+  // The item's copy in the staging folder of the accepted name; before a
+  // name is accepted, in the folder of the name shown.
   const QString typed = Edit1->text();
-  const QString staging = plat::isSafeName(typed) ? exportYearFolder(st) + QLatin1Char('/') + typed : QString();
+  const QString staging = nameIsAccepted(st)         ? stagingFolder(st)
+                          : plat::isSafeName(typed) ? exportYearFolder(st) + QLatin1Char('/') + typed
+                                                    : QString();
   const QString itemPath = staging.isEmpty() || !plat::isSafeName(part) ? QString() : staging + QLatin1Char('/') + part;
 
   if (isRefusedLibraryFormat(part)) {

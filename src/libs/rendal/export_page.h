@@ -20,7 +20,8 @@ class ExportPage : public exchange::ExportPageControls {
   ExportPage(TForm1& form, State& s);
 
   // Year and collection (with ComboBox2, the export year).
-  QCheckBox* CheckBox7 = nullptr;  // "Année ->"
+  QLabel* Label32 = nullptr;       // "Année ->"
+  QCheckBox* CheckBox7 = nullptr;  // unlocks the year list
   QLabel* Label25 = nullptr;
   QLabel* Label26 = nullptr;
   QComboBox* ComboBox1 = nullptr;  // export collection

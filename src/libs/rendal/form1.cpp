@@ -290,9 +290,6 @@ void TForm1::Timer1Timer() {
   const bool sourceSelection = e.CheckListBox3->currentRow() >= 0;
   enableItemButtons(e.SpeedButton4, e.SpeedButton5, sourceSelection, st.exportSourceCount);
   if (i.CheckListBox2->count() > 0 && !importSelection) i.CheckListBox2->setCurrentRow(0);
-
-  // The accepted name cannot be retyped until "Nouveau".
-  e.Edit1->setEnabled(!nameIsAccepted(st));
 }
 
 void TForm1::formClose() {

@@ -152,7 +152,8 @@ void ImportPage::buildDesign() {
   modes->addWidget(RadioButton23);
 
   // Library side.
-  CheckBox6 = place(named(new QCheckBox(QStringLiteral("Année ->")), "CheckBox6"), this, {520, 60, 80, 22});
+  Label33 = place(label("Label33", QStringLiteral("Année ->")), this, {510, 62, 58, 20});
+  CheckBox6 = place(named(new QCheckBox, "CheckBox6"), this, {572, 60, 24, 22});
   ComboBox3 = place(named(new QComboBox, "ComboBox3"), this, {600, 60, 70, 22});
   ComboBox3->setEnabled(false);
   Label72 = place(label("Label72", QStringLiteral("Collection en cours ->")), this, {675, 62, 135, 20});

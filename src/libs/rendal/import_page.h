@@ -44,7 +44,8 @@ class ImportPage : public exchange::ImportPageControls {
   QRadioButton* RadioButton23 = nullptr;  // "Déplacer", disabled
 
   // Library side.
-  QCheckBox* CheckBox6 = nullptr;         // "Année ->"
+  QLabel* Label33 = nullptr;              // "Année ->"
+  QCheckBox* CheckBox6 = nullptr;         // unlocks the year list
   QComboBox* ComboBox3 = nullptr;         // import year
   QLabel* Label72 = nullptr;
   QLabel* Label76 = nullptr;

@@ -252,7 +252,6 @@ TEST_F(ExportPage, TheAcceptedNameIsKeptWhateverEdit1Shows) {
   // A state with the flag but no kept name does not count as accepted.
   s.archiveName.clear();
   w->Timer1Timer();
-  EXPECT_TRUE(w->TabSheet1->Edit1->isEnabled());
   EXPECT_FALSE(w->TabSheet1->SpeedButton6->isEnabled());
 }
 

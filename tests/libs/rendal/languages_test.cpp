@@ -272,6 +272,7 @@ TEST_F(RendalLanguages, TheLanguageFileChoosesTheSetAtCreation) {
 TEST_F(RendalLanguages, TheDesignsFixedTextsShowFromTheOpeningInEveryLanguage) {
   const QString haute = QStringLiteral("(Haute)");
   const QString viewSize = QString::fromUtf8("Taille réelle ou réduite du dessin");
+  const QString annee = QString::fromUtf8("Année ->");
   struct Case {
     const char* control;
     TextKind kind;
@@ -286,6 +287,11 @@ TEST_F(RendalLanguages, TheDesignsFixedTextsShowFromTheOpeningInEveryLanguage) {
       {"Label15", TextKind::Caption, {"QT :", "QT :", "QT :", "QT :"}},
       {"Label17", TextKind::Caption, {"QT :", "QT :", "QT :", "QT :"}},
       {"GroupBox2", TextKind::Caption, {"Dossier source", "Dossier source", "Dossier source", "Dossier source"}},
+      {"Label32", TextKind::Caption, {annee, annee, annee, annee}},
+      {"Label33", TextKind::Caption, {annee, annee, annee, annee}},
+      // The year check boxes beside them carry no caption of their own.
+      {"CheckBox7", TextKind::Caption, {"", "", "", ""}},
+      {"CheckBox6", TextKind::Caption, {"", "", "", ""}},
       {"SpeedButton47", TextKind::Hint,
        {viewSize, "Real or reduced size of the drawing", "Taglia reale o ridotta del disegno", viewSize}},
       {"SpeedButton48", TextKind::Hint,
@@ -318,6 +324,34 @@ TEST_F(RendalLanguages, TheDesignsFixedTextsShowFromTheOpeningInEveryLanguage) {
     EXPECT_GE(qt->geometry().right(), count->x() - 8);
   }
   const rendal::ExportPage& e = *w->TabSheet1;
+  // "Année ->", then its check box, then the year list, side by side on
+  // one row of their page.
+  struct YearRow {
+    const char* label;
+    const QWidget* box;
+    const QWidget* years;
+  };
+  for (const YearRow& row : {YearRow{"Label32", e.CheckBox7, e.ComboBox2}, YearRow{"Label33", i.CheckBox6, i.ComboBox3}}) {
+    SCOPED_TRACE(row.label);
+    const QWidget* page = row.box->parentWidget();
+    const auto* year = page->findChild<QLabel*>(row.label);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->parentWidget(), page);
+    EXPECT_EQ(row.years->parentWidget(), page);
+    EXPECT_LE(year->fontMetrics().horizontalAdvance(year->text()), year->width()) << "the caption is cut";
+    EXPECT_LT(year->geometry().right(), row.box->x());
+    EXPECT_LT(row.box->geometry().right(), row.years->x());
+    EXPECT_LE(row.years->x() - year->geometry().right(), 40) << "beside each other";
+    for (const QWidget* control : {static_cast<const QWidget*>(year), row.box}) {
+      EXPECT_TRUE(control->geometry().intersects(QRect(0, row.years->y(), page->width(), row.years->height())))
+          << "on the year list's row";
+      for (const QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == control || other->isHidden()) continue;
+        EXPECT_FALSE(other->geometry().intersects(control->geometry()))
+            << control->objectName().toStdString() << " under " << other->objectName().toStdString();
+      }
+    }
+  }
   const auto* group = e.findChild<QGroupBox*>("GroupBox2");
   ASSERT_NE(group, nullptr);
   for (QWidget* choice : std::initializer_list<QWidget*>{e.RadioButton9, e.RadioButton3, e.SpeedButton46})

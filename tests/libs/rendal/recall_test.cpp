@@ -90,7 +90,7 @@ TEST_F(ArchiveRecall, ARecalledArchiveFillsItsStagingFolderAndTheListAndEntersTh
   EXPECT_EQ(w->TabSheet1->Label4->text(), "abcdefgh.zip");
   EXPECT_EQ(w->TabSheet1->Label22->text(), "2");
   EXPECT_EQ(w->TabSheet1->Edit1->text(), "abcdefgh");
-  EXPECT_FALSE(w->TabSheet1->Edit1->isEnabled());
+  EXPECT_TRUE(w->TabSheet1->Edit1->isEnabled());
   EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
   EXPECT_EQ(s.recalledArchiveOpen, 1);
   EXPECT_EQ(s.stagingDisabled, 0);
@@ -137,6 +137,50 @@ TEST_F(ArchiveRecall, CreatingOrSendingRightAfterARecallUsesTheRecalledArchive) 
   // The recalled items are checked: creation stores them all.
   w->TabSheet1->SpeedButton6Click();
   EXPECT_EQ(entryNames(archive("abcdefgh")), QStringList({"x.jpg", "y.bmp"}));
+}
+
+// The name field of a recalled archive stays open to typing, but what is
+// typed there afterwards names no other archive: the item previews, the
+// staging copies, the rebuild and the sending keep to the recalled one, and
+// an archive of the typed name keeps its staging folder and file.
+TEST_F(ArchiveRecall, ARecalledNameStaysOpenAndWhatIsTypedThereTouchesNoOtherArchive) {
+  auto w = openOnCollection();
+  rendal::ExportPage& e = *w->TabSheet1;
+  makeArchive(archive("abcdefgh"), {"x.jpg", "y.bmp"});
+  makeArchive(archive("autre_archive"), {"z.jpg"});
+  const QByteArray otherArchive = testsupport::readAll(archive("autre_archive"));
+  // The other archive's staging folder holds a picture of the same name.
+  writePicture(staging("autre_archive") + "/x.jpg", "jpg", 50, 50, 9);
+
+  recall(*w, archive("abcdefgh"));
+  ASSERT_EQ(s.recalledArchiveOpen, 1);
+  EXPECT_EQ(e.Edit1->text(), "abcdefgh");
+  EXPECT_TRUE(e.Edit1->isEnabled());
+  w->Timer1Timer();
+  EXPECT_TRUE(e.Edit1->isEnabled()) << "the button-state timer leaves it open";
+
+  e.Edit1->setText("autre_archive");
+  selectArchiveItem(*w, "x.jpg");
+  emit e.CheckListBox1->itemClicked(e.CheckListBox1->currentItem());
+  EXPECT_EQ(e.Image5->picture().size(), QSize(31, 20)) << "the recalled archive's own copy";
+
+  e.CheckListBox3->setCurrentRow(0);
+  const QString added = rendal::fileNamePart(e.CheckListBox3->item(0)->text());
+  e.SpeedButton4Click();
+  selectArchiveItem(*w, "y.bmp");
+  e.SpeedButton21Click();
+  EXPECT_TRUE(messages.shown().empty()) << shownTexts().join('|').toStdString();
+  EXPECT_EQ(filesOf(staging("abcdefgh")), QStringList({added, "x.jpg"}));
+
+  w->SpeedButton111Click();
+  EXPECT_EQ(entryNames(archive("abcdefgh")), QStringList({added, "x.jpg"}));
+  EXPECT_EQ(testsupport::readAll(archive("autre_archive")), otherArchive);
+  EXPECT_EQ(filesOf(staging("autre_archive")), QStringList({"x.jpg"}));
+  std::vector<plat::ShellCall> calls;
+  plat::setShellRecorder(&calls);
+  e.SpeedButton24Click();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].arguments, QStringList({"abcdefgh.zip"}));
 }
 
 TEST_F(ArchiveRecall, TheArchiveOfTheYearFolderIsRecalledThereWhereverTheFileWasChosen) {
