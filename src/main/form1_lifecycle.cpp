@@ -528,12 +528,26 @@ void TForm1::Sauver1Click() {
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
-void TForm1::SauverSous1Click() { saveUnderNewName(); }
-
-void TForm1::saveUnderNewName() {
+void TForm1::SauverSous1Click() {
   const QString before = ProjectFileName;
-  const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
-  SaveProjectUnderNewName(settled);
+  bool changed = false;
+  // The front base block is built for a project whose trace is not the
+  // front view, while the front copy button is on.
+  const auto* frontCopy = controls().get<QWidget>(QStringLiteral("sSpeedButton82_cpoie_buste"));
+  if (BustFrontView == 0 && frontCopy && frontCopy->isEnabled()) {
+    sSpeedButton84_cre_bust_faceClick();
+    changed = true;
+  }
+  // A moulded trace is asked about whether or not the project changed since
+  // its last save; kept, it goes into the new file, otherwise the trace
+  // before moulding does.
+  AskToKeepMouldedVersion();
+  if (MouldedMode == 1) {
+    sSpeedButton93_retour_tracerClick();
+    changed = true;
+  }
+  StoreFigureInActiveView();
+  SaveProjectUnderNewName(changed, NewNameSave::MenuItem);
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
@@ -548,7 +562,10 @@ void TForm1::SpeedButton21_ASClick() {
       if (box) box->setChecked(true);
     }
   } retick{autoSave};
-  saveUnderNewName();
+  const QString before = ProjectFileName;
+  const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
+  SaveProjectUnderNewName(settled, NewNameSave::ProjectButton);
+  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
@@ -736,9 +753,11 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }
-  // Leaving the program or saving under a new name asks about a moulded
-  // trace whether or not the project changed since its last save.
-  if (why == LeaveFor::Exit || why == LeaveFor::SaveAs || ProjectModified == 1) AskToKeepMouldedVersion();
+  // Leaving the program asks about a moulded trace whether or not the
+  // project changed since its last save; the others ask about a modified
+  // one only, and an unmodified moulded trace goes back to the trace before
+  // moulding.
+  if (why == LeaveFor::Exit || ProjectModified == 1) AskToKeepMouldedVersion();
   if (MouldedMode == 1) giveTraceBack();
   StoreFigureInActiveView();
   StoreFigureInActiveView();
