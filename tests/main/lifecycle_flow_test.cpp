@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "bust/personal_bank.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
+#include "projects/browser_panel.h"
 #include "projects/project_files.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
@@ -722,6 +724,52 @@ TEST_F(LifecycleTest, NewProjectKindRadiosLeaveTheMouldedTraceFirst) {
   EXPECT_EQ(keepQuestions(), 0);
   EXPECT_EQ(MouldedMode, 0) << "back to the trace before moulding";
   EXPECT_TRUE(browserPersonal->isChecked());
+}
+
+// A kind taken by the user saves the modified project on the way out of
+// the trace before the browser switches to the kind's folder: the browser
+// lists that folder once, the project just saved included. A kind set by
+// code only switches the browser.
+TEST_F(LifecycleTest, AKindTakenByTheUserSavesBeforeTheBrowserListsItsFolderOnce) {
+  struct Case {
+    const char* name;
+    const char* taken;    // the kind radio the user takes
+    const char* other;    // the kind radio ticked by code beforehand
+    const char* browser;  // the browser radio that follows
+  };
+  const Case cases[] = {{"Nouveau talven", "RadioButton3", "RadioButton4", "sRadioButton10"},
+                        {"Nouveau modèle de talven", "RadioButton4", "RadioButton3", "sRadioButton11"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start();
+    script().clear();
+    auto* taken = child<QRadioButton>(c.taken);
+    auto* other = child<QRadioButton>(c.other);
+    auto* browserRadio = child<QRadioButton>(c.browser);
+    ASSERT_TRUE(taken && other && browserRadio);
+    other->setChecked(true);
+    ASSERT_FALSE(browserRadio->isChecked()) << "a kind set by code switches the browser";
+    // Each listing that finds a project steps the progress bar to 1 once.
+    int listings = 0;
+    QObject::connect(form->browser().ProgressBar4, &QProgressBar::valueChanged, form.get(),
+                     [&listings](int v) { listings += v == 1; });
+
+    // A never-saved, modified project: leaving the trace saves it through
+    // the save dialog, into the folder the kind's browser lists.
+    drawTwoLines();
+    ProjectModified = 1;
+    const QString folder = QString::fromLatin1(c.taken) == "RadioButton4" ? vardelis("Modele_talven") : yearFolder();
+    QDir().mkpath(folder);
+    script().queueAnswer(plat::Answer::Yes);  // save the unnamed project
+    script().queueFile(folder + "/neuf.kvr");
+    taken->click();
+    EXPECT_EQ(ProjectModified, 0);
+    ASSERT_FALSE(ProjectFileName.isEmpty());
+    EXPECT_TRUE(browserRadio->isChecked());
+    const int page = form->browser().activePage();
+    EXPECT_EQ(form->browser().thumbnails(page).size(), 1u) << "the saved project is listed";
+    EXPECT_EQ(listings, 1);
+  }
 }
 
 // "Sauver Sous ?" from the menu and from the project button each leave the
