@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "canvas/trace_state.h"
@@ -136,18 +137,28 @@ TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {
   auto* model = new QRadioButton(&browser);
   personal->setChecked(true);
   int left = 0, refreshed = 0, models = 0;
+  std::vector<std::string> order;
   NewProjectPanel::Actions actions;
-  actions.leaveMouldedState = [&] { ++left; };
-  actions.refreshBrowser = [&] { ++refreshed; };
-  actions.showModels = [&] { ++models; };
+  actions.leaveMouldedState = [&] { ++left, order.push_back("leave"); };
+  actions.refreshBrowser = [&] { ++refreshed, order.push_back("refresh"); };
+  actions.showModels = [&] { ++models, order.push_back("models"); };
   panel.setActions(actions);
   panel.linkBrowserRadios(personal, model);
 
+  // A kind taken by the user: the moulded state left first, then the
+  // browser switched and listed once.
   panel.RadioButton4->click();
   EXPECT_TRUE(model->isChecked());
   EXPECT_EQ(left, 1);
   EXPECT_EQ(models, 1);
-  EXPECT_GE(refreshed, 1);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"leave", "models", "refresh"}));
+  order.clear();
+  panel.RadioButton3->click();
+  EXPECT_TRUE(personal->isChecked());
+  EXPECT_EQ(order, (std::vector<std::string>{"leave", "refresh"}));
+  panel.RadioButton4->click();
+  left = 1;
 
   refreshed = 0;
   personal->click();
