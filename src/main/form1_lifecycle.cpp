@@ -182,8 +182,10 @@ void clearBustAndElementInterface(TForm1& form) {
   if (auto* ease = c.get<QComboBox>(QStringLiteral("sComboBox17")); ease && ease->count() > 5) ease->setCurrentIndex(5);
   if (form.sListBox2 && form.sListBox2->count() > 0) form.sListBox2->setCurrentRow(0);
   for (QToolButton* picture : form.garmentPicker().typeButtons) picture->setEnabled(false);
+  // The base-trace access follows the settings' choice; without it the
+  // access radio is only unticked, its partner left as it is.
   if (form.RadioButton1 && form.RadioButton1->isChecked()) form.sRadioButton30_avec_tracer_base->setChecked(true);
-  else form.sRadioButton31_sans_tracer->setChecked(true);
+  else plat::uncheckRadio(form.sRadioButton30_avec_tracer_base);
   for (const char* name : {"sComboBox13_selection_type", "sUpDown4", "SpeedButton27_reconstruit", "sSpeedButton24",
                            "sSpeedButton25", "sSpeedButton31_restituer", "sSpeedButton26"})
     c.setEnabled(name, false);
@@ -574,7 +576,7 @@ void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
 
 void TForm1::SpeedButton101Click() {
   SpeedButton103Click();
-  sRadioButton30_avec_tracer_base->setChecked(false);
+  plat::uncheckRadio(sRadioButton30_avec_tracer_base);
   RadioButton7->setChecked(true);
   PageControl3->setGeometry(544, 344, 425, 289);
   PageControl3->show();

@@ -172,6 +172,38 @@ TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {
   EXPECT_EQ(left, 1);
 }
 
+// The base-trace access radio of the bust panel is unticked on its own by
+// the opening of the tab, and takes the settings' choice on "Créer": its
+// partner "Tracé libre (une vue)" is never ticked in its place.
+TEST_F(NewProjectTabTest, TheBaseTraceAccessIsUntickedAloneByTheTabAndFollowsTheSettingsOnCreate) {
+  const struct {
+    const char* what;
+    const char* setting;  // the settings' radio ticked first
+    bool create;          // "Créer" after the tab is opened
+    bool access;          // sRadioButton30_avec_tracer_base afterwards
+  } cases[] = {{"the tab opened", "RadioButton1", false, false},
+               {"Créer, the settings with access", "RadioButton1", true, true},
+               {"Créer, the settings without access", "RadioButton2", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start();
+    script();
+    const plat::NameIndex& n = form->controls();
+    auto* access = n.get<QRadioButton>("sRadioButton30_avec_tracer_base");
+    auto* free = n.get<QRadioButton>("sRadioButton31_sans_tracer");
+    auto* setting = n.get<QRadioButton>(c.setting);
+    ASSERT_TRUE(access && free && setting);
+    setting->setChecked(true);
+    access->setChecked(true);
+    ASSERT_FALSE(free->isChecked());
+    openTab();
+    if (c.create) child<QPushButton>("SpeedButton23")->click();
+    EXPECT_EQ(access->isChecked(), c.access);
+    EXPECT_FALSE(free->isChecked());
+    EXPECT_EQ(n.get<QRadioButton>("RadioButton1")->isChecked(), QLatin1String(c.setting) == "RadioButton1");
+  }
+}
+
 TEST_F(NewProjectTabTest, InTheWindowTheModelSwitchShowsEveryGarmentType) {
   start();
   script();
