@@ -820,6 +820,14 @@ TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceByTheStepsOfItsOwnCommand) 
       return n;
     };
     const auto frontBuilt = [this] { return child<QWidget>("SpeedButton25")->isEnabled(); };
+    // A moulded, modified trace of the given bust view.
+    const auto moulded = [](int frontView, int backView) {
+      MouldedMode = 1;
+      MouldedVersionKept = 0;
+      ProjectModified = 1;
+      BustFrontView = frontView;
+      BustBackView = backView;
+    };
     const auto savedInt = [](const QString& path, qsizetype offset) {
       const QByteArray bytes = testsupport::readAll(path);
       std::int32_t v = -1;
@@ -833,10 +841,7 @@ TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceByTheStepsOfItsOwnCommand) 
       const QString old = fresh();
       testsupport::writeAll(CutPlanArchiveName(old), "plans");
       const float mouldedY = FigureY[FigureTop - 1];
-      MouldedMode = 1;
-      MouldedVersionKept = 0;
-      ProjectModified = 1;
-      BustFrontView = 1;
+      moulded(1, 0);
       script().queueAnswer(plat::Answer::Yes);
       script().queueFile(yearFolder() + "/copie" + p.name + ".kvr");
       p.run(*form);
@@ -859,10 +864,7 @@ TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceByTheStepsOfItsOwnCommand) 
     {
       SCOPED_TRACE("a moulded front view saved with Sauver since it was moulded");
       fresh();
-      MouldedMode = 1;
-      MouldedVersionKept = 0;
-      ProjectModified = 1;
-      BustFrontView = 1;
+      moulded(1, 0);
       script().queueAnswer(plat::Answer::Yes);
       trigger("Sauver1");
       ASSERT_EQ(ProjectModified, 0);
@@ -879,12 +881,9 @@ TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceByTheStepsOfItsOwnCommand) 
     {
       SCOPED_TRACE("a moulded back view, only the front creation button on");
       fresh();
-      MouldedMode = 1;
-      ProjectModified = 1;
-      BustFrontView = 0;
-      BustBackView = 1;
+      moulded(0, 1);
       form->controls().setEnabled("sSpeedButton84_cre_bust_face", true);
-      script().queueFile(std::nullopt);  // the keep question: No
+      script().queueFile(std::nullopt);  // the save dialog cancelled; a keep question gets No
       p.run(*form);
       EXPECT_EQ(keepQuestions(), p.frontFromOtherView ? 0 : 1);
       EXPECT_EQ(MouldedMode, 0);
@@ -893,25 +892,20 @@ TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceByTheStepsOfItsOwnCommand) 
       EXPECT_EQ(ProjectModified, 1) << "the cancelled dialog leaves the changed trace to save";
       BustBackView = 0;
     }
-    {
-      SCOPED_TRACE("no bust view, only the front creation button on");
+    // No bust view and one front button on: the front copy button has the
+    // front block built on both paths, the creation button alone only on
+    // the project button's.
+    for (const auto& [button, built] : {std::pair{"sSpeedButton84_cre_bust_face", p.frontFromCreateButton},
+                                        std::pair{"sSpeedButton82_cpoie_buste", true}}) {
+      SCOPED_TRACE(button);
       fresh();
       BustFrontView = BustBackView = BustProfileView = 0;
-      form->controls().setEnabled("sSpeedButton84_cre_bust_face", true);
+      form->controls().setEnabled(button, true);
       script().queueFile(std::nullopt);
       p.run(*form);
-      EXPECT_EQ(frontBuilt(), p.frontFromCreateButton);
-      EXPECT_EQ(BustFrontView, p.frontFromCreateButton ? 1 : 0);
+      EXPECT_EQ(frontBuilt(), built);
+      EXPECT_EQ(BustFrontView, built ? 1 : 0);
       EXPECT_EQ(keepQuestions(), 0);
-    }
-    {
-      SCOPED_TRACE("no bust view, the front copy button on");
-      fresh();
-      BustFrontView = BustBackView = BustProfileView = 0;
-      form->controls().setEnabled("sSpeedButton82_cpoie_buste", true);
-      script().queueFile(std::nullopt);
-      p.run(*form);
-      EXPECT_TRUE(frontBuilt());
     }
   }
 }
