@@ -162,16 +162,18 @@ void TForm1::BuildProjectThumbnails() {
 
 void TForm1::RefreshCollectionBrowser() {
   // The miniatures are drawn from their files apart from the working state,
-  // so the open project, its name and the zoom stay as they are.
+  // so the open project, its name and the zoom stay as they are. The listed
+  // folder is the current one afterwards.
   BrowserZoom = sTrackBar1->value();
   ProjectNameWork = ProjectFileName;
   FreeProjectThumbnails();
   ListCollectionProjects();
+  const QString listed = plat::currentFolder();
   browser_->pages[BasePage].count->setText(QString::number(BaseProjectCount));
   browser_->pages[BasePage].count->repaint();
   BuildProjectThumbnails();
   ProjectFileName = ProjectNameWork;
-  plat::setCurrentFolder(WorkspaceFolder);
+  plat::setCurrentFolder(listed);
 }
 
 void TForm1::sComboBox17_filtreChange() { RefreshCollectionBrowser(); }

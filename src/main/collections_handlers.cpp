@@ -241,16 +241,19 @@ void TForm1::ShowCollection() {
                   QLatin1Char('/') + openProject;
   const bool rebuild = c.ListBox3->currentRow() != 0;
   if (ProjectFileName.isEmpty() || !QFileInfo(openProject).isFile()) {
+    // No miniature to draw: from the work folder, the browser of a
+    // collection is rebuilt and leaves the collection's folder current.
+    plat::setCurrentFolder(WorkspaceFolder);
     if (rebuild) RefreshCollectionBrowser();
-  } else {
-    b.CheckBox4->setChecked(false);
-    for (int page : {WomenPage, MenPage, ChildPage}) b.pages[page].count->setText(QStringLiteral("0"));
-    if (rebuild) RefreshCollectionBrowser();
-    ProjectModified = 0;
-    DrawProjectMiniature(openProject);
-    ScrollBar1->setValue(0);
-    ScrollBar2->setValue(0);
+    return;
   }
+  b.CheckBox4->setChecked(false);
+  for (int page : {WomenPage, MenPage, ChildPage}) b.pages[page].count->setText(QStringLiteral("0"));
+  if (rebuild) RefreshCollectionBrowser();
+  ProjectModified = 0;
+  DrawProjectMiniature(openProject);
+  ScrollBar1->setValue(0);
+  ScrollBar2->setValue(0);
   ProjectFileName = ProjectNameBeforeBrowse;
   ProjectFolderName = ProjectFileName;
   plat::setCurrentFolder(WorkspaceFolder);

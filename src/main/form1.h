@@ -192,6 +192,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void OpenProjectByName();
   void OpenProject();
   void Sauver1Click();
+  // The menu's "Sauver Sous ?": the front base block built where the trace
+  // is not the front view, the keep question for a moulded trace (the trace
+  // before moulding back otherwise), the figure stored, the save under a
+  // new name with the cutting-plan archive carried over.
   void SauverSous1Click();
   void DernireTacheffectue1Click();
   void SpeedButton101Click();
@@ -203,13 +207,13 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The save under a new name of the project button SpeedButton21_AS,
   // leaving the moulded mode as needed.
   void SpeedButton21_ASClick();
-  // Before the trace is left (SpeedButton103, the exit, "Sauver Sous ?", a
-  // new project or a recall): the front block rebuilt where the moulded
-  // view is the front one, whether the moulded version is kept, the trace
-  // before moulding back otherwise, the views stored, the project saved
-  // when modified. The exit asks about the moulded version even when the
-  // project is not modified and keeps no fitted-dress rebuild; save-as
-  // saves through its own dialog afterwards.
+  // Before the trace is left (SpeedButton103, the exit, the project button
+  // "Sauver Sous ?", a new project or a recall): the front block rebuilt
+  // where the moulded view is the front one, whether the moulded version is
+  // kept, the trace before moulding back otherwise, the views stored, the
+  // project saved when modified. The exit asks about the moulded version
+  // even when the project is not modified and keeps no fitted-dress
+  // rebuild; the project button saves under a new name afterwards.
   enum class LeaveFor { Help, Exit, SaveAs };
   void SpeedButton103Click(LeaveFor why = LeaveFor::Help);
   void SortiedeTAlvenClick();
@@ -230,9 +234,6 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The leaving routine of SpeedButton103Click; true when it rebuilt the
   // front block or gave the trace before moulding back.
   bool leaveMouldedTrace(LeaveFor why);
-  // "Sauver Sous ?" from the menu and from the project buttons: the trace
-  // left once through the leaving routine, then the save under a new name.
-  void saveUnderNewName();
   // Commands of other parts that the lifecycle calls; until they come they
   // change nothing visible.
   void SpeedButton12Click();

@@ -182,8 +182,10 @@ void clearBustAndElementInterface(TForm1& form) {
   if (auto* ease = c.get<QComboBox>(QStringLiteral("sComboBox17")); ease && ease->count() > 5) ease->setCurrentIndex(5);
   if (form.sListBox2 && form.sListBox2->count() > 0) form.sListBox2->setCurrentRow(0);
   for (QToolButton* picture : form.garmentPicker().typeButtons) picture->setEnabled(false);
+  // The base-trace access follows the settings' choice; without it the
+  // access radio is only unticked, its partner left as it is.
   if (form.RadioButton1 && form.RadioButton1->isChecked()) form.sRadioButton30_avec_tracer_base->setChecked(true);
-  else form.sRadioButton31_sans_tracer->setChecked(true);
+  else plat::uncheckRadio(form.sRadioButton30_avec_tracer_base);
   for (const char* name : {"sComboBox13_selection_type", "sUpDown4", "SpeedButton27_reconstruit", "sSpeedButton24",
                            "sSpeedButton25", "sSpeedButton31_restituer", "sSpeedButton26"})
     c.setEnabled(name, false);
@@ -528,12 +530,26 @@ void TForm1::Sauver1Click() {
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
-void TForm1::SauverSous1Click() { saveUnderNewName(); }
-
-void TForm1::saveUnderNewName() {
+void TForm1::SauverSous1Click() {
   const QString before = ProjectFileName;
-  const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
-  SaveProjectUnderNewName(settled);
+  bool changed = false;
+  // The front base block is built for a project whose trace is not the
+  // front view, while the front copy button is on.
+  const auto* frontCopy = controls().get<QWidget>(QStringLiteral("sSpeedButton82_cpoie_buste"));
+  if (BustFrontView == 0 && frontCopy && frontCopy->isEnabled()) {
+    sSpeedButton84_cre_bust_faceClick();
+    changed = true;
+  }
+  // A moulded trace is asked about whether or not the project changed since
+  // its last save; kept, it goes into the new file, otherwise the trace
+  // before moulding does.
+  AskToKeepMouldedVersion();
+  if (MouldedMode == 1) {
+    sSpeedButton93_retour_tracerClick();
+    changed = true;
+  }
+  StoreFigureInActiveView();
+  SaveProjectUnderNewName(changed, NewNameSave::MenuItem);
   if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
@@ -548,7 +564,10 @@ void TForm1::SpeedButton21_ASClick() {
       if (box) box->setChecked(true);
     }
   } retick{autoSave};
-  saveUnderNewName();
+  const QString before = ProjectFileName;
+  const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
+  SaveProjectUnderNewName(settled, NewNameSave::ProjectButton);
+  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
 }
 
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
@@ -557,7 +576,7 @@ void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
 
 void TForm1::SpeedButton101Click() {
   SpeedButton103Click();
-  sRadioButton30_avec_tracer_base->setChecked(false);
+  plat::uncheckRadio(sRadioButton30_avec_tracer_base);
   RadioButton7->setChecked(true);
   PageControl3->setGeometry(544, 344, 425, 289);
   PageControl3->show();
@@ -736,9 +755,11 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }
-  // Leaving the program or saving under a new name asks about a moulded
-  // trace whether or not the project changed since its last save.
-  if (why == LeaveFor::Exit || why == LeaveFor::SaveAs || ProjectModified == 1) AskToKeepMouldedVersion();
+  // Leaving the program asks about a moulded trace whether or not the
+  // project changed since its last save; the others ask about a modified
+  // one only, and an unmodified moulded trace goes back to the trace before
+  // moulding.
+  if (why == LeaveFor::Exit || ProjectModified == 1) AskToKeepMouldedVersion();
   if (MouldedMode == 1) giveTraceBack();
   StoreFigureInActiveView();
   StoreFigureInActiveView();

@@ -46,7 +46,12 @@ std::optional<QString> ChooseNewMeasurementFileName(int family) {
     request.defaultSuffix = QStringLiteral("txt");
     request.confirmOverwrite = false;  // the keep question below asks instead
     const std::optional<QString> answer = plat::messages().chooseFile(request);
-    if (!answer || answer->isEmpty()) return std::nullopt;
+    if (!answer || answer->isEmpty()) {
+      // The dialog opened without a name and gave none back: a later
+      // write-back has no name left to take.
+      LastChosenMeasureSavePath.clear();
+      return std::nullopt;
+    }
     QString chosen = *answer;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".txt");
     if (exists(chosen) && keepExisting()) continue;

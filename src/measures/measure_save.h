@@ -17,7 +17,8 @@ constexpr int MeasurePathMaxChars = 259;
 // with ".txt"). When the chosen file exists, and again when the name with
 // the family suffix differs from it and exists, the user is asked whether
 // to keep that file: Yes opens the dialog again. Returns the chosen name
-// with the family suffix of `family` (1 to 5), or nothing on Cancel.
+// with the family suffix of `family` (1 to 5), or nothing on Cancel, which
+// also forgets the name the dialog gave before (LastChosenMeasureSavePath).
 std::optional<QString> ChooseNewMeasurementFileName(int family);
 
 // Makes a name chosen in the save dialog the open table's name and the

@@ -112,15 +112,21 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   grid->addLayout(sizeRow, row++, 1);
   grid->setRowStretch(row, 1);
 
-  // A kind taken by the user first leaves the moulded state; a kind set by
-  // code (an open, the settings) only follows on the browser's switch.
+  // A kind taken by the user first leaves the moulded state, then switches
+  // the browser (which lists again once); a kind set by code (an open, the
+  // settings) only switches the browser. A press (mouse, key or click())
+  // comes before the radio turns on, so the switch waits for the click.
+  for (QRadioButton* kind : {RadioButton3, RadioButton4}) {
+    QObject::connect(kind, &QRadioButton::pressed, this, [this] { userTakingKind_ = true; });
+    QObject::connect(kind, &QRadioButton::released, this, [this] { userTakingKind_ = false; });
+  }
   QObject::connect(RadioButton3, &QRadioButton::clicked, this, [this] { plat::guard([this] { RadioButton3Click(); }); });
   QObject::connect(RadioButton4, &QRadioButton::clicked, this, [this] { plat::guard([this] { RadioButton4Click(); }); });
   QObject::connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && personal_) personal_->setChecked(true);
+    if (on && !userTakingKind_ && personal_) personal_->setChecked(true);
   });
   QObject::connect(RadioButton4, &QRadioButton::toggled, this, [this](bool on) {
-    if (on && model_) model_->setChecked(true);
+    if (on && !userTakingKind_ && model_) model_->setChecked(true);
   });
 }
 

@@ -86,6 +86,7 @@ class NewProjectPanel : public QWidget {
   QRadioButton* personal_ = nullptr;
   QRadioButton* model_ = nullptr;
   QPoint dragStart_;
+  bool userTakingKind_ = false;  // a kind radio pressed, its click to come
   bool dragged_ = false;
 };
 

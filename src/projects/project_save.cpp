@@ -252,7 +252,7 @@ void AskToKeepMouldedVersion() {
   }
 }
 
-void SaveProjectUnderNewName(bool traceSettled) {
+void SaveProjectUnderNewName(bool traceSettled, NewNameSave from) {
   // What the project had to save before the command, settling of the trace
   // included.
   const bool changed = ProjectModified == 1 || traceSettled;
@@ -268,6 +268,7 @@ void SaveProjectUnderNewName(bool traceSettled) {
     ProjectModified = changed ? 1 : 0;
   }
 
+  if (from == NewNameSave::ProjectButton) return;
   enterYearAndUserFolder(true);
   if (result == SaveResult::Saved && !oldName.isEmpty()) {
     const QString oldArchive = CutPlanArchiveName(oldName);

@@ -116,12 +116,18 @@ SaveResult SaveProjectAs();
 // Yes leaves the moulded mode and marks the version kept.
 void AskToKeepMouldedVersion();
 
-// "Sauver Sous ?": renames the project through save-as and carries its
-// cutting-plan archive over to the new name. The caller has left the moulded
-// trace first (the window's leaving routine, which asks the keep question
-// and stores the figure in its view); `traceSettled` says that doing so
-// changed the figure, so a cancelled dialog still leaves it to be saved.
-void SaveProjectUnderNewName(bool traceSettled);
+// Where a save under a new name comes from. The menu item "Sauver Sous ?"
+// carries the cutting-plan archive of the old name over to the new one and
+// ends in the year folder (or the folder of the collection chosen in the
+// list); the project button saves through save-if-modified only and ends,
+// as that does, in the work folder.
+enum class NewNameSave { MenuItem, ProjectButton };
+
+// Saves the project under a new name through save-as. The caller has left
+// the moulded trace first and stored the figure in its view; `traceSettled`
+// says that doing so changed the figure, so a cancelled dialog still leaves
+// it to be saved. A cancelled dialog gives the project its old name back.
+void SaveProjectUnderNewName(bool traceSettled, NewNameSave from);
 
 // "Récupérer la version précédente complète du Projet": brings the ".old"
 // copy back under the project's own name. Does nothing (and says so) when

@@ -177,8 +177,9 @@ TEST_F(HistoryWindowTest, TheRestoreAfterAnOpenFromTheBrowserCopiesTheBackupBesi
 // Each open and save command ends in the folder its steps name: the recall
 // from the browser and the history in the project's year and collection
 // folder, the restore where it began, "Sauver Sous ?" in the folder of the
-// chosen collection, the saves, the opens and the collection click in the
-// work folder. Each command starts from another folder.
+// chosen collection, the saves, the opens and the click on "Utilisateur" in
+// the work folder; a collection click and the browser's refresh in the
+// folder the browser lists. Each command starts from another folder.
 TEST_F(HistoryWindowTest, TheOpenAndSaveCommandsEndInTheFolderTheirStepsName) {
   openProjectWithBackups();
   const QString elsewhere = home.file("elsewhere");
@@ -190,15 +191,20 @@ TEST_F(HistoryWindowTest, TheOpenAndSaveCommandsEndInTheFolderTheirStepsName) {
     std::function<void()> run;
     QString endsIn;
   } cases[] = {
-      {"the collection click",
+      {"the collection click on Utilisateur",
        [&] {
-         CollectionsPanel& c = form->collections();
-         c.ListBox3->setCurrentRow(0);
-         form->ListBox3Click();
-         c.ListBox3->setCurrentItem(c.ListBox3->findItems("Robes2024", Qt::MatchExactly).front());
+         form->collections().ListBox3->setCurrentRow(0);
          form->ListBox3Click();
        },
        work},
+      {"the collection click",
+       [&] {
+         CollectionsPanel& c = form->collections();
+         c.ListBox3->setCurrentItem(c.ListBox3->findItems("Robes2024", Qt::MatchExactly).front());
+         form->ListBox3Click();
+       },
+       collectionFolder()},
+      {"the browser's refresh", [&] { form->browser().pages[MenPage].refresh->click(); }, collectionFolder()},
       {"the recall from the browser", [&] { emit form->browser().thumbnails(WomenPage).at(0)->doubleClick(); },
        collectionFolder()},
       {"Historique du projet", [&] { trigger("Recuper_tracer"); }, collectionFolder()},
@@ -249,7 +255,7 @@ TEST_F(HistoryWindowTest, TheOpenAndSaveCommandsEndInTheFolderTheirStepsName) {
     SCOPED_TRACE(c.what);
     plat::setCurrentFolder(elsewhere);
     c.run();
-    EXPECT_EQ(QDir::current().absolutePath(), QDir(c.endsIn).absolutePath());
+    EXPECT_EQ(QDir::current().absolutePath().toStdString(), QDir(c.endsIn).absolutePath().toStdString());
   }
   EXPECT_EQ(QFileInfo(savedAs).absolutePath(), QDir(collectionFolder()).absolutePath());
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,6 +23,8 @@
 #include "bust/personal_bank.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
+#include "projects/browser_panel.h"
+#include "projects/project_files.h"
 #include "projects/project_open.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
@@ -723,83 +726,187 @@ TEST_F(LifecycleTest, NewProjectKindRadiosLeaveTheMouldedTraceFirst) {
   EXPECT_TRUE(browserPersonal->isChecked());
 }
 
-// "Sauver Sous ?" from the menu and from the project buttons take one path:
-// the leaving routine once (one keep question; a moulded view other than
-// the front goes back with the front-only message), then the save.
-TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceOnceOnBothPaths) {
+// A kind taken by the user saves the modified project on the way out of
+// the trace before the browser switches to the kind's folder: the browser
+// lists that folder once, the project just saved included. A kind set by
+// code only switches the browser.
+TEST_F(LifecycleTest, AKindTakenByTheUserSavesBeforeTheBrowserListsItsFolderOnce) {
+  struct Case {
+    const char* name;
+    const char* taken;    // the kind radio the user takes
+    const char* other;    // the kind radio ticked by code beforehand
+    const char* browser;  // the browser radio that follows
+  };
+  const Case cases[] = {{"Nouveau talven", "RadioButton3", "RadioButton4", "sRadioButton10"},
+                        {"Nouveau modèle de talven", "RadioButton4", "RadioButton3", "sRadioButton11"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start();
+    script().clear();
+    auto* taken = child<QRadioButton>(c.taken);
+    auto* other = child<QRadioButton>(c.other);
+    auto* browserRadio = child<QRadioButton>(c.browser);
+    ASSERT_TRUE(taken && other && browserRadio);
+    other->setChecked(true);
+    ASSERT_FALSE(browserRadio->isChecked()) << "a kind set by code switches the browser";
+    // Each listing that finds a project steps the progress bar to 1 once.
+    int listings = 0;
+    QObject::connect(form->browser().ProgressBar4, &QProgressBar::valueChanged, form.get(),
+                     [&listings](int v) { listings += v == 1; });
+
+    // A never-saved, modified project: leaving the trace saves it through
+    // the save dialog, into the folder the kind's browser lists.
+    drawTwoLines();
+    ProjectModified = 1;
+    const QString folder = QString::fromLatin1(c.taken) == "RadioButton4" ? vardelis("Modele_talven") : yearFolder();
+    QDir().mkpath(folder);
+    script().queueAnswer(plat::Answer::Yes);  // save the unnamed project
+    script().queueFile(folder + "/neuf.kvr");
+    taken->click();
+    EXPECT_EQ(ProjectModified, 0);
+    ASSERT_FALSE(ProjectFileName.isEmpty());
+    EXPECT_TRUE(browserRadio->isChecked());
+    const int page = form->browser().activePage();
+    EXPECT_EQ(form->browser().thumbnails(page).size(), 1u) << "the saved project is listed";
+    EXPECT_EQ(listings, 1);
+  }
+}
+
+// "Sauver Sous ?" from the menu and from the project button each leave the
+// trace by their own steps. The menu builds the front block only while the
+// trace is not the front view and the front copy button is on, asks about
+// every moulded trace, carries the cutting-plan archive over and ends in the
+// year folder; the button goes back from a moulded view other than the
+// front one with the front-only line, builds the front block from either
+// front button, asks about a modified moulded trace only, carries no
+// archive and ends in the work folder.
+TEST_F(LifecycleTest, SaveUnderANewNameLeavesTheTraceByTheStepsOfItsOwnCommand) {
   struct Path {
     const char* name;
     std::function<void(TForm1&)> run;
+    bool asksWhenUnmodified;     // the keep question on an unmodified moulded trace
+    bool frontFromOtherView;     // a moulded back view: the front block and the front-only line
+    bool frontFromCreateButton;  // the front block from "sSpeedButton84_cre_bust_face" alone
+    bool carriesArchive;         // the old name's ".dec" copied to the new name
+    QString endsIn;
   };
-  const Path paths[] = {{"menu", [](TForm1& f) { f.SauverSous1Click(); }},
-                        {"button", [](TForm1& f) { f.findChild<QPushButton*>("SpeedButton21_AS")->click(); }}};
+  const Path paths[] = {
+      {"menu", [](TForm1& f) { f.SauverSous1Click(); }, true, false, false, true, yearFolder()},
+      {"button", [](TForm1& f) { f.findChild<QPushButton*>("SpeedButton21_AS")->click(); }, false, true, true, false,
+       vardelis("")}};
+  const QString frontOnly =
+      QStringLiteral("Seul le moulage de la vue de face peut être sauvegardé sur cette version de TALVEN.");
   for (const Path& p : paths) {
-    start();
-    auto* types = child<QComboBox>("sComboBox13_selection_type");
-    ASSERT_TRUE(types) << p.name;
-    drawTwoLines();
-    ASSERT_FALSE(saveNewProjectAs(QStringLiteral("chemise.kvr")).isEmpty()) << p.name;
+    SCOPED_TRACE(p.name);
+    // A fresh window on a saved blouse project for each case; the front
+    // builder's first step enables "SpeedButton25", so its state tells
+    // whether the builder ran.
+    int project = 0;
+    const auto fresh = [&] {
+      start();
+      child<QComboBox>("sComboBox13_selection_type")->setCurrentIndex(0);
+      drawTwoLines();
+      const QString path =
+          saveNewProjectAs(QStringLiteral("%1%2.kvr").arg(QLatin1String(p.name)).arg(++project));
+      script().clear();
+      form->controls().setEnabled("SpeedButton25", false);
+      for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_cre_bust_face"})
+        form->controls().setEnabled(name, false);
+      return path;
+    };
     const auto keepQuestions = [this] {
       int n = 0;
       for (const auto& m : script().shown()) n += m.title == QStringLiteral(" Message de TALVEN ");
       return n;
     };
-
-    // A moulded front view, modified, or saved with "Sauver" since it was
-    // moulded: asked once either way, and Yes keeps the moulded trace in
-    // the new file.
-    types->setCurrentIndex(0);
-    for (const bool savedFirst : {false, true}) {
-      SCOPED_TRACE(savedFirst ? "saved with Sauver first" : "modified");
-      drawTwoLines();
-      const float mouldedY = FigureY[FigureTop - 1];
+    const auto frontBuilt = [this] { return child<QWidget>("SpeedButton25")->isEnabled(); };
+    // A moulded, modified trace of the given bust view.
+    const auto moulded = [](int frontView, int backView) {
       MouldedMode = 1;
       MouldedVersionKept = 0;
       ProjectModified = 1;
-      BustFrontView = 1;
-      if (savedFirst) {
-        script().clear();
-        script().queueAnswer(plat::Answer::Yes);
-        trigger("Sauver1");
-        ASSERT_EQ(ProjectModified, 0) << p.name;
-        ASSERT_EQ(MouldedMode, 1) << p.name;
-      }
+      BustFrontView = frontView;
+      BustBackView = backView;
+    };
+    const auto savedInt = [](const QString& path, qsizetype offset) {
+      const QByteArray bytes = testsupport::readAll(path);
+      std::int32_t v = -1;
+      if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.constData() + offset, 4);
+      return v;
+    };
+    constexpr qsizetype kKeptOffset = 2718264;  // MouldedVersionKept in the record
+
+    {
+      SCOPED_TRACE("a moulded front view, modified");
+      const QString old = fresh();
+      testsupport::writeAll(CutPlanArchiveName(old), "plans");
+      const float mouldedY = FigureY[FigureTop - 1];
+      moulded(1, 0);
+      script().queueAnswer(plat::Answer::Yes);
+      script().queueFile(yearFolder() + "/copie" + p.name + ".kvr");
+      p.run(*form);
+      EXPECT_EQ(keepQuestions(), 1);
+      EXPECT_EQ(MouldedMode, 0);
+      EXPECT_EQ(MouldedVersionKept, 1);
+      EXPECT_EQ(ProjectModified, 0);
+      ASSERT_NE(ProjectFileName, old);
+      EXPECT_EQ(savedInt(ProjectFileName, kKeptOffset), 1);
+      float savedY = 0;
+      std::memcpy(&savedY,
+                  testsupport::readAll(ProjectFileName).constData() + offsetof(TProjectRecord, FigureY) +
+                      4 * (FigureTop - 1),
+                  4);
+      EXPECT_EQ(savedY, mouldedY) << "the moulded trace, not the one before moulding";
+      EXPECT_FALSE(frontBuilt());
+      EXPECT_EQ(QFile::exists(CutPlanArchiveName(ProjectFileName)), p.carriesArchive);
+      EXPECT_EQ(QDir::current().absolutePath().toStdString(), QDir(p.endsIn).absolutePath().toStdString());
+    }
+    {
+      SCOPED_TRACE("a moulded front view saved with Sauver since it was moulded");
+      fresh();
+      moulded(1, 0);
+      script().queueAnswer(plat::Answer::Yes);
+      trigger("Sauver1");
+      ASSERT_EQ(ProjectModified, 0);
+      ASSERT_EQ(MouldedMode, 1);
       script().clear();
       script().queueAnswer(plat::Answer::Yes);
-      script().queueFile(yearFolder() + (savedFirst ? "/chemise3.kvr" : "/chemise2.kvr"));
+      script().queueFile(yearFolder() + "/copie" + p.name + ".kvr");
       p.run(*form);
-      EXPECT_EQ(keepQuestions(), 1) << p.name;
-      EXPECT_EQ(MouldedMode, 0) << p.name;
-      EXPECT_EQ(MouldedVersionKept, 1) << p.name;
-      EXPECT_EQ(ProjectModified, 0) << p.name;
-      const QByteArray written = testsupport::readAll(ProjectFileName);
-      ASSERT_EQ(written.size(), int(sizeof(TProjectRecord))) << p.name;
-      std::int32_t kept = 0;
-      std::memcpy(&kept, written.constData() + 2718264, 4);
-      EXPECT_EQ(kept, 1) << p.name;
-      float savedY = 0;
-      std::memcpy(&savedY, written.constData() + offsetof(TProjectRecord, FigureY) + 4 * (FigureTop - 1), 4);
-      EXPECT_EQ(savedY, mouldedY) << p.name << ": the moulded trace, not the one before moulding";
+      EXPECT_EQ(keepQuestions(), p.asksWhenUnmodified ? 1 : 0);
+      EXPECT_EQ(MouldedMode, 0) << "kept, or back to the trace before moulding";
+      EXPECT_EQ(MouldedVersionKept, p.asksWhenUnmodified ? 1 : 0);
+      EXPECT_EQ(savedInt(ProjectFileName, kKeptOffset), p.asksWhenUnmodified ? 1 : 0);
     }
-
-    // The back view moulded: back to the trace before moulding, the front
-    // block built, the front-only line; no keep question is left to ask.
-    MouldedMode = 1;
-    ProjectModified = 1;
-    BustFrontView = 0;
-    BustBackView = 1;
-    form->controls().setEnabled("sSpeedButton84_cre_bust_face", true);
-    script().clear();
-    script().setDefaultAnswer(plat::Answer::No);
-    script().queueFile(std::nullopt);
-    p.run(*form);
-    EXPECT_EQ(keepQuestions(), 0) << p.name;
-    EXPECT_EQ(MouldedMode, 0) << p.name;
-    EXPECT_EQ(child<QLabel>("message_info")->text(),
-              QStringLiteral("Seul le moulage de la vue de face peut être sauvegardé sur cette version de TALVEN."))
-        << p.name;
-    EXPECT_EQ(ProjectModified, 1) << p.name << ": the cancelled dialog leaves the changed trace to save";
-    BustBackView = 0;
+    {
+      SCOPED_TRACE("a moulded back view, only the front creation button on");
+      fresh();
+      moulded(0, 1);
+      form->controls().setEnabled("sSpeedButton84_cre_bust_face", true);
+      script().queueFile(std::nullopt);  // the save dialog cancelled; a keep question gets No
+      p.run(*form);
+      EXPECT_EQ(keepQuestions(), p.frontFromOtherView ? 0 : 1);
+      EXPECT_EQ(MouldedMode, 0);
+      EXPECT_EQ(frontBuilt(), p.frontFromOtherView);
+      EXPECT_EQ(child<QLabel>("message_info")->text() == frontOnly, p.frontFromOtherView);
+      EXPECT_EQ(ProjectModified, 1) << "the cancelled dialog leaves the changed trace to save";
+      BustBackView = 0;
+    }
+    // No bust view and one front button on: the front copy button has the
+    // front block built on both paths, the creation button alone only on
+    // the project button's.
+    for (const auto& [button, built] : {std::pair{"sSpeedButton84_cre_bust_face", p.frontFromCreateButton},
+                                        std::pair{"sSpeedButton82_cpoie_buste", true}}) {
+      SCOPED_TRACE(button);
+      fresh();
+      BustFrontView = BustBackView = BustProfileView = 0;
+      form->controls().setEnabled(button, true);
+      script().queueFile(std::nullopt);
+      p.run(*form);
+      EXPECT_EQ(frontBuilt(), built);
+      EXPECT_EQ(BustFrontView, built ? 1 : 0);
+      EXPECT_EQ(keepQuestions(), 0);
+    }
   }
 }
 

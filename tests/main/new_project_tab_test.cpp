@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "canvas/trace_state.h"
@@ -136,18 +137,28 @@ TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {
   auto* model = new QRadioButton(&browser);
   personal->setChecked(true);
   int left = 0, refreshed = 0, models = 0;
+  std::vector<std::string> order;
   NewProjectPanel::Actions actions;
-  actions.leaveMouldedState = [&] { ++left; };
-  actions.refreshBrowser = [&] { ++refreshed; };
-  actions.showModels = [&] { ++models; };
+  actions.leaveMouldedState = [&] { ++left, order.push_back("leave"); };
+  actions.refreshBrowser = [&] { ++refreshed, order.push_back("refresh"); };
+  actions.showModels = [&] { ++models, order.push_back("models"); };
   panel.setActions(actions);
   panel.linkBrowserRadios(personal, model);
 
+  // A kind taken by the user: the moulded state left first, then the
+  // browser switched and listed once.
   panel.RadioButton4->click();
   EXPECT_TRUE(model->isChecked());
   EXPECT_EQ(left, 1);
   EXPECT_EQ(models, 1);
-  EXPECT_GE(refreshed, 1);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"leave", "models", "refresh"}));
+  order.clear();
+  panel.RadioButton3->click();
+  EXPECT_TRUE(personal->isChecked());
+  EXPECT_EQ(order, (std::vector<std::string>{"leave", "refresh"}));
+  panel.RadioButton4->click();
+  left = 1;
 
   refreshed = 0;
   personal->click();
@@ -159,6 +170,38 @@ TEST_F(NewProjectTabTest, KindRadiosAndTheBrowserSwitchTickEachOther) {
   panel.RadioButton4->setChecked(true);
   EXPECT_TRUE(model->isChecked());
   EXPECT_EQ(left, 1);
+}
+
+// The base-trace access radio of the bust panel is unticked on its own by
+// the opening of the tab, and takes the settings' choice on "Créer": its
+// partner "Tracé libre (une vue)" is never ticked in its place.
+TEST_F(NewProjectTabTest, TheBaseTraceAccessIsUntickedAloneByTheTabAndFollowsTheSettingsOnCreate) {
+  const struct {
+    const char* what;
+    const char* setting;  // the settings' radio ticked first
+    bool create;          // "Créer" after the tab is opened
+    bool access;          // sRadioButton30_avec_tracer_base afterwards
+  } cases[] = {{"the tab opened", "RadioButton1", false, false},
+               {"Créer, the settings with access", "RadioButton1", true, true},
+               {"Créer, the settings without access", "RadioButton2", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start();
+    script();
+    const plat::NameIndex& n = form->controls();
+    auto* access = n.get<QRadioButton>("sRadioButton30_avec_tracer_base");
+    auto* free = n.get<QRadioButton>("sRadioButton31_sans_tracer");
+    auto* setting = n.get<QRadioButton>(c.setting);
+    ASSERT_TRUE(access && free && setting);
+    setting->setChecked(true);
+    access->setChecked(true);
+    ASSERT_FALSE(free->isChecked());
+    openTab();
+    if (c.create) child<QPushButton>("SpeedButton23")->click();
+    EXPECT_EQ(access->isChecked(), c.access);
+    EXPECT_FALSE(free->isChecked());
+    EXPECT_EQ(n.get<QRadioButton>("RadioButton1")->isChecked(), QLatin1String(c.setting) == "RadioButton1");
+  }
 }
 
 TEST_F(NewProjectTabTest, InTheWindowTheModelSwitchShowsEveryGarmentType) {

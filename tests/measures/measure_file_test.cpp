@@ -360,6 +360,22 @@ TEST_F(MeasuresTest, SaveDialogAsksAboutExistingFilesAndCancelWritesNothing) {
   EXPECT_EQ(QDir(history()).entryList(QDir::Files).size(), 2);
 }
 
+// The name a later write-back takes without the dialog is the one the
+// dialog last gave: a cancelled dialog gave none.
+TEST_F(MeasuresTest, ACancelledSaveDialogLeavesNoNameForTheWriteBack) {
+  messages->queueFile(historyFile("robe"));
+  ASSERT_EQ(SaveWorkingMeasurementTable(QString(), 5).kind, MeasureSaveOutcome::Saved);
+  setTableName("");
+  ASSERT_TRUE(TakeLastChosenMeasureFileName());
+  EXPECT_EQ(tableName(), historyFile("robe_per.txt"));
+
+  setTableName("");
+  messages->queueFile(std::nullopt);
+  ASSERT_EQ(SaveWorkingMeasurementTable(QString(), 5).kind, MeasureSaveOutcome::Cancelled);
+  EXPECT_FALSE(TakeLastChosenMeasureFileName());
+  EXPECT_EQ(tableName(), QString());
+}
+
 TEST_F(MeasuresTest, FileListAndDelete) {
   plat::makeFolder(history());
   for (int i = 0; i < 125; ++i) testsupport::writeAll(historyFile(QString("t%1.txt").arg(i, 3, 10, QLatin1Char('0'))), "x");

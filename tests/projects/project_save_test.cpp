@@ -297,7 +297,7 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   MouldedMode = 0;
   MouldedVersionKept = 1;
   messages().queueFile(inCollection("Suite.kvr"));
-  SaveProjectUnderNewName(true);
+  SaveProjectUnderNewName(true, NewNameSave::MenuItem);
   const QString suite = inCollection("Suite-3_3_-40-120-120-L-F");
   EXPECT_EQ(ProjectFileName, suite + ".kvr");
   EXPECT_EQ(testsupport::readAll(suite + ".dec"), QByteArray("plans"));
@@ -314,24 +314,44 @@ TEST_F(ProjectSaveTest, NewNameCarriesTheCuttingPlanArchiveOver) {
   // An existing archive of the new name is never replaced.
   testsupport::writeAll(inCollection("Trois-3_3_-40-120-120-L-F.dec"), "mien");
   messages().queueFile(inCollection("Trois.kvr"));
-  SaveProjectUnderNewName(false);
+  SaveProjectUnderNewName(false, NewNameSave::MenuItem);
   EXPECT_EQ(testsupport::readAll(inCollection("Trois-3_3_-40-120-120-L-F.dec")), QByteArray("mien"));
+}
+
+// The project button's save under a new name goes through the save alone:
+// the old name's cutting-plan archive stays where it is, and the work
+// folder is current afterwards.
+TEST_F(ProjectSaveTest, TheProjectButtonsNewNameCarriesNoArchiveOver) {
+  saveNewProjectAsEssai();
+  testsupport::writeAll(essai(".dec"), "plans");
+  messages().queueFile(inCollection("Suite.kvr"));
+  SaveProjectUnderNewName(false, NewNameSave::ProjectButton);
+  EXPECT_TRUE(ProjectFileName.startsWith(inCollection("Suite-"))) << ProjectFileName.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(ProjectFileName));
+  EXPECT_FALSE(QFileInfo::exists(CutPlanArchiveName(ProjectFileName)));
+  EXPECT_EQ(testsupport::readAll(essai(".dec")), QByteArray("plans"));
+  EXPECT_EQ(QDir::current().absolutePath(), QDir(WorkspaceFolder).absolutePath());
 }
 
 TEST_F(ProjectSaveTest, CancelledNewNameKeepsTheNameAndMarksOnlyWhatChanged) {
   saveNewProjectAsEssai();
-  ProjectModified = 0;  // unmodified, but settling the trace changed the figure
-  SaveProjectUnderNewName(true);
-  EXPECT_TRUE(messages().shown().empty());
-  EXPECT_EQ(ProjectFileName, essai(".kvr"));
-  EXPECT_EQ(ProjectModified, 1) << "the return from the moulding changed the figure";
-  EXPECT_EQ(ProjectNameWork, essai(".kvr"));
+  for (const NewNameSave from : {NewNameSave::MenuItem, NewNameSave::ProjectButton}) {
+    SCOPED_TRACE(from == NewNameSave::MenuItem ? "menu item" : "project button");
+    ASSERT_EQ(ProjectFileName, essai(".kvr"));
+    messages().clear();
+    ProjectModified = 0;  // unmodified, but settling the trace changed the figure
+    SaveProjectUnderNewName(true, from);
+    EXPECT_TRUE(messages().shown().empty());
+    EXPECT_EQ(ProjectFileName, essai(".kvr"));
+    EXPECT_EQ(ProjectModified, 1) << "the return from the moulding changed the figure";
+    EXPECT_EQ(ProjectNameWork, essai(".kvr"));
 
-  // Nothing changed before the command, nothing to save after its cancel.
-  ProjectModified = 0;
-  SaveProjectUnderNewName(false);
-  EXPECT_EQ(ProjectFileName, essai(".kvr"));
-  EXPECT_EQ(ProjectModified, 0);
+    // Nothing changed before the command, nothing to save after its cancel.
+    ProjectModified = 0;
+    SaveProjectUnderNewName(false, from);
+    EXPECT_EQ(ProjectFileName, essai(".kvr"));
+    EXPECT_EQ(ProjectModified, 0);
+  }
 }
 
 TEST_F(ProjectSaveTest, RestoreOfThePreviousVersion) {
