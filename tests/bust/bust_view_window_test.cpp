@@ -142,6 +142,16 @@ TEST_F(BustViewWindowTest, TheProjectOptionIsAGroupOfTheBustPanel) {
   EXPECT_FALSE(form->sRadioButton30_avec_tracer_base->isChecked());
   EXPECT_FALSE(form->RadioButton1->isChecked());
   EXPECT_TRUE(panel().choices().freeTrace);
+  // The base access gives the back and profile busts and ticks the
+  // settings' access again.
+  panel().sRadioButton20->setEnabled(false);
+  panel().sRadioButton21->setEnabled(false);
+  form->sRadioButton30_avec_tracer_base->click();
+  EXPECT_TRUE(form->sRadioButton30_avec_tracer_base->isChecked());
+  EXPECT_TRUE(form->RadioButton1->isChecked());
+  EXPECT_FALSE(form->RadioButton2->isChecked());
+  EXPECT_TRUE(panel().sRadioButton20->isEnabled());
+  EXPECT_TRUE(panel().sRadioButton21->isEnabled());
 }
 
 // A mouse event of the left button on the panel at `at`.
