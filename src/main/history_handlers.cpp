@@ -17,6 +17,7 @@
 #include "outlines/outlines_service.h"
 #include "outlines/outlines_state.h"
 #include "plans/plan_commands.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plan_selection.h"
 #include "plans/plans_service.h"
 #include "platform/colors.h"
