@@ -56,7 +56,7 @@ struct Form1Panels {
   MouldProjectionPanel* mould_ = nullptr;    // sPanel45
   plat::Deferred<TrousersPanel> trousers_;   // sPanel62
   SizePanel* sizes_ = nullptr;
-  TableCreationPanel* tableCreation_ = nullptr;
+  plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
   MeasureDeviationPanel* deviations_ = nullptr;
   ElementsPanel* elements_ = nullptr;
   plat::Deferred<RetouchPanel> retouch_;          // sPanel58

@@ -553,8 +553,8 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   });
   margins_.setMaker(parts_, QStringLiteral("sPanel22"), [central] { return new MarginsPanel(central); });
   // The table-creation panel floats over the window until it is opened.
-  tableCreation_ = new TableCreationPanel(central);
-  deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
+  tableCreation_.setMaker(parts_, QStringLiteral("sPanel37"), [central] { return new TableCreationPanel(central); });
+  deviations_ = new MeasureDeviationPanel([this]() -> const TableCreationPanel& { return *tableCreation_; }, measures_);
   if (QLayout* lay = measures_->layout()) lay->addWidget(deviations_);
 
   // Pictures that are not laid out: copies of the bust and of the trace,
@@ -570,6 +570,7 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   Image4_ajout->hide();
 }
 
+TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }
 PlanLinesPanel& TForm1::planLines() const { return *planLines_; }
 SizeDifferencePanel& TForm1::sizeDifferences() const { return *sizeDifferences_; }
 LinkCorrectionPanel& TForm1::linkCorrections() const { return *linkCorrections_; }
