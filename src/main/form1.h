@@ -543,7 +543,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sRadioButton30_avec_tracer_baseClick();
   // The moulding projection window sPanel45.
   void sSpeedButton88_affiche_profilleClick();
-  MouldProjectionPanel& mouldProjection() const { return *mould_; }
+  MouldProjectionPanel& mouldProjection() const;  // built when first used
   TrousersPanel& trousers() const;
   void connectMouldedMode();
   // The frames of the trace-measure panel and of the trousers window.

@@ -53,7 +53,7 @@ struct Form1Panels {
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
-  MouldProjectionPanel* mould_ = nullptr;    // sPanel45
+  plat::Deferred<MouldProjectionPanel> mould_;  // sPanel45
   plat::Deferred<TrousersPanel> trousers_;   // sPanel62
   SizePanel* sizes_ = nullptr;
   plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
