@@ -90,7 +90,9 @@ void TForm1::Timer4Timer() {
     controls().setEnabled("sSpeedButton109_desimplemente", false);
     controls().setEnabled("sSpeedButton108_implement", false);
   }
-  if (itemChosen(controls(), "sComboBox13_selection_buste", kNoProjectionItem))
+  // The moulding window not built yet shows its starting choice, no projection.
+  const auto* projection = controls().peek<QComboBox>(QStringLiteral("sComboBox13_selection_buste"));
+  if (!projection || projection->currentIndex() == kNoProjectionItem)
     controls().setEnabled("sSpeedButton85_correction_complete", false);
   if (plat::clipboardHasPicture()) controls().setEnabled("ctrl_v", true);
 }

@@ -390,10 +390,9 @@ void TForm1::fillCollectionLists() {
 void TForm1::createWorkImages() {
   ToolStartImage.setSize(CanvasWidth, CanvasHeight);
   Image2Bitmap.setSize(CanvasWidth, CanvasHeight);
-  sImage_copy_buste->setImageSize(661, 935);
-  sImage_copy_tracer->setImageSize(661, 935);
+  // (The moulding window's copies of the bust and of the trace take the
+  // same size when the window is built.)
   TraceCopyBitmap.setSize(661, 935);
-  sImage_copy_tracer->setTransparent(true);
   PrintCanvasImage = QImage();  // a blank page until a print command copies its image
   OverlayImage.setSize(CanvasWidth, CanvasHeight);
   // The bust's thumbnail: a picture a little smaller than its frame.

@@ -543,7 +543,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sRadioButton30_avec_tracer_baseClick();
   // The moulding projection window sPanel45.
   void sSpeedButton88_affiche_profilleClick();
-  MouldProjectionPanel& mouldProjection() const { return *mould_; }
+  MouldProjectionPanel& mouldProjection() const;  // built when first used
   TrousersPanel& trousers() const;
   void connectMouldedMode();
   // The frames of the trace-measure panel and of the trousers window.
@@ -607,7 +607,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sSpeedButton58_mesuresClick();
   // The size panel (sPanel21) and the table-creation panel (sPanel37).
   SizePanel& sizes() const { return *sizes_; }
-  TableCreationPanel& tableCreation() const { return *tableCreation_; }
+  TableCreationPanel& tableCreation() const;  // built when first used
   // The deviation controls of the measurement page.
   MeasureDeviationPanel& deviations() const { return *deviations_; }
   // The line naming panel of the cutting plans (sPanel18).

@@ -21,6 +21,7 @@
 #include "bust/bust_project.h"
 #include "bust/bust_selection_panel.h"
 #include "bust/bust_views.h"
+#include "bust/mould_projection_panel.h"
 #include "editing/retouch_memos_panel.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
@@ -201,8 +202,9 @@ void TForm1::BuildBustBaseOutline() {
   if (talven::BuildBustBaseOutline(bustViewInputs())) RepaintFigure();
 }
 void TForm1::DrawMannequinOverlay() {
-  talven::DrawMannequinOverlay(bustViewInputs(), &sImage_copy_tracer->canvas());
-  sImage_copy_tracer->update();
+  plat::ImageView* tracer = mouldProjection().sImage_copy_tracer;
+  talven::DrawMannequinOverlay(bustViewInputs(), &tracer->canvas());
+  tracer->update();
 }
 float TForm1::ComputeEllipseAxis() { return talven::ComputeEllipseAxis(); }
 

@@ -44,8 +44,6 @@ struct Form1Controls {
   QLabel* message_info = nullptr;
   QWidget* sPanel7 = nullptr;
   plat::PanelStatusBar* sStatusBar1 = nullptr;
-  plat::ImageView* sImage_copy_buste = nullptr;
-  plat::ImageView* sImage_copy_tracer = nullptr;
   plat::ImageView* Image_ceapbooking = nullptr;
   plat::ImageView* Image4_ajout = nullptr;
 

@@ -53,10 +53,10 @@ struct Form1Panels {
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
-  MouldProjectionPanel* mould_ = nullptr;    // sPanel45
+  plat::Deferred<MouldProjectionPanel> mould_;  // sPanel45
   plat::Deferred<TrousersPanel> trousers_;   // sPanel62
   SizePanel* sizes_ = nullptr;
-  TableCreationPanel* tableCreation_ = nullptr;
+  plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
   MeasureDeviationPanel* deviations_ = nullptr;
   ElementsPanel* elements_ = nullptr;
   plat::Deferred<RetouchPanel> retouch_;          // sPanel58

@@ -553,23 +553,29 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   });
   margins_.setMaker(parts_, QStringLiteral("sPanel22"), [central] { return new MarginsPanel(central); });
   // The table-creation panel floats over the window until it is opened.
-  tableCreation_ = new TableCreationPanel(central);
-  deviations_ = new MeasureDeviationPanel(*tableCreation_, measures_);
+  tableCreation_.setMaker(parts_, QStringLiteral("sPanel37"), [central] { return new TableCreationPanel(central); });
+  deviations_ = new MeasureDeviationPanel([this]() -> const TableCreationPanel& { return *tableCreation_; }, measures_);
   if (QLayout* lay = measures_->layout()) lay->addWidget(deviations_);
 
   // Pictures that are not laid out: copies of the bust and of the trace,
   // the element preview (the bust's thumbnail is on the bust panel).
   // The copies of the bust and of the trace are the pictures of the
   // moulding projection window, which floats over the window until opened.
-  mould_ = new MouldProjectionPanel(central);
+  mould_.setMaker(parts_, QStringLiteral("sPanel45"), [central] { return new MouldProjectionPanel(central); });
+  // Its pictures take the size the start gives the work images.
+  mould_.whenBuilt([](MouldProjectionPanel& panel) {
+    panel.sImage_copy_buste->setImageSize(661, 935);
+    panel.sImage_copy_tracer->setImageSize(661, 935);
+    panel.sImage_copy_tracer->setTransparent(true);
+  });
   // The trousers window floats hidden until the retouch tool opens it.
   trousers_.setMaker(parts_, QStringLiteral("sPanel62"), [central] { return new TrousersPanel(central); });
-  sImage_copy_buste = mould_->sImage_copy_buste;
-  sImage_copy_tracer = mould_->sImage_copy_tracer;
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
   Image4_ajout->hide();
 }
 
+TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }
+MouldProjectionPanel& TForm1::mouldProjection() const { return *mould_; }
 PlanLinesPanel& TForm1::planLines() const { return *planLines_; }
 SizeDifferencePanel& TForm1::sizeDifferences() const { return *sizeDifferences_; }
 LinkCorrectionPanel& TForm1::linkCorrections() const { return *linkCorrections_; }

@@ -147,11 +147,13 @@ void TForm1::bindMeasureTableCommands() {
   plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
-  tableCreation_->setTableCreated([this](const MeasureCreationOutcome& out) {
-    showMeasureRows(out.rows, &out.columns);
-    deviations_->tableCreated();
-    for (int c = 0; c < MeasureSizes; ++c)
-      if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
+  tableCreation_.whenBuilt([this](TableCreationPanel& panel) {
+    panel.setTableCreated([this](const MeasureCreationOutcome& out) {
+      showMeasureRows(out.rows, &out.columns);
+      deviations_->tableCreated();
+      for (int c = 0; c < MeasureSizes; ++c)
+        if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
+    });
   });
   deviations_->setRowsChanged(
       [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
@@ -378,7 +380,7 @@ void TForm1::sSpeedButton69Click() {
   const QStringList names = FinishCommonMeasureTable();
   planLines_->sComboBox3->addItems(names);
   linePanel_->sComboBox8->addItems(names);
-  tableCreation_->hide();
+  if (TableCreationPanel* creation = tableCreation_.ifBuilt()) creation->hide();
 }
 
 void TForm1::sSpeedButton81Click() {

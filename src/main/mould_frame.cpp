@@ -102,7 +102,7 @@ void TForm1::connectMouldedMode() {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     QCursor::setPos(QCursor::pos() - QPoint(60, 60));
   };
-  mould_->setFrame(std::move(f));
+  mould_.whenBuilt([f = std::move(f)](MouldProjectionPanel& panel) { panel.setFrame(f); });
 }
 
 void TForm1::sSpeedButton88_affiche_profilleClick() { mould_->sSpeedButton88_affiche_profilleClick(); }

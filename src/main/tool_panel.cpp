@@ -17,6 +17,7 @@
 #include <cstring>
 #include <utility>
 
+#include "bust/mould_projection_panel.h"
 #include "main/form1.h"
 #include "platform/clock.h"
 #include "platform/object_names.h"
@@ -214,7 +215,8 @@ void TForm1::buildToolPanel() {
   // The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
   auto wheel = [this](int delta) { ScrollBox5MouseWheel(delta); };
   plat::onWheel(ScrollBox5->viewport(), wheel);
-  if (auto* panels = controls().get<QScrollArea>(QStringLiteral("ScrollBox6"))) plat::onWheel(panels->viewport(), wheel);
+  // (ScrollBox6 of the moulding window, once it is built.)
+  mould_.whenBuilt([wheel](MouldProjectionPanel& panel) { plat::onWheel(panel.ScrollBox6->viewport(), wheel); });
   bindCanvasMouse();
   buildLineNumbers();
   buildShaping();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <utility>
 
 #include "measures/measure_deviations.h"
 #include "measures/table_creation_panel.h"
@@ -28,8 +29,8 @@ QComboBox* list(QWidget* parent, const char* name, const QStringList& items, int
 
 }  // namespace
 
-MeasureDeviationPanel::MeasureDeviationPanel(const TableCreationPanel& families, QWidget* parent)
-    : QWidget(parent), families_(families) {
+MeasureDeviationPanel::MeasureDeviationPanel(Families families, QWidget* parent)
+    : QWidget(parent), families_(std::move(families)) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   sSpeedButton580001 =
@@ -75,8 +76,9 @@ void MeasureDeviationPanel::sSpeedButton580001Click() {
 }
 
 void MeasureDeviationPanel::sCheckBox12Click() {
-  if (!PerSizeDeviationAllowed(families_.sRadioButton12->isChecked(), families_.sRadioButton15->isChecked(),
-                               families_.sRadioButton18->isChecked())) {
+  const TableCreationPanel& families = families_();
+  if (!PerSizeDeviationAllowed(families.sRadioButton12->isChecked(), families.sRadioButton15->isChecked(),
+                               families.sRadioButton18->isChecked())) {
     // Unchecked without running this handler again (the user was told once).
     const QSignalBlocker quiet(sCheckBox12);
     sCheckBox12->setChecked(false);

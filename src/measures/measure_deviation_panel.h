@@ -22,9 +22,10 @@ class TableCreationPanel;
 
 class MeasureDeviationPanel : public QWidget {
  public:
-  // `families`: the creation panel whose family buttons also allow the
-  // per-size deviation.
-  MeasureDeviationPanel(const TableCreationPanel& families, QWidget* parent = nullptr);
+  // `families` gives the creation panel whose family buttons also allow the
+  // per-size deviation (asked for when the deviation is ticked).
+  using Families = std::function<const TableCreationPanel&()>;
+  MeasureDeviationPanel(Families families, QWidget* parent = nullptr);
 
   // The rows of the table after a change, for the row list.
   void setRowsChanged(std::function<void(const std::vector<MeasureRowTextArray>&)> fn) { rowsChanged_ = std::move(fn); }
@@ -52,7 +53,7 @@ class MeasureDeviationPanel : public QWidget {
  private:
   void setPerSizeControls(bool on);
 
-  const TableCreationPanel& families_;
+  Families families_;
   std::function<void(const std::vector<MeasureRowTextArray>&)> rowsChanged_;
   std::function<void()> saveTable_;
 };

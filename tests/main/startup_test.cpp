@@ -65,6 +65,8 @@ class StartupTest : public ::testing::Test {
   }
   template <class T>
   T* child(const char* name) {
+    // Through the window's index, which builds a part not built yet.
+    if (T* t = form->controls().template get<T>(name)) return t;
     return form->findChild<T*>(QLatin1String(name));
   }
   // The recent-project entries of the project menu, in menu order.
