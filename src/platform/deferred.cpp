@@ -1,34 +1,7 @@
 #include "platform/deferred.h"
 
-#include <QEvent>
-#include <cstdio>
 
 namespace plat {
-
-namespace {
-
-class FirstShowFilter : public QObject {
- public:
-  FirstShowFilter(QWidget* w, std::function<void()> fn) : QObject(w), w_(w), fn_(std::move(fn)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != w_ || event->type() != QEvent::Show) return false;
-    w_->removeEventFilter(this);
-    const std::function<void()> fn = std::move(fn_);
-    deleteLater();
-    fn();
-    return false;
-  }
-
- private:
-  QWidget* w_;
-  std::function<void()> fn_;
-};
-
-}  // namespace
-
-void onFirstShow(QWidget* w, std::function<void()> fn) {
-  if (w) w->installEventFilter(new FirstShowFilter(w, std::move(fn)));
-}
 
 int DeferredParts::add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish) {
   parts_.push_back({rootName, std::move(build), std::move(finish), false});

@@ -29,11 +29,9 @@
 #include <utility>
 #include <vector>
 
-namespace plat {
+#include "platform/events.h"
 
-// Runs `fn` once, when `w` is first shown (its show event, before its first
-// paint).
-void onFirstShow(QWidget* w, std::function<void()> fn);
+namespace plat {
 
 // The parts of one window not built yet, in the order they were added, with
 // the name their root widget will carry. The window's NameIndex asks it for

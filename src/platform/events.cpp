@@ -178,27 +178,36 @@ class PanelDragFilter : public QObject {
   std::function<void()> releasedInPlace_;
 };
 
-class FirstPaintFilter : public QObject {
+// Runs its function once, at the first event of one type on its widget,
+// then goes. The function is taken out first: it may delete the widget.
+class FirstEventFilter : public QObject {
  public:
-  FirstPaintFilter(QWidget* w, std::function<void()> fn) : QObject(w), w_(w), fn_(std::move(fn)) {}
+  FirstEventFilter(QWidget* w, QEvent::Type type, std::function<void()> fn)
+      : QObject(w), w_(w), type_(type), fn_(std::move(fn)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != w_ || event->type() != QEvent::Paint) return false;
+    if (watched != w_ || event->type() != type_) return false;
     w_->removeEventFilter(this);
-    guard(fn_);
-    // Not from inside the filter's own call: after the paint.
+    const std::function<void()> fn = std::move(fn_);
+    // Not from inside the filter's own call: after the event.
     deleteLater();
+    guard(fn);
     return false;
   }
 
  private:
   QWidget* w_;
+  QEvent::Type type_;
   std::function<void()> fn_;
 };
 
 }  // namespace
 
 void onFirstPaint(QWidget* w, std::function<void()> fn) {
-  if (w) w->installEventFilter(new FirstPaintFilter(w, std::move(fn)));
+  if (w) w->installEventFilter(new FirstEventFilter(w, QEvent::Paint, std::move(fn)));
+}
+
+void onFirstShow(QWidget* w, std::function<void()> fn) {
+  if (w) w->installEventFilter(new FirstEventFilter(w, QEvent::Show, std::move(fn)));
 }
 
 void onMouseMove(QWidget* w, std::function<void()> fn) {

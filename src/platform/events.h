@@ -85,6 +85,10 @@ void keepMouseWithin(QWidget* w, std::function<QRect()> area);
 // grabbed): for a picture that nothing reads before it is seen. Guarded.
 void onFirstPaint(QWidget* w, std::function<void()> fn);
 
+// Runs `fn` once, when `w` is first shown (its show event, before its first
+// paint). Guarded.
+void onFirstShow(QWidget* w, std::function<void()> fn);
+
 // The three steps of a floating panel's drag, written into `record`: the
 // press at (x, y) keeps where it was taken; a move to (x, y) with the left
 // button held carries `panel` by the distance from there (false, and nothing
