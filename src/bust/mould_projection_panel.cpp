@@ -171,6 +171,12 @@ void MouldProjectionPanel::redrawActiveBustView() {
 
 // ---- Opening -----------------------------------------------------------------------
 
+void MouldProjectionPanel::runWithoutMeasureValidation(std::initializer_list<MouldCommand> commands) const {
+  ArmSwitchRedrawEnabled = 0;
+  for (MouldCommand c : commands) run(c);
+  ArmSwitchRedrawEnabled = 1;
+}
+
 void MouldProjectionPanel::sSpeedButton88_affiche_profilleClick() {
   run(MouldCommand::ZoomToOne);
   run(MouldCommand::DisableWindowTools);
@@ -185,9 +191,7 @@ void MouldProjectionPanel::sSpeedButton88_affiche_profilleClick() {
     run(MouldCommand::DrawFrontView);
   }
   // The bust loses its arms without the measures being validated again.
-  ArmSwitchRedrawEnabled = 0;
-  run(MouldCommand::TickNoArms);
-  ArmSwitchRedrawEnabled = 1;
+  runWithoutMeasureValidation({MouldCommand::TickNoArms});
   run(MouldCommand::DrawProfileView);
   run(MouldCommand::DrawMannequinOverlay);
   copyBustImage();
@@ -339,9 +343,7 @@ void MouldProjectionPanel::sSpeedButton85_sortieClick() {
   run(MouldCommand::EnableSleeveCreate);
   closeWindow();
   if (frame_.profileFigureStored && frame_.profileFigureStored()) {
-    ArmSwitchRedrawEnabled = 0;
-    run(MouldCommand::UntickNoArms);
-    ArmSwitchRedrawEnabled = 1;
+    runWithoutMeasureValidation({MouldCommand::UntickNoArms});
     run(MouldCommand::DrawFrontView);
   }
   if (frame_.withArms && frame_.withArms()) run(MouldCommand::TickArmsCheck);
@@ -360,10 +362,7 @@ void MouldProjectionPanel::sSpeedButton85_annulerClick() {
   if (frame_.withArms && frame_.withArms()) run(MouldCommand::BustArmsClick);
   // Both arm switches change without the bust measures being validated.
   if (frame_.profileFigureStored && frame_.profileFigureStored()) {
-    ArmSwitchRedrawEnabled = 0;
-    run(MouldCommand::UntickNoArms);
-    run(MouldCommand::TickArmsCheck);
-    ArmSwitchRedrawEnabled = 1;
+    runWithoutMeasureValidation({MouldCommand::UntickNoArms, MouldCommand::TickArmsCheck});
     run(MouldCommand::DrawFrontView);
   }
   run(MouldCommand::RedrawFigure);

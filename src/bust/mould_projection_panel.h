@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "bust/bust_measures.h"
 #include "platform/canvas.h"
@@ -112,6 +113,9 @@ class MouldProjectionPanel : public QWidget {
   void run(MouldCommand c) const {
     if (frame_.run) frame_.run(c);
   }
+  // Runs `commands` with ArmSwitchRedrawEnabled lowered: the arm switches
+  // they change do not validate the bust measures again.
+  void runWithoutMeasureValidation(std::initializer_list<MouldCommand> commands) const;
   std::array<QString, BustEditCount> edits() const;
   void setWaistEllipse() const;
   void showMark(bool shown);
