@@ -142,7 +142,8 @@ class Deferred {
 
  private:
   // A listed part is built through the window's list, so that the window's
-  // step for new parts runs on it; an unlisted one here.
+  // step for new parts runs on it (the list runs its queued work); an
+  // unlisted one here, its queued work right after.
   void buildThroughParts() {
     if (parts_) parts_->buildAt(index_);
     if (!made_) {
@@ -158,7 +159,6 @@ class Deferred {
     QObject* object = part;
     part_ = object;
     owned_ = object && !object->parent();
-    if (!parts_) runPending();
     return asWidget(part);
   }
   void runPending() {

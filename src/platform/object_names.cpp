@@ -104,21 +104,19 @@ bool NameIndex::buildPartFor(const QString& name) const {
   return built;
 }
 
-void NameIndex::buildAllParts() const {
-  if (!parts_ || parts_->pendingCount() == 0) return;
-  parts_->buildAll();
-  if (root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
+void NameIndex::indexWholeWindow() const {
+  const bool partsPending = parts_ && parts_->pendingCount() > 0;
+  if (partsPending) parts_->buildAll();
+  if ((partsPending || stale_) && root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
 }
 
 QStringList NameIndex::names() const {
-  buildAllParts();
-  if (stale_ && root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
+  indexWholeWindow();
   return objects_.keys();
 }
 
 QStringList NameIndex::duplicates() const {
-  buildAllParts();
-  if (stale_ && root_ && !searching_) const_cast<NameIndex*>(this)->build(*root_);
+  indexWholeWindow();
   QStringList out;
   for (auto it = objects_.constBegin(); it != objects_.constEnd(); ++it)
     if (it.value().size() > 1 && !it.key().startsWith(QLatin1String("qt_"))) out << it.key();

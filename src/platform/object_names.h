@@ -131,7 +131,9 @@ class NameIndex {
   void addTree(QObject& parent);
   // Builds the part that may hold `name`; false when no part is left.
   bool buildPartFor(const QString& name) const;
-  void buildAllParts() const;
+  // Builds every part still pending, then indexes the root again when
+  // anything may have been added under it.
+  void indexWholeWindow() const;
 
   // True when `name` may be a control of a part not built yet.
   bool mayBePending(const QString& name) const;

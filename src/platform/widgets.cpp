@@ -82,18 +82,17 @@ ColorCombo::ColorCombo(QWidget* parent) : QComboBox(parent) {}
 
 void ColorCombo::fitToContentsLength(int characters) {
   contentsLength_ = characters;
-  if (isVisible()) {
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(characters);
-  }
+  if (isVisible()) applyContentsLength();
+}
+
+void ColorCombo::applyContentsLength() {
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(contentsLength_);
 }
 
 void ColorCombo::showEvent(QShowEvent* event) {
   if (iconSize() != SwatchSize) setIconSize(SwatchSize);
-  if (contentsLength_ > 0 && sizeAdjustPolicy() != QComboBox::AdjustToMinimumContentsLengthWithIcon) {
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(contentsLength_);
-  }
+  if (contentsLength_ > 0) applyContentsLength();
   QComboBox::showEvent(event);
 }
 

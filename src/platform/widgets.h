@@ -80,6 +80,7 @@ class ColorCombo : public QComboBox {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void applyContentsLength();
   int contentsLength_ = 0;
 };
 

@@ -184,6 +184,26 @@ TEST(ColorCombo, SelectingFromCodeIsSilentAndAddsMissingColours) {
   EXPECT_EQ(empty.indexOfColor(clRed), -1);
 }
 
+// The room asked for follows the last length given, also one given while
+// the box was hidden after being shown.
+TEST(ColorCombo, ContentsLengthFollowsTheLastOneGiven) {
+  ColorCombo combo;
+  combo.addStandardColors();
+  combo.fitToContentsLength(7);
+  combo.show();
+  EXPECT_EQ(combo.sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  EXPECT_EQ(combo.minimumContentsLength(), 7);
+  EXPECT_EQ(combo.iconSize(), ColorCombo::SwatchSize);
+
+  combo.fitToContentsLength(9);  // shown: at once
+  EXPECT_EQ(combo.minimumContentsLength(), 9);
+
+  combo.hide();
+  combo.fitToContentsLength(12);  // hidden: when shown again
+  combo.show();
+  EXPECT_EQ(combo.minimumContentsLength(), 12);
+}
+
 // --- PanelStatusBar -----------------------------------------------------------
 
 TEST(PanelStatusBar, FixedWidthsLastStretches) {
