@@ -537,8 +537,7 @@ void MeasureLinePreview(CanvasHost& host, int x, int y) {
 
 bool BaseSurfacesDue(const BaseSurfaceControls& c) {
   return c.garmentIndex != 4 && c.garmentIndex != 7 &&
-         (c.garmentListEnabled || c.panel41Shown || ToolMode == ToolNone) && c.bustCopyEnabled && c.panel40Shown &&
-         MouldedMode == 0 && ProjectModified == 0;
+         (c.garmentListEnabled || c.panel41Shown || ToolMode == ToolNone) && c.bustCopyEnabled && c.panel40Shown;
 }
 
 void Image1MouseMove(CanvasHost& host, int x, int y) {
@@ -573,7 +572,10 @@ void Image1MouseMove(CanvasHost& host, int x, int y) {
   if (ToolMode == ToolLineLengthAngle || ToolMode == ToolPointByPoint || ToolMode == ToolPointOnAxis ||
       ToolMode == ToolContinuousLines)
     HoverMarks(host, x, y);
-  if (BaseSurfacesDue(host.baseSurfaceControls())) host.fillBaseSurfaces();
+  // The window's controls are read only while the trace is neither moulded
+  // nor modified, as every move of an edited trace would read them in vain.
+  if (MouldedMode == 0 && ProjectModified == 0 && BaseSurfacesDue(host.baseSurfaceControls()))
+    host.fillBaseSurfaces();
   if (LineMaskShown == 1) ComputeFigureLineLengths(&cv);
   SwitchOffOverlays(host);
   host.refreshBrowsedDisplays();

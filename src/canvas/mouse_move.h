@@ -40,10 +40,10 @@ void RedrawPointsAndCurves(CanvasHost& host, int x, int y);
 
 // TForm1::Image1MouseMove for Image1 and Image2 (pixels of Image1).
 void Image1MouseMove(CanvasHost& host, int x, int y);
-// Whether a move fills the base surfaces: neither trousers type (4, 7); the
-// type list enabled, the measures panel shown or no tool active; a bust-copy
-// button enabled; the base-pattern panel shown; the trace neither moulded
-// nor modified.
+// Whether a move over a trace neither moulded nor modified fills the base
+// surfaces: neither trousers type (4, 7); the type list enabled, the
+// measures panel shown or no tool active; a bust-copy button enabled; the
+// base-pattern panel shown.
 bool BaseSurfacesDue(const BaseSurfaceControls& c);
 
 // The rubber band from the last entry to (x, y), over the tool-start picture.

@@ -125,10 +125,8 @@ bool HasCursorPicture(const QString& name) {
 void LoadCustomCursors() {
   auto& table = cursorTable();
   if (!table.empty()) return;
-  for (int n = 5; n <= 51; ++n) {
-    CursorPicture pic{};
-    if (pictureFor(CursorResourceName(n), pic)) table.emplace(n, std::nullopt);
-  }
+  for (int n = 5; n <= 51; ++n)
+    if (HasCursorPicture(CursorResourceName(n))) table.emplace(n, std::nullopt);
 }
 
 QCursor ScreenCursor(int number) {

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "bust/mould_projection_panel.h"
 #include "main/form1.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -91,8 +92,8 @@ void TForm1::Timer4Timer() {
     controls().setEnabled("sSpeedButton108_implement", false);
   }
   // The moulding window not built yet shows its starting choice, no projection.
-  const auto* projection = controls().peek<QComboBox>(QStringLiteral("sComboBox13_selection_buste"));
-  if (!projection || projection->currentIndex() == kNoProjectionItem)
+  const MouldProjectionPanel* mould = mould_.ifBuilt();
+  if (!mould || mould->sComboBox13_selection_buste->currentIndex() == kNoProjectionItem)
     controls().setEnabled("sSpeedButton85_correction_complete", false);
   if (plat::clipboardHasPicture()) controls().setEnabled("ctrl_v", true);
 }

@@ -524,10 +524,14 @@ void TForm1::OpenProjectByName() {
 
 // ---- Save commands ---------------------------------------------------------------------
 
+void TForm1::recordIfRenamed(const QString& before) {
+  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+}
+
 void TForm1::Sauver1Click() {
   const QString before = ProjectFileName;
   SaveProjectIfModified();
-  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+  recordIfRenamed(before);
 }
 
 void TForm1::SauverSous1Click() {
@@ -550,7 +554,7 @@ void TForm1::SauverSous1Click() {
   }
   StoreFigureInActiveView();
   SaveProjectUnderNewName(changed, NewNameSave::MenuItem);
-  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+  recordIfRenamed(before);
 }
 
 void TForm1::SpeedButton21_ASClick() {
@@ -567,7 +571,7 @@ void TForm1::SpeedButton21_ASClick() {
   const QString before = ProjectFileName;
   const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
   SaveProjectUnderNewName(settled, NewNameSave::ProjectButton);
-  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
+  recordIfRenamed(before);
 }
 
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
