@@ -125,7 +125,12 @@ LinePanel::LinePanel(QWidget* parent, Frame frame) : QWidget(parent), frame_(std
 
 bool LinePanel::namingMode() const { return sComboBox8->isEnabled(); }
 
-int LinePanel::selectedLine() const { return sUpDown3->position() - 1; }
+// The line the up-down stands on, -1 when it stands on none of the listed
+// lines (a figure without a whole line lists none).
+int LinePanel::selectedLine() const {
+  const int k = sUpDown3->position() - 1;
+  return k < sComboBox7->count() ? k : -1;
+}
 
 void LinePanel::showTableLabel() {
   if (MeasureFileLoaded == 0) {

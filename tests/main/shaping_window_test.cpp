@@ -572,3 +572,21 @@ TEST_F(ShapingWindowTest, AllEntriesThroughEveryChange) {
 }
 
 }  // namespace
+
+// A figure without a whole line lists no line: a name picked then names
+// nothing and takes no length left over from an earlier figure.
+TEST_F(ShapingWindowTest, ANameChosenWithNoLineListedNamesNothing) {
+  start();
+  MeasureFileLoaded = 1;
+  plat::putField(MeasurementTable.MeasureName[4], "Tour de taille");
+  FigureLineLength[1] = 7.5f;
+  ProjectModified = 0;
+  press("sSpeedButton830001");
+  ASSERT_EQ(combo("sComboBox7")->count(), 0);
+  const int name = combo("sComboBox8")->findText("Tour de taille");
+  ASSERT_GE(name, 1);
+  choose("sComboBox8", name);
+  EXPECT_EQ(ProjectModified, 0);
+  EXPECT_EQ(plat::getField(PlanLineNames[0][0][2]), QString::fromUtf8("Non identifié!"));
+  EXPECT_FALSE(child("sSpeedButton81")->isEnabled());
+}
