@@ -8,7 +8,7 @@
 
 namespace talven {
 
-BustTabPanel::BustTabPanel(QWidget* parent) : QWidget(parent) {
+BustTabPanel::BustTabPanel(QWidget* parent) : plat::LazyPage(parent) {
   setObjectName(QStringLiteral("sTabSheet_buste"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(2, 2, 2, 2);

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+#include "platform/deferred.h"
+
 class QToolButton;
 
 namespace talven {
 
-class BustTabPanel : public QWidget {
+class BustTabPanel : public plat::LazyPage {
  public:
   explicit BustTabPanel(QWidget* parent = nullptr);
 

@@ -73,7 +73,7 @@ QLabel* Heading(QWidget* parent, const char* name) {
 
 }  // namespace
 
-InformationPage::InformationPage(QWidget* parent) : QWidget(parent) {
+InformationPage::InformationPage(QWidget* parent) : plat::LazyPage(parent) {
   setObjectName(QStringLiteral("sTabSheet9"));
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);

@@ -19,7 +19,7 @@ class QWheelEvent;
 
 namespace talven {
 
-class InformationPage : public QWidget {
+class InformationPage : public plat::LazyPage {
  public:
   explicit InformationPage(QWidget* parent = nullptr);
 

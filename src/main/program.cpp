@@ -10,6 +10,7 @@
 #include "main/dialog_shells.h"
 #include "main/form1.h"
 #include "measures/measures_dialogs.h"
+#include "platform/deferred.h"
 #include "platform/glyphs.h"
 #include "platform/messages.h"
 #include "platform/qt_language.h"
@@ -47,7 +48,11 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   QApplication::setWindowIcon(ProgramIcon());
 
   auto w = std::make_unique<ProgramWindows>();
+  // The main window is fitted to the screen before it shows (below): its
+  // work pages are measured when first shown.
+  plat::LazyPage::allow(true);
   w->Form1 = std::make_unique<TForm1>();
+  plat::LazyPage::allow(false);
   w->Form1->FormCreate();
   // Qt's own texts in the language the preferences gave (the language menu
   // keeps them in step afterwards).

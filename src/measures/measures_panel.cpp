@@ -14,7 +14,7 @@
 
 namespace talven {
 
-MeasuresPanel::MeasuresPanel(QWidget* parent) : QWidget(parent) {
+MeasuresPanel::MeasuresPanel(QWidget* parent) : plat::LazyPage(parent) {
   setObjectName(QStringLiteral("sTabSheet5"));
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(2, 2, 2, 2);

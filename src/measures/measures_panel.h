@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "platform/deferred.h"
+
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -18,7 +20,7 @@ namespace talven {
 
 class MeasureTablePanel;
 
-class MeasuresPanel : public QWidget {
+class MeasuresPanel : public plat::LazyPage {
  public:
   explicit MeasuresPanel(QWidget* parent = nullptr);
 

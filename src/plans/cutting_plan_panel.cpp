@@ -19,7 +19,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : QWidget(parent) {
+CuttingPlanPanel::CuttingPlanPanel(QWidget* parent) : plat::LazyPage(parent) {
   setObjectName(QStringLiteral("sTabSheet8"));
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(2, 2, 2, 2);

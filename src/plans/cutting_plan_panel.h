@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "platform/deferred.h"
+
 class QBoxLayout;
 class QCheckBox;
 class QLabel;
@@ -14,7 +16,7 @@ class QToolButton;
 
 namespace talven {
 
-class CuttingPlanPanel : public QWidget {
+class CuttingPlanPanel : public plat::LazyPage {
  public:
   explicit CuttingPlanPanel(QWidget* parent = nullptr);
 

@@ -1,5 +1,10 @@
 #include "platform/deferred.h"
 
+#include <QEvent>
+#include <QTimer>
+
+#include "platform/screen_fit.h"
+
 
 namespace plat {
 
@@ -55,6 +60,39 @@ QStringList DeferredParts::pendingNames() const {
   for (const Part& p : parts_)
     if (!p.built) out << p.rootName;
   return out;
+}
+
+namespace {
+bool lazyPagesAllowed = false;
+}  // namespace
+
+LazyPage::LazyPage(QWidget* parent) : QWidget(parent), measured_(!lazyPagesAllowed) {}
+
+void LazyPage::allow(bool allowed) { lazyPagesAllowed = allowed; }
+
+bool LazyPage::event(QEvent* event) {
+  if (!measured_ && event->type() == QEvent::Show) {
+    QWidget* top = window();
+    const bool fitted = top == this || fitsScreen(top);
+    setMeasured(true);
+    if (fitted && !fitsScreen(top)) {
+      // The page makes its window too large for the screen: the window
+      // takes its scroll area before the page counts (not while the page is
+      // being shown).
+      setMeasured(false);
+      QTimer::singleShot(0, this, [this] {
+        setMeasured(true);
+        fitToScreen(window());
+      });
+    }
+  }
+  return QWidget::event(event);
+}
+
+// The page's size changes: every layout above it asks again.
+void LazyPage::setMeasured(bool measured) {
+  measured_ = measured;
+  for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) w->updateGeometry();
 }
 
 }  // namespace plat

@@ -183,4 +183,38 @@ class Deferred {
   std::vector<std::function<void(T&)>> pending_;
 };
 
+// A page of a stack (a tab widget's page) hidden at start. A stack asks
+// every page for its size, shown or not, which lays out every control of
+// every page before the window's first paint. A LazyPage made while lazy
+// pages are allowed asks for no size of its own until it is first shown;
+// from then on it is measured, and its stack and window take its size into
+// account. A window whose content is larger than the screen measures its
+// lazy pages when it is fitted (fitToScreen), and a page that makes its
+// window larger than the screen when it is first shown gives the window its
+// scroll area then, so that a window fits its screen as if every page had
+// been measured from the start.
+class LazyPage : public QWidget {
+ public:
+  explicit LazyPage(QWidget* parent = nullptr);
+  QSize sizeHint() const override { return measured_ ? QWidget::sizeHint() : QSize(); }
+  QSize minimumSizeHint() const override { return measured_ ? QWidget::minimumSizeHint() : QSize(); }
+  bool isMeasured() const { return measured_; }
+  // Measures the page from now on.
+  void measure() {
+    if (!measured_) setMeasured(true);
+  }
+
+  // Lazy pages are allowed in windows fitted to the screen (fitToScreen)
+  // before they are shown, as the program's start does with its windows;
+  // pages made while they are not allowed are measured from the start.
+  static void allow(bool allowed);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void setMeasured(bool measured);
+  bool measured_ = false;
+};
+
 }  // namespace plat

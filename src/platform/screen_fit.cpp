@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/deferred.h"
+
 namespace plat {
 namespace {
 
@@ -58,6 +60,10 @@ void moveContent(QWidget* window, QWidget* content) {
   }
 }
 
+bool fits(QSize design, QSize available) {
+  return design.width() <= available.width() && design.height() <= available.height();
+}
+
 }  // namespace
 
 QSize availableScreenSize(const QWidget* window) {
@@ -75,8 +81,11 @@ QSize designSize(const QWidget* window) {
 QScrollArea* fitToScreen(QWidget* window, QSize available) {
   if (!window || available.isEmpty()) return nullptr;
   if (QScrollArea* done = existingFit(window)) return done;
+  if (fits(designSize(window), available)) return nullptr;
+  // The content scrolls at its full size: the pages not shown yet count.
+  for (QWidget* child : window->findChildren<QWidget*>())
+    if (auto* page = dynamic_cast<LazyPage*>(child)) page->measure();
   const QSize design = designSize(window);
-  if (design.width() <= available.width() && design.height() <= available.height()) return nullptr;
 
   QScrollArea* area = nullptr;
   if (auto* main = qobject_cast<QMainWindow*>(window)) {
@@ -121,6 +130,12 @@ QScrollArea* fitToScreen(QWidget* window, QSize available) {
   if (design.width() > available.width()) wanted.rheight() += bar;
   window->resize(wanted.boundedTo(available));
   return area;
+}
+
+bool fitsScreen(const QWidget* window) {
+  const QSize available = availableScreenSize(window);
+  const QSize design = designSize(window);
+  return available.isEmpty() || fits(design, available);
 }
 
 QScrollArea* fitToScreen(QWidget* window) { return fitToScreen(window, availableScreenSize(window)); }

@@ -18,6 +18,10 @@ QSize availableScreenSize(const QWidget* window);
 // size it was given.
 QSize designSize(const QWidget* window);
 
+// The window's design size fits its screen's available area (a window
+// whose content scrolls fits).
+bool fitsScreen(const QWidget* window);
+
 // When the window's design size is larger than `available` in either
 // direction, puts its content (a main window's central widget; otherwise its
 // layout and child widgets) in a scroll area that shows it at no less than

@@ -1,18 +1,24 @@
 // Parts of a window built on first use: made by their holder or by a lookup
 // of one of their names, never before; wired, then given the states the
-// window set by name meanwhile.
+// window set by name meanwhile. Pages hidden at start measured once shown.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "platform/deferred.h"
 #include "platform/object_names.h"
+#include "platform/screen_fit.h"
 
 namespace {
 
@@ -141,4 +147,100 @@ TEST(Deferred, AHolderOwnsAPartMadeWithoutParentAndMakesItAtTheFirstShowOfItsHos
   host.show();
   EXPECT_EQ(made, 1);
   EXPECT_EQ(label->parent(), &host) << "a part made with a parent belongs to it";
+}
+
+// A main window whose tab widget holds a small first page and a lazy page
+// that needs `lazyHeight` pixels, made while lazy pages are allowed.
+struct PagedWindow {
+  QMainWindow window;
+  QTabWidget* tabs = nullptr;
+  plat::LazyPage* lazy = nullptr;
+  QLabel* tall = nullptr;
+
+  explicit PagedWindow(int lazyHeight) {
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    tabs = new QTabWidget(central);
+    column->addWidget(tabs);
+    tabs->addTab(new QLabel(QStringLiteral("first")), QStringLiteral("First"));
+    plat::LazyPage::allow(true);
+    lazy = new plat::LazyPage;
+    plat::LazyPage::allow(false);
+    auto* inside = new QVBoxLayout(lazy);
+    tall = new QLabel(QStringLiteral("tall"), lazy);
+    tall->setMinimumHeight(lazyHeight);
+    inside->addWidget(tall);
+    tabs->addTab(lazy, QStringLiteral("Lazy"));
+    window.setCentralWidget(central);
+  }
+};
+
+TEST(LazyPage, APageCountsInTheSizeOfItsStackOnlyOnceShown) {
+  PagedWindow w(400);
+  EXPECT_LT(w.tabs->minimumSizeHint().height(), 400);
+  EXPECT_LT(w.window.minimumSizeHint().height(), 400);
+  w.window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lazy->isMeasured());
+
+  w.tabs->setCurrentWidget(w.lazy);
+  QApplication::processEvents();
+  EXPECT_TRUE(w.lazy->isMeasured());
+  EXPECT_GE(w.tabs->minimumSizeHint().height(), 400);
+  EXPECT_GE(w.window.minimumSizeHint().height(), 400);
+  EXPECT_GE(w.tall->height(), 400);  // laid out whole in its page
+  EXPECT_EQ(qobject_cast<QScrollArea*>(w.window.centralWidget()), nullptr);
+}
+
+TEST(LazyPage, APageThatMakesItsWindowTooLargeForTheScreenPutsTheContentInAScrollArea) {
+  const QSize screen = plat::availableScreenSize(nullptr);
+  ASSERT_FALSE(screen.isEmpty());
+  PagedWindow w(screen.height() + 200);
+  w.window.resize(300, 200);
+  w.window.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(plat::fitsScreen(&w.window));
+
+  w.tabs->setCurrentWidget(w.lazy);
+  for (int round = 0; round < 20 && !w.lazy->isMeasured(); ++round) QApplication::processEvents();
+  ASSERT_TRUE(w.lazy->isMeasured());
+  QApplication::processEvents();
+  auto* area = qobject_cast<QScrollArea*>(w.window.centralWidget());
+  ASSERT_NE(area, nullptr);
+  EXPECT_LE(w.window.height(), screen.height());
+  EXPECT_TRUE(area->widget()->isAncestorOf(w.tall));
+  EXPECT_TRUE(w.tall->isVisible());
+  EXPECT_GE(area->widget()->height(), screen.height() + 200);  // reached by scrolling
+}
+
+TEST(LazyPage, AWindowAlreadyTooLargeForTheScreenIsLeftAsItWas) {
+  // A window never fitted (a window test's, larger than the screen) keeps
+  // its structure whatever its pages show.
+  const QSize screen = plat::availableScreenSize(nullptr);
+  PagedWindow w(100);
+  w.tabs->widget(0)->setMinimumWidth(screen.width() + 100);
+  QWidget* central = w.window.centralWidget();
+  w.window.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(plat::fitsScreen(&w.window));
+  w.tabs->setCurrentWidget(w.lazy);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.lazy->isMeasured());
+  EXPECT_EQ(w.window.centralWidget(), central);
+}
+
+TEST(LazyPage, MadeWithoutAllowanceOrInAFittedWindowAPageIsMeasuredAtOnce) {
+  plat::LazyPage plain;  // made while lazy pages are not allowed
+  EXPECT_TRUE(plain.isMeasured());
+
+  // A window wider than the screen is fitted with its lazy page measured:
+  // its content scrolls at its full height.
+  const QSize screen = plat::availableScreenSize(nullptr);
+  PagedWindow w(screen.height() + 200);
+  w.tabs->widget(0)->setMinimumWidth(screen.width() + 100);
+  QScrollArea* area = plat::fitToScreen(&w.window);
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(w.lazy->isMeasured());
+  EXPECT_GE(area->widget()->minimumHeight(), screen.height() + 200);
 }
