@@ -23,11 +23,13 @@ QSize designSize(const QWidget* window);
 bool fitsScreen(const QWidget* window);
 
 // When the window's design size is larger than `available` in either
-// direction, puts its content (a main window's central widget; otherwise its
-// layout and child widgets) in a scroll area that shows it at no less than
-// the design size, and makes the window fit `available`. Call it before the
-// window is shown. Returns the scroll area (also when an earlier call made
-// it), or null when the window fits or there is nothing to fit.
+// direction, measures the window's lazy pages (LazyPage, deferred.h), puts
+// its content (a main window's central widget; otherwise its layout and child
+// widgets) in a scroll area that shows it at no less than the design size,
+// and makes the window fit `available`. Call it before the window is shown
+// (a lazy page calls it again when its first showing makes a shown window too
+// large). Returns the scroll area (also when an earlier call made it), or
+// null when the window fits or there is nothing to fit.
 QScrollArea* fitToScreen(QWidget* window, QSize available);
 // The same with the window's screen's available area.
 QScrollArea* fitToScreen(QWidget* window);
