@@ -5,7 +5,6 @@
 
 #include "platform/screen_fit.h"
 
-
 namespace plat {
 
 int DeferredParts::add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish) {
