@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -172,9 +173,9 @@ void MouldProjectionPanel::redrawActiveBustView() {
 // ---- Opening -----------------------------------------------------------------------
 
 void MouldProjectionPanel::runWithoutMeasureValidation(std::initializer_list<MouldCommand> commands) const {
-  ArmSwitchRedrawEnabled = 0;
+  // Raised again however the commands end, a stopped command included.
+  const QScopedValueRollback<int> lowered(ArmSwitchRedrawEnabled, 0);
   for (MouldCommand c : commands) run(c);
-  ArmSwitchRedrawEnabled = 1;
 }
 
 void MouldProjectionPanel::sSpeedButton88_affiche_profilleClick() {

@@ -1,6 +1,6 @@
 // The moulding projection window sPanel45 in the real main window: its
 // opening over the front bust of size 38, the projection boxes and combo,
-// and its exits.
+// and its exits; and the panel alone, with a command stopped midway.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -37,6 +37,7 @@
 #include "canvas/zoom.h"
 #include "main/form1.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
 #include "program/state_reset.h"
@@ -308,6 +309,23 @@ TEST_F(MouldWindowTest, TheRetouchWindowsReachTheWindowAndTheBlocks) {
   EXPECT_EQ(RetouchValidatedFront, 1);
   EXPECT_TRUE(form->basePatterns().sSpeedButton85_cre_vur_derriere->isEnabled());
   EXPECT_FALSE(profile->isEnabled());
+}
+
+// A command stopped while the arm switches are not validated leaves the
+// validation on again: the later arm switches validate the measures.
+TEST(MouldPanel, AStoppedArmSwitchLeavesTheValidationOn) {
+  MouldProjectionPanel panel;
+  MouldProjectionPanel::Frame frame;
+  frame.run = [](MouldCommand c) {
+    if (c == MouldCommand::TickNoArms) {
+      EXPECT_EQ(ArmSwitchRedrawEnabled, 0);
+      plat::abortSilently();
+    }
+  };
+  panel.setFrame(frame);
+  ArmSwitchRedrawEnabled = 1;
+  EXPECT_FALSE(plat::guard([&] { panel.sSpeedButton88_affiche_profilleClick(); }));
+  EXPECT_EQ(ArmSwitchRedrawEnabled, 1);
 }
 
 }  // namespace
