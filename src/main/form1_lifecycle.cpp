@@ -539,8 +539,7 @@ void TForm1::SauverSous1Click() {
   bool changed = false;
   // The front base block is built for a project whose trace is not the
   // front view, while the front copy button is on.
-  const auto* frontCopy = controls().get<QWidget>(QStringLiteral("sSpeedButton82_cpoie_buste"));
-  if (BustFrontView == 0 && frontCopy && frontCopy->isEnabled()) {
+  if (BustFrontView == 0 && projectSaveControls().frontBustButtonEnabled()) {
     sSpeedButton84_cre_bust_faceClick();
     changed = true;
   }
