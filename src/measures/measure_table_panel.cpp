@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -121,10 +122,16 @@ void MeasureTablePanel::buildLists() {
   rowColumns[0] = QStringLiteral("NR");
   Mesure_enregistrer = MeasureReportList(sTabSheet6, "Mesure_enregistrer", rowColumns);
   Mesure_enregistrer->setMinimumHeight(160);
-  Mesure_enregistrer->setColumnWidth(0, 30);
-  Mesure_enregistrer->setColumnWidth(1, 400);
-  Mesure_enregistrer->setColumnWidth(2, 150);
-  for (int c = 3; c < rowColumns.size(); ++c) Mesure_enregistrer->setColumnWidth(c, 50);
+  {
+    // The page is hidden at start: the widths are given to the header
+    // alone, and the list takes them when it is first shown, instead of
+    // measuring its header for a list nobody sees.
+    const QSignalBlocker quiet(Mesure_enregistrer->header());
+    Mesure_enregistrer->setColumnWidth(0, 30);
+    Mesure_enregistrer->setColumnWidth(1, 400);
+    Mesure_enregistrer->setColumnWidth(2, 150);
+    for (int c = 3; c < rowColumns.size(); ++c) Mesure_enregistrer->setColumnWidth(c, 50);
+  }
   Mesure_enregistrer->setToolTip(QStringLiteral("Enregistrer les mesures"));
   rowsCol->addWidget(Mesure_enregistrer, 1);
   sPageControl3->addTab(sTabSheet6, QStringLiteral("Les mesures"));
@@ -135,8 +142,11 @@ void MeasureTablePanel::buildLists() {
   ListView1 = MeasureReportList(sTabSheet7, "ListView1",
                          {QStringLiteral("NR"), QStringLiteral("Number"), QStringLiteral("File name")});
   ListView1->setMinimumHeight(160);
-  ListView1->setColumnWidth(0, 30);
-  ListView1->setColumnWidth(2, 250);
+  {
+    const QSignalBlocker quiet(ListView1->header());
+    ListView1->setColumnWidth(0, 30);
+    ListView1->setColumnWidth(2, 250);
+  }
   filesCol->addWidget(ListView1, 1);
   SpeedButton17 = plat::namedButton(sTabSheet7, "SpeedButton17", "Mise à jour de la liste des fichiers", true);
   SpeedButton17->setText(QStringLiteral("Actualiser"));
