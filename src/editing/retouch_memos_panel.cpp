@@ -42,7 +42,12 @@ RetouchMemosPanel::RetouchMemosPanel(QWidget* parent) : QWidget(parent) {
 
   sListBox3 = named(new QListWidget(this), "sListBox3");
   sListBox3->setFixedHeight(65);
-  sListBox3->setStyleSheet(QStringLiteral("QListWidget { background: white; }"));
+  {
+    // A white list whatever the palette around it.
+    QPalette white = sListBox3->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    sListBox3->setPalette(white);
+  }
   sListBox3->setToolTip(
       QString::fromUtf8("Historique des 5 derniers moulage avec leur tracé de base, (Double clic pour rappel)"));
   PopupMenu5 = named(new QMenu(this), "PopupMenu5");

@@ -1,5 +1,6 @@
 #include "projects/collections_panel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 
 #include "platform/clock.h"
+#include "platform/glyphs.h"
 #include "platform/object_names.h"
 
 namespace talven {
@@ -132,7 +134,10 @@ CollectionsPanel::CollectionsPanel(QWidget* parent) : QWidget(parent) {
   SpeedButton11->setToolTip(
       QStringLiteral("Créer un nouveau classeur pour renger un ou plusieur projet de Talven"));
   SpeedButton35 = plat::namedButton(this, "SpeedButton35", "Recherche approfondie", true);
-  SpeedButton35->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  // The panel is hidden at start: the style's picture is looked up when the
+  // button is first painted.
+  SpeedButton35->setIcon(
+      plat::deferredIcon([] { return QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView); }));
   grid->addWidget(SpeedButton11, row, 0);
   grid->addWidget(SpeedButton35, row++, 1);
   grid->setRowStretch(row, 1);
