@@ -6,14 +6,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "canvas/figure_model.h"
 #include "canvas/tool_starters.h"
@@ -94,6 +98,41 @@ class MeasureWindowTest : public ::testing::Test {
   plat::ScriptedMessageService messages;
   std::unique_ptr<TForm1> form;
 };
+
+// The lists of the page, hidden at start, are laid out with their columns'
+// widths when the page is first shown.
+TEST_F(MeasureWindowTest, TheListsTakeTheirColumnWidthsWhenThePageIsFirstShown) {
+  MeasureTablePanel& page = start();
+  form->show();
+  QApplication::processEvents();
+  for (int t = 0; t < form->sPageControl2->count(); ++t)
+    if (form->sPageControl2->widget(t)->isAncestorOf(&page)) form->sPageControl2->setCurrentIndex(t);
+  page.sPageControl3->setCurrentIndex(0);
+  QApplication::processEvents();
+  struct Widths {
+    QTreeWidget* list;
+    std::vector<std::pair<int, int>> columns;  // column, width
+  };
+  std::vector<std::pair<int, int>> rows{{0, 30}, {1, 400}, {2, 150}};
+  for (int c = 3; c < page.Mesure_enregistrer->columnCount(); ++c) rows.emplace_back(c, 50);
+  for (const Widths& w : {Widths{page.Mesure_enregistrer, rows}, Widths{page.ListView1, {{0, 30}, {2, 250}}}}) {
+    SCOPED_TRACE(w.list->objectName().toStdString());
+    page.sPageControl3->setCurrentWidget(w.list->parentWidget());
+    QApplication::processEvents();
+    ASSERT_TRUE(w.list->isVisible());
+    const QHeaderView* header = w.list->header();
+    for (auto [column, width] : w.columns) {
+      // The last column stretches over the room the others leave.
+      if (header->stretchLastSection() && column == w.list->columnCount() - 1)
+        EXPECT_GE(w.list->columnWidth(column), width) << column;
+      else
+        EXPECT_EQ(w.list->columnWidth(column), width) << column;
+    }
+    // The list scrolls over the whole width of its columns.
+    EXPECT_EQ(w.list->horizontalScrollBar()->maximum(),
+              std::max(0, header->length() - w.list->viewport()->width()));
+  }
+}
 
 TEST_F(MeasureWindowTest, AnEmptyNewTableSavedAsRobeIsAnEmptyFileWithTheFamilySuffix) {
   MeasureTablePanel& p = start();
