@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -324,6 +325,45 @@ TEST(ImageView, TransparentPixelsShowTheParent) {
   shot = parent.grab().toImage();
   EXPECT_EQ(at(shot, 10, 10), 0xFF0000u);
   EXPECT_FALSE(view->canvas().isAllocated());
+}
+
+// The exposed part is keyed straight from the tiles into a picture kept
+// between paints: parts of every size and origin, drawn and undrawn cells
+// alike, after a larger part and after a smaller one.
+TEST(ImageView, ATransparentViewKeysEveryPixelOfEachExposedPart) {
+  QWidget parent;
+  parent.resize(100, 100);
+  parent.setAutoFillBackground(true);
+  QPalette pal = parent.palette();
+  pal.setColor(QPalette::Window, QColor(255, 0, 0));
+  parent.setPalette(pal);
+  auto& view = *new ImageView(&parent);
+  view.setImageSize(100, 100);
+  view.setTransparent(true);
+  // Pixels in cells of their own, on cell edges, and beside undrawn cells.
+  const std::vector<QPoint> drawn{{3, 4}, {31, 31}, {32, 32}, {70, 10}, {99, 99}};
+  for (const QPoint& p : drawn) view.canvas().setPixel(p.x(), p.y(), clBlue);
+  for (const QRect& exposed : {QRect(0, 0, 100, 100), QRect(30, 30, 40, 40), QRect(65, 5, 35, 95),
+                               QRect(0, 0, 100, 100)}) {
+    QImage target(100, 100, QImage::Format_RGB32);
+    target.fill(Qt::green);
+    parent.render(&target, exposed.topLeft(), QRegion(exposed));
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool blue = std::find(drawn.begin(), drawn.end(), QPoint(x, y)) != drawn.end();
+        const QRgb expected = !exposed.contains(x, y) ? 0x00FF00u : blue ? 0x0000FFu : 0xFF0000u;
+        if (at(target, x, y) != expected) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << exposed.x() << "," << exposed.y() << " " << exposed.width() << "x" << exposed.height();
+  }
+  // Opaque again, the white of the canvas shows.
+  view.setTransparent(false);
+  QImage target(10, 10, QImage::Format_RGB32);
+  target.fill(Qt::green);
+  parent.render(&target, QPoint(), QRegion(0, 0, 10, 10));
+  EXPECT_EQ(at(target, 0, 0), 0xFFFFFFu);
+  EXPECT_EQ(at(target, 3, 4), 0x0000FFu);
 }
 
 // What the window shows: the top-level window's backing store, once every
