@@ -293,13 +293,19 @@ TEST(ImageView, LargeUndrawnCanvasPaintsOnlyTheExposedPart) {
   EXPECT_FALSE(view.canvas().isAllocated());
 }
 
-TEST(ImageView, TransparentPixelsShowTheParent) {
-  QWidget parent;
-  parent.resize(20, 20);
+// A square parent whose own background is red, to see through the
+// transparent pixels of a view on it.
+void paintRed(QWidget& parent, int side) {
+  parent.resize(side, side);
   parent.setAutoFillBackground(true);
   QPalette pal = parent.palette();
   pal.setColor(QPalette::Window, QColor(255, 0, 0));
   parent.setPalette(pal);
+}
+
+TEST(ImageView, TransparentPixelsShowTheParent) {
+  QWidget parent;
+  paintRed(parent, 20);
   auto* view = new ImageView(&parent);
   view->setImageSize(20, 20);
   view->canvas().setPixel(3, 4, clBlue);  // rest stays white
@@ -332,11 +338,7 @@ TEST(ImageView, TransparentPixelsShowTheParent) {
 // alike, after a larger part and after a smaller one.
 TEST(ImageView, ATransparentViewKeysEveryPixelOfEachExposedPart) {
   QWidget parent;
-  parent.resize(100, 100);
-  parent.setAutoFillBackground(true);
-  QPalette pal = parent.palette();
-  pal.setColor(QPalette::Window, QColor(255, 0, 0));
-  parent.setPalette(pal);
+  paintRed(parent, 100);
   auto& view = *new ImageView(&parent);
   view.setImageSize(100, 100);
   view.setTransparent(true);
