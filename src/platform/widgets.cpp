@@ -238,7 +238,6 @@ void ImageView::setImageSize(int width, int height) {
 
 void ImageView::setTransparent(bool t) {
   transparent_ = t;
-  if (!t) keyed_ = QImage();
   setAttribute(Qt::WA_OpaquePaintEvent, !t);
   update();
 }
@@ -273,33 +272,14 @@ void ImageView::paintEvent(QPaintEvent* event) {
     return;
   }
 
-  // Transparent: the pixels of the transparent colour clear, the others
-  // opaque, read straight from the tiles into a picture kept between paints.
   const QRgb key = toQColor(transparentColor_).rgb() & 0xFFFFFF;
-  const auto keyed = [key](QRgb v) -> QRgb { return (v & 0xFFFFFF) == key ? 0u : (v | 0xFF000000u); };
-  if (keyed_.width() < area.width() || keyed_.height() < area.height())
-    keyed_ = QImage(area.size().expandedTo(keyed_.size()), QImage::Format_ARGB32);
-  if (keyed_.isNull()) return;
-  // Cells without a tile have the background (read once the tiles are
-  // settled, as the tiles are).
-  const auto fillRows = [this, &keyed](const QRect& rows) {
-    const QRgb undrawn = keyed(toQColor(canvas_.background()).rgb());
-    for (int y = rows.top(); y <= rows.bottom(); ++y)
-      std::fill_n(reinterpret_cast<QRgb*>(keyed_.scanLine(y)) + rows.left(), rows.width(), undrawn);
-  };
-  canvas_.forEachTile(area, [&](const QRect& part, const QImage& tile) {
-    const QRect at = part.translated(-area.topLeft());
-    if (tile.isNull()) {
-      fillRows(at);
-      return;
-    }
-    for (int y = 0; y < part.height(); ++y) {
-      const auto* in = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
-      auto* out = reinterpret_cast<QRgb*>(keyed_.scanLine(at.top() + y)) + at.left();
-      for (int x = 0; x < part.width(); ++x) out[x] = keyed(in[x]);
-    }
-  });
-  painter.drawImage(area.topLeft(), keyed_, QRect(QPoint(0, 0), area.size()));
+  QImage part = canvas_.region(area).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < part.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+    for (int x = 0; x < part.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+  }
+  painter.drawImage(area.topLeft(), part);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* e) {

@@ -133,9 +133,6 @@ class ImageView : public QWidget {
   Canvas canvas_;
   bool transparent_ = false;
   TColor transparentColor_ = clWhite;
-  // The exposed part of a transparent control, keyed; kept between paints
-  // and grown to the largest part painted.
-  QImage keyed_;
 };
 
 // The font colour of a label or other text control; clNone gives back the

@@ -333,9 +333,8 @@ TEST(ImageView, TransparentPixelsShowTheParent) {
   EXPECT_FALSE(view->canvas().isAllocated());
 }
 
-// The exposed part is keyed straight from the tiles into a picture kept
-// between paints: parts of every size and origin, drawn and undrawn cells
-// alike, after a larger part and after a smaller one.
+// Whatever part is exposed, every pixel of it is keyed: parts of every size
+// and origin, drawn and undrawn cells alike, one after another.
 TEST(ImageView, ATransparentViewKeysEveryPixelOfEachExposedPart) {
   QWidget parent;
   paintRed(parent, 100);
