@@ -317,7 +317,7 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton68", TextKind::Hint, "Appliquer la modification", 0},
     // Measurement tab, pages sPageControl3
     {"sTabSheet6", TextKind::Caption, "Les mesures", 0},
-    {"sTabSheet7", TextKind::Caption, "Fichier mesure", 0},
+    {"sTabSheet7", TextKind::Caption, "Fichier mesure  ", 0},
     {"Label122", TextKind::Caption, "Mesures du fichier en cours", 0},
     {"ListView1", TextKind::Hint, "Liste des fichiers de mesure", 0},
     {"Mesure_enregistrer", TextKind::Hint, "Enregistrer les mesures", 0},

@@ -99,6 +99,15 @@ class MeasureWindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
+// In French, the page's tabs carry the design's captions, trailing spaces
+// included.
+TEST_F(MeasureWindowTest, TheListPagesCarryTheirFrenchCaptions) {
+  MeasureTablePanel& page = start();
+  EXPECT_EQ(page.sPageControl3->tabText(page.sPageControl3->indexOf(page.sTabSheet6)), QStringLiteral("Les mesures"));
+  EXPECT_EQ(page.sPageControl3->tabText(page.sPageControl3->indexOf(page.sTabSheet7)),
+            QStringLiteral("Fichier mesure  "));
+}
+
 // The lists of the page, hidden at start, are laid out with their columns'
 // widths when the page is first shown.
 TEST_F(MeasureWindowTest, TheListsTakeTheirColumnWidthsWhenThePageIsFirstShown) {
