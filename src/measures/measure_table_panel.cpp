@@ -48,10 +48,19 @@ MeasureTableHost& noHost() {
 
 }  // namespace
 
-QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringList& columns) {
+QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringList& columns,
+                               const QList<int>& widths) {
   auto* list = named(new QTreeWidget(parent), name);
   list->setColumnCount(int(columns.size()));
   list->setHeaderLabels(columns);
+  {
+    // The widths go to the header alone: the list takes them when it is
+    // shown, instead of measuring its header at once (a list on a hidden
+    // page would measure it for nobody).
+    const QSignalBlocker quiet(list->header());
+    for (int c = 0; c < widths.size() && c < columns.size(); ++c)
+      if (widths[c] >= 0) list->setColumnWidth(c, widths[c]);
+  }
   list->setRootIsDecorated(false);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,18 +129,10 @@ void MeasureTablePanel::buildLists() {
   for (int s = 34; s <= 52; s += 2) rowColumns << QString::number(s);
   rowColumns << QStringLiteral("..") << QStringLiteral("...");
   rowColumns[0] = QStringLiteral("NR");
-  Mesure_enregistrer = MeasureReportList(sTabSheet6, "Mesure_enregistrer", rowColumns);
+  QList<int> rowWidths{30, 400, 150};
+  while (rowWidths.size() < rowColumns.size()) rowWidths << 50;
+  Mesure_enregistrer = MeasureReportList(sTabSheet6, "Mesure_enregistrer", rowColumns, rowWidths);
   Mesure_enregistrer->setMinimumHeight(160);
-  {
-    // The page is hidden at start: the widths are given to the header
-    // alone, and the list takes them when it is first shown, instead of
-    // measuring its header for a list nobody sees.
-    const QSignalBlocker quiet(Mesure_enregistrer->header());
-    Mesure_enregistrer->setColumnWidth(0, 30);
-    Mesure_enregistrer->setColumnWidth(1, 400);
-    Mesure_enregistrer->setColumnWidth(2, 150);
-    for (int c = 3; c < rowColumns.size(); ++c) Mesure_enregistrer->setColumnWidth(c, 50);
-  }
   Mesure_enregistrer->setToolTip(QStringLiteral("Enregistrer les mesures"));
   rowsCol->addWidget(Mesure_enregistrer, 1);
   sPageControl3->addTab(sTabSheet6, QStringLiteral("Les mesures"));
@@ -140,13 +141,9 @@ void MeasureTablePanel::buildLists() {
   auto* filesCol = new QVBoxLayout(sTabSheet7);
   filesCol->setContentsMargins(0, 0, 0, 0);
   ListView1 = MeasureReportList(sTabSheet7, "ListView1",
-                         {QStringLiteral("NR"), QStringLiteral("Number"), QStringLiteral("File name")});
+                                {QStringLiteral("NR"), QStringLiteral("Number"), QStringLiteral("File name")},
+                                {30, -1, 250});
   ListView1->setMinimumHeight(160);
-  {
-    const QSignalBlocker quiet(ListView1->header());
-    ListView1->setColumnWidth(0, 30);
-    ListView1->setColumnWidth(2, 250);
-  }
   filesCol->addWidget(ListView1, 1);
   SpeedButton17 = plat::namedButton(sTabSheet7, "SpeedButton17", "Mise à jour de la liste des fichiers", true);
   SpeedButton17->setText(QStringLiteral("Actualiser"));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -60,8 +61,10 @@ class MeasureTableHost {
 };
 
 // A report list of the measurement windows: read-only, whole rows, one
-// selected at a time.
-QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringList& columns);
+// selected at a time. `widths` gives the columns' widths in order; a
+// negative width, or a column past the list, keeps the default width.
+QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringList& columns,
+                               const QList<int>& widths = {});
 // The index of the selected item of `list`; -1 when none is selected.
 int SelectedListItem(const QTreeWidget* list);
 

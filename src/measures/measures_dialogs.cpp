@@ -54,18 +54,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   sTabSheet6 = named(new QWidget, "sTabSheet6");
   QStringList rowColumns{QStringLiteral("NR"), QStringLiteral("Calcul"), QStringLiteral("Nom de la mesure")};
   for (int s = 34; s <= 52; s += 2) rowColumns << QString::number(s);
-  Mesure_enregistrer_rappel = MeasureReportList(sTabSheet6, "Mesure_enregistrer_rappel", rowColumns);
+  Mesure_enregistrer_rappel =
+      MeasureReportList(sTabSheet6, "Mesure_enregistrer_rappel", rowColumns, {20, -1, 120});
   Mesure_enregistrer_rappel->setGeometry(0, 0, 722, 196);
-  Mesure_enregistrer_rappel->setColumnWidth(0, 20);
-  Mesure_enregistrer_rappel->setColumnWidth(2, 120);
   sPageControl3->addTab(sTabSheet6, QStringLiteral("Les mesures du fichier en cours"));
   sTabSheet7 = named(new QWidget, "sTabSheet7");
-  ListView1 = MeasureReportList(sTabSheet7, "ListView1", {QStringLiteral("NR"), QStringLiteral("Nombre"),
-                                                   QStringLiteral("Nom du fichier")});
+  ListView1 = MeasureReportList(sTabSheet7, "ListView1",
+                                {QStringLiteral("NR"), QStringLiteral("Nombre"), QStringLiteral("Nom du fichier")},
+                                {20, 100, 170});
   ListView1->setGeometry(0, 0, 722, 196);
-  ListView1->setColumnWidth(0, 20);
-  ListView1->setColumnWidth(1, 100);
-  ListView1->setColumnWidth(2, 170);
   sPageControl3->addTab(sTabSheet7, QStringLiteral("Liste des fichier mesure"));
   sPageControl3->setCurrentWidget(sTabSheet7);
 
