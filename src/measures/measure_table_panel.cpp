@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "measures/measure_file.h"
 #include "measures/measure_openers.h"
@@ -57,7 +58,13 @@ QTreeWidget* MeasureReportList(QWidget* parent, const char* name, const QStringL
     // The widths go to the header alone: the list takes them when it is
     // shown, instead of measuring its header at once (a list on a hidden
     // page would measure it for nobody).
-    const QSignalBlocker quiet(list->header());
+    QHeaderView* header = list->header();
+    const QSignalBlocker quiet(header);
+    // A width narrower than the style's least section width holds too.
+    int narrowest = header->minimumSectionSize();
+    for (int w : widths)
+      if (w >= 0) narrowest = std::min(narrowest, w);
+    header->setMinimumSectionSize(narrowest);
     for (int c = 0; c < widths.size() && c < columns.size(); ++c)
       if (widths[c] >= 0) list->setColumnWidth(c, widths[c]);
   }

@@ -612,6 +612,23 @@ TEST_F(MeasureAccessWindowTest, AFileChosenInTheDialogIsReadIntoTheDialogOnly) {
   EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("M0"));
 }
 
+// The dialog's lists have their columns' widths, the 20 pixels of "NR"
+// included, narrower than the style's least section width (the last column
+// of the file list stretches over the room left).
+TEST_F(MeasureAccessWindowTest, TheListsHaveTheirColumnWidths) {
+  start();
+  TForm3 dialog(form.get());
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.Mesure_enregistrer_rappel->columnWidth(0), 20);
+  EXPECT_EQ(dialog.Mesure_enregistrer_rappel->columnWidth(2), 120);
+  dialog.sPageControl3->setCurrentWidget(dialog.sTabSheet7);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.ListView1->columnWidth(0), 20);
+  EXPECT_EQ(dialog.ListView1->columnWidth(1), 100);
+  EXPECT_GE(dialog.ListView1->columnWidth(2), 170);
+}
+
 TEST_F(MeasureAccessWindowTest, TheDialogRunsModallyAndStaysFrenchInEnglish) {
   start();
   LanguageIndex = 1;
