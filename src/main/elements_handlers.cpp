@@ -75,14 +75,6 @@ bool Enabled(const plat::NameIndex& controls, const char* name) {
 }  // namespace
 
 void TForm1::buildElementsWindow() {
-  ElementsPanel& p = *elements_;
-  p.placePreview(Image4_ajout);
-  // The elements window's "Annuler" moves from the tools to the panel.
-  if (auto* cancel = controls().get<QToolButton>("sSpeedButton56_annuler")) {
-    cancel->setParent(&p);
-    if (auto* col = qobject_cast<QVBoxLayout*>(p.layout())) col->insertWidget(col->count() - 1, cancel);
-    cancel->show();
-  }
   // The openers: "Création ou ajout d'élément sur le tracé" on the base
   // pattern panel and "Accès aux éléments" on the top bar, after the bust.
   if (auto* basePage = controls().get<QWidget>("sPanel40")) {
@@ -94,32 +86,6 @@ void TForm1::buildElementsWindow() {
   auto* access = plat::namedButton(sPanel4, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
   topBarBust_->addWidget(access);
   plat::onClick(access, [this] { sSpeedButton95Click(); });
-  plat::onClick(p.sSpeedButton103_debut_element, [this] { sSpeedButton103_debut_elementClick(); });
-  plat::onClick(p.sSpeedButton31_enregistrer, [this] { sSpeedButton31_enregistrerClick(); });
-  plat::onClick(p.sSpeedButton27_modifier, [this] { sSpeedButton27_modifierClick(); });
-  plat::onClick(p.sSpeedButton27_sauve, [this] { sSpeedButton27_sauveClick(); });
-  plat::onClick(p.sSpeedButton105_supprimer, [this] { sSpeedButton105_supprimerClick(); });
-  plat::onClick(p.sSpeedButton104, [this] { sSpeedButton104Click(); });
-  QObject::connect(p.sUpDown5, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown5Click(); }); });
-  plat::onComboChange(p.sComboBox14_type_element, [this] { sComboBox14_type_elementChange(); });
-  plat::onComboChange(p.sComboBox14_type_tracer, [this] { sComboBox14_type_tracerChange(); });
-  plat::onComboChange(p.sComboBox16, [this] { sComboBox16Change(); });
-  plat::onCheckClick(p.sCheckBox16_echo, [this] { sCheckBox16_echoClick(); });
-  plat::onCheckClick(p.sCheckBox21, [this] { sCheckBox21Click(); });
-  plat::onClick(p.sSpeedButton98, [this] { sSpeedButton98Click(); });
-  plat::onClick(p.sSpeedButton101_syncro, [this] { sSpeedButton101_syncroClick(); });
-  plat::onClick(p.sSpeedButton31_annuler, [this] { sSpeedButton31_annulerClick(); });
-  plat::onClick(p.sSpeedButton56_historique, [this] { sSpeedButton56_historiqueClick(); });
-  plat::onClick(p.sSpeedButton97, [this] { sSpeedButton97Click(); });
-  plat::onClick(p.sSpeedButton31_restoration, [this] { sSpeedButton31_restorationClick(); });
-  plat::onClick(p.sSpeedButton108, [this] { sSpeedButton108Click(); });
-  QObject::connect(p.ListBox11, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox11Click(); }); });
-  QObject::connect(p.ListBox11, &QListWidget::itemDoubleClicked, this,
-                   [this] { plat::guard([this] { ListBox11DblClick(); }); });
-  QObject::connect(p.sUpDown13, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown13Click(); }); });
-  // Dragged by itself or by its preview, as every floating panel is.
-  p.setMouseTracking(false);
-  plat::makeDraggable(&p, PanelDrag, ClearToolMode);
   QObject::connect(Image4_ajout, &plat::ImageView::mouseDown, this,
                    [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                      plat::guard([&] { sPanel20MouseDown(x, y); });
@@ -132,6 +98,43 @@ void TForm1::buildElementsWindow() {
                    [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
                      plat::guard([this] { sPanel20MouseUp(); });
                    });
+
+  // The panel itself is built when first used: it then takes its preview,
+  // its "Annuler" (which the tools run) and its handlers.
+  elements_.whenBuilt([this](ElementsPanel& p) {
+    p.placePreview(Image4_ajout);
+    auto* cancel = named(new QToolButton(&p), "sSpeedButton56_annuler");
+    cancel->setText(QStringLiteral("Annuler"));
+    cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
+    plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
+    if (auto* col = qobject_cast<QVBoxLayout*>(p.layout())) col->insertWidget(col->count() - 1, cancel);
+    plat::onClick(p.sSpeedButton103_debut_element, [this] { sSpeedButton103_debut_elementClick(); });
+    plat::onClick(p.sSpeedButton31_enregistrer, [this] { sSpeedButton31_enregistrerClick(); });
+    plat::onClick(p.sSpeedButton27_modifier, [this] { sSpeedButton27_modifierClick(); });
+    plat::onClick(p.sSpeedButton27_sauve, [this] { sSpeedButton27_sauveClick(); });
+    plat::onClick(p.sSpeedButton105_supprimer, [this] { sSpeedButton105_supprimerClick(); });
+    plat::onClick(p.sSpeedButton104, [this] { sSpeedButton104Click(); });
+    QObject::connect(p.sUpDown5, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown5Click(); }); });
+    plat::onComboChange(p.sComboBox14_type_element, [this] { sComboBox14_type_elementChange(); });
+    plat::onComboChange(p.sComboBox14_type_tracer, [this] { sComboBox14_type_tracerChange(); });
+    plat::onComboChange(p.sComboBox16, [this] { sComboBox16Change(); });
+    plat::onCheckClick(p.sCheckBox16_echo, [this] { sCheckBox16_echoClick(); });
+    plat::onCheckClick(p.sCheckBox21, [this] { sCheckBox21Click(); });
+    plat::onClick(p.sSpeedButton98, [this] { sSpeedButton98Click(); });
+    plat::onClick(p.sSpeedButton101_syncro, [this] { sSpeedButton101_syncroClick(); });
+    plat::onClick(p.sSpeedButton31_annuler, [this] { sSpeedButton31_annulerClick(); });
+    plat::onClick(p.sSpeedButton56_historique, [this] { sSpeedButton56_historiqueClick(); });
+    plat::onClick(p.sSpeedButton97, [this] { sSpeedButton97Click(); });
+    plat::onClick(p.sSpeedButton31_restoration, [this] { sSpeedButton31_restorationClick(); });
+    plat::onClick(p.sSpeedButton108, [this] { sSpeedButton108Click(); });
+    QObject::connect(p.ListBox11, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox11Click(); }); });
+    QObject::connect(p.ListBox11, &QListWidget::itemDoubleClicked, this,
+                     [this] { plat::guard([this] { ListBox11DblClick(); }); });
+    QObject::connect(p.sUpDown13, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown13Click(); }); });
+    // Dragged by itself or by its preview, as every floating panel is.
+    p.setMouseTracking(false);
+    plat::makeDraggable(&p, PanelDrag, ClearToolMode);
+  });
 }
 
 ElementSelection TForm1::elementSelection() const {
@@ -141,7 +144,7 @@ ElementSelection TForm1::elementSelection() const {
 }
 
 bool TForm1::elementEchoShown() const {
-  return elements_ && !elements_->isHidden() && elements_->sCheckBox16_echo->isChecked();
+  return elements_.isBuilt() && !elements_->isHidden() && elements_->sCheckBox16_echo->isChecked();
 }
 
 // ---- Browsing ---------------------------------------------------------------------------
@@ -268,7 +271,7 @@ void TForm1::sSpeedButton104Click() {
 
 void TForm1::sPanel20MouseDown(int x, int y) { plat::pressPanel(PanelDrag, x, y); }
 
-void TForm1::sPanel20MouseMove(bool leftDown, int x, int y) { plat::dragPanel(PanelDrag, elements_, leftDown, x, y); }
+void TForm1::sPanel20MouseMove(bool leftDown, int x, int y) { plat::dragPanel(PanelDrag, elements_.get(), leftDown, x, y); }
 
 void TForm1::sPanel20MouseUp() {
   if (plat::releasePanel(PanelDrag)) ClearToolMode();

@@ -409,7 +409,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
                         const QString& deltaCaption, const QString& delta);
   void hideGuideReadout();
   // The element panel sPanel20 (floating, hidden until an element is added).
-  ElementsPanel& elements() const { return *elements_; }
+  ElementsPanel& elements() const;
   // The elements window (elements_handlers.cpp): opening, browsing the bank
   // with its preview and echo, the selection lists, storing, changing and
   // deleting stored elements, "Ok" and the panel's drag.

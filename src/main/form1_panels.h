@@ -58,7 +58,7 @@ struct Form1Panels {
   SizePanel* sizes_ = nullptr;
   plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
   MeasureDeviationPanel* deviations_ = nullptr;
-  ElementsPanel* elements_ = nullptr;
+  plat::Deferred<ElementsPanel> elements_;  // sPanel20
   plat::Deferred<RetouchPanel> retouch_;          // sPanel58
   ShapingPanel* shaping_ = nullptr;
   plat::Deferred<LinePanel> linePanel_;           // sPanel33

@@ -212,9 +212,12 @@ void TForm1::buildTidyControls() {
   gridPanel->adjustSize();
   gridPanel->hide();
 
-  // The element panel floats over the drawing.
-  elements_ = new ElementsPanel(drawing);
-  plat::onClick(elements_->sSpeedButton25_sup, [this] { sSpeedButton25_supClick(); });
+  // The element panel floats over the drawing, built when first used (its
+  // wiring, its cancel and its preview: buildElementsWindow).
+  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [drawing] { return new ElementsPanel(drawing); });
+  elements_.whenBuilt([this](ElementsPanel& panel) {
+    plat::onClick(panel.sSpeedButton25_sup, [this] { sSpeedButton25_supClick(); });
+  });
 
   // The blink timer, stopped until a tool, the rulers or the magnet start it.
   if (auto* t = controls().get<QTimer>("Timer3")) {

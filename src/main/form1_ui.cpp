@@ -28,6 +28,7 @@
 #include "editing/shaping_panel.h"
 #include "bust/bust_selection_panel.h"
 #include "main/form1.h"
+#include "elements/elements_panel.h"
 #include "main/information_page.h"
 #include "measures/measures_panel.h"
 #include "plans/cutting_plan_panel.h"
@@ -575,6 +576,7 @@ void TForm1::buildFloatingPanels(QWidget* central) {
 }
 
 TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }
+ElementsPanel& TForm1::elements() const { return *elements_; }
 MouldProjectionPanel& TForm1::mouldProjection() const { return *mould_; }
 PlanLinesPanel& TForm1::planLines() const { return *planLines_; }
 SizeDifferencePanel& TForm1::sizeDifferences() const { return *sizeDifferences_; }

@@ -158,7 +158,8 @@ void TForm1::StartGarmentTypeChange(int t) {
     elements.fillRect(0, 0, 300, 700);
     Image4_ajout->update();
   }
-  if (elements_) elements_->sLabel107->setText(QString::number(CountSelectionElements(elementSelection())));
+  // The element panel's total; a panel not built yet takes it when it is.
+  controls().setCaption("sLabel107", QString::number(CountSelectionElements(elementSelection())));
 }
 
 // The bust drawn again in the back or profile view that is active.

@@ -193,9 +193,8 @@ void TForm1::buildToolPanel() {
     plat::onTriggered(a, [this, h = handler] { (this->*h)(); });
   }
 
-  // The element panel's cancel, which the tools run, and the hidden number
-  // of the last length label: made here, hidden, until the panels that show
-  // them are built (they then move there).
+  // The hidden number of the last length label: made here, hidden, until
+  // the panel that shows it is built (it then moves there).
   auto* holder = named(new QWidget(this), "measureEditHolder");
   holder->hide();
   // The length readout beside the mouse and the hidden number of the last
@@ -205,10 +204,6 @@ void TForm1::buildToolPanel() {
   readout->addWidget(named(new QLabel(sPanel7), "sLabel16"));
   readout->addWidget(named(new QLabel(sPanel7), "sLabel17"));
   named(new QLabel(holder), "Label179");
-  auto* cancel = named(new QToolButton(holder), "sSpeedButton56_annuler");
-  cancel->setText(QStringLiteral("Annuler"));
-  cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
-  plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
 
   // Zoom, pixels per centimetre, the wheel.
   plat::onComboChange(sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });

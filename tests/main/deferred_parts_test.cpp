@@ -3,6 +3,7 @@
 // have had had it been built at start.
 #include <QLabel>
 
+#include "elements/elements_state.h"
 #include "measures/size_difference_panel.h"
 #include "outlines/outlines_state.h"
 #include "platform/widgets.h"
@@ -75,6 +76,55 @@ TEST_F(DeferredPartsTest, APartBuiltLateReadsAsOneBuiltAtStart) {
     EXPECT_TRUE(early == late) << early.caption.toStdString() << " / " << late.caption.toStdString() << ", "
                                << early.left << " / " << late.left;
   }
+}
+
+// The element panel is built when first opened. Built then, it shows the
+// total the start gave it, the states the timers gave its buttons, the texts
+// of the language chosen, its cancel and its preview, as one built at start.
+TEST_F(DeferredPartsTest, TheElementPanelBuiltLateReadsAsOneBuiltAtStart) {
+  struct Reading {
+    QString total, caption, cancelIn, previewIn;
+    bool browse = false, cancel = false;
+  };
+  const auto run = [&](bool buildFirst) {
+    start();
+    if (buildFirst) form->elements();
+    form->Anglais1Click();
+    AddedElementCount = 1;
+    form->c_pointTimer();
+    form->Timer1Timer();
+    if (!buildFirst) {
+      EXPECT_EQ(form->partsBuilt(), 0);
+    }
+    Reading r;
+    auto* total = child<QLabel>("sLabel107");
+    auto* caption = child<QLabel>("sLabel98");
+    auto* browse = child<QWidget>("sUpDown13");
+    auto* cancel = child<QWidget>("sSpeedButton56_annuler");
+    auto* preview = child<QWidget>("Image4_ajout");
+    auto* cancelAdded = child<QWidget>("sSpeedButton31_annuler");
+    EXPECT_TRUE(total && caption && browse && cancel && preview && cancelAdded);
+    if (total && caption && browse && cancel && preview && cancelAdded)
+      r = Reading{total->text(), caption->text(), cancel->parentWidget()->objectName(),
+                  preview->parentWidget()->objectName(), browse->isEnabled(), cancelAdded->isEnabled()};
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+    return r;
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  EXPECT_EQ(early.total, QStringLiteral("0"));
+  EXPECT_EQ(early.cancelIn, QStringLiteral("sPanel20"));
+  EXPECT_TRUE(early.browse) << "an element added: the timer enables the browser";
+  EXPECT_TRUE(early.cancel);
+  EXPECT_EQ(early.caption, QStringLiteral("Elements")) << "the English text";
+  EXPECT_EQ(early.caption, late.caption);
+  EXPECT_EQ(early.total, late.total);
+  EXPECT_EQ(early.cancelIn, late.cancelIn);
+  EXPECT_EQ(early.previewIn, late.previewIn);
+  EXPECT_EQ(early.browse, late.browse);
+  EXPECT_EQ(early.cancel, late.cancel);
 }
 
 }  // namespace
