@@ -14,7 +14,10 @@ namespace {
 // Tiles are carved out of chunks of 2 MiB that the system may back with one
 // large page each: a figure drawn on fresh canvases costs the system a call
 // per chunk instead of one per tile, which matters most for the first
-// drawing in a process. Blocks given back are handed out again; the chunks
+// drawing in a process. The first chunk is smaller and of ordinary pages:
+// the start draws a few dozen tiles (the splash's sketch, the window's
+// first pictures), and clearing a whole large page for them cost the start
+// up to 3 ms and 2 MiB. Blocks given back are handed out again; the chunks
 // stay for the life of the process, as the tile pool's do.
 class BlockArena {
  public:
@@ -43,8 +46,16 @@ class BlockArena {
     FreeBlock* next;
   };
   static constexpr std::size_t kChunk = std::size_t{2} << 20;
+  static constexpr std::size_t kFirstChunk = std::size_t{256} << 10;
 
   void newChunk() {
+    if (!next_) {
+      void* first = mmap(nullptr, kFirstChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (first == MAP_FAILED) throw std::bad_alloc();
+      next_ = static_cast<char*>(first);
+      end_ = next_ + kFirstChunk;
+      return;
+    }
     // Twice the size, so a chunk aligned to its size fits inside.
     void* raw = mmap(nullptr, 2 * kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
