@@ -3,6 +3,8 @@
 // have had had it been built at start.
 #include <QLabel>
 
+#include <functional>
+
 #include "elements/elements_state.h"
 #include "measures/size_difference_panel.h"
 #include "outlines/outlines_state.h"
@@ -13,7 +15,29 @@ using namespace tools;
 
 namespace {
 
-class DeferredPartsTest : public ToolsTest {};
+class DeferredPartsTest : public ToolsTest {
+ protected:
+  // One run of the window: started, its parts built at once when asked
+  // (`build`), then `steps` and the timers' rounds, then read and closed.
+  // Not built at once, no part is built before the reading.
+  template <class Reading>
+  Reading startAndRead(bool buildFirst, const std::function<void()>& build, const std::function<void()>& steps,
+                       const std::function<Reading()>& read) {
+    start();
+    if (buildFirst) build();
+    steps();
+    form->c_pointTimer();
+    form->Timer1Timer();
+    if (!buildFirst) {
+      EXPECT_EQ(form->partsBuilt(), 0);
+    }
+    const Reading r = read();
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+    return r;
+  }
+};
 
 TEST_F(DeferredPartsTest, TheStartAndItsTimersBuildNoPart) {
   start();
@@ -46,27 +70,21 @@ TEST_F(DeferredPartsTest, APartBuiltLateReadsAsOneBuiltAtStart) {
   for (const std::vector<int>& languages : sequences) {
     SCOPED_TRACE(testing::Message() << languages.size() << " language changes");
     const auto run = [&](bool buildFirst) {
-      start();
-      if (buildFirst) {
-        form->sizeDifferences();
-        form->planLines();
-      }
-      for (int language : languages) {
-        if (language == 1) form->Anglais1Click();
-        else form->Francais1Click();
-      }
-      BaseSize = 34;
-      DisplayedGradeSize = 34;
-      form->c_pointTimer();
-      form->Timer1Timer();
-      if (!buildFirst) {
-        EXPECT_EQ(form->partsBuilt(), 0);
-      }
-      const Reading r = read();
-      form->close();
-      form.reset();
-      ResetAllState(StateReset::Start);
-      return r;
+      return startAndRead<Reading>(
+          buildFirst,
+          [this] {
+            form->sizeDifferences();
+            form->planLines();
+          },
+          [&] {
+            for (int language : languages) {
+              if (language == 1) form->Anglais1Click();
+              else form->Francais1Click();
+            }
+            BaseSize = 34;
+            DisplayedGradeSize = 34;
+          },
+          read);
     };
     const Reading early = run(true);
     const Reading late = run(false);
@@ -86,16 +104,7 @@ TEST_F(DeferredPartsTest, TheElementPanelBuiltLateReadsAsOneBuiltAtStart) {
     QString total, caption, cancelIn, previewIn;
     bool browse = false, cancel = false;
   };
-  const auto run = [&](bool buildFirst) {
-    start();
-    if (buildFirst) form->elements();
-    form->Anglais1Click();
-    AddedElementCount = 1;
-    form->c_pointTimer();
-    form->Timer1Timer();
-    if (!buildFirst) {
-      EXPECT_EQ(form->partsBuilt(), 0);
-    }
+  const auto read = [this] {
     Reading r;
     auto* total = child<QLabel>("sLabel107");
     auto* caption = child<QLabel>("sLabel98");
@@ -107,10 +116,16 @@ TEST_F(DeferredPartsTest, TheElementPanelBuiltLateReadsAsOneBuiltAtStart) {
     if (total && caption && browse && cancel && preview && cancelAdded)
       r = Reading{total->text(), caption->text(), cancel->parentWidget()->objectName(),
                   preview->parentWidget()->objectName(), browse->isEnabled(), cancelAdded->isEnabled()};
-    form->close();
-    form.reset();
-    ResetAllState(StateReset::Start);
     return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { form->elements(); },
+        [this] {
+          form->Anglais1Click();
+          AddedElementCount = 1;
+        },
+        read);
   };
   const Reading early = run(true);
   const Reading late = run(false);
