@@ -212,7 +212,7 @@ void TForm1::RecallProject(int index) {
   // The moulded state settled (and the project saved when modified) before
   // the trace is left.
   SpeedButton103Click();
-  if (auto* elements = controls().get<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
+  if (auto* elements = controls().peek<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
   StoreFigureInActiveView();
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
   // A version being restored had its plans archived under the project's

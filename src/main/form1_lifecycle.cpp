@@ -192,7 +192,8 @@ void clearBustAndElementInterface(TForm1& form) {
   for (const char* side : {"sRadioButton19", "sRadioButton20", "sRadioButton21"})
     plat::uncheckRadio(c.get<QRadioButton>(side));
   c.setEnabled("sSpeedButtonBust", true);
-  if (auto* elements = c.get<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
+  // (An element panel not built yet is hidden already.)
+  if (auto* elements = c.peek<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
 }
 
 }  // namespace

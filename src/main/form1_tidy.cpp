@@ -214,7 +214,11 @@ void TForm1::buildTidyControls() {
 
   // The element panel floats over the drawing, built when first used (its
   // wiring, its cancel and its preview: buildElementsWindow).
-  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [drawing] { return new ElementsPanel(drawing); });
+  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [this, drawing] {
+    auto* panel = new ElementsPanel(drawing);
+    keepFloatingPanelInView(panel);
+    return panel;
+  });
   elements_.whenBuilt([this](ElementsPanel& panel) {
     plat::onClick(panel.sSpeedButton25_sup, [this] { sSpeedButton25_supClick(); });
   });
@@ -263,7 +267,7 @@ void TForm1::sSpeedButton25_supClick() {
 void TForm1::Timer3Timer() {
   const BlinkTickResult r = BlinkTick(Image1->canvas(), zoom(), sPanel55->isVisibleTo(this));
   if (r.disableElementButtons) {
-    elements_->sSpeedButton25_sup->setEnabled(false);
+    controls().setEnabled("sSpeedButton25_sup", false);
     controls().setEnabled("sSpeedButton24_dep", false);
   }
   if (r.stopTimer) {

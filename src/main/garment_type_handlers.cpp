@@ -158,7 +158,7 @@ void TForm1::StartGarmentTypeChange(int t) {
     elements.fillRect(0, 0, 300, 700);
     Image4_ajout->update();
   }
-  // The element panel's total; a panel not built yet takes it when it is.
+  // The element panel's total, for the selection of its lists.
   controls().setCaption("sLabel107", QString::number(CountSelectionElements(elementSelection())));
 }
 

@@ -3,6 +3,7 @@
 // changing and deleting stored elements, their refusals and "Ok".
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +92,25 @@ TEST_F(ElementsWindowTest, OpeningPlacesTheWindowOnTheTracesViewWithTheAxis) {
   EXPECT_FALSE(form->controls().get<QWidget>("sComboBox13_selection_type")->isEnabled());
   EXPECT_EQ(BaseTraceTop, FigureTop);
   EXPECT_EQ(ElementColouring, 0);
+}
+
+// The window's place is given for a full-width drawing column: with the
+// project browser open beside a narrower column, it opens within the
+// column's width (built then, as at start).
+TEST_F(ElementsWindowTest, TheWindowOpensWithinANarrowDrawingColumn) {
+  start();
+  form->resize(1920, 1040);
+  form->show();
+  form->sPanel14->setFixedWidth(317);
+  QWidget* column = form->controls().get<QWidget>("sPanel1");
+  column->setFixedWidth(820);
+  QCoreApplication::processEvents();
+  BustFrontView = 1;
+  form->sSpeedButton95Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(panel().isVisibleTo(form.get()));
+  EXPECT_GE(panel().x(), 0);
+  EXPECT_LE(panel().geometry().right(), column->rect().right()) << panel().x() << " in " << column->width();
 }
 
 TEST_F(ElementsWindowTest, OpeningSelectsTheFirstTypeHoldingElements) {
