@@ -134,6 +134,9 @@ ElementsPanel::ElementsPanel(QWidget* parent) : QWidget(parent) {
   sLabel156 = Label(this, "sLabel156", "Fichier : ");
   sLabel157 = Label(this, "sLabel157", "...");
   Row(col, {sSpeedButton108, sLabel156, sLabel157});
+  // "Annuler": the window's tools run it.
+  sSpeedButton56_annuler = Button(this, "sSpeedButton56_annuler", "Annuler", "Valider la modification puis sortie");
+  col->addWidget(sSpeedButton56_annuler);
   col->addStretch(1);
   hide();
 }

@@ -72,6 +72,7 @@ class ElementsPanel : public QWidget {
   QToolButton* sSpeedButton108 = nullptr;      // "Importer v2 -> v3"
   QLabel* sLabel156 = nullptr;                 // "Fichier :"
   QLabel* sLabel157 = nullptr;
+  QToolButton* sSpeedButton56_annuler = nullptr;  // "Annuler", run by the window's tools
 
  private:
   QVBoxLayout* previewRow_ = nullptr;

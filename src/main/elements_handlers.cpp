@@ -99,15 +99,11 @@ void TForm1::buildElementsWindow() {
                      plat::guard([this] { sPanel20MouseUp(); });
                    });
 
-  // The panel itself is built when first used: it then takes its preview,
-  // its "Annuler" (which the tools run) and its handlers.
+  // The panel itself is built when first used: it then takes its preview
+  // and its handlers.
   elements_.whenBuilt([this](ElementsPanel& p) {
     p.placePreview(Image4_ajout);
-    auto* cancel = named(new QToolButton(&p), "sSpeedButton56_annuler");
-    cancel->setText(QStringLiteral("Annuler"));
-    cancel->setToolTip(QStringLiteral("Valider la modification puis sortie"));
-    plat::onClick(cancel, [this] { sSpeedButton56_annulerClick(); });
-    if (auto* col = qobject_cast<QVBoxLayout*>(p.layout())) col->insertWidget(col->count() - 1, cancel);
+    plat::onClick(p.sSpeedButton56_annuler, [this] { sSpeedButton56_annulerClick(); });
     plat::onClick(p.sSpeedButton103_debut_element, [this] { sSpeedButton103_debut_elementClick(); });
     plat::onClick(p.sSpeedButton31_enregistrer, [this] { sSpeedButton31_enregistrerClick(); });
     plat::onClick(p.sSpeedButton27_modifier, [this] { sSpeedButton27_modifierClick(); });
@@ -144,7 +140,8 @@ ElementSelection TForm1::elementSelection() const {
 }
 
 bool TForm1::elementEchoShown() const {
-  return elements_.isBuilt() && !elements_->isHidden() && elements_->sCheckBox16_echo->isChecked();
+  const ElementsPanel* panel = elements_.ifBuilt();
+  return panel && !panel->isHidden() && panel->sCheckBox16_echo->isChecked();
 }
 
 // ---- Browsing ---------------------------------------------------------------------------

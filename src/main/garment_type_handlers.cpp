@@ -159,7 +159,7 @@ void TForm1::StartGarmentTypeChange(int t) {
     Image4_ajout->update();
   }
   // The element panel's total, for the selection of its lists.
-  controls().setCaption("sLabel107", QString::number(CountSelectionElements(elementSelection())));
+  elements().sLabel107->setText(QString::number(CountSelectionElements(elementSelection())));
 }
 
 // The bust drawn again in the back or profile view that is active.
