@@ -10,8 +10,9 @@
 // a page of the program's zero-initialised globals that the system has
 // never filled reads as zeros, so it is neither read nor written, and a
 // target page that is to hold only zeros and was never filled stays so.
-// Every other byte is copied or cleared as by memcpy and memset; below
-// 64 KiB they are exactly those.
+// Every other byte is copied or cleared as by memcpy and memset; a copy
+// below 64 KiB, and a clear that holds no whole page of those globals, is
+// exactly that.
 #pragma once
 
 #include <cstddef>

@@ -25,6 +25,7 @@ alignas(kPage) char smallTarget[kBig];
 alignas(kPage) char clearedBlock[kBig];
 alignas(kPage) char freshTarget[kBig];
 alignas(kPage) char freshSource[kBig];
+alignas(kPage) char freshSmall[5 * kPage];  // a copy of this size is a plain memcpy
 alignas(kPage) char recordTarget[(1u << 20) + 3 * kPage];
 
 // Writes a marker into the pages listed (and nothing else).
@@ -138,6 +139,12 @@ TEST(Pages, ZerosLeaveFreshPagesUnfilled) {
     if (zeros) zeroRun += length;
   });
   EXPECT_GE(zeroRun, kBig - kPage);
+
+  // So does a clear of a block of a few pages: only the two pages it holds
+  // in part are written.
+  plat::zeroBytes(freshSmall + 10, sizeof freshSmall - 20);
+  EXPECT_EQ(plat::filledPages(freshSmall, sizeof freshSmall), 2);
+  for (std::size_t i = 0; i < sizeof freshSmall; ++i) ASSERT_EQ(freshSmall[i], 0) << i;
 }
 
 // A large record read from its file holds exactly the file's bytes, the
