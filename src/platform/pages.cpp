@@ -16,10 +16,7 @@ extern "C" char _end[];
 namespace plat {
 namespace {
 
-// Below this, a copy is a plain memcpy. A clear looks at the system's page
-// table whenever the block holds a whole page of the globals: the start-up
-// clears many blocks of a few pages that it has never written, and a
-// page first written costs more than the look.
+// Below this, a copy is a plain memcpy.
 constexpr std::size_t kSmall = 64 * 1024;
 
 std::size_t pageSize() {
@@ -144,6 +141,9 @@ void forEachPart(const void* p, std::size_t n,
   const std::uintptr_t end = begin + n;
   const std::uintptr_t first = std::max(pageUp(begin), a.begin);
   const std::uintptr_t last = std::min(pageDown(end), a.end);
+  // Any block that holds a whole page of the globals is looked up, however
+  // small: the start-up clears many blocks of a few pages it has never
+  // written, and a page first written costs more than the look.
   if (a.pagemap < 0 || last <= first) {
     part(0, n, false);
     return;
