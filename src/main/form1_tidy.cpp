@@ -213,12 +213,8 @@ void TForm1::buildTidyControls() {
   gridPanel->hide();
 
   // The element panel floats over the drawing, built when first used (its
-  // wiring, its cancel and its preview: buildElementsWindow).
-  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [this, drawing] {
-    auto* panel = new ElementsPanel(drawing);
-    keepFloatingPanelInView(panel);
-    return panel;
-  });
+  // wiring and its preview: buildElementsWindow).
+  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [drawing] { return new ElementsPanel(drawing); });
   elements_.whenBuilt([this](ElementsPanel& panel) {
     plat::onClick(panel.sSpeedButton25_sup, [this] { sSpeedButton25_supClick(); });
   });

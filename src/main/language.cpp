@@ -60,6 +60,9 @@ void TForm1::noteAppliedLanguage(int language) {
 // controls meanwhile.
 void TForm1::partBuilt(QWidget& root) {
   controls_.markStale();
+  // A panel floating over the drawing column keeps within it, as the ones
+  // built at start do.
+  keepFloatingPanelInView(&root);
   plat::setGlyphIcons(root, MainWindowGlyphs());
   plat::NameIndex part(root);
   part.add(&root);

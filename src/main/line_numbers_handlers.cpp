@@ -35,11 +35,8 @@ void TForm1::buildLineNumbers() {
   frame.restoreFullSave = [this] { sSpeedButton33Click(); };
   frame.rebuildMoulding = [this] { SpeedButton27_reconstruitClick(); };
   QWidget* host = drawing ? drawing : this;
-  retouch_.setMaker(parts_, QStringLiteral("sPanel58"), [this, host, frame = std::move(frame)] {
-    auto* panel = new RetouchPanel(host, frame);
-    keepFloatingPanelInView(panel);
-    return panel;
-  });
+  retouch_.setMaker(parts_, QStringLiteral("sPanel58"),
+                    [host, frame = std::move(frame)] { return new RetouchPanel(host, frame); });
 
   GarmentPickerPanel::Frame picker;
   picker.applyType = [this] { sComboBox13_selection_typeChange(); };

@@ -74,11 +74,8 @@ void TForm1::buildShaping() {
   frame.cutPlanLineCount = [this] { return planLines_->sComboBox1->count(); };
   QWidget* drawing = controls().get<QWidget>("sPanel1");
   QWidget* host = drawing ? drawing : this;
-  linePanel_.setMaker(parts_, QStringLiteral("sPanel33"), [this, host, frame = std::move(frame)] {
-    auto* panel = new LinePanel(host, frame);
-    keepFloatingPanelInView(panel);
-    return panel;
-  });
+  linePanel_.setMaker(parts_, QStringLiteral("sPanel33"),
+                      [host, frame = std::move(frame)] { return new LinePanel(host, frame); });
 
   ShapingPanel::Frame shaping;
   shaping.redrawPointsAndCurves = [this] {
@@ -116,11 +113,8 @@ void TForm1::buildShaping() {
   hw.startMeasuring = [this] { sSpeedButton8200Click(); };
   hw.axisVertical = shaping_->sRadioButton8;
   hw.axisHorizontal = shaping_->sRadioButton9;
-  heightWidth_.setMaker(parts_, QStringLiteral("sPanel8"), [this, host, hw = std::move(hw)] {
-    auto* panel = new HeightWidthPanel(host, hw);
-    keepFloatingPanelInView(panel);
-    return panel;
-  });
+  heightWidth_.setMaker(parts_, QStringLiteral("sPanel8"),
+                        [host, hw = std::move(hw)] { return new HeightWidthPanel(host, hw); });
   for (QAbstractButton* b : {static_cast<QAbstractButton*>(shaping_->sSpeedButton680),
                              static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
     if (b) plat::onClick(b, [this] { heightWidth_->open(); });
