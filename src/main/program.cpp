@@ -37,6 +37,9 @@ ProgramWindows::~ProgramWindows() {
 }
 
 std::unique_ptr<ProgramWindows> StartProgram() {
+  // The menu bar's overflow arrow is read when it first shows, not when
+  // the bar is made: nothing before the first paint decodes an image.
+  plat::useDeferredArrowsStyle();
   // Every window and dialog of the program in the design's font.
   QApplication::setFont(plat::designFont());
   auto splash = std::make_unique<TForm8>();

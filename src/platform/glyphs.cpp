@@ -1,11 +1,14 @@
 #include "platform/glyphs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
@@ -573,6 +576,27 @@ class DeferredIconEngine : public QIconEngine {
 }  // namespace
 
 QIcon deferredIcon(std::function<QIcon()> make) { return QIcon(new DeferredIconEngine(std::move(make))); }
+
+namespace {
+
+class DeferredArrowsStyle : public QProxyStyle {
+ public:
+  explicit DeferredArrowsStyle(QStyle* base) : QProxyStyle(base) {}
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override {
+    // An option lives only for this call: with one, the picture is made now.
+    if (option || (sp != SP_ToolBarHorizontalExtensionButton && sp != SP_ToolBarVerticalExtensionButton))
+      return QProxyStyle::standardIcon(sp, option, widget);
+    return deferredIcon([base = QPointer<QStyle>(baseStyle()), sp, widget = QPointer<const QWidget>(widget)] {
+      return base ? base->standardIcon(sp, nullptr, widget.data()) : QIcon();
+    });
+  }
+};
+
+}  // namespace
+
+QStyle* deferredArrowsStyle(QStyle* base) { return new DeferredArrowsStyle(base); }
+
+void useDeferredArrowsStyle() { QApplication::setStyle(deferredArrowsStyle()); }
 
 int setGlyphIcons(QWidget& root, std::span<const GlyphButton> buttons) {
   QHash<QString, Glyph> byName;

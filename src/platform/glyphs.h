@@ -17,6 +17,7 @@
 #include <functional>
 #include <span>
 
+class QStyle;
 class QWidget;
 
 namespace plat {
@@ -84,6 +85,16 @@ QIcon drawnGlyphIcon(Glyph glyph);
 // An icon whose picture `make` gives when it is first asked for (painted,
 // sized or listed): a button out of sight costs no drawing. Never null.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+// A style over `base` (the application's default when null) that hands out
+// the pictures widgets fetch when they are made but show only once their
+// row overflows, the extension arrows of menu bars and tool bars, as
+// deferred icons: making a menu bar reads and decodes no image. Every other
+// call goes to `base` unchanged.
+QStyle* deferredArrowsStyle(QStyle* base = nullptr);
+// Makes deferredArrowsStyle() the application's style; call it before the
+// first widget is made.
+void useDeferredArrowsStyle();
 
 // One glyph button of a window: its control name and its picture.
 struct GlyphButton {

@@ -6,12 +6,16 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace plat;
 
@@ -121,6 +125,43 @@ TEST(Glyphs, TheTableGivesItsButtonsTheirPictureAndLeavesTheRest) {
   EXPECT_TRUE(unnamed->icon().isNull());
   // The picture is the glyph's.
   EXPECT_EQ(save->icon().pixmap(16, 16).toImage(), glyphIcon(Glyph::Save).pixmap(16, 16).toImage());
+}
+
+// A base style that counts the pictures asked of it.
+class CountingStyle : public QProxyStyle {
+ public:
+  CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override {
+    ++asked;
+    return QProxyStyle::standardIcon(sp, option, widget);
+  }
+  mutable int asked = 0;
+};
+
+TEST(DeferredArrowsStyle, ReadsTheOverflowArrowsWhenFirstPaintedAndEveryOtherPictureAtOnce) {
+  auto* base = new CountingStyle;
+  std::unique_ptr<QStyle> style(deferredArrowsStyle(base));  // owns base
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (QStyle::StandardPixmap arrow : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    SCOPED_TRACE(int(arrow));
+    const int before = base->asked;
+    const QIcon icon = style->standardIcon(arrow);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(base->asked, before);
+    // Painted, it is the base style's own picture.
+    const QImage shown = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(base->asked, before + 1);
+    EXPECT_EQ(shown, fusion->standardIcon(arrow).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_GT(paintedPixels(icon, 16), 0);
+  }
+  // Any other picture, and an arrow asked with an option, come at once.
+  int before = base->asked;
+  EXPECT_FALSE(style->standardIcon(QStyle::SP_DirOpenIcon).isNull());
+  EXPECT_EQ(base->asked, before + 1);
+  QStyleOption option;
+  before = base->asked;
+  style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+  EXPECT_EQ(base->asked, before + 1);
 }
 
 TEST(DesignFont, IsANarrowSansOfEightPointsThatTheWindowsControlsTake) {
