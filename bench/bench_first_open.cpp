@@ -16,7 +16,6 @@
 //   bench_first_open [runs]      (5 unless given)
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -36,6 +35,7 @@
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "main/program.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/widgets.h"
@@ -85,7 +85,7 @@ int inProgram(int argc, char** argv, const QString& home, Work work) {
   enterHome(home);
   QElapsedTimer start;
   start.start();
-  QApplication app(argc, argv);
+  plat::ProgramApplication app(argc, argv);
   plat::setFixedNow(QDateTime(QDate(2024, 5, 3), QTime(10, 0)));
   plat::ScriptedMessageService messages;
   auto windows = StartProgram();

@@ -10,7 +10,6 @@
 //   bench_idle [seconds]
 #include <sys/resource.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -22,6 +21,7 @@
 #include "bench_util.h"
 #include "main/form1.h"
 #include "main/program.h"
+#include "platform/application.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void runFor(int ms) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  plat::ProgramApplication app(argc, argv);
   const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 
   QTemporaryDir home;

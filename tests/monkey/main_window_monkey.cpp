@@ -19,6 +19,7 @@
 #include "main/program.h"
 #include "main_home.h"
 #include "monkey.h"
+#include "platform/application.h"
 #include "platform/printer.h"
 #include "platform/widgets.h"
 #include "random_messages.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   monkey::RunHome home(1920, 1080);
   monkey::fillMainHome(home.path());
 
-  QApplication app(argc, argv);
+  plat::ProgramApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   monkey::Monkey m(options);
   monkey::RandomMessages messages(m, home.path());
