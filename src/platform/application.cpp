@@ -6,8 +6,7 @@ namespace {
 constexpr char kNoGlib[] = "QT_NO_GLIB";
 }
 
-detail::ApplicationChoices::ApplicationChoices() {
-  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+detail::LoopChoice::LoopChoice() {
   // Qt reads the variable when it makes the main thread's event loop, in
   // the QApplication's constructor.
   if (!qEnvironmentVariableIsSet(kNoGlib)) {
@@ -16,7 +15,7 @@ detail::ApplicationChoices::ApplicationChoices() {
   }
 }
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : ApplicationChoices(), QApplication(argc, argv) {
+ProgramApplication::ProgramApplication(int& argc, char** argv) : LoopChoice(), QApplication(argc, argv) {
   if (loopChosenHere) qunsetenv(kNoGlib);
 }
 

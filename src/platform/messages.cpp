@@ -93,6 +93,10 @@ Answer QtMessageService::show(const MessageRequest& request) {
 
 std::optional<QString> QtMessageService::chooseFile(const FileRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+  // Qt's own dialog, never the desktop's: its texts follow the language the
+  // program or the library gave Qt (qt_language.h), in whatever host, and it
+  // needs no other toolkit's event loop (application.h).
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   switch (request.kind) {
     case FileRequest::Open:
       dialog.setAcceptMode(QFileDialog::AcceptOpen);

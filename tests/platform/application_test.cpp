@@ -8,9 +8,9 @@ namespace {
 
 // What the probe program reports about the application object it made,
 // started with QT_NO_GLIB as given (nullptr: not set): its event loop's
-// class, QT_NO_GLIB as it left it, whether native dialogs are in use.
+// class and QT_NO_GLIB as it left it.
 struct Report {
-  QString loop, noGlib, nativeDialogs;
+  QString loop, noGlib;
 };
 
 Report probe(const char* noGlib) {
@@ -27,20 +27,18 @@ Report probe(const char* noGlib) {
     const QString value = line.section(u'=', 1);
     if (line.startsWith(QStringLiteral("loop="))) report.loop = value;
     else if (line.startsWith(QStringLiteral("QT_NO_GLIB="))) report.noGlib = value;
-    else if (line.startsWith(QStringLiteral("native dialogs="))) report.nativeDialogs = value;
   }
   return report;
 }
 
 bool isGlibLoop(const QString& loop) { return loop.contains(QStringLiteral("Glib"), Qt::CaseInsensitive); }
 
-TEST(ProgramApplication, RunsQtsOwnLoopAndDialogsAndLeavesTheEnvironmentAsItFoundIt) {
+TEST(ProgramApplication, RunsQtsOwnLoopAndLeavesTheEnvironmentAsItFoundIt) {
   const Report chosen = probe(nullptr);
   ASSERT_FALSE(chosen.loop.isEmpty());
   EXPECT_FALSE(isGlibLoop(chosen.loop)) << qPrintable(chosen.loop);
   // The choice is not passed on to the programs it starts.
   EXPECT_EQ(chosen.noGlib, QStringLiteral("(unset)"));
-  EXPECT_EQ(chosen.nativeDialogs, QStringLiteral("no"));
 
   // A choice the user made stays theirs, in the loop and in the environment.
   const Report users = probe("");

@@ -1,6 +1,9 @@
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -115,6 +118,27 @@ TEST(ScriptedMessages, FileDialogsAnswerFromQueueThenCancel) {
   s.queueFile(QString("/tmp/b"));
   EXPECT_EQ(messages().chooseFile(open), std::optional<QString>("/tmp/b"));
   EXPECT_EQ(s.fileRequests().size(), 1u);
+}
+
+TEST(QtMessages, FileDialogsAreQtsOwnAndCancelGivesNothing) {
+  QtMessageService service;
+  FileRequest open;
+  open.kind = FileRequest::Open;
+  open.title = "Ouvrir";
+  bool seen = false, qtsOwn = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    seen = true;
+    // A desktop's native dialog would speak the desktop's language.
+    qtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+    dialog->reject();
+  });
+  poll.start(20);
+  EXPECT_EQ(service.chooseFile(open), std::nullopt);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(qtsOwn);
 }
 
 TEST(ScriptedMessages, ModalWindowsRejectedWithoutHandler) {

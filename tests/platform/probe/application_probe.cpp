@@ -11,6 +11,5 @@ int main(int argc, char** argv) {
   const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
   std::printf("loop=%s\n", loop ? loop->metaObject()->className() : "none");
   std::printf("QT_NO_GLIB=%s\n", qEnvironmentVariableIsSet("QT_NO_GLIB") ? qgetenv("QT_NO_GLIB").constData() : "(unset)");
-  std::printf("native dialogs=%s\n", QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs) ? "no" : "yes");
   return 0;
 }
