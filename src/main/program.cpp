@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/qt_language.h"
 #include "platform/screen_fit.h"
+#include "platform/warm_up.h"
 #include "printing/print_format_dialog.h"
 #include "texts/aux_windows.h"
 #include "texts/help_windows.h"
@@ -43,6 +44,11 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   // Every window and dialog of the program in the design's font.
   QApplication::setFont(plat::designFont());
   auto splash = std::make_unique<TForm8>();
+  // The main window's construction allocates some five megabytes; their
+  // pages are mapped meanwhile, while the splash waits for the display.
+  // (Mapped before the splash's first text, they could be copied again: the
+  // accessibility bridge that text brings up may fork a session bus.)
+  plat::mapHeapAhead(std::size_t{5} << 20);
   splash->show();
   splash->repaint();
 

@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/warm_up.h"
+
 namespace plat {
 
 namespace {
@@ -15,7 +17,10 @@ detail::LoopChoice::LoopChoice() {
   }
 }
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : LoopChoice(), QApplication(argc, argv) {
+detail::WorkAheadStart::WorkAheadStart() { loadFontConfigurationAhead(); }
+
+ProgramApplication::ProgramApplication(int& argc, char** argv)
+    : LoopChoice(), WorkAheadStart(), QApplication(argc, argv) {
   if (loopChosenHere) qunsetenv(kNoGlib);
 }
 

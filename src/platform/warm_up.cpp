@@ -1,0 +1,121 @@
+#include "platform/warm_up.h"
+
+#include <dlfcn.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it harmlessly
+#endif
+
+namespace plat {
+
+namespace {
+
+// The threads started ahead. Joined by waitForWorkAhead() or at exit.
+class WorkAhead {
+ public:
+  ~WorkAhead() { wait(); }
+
+  void start(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    threads_.emplace_back(std::move(work));
+  }
+
+  void wait() {
+    std::vector<std::thread> threads;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      threads.swap(threads_);
+    }
+    for (auto& t : threads)
+      if (t.joinable()) t.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::thread> threads_;
+};
+
+// The block that keeps the heap set aside from being trimmed back.
+void* heldBlock = nullptr;
+
+WorkAhead& workAhead() {
+  static WorkAhead work;
+  return work;
+}
+
+// The process's [heap] mapping, or {0, 0} when there is none.
+std::pair<std::uintptr_t, std::uintptr_t> heapBounds() {
+  std::FILE* maps = std::fopen("/proc/self/maps", "re");
+  if (!maps) return {0, 0};
+  std::pair<std::uintptr_t, std::uintptr_t> bounds{0, 0};
+  char line[512];
+  while (std::fgets(line, sizeof line, maps)) {
+    if (!std::strstr(line, "[heap]")) continue;
+    unsigned long begin = 0, end = 0;
+    if (std::sscanf(line, "%lx-%lx", &begin, &end) == 2) bounds = {begin, end};
+    break;
+  }
+  std::fclose(maps);
+  return bounds;
+}
+
+}  // namespace
+
+void loadFontConfigurationAhead() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // fontconfig comes with Qt's GUI library. Its configuration is loaded
+    // once per process; a load running here while Qt asks for it on the
+    // main thread is safe: the configuration loaded second is dropped.
+    using Init = int (*)();
+    auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init) workAhead().start([init] { init(); });
+  });
+}
+
+void mapHeapAhead(std::size_t bytes) {
+  static std::once_flag once;
+  std::call_once(once, [bytes] {
+    // Grow the heap by `bytes` in blocks below the allocator's mapping
+    // threshold, keep the highest block so the heap is not trimmed back,
+    // and free the rest: the allocations that follow are served from it.
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / kBlock + 1);
+    for (std::size_t done = 0; done < bytes; done += kBlock) {
+      void* block = std::malloc(kBlock);
+      if (!block) break;
+      blocks.push_back(block);
+    }
+    if (blocks.empty()) return;
+    auto highest = blocks.begin();
+    for (auto it = blocks.begin(); it != blocks.end(); ++it)
+      if (reinterpret_cast<std::uintptr_t>(*it) > reinterpret_cast<std::uintptr_t>(*highest)) highest = it;
+    heldBlock = *highest;  // held for the life of the process
+    for (auto it = blocks.begin(); it != blocks.end(); ++it)
+      if (it != highest) std::free(*it);
+
+    const auto [begin, end] = heapBounds();
+    if (begin >= end) return;
+    workAhead().start([begin = begin, end = end] {
+      // Maps every page of the range as written, in one call. Pages already
+      // mapped are left as they are.
+      madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    });
+  });
+}
+
+void waitForWorkAhead() { workAhead().wait(); }
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+// Start-up work done ahead, on threads of its own.
+//
+// Two costs of a program's start-up do not need the main thread:
+//  - reading the font configuration, which the first text measured needs
+//    and which otherwise runs when the first font is resolved;
+//  - mapping heap pages: the first write to each page of the heap traps
+//    into the kernel. The main window's construction fills some megabytes
+//    of heap, one page fault at a time. The pages can be mapped ahead, in
+//    one call, while the main thread waits for the display. (Pages written
+//    before a fork, such as the session-bus helper the accessibility bridge
+//    may start, are copied again when next written: map them after it.)
+//
+// Each starts once per process; waitForWorkAhead() joins what was started.
+#pragma once
+
+#include <cstddef>
+
+namespace plat {
+
+// Starts reading the font configuration on a thread of its own, when the
+// font library is loaded in the process. Does nothing otherwise.
+void loadFontConfigurationAhead();
+
+// Sets aside `bytes` of heap for the allocations that follow and maps its
+// pages on a thread of its own. Later calls do nothing.
+void mapHeapAhead(std::size_t bytes);
+
+// Waits for the work started ahead to finish.
+void waitForWorkAhead();
+
+}  // namespace plat
