@@ -2,11 +2,11 @@
 
 #include <dlfcn.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -54,22 +54,6 @@ WorkAhead& workAhead() {
   return work;
 }
 
-// The process's [heap] mapping, or {0, 0} when there is none.
-std::pair<std::uintptr_t, std::uintptr_t> heapBounds() {
-  std::FILE* maps = std::fopen("/proc/self/maps", "re");
-  if (!maps) return {0, 0};
-  std::pair<std::uintptr_t, std::uintptr_t> bounds{0, 0};
-  char line[512];
-  while (std::fgets(line, sizeof line, maps)) {
-    if (!std::strstr(line, "[heap]")) continue;
-    unsigned long begin = 0, end = 0;
-    if (std::sscanf(line, "%lx-%lx", &begin, &end) == 2) bounds = {begin, end};
-    break;
-  }
-  std::fclose(maps);
-  return bounds;
-}
-
 }  // namespace
 
 void loadFontConfigurationAhead() {
@@ -99,18 +83,21 @@ void mapHeapAhead(std::size_t bytes) {
       blocks.push_back(block);
     }
     if (blocks.empty()) return;
-    auto highest = blocks.begin();
-    for (auto it = blocks.begin(); it != blocks.end(); ++it)
-      if (reinterpret_cast<std::uintptr_t>(*it) > reinterpret_cast<std::uintptr_t>(*highest)) highest = it;
+    const auto address = [](void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    const auto [lowest, highest] =
+        std::minmax_element(blocks.begin(), blocks.end(), [&](void* a, void* b) { return address(a) < address(b); });
     heldBlock = *highest;  // held for the life of the process
-    for (auto it = blocks.begin(); it != blocks.end(); ++it)
-      if (it != highest) std::free(*it);
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = address(*lowest) & ~(page - 1);
+    const std::uintptr_t end = address(*highest) + kBlock;
+    for (void* block : blocks)
+      if (block != heldBlock) std::free(block);
+    // Blocks scattered by an allocator of another kind: nothing to map.
+    if (end - begin > 2 * bytes + kBlock) return;
 
-    const auto [begin, end] = heapBounds();
-    if (begin >= end) return;
-    workAhead().start([begin = begin, end = end] {
-      // Maps every page of the range as written, in one call. Pages already
-      // mapped are left as they are.
+    workAhead().start([begin, end] {
+      // Maps every page of the blocks as written, in one call. Pages already
+      // mapped are left as they are, and no byte is changed.
       madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
     });
   });
