@@ -20,6 +20,12 @@ for 150 ms, it was running or waiting to run less than 10 % of the time
 one, so a busy machine does not make a busy process look idle). Each
 process is stopped once it is idle.
 
+The X server runs with -noreset, as a desktop session's server does: by
+default Xvfb resets itself whenever its last client leaves (between two
+programs, or after each xdotool probe made before a program has connected),
+and a program that connects meanwhile waits up to some 40 ms for the reset
+to end, a delay that has nothing to do with the program.
+
 Each round starts the three once, in an order that turns round from one
 round to the next, and the medians are reported with the program's ratio to
 the floor and to the peer, in time and in memory.
@@ -161,7 +167,8 @@ def main():
             sys.exit(f"{built} is not built")
 
     read_fd, write_fd = os.pipe()
-    xargv = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"]
+    xargv = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+             "-noreset"]
     if args.cpus:
         xargv = ["taskset", "-c", args.cpus] + xargv
     xvfb = subprocess.Popen(xargv, pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
