@@ -19,14 +19,6 @@ namespace {
 // Below this, a copy is a plain memcpy.
 constexpr std::size_t kSmall = 64 * 1024;
 
-std::size_t pageSize() {
-  static const std::size_t size = [] {
-    const long v = sysconf(_SC_PAGESIZE);
-    return v > 0 ? static_cast<std::size_t>(v) : std::size_t{4096};
-  }();
-  return size;
-}
-
 std::uintptr_t pageDown(std::uintptr_t a) { return a & ~(std::uintptr_t(pageSize()) - 1); }
 std::uintptr_t pageUp(std::uintptr_t a) { return pageDown(a + pageSize() - 1); }
 
@@ -132,6 +124,14 @@ bool insideRun(const std::vector<Run>& runs, std::size_t& at, std::size_t offset
 }
 
 }  // namespace
+
+std::size_t pageSize() {
+  static const std::size_t size = [] {
+    const long v = sysconf(_SC_PAGESIZE);
+    return v > 0 ? static_cast<std::size_t>(v) : std::size_t{4096};
+  }();
+  return size;
+}
 
 void forEachPart(const void* p, std::size_t n,
                  const std::function<void(std::size_t offset, std::size_t length, bool zeros)>& part) {

@@ -20,6 +20,9 @@
 
 namespace plat {
 
+// The size of a memory page.
+std::size_t pageSize();
+
 // Sets `n` bytes at `p` to 0.
 void zeroBytes(void* p, std::size_t n);
 

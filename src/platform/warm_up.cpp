@@ -1,8 +1,9 @@
 #include "platform/warm_up.h"
 
+#include "platform/pages.h"
+
 #include <dlfcn.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -87,7 +88,7 @@ void mapHeapAhead(std::size_t bytes) {
     const auto [lowest, highest] =
         std::minmax_element(blocks.begin(), blocks.end(), [&](void* a, void* b) { return address(a) < address(b); });
     heldBlock = *highest;  // held for the life of the process
-    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t page = pageSize();
     const std::uintptr_t begin = address(*lowest) & ~(page - 1);
     const std::uintptr_t end = address(*highest) + kBlock;
     for (void* block : blocks)
