@@ -187,7 +187,11 @@ void TForm1::runStartup() {
 
   InitFigureAndLineTables();
 
-  measureTable().FillMeasurementFileList();
+  // The file list of the measurement page shows Historique as the start
+  // found it, once the page's tables are built.
+  measures_->table.whenBuilt([files = ListMeasurementFileEntries()](MeasureTablePanel& tables) {
+    tables.ShowMeasurementFileList(files);
+  });
 
   MeasureFileModified = 0;
   ResetProject();

@@ -400,7 +400,7 @@ QWidget* TForm1::buildWorkPages(QWidget* central) {
   sRadioButton30_avec_tracer_base = bustSelection_->sRadioButton30_avec_tracer_base;
   sRadioButton31_sans_tracer = bustSelection_->sRadioButton31_sans_tracer;
   buildSettingsPanel(sTabSheet4);
-  measures_ = new MeasuresPanel;
+  measures_ = new MeasuresPanel(nullptr, &parts_);
   sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
   // The cutting-plan page takes the plan controls of the measurement page.
   cuttingPlan_ = new CuttingPlanPanel;

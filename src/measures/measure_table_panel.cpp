@@ -269,9 +269,10 @@ void MeasureTablePanel::FillMeasurementList() {
   for (const MeasureRowTextArray& texts : MeasurementListRows()) appendRowItem(texts);
 }
 
-void MeasureTablePanel::FillMeasurementFileList() {
+void MeasureTablePanel::FillMeasurementFileList() { ShowMeasurementFileList(ListMeasurementFileEntries()); }
+
+void MeasureTablePanel::ShowMeasurementFileList(const QStringList& files) {
   ListView1->clear();
-  const QStringList files = ListMeasurementFileEntries();
   for (int i = 0; i < files.size(); ++i) {
     auto* item = new QTreeWidgetItem(ListView1);
     item->setText(1, QString::number(i + 1));

@@ -75,6 +75,8 @@ class MeasureTablePanel : public QWidget {
 
   // The window's side of the page (not owned; null: no other panel follows).
   void setHost(MeasureTableHost* host);
+  // The page's commands, which measuresService() runs while the page is up.
+  MeasuresService& service() const { return *service_; }
 
   // ---- Operations the rest of the program calls ------------------------------------
   // The save of the working table ("Enregistrer le fichier de mesure en cours").
@@ -85,6 +87,9 @@ class MeasureTablePanel : public QWidget {
   void ShowMeasurementTable();
   // Refills the file list from Historique.
   void FillMeasurementFileList();
+  // Fills the file list with `files`, as ListMeasurementFileEntries() gives
+  // them.
+  void ShowMeasurementFileList(const QStringList& files);
   // The project's table becomes the open table.
   void LoadMeasurementTable();
   // "Sélection d'un fichier de mesures": the project's table when none is loaded.

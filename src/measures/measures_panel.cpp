@@ -14,13 +14,24 @@
 
 namespace talven {
 
-MeasuresPanel::MeasuresPanel(QWidget* parent) : plat::LazyPage(parent) {
+MeasuresPanel::MeasuresPanel(QWidget* parent, plat::DeferredParts* parts) : plat::LazyPage(parent) {
   setObjectName(QStringLiteral("sTabSheet5"));
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(2, 2, 2, 2);
 
-  table = new MeasureTablePanel(this);
-  col->addWidget(table, 1);
+  // The tables go first in the page, above the choices.
+  auto makeTable = [this, col] {
+    auto* tables = new MeasureTablePanel(this);
+    col->insertWidget(0, tables, 1);
+    // Built as the page shows: shown with it, before its first paint.
+    if (isVisible()) tables->show();
+    return tables;
+  };
+  if (parts && !isMeasured()) table.setMaker(*parts, QStringLiteral("MeasureTablePage"), makeTable);
+  else table.setMaker(makeTable);
+  // The page's size counts the tables: a page measured from the start has
+  // them from the start.
+  beforeMeasured([this] { table.get(); });
 
   auto* grid = new QGridLayout;
   int row = 0;

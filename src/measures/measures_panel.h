@@ -22,9 +22,13 @@ class MeasureTablePanel;
 
 class MeasuresPanel : public plat::LazyPage {
  public:
-  explicit MeasuresPanel(QWidget* parent = nullptr);
+  // The tables are built when the page is first measured (shown, or fitted
+  // to the screen) or first reached; `parts`, when given, lists them with
+  // the window's parts built on first use, so that a lookup of one of their
+  // controls by name builds them.
+  explicit MeasuresPanel(QWidget* parent = nullptr, plat::DeferredParts* parts = nullptr);
 
-  MeasureTablePanel* table = nullptr;   // the measurement tables
+  plat::Deferred<MeasureTablePanel> table;   // the measurement tables (MeasureTablePage)
   QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
   QComboBox* sComboBox14 = nullptr;     // plan
   QLabel* Label228 = nullptr;

@@ -21,6 +21,9 @@ detail::WorkAheadStart::WorkAheadStart() { loadFontConfigurationAhead(); }
 
 ProgramApplication::ProgramApplication(int& argc, char** argv)
     : LoopChoice(), WorkAheadStart(), QApplication(argc, argv) {
+  // The font configuration read ahead reads the environment: it is over
+  // before the environment changes (here, or in the program).
+  waitForWorkAhead();
   if (loopChosenHere) qunsetenv(kNoGlib);
 }
 

@@ -12,7 +12,8 @@
 //
 // Before Qt connects to the display it also starts loading the font
 // configuration on a thread of its own (see warm_up.h): the connection
-// waits on the display server, and the first text measured needs it.
+// waits on the display server, and the first text measured needs it. The
+// loading is over when the application is made.
 #pragma once
 
 #include <QApplication>

@@ -88,8 +88,22 @@ bool LazyPage::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void LazyPage::beforeMeasured(std::function<void()> fn) {
+  if (!fn) return;
+  if (measured_) fn();
+  else beforeMeasured_.push_back(std::move(fn));
+}
+
 // The page's size changes: every layout above it asks again.
 void LazyPage::setMeasured(bool measured) {
+  if (measured && !measured_) {
+    // What is queued may queue more; each runs once, in order.
+    for (std::size_t i = 0; i < beforeMeasured_.size(); ++i) {
+      auto fn = std::move(beforeMeasured_[i]);
+      fn();
+    }
+    beforeMeasured_.clear();
+  }
   measured_ = measured;
   for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) w->updateGeometry();
 }

@@ -203,6 +203,10 @@ class LazyPage : public QWidget {
   void measure() {
     if (!measured_) setMeasured(true);
   }
+  // Runs `fn` right before the page is first measured, or now when it is
+  // measured already: the parts of the page its size depends on are made
+  // there.
+  void beforeMeasured(std::function<void()> fn);
 
   // Lazy pages are allowed in windows fitted to the screen (fitToScreen)
   // before they are shown, as the program's start does with its windows;
@@ -215,6 +219,7 @@ class LazyPage : public QWidget {
  private:
   void setMeasured(bool measured);
   bool measured_ = false;
+  std::vector<std::function<void()>> beforeMeasured_;
 };
 
 }  // namespace plat

@@ -30,6 +30,15 @@ class WorkAhead {
   void start(std::function<void()> work) {
     std::lock_guard<std::mutex> lock(mutex_);
     threads_.emplace_back(std::move(work));
+    ++started_;
+  }
+  int started() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return started_;
+  }
+  int unjoined() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(threads_.size());
   }
 
   void wait() {
@@ -45,6 +54,7 @@ class WorkAhead {
  private:
   std::mutex mutex_;
   std::vector<std::thread> threads_;
+  int started_ = 0;
 };
 
 // The block that keeps the heap set aside from being trimmed back.
@@ -63,6 +73,10 @@ void loadFontConfigurationAhead() {
     // fontconfig comes with Qt's GUI library. Its configuration is loaded
     // once per process; a load running here while Qt asks for it on the
     // main thread is safe: the configuration loaded second is dropped.
+    // The display connection takes its start notice out of the environment
+    // while the reading may run: no reading ahead then.
+    for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
+      if (std::getenv(notice)) return;
     using Init = int (*)();
     auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (init) workAhead().start([init] { init(); });
@@ -105,5 +119,9 @@ void mapHeapAhead(std::size_t bytes) {
 }
 
 void waitForWorkAhead() { workAhead().wait(); }
+
+int workStartedAhead() { return workAhead().started(); }
+
+int workAheadUnjoined() { return workAhead().unjoined(); }
 
 }  // namespace plat

@@ -18,7 +18,12 @@
 namespace plat {
 
 // Starts reading the font configuration on a thread of its own, when the
-// font library is loaded in the process. Does nothing otherwise.
+// font library is loaded in the process. Does nothing otherwise, nor when
+// the environment holds a variable the display connection takes out of it
+// (a start notice of the desktop): the font library reads the environment
+// without a lock, and the main thread must not change it while the reading
+// runs. The program's application joins it once made (waitForWorkAhead()),
+// before anything of ours changes the environment.
 void loadFontConfigurationAhead();
 
 // Sets aside `bytes` of heap for the allocations that follow and maps its
@@ -27,5 +32,10 @@ void mapHeapAhead(std::size_t bytes);
 
 // Waits for the work started ahead to finish.
 void waitForWorkAhead();
+
+// How many works were started ahead in this process, and how many of them
+// no wait has joined yet.
+int workStartedAhead();
+int workAheadUnjoined();
 
 }  // namespace plat

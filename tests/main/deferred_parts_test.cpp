@@ -1,14 +1,25 @@
 // The main window builds its hidden parts on first use: the start-up and
 // its timers build none, and a part built late is in the state it would
 // have had had it been built at start.
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <functional>
 
 #include "elements/elements_state.h"
+#include "measures/measure_table_panel.h"
+#include "measures/measures_panel.h"
+#include "measures/measures_service.h"
+#include "measures/measures_state.h"
 #include "measures/size_difference_panel.h"
+#include "platform/cp1252.h"
+#include "platform/deferred.h"
 #include "outlines/outlines_state.h"
 #include "platform/widgets.h"
+#include "projects/workspace_state.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -140,6 +151,69 @@ TEST_F(DeferredPartsTest, TheElementPanelBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.previewIn, late.previewIn);
   EXPECT_EQ(early.browse, late.browse);
   EXPECT_EQ(early.cancel, late.cancel);
+}
+
+// The program's start leaves the tables of the measurement page to be built
+// when the page is first shown: built then, they list the measurement files
+// the start found, in the language chosen since, as tables built at start.
+TEST_F(DeferredPartsTest, TheMeasurementTablesBuiltWhenShownReadAsOnesBuiltAtStart) {
+  testsupport::TempHome home;
+  const QString history = home.file(QStringLiteral("Documents/") + QLatin1String(WorkspaceName) + "/Historique");
+  QDir().mkpath(history);
+  for (const char* f : {"robe_fem.txt", "jupe_fil.txt"}) testsupport::writeAll(history + "/" + f, "x");
+  struct Reading {
+    QStringList files;
+    QString caption;
+    bool shown = false;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto run = [&](bool lazy) {
+    QFile::remove(history + "/veste_fem.txt");
+    plat::LazyPage::allow(lazy);
+    start();
+    plat::LazyPage::allow(false);
+    form->c_pointTimer();
+    form->Timer1Timer();
+    EXPECT_EQ(form->measures().table.isBuilt(), !lazy) << "the start and its timers build no tables";
+    // A file written after the start is listed once the list is refreshed,
+    // not by the page's first showing.
+    testsupport::writeAll(history + "/veste_fem.txt", "x");
+    form->Anglais1Click();
+    EXPECT_EQ(form->measures().table.isBuilt(), !lazy) << "the language pass builds no part";
+    form->show();
+    form->sPageControl2->setCurrentWidget(&form->measures());
+    EXPECT_TRUE(form->measures().table.isBuilt());
+    Reading r;
+    MeasureTablePanel& tables = form->measureTable();
+    for (int i = 0; i < tables.ListView1->topLevelItemCount(); ++i) r.files << tables.ListView1->topLevelItem(i)->text(2);
+    r.caption = tables.sLabel9->text();
+    r.shown = tables.isVisible() && tables.sPageControl3->isVisible();
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+    return r;
+  };
+  const Reading early = run(false);
+  const Reading late = run(true);
+  EXPECT_EQ(early.files, QStringList({"jupe_fil.txt", "robe_fem.txt"}));
+  EXPECT_TRUE(early.shown);
+  EXPECT_TRUE(early == late) << late.files.join(',').toStdString() << " / " << late.caption.toStdString();
+}
+
+// A measurement command of the rest of the program builds the tables first
+// and runs as the page runs it: the saved table is listed and named there.
+TEST_F(DeferredPartsTest, AMeasurementCommandBuildsTheTablesAndRunsThere) {
+  testsupport::TempHome home;
+  plat::LazyPage::allow(true);
+  start();
+  plat::LazyPage::allow(false);
+  ASSERT_FALSE(form->measures().table.isBuilt());
+  plat::putField(MeasurementFileName, QStringLiteral("essai_fem.txt"));
+  measuresService().SaveMeasurementTable();
+  ASSERT_TRUE(form->measures().table.isBuilt());
+  QTreeWidget* files = form->measureTable().ListView1;
+  ASSERT_EQ(files->topLevelItemCount(), 1);
+  EXPECT_EQ(files->topLevelItem(0)->text(2), "essai_fem.txt");
 }
 
 }  // namespace

@@ -7,16 +7,20 @@
 namespace {
 
 // What the probe program reports about the application object it made,
-// started with QT_NO_GLIB as given (nullptr: not set): its event loop's
-// class and QT_NO_GLIB as it left it.
+// started with QT_NO_GLIB as given (nullptr: not set) and a desktop's start
+// notice when given: its event loop's class, QT_NO_GLIB as it left it, and
+// the work it started ahead.
 struct Report {
-  QString loop, noGlib;
+  QString loop, noGlib, workAhead;
 };
 
-Report probe(const char* noGlib) {
+Report probe(const char* noGlib, const char* startNotice = nullptr) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_NO_GLIB"));
+  env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+  env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
   if (noGlib) env.insert(QStringLiteral("QT_NO_GLIB"), QString::fromLatin1(noGlib));
+  if (startNotice) env.insert(QString::fromLatin1(startNotice), QStringLiteral("probe_TIME0"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   QProcess process;
   process.setProcessEnvironment(env);
@@ -27,6 +31,7 @@ Report probe(const char* noGlib) {
     const QString value = line.section(u'=', 1);
     if (line.startsWith(QStringLiteral("loop="))) report.loop = value;
     else if (line.startsWith(QStringLiteral("QT_NO_GLIB="))) report.noGlib = value;
+    else if (line.startsWith(QStringLiteral("work_ahead="))) report.workAhead = value;
   }
   return report;
 }
@@ -47,6 +52,17 @@ TEST(ProgramApplication, RunsQtsOwnLoopAndLeavesTheEnvironmentAsItFoundIt) {
   const Report usersOwn = probe("yes");
   EXPECT_FALSE(isGlibLoop(usersOwn.loop)) << qPrintable(usersOwn.loop);
   EXPECT_EQ(usersOwn.noGlib, QStringLiteral("yes"));
+}
+
+// The font configuration read ahead is over once the application is made,
+// so that nothing reads the environment while the program changes it; it is
+// not read ahead while the display connection takes a start notice out of
+// the environment.
+TEST(ProgramApplication, TheWorkAheadIsOverOnceMadeAndLeftOutUnderAStartNotice) {
+  EXPECT_EQ(probe(nullptr).workAhead, QStringLiteral("1 started, 0 unjoined"));
+  EXPECT_EQ(probe("yes").workAhead, QStringLiteral("1 started, 0 unjoined"));
+  for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
+    EXPECT_EQ(probe(nullptr, notice).workAhead, QStringLiteral("0 started, 0 unjoined")) << notice;
 }
 
 }  // namespace

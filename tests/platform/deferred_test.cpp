@@ -192,6 +192,40 @@ TEST(LazyPage, APageCountsInTheSizeOfItsStackOnlyOnceShown) {
   EXPECT_EQ(qobject_cast<QScrollArea*>(w.window.centralWidget()), nullptr);
 }
 
+// What a page makes right before it is first measured is laid out, shown
+// and counted with it; a page measured from the start makes it at once.
+TEST(LazyPage, WhatAPageMakesBeforeItIsMeasuredCountsFromItsFirstShowing) {
+  PagedWindow w(10);
+  int made = 0;
+  QLabel* late = nullptr;
+  w.lazy->beforeMeasured([&] {
+    ++made;
+    late = new QLabel(QStringLiteral("late"), w.lazy);
+    late->setMinimumHeight(400);
+    w.lazy->layout()->addWidget(late);
+    if (w.lazy->isVisible()) late->show();
+  });
+  w.window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(made, 0);
+  EXPECT_LT(w.tabs->minimumSizeHint().height(), 400);
+
+  w.tabs->setCurrentWidget(w.lazy);
+  EXPECT_EQ(made, 1);
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(late->isVisible()) << "shown with its page, before the page's first paint";
+  QApplication::processEvents();
+  EXPECT_GE(w.tabs->minimumSizeHint().height(), 400);
+  w.tabs->setCurrentIndex(0);
+  w.tabs->setCurrentWidget(w.lazy);
+  EXPECT_EQ(made, 1);
+
+  plat::LazyPage measured;
+  int now = 0;
+  measured.beforeMeasured([&] { ++now; });
+  EXPECT_EQ(now, 1);
+}
+
 TEST(LazyPage, APageThatMakesItsWindowTooLargeForTheScreenPutsTheContentInAScrollArea) {
   const QSize screen = plat::availableScreenSize(nullptr);
   ASSERT_FALSE(screen.isEmpty());

@@ -1,15 +1,17 @@
 // Makes the program's application object and tells what the tests of
-// platform/application check: the event loop it runs and what it left in
-// the environment for the programs it starts.
+// platform/application check: the event loop it runs, what it left in
+// the environment for the programs it starts, and the work it started ahead.
 #include <QAbstractEventDispatcher>
 #include <cstdio>
 
 #include "platform/application.h"
+#include "platform/warm_up.h"
 
 int main(int argc, char** argv) {
   plat::ProgramApplication app(argc, argv);
   const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
   std::printf("loop=%s\n", loop ? loop->metaObject()->className() : "none");
   std::printf("QT_NO_GLIB=%s\n", qEnvironmentVariableIsSet("QT_NO_GLIB") ? qgetenv("QT_NO_GLIB").constData() : "(unset)");
+  std::printf("work_ahead=%d started, %d unjoined\n", plat::workStartedAhead(), plat::workAheadUnjoined());
   return 0;
 }
