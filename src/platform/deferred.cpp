@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <utility>
 
 #include "platform/screen_fit.h"
 
@@ -96,13 +97,12 @@ void LazyPage::beforeMeasured(std::function<void()> fn) {
 
 // The page's size changes: every layout above it asks again.
 void LazyPage::setMeasured(bool measured) {
-  if (measured && !measured_) {
-    // What is queued may queue more; each runs once, in order.
-    for (std::size_t i = 0; i < beforeMeasured_.size(); ++i) {
-      auto fn = std::move(beforeMeasured_[i]);
-      fn();
-    }
-    beforeMeasured_.clear();
+  // What is queued runs once, in order, and what it queues after it; taken
+  // out of the list first, so that a page measured again meanwhile runs
+  // none of it twice.
+  while (measured && !measured_ && !beforeMeasured_.empty()) {
+    const std::vector<std::function<void()>> queued = std::exchange(beforeMeasured_, {});
+    for (const auto& fn : queued) fn();
   }
   measured_ = measured;
   for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) w->updateGeometry();
