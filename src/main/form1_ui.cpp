@@ -429,7 +429,7 @@ QWidget* TForm1::buildWorkPages(QWidget* central) {
   sPageControl2->addTab(bust_, QStringLiteral("Buste"));
   // The dressing bust's switch sits on the top bar with the bust commands.
   topBarBust_->insertWidget(1, bust_->sSpeedButtonefface_buste);
-  information_ = new InformationPage;
+  information_ = new InformationPage(nullptr, &parts_);
   sPageControl2->addTab(information_, QStringLiteral("Paramètre et Information  "));
   return sPageControl2;
 }

@@ -73,18 +73,13 @@ QLabel* Heading(QWidget* parent, const char* name) {
 
 }  // namespace
 
-InformationPage::InformationPage(QWidget* parent) : plat::LazyPage(parent) {
-  setObjectName(QStringLiteral("sTabSheet9"));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  sScrollBox2 = named(new QScrollArea(this), "sScrollBox2");
-  sScrollBox2->setWidgetResizable(true);
-  lay->addWidget(sScrollBox2);
+InformationContent::InformationContent(QObject* linkFilter, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("InformationContent"));
+  // One column, spaced as the box's own column that holds it.
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(0, 0, 0, 0);
 
-  // The box's content is laid out when the page is first shown: until then
-  // its controls exist, hidden with the page, and cost no layout.
-  auto* content = new QWidget;
-  sPanel68 = named(new QWidget(content), "sPanel68");
+  sPanel68 = named(new QWidget(this), "sPanel68");
   auto* linkColumn = new QVBoxLayout(sPanel68);
   linkColumn->setSpacing(2);
   for (const LinkRow& row : kLinks) {
@@ -103,17 +98,17 @@ InformationPage::InformationPage(QWidget* parent) : plat::LazyPage(parent) {
     pal.setColor(QPalette::WindowText, pal.color(QPalette::Link));
     link->setPalette(pal);
     link->setWordWrap(true);
-    link->installEventFilter(this);
+    link->installEventFilter(linkFilter);
     linkColumn->addWidget(link);
     links.push_back(link);
     if (qstrcmp(row.name, "sWebLabel35") == 0) sWebLabel35 = link;
   }
-  sPanel9 = named(new QWidget(content), "sPanel9");
+  sPanel9 = named(new QWidget(this), "sPanel9");
   sPanel9->hide();
 
   // Installation and getting started: the requirements, then the base
   // rules as a text the user reads and cannot change.
-  sPanel69 = named(new QWidget(content), "sPanel69");
+  sPanel69 = named(new QWidget(this), "sPanel69");
   auto* install = new QVBoxLayout(sPanel69);
   install->setSpacing(2);
   sLabel60 = Heading(sPanel69, "sLabel60");
@@ -132,13 +127,32 @@ InformationPage::InformationPage(QWidget* parent) : plat::LazyPage(parent) {
   sRichEdit1->setPlainText(FrenchCaption("sRichEdit1"));
   sRichEdit1->setMinimumHeight(240);
   install->addWidget(sRichEdit1);
-  sScrollBox2->setWidget(content);
+
+  for (QWidget* w : {sPanel68, sPanel9, sPanel69}) col->addWidget(w);
+}
+
+InformationPage::InformationPage(QWidget* parent, plat::DeferredParts* parts) : plat::LazyPage(parent) {
+  setObjectName(QStringLiteral("sTabSheet9"));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  sScrollBox2 = named(new QScrollArea(this), "sScrollBox2");
+  sScrollBox2->setWidgetResizable(true);
+  lay->addWidget(sScrollBox2);
+
+  auto* box = new QWidget;
+  sScrollBox2->setWidget(box);
   sScrollBox2->viewport()->installEventFilter(this);
-  contentLayout_.setMaker([this, content] {
-    auto* col = new QVBoxLayout(content);
+  auto makeContent = [this, box] { return new InformationContent(this, box); };
+  if (parts && !isMeasured()) content.setMaker(*parts, QStringLiteral("InformationContent"), makeContent);
+  else content.setMaker(makeContent);
+  beforeMeasured([this] { content.get(); });
+  // The box is laid out when the page is first shown: until then its
+  // controls cost no layout.
+  contentLayout_.setMaker([this, box] {
+    auto* col = new QVBoxLayout(box);
     col->setContentsMargins(4, 4, 4, 4);
     if (settings_) col->addWidget(settings_);
-    for (QWidget* w : {sPanel68, sPanel9, sPanel69}) col->addWidget(w);
+    col->addWidget(content.get());
     col->addStretch(1);
     return col;
   });
@@ -156,7 +170,7 @@ void InformationPage::sScrollBox2MouseWheel(int wheelDelta) {
   bar->setValue(bar->value() - wheelDelta);
 }
 
-void InformationPage::sWebLabel35Click() { sPanel9->show(); }
+void InformationPage::sWebLabel35Click() { content->sPanel9->show(); }
 
 QString InformationPage::linkAddress(const QLabel* link) const {
   if (!link) return {};
@@ -170,7 +184,8 @@ QString InformationPage::linkAddress(const QLabel* link) const {
 }
 
 void InformationPage::openLink(const QLabel* link) {
-  if (link == sWebLabel35) {
+  const InformationContent* shown = content.ifBuilt();
+  if (shown && link == shown->sWebLabel35) {
     sWebLabel35Click();
     return;
   }
@@ -186,8 +201,9 @@ bool InformationPage::eventFilter(QObject* watched, QEvent* event) {
     plat::guard([&] { sScrollBox2MouseWheel(delta); });
     return true;
   }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    for (QLabel* link : links) {
+  const InformationContent* shown = content.ifBuilt();
+  if (shown && event->type() == QEvent::MouseButtonRelease) {
+    for (QLabel* link : shown->links) {
       if (watched != link) continue;
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) plat::guard([this, link] { openLink(link); });
       return true;

@@ -1,6 +1,7 @@
 #include "main/preferences.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cstring>
 
 #include "bust/bust_state.h"
@@ -20,7 +21,7 @@ QString PreferencesPath() {
 bool LoadPreferences() {
   HomePath = plat::homePath();
   const QString path = PreferencesPath();
-  plat::readRecord(path, Preferences);
+  const plat::ReadStatus read = plat::readRecord(path, Preferences);
   LanguageIndex = Preferences.LanguageIndex;
   CarriedValue = Preferences.CarriedValue;
   std::memset(RecentProjectMenu, 0, sizeof RecentProjectMenu);
@@ -28,7 +29,10 @@ bool LoadPreferences() {
     std::memcpy(RecentProjectMenu[i], Preferences.RecentProjectPaths[i], PathFieldSize);
     RecentProjectMenu[i][PathFieldSize - 1] = 0;
   }
-  // One whole record at offset 0, never a second copy behind the first.
+  // One whole record at offset 0, never a second copy behind the first. A
+  // file that holds exactly that record already is left as it is: every
+  // start would otherwise write and flush it again, unchanged.
+  if (read == plat::ReadStatus::Ok && QFileInfo(path).size() == qint64(sizeof Preferences)) return true;
   return plat::writeRecord(path, Preferences);
 }
 

@@ -11,7 +11,8 @@ QString PreferencesPath();
 
 // Reads the window preferences into Preferences, takes the language, the
 // carried value and the recent-project table from them, and rewrites the
-// file as one whole record (a first start thus creates it full size).
+// file as one whole record (a first start thus creates it full size; a
+// file that is that record already is not written again).
 // A short or missing file leaves the rest of the record zero. Returns false
 // when the rewrite failed.
 bool LoadPreferences();

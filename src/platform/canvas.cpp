@@ -27,13 +27,8 @@ void* allocateZeroed(std::size_t bytes) {
 
 void releaseZeroed(void* p, std::size_t) { std::free(p); }
 
-namespace {
-thread_local bool t_nullCellsGoing = false;
-}  // namespace
-
-bool nullCellsGoing() { return t_nullCellsGoing; }
-NullCellsGo::NullCellsGo() { t_nullCellsGoing = true; }
-NullCellsGo::~NullCellsGo() { t_nullCellsGoing = false; }
+NullCellsGo::NullCellsGo() { detail::nullCellsGoingFlag = true; }
+NullCellsGo::~NullCellsGo() { detail::nullCellsGoingFlag = false; }
 
 Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   grid_.background = toRgb32(fillColor_);

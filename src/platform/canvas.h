@@ -59,8 +59,12 @@ struct Brush {
 // in place).
 void* allocateZeroed(std::size_t bytes);
 void releaseZeroed(void* p, std::size_t bytes);
-// True while a NullCellsGo is alive on this thread.
-bool nullCellsGoing();
+namespace detail {
+inline thread_local bool nullCellsGoingFlag = false;
+}  // namespace detail
+// True while a NullCellsGo is alive on this thread. Inline: a large table
+// asks it once per cell as it goes.
+inline bool nullCellsGoing() { return detail::nullCellsGoingFlag; }
 template <class T>
 struct ZeroedAllocator {
   using value_type = T;

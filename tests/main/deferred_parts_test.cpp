@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <functional>
 
 #include "elements/elements_state.h"
+#include "main/information_page.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_service.h"
@@ -198,6 +200,55 @@ TEST_F(DeferredPartsTest, TheMeasurementTablesBuiltWhenShownReadAsOnesBuiltAtSta
   EXPECT_EQ(early.files, QStringList({"jupe_fil.txt", "robe_fem.txt"}));
   EXPECT_TRUE(early.shown);
   EXPECT_TRUE(early == late) << late.files.join(',').toStdString() << " / " << late.caption.toStdString();
+}
+
+// The information page's links and getting-started panel, built when the
+// page is first shown, read and sit as the ones built at start: in the
+// language chosen meanwhile, under the settings panel, at the same places.
+TEST_F(DeferredPartsTest, TheInformationPageBuiltWhenShownReadsAsOneBuiltAtStart) {
+  testsupport::TempHome home;
+  struct Reading {
+    QStringList texts;
+    QList<QRect> places;
+    bool shown = false;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto run = [&](bool lazy) {
+    plat::LazyPage::allow(lazy);
+    start();
+    plat::LazyPage::allow(false);
+    form->c_pointTimer();
+    form->Timer1Timer();
+    InformationPage& page = form->information();
+    EXPECT_EQ(page.content.isBuilt(), !lazy) << "the start and its timers build no content";
+    form->Anglais1Click();
+    EXPECT_EQ(page.content.isBuilt(), !lazy) << "the language pass builds no part";
+    form->show();
+    form->sPageControl2->setCurrentWidget(&page);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.content.isBuilt());
+    Reading r;
+    const InformationContent& c = *page.content;
+    QWidget* box = page.sScrollBox2->widget();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.sLabel58, c.sWebLabel35, c.links.front(), c.sLabel60, c.Label123}) {
+      r.texts << static_cast<QLabel*>(w)->text();
+      r.places << QRect(w->mapTo(box, QPoint()), w->size());
+    }
+    r.texts << c.sRichEdit1->toPlainText();
+    r.places << QRect(c.sPanel69->mapTo(box, QPoint()), c.sPanel69->size());
+    QWidget* settings = form->sComboBox_taille;
+    r.shown = c.sPanel68->isVisible() && c.sRichEdit1->isVisible() && settings->isVisible() &&
+              settings->mapTo(box, QPoint()).y() < c.sPanel68->mapTo(box, QPoint()).y();
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+    return r;
+  };
+  const Reading early = run(false);
+  const Reading late = run(true);
+  EXPECT_TRUE(early.shown);
+  EXPECT_FALSE(early.texts.contains(QString()));
+  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << " / " << late.texts.join('|').toStdString();
 }
 
 // A measurement command of the rest of the program builds the tables first

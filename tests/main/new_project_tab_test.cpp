@@ -275,11 +275,11 @@ TEST_F(NewProjectTabTest, TheWheelMovesTheInformationBoxByItsDeltaAndTheRuleLink
   QApplication::sendEvent(viewport, &up);
   EXPECT_EQ(bar->value(), 80);
 
-  EXPECT_TRUE(info.sPanel9->isHidden());
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), info.sWebLabel35->mapToGlobal(QPointF(2, 2)),
+  EXPECT_TRUE(info.content->sPanel9->isHidden());
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), info.content->sWebLabel35->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(info.sWebLabel35, &release);
-  EXPECT_FALSE(info.sPanel9->isHidden());
+  QApplication::sendEvent(info.content->sWebLabel35, &release);
+  EXPECT_FALSE(info.content->sPanel9->isHidden());
 }
 
 TEST_F(NewProjectTabTest, CreateAndModifyPutTheScrollBarsBackAtZero) {

@@ -10,6 +10,7 @@
 #include "program/program_state.h"
 #include "main/preferences.h"
 #include "platform/cp1252.h"
+#include "platform/records.h"
 #include "program/state_reset.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
@@ -62,6 +63,36 @@ TEST_F(PreferencesTest, StoredLanguageRecentPathAndCarriedValueAreTaken) {
   EXPECT_EQ(plat::fromCp1252(RecentProjectMenu[1], 260), "");
   // The rewrite keeps the record as read, once.
   EXPECT_EQ(testsupport::readAll(prefsFile(home)), recordBytes(stored));
+}
+
+TEST_F(PreferencesTest, OnlyAFileThatIsNotExactlyOneRecordIsWrittenAtStart) {
+  TPreferences stored{};
+  stored.LanguageIndex = 1;
+  const QByteArray one = recordBytes(stored);
+  struct Case {
+    const char* what;
+    QByteArray file;
+    bool written;
+  };
+  const Case cases[] = {
+      {"exactly one record", one, false},
+      {"a record with a second copy behind it", one + one, true},
+      {"a short record", one.left(100), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::writeAll(prefsFile(home), c.file);
+    int writes = 0;
+    plat::setWriteFaultHook([&](const QString& path, std::size_t) {
+      if (path == prefsFile(home)) ++writes;
+      return true;
+    });
+    EXPECT_TRUE(LoadPreferences());
+    plat::setWriteFaultHook({});
+    EXPECT_EQ(writes > 0, c.written);
+    EXPECT_EQ(LanguageIndex, 1);
+    EXPECT_EQ(testsupport::readAll(prefsFile(home)), one);
+  }
 }
 
 TEST_F(PreferencesTest, ShortFileFillsOnlyItsLength) {

@@ -227,7 +227,7 @@ TEST_F(WindowPanels, TheTutorialLinksOpenTheirPagesOnTheHelpHost) {
     SCOPED_TRACE(name);
     auto* link = child<QLabel>(name);
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(info.sPanel68->isAncestorOf(link));
+    EXPECT_TRUE(info.content->sPanel68->isAncestorOf(link));
     EXPECT_FALSE(link->text().isEmpty());
     calls.clear();
     leftClick(link);
@@ -244,8 +244,8 @@ TEST_F(WindowPanels, TheTutorialLinksOpenTheirPagesOnTheHelpHost) {
   EXPECT_EQ(addresses.size(), static_cast<qsizetype>(std::size(names))) << "two links open the same page";
   // The base rules open in the page itself; the headings open nothing.
   calls.clear();
-  leftClick(info.sWebLabel35);
-  EXPECT_FALSE(info.sPanel9->isHidden());
+  leftClick(info.content->sWebLabel35);
+  EXPECT_FALSE(info.content->sPanel9->isHidden());
   for (const char* heading : {"sLabel58", "sLabel59"}) leftClick(child(heading));
   EXPECT_TRUE(calls.empty());
 }
@@ -254,7 +254,7 @@ TEST_F(WindowPanels, TheGettingStartedTextIsShownAndCannotBeChanged) {
   start();
   auto* text = child<QTextEdit>("sRichEdit1");
   ASSERT_NE(text, nullptr);
-  EXPECT_TRUE(form->information().sPanel69->isAncestorOf(text));
+  EXPECT_TRUE(form->information().content->sPanel69->isAncestorOf(text));
   EXPECT_TRUE(text->isReadOnly());
   const auto tableText = [](std::span<const TextRow> table) {
     QString value;
