@@ -60,7 +60,7 @@ struct Form1Panels {
   MeasureDeviationPanel* deviations_ = nullptr;
   plat::Deferred<ElementsPanel> elements_;  // sPanel20
   plat::Deferred<RetouchPanel> retouch_;          // sPanel58
-  ShapingPanel* shaping_ = nullptr;
+  plat::Deferred<ShapingPanel> shaping_;  // sPanel32
   plat::Deferred<LinePanel> linePanel_;           // sPanel33
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
   GarmentPickerPanel* garmentPicker_ = nullptr;

@@ -147,8 +147,9 @@ const std::pair<const char*, const char*> kCollectionMenu[] = {
 
 std::vector<QWidget*> TForm1::sidePanels() const {
   std::vector<QWidget*> panels;
+  // A panel not made yet is not listed: it is made in its place, hidden.
   for (const char* name : {"sPanel3", "sPanel25", "sPanel32", "sPanel40"})
-    if (auto* panel = controls().get<QWidget>(name); panel && sPanel11 && panel->parentWidget() == sPanel11)
+    if (auto* panel = controls().peek<QWidget>(QLatin1String(name)); panel && sPanel11 && panel->parentWidget() == sPanel11)
       panels.push_back(panel);
   return panels;
 }
@@ -376,7 +377,14 @@ QWidget* TForm1::buildSideBar(QWidget* central) {
   sPanel3 = named(new QWidget(sPanel11), "sPanel3");
   collections_ = new CollectionsPanel(sPanel11);
   sPanel25 = collections_;
-  shaping_ = new ShapingPanel(sPanel11);
+  // The shaping tools are made when first opened (or reached by name), in
+  // their place at the bar's corner, hidden.
+  shaping_.setMaker(parts_, QStringLiteral("sPanel32"), [this] {
+    auto* panel = new ShapingPanel(sPanel11);
+    panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
+    panel->hide();
+    return panel;
+  });
   basePatterns_ = new BaseBlocksPanel(sPanel11);
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());

@@ -94,7 +94,16 @@ void TForm1::buildShaping() {
   };
   shaping.restoreFullSave = [this] { sSpeedButton33Click(); };
   shaping.enterGlobalChange = [this] { sSpeedButton463Click(); };
-  shaping_->setFrame(std::move(shaping));
+  shaping_.whenBuilt([this, shaping = std::move(shaping)](ShapingPanel& panel) {
+    panel.setFrame(shaping);
+    plat::onClick(panel.sSpeedButton680, [this] { heightWidth_->open(); });
+    plat::onClick(panel.sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+    plat::onClick(panel.sSpeedButton830001, [this] { linePanel_->openForNames(); });
+    plat::onClick(panel.sSpeedButton820001, [this] { linePanel_->openForMeasures(); });
+    plat::onClick(panel.sSpeedButton74, [this] { sSpeedButton74Click(); });
+    plat::onClick(panel.sSpeedButton70, [this] { sSpeedButton70Click(); });
+    plat::onClick(panel.sSpeedButton72, [this] { sSpeedButton72Click(); });
+  });
 
   HeightWidthPanel::Frame hw;
   hw.zoom = [this] { return zoom(); };
@@ -111,14 +120,14 @@ void TForm1::buildShaping() {
   hw.takeFullSave = [this] { sSpeedButton32Click(); };
   hw.restoreFullSave = [this] { sSpeedButton33Click(); };
   hw.startMeasuring = [this] { sSpeedButton8200Click(); };
-  hw.axisVertical = shaping_->sRadioButton8;
-  hw.axisHorizontal = shaping_->sRadioButton9;
-  heightWidth_.setMaker(parts_, QStringLiteral("sPanel8"),
-                        [host, hw = std::move(hw)] { return new HeightWidthPanel(host, hw); });
-  for (QAbstractButton* b : {static_cast<QAbstractButton*>(shaping_->sSpeedButton680),
-                             static_cast<QAbstractButton*>(controls().get<QToolButton>("sSpeedButton105"))})
-    if (b) plat::onClick(b, [this] { heightWidth_->open(); });
-  plat::onClick(shaping_->sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+  // The height/width panel works on the axis radios of the shaping tools.
+  heightWidth_.setMaker(parts_, QStringLiteral("sPanel8"), [this, host, hw = std::move(hw)] {
+    HeightWidthPanel::Frame frame = hw;
+    frame.axisVertical = shaping_->sRadioButton8;
+    frame.axisHorizontal = shaping_->sRadioButton9;
+    return new HeightWidthPanel(host, frame);
+  });
+  if (auto* b = controls().get<QToolButton>("sSpeedButton105")) plat::onClick(b, [this] { heightWidth_->open(); });
   heightWidth_.whenBuilt([this](HeightWidthPanel& panel) {
     plat::onClick(panel.SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
   });
@@ -134,11 +143,6 @@ void TForm1::buildShaping() {
 
   for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
-  plat::onClick(shaping_->sSpeedButton830001, [this] { linePanel_->openForNames(); });
-  plat::onClick(shaping_->sSpeedButton820001, [this] { linePanel_->openForMeasures(); });
-  plat::onClick(shaping_->sSpeedButton74, [this] { sSpeedButton74Click(); });
-  plat::onClick(shaping_->sSpeedButton70, [this] { sSpeedButton70Click(); });
-  plat::onClick(shaping_->sSpeedButton72, [this] { sSpeedButton72Click(); });
 }
 
 LinePanel& TForm1::linePanel() const { return *linePanel_; }
@@ -151,7 +155,7 @@ void TForm1::sSpeedButton7800Click() {
           plat::clMaroon);
   linePanel_->showTableLabel();
   shaping_->prepareOpening();
-  slideSidePanelIn(shaping_);
+  slideSidePanelIn(shaping_.get());
   KeepCurveFlags();
   sSpeedButton32Click();
 }

@@ -1,6 +1,7 @@
 // The main window builds its hidden parts on first use: the start-up and
 // its timers build none, and a part built late is in the state it would
 // have had had it been built at start.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -153,6 +154,51 @@ TEST_F(DeferredPartsTest, TheElementPanelBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.previewIn, late.previewIn);
   EXPECT_EQ(early.browse, late.browse);
   EXPECT_EQ(early.cancel, late.cancel);
+}
+
+// The shaping tools of the side bar are built when first reached. Built
+// then, they read as tools built at start: the texts of the language chosen,
+// the states the timers gave their buttons once the trace has lines, the
+// axis the design checks, their place at the bar's corner, hidden.
+TEST_F(DeferredPartsTest, TheShapingToolsBuiltLateReadAsOnesBuiltAtStart) {
+  struct Reading {
+    QString other;
+    bool coefficient = false, measure = false, vertical = false, hidden = false;
+    QRect place;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto read = [this] {
+    Reading r;
+    auto* panel = child<QWidget>("sPanel32");
+    auto* other = child<QAbstractButton>("sCheckBox13");
+    auto* coefficient = child<QWidget>("sCheckBox6");
+    auto* measure = child<QWidget>("sSpeedButton820001");
+    auto* vertical = child<QAbstractButton>("sRadioButton8");
+    EXPECT_TRUE(panel && other && coefficient && measure && vertical);
+    if (panel && other && coefficient && measure && vertical)
+      r = Reading{other->text(), coefficient->isEnabled(), measure->isEnabled(), vertical->isChecked(),
+                  panel->isHidden(), panel->geometry()};
+    return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { child<QWidget>("sPanel32"); },
+        [this] {
+          form->Anglais1Click();
+          AppendFigureLine(100, 200, 900, 200);
+          AppendFigureLine(900, 200, 900, 1400);
+        },
+        read);
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  EXPECT_EQ(early.other, QStringLiteral("Other")) << "the English text";
+  EXPECT_TRUE(early.coefficient && early.measure) << "a trace with lines: the timer enables the tools";
+  EXPECT_TRUE(early.vertical);
+  EXPECT_TRUE(early.hidden);
+  EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
+  EXPECT_TRUE(early == late) << late.other.toStdString() << " " << late.coefficient << late.measure << late.vertical
+                             << late.hidden;
 }
 
 // The program's start leaves the tables of the measurement page to be built
