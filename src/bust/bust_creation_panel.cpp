@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -362,6 +363,7 @@ bool BustCreationPanel::backChecked() const { return sRadioButton29->isChecked()
 bool BustCreationPanel::profileChecked() const { return sRadioButton28->isChecked(); }
 void BustCreationPanel::checkFront() { sRadioButton27->setChecked(true); }
 bool BustCreationPanel::armsChecked() const { return sCheckBox14->isChecked(); }
+bool BustCreationPanel::legsChecked() const { return sCheckBox22->isChecked(); }
 bool BustCreationPanel::autoCorrectionChecked() const { return sCheckBox15->isChecked(); }
 bool BustCreationPanel::buttonEnabled(BustButton button) const {
   return frame_.buttonEnabled && frame_.buttonEnabled(button);
@@ -400,6 +402,109 @@ void BustCreationPanel::setBaseBustCaption(const QString& text) {
   if (frame_.setBaseBustCaption) frame_.setBaseBustCaption(text);
 }
 void BustCreationPanel::run(BustCommand command) {
+  if (frame_.run) frame_.run(command);
+}
+
+void BustCreationPanel::takeValues(const PlainBustPanel& v) {
+  const auto silently = [](QObject* control, const std::function<void()>& set) {
+    const QSignalBlocker quiet(control);
+    set();
+  };
+  for (int i = 0; i < BustEditCount; ++i) silently(edits_[i], [&] { edits_[i]->setText(v.texts[i]); });
+  silently(sComboBox1_fesse, [&] { setHipCurveIndex(v.hipCurve); });
+  silently(sComboBox12, [&] { setSizeIndex(v.size); });
+  silently(sComboBox_liste_memo, [&] {
+    sComboBox_liste_memo->clear();
+    sComboBox_liste_memo->addItems(v.personal);
+    sComboBox_liste_memo->setCurrentIndex(v.personalSelected);
+  });
+  sLabel80->setText(v.personalCountText);
+  sSpeedButton820->setEnabled(v.deleteEnabled);
+  SpeedButton25_memo->setEnabled(v.memoEnabled);
+  // At most one view is checked; none is checked on a panel just made.
+  const std::pair<QRadioButton*, bool> views[] = {
+      {sRadioButton27, v.front}, {sRadioButton29, v.back}, {sRadioButton28, v.profile}};
+  for (const auto& [radio, checked] : views)
+    if (checked) silently(radio, [radio = radio] { radio->setChecked(true); });
+  silently(sCheckBox14, [&] { sCheckBox14->setChecked(v.arms); });
+  silently(sCheckBox22, [&] { sCheckBox22->setChecked(v.legs); });
+  silently(sCheckBox15, [&] { sCheckBox15->setChecked(v.autoCorrection); });
+  if (v.disproportion || v.disproportionText != Label242->text()) showDisproportion(v.disproportion, v.disproportionText);
+  showProfilePicture(v.profileWithArms);
+  showFrontPicture(v.frontPicture);
+}
+
+// ---- Before the panel is built ---------------------------------------------------------
+
+BustPanelAhead::~BustPanelAhead() {
+  if (&bustPanel() == static_cast<BustPanel*>(this)) setBustPanel(nullptr);
+}
+
+QString BustPanelAhead::text(BustEdit edit) const { return kept().text(edit); }
+void BustPanelAhead::setText(BustEdit edit, const QString& text) { kept().setText(edit, text); }
+void BustPanelAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
+  if (built_) return built_->setBaseBlockText(which, text);
+  if (QLineEdit* e = baseBlocks_.edit(which)) e->setText(text);
+  if (QLineEdit* e = baseBlocks_.profileEdit(which)) e->setText(text);
+}
+int BustPanelAhead::hipCurveIndex() const { return kept().hipCurveIndex(); }
+void BustPanelAhead::setHipCurveIndex(int index) { kept().setHipCurveIndex(index); }
+int BustPanelAhead::sizeIndex() const { return kept().sizeIndex(); }
+QString BustPanelAhead::sizeText() const { return kept().sizeText(); }
+void BustPanelAhead::setSizeIndex(int index) { kept().setSizeIndex(index); }
+int BustPanelAhead::newProjectSizeIndex() const {
+  if (built_) return built_->newProjectSizeIndex();
+  return frame_.newProjectSizeIndex ? frame_.newProjectSizeIndex() : -1;
+}
+int BustPanelAhead::personalCount() const { return kept().personalCount(); }
+QString BustPanelAhead::personalText(int index) const { return kept().personalText(index); }
+void BustPanelAhead::addPersonal(const QString& name) { kept().addPersonal(name); }
+void BustPanelAhead::clearPersonal() { kept().clearPersonal(); }
+int BustPanelAhead::personalSelection() const { return kept().personalSelection(); }
+void BustPanelAhead::clearPersonalSelection() { kept().clearPersonalSelection(); }
+void BustPanelAhead::setPersonalCountText(const QString& text) { kept().setPersonalCountText(text); }
+void BustPanelAhead::setDeleteEnabled(bool enabled) { kept().setDeleteEnabled(enabled); }
+void BustPanelAhead::setMemoEnabled(bool enabled) { kept().setMemoEnabled(enabled); }
+bool BustPanelAhead::frontChecked() const { return kept().frontChecked(); }
+bool BustPanelAhead::backChecked() const { return kept().backChecked(); }
+bool BustPanelAhead::profileChecked() const { return kept().profileChecked(); }
+void BustPanelAhead::checkFront() { kept().checkFront(); }
+bool BustPanelAhead::armsChecked() const { return kept().armsChecked(); }
+bool BustPanelAhead::legsChecked() const { return kept().legsChecked(); }
+bool BustPanelAhead::autoCorrectionChecked() const { return kept().autoCorrectionChecked(); }
+bool BustPanelAhead::buttonEnabled(BustButton button) const {
+  if (built_) return built_->buttonEnabled(button);
+  return frame_.buttonEnabled && frame_.buttonEnabled(button);
+}
+void BustPanelAhead::showDisproportion(bool warning, const QString& text) { kept().showDisproportion(warning, text); }
+void BustPanelAhead::showGuidance(plat::TColor color, const QString& text) {
+  if (built_) return built_->showGuidance(color, text);
+  if (frame_.showGuidance) frame_.showGuidance(color, text);
+}
+void BustPanelAhead::showProfilePicture(bool withArms) { kept().showProfilePicture(withArms); }
+void BustPanelAhead::showFrontPicture(bool front) { kept().showFrontPicture(front); }
+void BustPanelAhead::enablePrintButtons(bool enabled) {
+  if (built_) return built_->enablePrintButtons(enabled);
+  if (frame_.enablePrintButtons) frame_.enablePrintButtons(enabled);
+}
+int BustPanelAhead::scrollPosition() const {
+  if (built_) return built_->scrollPosition();
+  return frame_.scrollPosition ? frame_.scrollPosition() : 0;
+}
+void BustPanelAhead::setScrollPosition(int position) {
+  if (built_) return built_->setScrollPosition(position);
+  if (frame_.setScrollPosition) frame_.setScrollPosition(position);
+}
+bool BustPanelAhead::mouldingWindowShown() const {
+  if (built_) return built_->mouldingWindowShown();
+  return frame_.mouldingWindowShown && frame_.mouldingWindowShown();
+}
+void BustPanelAhead::setBaseBustCaption(const QString& text) {
+  if (built_) return built_->setBaseBustCaption(text);
+  if (frame_.setBaseBustCaption) frame_.setBaseBustCaption(text);
+}
+void BustPanelAhead::run(BustCommand command) {
+  if (built_) return built_->run(command);
   if (frame_.run) frame_.run(command);
 }
 

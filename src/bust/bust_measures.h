@@ -201,6 +201,7 @@ class BustPanel {
   virtual bool profileChecked() const = 0;
   virtual void checkFront() = 0;
   virtual bool armsChecked() const = 0;            // sCheckBox14 "Avec bras"
+  virtual bool legsChecked() const = 0;            // sCheckBox22 "Avec jambe"
   virtual bool autoCorrectionChecked() const = 0;  // sCheckBox15
   virtual bool buttonEnabled(BustButton button) const = 0;
 
@@ -247,6 +248,7 @@ class PlainBustPanel : public BustPanel {
   bool memoEnabled = true;
   bool front = false, back = false, profile = false;
   bool arms = true;
+  bool legs = true;
   bool autoCorrection = true;
   std::array<bool, 4> buttons = {false, false, false, false};
   bool disproportion = false;
@@ -286,6 +288,7 @@ class PlainBustPanel : public BustPanel {
   bool profileChecked() const override { return profile; }
   void checkFront() override;
   bool armsChecked() const override { return arms; }
+  bool legsChecked() const override { return legs; }
   bool autoCorrectionChecked() const override { return autoCorrection; }
   bool buttonEnabled(BustButton button) const override { return buttons[static_cast<int>(button)]; }
   void showDisproportion(bool warning, const QString& text) override {

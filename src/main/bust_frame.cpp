@@ -45,8 +45,6 @@ const char* buttonName(BustButton button) {
 void TForm1::connectBustMeasures() {
   // The back bust and the automatic correction of the panel run through the
   // window: they redraw the bust views and the base trace.
-  plat::onClick(bustMeasures_->sRadioButton29, [this] { sRadioButton29Click(); });
-  plat::onClick(bustMeasures_->sCheckBox15, [this] { sCheckBox15Click(); });
   BustCreationPanel::Frame f;
   f.run = [this](BustCommand command) {
     switch (command) {
@@ -122,7 +120,12 @@ void TForm1::connectBustMeasures() {
     if (auto* caption = controls().get<QLabel>(QStringLiteral("sLabel21"))) caption->setText(text);
   };
   f.figureTop = [] { return FigureTop; };
-  bustMeasures_->setFrame(std::move(f));
+  bustAhead_->setFrame(f);
+  bustMeasures_.whenBuilt([this, f = std::move(f)](BustCreationPanel& panel) {
+    panel.setFrame(f);
+    plat::onClick(panel.sRadioButton29, [this] { sRadioButton29Click(); });
+    plat::onClick(panel.sCheckBox15, [this] { sCheckBox15Click(); });
+  });
 }
 
 // "Modifier les mesures" of the bust panel and the bust button of the drawing

@@ -46,6 +46,7 @@ class Reader;  // main/base_measures_parts.h
 
 struct ZoomChangeResult;  // canvas/zoom.h
 struct ToolEnablingInputs;  // canvas/tool_enabling.h
+class BustPanel;          // bust/bust_measures.h
 class CollectionsPanel;   // projects/collections_panel.h
 class BrowserPanel;       // projects/browser_panel.h
 class MeasuresPanel;      // measures/measures_panel.h
@@ -604,7 +605,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   MeasureTablePanel& measureTable() const;
   BustTabPanel& bust() const { return *bust_; }
   // The bust measures panel (sPanel39) and the base-block measures (sPanel41).
-  BustCreationPanel& bustMeasures() const { return *bustMeasures_; }
+  BustCreationPanel& bustMeasures() const;
+  // The window's bust panel as the bust logic reads it: the measures
+  // panel once built, the values kept for it until then. Builds nothing.
+  const BustPanel& windowBustPanel() const;
   BaseMeasuresPanel& baseMeasures() const { return *baseMeasures_; }
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();

@@ -145,13 +145,10 @@ BustViewInputs TForm1::bustViewInputs() const {
   ReadBustPanelInputs(bustPanel(), in);
   in.zoom = zoom();
   in.imageWidth = Image2->canvas().width();
-  // The arm option: the measure panel's check box, which follows the bust
-  // panel's radios; the radio itself while that panel is not there.
-  if (const auto* arms = controls().get<QCheckBox>("sCheckBox14"))
-    in.arms = arms->isChecked();
-  else
-    in.arms = bustSelection_->sRadioButton25->isChecked();
-  in.legs = controls().isChecked("sCheckBox22");
+  // The arm and leg options of the measure panel (its arm check box follows
+  // the bust panel's radios), read without building it.
+  in.arms = windowBustPanel().armsChecked();
+  in.legs = windowBustPanel().legsChecked();
   in.penWidth = sComboBox19->currentText();
   const plat::TColor colour = sColorBox2_buste->selectedColor();
   in.bustColor = colour == plat::clNone ? plat::clBlack : colour;

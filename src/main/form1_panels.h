@@ -3,6 +3,8 @@
 // handlers reach a panel by the member, callers through TForm1's accessors.
 #pragma once
 
+#include <memory>
+
 #include "platform/deferred.h"
 
 class QHBoxLayout;
@@ -17,6 +19,7 @@ class MeasuresPanel;
 class CuttingPlanPanel;
 class BustTabPanel;
 class BustCreationPanel;
+class BustPanelAhead;
 class BaseMeasuresPanel;
 class BustSelectionPanel;
 class BaseBlocksPanel;
@@ -48,7 +51,8 @@ struct Form1Panels {
   MeasuresPanel* measures_ = nullptr;
   CuttingPlanPanel* cuttingPlan_ = nullptr;
   BustTabPanel* bust_ = nullptr;
-  BustCreationPanel* bustMeasures_ = nullptr;
+  plat::Deferred<BustCreationPanel> bustMeasures_;  // sPanel39
+  std::unique_ptr<BustPanelAhead> bustAhead_;      // its values until it is built
   BaseMeasuresPanel* baseMeasures_ = nullptr;
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "bust/bust_commands.h"
+#include "bust/bust_measures.h"
 #include "bust/bust_state.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
@@ -267,7 +268,7 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   bust.bustViewShown = controls().isChecked("sCheckBox_visuel");
   bust.profileChecked = controls().isChecked("sRadioButton21");
   bust.creationPanelVisible = controls().isShown("sPanel39");
-  bust.creationProfileChecked = controls().isChecked("sRadioButton28");
+  bust.creationProfileChecked = windowBustPanel().profileChecked();
   for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
 
   sTrackBar2->setValue(r.zoom);

@@ -550,8 +550,22 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   // measures it writes into; both hidden until opened.
   baseMeasures_ = new BaseMeasuresPanel(central);
   baseMeasures_->hide();
-  bustMeasures_ = new BustCreationPanel(*baseMeasures_, central);
-  bustMeasures_->hide();
+  // The bust measures panel is built when first opened or reached; until
+  // then the bust logic runs over the values kept for it.
+  bustAhead_ = std::make_unique<BustPanelAhead>(*baseMeasures_);
+  setBustPanel(bustAhead_.get());
+  bustMeasures_.setMaker(parts_, QStringLiteral("sPanel39"), [this, central] {
+    // The panel takes the adapter's place as the bust logic's panel; a panel
+    // installed since the start keeps its place, as it did over the panel
+    // built at start.
+    BustPanel* current = &bustPanel();
+    auto* panel = new BustCreationPanel(*baseMeasures_, central);
+    if (current != bustAhead_.get()) setBustPanel(current);
+    panel->hide();
+    panel->takeValues(bustAhead_->values());
+    bustAhead_->setBuilt(panel);
+    return panel;
+  });
   // The line naming panel of the cutting plans floats over the window.
   planLines_.setMaker(parts_, QStringLiteral("sPanel18"), [central] { return new PlanLinesPanel(central); });
   sizeDifferences_.setMaker(parts_, QStringLiteral("sPanel27"), [central] { return new SizeDifferencePanel(central); });
@@ -581,6 +595,13 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   trousers_.setMaker(parts_, QStringLiteral("sPanel62"), [central] { return new TrousersPanel(central); });
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
   Image4_ajout->hide();
+}
+
+BustCreationPanel& TForm1::bustMeasures() const { return *bustMeasures_; }
+
+const BustPanel& TForm1::windowBustPanel() const {
+  if (const BustCreationPanel* panel = bustMeasures_.ifBuilt()) return *panel;
+  return *bustAhead_;
 }
 
 TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }

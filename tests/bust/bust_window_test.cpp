@@ -561,3 +561,74 @@ TEST_F(BustWindow, ThePersonalListIsFullAt120) {
 }
 
 }  // namespace
+
+// A measures panel built after the start takes the values the bust logic
+// gave it meanwhile: every one of them, without running the handlers their
+// changes run (a measure's handler stores the measure).
+TEST(BustPanelAhead, ThePanelBuiltLateTakesEveryValueKeptWithoutRunningItsHandlers) {
+  BaseMeasuresPanel base;
+  BustPanel* installed = &bustPanel();
+  BustCreationPanel panel(base);
+  setBustPanel(installed);
+  PlainBustPanel kept;
+  for (int i = 0; i < BustEditCount; ++i) kept.texts[i] = QString::number(40 + i);
+  kept.hipCurve = 0;
+  kept.size = 3;
+  kept.personal = {QStringLiteral("Sophie"), QString::fromUtf8("Hélène D")};
+  kept.personalSelected = 1;
+  kept.personalCountText = QStringLiteral("2");
+  kept.deleteEnabled = true;
+  kept.memoEnabled = false;
+  kept.front = true;
+  kept.arms = false;
+  kept.legs = false;
+  kept.autoCorrection = false;
+  kept.disproportion = true;
+  kept.disproportionText = QStringLiteral("Disproportion");
+  kept.profileWithArms = true;
+  kept.frontPicture = false;
+  const TBustMeasures measures = BustMeasures;
+
+  panel.takeValues(kept);
+  EXPECT_EQ(std::memcmp(&measures, &BustMeasures, sizeof measures), 0) << "a handler ran";
+  for (int i = 0; i < BustEditCount; ++i) EXPECT_EQ(panel.text(static_cast<BustEdit>(i)), kept.texts[i]) << i;
+  EXPECT_EQ(panel.hipCurveIndex(), 0);
+  EXPECT_EQ(panel.sizeIndex(), 3);
+  EXPECT_EQ(panel.sizeText(), kept.sizeText());
+  ASSERT_EQ(panel.personalCount(), 2);
+  EXPECT_EQ(panel.personalText(1), kept.personal[1]);
+  EXPECT_EQ(panel.personalSelection(), 1);
+  EXPECT_EQ(panel.sLabel80->text(), "2");
+  EXPECT_TRUE(panel.sSpeedButton820->isEnabled());
+  EXPECT_FALSE(panel.SpeedButton25_memo->isEnabled());
+  EXPECT_TRUE(panel.frontChecked());
+  EXPECT_FALSE(panel.backChecked() || panel.profileChecked());
+  EXPECT_FALSE(panel.armsChecked());
+  EXPECT_FALSE(panel.legsChecked());
+  EXPECT_FALSE(panel.autoCorrectionChecked());
+  EXPECT_EQ(panel.Label242->text(), "Disproportion");
+  EXPECT_EQ(panel.Label242->palette().color(QPalette::WindowText), plat::toQColor(plat::clFuchsia));
+  EXPECT_FALSE(panel.Image_buste_prof_bras->isHidden());
+  EXPECT_TRUE(panel.Image_profil_sans_bras->isHidden());
+  EXPECT_TRUE(panel.Image_face->isHidden());
+  EXPECT_FALSE(panel.Image_derriere->isHidden());
+
+  // The design values: a panel just made reads as the values kept for it.
+  BustCreationPanel fresh(base);
+  setBustPanel(installed);
+  const PlainBustPanel design;
+  for (int i = 0; i < BustEditCount; ++i) EXPECT_EQ(fresh.text(static_cast<BustEdit>(i)), design.texts[i]) << i;
+  EXPECT_EQ(fresh.hipCurveIndex(), design.hipCurve);
+  EXPECT_EQ(fresh.sizeIndex(), design.size);
+  EXPECT_EQ(fresh.personalCount(), 0);
+  EXPECT_EQ(fresh.sLabel80->text(), design.personalCountText);
+  EXPECT_EQ(fresh.sSpeedButton820->isEnabled(), design.deleteEnabled);
+  EXPECT_EQ(fresh.SpeedButton25_memo->isEnabled(), design.memoEnabled);
+  EXPECT_FALSE(fresh.frontChecked() || fresh.backChecked() || fresh.profileChecked());
+  EXPECT_EQ(fresh.armsChecked(), design.arms);
+  EXPECT_EQ(fresh.legsChecked(), design.legs);
+  EXPECT_EQ(fresh.autoCorrectionChecked(), design.autoCorrection);
+  EXPECT_EQ(fresh.Label242->text(), design.disproportionText);
+  EXPECT_EQ(fresh.Image_buste_prof_bras->isHidden(), !design.profileWithArms);
+  EXPECT_EQ(fresh.Image_face->isHidden(), !design.frontPicture);
+}

@@ -10,7 +10,13 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
+#include "bust/bust_creation_panel.h"
+#include "bust/bust_measures.h"
+#include "bust/personal_bank_records.h"
+#include "platform/records.h"
+#include "testsupport/stored_language.h"
 #include "elements/elements_state.h"
 #include "main/information_page.h"
 #include "measures/measure_table_panel.h"
@@ -199,6 +205,67 @@ TEST_F(DeferredPartsTest, TheShapingToolsBuiltLateReadAsOnesBuiltAtStart) {
   EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
   EXPECT_TRUE(early == late) << late.other.toStdString() << " " << late.coefficient << late.measure << late.vertical
                              << late.hidden;
+}
+
+// The bust measures panel is built when first opened or reached. Built
+// then, it reads as a panel built at start: the personal busts the start
+// listed, the measures and views the bust logic gave it meanwhile, the print
+// buttons the window enabled, the texts of the language chosen.
+TEST_F(DeferredPartsTest, TheBustMeasuresPanelBuiltLateReadsAsOneBuiltAtStart) {
+  testsupport::TempHome home;
+  {
+    QDir(home.path()).mkpath("Documents/Vardelis/Buste_personnel");
+    auto bank = std::make_unique<TPersonalBankFile>();  // 14 MB: not on the stack
+    bank->BustCount = 2;
+    plat::putField(bank->BustName[0], QStringLiteral("Sophie"));
+    plat::putField(bank->BustName[1], QStringLiteral("Juliette"));
+    ASSERT_TRUE(plat::writeRecord(home.file("Documents/Vardelis/Buste_personnel/buste_person.bin"), *bank));
+  }
+  struct Reading {
+    QStringList texts;
+    int size = 0, hipCurve = 0, personalSelected = 0;
+    bool front = false, arms = false, print = false, hidden = false;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto read = [this] {
+    BustCreationPanel& p = form->bustMeasures();
+    Reading r;
+    for (int i = 0; i < BustEditCount; ++i) r.texts << p.text(static_cast<BustEdit>(i));
+    for (int i = 0; i < p.personalCount(); ++i) r.texts << p.personalText(i);
+    r.texts << p.sLabel80->text() << p.sLabel76->text() << p.Label242->text();
+    r.size = p.sizeIndex();
+    r.hipCurve = p.hipCurveIndex();
+    r.personalSelected = p.personalSelection();
+    r.front = p.frontChecked();
+    r.arms = p.armsChecked();
+    r.print = p.sSpeedButton31_imprimer->isEnabled();
+    r.hidden = p.isHidden();
+    return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { form->bustMeasures(); },
+        [] {
+          BustPanel& p = bustPanel();
+          p.setText(BustEdit::Bust, QStringLiteral("92"));
+          p.setSizeIndex(2);
+          p.setHipCurveIndex(1);
+          p.enablePrintButtons(false);
+        },
+        read);
+  };
+  // In English, from the stored preferences.
+  testsupport::StoreWindowLanguage(home, 1);
+  const Reading early = run(true);
+  testsupport::StoreWindowLanguage(home, 1);
+  const Reading late = run(false);
+  ASSERT_GE(early.texts.size(), BustEditCount + 3);
+  EXPECT_EQ(early.texts[static_cast<int>(BustEdit::Bust)], "92");
+  EXPECT_TRUE(early.texts.contains("Juliette")) << "the personal busts the start listed";
+  EXPECT_EQ(early.size, 2);
+  EXPECT_FALSE(early.print);
+  EXPECT_TRUE(early.hidden);
+  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
 }
 
 // The program's start leaves the tables of the measurement page to be built

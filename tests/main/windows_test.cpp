@@ -244,8 +244,8 @@ TEST(PersonalBusts, NamesOfMoreThanFiveCharactersAreListed) {
     plat::putField(bank->BustName[1], QStringLiteral("Sophie"));
     ASSERT_TRUE(plat::writeRecord(home.file("Documents/Vardelis/Buste_personnel/buste_person.bin"), *bank));
     TForm1 form;
-    EXPECT_EQ(form.findChild<QLabel*>("sLabel80")->text(), "1");
-    EXPECT_EQ(form.findChild<QComboBox*>("sComboBox_liste_memo")->count(), 1);
+    EXPECT_EQ(form.controls().get<QLabel>("sLabel80")->text(), "1");
+    EXPECT_EQ(form.controls().get<QComboBox>("sComboBox_liste_memo")->count(), 1);
   }
   std::memset(PersonalBustName, 0, sizeof PersonalBustName);
   PersonalBustCount = 0;
