@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "blocks/blocks_state.h"
@@ -104,6 +105,36 @@ const TrousersRow kTrousersRows[] = {
     {"Label305", &P::Label305, "Hauteur taille cheville", &P::sEdit17_taille_chevile_pantalon, "sEdit17_taille_chevile_pantalon", "94"},
 };
 
+// The design texts of the profile panel's edits.
+constexpr const char* kProfileArmText = "26";
+constexpr const char* kProfileArmLengthText = "60";
+// The edits that take five characters at most.
+constexpr const char* kFiveCharacterEdits[] = {"sEdit12_hauteur_colle", "largeur_epaule_epaule11"};
+
+// The object name of the edit a base-block measure is written into.
+const char* baseBlockEditName(BaseBlockEdit which) {
+  switch (which) {
+    case BaseBlockEdit::Neck: return "tour_de_cou11";
+    case BaseBlockEdit::Shoulder: return "largeur_epaule11";
+    case BaseBlockEdit::Armhole: return "longueur_emmenchure11";
+    case BaseBlockEdit::Waist: return "tour_taille11";
+    case BaseBlockEdit::BackHeight: return "hauteur_dos11";
+    case BaseBlockEdit::Hip: return "tour_hanche11";
+    case BaseBlockEdit::NecklineHeight: return "sEdit12_hauteur_colle";
+    case BaseBlockEdit::Arm:
+    case BaseBlockEdit::ArmLength: return nullptr;
+  }
+  return nullptr;
+}
+// The profile panel's edit of a base-block measure.
+const char* profileEditName(BaseBlockEdit which) {
+  switch (which) {
+    case BaseBlockEdit::Arm: return "tour_bras11";
+    case BaseBlockEdit::ArmLength: return "longueur_bras11";
+    default: return nullptr;
+  }
+}
+
 QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool enabled) {
   auto* e = named(new QLineEdit(QString::fromUtf8(text), parent), name);
   e->setEnabled(enabled);
@@ -121,9 +152,9 @@ ProfileArmPanel::ProfileArmPanel(QWidget* parent) : QWidget(parent) {
   title = named(new QLabel(QStringLiteral("Buste de profil"), this), "sPanel44_titre");
   grid->addWidget(title, 0, 0, 1, 3);
   armCaption = named(new QLabel(QStringLiteral("Tour de bras"), this), "sPanel44_tour_bras");
-  tour_bras11 = makeEdit(this, "tour_bras11", "26", true);
+  tour_bras11 = makeEdit(this, "tour_bras11", kProfileArmText, true);
   armLengthCaption = named(new QLabel(QStringLiteral("Longueur bras"), this), "sPanel44_longueur_bras");
-  longueur_bras11 = makeEdit(this, "longueur_bras11", "60", true);
+  longueur_bras11 = makeEdit(this, "longueur_bras11", kProfileArmLengthText, true);
   grid->addWidget(armCaption, 1, 0);
   grid->addWidget(tour_bras11, 1, 1, 1, 2);
   grid->addWidget(armLengthCaption, 2, 0);
@@ -397,6 +428,89 @@ QLineEdit* BaseMeasuresPanel::edit(BaseBlockEdit which) const {
     case BaseBlockEdit::NecklineHeight: return sEdit12_hauteur_colle;
   }
   return nullptr;
+}
+
+void BaseMeasuresPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
+  if (QLineEdit* e = edit(which)) e->setText(text);
+  if (QLineEdit* e = profileEdit(which)) e->setText(text);
+}
+
+QLineEdit* BaseMeasuresPanel::editNamed(const QString& name) const {
+  if (name.isEmpty()) return nullptr;
+  if (auto* e = findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly)) return e;
+  return sPanel44->findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void BaseMeasuresPanel::takeTexts(const BaseMeasuresAhead& kept) {
+  for (auto it = kept.texts().cbegin(); it != kept.texts().cend(); ++it) {
+    QLineEdit* e = editNamed(it.key());
+    if (!e || e->text() == it.value()) continue;
+    const QSignalBlocker quiet(e);
+    e->setText(it.value());
+  }
+}
+
+// ---- Before the panel is built -----------------------------------------------------------------
+
+BaseMeasuresAhead::BaseMeasuresAhead() {
+  for (const Row& row : kRows) {
+    texts_.insert(QLatin1String(row.measureName), QString::fromUtf8(row.measureText));
+    if (row.easeName) texts_.insert(QLatin1String(row.easeName), QStringLiteral("0"));
+  }
+  for (const TrousersRow& row : kTrousersRows) texts_.insert(QLatin1String(row.name), QString::fromUtf8(row.text));
+  texts_.insert(QStringLiteral("tour_bras11"), QLatin1String(kProfileArmText));
+  texts_.insert(QStringLiteral("longueur_bras11"), QLatin1String(kProfileArmLengthText));
+}
+
+bool BaseMeasuresAhead::holds(const QString& edit) const { return texts_.contains(edit); }
+
+QString BaseMeasuresAhead::text(const QString& edit) const {
+  if (built_) {
+    const QLineEdit* e = built_->editNamed(edit);
+    return e ? e->text() : QString();
+  }
+  return texts_.value(edit);
+}
+
+void BaseMeasuresAhead::setText(const QString& edit, const QString& text) {
+  if (built_) {
+    if (QLineEdit* e = built_->editNamed(edit)) e->setText(text);
+    return;
+  }
+  const auto it = texts_.find(edit);
+  if (it == texts_.end()) return;
+  QString kept = text;
+  for (const char* five : kFiveCharacterEdits)
+    if (edit == QLatin1String(five)) kept.truncate(5);
+  // An edit given its own text again runs no change handler.
+  if (*it == kept) return;
+  *it = kept;
+  changed(edit);
+}
+
+void BaseMeasuresAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
+  if (built_) return built_->setBaseBlockText(which, text);
+  if (const char* name = baseBlockEditName(which)) setText(QLatin1String(name), text);
+  if (const char* name = profileEditName(which)) setText(QLatin1String(name), text);
+}
+
+// The panel's change handlers (tour_taille11Change, tour_taille1111Change,
+// tour_hanche11Change, ligne_emmenchure1111Change) over the kept texts; its
+// neck view is "Devant", as the panel is made.
+void BaseMeasuresAhead::changed(const QString& edit) {
+  const auto is = [&edit](const char* name) { return edit == QLatin1String(name); };
+  if (is("tour_taille11") || is("tour_taille1111")) {
+    const QString other = QLatin1String(is("tour_taille11") ? "tour_taille1111" : "tour_taille11");
+    if (text(other) != text(edit)) setText(other, text(edit));
+  } else if (is("tour_hanche11") || is("sEdit12_hauteur_colle")) {
+    if (const auto height = plat::strToFloat(text(QStringLiteral("sEdit12_hauteur_colle"))))
+      FrontNeckHeight = static_cast<float>(*height);
+  } else if (is("ligne_emmenchure1111")) {
+    const auto underArm = plat::strToFloat(text(QStringLiteral("hauteur_sous_bras11")));
+    const auto line = plat::strToFloat(text(QStringLiteral("ligne_emmenchure1111")));
+    if (underArm && line)
+      setText(QStringLiteral("longueur_emmenchure11"), plat::floatToStr(ArmholeFromUnderArmLine(*underArm, *line)));
+  }
 }
 
 }  // namespace talven

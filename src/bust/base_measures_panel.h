@@ -4,6 +4,8 @@
 // it; it stays hidden until the base blocks open it.
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +20,14 @@ class QRadioButton;
 class QToolButton;
 
 namespace talven {
+
+// Where the bust measures write the base-block measures they copy: the
+// panel's edits, or the texts kept for them while the panel is not built.
+class BaseBlockTexts {
+ public:
+  virtual ~BaseBlockTexts() = default;
+  virtual void setBaseBlockText(BaseBlockEdit edit, const QString& text) = 0;
+};
 
 // The profile measure panel sPanel44 ("Buste de profil"): the arm
 // circumference and length of the profile bust with "Appliquer", "Fermer"
@@ -37,9 +47,22 @@ class ProfileArmPanel : public QWidget {
   QToolButton* restore = nullptr;
 };
 
-class BaseMeasuresPanel : public QWidget {
+class BaseMeasuresAhead;
+
+class BaseMeasuresPanel : public QWidget, public BaseBlockTexts {
  public:
   explicit BaseMeasuresPanel(QWidget* parent = nullptr);
+
+  // The text of `edit` into the panel's edit (and the profile panel's),
+  // its change handler run when the text changes.
+  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
+  // Gives the edits of the panel and of the profile panel the texts kept
+  // for them, running none of their handlers (what a changed text does was
+  // done when it was kept).
+  void takeTexts(const BaseMeasuresAhead& kept);
+  // The measure or ease edit of that object name, of this panel or of the
+  // profile panel; null for any other name.
+  QLineEdit* editNamed(const QString& name) const;
 
   // What the window does for the panel: applies the measures to the front
   // and back blocks (sSpeedButton83_modif_face_derriereClick) and selects
@@ -202,6 +225,32 @@ class BaseMeasuresPanel : public QWidget {
   }
   void showNeckHeight(bool back);
   Frame frame_;
+};
+
+// The texts of the base-block measure edits (this panel's and the profile
+// panel's) while the panel is not built: the design texts, then the texts
+// written since, with what the panel's change handlers do when a text
+// changes (the two waist edits show one text, the neckline height sets the
+// neck height of the view chosen, the under-arm line sets the armhole
+// length). Once the panel is built (setBuilt), every call goes to it.
+class BaseMeasuresAhead : public BaseBlockTexts {
+ public:
+  BaseMeasuresAhead();
+  // Whether `edit` names one of the edits; the text of that edit.
+  bool holds(const QString& edit) const;
+  QString text(const QString& edit) const;
+  // Writes the text of an edit as setText does; a name that is no edit of
+  // the panels is skipped.
+  void setText(const QString& edit, const QString& text);
+  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
+  const QHash<QString, QString>& texts() const { return texts_; }
+  void setBuilt(BaseMeasuresPanel* panel) { built_ = panel; }
+
+ private:
+  void changed(const QString& edit);
+
+  QHash<QString, QString> texts_;
+  BaseMeasuresPanel* built_ = nullptr;
 };
 
 }  // namespace talven

@@ -101,7 +101,7 @@ plat::ImageView* picture(QWidget* parent, const char* name, bool shown) {
 
 }  // namespace
 
-BustCreationPanel::BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* parent)
+BustCreationPanel::BustCreationPanel(BaseBlockTexts& baseBlocks, QWidget* parent)
     : QWidget(parent), baseBlocks_(baseBlocks) {
   setObjectName(QStringLiteral("sPanel39"));
   setAutoFillBackground(true);
@@ -325,8 +325,7 @@ QString BustCreationPanel::text(BustEdit which) const { return edit(which)->text
 void BustCreationPanel::setText(BustEdit which, const QString& text) { edit(which)->setText(text); }
 
 void BustCreationPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  if (QLineEdit* e = baseBlocks_.edit(which)) e->setText(text);
-  if (QLineEdit* e = baseBlocks_.profileEdit(which)) e->setText(text);
+  baseBlocks_.setBaseBlockText(which, text);
 }
 
 int BustCreationPanel::hipCurveIndex() const { return sComboBox1_fesse->currentIndex(); }
@@ -444,8 +443,7 @@ QString BustPanelAhead::text(BustEdit edit) const { return kept().text(edit); }
 void BustPanelAhead::setText(BustEdit edit, const QString& text) { kept().setText(edit, text); }
 void BustPanelAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
   if (built_) return built_->setBaseBlockText(which, text);
-  if (QLineEdit* e = baseBlocks_.edit(which)) e->setText(text);
-  if (QLineEdit* e = baseBlocks_.profileEdit(which)) e->setText(text);
+  baseBlocks_.setBaseBlockText(which, text);
 }
 int BustPanelAhead::hipCurveIndex() const { return kept().hipCurveIndex(); }
 void BustPanelAhead::setHipCurveIndex(int index) { kept().setHipCurveIndex(index); }

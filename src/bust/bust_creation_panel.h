@@ -26,7 +26,7 @@ class ImageView;
 
 namespace talven {
 
-class BaseMeasuresPanel;
+class BaseBlockTexts;
 
 class BustCreationPanel : public QWidget, public BustPanel {
  public:
@@ -50,7 +50,7 @@ class BustCreationPanel : public QWidget, public BustPanel {
 
   // Installs itself as the bust logic's panel; `baseBlocks` receives the
   // copied measures.
-  BustCreationPanel(BaseMeasuresPanel& baseBlocks, QWidget* parent = nullptr);
+  BustCreationPanel(BaseBlockTexts& baseBlocks, QWidget* parent = nullptr);
   ~BustCreationPanel() override;
   void setFrame(Frame frame) { frame_ = std::move(frame); }
   const Frame& frame() const { return frame_; }
@@ -199,7 +199,7 @@ class BustCreationPanel : public QWidget, public BustPanel {
   void buildClosingRows(QGridLayout* grid, int& r);
   void connectHandlers();
 
-  BaseMeasuresPanel& baseBlocks_;
+  BaseBlockTexts& baseBlocks_;
   Frame frame_;
   std::array<QLineEdit*, BustEditCount> edits_{};
 };
@@ -213,7 +213,7 @@ class BustCreationPanel : public QWidget, public BustPanel {
 // hold it.
 class BustPanelAhead : public BustPanel {
  public:
-  explicit BustPanelAhead(BaseMeasuresPanel& baseBlocks) : baseBlocks_(baseBlocks) {}
+  explicit BustPanelAhead(BaseBlockTexts& baseBlocks) : baseBlocks_(baseBlocks) {}
   ~BustPanelAhead() override;
   void setFrame(BustCreationPanel::Frame frame) { frame_ = std::move(frame); }
   // The values kept so far.
@@ -263,7 +263,7 @@ class BustPanelAhead : public BustPanel {
   BustPanel& kept() { return built_ ? *built_ : static_cast<BustPanel&>(values_); }
   const BustPanel& kept() const { return built_ ? *built_ : static_cast<const BustPanel&>(values_); }
 
-  BaseMeasuresPanel& baseBlocks_;
+  BaseBlockTexts& baseBlocks_;
   BustCreationPanel::Frame frame_;
   PlainBustPanel values_;
   BustPanel* built_ = nullptr;

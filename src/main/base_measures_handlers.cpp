@@ -74,12 +74,13 @@ class BaseMeasuresAdapter final : public QObject, public BaseMeasuresWindow {
 
 void TForm1::connectBaseMeasures() {
   new BaseMeasuresAdapter(*this);
-  BaseMeasuresPanel& m = baseMeasures();
   BaseBlocksPanel& page = basePatterns();
   plat::onClick(page.sSpeedButton91, [this] { sSpeedButton91Click(); });
   plat::onClick(page.sSpeedButton83_correction_point, [this] { sSpeedButton83_correction_pointClick(); });
-  plat::onClick(m.sSpeedButton89, [this] { sSpeedButton89Click(); });
-  plat::onClick(m.sSpeedButton96, [this] { sSpeedButton96Click(); });
+  baseMeasures_.whenBuilt([this](BaseMeasuresPanel& m) {
+    plat::onClick(m.sSpeedButton89, [this] { sSpeedButton89Click(); });
+    plat::onClick(m.sSpeedButton96, [this] { sSpeedButton96Click(); });
+  });
 }
 
 // ---- The block measures and the edits ---------------------------------------------------------

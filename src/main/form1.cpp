@@ -26,6 +26,7 @@
 #include <cstring>
 
 #include "blocks/blocks_state.h"
+#include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_panel.h"

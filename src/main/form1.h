@@ -609,7 +609,13 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The window's bust panel as the bust logic reads it: the measures
   // panel once built, the values kept for it until then. Builds nothing.
   const BustPanel& windowBustPanel() const;
-  BaseMeasuresPanel& baseMeasures() const { return *baseMeasures_; }
+  BaseMeasuresPanel& baseMeasures() const;
+  // The text of a measure or ease edit of the base-block measures (sPanel41,
+  // sPanel44) by its name, and the same edit given a text (its change
+  // handler run as setText runs it), the panels not built for them;
+  // `otherwise` for a name that is none of their edits.
+  QString baseMeasureText(const char* edit, const QString& otherwise = {}) const;
+  void setBaseMeasureText(const char* edit, const QString& text);
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();
   // The size panel (sPanel21) and the table-creation panel (sPanel37).

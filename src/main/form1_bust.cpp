@@ -75,16 +75,14 @@ bool enabled(const TForm1& f, const char* name) {
 }
 
 QString editText(const TForm1& f, const char* name, const QString& otherwise) {
-  const auto* edit = f.controls().get<QLineEdit>(name);
-  return edit ? edit->text() : otherwise;
+  return f.baseMeasureText(name, otherwise);
 }
 
 // What a view leaves for the window: the text it gives contour_bas11 and
 // the repaint of the bust image.
 void showBustView(TForm1& f, const BustViewResult& r) {
   if (!r.drawn) return;
-  if (r.contourBasText)
-    if (auto* edit = f.controls().get<QLineEdit>("contour_bas11")) edit->setText(*r.contourBasText);
+  if (r.contourBasText) f.setBaseMeasureText("contour_bas11", *r.contourBasText);
   f.Image2->update();
 }
 

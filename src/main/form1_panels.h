@@ -21,6 +21,8 @@ class BustTabPanel;
 class BustCreationPanel;
 class BustPanelAhead;
 class BaseMeasuresPanel;
+class BaseMeasuresAhead;
+class ProfileArmPanel;
 class BustSelectionPanel;
 class BaseBlocksPanel;
 class BustWindowAdapter;
@@ -53,7 +55,9 @@ struct Form1Panels {
   BustTabPanel* bust_ = nullptr;
   plat::Deferred<BustCreationPanel> bustMeasures_;  // sPanel39
   std::unique_ptr<BustPanelAhead> bustAhead_;      // its values until it is built
-  BaseMeasuresPanel* baseMeasures_ = nullptr;
+  plat::Deferred<BaseMeasuresPanel> baseMeasures_;  // sPanel41
+  plat::Deferred<ProfileArmPanel> profileArm_;      // sPanel44, made with sPanel41
+  std::unique_ptr<BaseMeasuresAhead> baseAhead_;    // their texts until they are built
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window

@@ -548,18 +548,29 @@ QWidget* TForm1::buildPlanAndBrowserColumn(QWidget* central) {
 void TForm1::buildFloatingPanels(QWidget* central) {
   // Floating over the window: the bust measures panel, and the base-block
   // measures it writes into; both hidden until opened.
-  baseMeasures_ = new BaseMeasuresPanel(central);
-  baseMeasures_->hide();
+  // The base-block measures (with the profile panel beside them) are built
+  // when first opened or reached; until then their edits' texts are kept.
+  baseAhead_ = std::make_unique<BaseMeasuresAhead>();
+  baseMeasures_.setMaker(parts_, QStringLiteral("sPanel41"), [this, central] {
+    auto* panel = new BaseMeasuresPanel(central);
+    panel->hide();
+    panel->takeTexts(*baseAhead_);
+    baseAhead_->setBuilt(panel);
+    return panel;
+  });
+  profileArm_.setMaker(parts_, QStringLiteral("sPanel44"), [this] { return baseMeasures_->sPanel44; });
+  // The profile panel gets the window's texts and states with its neighbour.
+  baseMeasures_.whenBuilt([this](BaseMeasuresPanel&) { profileArm_.get(); });
   // The bust measures panel is built when first opened or reached; until
   // then the bust logic runs over the values kept for it.
-  bustAhead_ = std::make_unique<BustPanelAhead>(*baseMeasures_);
+  bustAhead_ = std::make_unique<BustPanelAhead>(*baseAhead_);
   setBustPanel(bustAhead_.get());
   bustMeasures_.setMaker(parts_, QStringLiteral("sPanel39"), [this, central] {
     // The panel takes the adapter's place as the bust logic's panel; a panel
     // installed since the start keeps its place, as it did over the panel
     // built at start.
     BustPanel* current = &bustPanel();
-    auto* panel = new BustCreationPanel(*baseMeasures_, central);
+    auto* panel = new BustCreationPanel(*baseAhead_, central);
     if (current != bustAhead_.get()) setBustPanel(current);
     panel->hide();
     panel->takeValues(bustAhead_->values());
@@ -598,6 +609,16 @@ void TForm1::buildFloatingPanels(QWidget* central) {
 }
 
 BustCreationPanel& TForm1::bustMeasures() const { return *bustMeasures_; }
+BaseMeasuresPanel& TForm1::baseMeasures() const { return *baseMeasures_; }
+
+QString TForm1::baseMeasureText(const char* edit, const QString& otherwise) const {
+  const QString name = QLatin1String(edit);
+  return baseAhead_->holds(name) ? baseAhead_->text(name) : otherwise;
+}
+
+void TForm1::setBaseMeasureText(const char* edit, const QString& text) {
+  baseAhead_->setText(QLatin1String(edit), text);
+}
 
 const BustPanel& TForm1::windowBustPanel() const {
   if (const BustCreationPanel* panel = bustMeasures_.ifBuilt()) return *panel;

@@ -379,7 +379,7 @@ void TForm1::DrawGarmentMarkersAndSurfaces(int t) {
 }
 
 void TForm1::sComboBox13_selection_typeChange() {
-  if (!garmentPicker_ || !baseMeasures_) return;
+  if (!garmentPicker_) return;
   // The builders and Apply may run this change again: past the nesting
   // limit every open command returns (stopped() after each such call).
   const BlocksNestingScope nesting;

@@ -52,7 +52,7 @@ void TForm1::connectMeasureRetouch() {
       if (index < ease->count()) ease->setCurrentIndex(index);
   };
   measures.restoreFromBust = [this] { SpeedButton27_initialiseClick(); };
-  baseMeasures_->setFrame(std::move(measures));
+  baseMeasures_.whenBuilt([measures = std::move(measures)](BaseMeasuresPanel& panel) { panel.setFrame(measures); });
 
   TrousersPanel::Frame trousers;
   trousers.run = [this](TrousersCommand command) {

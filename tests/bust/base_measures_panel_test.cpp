@@ -15,6 +15,7 @@
 #include "canvas/trace_state.h"
 
 #include "bust/base_measures_panel.h"
+#include "bust/bust_state.h"
 #include "platform/messages.h"
 #include "texts/texts_state.h"
 
@@ -27,6 +28,82 @@ TEST(BaseMeasuresPanel, TheWaistEditsFollowEachOther) {
   EXPECT_EQ(panel.tour_taille1111->text(), "64");
   panel.tour_taille1111->setText("66,5");
   EXPECT_EQ(panel.tour_taille11->text(), "66,5");
+}
+
+// The texts kept for the panel before it is built read and change as the
+// panel's own edits: each write, with what its change handler does, gives
+// the texts and the neck heights the panel gives, and the panel built after
+// takes the texts without running a handler again.
+TEST(BaseMeasuresAhead, KeptTextsChangeAsThePanelsEditsAndThePanelTakesThem) {
+  struct Write {
+    const char* edit;  // null: a base-block write of `block`
+    BaseBlockEdit block;
+    const char* text;
+  };
+  const Write writes[] = {
+      {"tour_taille11", {}, "64"},                     // the other waist edit follows
+      {"tour_taille1111", {}, "66,5"},                 // and back
+      {"sEdit12_hauteur_colle", {}, "31,254"},         // five characters; the front neck height
+      {"tour_hanche11", {}, "92"},                     // the neck height again from its edit
+      {"ligne_emmenchure1111", {}, "20"},              // the armhole length from the under-arm line
+      {"largeur_epaule_epaule11", {}, "101,25"},       // five characters
+      {"tour_de_cou11", {}, "36"},                     // typing only: no handler for code
+      {"contour_bas11", {}, "85"},
+      {nullptr, BaseBlockEdit::Arm, "28"},             // the profile panel's edit
+      {nullptr, BaseBlockEdit::NecklineHeight, "33"},
+      {nullptr, BaseBlockEdit::Waist, "70"},
+  };
+  struct Outcome {
+    QHash<QString, QString> texts;
+    float front = 0, back = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto reset = [] {
+    FrontNeckHeight = 1;
+    BackNeckHeight = 2;
+  };
+  // The panel's edits written directly.
+  BaseMeasuresPanel direct;
+  BaseMeasuresAhead reference;
+  reset();
+  for (const Write& w : writes) {
+    if (w.edit) direct.editNamed(QLatin1String(w.edit))->setText(QLatin1String(w.text));
+    else direct.setBaseBlockText(w.block, QLatin1String(w.text));
+  }
+  Outcome panel{{}, FrontNeckHeight, BackNeckHeight};
+  for (auto it = reference.texts().cbegin(); it != reference.texts().cend(); ++it) {
+    ASSERT_NE(direct.editNamed(it.key()), nullptr) << it.key().toStdString();
+    panel.texts.insert(it.key(), direct.editNamed(it.key())->text());
+  }
+  // The same writes kept.
+  BaseMeasuresAhead kept;
+  reset();
+  for (const Write& w : writes) {
+    if (w.edit) kept.setText(QLatin1String(w.edit), QLatin1String(w.text));
+    else kept.setBaseBlockText(w.block, QLatin1String(w.text));
+  }
+  const Outcome ahead{kept.texts(), FrontNeckHeight, BackNeckHeight};
+  EXPECT_EQ(panel.texts.value("tour_taille1111"), QStringLiteral("70")) << "the waist written last";
+  EXPECT_EQ(panel.texts.value("sEdit12_hauteur_colle"), QStringLiteral("33"));
+  EXPECT_FLOAT_EQ(panel.front, 33.0f);
+  EXPECT_NE(panel.texts.value("longueur_emmenchure11"), reference.text("longueur_emmenchure11"));
+  EXPECT_EQ(panel.texts.value("tour_bras11"), QStringLiteral("28"));
+  EXPECT_TRUE(ahead == panel);
+  for (auto it = panel.texts.cbegin(); it != panel.texts.cend(); ++it)
+    EXPECT_EQ(ahead.texts.value(it.key()), it.value()) << it.key().toStdString();
+
+  // A panel built now takes them; no handler runs again.
+  reset();
+  BaseMeasuresPanel late;
+  late.takeTexts(kept);
+  EXPECT_FLOAT_EQ(FrontNeckHeight, 1.0f);
+  for (auto it = panel.texts.cbegin(); it != panel.texts.cend(); ++it)
+    EXPECT_EQ(late.editNamed(it.key())->text(), it.value()) << it.key().toStdString();
+  // Once built, the kept texts are the panel's.
+  kept.setBuilt(&late);
+  kept.setText(QStringLiteral("tour_taille11"), QStringLiteral("61"));
+  EXPECT_EQ(late.tour_taille1111->text(), "61");
+  EXPECT_EQ(kept.text(QStringLiteral("tour_taille1111")), "61");
 }
 
 TEST(BaseMeasuresPanel, ResetWritesAWidthOfZeroAsAHundredBeforeApplying) {

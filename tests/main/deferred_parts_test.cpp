@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "bust/base_measures_panel.h"
+#include "blocks/blocks_state.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
 #include "bust/personal_bank_records.h"
@@ -265,6 +268,59 @@ TEST_F(DeferredPartsTest, TheBustMeasuresPanelBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.size, 2);
   EXPECT_FALSE(early.print);
   EXPECT_TRUE(early.hidden);
+  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+}
+
+// The base-block measures (sPanel41, with the profile panel sPanel44 beside
+// them) are built when first opened or reached. Built then, they read as
+// panels built at start: the texts the start and the bust logic gave their
+// edits meanwhile, the neck height the neckline edit sets, the texts of the
+// language chosen, both hidden in the drawing column.
+TEST_F(DeferredPartsTest, TheBaseBlockMeasuresBuiltLateReadAsOnesBuiltAtStart) {
+  struct Reading {
+    QStringList texts;
+    float frontNeck = 0;
+    bool hidden = false, beside = false;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto read = [this] {
+    Reading r;
+    for (const char* name : {"contour_bas11", "sEdit12_hauteur_colle", "tour_taille11", "tour_taille1111",
+                             "tour_de_cou11", "tour_bras11", "longueur_emmenchure11"}) {
+      auto* edit = child<QLineEdit>(name);
+      r.texts << (edit ? edit->text() : QStringLiteral("(none)"));
+    }
+    for (const char* name : {"sLabel84", "Label156", "Label171"}) {
+      auto* label = child<QLabel>(name);
+      r.texts << (label ? label->text() : QStringLiteral("(none)"));
+    }
+    r.frontNeck = FrontNeckHeight;
+    QWidget* panel = child<QWidget>("sPanel41");
+    QWidget* profile = child<QWidget>("sPanel44");
+    r.hidden = panel && profile && panel->isHidden() && profile->isHidden();
+    r.beside = panel && profile && profile->parentWidget() == panel->parentWidget();
+    return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { form->baseMeasures(); },
+        [this] {
+          form->Anglais1Click();
+          form->setBaseMeasureText("contour_bas11", QStringLiteral("85"));
+          bustPanel().setBaseBlockText(BaseBlockEdit::NecklineHeight, QStringLiteral("32"));
+          bustPanel().setBaseBlockText(BaseBlockEdit::Waist, QStringLiteral("68"));
+          bustPanel().setBaseBlockText(BaseBlockEdit::Arm, QStringLiteral("27"));
+        },
+        read);
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  ASSERT_EQ(early.texts.size(), 10);
+  EXPECT_EQ(early.texts.mid(0, 6), QStringList({"85", "32", "68", "68", early.texts[4], "27"}));
+  EXPECT_EQ(early.texts[8], QStringLiteral("Neck circumference")) << "the English text";
+  EXPECT_FLOAT_EQ(early.frontNeck, 32.0f);
+  EXPECT_TRUE(early.hidden);
+  EXPECT_TRUE(early.beside);
   EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
 }
 
