@@ -483,7 +483,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The recall of the snapshot of the cutting plans and sizes
   // (sSpeedButton046, sSpeedButton31) for the view of sComboBox15.
   void sSpeedButton046Click();
-  ProjectHistoryPanel& history() const { return *history_; }
+  ProjectHistoryPanel& history() const;
   // The dressing bust (form1_bust.cpp): the bust panel sPanel38, the bust
   // views drawn on Image2 behind the drawing at the zoom in force, and the
   // base-pattern panel sPanel40 of the sleeve and back views. Each view

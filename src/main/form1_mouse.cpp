@@ -190,8 +190,9 @@ class FormCanvasHost : public CanvasHost {
     const plat::TColor c = box ? box->selectedColor() : plat::clNone;
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
   }
+  // A panel not built yet is hidden already: it is not built for this.
   void hide(const char* name) {
-    if (auto* w = f_.controls().get<QWidget>(name)) w->hide();
+    if (auto* w = f_.controls().peek<QWidget>(QLatin1String(name))) w->hide();
   }
 
   TForm1& f_;

@@ -48,7 +48,7 @@ class MarginsPanel;
 struct Form1Panels {
   QHBoxLayout* topBarBust_ = nullptr;  // the bust commands of the top bar
   CollectionsPanel* collections_ = nullptr;
-  ProjectHistoryPanel* history_ = nullptr;  // sPanel60
+  plat::Deferred<ProjectHistoryPanel> history_;  // sPanel60
   BrowserPanel* browser_ = nullptr;
   MeasuresPanel* measures_ = nullptr;
   CuttingPlanPanel* cuttingPlan_ = nullptr;

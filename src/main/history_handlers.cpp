@@ -32,14 +32,19 @@
 namespace talven {
 
 void TForm1::buildHistoryPanel() {
-  history_ = new ProjectHistoryPanel(centralWidget());
-  plat::onClick(history_->fermer_pinceau, [this] { fermer_pinceauClick(); });
+  // Built when first opened or reached, hidden.
+  history_.setMaker(parts_, QStringLiteral("sPanel60"), [this] { return new ProjectHistoryPanel(centralWidget()); });
+  history_.whenBuilt([this](ProjectHistoryPanel& panel) {
+    plat::onClick(panel.fermer_pinceau, [this] { fermer_pinceauClick(); });
+  });
   if (auto* item = controls().get<QAction>("Recuper_tracer")) plat::onTriggered(item, [this] { Recuper_tracerClick(); });
   if (auto* item = controls().get<QAction>("EffacementdetoutelImage1"))
     plat::onTriggered(item, [this] { sSpeedButton29Click(); });
   for (QToolButton* b : {measures_->sSpeedButton046, measures_->sSpeedButton31})
     plat::onClick(b, [this] { sSpeedButton046Click(); });
 }
+
+ProjectHistoryPanel& TForm1::history() const { return *history_; }
 
 void TForm1::sSpeedButton046Click() {
   // The recall gives back the plans of the selected plan's view; with no

@@ -67,6 +67,11 @@ TEST_F(DeferredPartsTest, TheStartAndItsTimersBuildNoPart) {
   form->c_pointTimer();
   form->Timer1Timer();
   EXPECT_EQ(form->partsBuilt(), 0);
+  // Moving and clicking over the drawing hides panels not built yet by
+  // leaving them unbuilt.
+  clickAt(300, 300);
+  moveTo(320, 310);
+  EXPECT_EQ(form->partsBuilt(), 0);
 }
 
 // The texts of every language applied, in their order, and the states the

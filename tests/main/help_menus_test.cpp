@@ -174,7 +174,7 @@ TEST_F(HelpMenus, InDepthSearchOpensThePatternBrowserOnTheYearRoot) {
 }
 
 TEST_F(HelpMenus, TheHistoryCloseButtonHidesThePanel) {
-  auto* history = form->findChild<QWidget*>("sPanel60");
+  auto* history = form->controls().get<QWidget>("sPanel60");
   ASSERT_NE(history, nullptr);
   history->show();
   form->fermer_pinceauClick();
