@@ -213,7 +213,7 @@ void TForm1::runStartup() {
 
   InitBaseMeasuresForStartup();
 
-  if (sListBox2->count() > 0) sListBox2->setCurrentRow(0);
+  if (sListBox2 && sListBox2->count() > 0) sListBox2->setCurrentRow(0);
   for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93, sizes_->sLabel31}) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));

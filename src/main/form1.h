@@ -322,7 +322,8 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void SpeedButton27_coefMouseMove();
   void SpeedButton140MouseMove();
   void sPanel3MouseMove();
-  QWidget* sPanel61 = nullptr;  // the line-catch zone list, floating
+  // The line-catch zone list, floating; built when first shown or reached.
+  plat::Deferred<QWidget> sPanel61;
   // Measuring overlays (overlay_handlers.cpp): heights and widths over the
   // drawing, the zoom steps, the grid and its step radios, the live length
   // label, the cutting-plan line highlight, a line length as a measure.

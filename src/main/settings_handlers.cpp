@@ -89,16 +89,22 @@ void TForm1::buildSettingsTab() {
   // The floating panels that open on mouse-over: the line-catch zone and
   // the grid steps, with their two buttons on the tool panel.
   QWidget* central = centralWidget();
-  sPanel61 = named(new QWidget(central), "sPanel61");
-  sPanel61->setAutoFillBackground(true);
-  auto* catchLay = new QVBoxLayout(sPanel61);
-  catchLay->setContentsMargins(2, 2, 2, 2);
-  sListBox2 = named(new QListWidget(sPanel61), "sListBox2");
-  sListBox2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-  sListBox2->setFixedSize(40, 80);
-  catchLay->addWidget(sListBox2);
-  sPanel61->adjustSize();
-  sPanel61->hide();
+  sPanel61.setMaker(parts_, QStringLiteral("sPanel61"), [this, central] {
+    auto* panel = named(new QWidget(central), "sPanel61");
+    panel->setAutoFillBackground(true);
+    auto* catchLay = new QVBoxLayout(panel);
+    catchLay->setContentsMargins(2, 2, 2, 2);
+    sListBox2 = named(new QListWidget(panel), "sListBox2");
+    sListBox2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    sListBox2->setFixedSize(40, 80);
+    catchLay->addWidget(sListBox2);
+    panel->adjustSize();
+    panel->hide();
+    // The start and each new project choose the first zone; only the user,
+    // on the list shown, chooses another.
+    sListBox2->setCurrentRow(0);
+    return panel;
+  });
 
   auto* events = new SettingsEvents(this);
   if (auto* grid = qobject_cast<QGridLayout*>(toolPanelHost->layout())) {
@@ -166,8 +172,9 @@ void TForm1::SpeedButton140MouseMove() {
 }
 
 void TForm1::sPanel3MouseMove() {
+  // A panel not built yet is hidden already.
   for (const char* name : {"sPanel59", "sPanel61"})
-    if (auto* w = controls().get<QWidget>(name)) w->hide();
+    if (auto* w = controls().peek<QWidget>(QLatin1String(name))) w->hide();
 }
 
 }  // namespace talven

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -327,6 +328,21 @@ TEST_F(DeferredPartsTest, TheBaseBlockMeasuresBuiltLateReadAsOnesBuiltAtStart) {
   EXPECT_TRUE(early.hidden);
   EXPECT_TRUE(early.beside);
   EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+}
+
+// The line-catch zone list built late shows the first zone chosen, as the
+// start chose it; a new project meanwhile keeps that choice.
+TEST_F(DeferredPartsTest, TheLineCatchListBuiltLateHasTheFirstZoneChosen) {
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<int>(
+        buildFirst, [this] { form->sPanel61.get(); }, [this] { form->ResetProject(); },
+        [this] {
+          auto* list = child<QListWidget>("sListBox2");
+          return list ? list->currentRow() : -2;
+        });
+  };
+  EXPECT_EQ(run(true), 0);
+  EXPECT_EQ(run(false), 0);
 }
 
 // The program's start leaves the tables of the measurement page to be built
