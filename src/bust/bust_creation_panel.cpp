@@ -440,7 +440,14 @@ BustPanelAhead::~BustPanelAhead() {
 }
 
 QString BustPanelAhead::text(BustEdit edit) const { return kept().text(edit); }
-void BustPanelAhead::setText(BustEdit edit, const QString& text) { kept().setText(edit, text); }
+void BustPanelAhead::setText(BustEdit edit, const QString& text) {
+  if (built_) return built_->setText(edit, text);
+  QString& current = values_.texts[static_cast<int>(edit)];
+  if (current == text) return;
+  current = text;
+  // As the edit's change handler runs: a failure ends that handler only.
+  plat::guard([edit] { BustMeasureChanged(edit); });
+}
 void BustPanelAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
   if (built_) return built_->setBaseBlockText(which, text);
   baseBlocks_.setBaseBlockText(which, text);
@@ -466,7 +473,14 @@ void BustPanelAhead::setMemoEnabled(bool enabled) { kept().setMemoEnabled(enable
 bool BustPanelAhead::frontChecked() const { return kept().frontChecked(); }
 bool BustPanelAhead::backChecked() const { return kept().backChecked(); }
 bool BustPanelAhead::profileChecked() const { return kept().profileChecked(); }
-void BustPanelAhead::checkFront() { kept().checkFront(); }
+void BustPanelAhead::checkFront() {
+  if (built_) return built_->checkFront();
+  if (values_.front) return;
+  values_.front = true;
+  values_.back = values_.profile = false;
+  // As the radio's click handler runs: a failure ends that handler only.
+  plat::guard([] { ValidateBustMeasures(); });
+}
 bool BustPanelAhead::armsChecked() const { return kept().armsChecked(); }
 bool BustPanelAhead::legsChecked() const { return kept().legsChecked(); }
 bool BustPanelAhead::autoCorrectionChecked() const { return kept().autoCorrectionChecked(); }

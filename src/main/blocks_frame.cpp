@@ -53,7 +53,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     in.type = garmentType();
     in.zoom = f_.zoom();
     in.bustImageWidth = bustWidth();
-    in.withArm = f_.controls().isChecked("sCheckBox14");
+    in.withArm = f_.checkedByName("sCheckBox14");
     // The fill colours of the settings tab (the design's start colours when
     // a box has nothing selected).
     const SettingsPanel& s = f_.settings();
@@ -75,10 +75,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     return box ? box->currentIndex() : 0;
   }
   int bustWidth() const { return f_.Image2->canvas().width(); }
-  QString text(const char* name) const {
-    auto* edit = f_.controls().get<QLineEdit>(name);
-    return edit ? edit->text() : QString();
-  }
+  QString text(const char* name) const { return f_.editText(name); }
   static plat::TColor colour(const plat::ColorCombo* box, plat::TColor design) {
     const plat::TColor c = box ? box->selectedColor() : design;
     return plat::resolveColor(c == plat::clNone ? design : c);
@@ -99,7 +96,7 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
     const QWidget* w = f_.controls().get<QWidget>(name);
     return w && w->isEnabled();
   }
-  bool isChecked(const char* name) const override { return f_.controls().isChecked(name); }
+  bool isChecked(const char* name) const override { return f_.checkedByName(name); }
   bool isShown(const char* name) const override { return f_.controls().isShown(name); }
   void setShown(const char* name, bool shown) override {
     if (QWidget* w = f_.controls().get<QWidget>(name)) w->setVisible(shown);
@@ -107,10 +104,7 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
   void check(const char* name) override {
     if (auto* r = f_.controls().get<QRadioButton>(name)) r->setChecked(true);
   }
-  QString text(const char* name) const override {
-    const auto* e = f_.controls().get<QLineEdit>(name);
-    return e ? e->text() : QString();
-  }
+  QString text(const char* name) const override { return f_.editText(name); }
   void setText(const char* name, const QString& text) override {
     if (auto* e = f_.controls().get<QLineEdit>(name)) e->setText(text);
   }

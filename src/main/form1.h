@@ -616,6 +616,11 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // handler run as setText runs it), the panels not built for them;
   // `otherwise` for a name that is none of their edits.
   QString baseMeasureText(const char* edit, const QString& otherwise = {}) const;
+  // The text of an edit by name and whether a check box or radio button by
+  // name is checked, the bust and base-block measure panels not built for
+  // it (their kept values answer); empty, false for a name that is none.
+  QString editText(const char* name) const;
+  bool checkedByName(const char* name) const;
   void setBaseMeasureText(const char* edit, const QString& text);
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();

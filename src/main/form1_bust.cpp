@@ -74,10 +74,6 @@ bool enabled(const TForm1& f, const char* name) {
   return w && w->isEnabled();
 }
 
-QString editText(const TForm1& f, const char* name, const QString& otherwise) {
-  return f.baseMeasureText(name, otherwise);
-}
-
 // What a view leaves for the window: the text it gives contour_bas11 and
 // the repaint of the bust image.
 void showBustView(TForm1& f, const BustViewResult& r) {
@@ -150,20 +146,20 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.penWidth = sComboBox19->currentText();
   const plat::TColor colour = sColorBox2_buste->selectedColor();
   in.bustColor = colour == plat::clNone ? plat::clBlack : colour;
-  in.contourBas = editText(*this, "contour_bas11", in.contourBas);
-  in.contourBasEase = editText(*this, "contour_bas111", in.contourBasEase);
-  in.patternArmhole = editText(*this, "longueur_emmenchure11", in.patternArmhole);
-  in.patternArmholeEase = editText(*this, "longueur_emmenchure111", in.patternArmholeEase);
+  in.contourBas = baseMeasureText("contour_bas11", in.contourBas);
+  in.contourBasEase = baseMeasureText("contour_bas111", in.contourBasEase);
+  in.patternArmhole = baseMeasureText("longueur_emmenchure11", in.patternArmhole);
+  in.patternArmholeEase = baseMeasureText("longueur_emmenchure111", in.patternArmholeEase);
   // The profile panel's arm edits copy the bust's own; the drawing takes
   // the bust's, which are current while their change is validated.
   in.patternArm = in.edits[static_cast<int>(BustEdit::Arm)];
   in.patternArmLength = in.edits[static_cast<int>(BustEdit::ArmLength)];
-  in.sleeveArm = editText(*this, "tour_bras111", in.sleeveArm);
-  in.sleeveArmEase = editText(*this, "tour_bras1111", in.sleeveArmEase);
-  in.sleeveLowerArm = editText(*this, "tour_bras11111", in.sleeveLowerArm);
-  in.sleeveLowerArmEase = editText(*this, "tour_bras111111", in.sleeveLowerArmEase);
-  in.sleeveArmLength = editText(*this, "longueur_bras111", in.sleeveArmLength);
-  in.sleeveArmLengthEase = editText(*this, "longueur_bras1111", in.sleeveArmLengthEase);
+  in.sleeveArm = baseMeasureText("tour_bras111", in.sleeveArm);
+  in.sleeveArmEase = baseMeasureText("tour_bras1111", in.sleeveArmEase);
+  in.sleeveLowerArm = baseMeasureText("tour_bras11111", in.sleeveLowerArm);
+  in.sleeveLowerArmEase = baseMeasureText("tour_bras111111", in.sleeveLowerArmEase);
+  in.sleeveArmLength = baseMeasureText("longueur_bras111", in.sleeveArmLength);
+  in.sleeveArmLengthEase = baseMeasureText("longueur_bras1111", in.sleeveArmLengthEase);
   if (const auto* type = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentType = type->currentIndex();
   return in;
 }

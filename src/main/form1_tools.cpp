@@ -390,10 +390,8 @@ void TForm1::sSpeedButton56_annulerClick() {
 
 void TForm1::sSpeedButton32Click() {
   TraceSaveEdits e;
-  auto text = [this](const char* name) {
-    auto* edit = controls().get<QLineEdit>(name);
-    return edit ? edit->text() : QString();
-  };
+  // The measure panels are read without being built.
+  auto text = [this](const char* name) { return editText(name); };
   e.longueur_emmenchure1 = text("longueur_emmenchure1");
   e.tour_bras1 = text("tour_bras1");
   e.longueur_bras1 = text("longueur_bras1");

@@ -616,6 +616,28 @@ QString TForm1::baseMeasureText(const char* edit, const QString& otherwise) cons
   return baseAhead_->holds(name) ? baseAhead_->text(name) : otherwise;
 }
 
+QString TForm1::editText(const char* name) const {
+  const QString key = QLatin1String(name);
+  if (baseAhead_->holds(key)) return baseAhead_->text(key);
+  for (int i = 0; i < BustEditCount; ++i)
+    if (key == QLatin1String(BustEditName(static_cast<BustEdit>(i))))
+      return windowBustPanel().text(static_cast<BustEdit>(i));
+  const auto* edit = controls().get<QLineEdit>(key);
+  return edit ? edit->text() : QString();
+}
+
+bool TForm1::checkedByName(const char* name) const {
+  const BustPanel& bust = windowBustPanel();
+  const QLatin1String key(name);
+  if (key == QLatin1String("sCheckBox14")) return bust.armsChecked();
+  if (key == QLatin1String("sCheckBox22")) return bust.legsChecked();
+  if (key == QLatin1String("sCheckBox15")) return bust.autoCorrectionChecked();
+  if (key == QLatin1String("sRadioButton27")) return bust.frontChecked();
+  if (key == QLatin1String("sRadioButton29")) return bust.backChecked();
+  if (key == QLatin1String("sRadioButton28")) return bust.profileChecked();
+  return controls().isChecked(name);
+}
+
 void TForm1::setBaseMeasureText(const char* edit, const QString& text) {
   baseAhead_->setText(QLatin1String(edit), text);
 }

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "blocks/blocks_state.h"
 #include "blocks/garment_picker_panel.h"
@@ -631,4 +633,33 @@ TEST(BustPanelAhead, ThePanelBuiltLateTakesEveryValueKeptWithoutRunningItsHandle
   EXPECT_EQ(fresh.Label242->text(), design.disproportionText);
   EXPECT_EQ(fresh.Image_buste_prof_bras->isHidden(), !design.profileWithArms);
   EXPECT_EQ(fresh.Image_face->isHidden(), !design.frontPicture);
+}
+
+// A measure's handler that fails ends that handler only, whether the panel
+// is built or its values are kept for it: the failure is reported once, the
+// text stays written and the caller goes on.
+TEST(BustPanelAhead, AFailingMeasureHandlerEndsThatHandlerOnlyAsOnThePanel) {
+  struct Failing : BaseBlockTexts {
+    void setBaseBlockText(BaseBlockEdit, const QString&) override { throw std::runtime_error("no room"); }
+  } failing;
+  plat::ScriptedMessageService messages;
+  BustPanel* installed = &bustPanel();
+  BustPanelAhead ahead(failing);
+  BustCreationPanel built(failing);
+  std::vector<std::size_t> reports;
+  for (BustPanel* p : {static_cast<BustPanel*>(&ahead), static_cast<BustPanel*>(&built)}) {
+    SCOPED_TRACE(p == &ahead ? "kept values" : "built panel");
+    setBustPanel(p);
+    const std::size_t before = messages.shown().size();
+    // The neck with no view chosen checks the front first (its validation
+    // fails too), then copies the neck to the base blocks.
+    EXPECT_NO_THROW(p->setText(BustEdit::Neck, QStringLiteral("37")));
+    EXPECT_EQ(p->text(BustEdit::Neck), "37");
+    EXPECT_TRUE(p->frontChecked());
+    ASSERT_GT(messages.shown().size(), before);
+    EXPECT_EQ(messages.shown().back().text, "no room");
+    reports.push_back(messages.shown().size() - before);
+  }
+  EXPECT_EQ(reports[0], reports[1]) << "as many failures reported as on the panel";
+  setBustPanel(installed);
 }

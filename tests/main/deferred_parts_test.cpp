@@ -330,6 +330,42 @@ TEST_F(DeferredPartsTest, TheBaseBlockMeasuresBuiltLateReadAsOnesBuiltAtStart) {
   EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
 }
 
+// The window's reads of the measure panels by name answer what the panels
+// would show, without building them: the trace's full save, the base
+// builders' checks and texts.
+TEST_F(DeferredPartsTest, ReadingTheMeasurePanelsByNameBuildsNone) {
+  struct Reading {
+    QStringList texts;
+    bool arms = false, legs = false, profile = true;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst,
+        [this] {
+          form->bustMeasures();
+          form->baseMeasures();
+        },
+        [this] { form->sSpeedButton32Click(); },
+        [this] {
+          Reading r;
+          for (const char* name : {"tour_de_cou1", "longueur_emmenchure1", "tour_bras1", "contour_bas11",
+                                   "tour_taille1111", "tour_bras11", "sEdit12_hauteur_colle"})
+            r.texts << form->editText(name);
+          r.arms = form->checkedByName("sCheckBox14");
+          r.legs = form->checkedByName("sCheckBox22");
+          r.profile = form->checkedByName("sRadioButton28");
+          return r;
+        });
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  EXPECT_FALSE(early.texts.contains(QString()));
+  EXPECT_TRUE(early.arms);
+  EXPECT_FALSE(early.profile);
+  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+}
+
 // The line-catch zone list built late shows the first zone chosen, as the
 // start chose it; a new project meanwhile keeps that choice.
 TEST_F(DeferredPartsTest, TheLineCatchListBuiltLateHasTheFirstZoneChosen) {
