@@ -82,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   controls_.searchUnder(*this);
   controls_.setDeferredParts(&parts_);
   parts_.setOnBuilt([this](QWidget& root) { partBuilt(root); });
+  parts_.setTabOrderWindow(this);
   buildMenus();
   buildDrawingArea();
   buildCollectionMenu();

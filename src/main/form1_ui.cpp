@@ -551,6 +551,9 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   // The base-block measures (with the profile panel beside them) are built
   // when first opened or reached; until then their edits' texts are kept.
   baseAhead_ = std::make_unique<BaseMeasuresAhead>();
+  // The measures panel makes the profile panel before its own controls: the
+  // profile panel's come first in the Tab order.
+  profileArm_.setMaker(parts_, QStringLiteral("sPanel44"), [this] { return baseMeasures_->sPanel44; });
   baseMeasures_.setMaker(parts_, QStringLiteral("sPanel41"), [this, central] {
     auto* panel = new BaseMeasuresPanel(central);
     panel->hide();
@@ -558,7 +561,6 @@ void TForm1::buildFloatingPanels(QWidget* central) {
     baseAhead_->setBuilt(panel);
     return panel;
   });
-  profileArm_.setMaker(parts_, QStringLiteral("sPanel44"), [this] { return baseMeasures_->sPanel44; });
   // The profile panel gets the window's texts and states with its neighbour.
   baseMeasures_.whenBuilt([this](BaseMeasuresPanel&) { profileArm_.get(); });
   // The bust measures panel is built when first opened or reached; until

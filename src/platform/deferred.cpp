@@ -8,9 +8,42 @@
 
 namespace plat {
 
+namespace {
+
+// Takes part in the Tab order on its own (a compound control's inner
+// control does through it).
+bool takesTab(const QWidget* w) { return w->focusPolicy() != Qt::NoFocus && !w->focusProxy(); }
+
+}  // namespace
+
 int DeferredParts::add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish) {
-  parts_.push_back({rootName, std::move(build), std::move(finish), false});
+  // Widgets join their window's focus chain in the order they are made: the
+  // last control made so far that takes focus is where the part's belong.
+  QWidget* last = window_ ? window_->previousInFocusChain() : nullptr;
+  while (last && last != window_ && !takesTab(last)) last = last->previousInFocusChain();
+  parts_.push_back({rootName, std::move(build), std::move(finish), false, last != window_ ? last : nullptr, {}});
   return static_cast<int>(parts_.size()) - 1;
+}
+
+void DeferredParts::joinTabOrder(std::size_t at, QWidget& root) {
+  Part& part = parts_[at];
+  if (!window_ || !part.after || root.window() != window_) return;
+  // The part's controls that take focus, in the order they were made (at
+  // the end of the chain, before the window).
+  std::vector<QWidget*> controls;
+  for (QWidget* w = &root; w && w != window_; w = w->nextInFocusChain())
+    if ((w == &root || root.isAncestorOf(w)) && takesTab(w)) controls.push_back(w);
+  if (controls.empty()) return;
+  // After the control made before the part, and after the parts added
+  // before it at the same place and built already.
+  QWidget* previous = part.after;
+  for (std::size_t j = 0; j < at; ++j)
+    if (parts_[j].after == part.after && parts_[j].lastControl) previous = parts_[j].lastControl;
+  for (QWidget* w : controls) {
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+  part.lastControl = controls.back();
 }
 
 bool DeferredParts::isPending(const QString& rootName) const {
@@ -26,6 +59,7 @@ bool DeferredParts::buildPart(std::size_t at) {
   // Building may add parts: the list is read again by number afterwards.
   const std::function<QWidget*()> build = parts_[at].build;
   QWidget* root = build ? build() : nullptr;
+  if (root) joinTabOrder(at, *root);
   const std::function<void()> finish = parts_[at].finish;
   if (finish) finish();
   if (root && onBuilt_) onBuilt_(*root);

@@ -50,6 +50,10 @@ class DeferredParts {
 
   // Runs `fn` on every part once it is built and its own queued work ran.
   void setOnBuilt(std::function<void(QWidget& root)> fn) { onBuilt_ = std::move(fn); }
+  // The window whose Tab order the parts join: a part built late takes its
+  // controls' place where it was added (after the controls made before it,
+  // before those made after it), as if it had been built then.
+  void setTabOrderWindow(QWidget* window) { window_ = window; }
 
   // The part whose root carries `rootName` is still to be built.
   bool isPending(const QString& rootName) const;
@@ -76,10 +80,14 @@ class DeferredParts {
     std::function<QWidget*()> build;
     std::function<void()> finish;
     bool built = false;
+    QPointer<QWidget> after;        // the window's last control taking focus when the part was added
+    QPointer<QWidget> lastControl;  // the part's last control in that order, once built
   };
   bool buildPart(std::size_t at);
+  void joinTabOrder(std::size_t at, QWidget& root);
 
   std::vector<Part> parts_;
+  QPointer<QWidget> window_;
   std::function<void(QWidget&)> onBuilt_;
   int built_ = 0;
 };

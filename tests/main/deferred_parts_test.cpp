@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "bust/base_measures_panel.h"
 #include "blocks/blocks_state.h"
@@ -364,6 +365,50 @@ TEST_F(DeferredPartsTest, ReadingTheMeasurePanelsByNameBuildsNone) {
   EXPECT_TRUE(early.arms);
   EXPECT_FALSE(early.profile);
   EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+}
+
+// A part built late takes its controls' place in the window's Tab order
+// where it was made at start: the shaping tools after the years and
+// collections, before the base patterns of the side bar; the base-block
+// measures with the profile panel beside them, its controls first, as its
+// measures panel makes it first.
+TEST_F(DeferredPartsTest, APartBuiltLateTakesItsPlaceInTheTabOrder) {
+  for (const bool profileFirst : {false, true}) {
+    SCOPED_TRACE(profileFirst ? "profile panel reached first" : "measures panel reached first");
+    start();
+    QWidget* shaping = child<QWidget>("sPanel32");
+    QWidget* profile = profileFirst ? child<QWidget>("sPanel44") : nullptr;
+    QWidget* measures = child<QWidget>("sPanel41");
+    if (!profile) profile = child<QWidget>("sPanel44");
+    ASSERT_TRUE(shaping && measures && profile);
+    std::vector<QWidget*> order;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form.get(); w = w->nextInFocusChain())
+      if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy()) order.push_back(w);
+    // The first and last positions of a panel's controls; all between are its.
+    const auto span = [&](QWidget* panel) {
+      int first = -1, last = -1;
+      for (int i = 0; i < int(order.size()); ++i)
+        if (panel->isAncestorOf(order[size_t(i)])) {
+          if (first < 0) first = i;
+          last = i;
+        }
+      for (int i = first; i >= 0 && i <= last; ++i) EXPECT_TRUE(panel->isAncestorOf(order[size_t(i)])) << i;
+      return std::pair{first, last};
+    };
+    const auto [first, last] = span(shaping);
+    ASSERT_GT(first, 0);
+    ASSERT_LT(last + 1, int(order.size()));
+    EXPECT_TRUE(child<QWidget>("sPanel25")->isAncestorOf(order[size_t(first - 1)]))
+        << order[size_t(first - 1)]->objectName().toStdString();
+    EXPECT_TRUE(child<QWidget>("sPanel40")->isAncestorOf(order[size_t(last + 1)]))
+        << order[size_t(last + 1)]->objectName().toStdString();
+    const int profileLast = span(profile).second;
+    const int measuresFirst = span(measures).first;
+    EXPECT_EQ(profileLast + 1, measuresFirst) << "the profile panel's controls, then the measures'";
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+  }
 }
 
 // The line-catch zone list built late shows the first zone chosen, as the
