@@ -19,8 +19,8 @@
 #include "blocks/blocks_state.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
-#include "bust/personal_bank_records.h"
 #include "platform/records.h"
+#include "testsupport/personal_bank_file.h"
 #include "testsupport/stored_language.h"
 #include "elements/elements_state.h"
 #include "main/information_page.h"
@@ -42,6 +42,11 @@ namespace {
 
 class DeferredPartsTest : public ToolsTest {
  protected:
+  // A part built late reads as one built early; their texts shown if not.
+  template <class Reading>
+  static void expectAlike(const Reading& early, const Reading& late) {
+    EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+  }
   // One run of the window: started, its parts built at once when asked
   // (`build`), then `steps` and the timers' rounds, then read and closed.
   // Not built at once, no part is built before the reading.
@@ -223,14 +228,7 @@ TEST_F(DeferredPartsTest, TheShapingToolsBuiltLateReadAsOnesBuiltAtStart) {
 // buttons the window enabled, the texts of the language chosen.
 TEST_F(DeferredPartsTest, TheBustMeasuresPanelBuiltLateReadsAsOneBuiltAtStart) {
   testsupport::TempHome home;
-  {
-    QDir(home.path()).mkpath("Documents/Vardelis/Buste_personnel");
-    auto bank = std::make_unique<TPersonalBankFile>();  // 14 MB: not on the stack
-    bank->BustCount = 2;
-    plat::putField(bank->BustName[0], QStringLiteral("Sophie"));
-    plat::putField(bank->BustName[1], QStringLiteral("Juliette"));
-    ASSERT_TRUE(plat::writeRecord(home.file("Documents/Vardelis/Buste_personnel/buste_person.bin"), *bank));
-  }
+  ASSERT_TRUE(testsupport::StorePersonalBank(home, {"Sophie", "Juliette"}));
   struct Reading {
     QStringList texts;
     int size = 0, hipCurve = 0, personalSelected = 0;
@@ -275,7 +273,7 @@ TEST_F(DeferredPartsTest, TheBustMeasuresPanelBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.size, 2);
   EXPECT_FALSE(early.print);
   EXPECT_TRUE(early.hidden);
-  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+  expectAlike(early, late);
 }
 
 // The base-block measures (sPanel41, with the profile panel sPanel44 beside
@@ -328,7 +326,7 @@ TEST_F(DeferredPartsTest, TheBaseBlockMeasuresBuiltLateReadAsOnesBuiltAtStart) {
   EXPECT_FLOAT_EQ(early.frontNeck, 32.0f);
   EXPECT_TRUE(early.hidden);
   EXPECT_TRUE(early.beside);
-  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+  expectAlike(early, late);
 }
 
 // The window's reads of the measure panels by name answer what the panels
@@ -364,7 +362,7 @@ TEST_F(DeferredPartsTest, ReadingTheMeasurePanelsByNameBuildsNone) {
   EXPECT_FALSE(early.texts.contains(QString()));
   EXPECT_TRUE(early.arms);
   EXPECT_FALSE(early.profile);
-  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString();
+  expectAlike(early, late);
 }
 
 // A part built late takes its controls' place in the window's Tab order

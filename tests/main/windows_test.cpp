@@ -33,6 +33,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "projects/projects_state.h"
+#include "testsupport/personal_bank_file.h"
 #include "testsupport/testsupport.h"
 #include "texts/aux_windows.h"
 #include "texts/texts_state.h"
@@ -237,12 +238,7 @@ TEST(PersonalBusts, NamesOfMoreThanFiveCharactersAreListed) {
   // At start-up the names come from the personal bank file.
   testsupport::TempHome home;
   {
-    QDir(home.path()).mkpath("Documents/Vardelis/Buste_personnel");
-    auto bank = std::make_unique<TPersonalBankFile>();  // 14 MB: not on the stack
-    bank->BustCount = 2;
-    plat::putField(bank->BustName[0], QStringLiteral("Marie"));
-    plat::putField(bank->BustName[1], QStringLiteral("Sophie"));
-    ASSERT_TRUE(plat::writeRecord(home.file("Documents/Vardelis/Buste_personnel/buste_person.bin"), *bank));
+    ASSERT_TRUE(testsupport::StorePersonalBank(home, {"Marie", "Sophie"}));
     TForm1 form;
     EXPECT_EQ(form.controls().get<QLabel>("sLabel80")->text(), "1");
     EXPECT_EQ(form.controls().get<QComboBox>("sComboBox_liste_memo")->count(), 1);
