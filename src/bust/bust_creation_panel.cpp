@@ -102,7 +102,7 @@ plat::ImageView* picture(QWidget* parent, const char* name, bool shown) {
 }  // namespace
 
 BustCreationPanel::BustCreationPanel(BaseBlockTexts& baseBlocks, QWidget* parent)
-    : QWidget(parent), baseBlocks_(baseBlocks) {
+    : QWidget(parent), BustPanelFrame(baseBlocks) {
   setObjectName(QStringLiteral("sPanel39"));
   setAutoFillBackground(true);
   setGeometry(DesignLeft, DesignTop, DesignWidth, DesignHeight);
@@ -324,7 +324,9 @@ void BustCreationPanel::sSpeedButton820Click() { DeletePersonalBust(); }
 QString BustCreationPanel::text(BustEdit which) const { return edit(which)->text(); }
 void BustCreationPanel::setText(BustEdit which, const QString& text) { edit(which)->setText(text); }
 
-void BustCreationPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
+// ---- What lies outside the controls ---------------------------------------------------
+
+void BustPanelFrame::setBaseBlockText(BaseBlockEdit which, const QString& text) {
   baseBlocks_.setBaseBlockText(which, text);
 }
 
@@ -338,7 +340,7 @@ QString BustCreationPanel::sizeText() const { return sComboBox12->currentIndex()
 void BustCreationPanel::setSizeIndex(int index) {
   sComboBox12->setCurrentIndex(index >= 0 && index < sComboBox12->count() ? index : -1);
 }
-int BustCreationPanel::newProjectSizeIndex() const {
+int BustPanelFrame::newProjectSizeIndex() const {
   return frame_.newProjectSizeIndex ? frame_.newProjectSizeIndex() : -1;
 }
 
@@ -364,7 +366,7 @@ void BustCreationPanel::checkFront() { sRadioButton27->setChecked(true); }
 bool BustCreationPanel::armsChecked() const { return sCheckBox14->isChecked(); }
 bool BustCreationPanel::legsChecked() const { return sCheckBox22->isChecked(); }
 bool BustCreationPanel::autoCorrectionChecked() const { return sCheckBox15->isChecked(); }
-bool BustCreationPanel::buttonEnabled(BustButton button) const {
+bool BustPanelFrame::buttonEnabled(BustButton button) const {
   return frame_.buttonEnabled && frame_.buttonEnabled(button);
 }
 
@@ -376,7 +378,7 @@ void BustCreationPanel::showDisproportion(bool warning, const QString& text) {
   Label242->setText(text);
 }
 
-void BustCreationPanel::showGuidance(plat::TColor color, const QString& text) {
+void BustPanelFrame::showGuidance(plat::TColor color, const QString& text) {
   if (frame_.showGuidance) frame_.showGuidance(color, text);
 }
 void BustCreationPanel::showProfilePicture(bool withArms) {
@@ -387,20 +389,20 @@ void BustCreationPanel::showFrontPicture(bool front) {
   Image_face->setVisible(front);
   Image_derriere->setVisible(!front);
 }
-void BustCreationPanel::enablePrintButtons(bool enabled) {
+void BustPanelFrame::enablePrintButtons(bool enabled) {
   if (frame_.enablePrintButtons) frame_.enablePrintButtons(enabled);
 }
-int BustCreationPanel::scrollPosition() const { return frame_.scrollPosition ? frame_.scrollPosition() : 0; }
-void BustCreationPanel::setScrollPosition(int position) {
+int BustPanelFrame::scrollPosition() const { return frame_.scrollPosition ? frame_.scrollPosition() : 0; }
+void BustPanelFrame::setScrollPosition(int position) {
   if (frame_.setScrollPosition) frame_.setScrollPosition(position);
 }
-bool BustCreationPanel::mouldingWindowShown() const {
+bool BustPanelFrame::mouldingWindowShown() const {
   return frame_.mouldingWindowShown && frame_.mouldingWindowShown();
 }
-void BustCreationPanel::setBaseBustCaption(const QString& text) {
+void BustPanelFrame::setBaseBustCaption(const QString& text) {
   if (frame_.setBaseBustCaption) frame_.setBaseBustCaption(text);
 }
-void BustCreationPanel::run(BustCommand command) {
+void BustPanelFrame::run(BustCommand command) {
   if (frame_.run) frame_.run(command);
 }
 
@@ -448,19 +450,11 @@ void BustPanelAhead::setText(BustEdit edit, const QString& text) {
   // As the edit's change handler runs: a failure ends that handler only.
   plat::guard([edit] { BustMeasureChanged(edit); });
 }
-void BustPanelAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  if (built_) return built_->setBaseBlockText(which, text);
-  baseBlocks_.setBaseBlockText(which, text);
-}
 int BustPanelAhead::hipCurveIndex() const { return kept().hipCurveIndex(); }
 void BustPanelAhead::setHipCurveIndex(int index) { kept().setHipCurveIndex(index); }
 int BustPanelAhead::sizeIndex() const { return kept().sizeIndex(); }
 QString BustPanelAhead::sizeText() const { return kept().sizeText(); }
 void BustPanelAhead::setSizeIndex(int index) { kept().setSizeIndex(index); }
-int BustPanelAhead::newProjectSizeIndex() const {
-  if (built_) return built_->newProjectSizeIndex();
-  return frame_.newProjectSizeIndex ? frame_.newProjectSizeIndex() : -1;
-}
 int BustPanelAhead::personalCount() const { return kept().personalCount(); }
 QString BustPanelAhead::personalText(int index) const { return kept().personalText(index); }
 void BustPanelAhead::addPersonal(const QString& name) { kept().addPersonal(name); }
@@ -484,40 +478,8 @@ void BustPanelAhead::checkFront() {
 bool BustPanelAhead::armsChecked() const { return kept().armsChecked(); }
 bool BustPanelAhead::legsChecked() const { return kept().legsChecked(); }
 bool BustPanelAhead::autoCorrectionChecked() const { return kept().autoCorrectionChecked(); }
-bool BustPanelAhead::buttonEnabled(BustButton button) const {
-  if (built_) return built_->buttonEnabled(button);
-  return frame_.buttonEnabled && frame_.buttonEnabled(button);
-}
 void BustPanelAhead::showDisproportion(bool warning, const QString& text) { kept().showDisproportion(warning, text); }
-void BustPanelAhead::showGuidance(plat::TColor color, const QString& text) {
-  if (built_) return built_->showGuidance(color, text);
-  if (frame_.showGuidance) frame_.showGuidance(color, text);
-}
 void BustPanelAhead::showProfilePicture(bool withArms) { kept().showProfilePicture(withArms); }
 void BustPanelAhead::showFrontPicture(bool front) { kept().showFrontPicture(front); }
-void BustPanelAhead::enablePrintButtons(bool enabled) {
-  if (built_) return built_->enablePrintButtons(enabled);
-  if (frame_.enablePrintButtons) frame_.enablePrintButtons(enabled);
-}
-int BustPanelAhead::scrollPosition() const {
-  if (built_) return built_->scrollPosition();
-  return frame_.scrollPosition ? frame_.scrollPosition() : 0;
-}
-void BustPanelAhead::setScrollPosition(int position) {
-  if (built_) return built_->setScrollPosition(position);
-  if (frame_.setScrollPosition) frame_.setScrollPosition(position);
-}
-bool BustPanelAhead::mouldingWindowShown() const {
-  if (built_) return built_->mouldingWindowShown();
-  return frame_.mouldingWindowShown && frame_.mouldingWindowShown();
-}
-void BustPanelAhead::setBaseBustCaption(const QString& text) {
-  if (built_) return built_->setBaseBustCaption(text);
-  if (frame_.setBaseBustCaption) frame_.setBaseBustCaption(text);
-}
-void BustPanelAhead::run(BustCommand command) {
-  if (built_) return built_->run(command);
-  if (frame_.run) frame_.run(command);
-}
 
 }  // namespace talven

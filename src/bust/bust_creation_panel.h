@@ -28,11 +28,11 @@ namespace talven {
 
 class BaseBlockTexts;
 
-class BustCreationPanel : public QWidget, public BustPanel {
+// What a bust panel answers and does outside its controls: the window's
+// answers and commands (its frame) and the base-block measures it writes
+// into. The panel and the values kept for it before it is built share them.
+class BustPanelFrame : public BustPanel {
  public:
-  // The design place of the panel in the window.
-  static constexpr int DesignLeft = 993, DesignTop = 5, DesignWidth = 585, DesignHeight = 897;
-
   // What the frame does for the panel; an empty member does nothing (or
   // answers false, 0, -1).
   struct Frame {
@@ -48,12 +48,37 @@ class BustCreationPanel : public QWidget, public BustPanel {
     std::function<int()> figureTop;  // FigureTop, for "Avec bras"
   };
 
+  explicit BustPanelFrame(BaseBlockTexts& baseBlocks) : baseBlocks_(baseBlocks) {}
+  void setFrame(Frame frame) { frame_ = std::move(frame); }
+  const Frame& frame() const { return frame_; }
+
+  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
+  int newProjectSizeIndex() const override;
+  bool buttonEnabled(BustButton button) const override;
+  void showGuidance(plat::TColor color, const QString& text) override;
+  void enablePrintButtons(bool enabled) override;
+  int scrollPosition() const override;
+  void setScrollPosition(int position) override;
+  bool mouldingWindowShown() const override;
+  void setBaseBustCaption(const QString& text) override;
+  void run(BustCommand command) override;
+
+ protected:
+  Frame frame_;
+
+ private:
+  BaseBlockTexts& baseBlocks_;
+};
+
+class BustCreationPanel : public QWidget, public BustPanelFrame {
+ public:
+  // The design place of the panel in the window.
+  static constexpr int DesignLeft = 993, DesignTop = 5, DesignWidth = 585, DesignHeight = 897;
+
   // Installs itself as the bust logic's panel; `baseBlocks` receives the
   // copied measures.
   BustCreationPanel(BaseBlockTexts& baseBlocks, QWidget* parent = nullptr);
   ~BustCreationPanel() override;
-  void setFrame(Frame frame) { frame_ = std::move(frame); }
-  const Frame& frame() const { return frame_; }
 
   // The edit of a measure.
   QLineEdit* edit(BustEdit which) const { return edits_[static_cast<int>(which)]; }
@@ -156,13 +181,11 @@ class BustCreationPanel : public QWidget, public BustPanel {
   // ---- BustPanel -----------------------------------------------------------------
   QString text(BustEdit edit) const override;
   void setText(BustEdit edit, const QString& text) override;
-  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
   int hipCurveIndex() const override;
   void setHipCurveIndex(int index) override;
   int sizeIndex() const override;
   QString sizeText() const override;
   void setSizeIndex(int index) override;
-  int newProjectSizeIndex() const override;
   int personalCount() const override;
   QString personalText(int index) const override;
   void addPersonal(const QString& name) override;
@@ -179,17 +202,9 @@ class BustCreationPanel : public QWidget, public BustPanel {
   bool armsChecked() const override;
   bool legsChecked() const override;
   bool autoCorrectionChecked() const override;
-  bool buttonEnabled(BustButton button) const override;
   void showDisproportion(bool warning, const QString& text) override;
-  void showGuidance(plat::TColor color, const QString& text) override;
   void showProfilePicture(bool withArms) override;
   void showFrontPicture(bool front) override;
-  void enablePrintButtons(bool enabled) override;
-  int scrollPosition() const override;
-  void setScrollPosition(int position) override;
-  bool mouldingWindowShown() const override;
-  void setBaseBustCaption(const QString& text) override;
-  void run(BustCommand command) override;
 
  private:
   // The constructor's parts, top to bottom of the grid; `r` is the next row.
@@ -199,23 +214,19 @@ class BustCreationPanel : public QWidget, public BustPanel {
   void buildClosingRows(QGridLayout* grid, int& r);
   void connectHandlers();
 
-  BaseBlockTexts& baseBlocks_;
-  Frame frame_;
   std::array<QLineEdit*, BustEditCount> edits_{};
 };
 
 // The window's bust panel while its controls are not built: the values are
-// kept as the controls keep them (a PlainBustPanel), the base-block edits
-// are written through, and what the window answers or does comes from the
-// frame, as for the panel. The panel built later takes the values
-// (BustCreationPanel::takeValues) and becomes the bust logic's panel; from
-// then on this one passes every call on to it, for callers that still
-// hold it.
-class BustPanelAhead : public BustPanel {
+// kept as the controls keep them (a PlainBustPanel); what lies outside the
+// controls (BustPanelFrame) is the panel's. The panel built later takes the
+// values (BustCreationPanel::takeValues) and becomes the bust logic's panel;
+// from then on this one passes the values' calls on to it, for callers that
+// still hold it.
+class BustPanelAhead : public BustPanelFrame {
  public:
-  explicit BustPanelAhead(BaseBlockTexts& baseBlocks) : baseBlocks_(baseBlocks) {}
+  using BustPanelFrame::BustPanelFrame;
   ~BustPanelAhead() override;
-  void setFrame(BustCreationPanel::Frame frame) { frame_ = std::move(frame); }
   // The values kept so far.
   const PlainBustPanel& values() const { return values_; }
   // The panel built: every call goes to it from now on.
@@ -223,13 +234,11 @@ class BustPanelAhead : public BustPanel {
 
   QString text(BustEdit edit) const override;
   void setText(BustEdit edit, const QString& text) override;
-  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
   int hipCurveIndex() const override;
   void setHipCurveIndex(int index) override;
   int sizeIndex() const override;
   QString sizeText() const override;
   void setSizeIndex(int index) override;
-  int newProjectSizeIndex() const override;
   int personalCount() const override;
   QString personalText(int index) const override;
   void addPersonal(const QString& name) override;
@@ -246,25 +255,15 @@ class BustPanelAhead : public BustPanel {
   bool armsChecked() const override;
   bool legsChecked() const override;
   bool autoCorrectionChecked() const override;
-  bool buttonEnabled(BustButton button) const override;
   void showDisproportion(bool warning, const QString& text) override;
-  void showGuidance(plat::TColor color, const QString& text) override;
   void showProfilePicture(bool withArms) override;
   void showFrontPicture(bool front) override;
-  void enablePrintButtons(bool enabled) override;
-  int scrollPosition() const override;
-  void setScrollPosition(int position) override;
-  bool mouldingWindowShown() const override;
-  void setBaseBustCaption(const QString& text) override;
-  void run(BustCommand command) override;
 
  private:
   // The values until the panel is built, the panel after.
   BustPanel& kept() { return built_ ? *built_ : static_cast<BustPanel&>(values_); }
   const BustPanel& kept() const { return built_ ? *built_ : static_cast<const BustPanel&>(values_); }
 
-  BaseBlockTexts& baseBlocks_;
-  BustCreationPanel::Frame frame_;
   PlainBustPanel values_;
   BustPanel* built_ = nullptr;
 };

@@ -611,16 +611,14 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // panel once built, the values kept for it until then. Builds nothing.
   const BustPanel& windowBustPanel() const;
   BaseMeasuresPanel& baseMeasures() const;
-  // The text of a measure or ease edit of the base-block measures (sPanel41,
-  // sPanel44) by its name, and the same edit given a text (its change
-  // handler run as setText runs it), the panels not built for them;
-  // `otherwise` for a name that is none of their edits.
-  QString baseMeasureText(const char* edit, const QString& otherwise = {}) const;
   // The text of an edit by name and whether a check box or radio button by
   // name is checked, the bust and base-block measure panels not built for
   // it (their kept values answer); empty, false for a name that is none.
   QString editText(const char* name) const;
   bool checkedByName(const char* name) const;
+  // A measure or ease edit of the base-block measures (sPanel41, sPanel44)
+  // given a text by its name, its change handler run as setText runs it,
+  // the panels not built for it.
   void setBaseMeasureText(const char* edit, const QString& text);
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();

@@ -146,20 +146,20 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.penWidth = sComboBox19->currentText();
   const plat::TColor colour = sColorBox2_buste->selectedColor();
   in.bustColor = colour == plat::clNone ? plat::clBlack : colour;
-  in.contourBas = baseMeasureText("contour_bas11", in.contourBas);
-  in.contourBasEase = baseMeasureText("contour_bas111", in.contourBasEase);
-  in.patternArmhole = baseMeasureText("longueur_emmenchure11", in.patternArmhole);
-  in.patternArmholeEase = baseMeasureText("longueur_emmenchure111", in.patternArmholeEase);
+  in.contourBas = editText("contour_bas11");
+  in.contourBasEase = editText("contour_bas111");
+  in.patternArmhole = editText("longueur_emmenchure11");
+  in.patternArmholeEase = editText("longueur_emmenchure111");
   // The profile panel's arm edits copy the bust's own; the drawing takes
   // the bust's, which are current while their change is validated.
   in.patternArm = in.edits[static_cast<int>(BustEdit::Arm)];
   in.patternArmLength = in.edits[static_cast<int>(BustEdit::ArmLength)];
-  in.sleeveArm = baseMeasureText("tour_bras111", in.sleeveArm);
-  in.sleeveArmEase = baseMeasureText("tour_bras1111", in.sleeveArmEase);
-  in.sleeveLowerArm = baseMeasureText("tour_bras11111", in.sleeveLowerArm);
-  in.sleeveLowerArmEase = baseMeasureText("tour_bras111111", in.sleeveLowerArmEase);
-  in.sleeveArmLength = baseMeasureText("longueur_bras111", in.sleeveArmLength);
-  in.sleeveArmLengthEase = baseMeasureText("longueur_bras1111", in.sleeveArmLengthEase);
+  in.sleeveArm = editText("tour_bras111");
+  in.sleeveArmEase = editText("tour_bras1111");
+  in.sleeveLowerArm = editText("tour_bras11111");
+  in.sleeveLowerArmEase = editText("tour_bras111111");
+  in.sleeveArmLength = editText("longueur_bras111");
+  in.sleeveArmLengthEase = editText("longueur_bras1111");
   if (const auto* type = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentType = type->currentIndex();
   return in;
 }

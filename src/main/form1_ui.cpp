@@ -613,11 +613,6 @@ void TForm1::buildFloatingPanels(QWidget* central) {
 BustCreationPanel& TForm1::bustMeasures() const { return *bustMeasures_; }
 BaseMeasuresPanel& TForm1::baseMeasures() const { return *baseMeasures_; }
 
-QString TForm1::baseMeasureText(const char* edit, const QString& otherwise) const {
-  const QString name = QLatin1String(edit);
-  return baseAhead_->holds(name) ? baseAhead_->text(name) : otherwise;
-}
-
 QString TForm1::editText(const char* name) const {
   const QString key = QLatin1String(name);
   if (baseAhead_->holds(key)) return baseAhead_->text(key);
@@ -644,10 +639,8 @@ void TForm1::setBaseMeasureText(const char* edit, const QString& text) {
   baseAhead_->setText(QLatin1String(edit), text);
 }
 
-const BustPanel& TForm1::windowBustPanel() const {
-  if (const BustCreationPanel* panel = bustMeasures_.ifBuilt()) return *panel;
-  return *bustAhead_;
-}
+// The kept values pass their calls on to the panel once it is built.
+const BustPanel& TForm1::windowBustPanel() const { return *bustAhead_; }
 
 TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }
 ElementsPanel& TForm1::elements() const { return *elements_; }
