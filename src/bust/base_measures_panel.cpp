@@ -135,6 +135,28 @@ const char* profileEditName(BaseBlockEdit which) {
   }
 }
 
+// What the panel's change handlers do when the text of `edit` changed, over
+// the edits' texts through `text` and `setText` (the panel's own edits, or
+// the texts kept for them): the two waist edits show one text, the neckline
+// height (and a change of the hip) sets the neck height of the view chosen,
+// the under-arm line sets the armhole length.
+template <class Text, class SetText>
+void followChangedText(const QString& edit, const Text& text, const SetText& setText, bool frontNeck) {
+  const auto is = [&edit](const char* name) { return edit == QLatin1String(name); };
+  if (is("tour_taille11") || is("tour_taille1111")) {
+    const QString other = QLatin1String(is("tour_taille11") ? "tour_taille1111" : "tour_taille11");
+    if (text(other) != text(edit)) setText(other, text(edit));
+  } else if (is("tour_hanche11") || is("sEdit12_hauteur_colle")) {
+    if (const auto height = plat::strToFloat(text(QStringLiteral("sEdit12_hauteur_colle"))))
+      (frontNeck ? FrontNeckHeight : BackNeckHeight) = static_cast<float>(*height);
+  } else if (is("ligne_emmenchure1111")) {
+    const auto underArm = plat::strToFloat(text(QStringLiteral("hauteur_sous_bras11")));
+    const auto line = plat::strToFloat(text(QStringLiteral("ligne_emmenchure1111")));
+    if (underArm && line)
+      setText(QStringLiteral("longueur_emmenchure11"), plat::floatToStr(ArmholeFromUnderArmLine(*underArm, *line)));
+  }
+}
+
 QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool enabled) {
   auto* e = named(new QLineEdit(QString::fromUtf8(text), parent), name);
   e->setEnabled(enabled);
@@ -338,18 +360,16 @@ void BaseMeasuresPanel::tour_de_cou11Change() {
   BustMeasures.NeckRadiusPx = static_cast<float>(PixelsPerCm * BustMeasures.NeckDiameter * 0.5);
 }
 
-void BaseMeasuresPanel::tour_hanche11Change() {
-  const auto height = plat::strToFloat(sEdit12_hauteur_colle->text());
-  if (!height) return;
-  (sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight) = static_cast<float>(*height);
+void BaseMeasuresPanel::followText(const char* edit) {
+  followChangedText(
+      QLatin1String(edit), [this](const QString& name) { return editNamed(name)->text(); },
+      [this](const QString& name, const QString& text) { editNamed(name)->setText(text); },
+      sRadioButton30->isChecked());
 }
 
-void BaseMeasuresPanel::ligne_emmenchure1111Change() {
-  const auto underArm = plat::strToFloat(hauteur_sous_bras11->text());
-  const auto line = plat::strToFloat(ligne_emmenchure1111->text());
-  if (!underArm || !line) return;
-  longueur_emmenchure11->setText(plat::floatToStr(ArmholeFromUnderArmLine(*underArm, *line)));
-}
+void BaseMeasuresPanel::tour_hanche11Change() { followText("sEdit12_hauteur_colle"); }
+
+void BaseMeasuresPanel::ligne_emmenchure1111Change() { followText("ligne_emmenchure1111"); }
 
 void BaseMeasuresPanel::showNeckHeight(bool back) {
   sEdit12_hauteur_colle->setText(plat::floatToStr(back ? BackNeckHeight : FrontNeckHeight));
@@ -369,13 +389,9 @@ void BaseMeasuresPanel::sRadioButton30Click() { showNeckHeight(false); }
 
 void BaseMeasuresPanel::sRadioButton32Click() { showNeckHeight(true); }
 
-void BaseMeasuresPanel::tour_taille11Change() {
-  if (tour_taille1111->text() != tour_taille11->text()) tour_taille1111->setText(tour_taille11->text());
-}
+void BaseMeasuresPanel::tour_taille11Change() { followText("tour_taille11"); }
 
-void BaseMeasuresPanel::tour_taille1111Change() {
-  if (tour_taille11->text() != tour_taille1111->text()) tour_taille11->setText(tour_taille1111->text());
-}
+void BaseMeasuresPanel::tour_taille1111Change() { followText("tour_taille1111"); }
 
 void BaseMeasuresPanel::sComboBox13Change() {
   sCheckBox17->setEnabled(true);
@@ -494,23 +510,12 @@ void BaseMeasuresAhead::setBaseBlockText(BaseBlockEdit which, const QString& tex
   if (const char* name = profileEditName(which)) setText(QLatin1String(name), text);
 }
 
-// The panel's change handlers (tour_taille11Change, tour_taille1111Change,
-// tour_hanche11Change, ligne_emmenchure1111Change) over the kept texts; its
-// neck view is "Devant", as the panel is made.
+// The panel's change handlers over the kept texts; its neck view is
+// "Devant", as the panel is made.
 void BaseMeasuresAhead::changed(const QString& edit) {
-  const auto is = [&edit](const char* name) { return edit == QLatin1String(name); };
-  if (is("tour_taille11") || is("tour_taille1111")) {
-    const QString other = QLatin1String(is("tour_taille11") ? "tour_taille1111" : "tour_taille11");
-    if (text(other) != text(edit)) setText(other, text(edit));
-  } else if (is("tour_hanche11") || is("sEdit12_hauteur_colle")) {
-    if (const auto height = plat::strToFloat(text(QStringLiteral("sEdit12_hauteur_colle"))))
-      FrontNeckHeight = static_cast<float>(*height);
-  } else if (is("ligne_emmenchure1111")) {
-    const auto underArm = plat::strToFloat(text(QStringLiteral("hauteur_sous_bras11")));
-    const auto line = plat::strToFloat(text(QStringLiteral("ligne_emmenchure1111")));
-    if (underArm && line)
-      setText(QStringLiteral("longueur_emmenchure11"), plat::floatToStr(ArmholeFromUnderArmLine(*underArm, *line)));
-  }
+  followChangedText(
+      edit, [this](const QString& name) { return text(name); },
+      [this](const QString& name, const QString& value) { setText(name, value); }, true);
 }
 
 }  // namespace talven

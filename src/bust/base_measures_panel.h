@@ -224,6 +224,8 @@ class BaseMeasuresPanel : public QWidget, public BaseBlockTexts {
     if (frame_.applyMeasures) frame_.applyMeasures();
   }
   void showNeckHeight(bool back);
+  // What the change of the text of `edit` does (followChangedText).
+  void followText(const char* edit);
   Frame frame_;
 };
 
