@@ -111,7 +111,10 @@ constexpr const char* kProfileArmLengthText = "60";
 // The edits that take five characters at most.
 constexpr const char* kFiveCharacterEdits[] = {"sEdit12_hauteur_colle", "largeur_epaule_epaule11"};
 
-// The object name of the edit a base-block measure is written into.
+// The object name of the panel's edit the bust measures copy a base-block
+// measure into; null for the arm and its length, which go to the profile
+// panel only (this panel's own sleeve measures take them through
+// "Initialiser").
 const char* baseBlockEditName(BaseBlockEdit which) {
   switch (which) {
     case BaseBlockEdit::Neck: return "tour_de_cou11";
@@ -126,7 +129,8 @@ const char* baseBlockEditName(BaseBlockEdit which) {
   }
   return nullptr;
 }
-// The profile panel's edit of a base-block measure.
+// The profile panel's edit the bust's arm and its length are copied into;
+// null for the others.
 const char* profileEditName(BaseBlockEdit which) {
   switch (which) {
     case BaseBlockEdit::Arm: return "tour_bras11";
@@ -421,34 +425,9 @@ void BaseMeasuresPanel::SpeedButton21_restoreClick() {
   ligne_emmenchure1111->setText(plat::floatToStr(std::floor(back) - std::floor(armhole)));
 }
 
-QLineEdit* BaseMeasuresPanel::profileEdit(BaseBlockEdit which) const {
-  switch (which) {
-    case BaseBlockEdit::Arm: return sPanel44->tour_bras11;
-    case BaseBlockEdit::ArmLength: return sPanel44->longueur_bras11;
-    default: return nullptr;
-  }
-}
-
-QLineEdit* BaseMeasuresPanel::edit(BaseBlockEdit which) const {
-  switch (which) {
-    case BaseBlockEdit::Neck: return tour_de_cou11;
-    case BaseBlockEdit::Shoulder: return largeur_epaule11;
-    case BaseBlockEdit::Armhole: return longueur_emmenchure11;
-    case BaseBlockEdit::Waist: return tour_taille11;
-    case BaseBlockEdit::BackHeight: return hauteur_dos11;
-    case BaseBlockEdit::Hip: return tour_hanche11;
-    // The bust's arm feeds the profile panel's edits only: this panel's own
-    // sleeve measures take it through "Initialiser".
-    case BaseBlockEdit::Arm:
-    case BaseBlockEdit::ArmLength: return nullptr;
-    case BaseBlockEdit::NecklineHeight: return sEdit12_hauteur_colle;
-  }
-  return nullptr;
-}
-
 void BaseMeasuresPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  if (QLineEdit* e = edit(which)) e->setText(text);
-  if (QLineEdit* e = profileEdit(which)) e->setText(text);
+  if (const char* name = baseBlockEditName(which)) editNamed(QLatin1String(name))->setText(text);
+  if (const char* name = profileEditName(which)) editNamed(QLatin1String(name))->setText(text);
 }
 
 QLineEdit* BaseMeasuresPanel::editNamed(const QString& name) const {

@@ -112,12 +112,6 @@ class BaseMeasuresPanel : public QWidget, public BaseBlockTexts {
   // six ease edits, the measures applied when "All" is checked.
   void sComboBox13Change();
 
-  // The edit of this panel the bust measures copy `edit` into; null for the
-  // arm and its length, which go to the profile measure panel only.
-  QLineEdit* edit(BaseBlockEdit edit) const;
-  // The edit of the profile measure panel the bust's arm and its length are
-  // copied into; null for the others.
-  QLineEdit* profileEdit(BaseBlockEdit edit) const;
 
   // The profile measure panel, floating beside this one.
   ProfileArmPanel* sPanel44 = nullptr;
