@@ -143,9 +143,15 @@ InformationPage::InformationPage(QWidget* parent, plat::DeferredParts* parts) : 
   sScrollBox2->setWidget(box);
   sScrollBox2->viewport()->installEventFilter(this);
   auto makeContent = [this, box] { return new InformationContent(this, box); };
-  if (parts && !isMeasured()) content.setMaker(*parts, QStringLiteral("InformationContent"), makeContent);
-  else content.setMaker(makeContent);
-  beforeMeasured([this] { content.get(); });
+  // Listed with the window's parts, the content is made when the box is
+  // laid out (first shown) or a name of it is reached; a page measured from
+  // the start has it from the start.
+  if (parts && !isMeasured()) {
+    content.setMaker(*parts, QStringLiteral("InformationContent"), makeContent);
+  } else {
+    content.setMaker(makeContent);
+    content.get();
+  }
   // The box is laid out when the page is first shown: until then its
   // controls cost no layout.
   contentLayout_.setMaker([this, box] {

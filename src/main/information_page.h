@@ -3,7 +3,7 @@
 // links (sPanel68), the base rules (sPanel9, shown from its link) and the
 // installation and getting-started panel (sPanel69). The wheel over the box
 // moves it by exactly the wheel's delta. The links, the base rules and the
-// getting-started panel are made when the page is first measured (shown),
+// getting-started panel are made when the page is first shown,
 // or when one of their controls is first reached by name.
 #pragma once
 
