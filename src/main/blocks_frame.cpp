@@ -56,7 +56,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     in.withArm = f_.checkedByName("sCheckBox14");
     // The fill colours of the settings tab (the design's start colours when
     // a box has nothing selected).
-    const SettingsPanel& s = f_.settings();
+    const KeptSettings& s = f_.keptSettings();
     in.upperColour = colour(s.sColorBox2_corp_aut, plat::clGradientActiveCaption);
     in.lowerColour = colour(s.sColorBox3_corp_bas, plat::clSkyBlue);
     in.armColour = colour(s.sColorBox4_bras, plat::clInactiveCaption);
@@ -76,8 +76,8 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
   }
   int bustWidth() const { return f_.Image2->canvas().width(); }
   QString text(const char* name) const { return f_.editText(name); }
-  static plat::TColor colour(const plat::ColorCombo* box, plat::TColor design) {
-    const plat::TColor c = box ? box->selectedColor() : design;
+  static plat::TColor colour(const plat::KeptColour& box, plat::TColor design) {
+    const plat::TColor c = box.selectedColor();
     return plat::resolveColor(c == plat::clNone ? design : c);
   }
 

@@ -25,6 +25,7 @@
 #include "editing/retouch_panel.h"
 #include "editing/shaping.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "platform/messages.h"
 #include "main/form1_tools.h"
 #include "plans/plan_selection.h"
@@ -48,8 +49,8 @@ class FormCanvasHost : public CanvasHost {
   plat::Canvas* image3() override { return &f_.Image3->canvas(); }
   plat::Canvas* toolStartImage() override { return &f_.ToolStartImage; }
   int zoom() const override { return f_.zoom(); }
-  plat::TColor baseColour() const override { return colourOf("sColorBox_couleur_base"); }
-  plat::TColor elementColour() const override { return colourOf("sColorBox_couleur_element"); }
+  plat::TColor baseColour() const override { return colourOf(f_.keptSettings().sColorBox_couleur_base); }
+  plat::TColor elementColour() const override { return colourOf(f_.keptSettings().sColorBox_couleur_element); }
   int lineCatchIndex() const override { return f_.sListBox2 ? std::max(0, f_.sListBox2->currentRow()) : 0; }
   int scrollBoxWidth() const override { return f_.ScrollBox5->viewport()->width(); }
   int scrollBoxHeight() const override { return f_.ScrollBox5->viewport()->height(); }
@@ -185,9 +186,8 @@ class FormCanvasHost : public CanvasHost {
     if (DialogCancelled == 1) f_.controls().setEnabled("sSpeedButton26", true);
     return PlaceDialogPoint(*this, x, y, axis);
   }
-  plat::TColor colourOf(const char* name) const {
-    auto* box = f_.controls().get<plat::ColorCombo>(name);
-    const plat::TColor c = box ? box->selectedColor() : plat::clNone;
+  static plat::TColor colourOf(const plat::KeptColour& box) {
+    const plat::TColor c = box.selectedColor();
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
   }
   // A panel not built yet is hidden already: it is not built for this.

@@ -39,6 +39,7 @@ class HeightWidthPanel;
 class GarmentPickerPanel;
 class NewProjectPanel;
 class SettingsPanel;
+struct KeptSettings;
 class InformationPage;
 class PlanLinesPanel;
 class SizeDifferencePanel;
@@ -73,7 +74,8 @@ struct Form1Panels {
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
   GarmentPickerPanel* garmentPicker_ = nullptr;
   NewProjectPanel* newProject_ = nullptr;
-  SettingsPanel* settings_ = nullptr;
+  plat::Deferred<SettingsPanel> settings_;         // sPanel31
+  std::unique_ptr<KeptSettings> keptSettings_;     // its choices until it is built
   InformationPage* information_ = nullptr;
   plat::Deferred<PlanLinesPanel> planLines_;
   PlanPrintBar* printBar_ = nullptr;  // sPanel15

@@ -28,6 +28,7 @@
 #include "editing/shaping_panel.h"
 #include "bust/bust_selection_panel.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "elements/elements_panel.h"
 #include "main/information_page.h"
 #include "measures/measures_panel.h"
@@ -661,8 +662,10 @@ void TForm1::bindHandlers() {
   QObject::connect(sTrackBar1, &QSlider::valueChanged, this, [this] { plat::guard([this] { sTrackBar1Change(); }); });
   plat::onTriggered(Francais1, [this] { Francais1Click(); });
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
-  plat::onComboChange(sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
-  plat::onComboChange(sComboBox_taille, [this] { sComboBox_tailleChange(); });
+  settings_.whenBuilt([this](SettingsPanel& settings) {
+    plat::onComboChange(settings.sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
+    plat::onComboChange(settings.sComboBox_taille, [this] { sComboBox_tailleChange(); });
+  });
   connectBustMeasures();
   connectMouldedMode();
   connectMeasureRetouch();

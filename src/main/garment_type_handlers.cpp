@@ -114,7 +114,7 @@ void TForm1::connectGarmentCatalogue() {
 // The free trace in one view: the project no longer counts as one with
 // access to the base pattern.
 void TForm1::sRadioButton31_sans_tracerClick() {
-  plat::uncheckRadio(RadioButton1);
+  RadioButton1->uncheck();
 }
 
 // "Appliquer" of the measure panel: the base blocks apply it, through the

@@ -103,7 +103,7 @@ void TForm1::bindSizePanel() {
   calls.setPlanPen = [this](bool base) {
     plat::Canvas& canvas = Image3->canvas();
     const plat::TColor colour =
-        (base ? settings_->sColorBox_couleur_base : settings_->sColorBox_couleur_marge)->selectedColor();
+        (base ? keptSettings_->sColorBox_couleur_base : keptSettings_->sColorBox_couleur_marge).selectedColor();
     canvas.brush().color = colour;
     canvas.pen().color = colour;
     canvas.pen().width = 2;
@@ -159,7 +159,9 @@ void TForm1::bindMeasureTableCommands() {
       [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
-  plat::onComboChange(sComboBox18, [this] { sComboBox18Change(); });
+  settings_.whenBuilt([this](SettingsPanel& settings) {
+    plat::onComboChange(settings.sComboBox18, [this] { sComboBox18Change(); });
+  });
 }
 
 // The line naming panel on the plan image and the measurement list.

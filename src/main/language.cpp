@@ -9,6 +9,7 @@
 #include "canvas/figure_model.h"
 #include "main/button_glyphs.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "platform/glyphs.h"
 #include "platform/qt_language.h"
 #include "texts/text_tables.h"
@@ -42,11 +43,13 @@ std::span<const TextRow> LanguageTable(int language) {
 void TForm1::ApplyFrenchTexts() {
   noteAppliedLanguage(0);
   ApplyKeepingTheGarmentType(controls(), FrenchTextTable());
+  if (keptSettings_) keptSettings_->followTexts(FrenchTextTable());
 }
 
 void TForm1::ApplyEnglishTexts() {
   noteAppliedLanguage(1);
   ApplyKeepingTheGarmentType(controls(), EnglishTextTable());
+  if (keptSettings_) keptSettings_->followTexts(EnglishTextTable());
 }
 
 void TForm1::noteAppliedLanguage(int language) {
@@ -68,6 +71,9 @@ void TForm1::partBuilt(QWidget& root) {
   part.add(&root);
   for (int language : appliedLanguages_) ApplyKeepingTheGarmentType(part, LanguageTable(language));
   controls_.applyKeptTo(root);
+  // The settings panel takes the choices the window kept for it, over the
+  // default items the texts gave its lists.
+  if (&root == settings_.ifBuilt()) keptSettings_->attach(*settings_.ifBuilt());
 }
 
 void TForm1::Francais1Click() {

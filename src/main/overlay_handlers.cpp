@@ -20,6 +20,7 @@
 #include "editing/editing_service.h"
 #include "editing/overlays.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "main/form1_tools.h"
 #include "measures/measures_panel.h"
 #include "plans/plan_selection.h"
@@ -180,8 +181,7 @@ void TForm1::StoreLineLengthAsMeasure(int line, int row) {
 }
 
 plat::TColor TForm1::gridColour() const {
-  auto* box = controls().get<plat::ColorCombo>("sColorBox_couleur_grille");
-  return box ? box->selectedColor() : plat::clHighlight;
+  return keptSettings_->sColorBox_couleur_grille.selectedColor();
 }
 
 }  // namespace talven

@@ -133,7 +133,7 @@ void TForm1::bindCuttingPlan() {
   outlines.selectedPlan = [this] { return selectedPlan(); };
   outlines.image = [this] { return planSurfaces().plan; };
   outlines.sizeColour = [this] {
-    const plat::TColor c = settings_->sColorBox_couleur_taille->selectedColor();
+    const plat::TColor c = keptSettings_->sColorBox_couleur_taille.selectedColor();
     return c == plat::clNone ? plat::clSkyBlue : c;
   };
   outlines.selectedSizeSlot = [this] {

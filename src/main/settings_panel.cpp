@@ -30,14 +30,11 @@ namespace talven {
 
 namespace {
 
-QComboBox* sizeCombo(QWidget* parent, const char* name) {
-  auto* c = named(new QComboBox(parent), name);
-  for (int size = 34; size <= 52; size += 2) c->addItem(QString::number(size));
-  return c;
-}
-
 // Selects `index` when the list has it; otherwise the selection stays.
 void selectIfValid(QComboBox* combo, int index) {
+  if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
+}
+void selectIfValid(plat::KeptCombo* combo, int index) {
   if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
 }
 }  // namespace
@@ -45,6 +42,57 @@ void selectIfValid(QComboBox* combo, int index) {
 // ---- The settings panel ----------------------------------------------------------
 
 namespace {
+
+// The lists of the panel and the choices it starts with: the panel and the
+// choices kept before it is built (KeptSettings) start alike.
+QStringList sizeItems() {
+  QStringList items;
+  for (int size = 34; size <= 52; size += 2) items << QString::number(size);
+  return items;
+}
+QStringList pixelItems() {
+  QStringList items;
+  for (int v = 60; v <= 90; v += 2) items << QString::number(v);
+  return items << QString();
+}
+QStringList sheetItems() { return {QStringLiteral("Feuille A4"), QStringLiteral("Feuille A3")}; }
+QStringList widthItems() { return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()}; }
+QStringList deviationItems() { return {QStringLiteral("1"), QStringLiteral("0.5"), QString()}; }
+QStringList filterItems() {
+  return {QStringLiteral("Chemisier cintré"), QStringLiteral("Robe courte"),
+          QStringLiteral("Jupe courte"), QStringLiteral("Manteau court"),
+          QStringLiteral("Pantalon long"), QStringLiteral("T-shirts cintré"),
+          QStringLiteral("Chemisier droit"), QStringLiteral("Pantalon court (Short)"),
+          QStringLiteral("Manteau long"), QStringLiteral("T-shirts droit"),
+          QStringLiteral("Robe longue"), QStringLiteral("Robe cintrée"),
+          QStringLiteral("Tracé à plat (sans buste)"), QStringLiteral("Tous les types de tracé")};
+}
+constexpr int kStartSize = 1;        // "36"
+constexpr int kStartPixels = 9;      // "78"
+constexpr int kStartSheet = 0;       // A4
+constexpr int kStartWidth = 1;       // "2"
+constexpr int kStartDeviation = -1;  // none, while the box reads "1"
+constexpr int kStartFilter = 0;
+
+// The colours, as the window starts: the traces on the menu highlight,
+// the grid on the highlight, the others as "Paramètre par défaut" sets them
+// but the two upper bust fills.
+constexpr plat::TColor kStartBase = plat::clMenuHighlight;
+constexpr plat::TColor kStartSizeColour = plat::clSkyBlue;
+constexpr plat::TColor kStartMargin = plat::clScrollBar;
+constexpr plat::TColor kStartGrid = plat::clHighlight;
+constexpr plat::TColor kStartElement = plat::clMenuHighlight;
+constexpr plat::TColor kStartBust = plat::cl3DDkShadow;
+constexpr plat::TColor kStartArm = plat::clInactiveCaption;
+constexpr plat::TColor kStartUpper = plat::clGradientActiveCaption;
+constexpr plat::TColor kStartLower = plat::clSkyBlue;
+
+QComboBox* listCombo(QWidget* parent, const char* name, const QStringList& items, int start) {
+  auto* box = named(new QComboBox(parent), name);
+  box->addItems(items);
+  box->setCurrentIndex(start);
+  return box;
+}
 
 plat::ColorCombo* colourBox(QWidget* parent, QGridLayout* grid, int& row, const char* name, const char* caption,
                             plat::TColor start) {
@@ -62,9 +110,7 @@ plat::ColorCombo* colourBox(QWidget* parent, QGridLayout* grid, int& row, const 
 }
 
 QComboBox* widthCombo(QWidget* parent, QGridLayout* grid, int& row, const char* name) {
-  auto* box = named(new QComboBox(parent), name);
-  box->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QString()});
-  box->setCurrentIndex(1);  // "2"
+  auto* box = listCombo(parent, name, widthItems(), kStartWidth);
   auto* line = new QHBoxLayout;
   line->addWidget(new QLabel(QStringLiteral("Trait"), parent));
   line->addWidget(box);
@@ -96,10 +142,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QWidget(parent) {
   {
     auto* line = new QHBoxLayout;
     sLabel119 = named(new QLabel(QStringLiteral("Pixels par cm"), this), "sLabel119");
-    sComboBox_pixel_cm = named(new QComboBox(this), "sComboBox_pixel_cm");
-    for (int v = 60; v <= 90; v += 2) sComboBox_pixel_cm->addItem(QString::number(v));
-    sComboBox_pixel_cm->addItem(QString());
-    sComboBox_pixel_cm->setCurrentIndex(9);  // "78"
+    sComboBox_pixel_cm = listCombo(this, "sComboBox_pixel_cm", pixelItems(), kStartPixels);
     line->addWidget(sLabel119);
     line->addWidget(sComboBox_pixel_cm);
     line->addStretch(1);
@@ -130,13 +173,11 @@ QGroupBox* SettingsPanel::buildProjectGroup() {
   project->setContentsMargins(4, 4, 4, 4);
   int row = 0;
   sLabel55 = named(new QLabel(QString::fromUtf8("Taille par défaut"), sGroupBox3), "sLabel55");
-  sComboBox_taille = sizeCombo(sGroupBox3, "sComboBox_taille");
-  sComboBox_taille->setCurrentIndex(1);  // "36"
+  sComboBox_taille = listCombo(sGroupBox3, "sComboBox_taille", sizeItems(), kStartSize);
   project->addWidget(sLabel55, row, 0);
   project->addWidget(sComboBox_taille, row++, 1);
   sLabel56 = named(new QLabel(QStringLiteral("Format"), sGroupBox3), "sLabel56");
-  sComboBox4 = named(new QComboBox(sGroupBox3), "sComboBox4");
-  sComboBox4->addItems({QStringLiteral("Feuille A4"), QStringLiteral("Feuille A3")});
+  sComboBox4 = listCombo(sGroupBox3, "sComboBox4", sheetItems(), kStartSheet);
   project->addWidget(sLabel56, row, 0);
   project->addWidget(sComboBox4, row++, 1);
   sLabel154 = named(new QLabel(QStringLiteral("Type de projet"), sGroupBox3), "sLabel154");
@@ -150,9 +191,7 @@ QGroupBox* SettingsPanel::buildProjectGroup() {
   return sGroupBox3;
 }
 
-// The colours, as the window starts: the traces on the menu highlight,
-// the grid on the highlight, the others as "Paramètre par défaut" sets them
-// but the two upper bust fills; and the widths of the pens.
+// The colours and the widths of the pens, as the window starts.
 QGroupBox* SettingsPanel::buildColourGroup() {
   sGroupBox4 = named(new QGroupBox(QStringLiteral("Couleurs et traits"), this), "sGroupBox4");
   auto* grid = new QGridLayout(sGroupBox4);
@@ -160,23 +199,23 @@ QGroupBox* SettingsPanel::buildColourGroup() {
   int row = 0;
   QWidget* box = sGroupBox4;
   sColorBox_couleur_base =
-      colourBox(box, grid, row, "sColorBox_couleur_base", "Couleur contour tracé de  Base", plat::clMenuHighlight);
+      colourBox(box, grid, row, "sColorBox_couleur_base", "Couleur contour tracé de  Base", kStartBase);
   sComboBox20 = widthCombo(box, grid, row, "sComboBox20");
   sColorBox_couleur_taille =
-      colourBox(box, grid, row, "sColorBox_couleur_taille", "Couleur contour tracé des Tailles", plat::clSkyBlue);
+      colourBox(box, grid, row, "sColorBox_couleur_taille", "Couleur contour tracé des Tailles", kStartSizeColour);
   sColorBox_couleur_marge =
-      colourBox(box, grid, row, "sColorBox_couleur_marge", "Couleur contour tracé des Marges", plat::clScrollBar);
+      colourBox(box, grid, row, "sColorBox_couleur_marge", "Couleur contour tracé des Marges", kStartMargin);
   sColorBox_couleur_grille =
-      colourBox(box, grid, row, "sColorBox_couleur_grille", "Couleur de la grille (1, 5, 10 cm)", plat::clHighlight);
+      colourBox(box, grid, row, "sColorBox_couleur_grille", "Couleur de la grille (1, 5, 10 cm)", kStartGrid);
   sColorBox_couleur_element =
-      colourBox(box, grid, row, "sColorBox_couleur_element", "Couleur tracé élémént", plat::clMenuHighlight);
-  sColorBox2_buste = colourBox(box, grid, row, "sColorBox2_buste", "Couleur tracé Buste", plat::cl3DDkShadow);
+      colourBox(box, grid, row, "sColorBox_couleur_element", "Couleur tracé élémént", kStartElement);
+  sColorBox2_buste = colourBox(box, grid, row, "sColorBox2_buste", "Couleur tracé Buste", kStartBust);
   sComboBox19 = widthCombo(box, grid, row, "sComboBox19");
-  sColorBox4_bras = colourBox(box, grid, row, "sColorBox4_bras", "Couleur de fond des bras", plat::clInactiveCaption);
+  sColorBox4_bras = colourBox(box, grid, row, "sColorBox4_bras", "Couleur de fond des bras", kStartArm);
   sColorBox2_corp_aut = colourBox(box, grid, row, "sColorBox2_corp_aut", "Couleur de fond partie haute",
-                                  plat::clGradientActiveCaption);
+                                  kStartUpper);
   sColorBox3_corp_bas =
-      colourBox(box, grid, row, "sColorBox3_corp_bas", "Couleur de fond partie basse", plat::clSkyBlue);
+      colourBox(box, grid, row, "sColorBox3_corp_bas", "Couleur de fond partie basse", kStartLower);
   return sGroupBox4;
 }
 
@@ -189,11 +228,11 @@ QGroupBox* SettingsPanel::buildOptionsGroup() {
   // "Zoom écart de taille": the share of the differences a created size gets.
   sLabel57 = named(new QLabel(QString::fromUtf8("Zoom écart de taille"), sGroupBox5), "sLabel57");
   sComboBox18 = named(new QComboBox(sGroupBox5), "sComboBox18");
-  sComboBox18->addItems({QStringLiteral("1"), QStringLiteral("0.5"), QString()});
+  sComboBox18->addItems(deviationItems());
   // At start no item is chosen (the differences are halved) while the box
   // reads "1".
   sComboBox18->setPlaceholderText(QStringLiteral("1"));
-  sComboBox18->setCurrentIndex(-1);
+  sComboBox18->setCurrentIndex(kStartDeviation);
   options->addWidget(sLabel57, row, 0);
   options->addWidget(sComboBox18, row++, 1);
   sCheckBox25 = named(new QCheckBox(QStringLiteral("Correction liaison"), sGroupBox5), "sCheckBox25");
@@ -202,13 +241,7 @@ QGroupBox* SettingsPanel::buildOptionsGroup() {
   options->addWidget(sCheckBox25, row++, 0, 1, 2);
   sLabel64 = named(new QLabel(QString::fromUtf8("Type de tracé"), sGroupBox5), "sLabel64");
   sComboBox17_filtre = named(new QComboBox(sGroupBox5), "sComboBox17_filtre");
-  sComboBox17_filtre->addItems({QStringLiteral("Chemisier cintré"), QStringLiteral("Robe courte"),
-                                QStringLiteral("Jupe courte"), QStringLiteral("Manteau court"),
-                                QStringLiteral("Pantalon long"), QStringLiteral("T-shirts cintré"),
-                                QStringLiteral("Chemisier droit"), QStringLiteral("Pantalon court (Short)"),
-                                QStringLiteral("Manteau long"), QStringLiteral("T-shirts droit"),
-                                QStringLiteral("Robe longue"), QStringLiteral("Robe cintrée"),
-                                QStringLiteral("Tracé à plat (sans buste)"), QStringLiteral("Tous les types de tracé")});
+  sComboBox17_filtre->addItems(filterItems());
   // Sized for a short type name; the list shows the whole names.
   sComboBox17_filtre->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   sComboBox17_filtre->setMinimumContentsLength(10);
@@ -261,6 +294,60 @@ void SettingsPanel::sCheckBox25Click() {
   if (calls_.redrawFigure) calls_.redrawFigure();
 }
 
+// ---- The choices kept until the panel is built ------------------------------------
+
+KeptSettings::KeptSettings()
+    : sComboBox_taille(sizeItems(), kStartSize),
+      sComboBox_pixel_cm(pixelItems(), kStartPixels),
+      sComboBox4(sheetItems(), kStartSheet),
+      sComboBox20(widthItems(), kStartWidth),
+      sComboBox19(widthItems(), kStartWidth),
+      sComboBox18(deviationItems(), kStartDeviation),
+      sComboBox17_filtre(filterItems(), kStartFilter),
+      sColorBox_couleur_base(kStartBase),
+      sColorBox_couleur_taille(kStartSizeColour),
+      sColorBox_couleur_marge(kStartMargin),
+      sColorBox_couleur_grille(kStartGrid),
+      sColorBox_couleur_element(kStartElement),
+      sColorBox2_buste(kStartBust),
+      sColorBox4_bras(kStartArm),
+      sColorBox2_corp_aut(kStartUpper),
+      sColorBox3_corp_bas(kStartLower) {}
+
+void KeptSettings::attach(SettingsPanel& panel) {
+  sComboBox_taille.attach(panel.sComboBox_taille);
+  sComboBox_pixel_cm.attach(panel.sComboBox_pixel_cm);
+  sComboBox4.attach(panel.sComboBox4);
+  sComboBox20.attach(panel.sComboBox20);
+  sComboBox19.attach(panel.sComboBox19);
+  sComboBox18.attach(panel.sComboBox18);
+  sComboBox17_filtre.attach(panel.sComboBox17_filtre);
+  sColorBox_couleur_base.attach(panel.sColorBox_couleur_base);
+  sColorBox_couleur_taille.attach(panel.sColorBox_couleur_taille);
+  sColorBox_couleur_marge.attach(panel.sColorBox_couleur_marge);
+  sColorBox_couleur_grille.attach(panel.sColorBox_couleur_grille);
+  sColorBox_couleur_element.attach(panel.sColorBox_couleur_element);
+  sColorBox2_buste.attach(panel.sColorBox2_buste);
+  sColorBox4_bras.attach(panel.sColorBox4_bras);
+  sColorBox2_corp_aut.attach(panel.sColorBox2_corp_aut);
+  sColorBox3_corp_bas.attach(panel.sColorBox3_corp_bas);
+  RadioButton1.attach(panel.RadioButton1);
+  RadioButton2.attach(panel.RadioButton2);
+}
+
+void KeptSettings::followTexts(std::span<const plat::TextRow> table) {
+  const std::pair<const char*, plat::KeptCombo*> lists[] = {
+      {"sComboBox_taille", &sComboBox_taille}, {"sComboBox_pixel_cm", &sComboBox_pixel_cm},
+      {"sComboBox4", &sComboBox4},             {"sComboBox20", &sComboBox20},
+      {"sComboBox19", &sComboBox19},           {"sComboBox18", &sComboBox18},
+      {"sComboBox17_filtre", &sComboBox17_filtre}};
+  for (const plat::TextRow& row : table) {
+    if (row.kind != plat::TextKind::Refill) continue;
+    for (const auto& [name, combo] : lists)
+      if (qstrcmp(row.control, name) == 0) combo->refill(plat::rowItems(row), row.number);
+  }
+}
+
 // ---- The drawing tab's own choices ---------------------------------------------------
 
 void TForm1::buildSettingsPanel(QWidget* page) {
@@ -272,18 +359,20 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   CheckBox17 = newProject_->CheckBox17;
   RadioButton3 = newProject_->RadioButton3;
   RadioButton7 = newProject_->RadioButton7;
-  settings_ = new SettingsPanel;
-  sComboBox_taille = settings_->sComboBox_taille;
-  sComboBox_pixel_cm = settings_->sComboBox_pixel_cm;
-  sComboBox4 = settings_->sComboBox4;
-  sComboBox18 = settings_->sComboBox18;
-  sComboBox20 = settings_->sComboBox20;
-  sComboBox19 = settings_->sComboBox19;
-  sComboBox17_filtre = settings_->sComboBox17_filtre;
-  sColorBox2_buste = settings_->sColorBox2_buste;
-
-  RadioButton1 = settings_->RadioButton1;
-  RadioButton2 = settings_->RadioButton2;
+  // The settings panel is built on first use (buildSettingsTab); until
+  // then the window sets and reads its choices here.
+  keptSettings_ = std::make_unique<KeptSettings>();
+  KeptSettings& kept = *keptSettings_;
+  sComboBox_taille = &kept.sComboBox_taille;
+  sComboBox_pixel_cm = &kept.sComboBox_pixel_cm;
+  sComboBox4 = &kept.sComboBox4;
+  sComboBox18 = &kept.sComboBox18;
+  sComboBox20 = &kept.sComboBox20;
+  sComboBox19 = &kept.sComboBox19;
+  sComboBox17_filtre = &kept.sComboBox17_filtre;
+  sColorBox2_buste = &kept.sColorBox2_buste;
+  RadioButton1 = &kept.RadioButton1;
+  RadioButton2 = &kept.RadioButton2;
 
   // The straightening of nearly horizontal and vertical lines sits on the
   // drawing tab.

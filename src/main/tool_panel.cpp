@@ -19,6 +19,7 @@
 
 #include "bust/mould_projection_panel.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "platform/clock.h"
 #include "platform/object_names.h"
 #include "platform/events.h"
@@ -206,7 +207,9 @@ void TForm1::buildToolPanel() {
   named(new QLabel(holder), "Label179");
 
   // Zoom, pixels per centimetre, the wheel.
-  plat::onComboChange(sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
+  settings_.whenBuilt([this](SettingsPanel& settings) {
+    plat::onComboChange(settings.sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
+  });
   // The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
   auto wheel = [this](int delta) { ScrollBox5MouseWheel(delta); };
   plat::onWheel(ScrollBox5->viewport(), wheel);

@@ -24,6 +24,7 @@
 #include "testsupport/stored_language.h"
 #include "elements/elements_state.h"
 #include "main/information_page.h"
+#include "main/settings_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_service.h"
@@ -471,6 +472,75 @@ TEST_F(DeferredPartsTest, TheMeasurementTablesBuiltWhenShownReadAsOnesBuiltAtSta
   EXPECT_TRUE(early == late) << late.files.join(',').toStdString() << " / " << late.caption.toStdString();
 }
 
+// The settings panel built late holds what the start-up and the window's
+// commands chose meanwhile (sizes, sheet, pens, filter, colours, the
+// project kind) and the language's texts, as the panel built at start.
+TEST_F(DeferredPartsTest, TheSettingsPanelBuiltLateReadsAsOneBuiltAtStart) {
+  struct Reading {
+    QStringList texts;
+    std::vector<int> indexes;
+    std::vector<int> colours;
+    std::vector<bool> kind;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto read = [this] {
+    Reading r;
+    for (const char* name : {"sComboBox_taille", "sComboBox_pixel_cm", "sComboBox4", "sComboBox20", "sComboBox19",
+                             "sComboBox18", "sComboBox17_filtre"}) {
+      auto* box = child<QComboBox>(name);
+      EXPECT_TRUE(box) << name;
+      if (!box) return r;
+      r.indexes.push_back(box->currentIndex());
+      r.texts << box->currentText();
+    }
+    for (const char* name : {"sColorBox_couleur_base", "sColorBox_couleur_taille", "sColorBox_couleur_marge",
+                             "sColorBox_couleur_grille", "sColorBox_couleur_element", "sColorBox2_buste",
+                             "sColorBox4_bras", "sColorBox2_corp_aut", "sColorBox3_corp_bas"}) {
+      auto* box = child<plat::ColorCombo>(name);
+      EXPECT_TRUE(box) << name;
+      if (!box) return r;
+      r.colours.push_back(box->selectedColor());
+      r.colours.push_back(box->count());
+    }
+    for (const char* name : {"RadioButton1", "RadioButton2"}) {
+      auto* radio = child<QAbstractButton>(name);
+      EXPECT_TRUE(radio) << name;
+      if (!radio) return r;
+      r.kind.push_back(radio->isChecked());
+      r.texts << radio->text();
+    }
+    r.texts << child<QLabel>("sLabel55")->text();
+    return r;
+  };
+  // The language refills the type filter with its default item: before or
+  // after the window's own choice.
+  for (const bool languageFirst : {true, false}) {
+    SCOPED_TRACE(languageFirst);
+    const auto run = [&](bool buildFirst) {
+      return startAndRead<Reading>(
+          buildFirst, [this] { form->settings(); },
+          [&] {
+            if (languageFirst) form->Anglais1Click();
+            form->sComboBox_taille->setCurrentIndex(5);
+            form->sComboBox17_filtre->setCurrentIndex(3);
+            form->sColorBox2_buste->setSelectedColor(plat::clScrollBar);
+            form->RadioButton2->setChecked(true);
+            form->RadioButton1->setChecked(false);
+            if (!languageFirst) form->Anglais1Click();
+          },
+          read);
+    };
+    const Reading early = run(true);
+    const Reading late = run(false);
+    ASSERT_EQ(early.indexes.size(), 7u);
+    EXPECT_EQ(early.indexes[0], 5);
+    EXPECT_EQ(early.indexes[6], languageFirst ? 3 : 13);
+    EXPECT_EQ(early.colours[10], plat::clScrollBar) << "the bust colour chosen";
+    EXPECT_EQ(early.kind, (std::vector<bool>{false, true}));
+    expectAlike(early, late);
+  }
+}
+
 // The information page's links and getting-started panel, built when the
 // page is first shown, read and sit as the ones built at start: in the
 // language chosen meanwhile, under the settings panel, at the same places.
@@ -505,7 +575,7 @@ TEST_F(DeferredPartsTest, TheInformationPageBuiltWhenShownReadsAsOneBuiltAtStart
     }
     r.texts << c.sRichEdit1->toPlainText();
     r.places << QRect(c.sPanel69->mapTo(box, QPoint()), c.sPanel69->size());
-    QWidget* settings = form->sComboBox_taille;
+    QWidget* settings = form->settings().sComboBox_taille;
     r.shown = c.sPanel68->isVisible() && c.sRichEdit1->isVisible() && settings->isVisible() &&
               settings->mapTo(box, QPoint()).y() < c.sPanel68->mapTo(box, QPoint()).y();
     form->close();

@@ -12,6 +12,7 @@
 #include "bust/bust_state.h"
 #include "canvas/mouse_state.h"
 #include "canvas/tool_starters.h"
+#include "main/settings_panel.h"
 #include "editing/editing_service.h"
 #include "editing/overlays.h"
 #include "measures/measures_panel.h"
@@ -318,8 +319,8 @@ TEST_F(OverlaysWindowTest, LineLengthStoredAsMeasureOfTheBaseSize) {
 TEST_F(OverlaysWindowTest, PixelsPerCentimetreChangeTheLengthsShown) {
   start();
   setZoom(1);
-  form->sComboBox_pixel_cm->setCurrentIndex(13);  // "86"
-  emit form->sComboBox_pixel_cm->activated(13);
+  form->settings().sComboBox_pixel_cm->setCurrentIndex(13);  // "86"
+  emit form->settings().sComboBox_pixel_cm->activated(13);
   ASSERT_EQ(PixelsPerCm, 86);
   AppendFigureLine(500, 500, 672, 500);
   click("sSpeedButton48");

@@ -73,10 +73,10 @@ TEST_F(SettingsWindowTest, StartColoursAndTheDefaultSettings) {
 
 TEST_F(SettingsWindowTest, EmptyPixelsPerCentimetreItemIsReportedAndKeepsTheValue) {
   start();
-  choose(form->sComboBox_pixel_cm, 4);
+  choose(form->settings().sComboBox_pixel_cm, 4);
   ASSERT_EQ(PixelsPerCm, 68);
   script().clear();
-  choose(form->sComboBox_pixel_cm, 16);
+  choose(form->settings().sComboBox_pixel_cm, 16);
   EXPECT_EQ(PixelsPerCm, 68);
   ASSERT_EQ(script().shown().size(), 1u);
   EXPECT_EQ(script().shown()[0].text, "«  » n'est pas une valeur numérique correcte.");

@@ -8,6 +8,7 @@
 
 #include "canvas/tool_starters.h"
 #include "canvas/zoom.h"
+#include "main/settings_panel.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -164,7 +165,7 @@ TEST_F(ToolsViewTest, PointMarkersToggleAndTheViewIsRepaintedAtTheSameZoom) {
 
 TEST_F(ToolsViewTest, PixelsPerCentimetreFollowTheListAndIgnoreItsEmptyItem) {
   start();
-  QComboBox* list = form->sComboBox_pixel_cm;
+  QComboBox* list = form->settings().sComboBox_pixel_cm;
   struct Case {
     int item;
     int expected;

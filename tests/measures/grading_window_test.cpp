@@ -21,6 +21,7 @@
 #include "bust/bust_panel.h"
 #include "canvas/figure_model.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "plans/plan_lines_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measure_deviation_panel.h"
@@ -205,10 +206,10 @@ TEST_F(GradingWindowTest, GirlTablesShowTheAgeHeadings) {
 
 TEST_F(GradingWindowTest, TheSizePanelCreatesASizeInTheFirstFreeSlotAndListsIt) {
   gradingSetup();
-  EXPECT_EQ(form->sComboBox18->currentIndex(), -1) << "no item of the difference scale is chosen at start";
-  EXPECT_EQ(form->sComboBox18->currentText(), QString());
-  EXPECT_EQ(form->sComboBox18->placeholderText(), QStringLiteral("1")) << "while it reads \"1\"";
-  EXPECT_FALSE(form->sComboBox18->isEditable());
+  EXPECT_EQ(form->settings().sComboBox18->currentIndex(), -1) << "no item of the difference scale is chosen at start";
+  EXPECT_EQ(form->settings().sComboBox18->currentText(), QString());
+  EXPECT_EQ(form->settings().sComboBox18->placeholderText(), QStringLiteral("1")) << "while it reads \"1\"";
+  EXPECT_FALSE(form->settings().sComboBox18->isEditable());
   EXPECT_FALSE(sizes().sSpeedButton65->isEnabled()) << "disabled until a size is chosen";
 
   form->measures().sSpeedButton66->click();
@@ -303,8 +304,8 @@ TEST_F(GradingWindowTest, TheDifferenceScaleHalvesUnlessItsWholeItemIsChosen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     if (c.item >= 0) {
-      form->sComboBox18->setCurrentIndex(c.item);
-      emit form->sComboBox18->activated(c.item);
+      form->settings().sComboBox18->setCurrentIndex(c.item);
+      emit form->settings().sComboBox18->activated(c.item);
     }
     EXPECT_EQ(GradeScaleItem, c.item);
     sizes().sSpeedButton65->click();
