@@ -1,9 +1,11 @@
 #include "platform/deferred.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 #include <utility>
 
+#include "platform/events.h"
 #include "platform/screen_fit.h"
 
 namespace plat {
@@ -140,6 +142,33 @@ void LazyPage::setMeasured(bool measured) {
   }
   measured_ = measured;
   for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) w->updateGeometry();
+}
+
+namespace {
+// Holds a layout until its widget is first shown; the layout goes with the
+// holder when it was never given.
+class PendingLayout : public QObject {
+ public:
+  PendingLayout(QWidget* widget, QLayout* layout) : QObject(widget), widget_(widget), layout_(layout) {}
+  ~PendingLayout() override { delete layout_; }
+  void give() {
+    if (QLayout* layout = std::exchange(layout_, nullptr)) widget_->setLayout(layout);
+  }
+
+ private:
+  QWidget* widget_;
+  QLayout* layout_;
+};
+}  // namespace
+
+void setLayoutWhenShown(QWidget* widget, QLayout* layout) {
+  if (!widget || !layout) return;
+  if (!lazyPagesAllowed) {
+    widget->setLayout(layout);
+    return;
+  }
+  auto* pending = new PendingLayout(widget, layout);
+  onFirstShow(widget, [pending] { pending->give(); });
 }
 
 }  // namespace plat

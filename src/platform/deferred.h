@@ -31,6 +31,8 @@
 
 #include "platform/events.h"
 
+class QLayout;
+
 namespace plat {
 
 // The parts of one window not built yet, in the order they were added, with
@@ -229,5 +231,13 @@ class LazyPage : public QWidget {
   bool measured_ = false;
   std::vector<std::function<void()>> beforeMeasured_;
 };
+
+// Gives `widget` its `layout` (made without a parent) when the widget is
+// first shown, while lazy pages are allowed: a panel that stays hidden at
+// start (a floating page) costs no layout before the window's first paint,
+// though a stack makes its first page "shown" while the stack is hidden.
+// Otherwise the widget takes the layout at once. A layout never given goes
+// with the widget.
+void setLayoutWhenShown(QWidget* widget, QLayout* layout);
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/deferred.h"
 #include "platform/events.h"
 #include "platform/object_names.h"
 
@@ -24,8 +25,9 @@ void run(const std::function<void()>& fn) {
 
 NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet2"));
-  // The tab is 425 x 289: its rows sit close together.
-  auto* grid = new QGridLayout(this);
+  // The tab is 425 x 289: its rows sit close together. The floating tab is
+  // hidden at start: the page is laid out when first shown.
+  auto* grid = new QGridLayout;
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setVerticalSpacing(2);
   int row = 0;
@@ -111,6 +113,7 @@ NewProjectPanel::NewProjectPanel(QWidget* parent) : QWidget(parent) {
   sizeRow->addStretch(1);
   grid->addLayout(sizeRow, row++, 1);
   grid->setRowStretch(row, 1);
+  plat::setLayoutWhenShown(this, grid);
 
   // A kind taken by the user first leaves the moulded state, then switches
   // the browser (which lists again once); a kind set by code (an open, the

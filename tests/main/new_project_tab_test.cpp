@@ -25,6 +25,7 @@
 
 #include "canvas/trace_state.h"
 #include "lifecycle_fixture.h"
+#include "platform/deferred.h"
 #include "testsupport/qstring_print.h"
 #include "main/information_page.h"
 #include "measures/measure_table_panel.h"
@@ -212,6 +213,38 @@ TEST_F(NewProjectTabTest, InTheWindowTheModelSwitchShowsEveryGarmentType) {
   model->click();
   EXPECT_TRUE(child<QRadioButton>("RadioButton4")->isChecked());
   EXPECT_EQ(child<QComboBox>("sComboBox17_filtre")->currentIndex(), 13);
+}
+
+// The tab is hidden at start: in the program's window its page is laid out
+// when the tab is first shown, and its controls then sit where a page laid
+// out at once puts them.
+TEST_F(NewProjectTabTest, ThePageLaidOutWhenFirstShownPlacesItsControlsAsOneLaidOutAtOnce) {
+  const auto run = [&](bool lazy) {
+    plat::LazyPage::allow(lazy);
+    start();
+    plat::LazyPage::allow(false);
+    EXPECT_EQ(page()->layout() == nullptr, lazy) << "no layout until the tab is shown";
+    script();
+    form->show();
+    openTab();
+    QApplication::processEvents();
+    std::vector<QRect> places;
+    for (const char* name : {"RadioButton3", "RadioButton4", "ComboBox3", "sComboBox2", "GroupBox1", "ComboBox8",
+                             "CheckBox17", "SpeedButton23", "SpeedButton13", "Label25", "Label5"}) {
+      auto* w = child<QWidget>(name);
+      EXPECT_TRUE(w && w->isVisible()) << name;
+      if (w) places.push_back(QRect(w->mapTo(page(), QPoint()), w->size()));
+    }
+    form->close();
+    form.reset();
+    ResetProjectsState(StateReset::ProjectClosed);
+    return places;
+  };
+  const std::vector<QRect> early = run(false);
+  const std::vector<QRect> late = run(true);
+  ASSERT_EQ(early.size(), 11u);
+  EXPECT_LT(early[0].bottom(), early[2].top()) << "the kind radios above the mannequin";
+  EXPECT_EQ(early, late);
 }
 
 TEST_F(NewProjectTabTest, APlainClickOnThePageClosesTheTabAndADragMovesIt) {
