@@ -1,5 +1,6 @@
 #include "bust/personal_bank.h"
 #include "main/form1.h"
+#include "main/settings_panel.h"
 #include "outlines/outlines_service.h"
 #include "editing/editing_service.h"
 #include "plans/plans_service.h"

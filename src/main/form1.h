@@ -316,6 +316,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The settings tab (settings_handlers.cpp): the panel on the settings and
   // information tab, the information line kept in step with the page tabs,
   // the floating panels opened on mouse-over.
+  // The settings panel, built now if it was not yet.
   SettingsPanel& settings() const;
   // Its choices, read without building it (the drawings' colours and pens).
   const KeptSettings& keptSettings() const { return *keptSettings_; }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -633,6 +634,7 @@ bool TForm1::checkedByName(const char* name) const {
   if (key == QLatin1String("sRadioButton27")) return bust.frontChecked();
   if (key == QLatin1String("sRadioButton29")) return bust.backChecked();
   if (key == QLatin1String("sRadioButton28")) return bust.profileChecked();
+  if (key == QLatin1String("sCheckBox25")) return keptSettings_->sCheckBox25.isChecked();
   return controls().isChecked(name);
 }
 

@@ -331,6 +331,7 @@ void KeptSettings::attach(SettingsPanel& panel) {
   sColorBox4_bras.attach(panel.sColorBox4_bras);
   sColorBox2_corp_aut.attach(panel.sColorBox2_corp_aut);
   sColorBox3_corp_bas.attach(panel.sColorBox3_corp_bas);
+  sCheckBox25.attach(panel.sCheckBox25);
   RadioButton1.attach(panel.RadioButton1);
   RadioButton2.attach(panel.RadioButton2);
 }

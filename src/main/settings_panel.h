@@ -3,8 +3,8 @@
 // sheet, the colours of the traces, the grid and the bust, the pen widths,
 // the size-deviation zoom, the point joining after a change, the garment
 // filter of the project browser, and "Paramètre par défaut". The renderers
-// read the colour boxes where they draw; what a choice changes outside the
-// panel goes through Calls, set by the window.
+// read the colours where they draw, through KeptSettings (below); what a
+// choice changes outside the panel goes through Calls, set by the window.
 #pragma once
 
 #include <QWidget>
@@ -132,6 +132,7 @@ struct KeptSettings {
   plat::KeptColour sColorBox4_bras;
   plat::KeptColour sColorBox2_corp_aut;
   plat::KeptColour sColorBox3_corp_bas;
+  plat::KeptCheck sCheckBox25{true};  // "Correction liaison"
   plat::KeptRadios projectKind{2};
   plat::KeptRadio& RadioButton1 = projectKind.button(0);
   plat::KeptRadio& RadioButton2 = projectKind.button(1);

@@ -168,7 +168,10 @@ void setLayoutWhenShown(QWidget* widget, QLayout* layout) {
     return;
   }
   auto* pending = new PendingLayout(widget, layout);
-  onFirstShow(widget, [pending] { pending->give(); });
+  onFirstShow(widget, [pending] {
+    pending->give();
+    pending->deleteLater();
+  });
 }
 
 }  // namespace plat

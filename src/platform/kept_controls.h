@@ -10,6 +10,7 @@
 // itself; radio buttons keep the exclusivity of their group.
 #pragma once
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -67,6 +68,19 @@ class KeptColour {
   TColor colour_;
   std::vector<TColor> added_;
   QPointer<ColorCombo> box_;
+};
+
+// A check box the window only reads before its part is built: its start
+// state, then the box's.
+class KeptCheck {
+ public:
+  explicit KeptCheck(bool start) : start_(start) {}
+  void attach(QAbstractButton* box) { box_ = box; }
+  bool isChecked() const { return box_ ? box_->isChecked() : start_; }
+
+ private:
+  bool start_;
+  QPointer<QAbstractButton> box_;
 };
 
 // Radio buttons that exclude one another, as the buttons of one panel do:
