@@ -23,7 +23,7 @@ int KeptCombo::currentIndex() const { return box_ ? box_->currentIndex() : index
 
 void KeptCombo::setCurrentIndex(int index) {
   if (box_) box_->setCurrentIndex(index);
-  else index_ = index >= 0 && index < items_.size() ? index : -1;
+  else index_ = inList(index);
 }
 
 QString KeptCombo::currentText() const {
@@ -34,7 +34,7 @@ QString KeptCombo::currentText() const {
 void KeptCombo::refill(QStringList items, int index) {
   if (box_) return;
   items_ = std::move(items);
-  index_ = index >= 0 && index < items_.size() ? index : -1;
+  index_ = inList(index);
 }
 
 // ---- KeptColour ---------------------------------------------------------------

@@ -31,7 +31,6 @@ class KeptCombo {
 
   // The box the part built, with the items given; it takes the chosen item.
   void attach(QComboBox* box);
-  QComboBox* box() const { return box_; }
 
   int count() const;
   // -1 when no item is chosen.
@@ -46,6 +45,9 @@ class KeptCombo {
   void refill(QStringList items, int index);
 
  private:
+  // `index` when the kept list has it, -1 otherwise.
+  int inList(int index) const { return index >= 0 && index < items_.size() ? index : -1; }
+
   QStringList items_;
   int index_ = -1;
   QPointer<QComboBox> box_;
@@ -58,7 +60,6 @@ class KeptColour {
   explicit KeptColour(TColor start);
 
   void attach(ColorCombo* box);
-  ColorCombo* box() const { return box_; }
 
   // clNone when no colour is chosen.
   TColor selectedColor() const;
@@ -104,7 +105,6 @@ class KeptRadio {
 
   // The button the part built; the one checked before is checked on it.
   void attach(QRadioButton* button);
-  QRadioButton* button() const { return button_; }
 
   bool isChecked() const;
   void setChecked(bool checked);
