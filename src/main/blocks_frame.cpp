@@ -53,7 +53,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     in.type = garmentType();
     in.zoom = f_.zoom();
     in.bustImageWidth = bustWidth();
-    in.withArm = f_.checkedByName("sCheckBox14");
+    in.withArm = f_.windowBustPanel().armsChecked();
     // The fill colours of the settings tab (the design's start colours when
     // a box has nothing selected).
     const KeptSettings& s = f_.keptSettings();

@@ -181,7 +181,7 @@ void TForm1::sSpeedButton82Click() {
 // afresh on a white image first.
 void TForm1::sSpeedButton31_imprimerClick() {
   DrawingAtFullScale(*this);
-  if (checkedByName("sRadioButton28") && controls().isShown("sPanel39")) {
+  if (windowBustPanel().profileChecked() && controls().isShown("sPanel39")) {
     plat::Canvas& bust = Image2->canvas();
     const plat::Brush brush = bust.brush();
     bust.brush() = plat::Brush{plat::clWhite, plat::BrushStyle::Solid};

@@ -30,11 +30,10 @@ namespace talven {
 
 namespace {
 
-// Selects `index` when the list has it; otherwise the selection stays.
-void selectIfValid(QComboBox* combo, int index) {
-  if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
-}
-void selectIfValid(plat::KeptCombo* combo, int index) {
+// Selects `index` when the list has it; otherwise the selection stays. The
+// list is a box or a box kept until its panel is built.
+template <class List>
+void selectIfValid(List* combo, int index) {
   if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
 }
 }  // namespace
@@ -73,6 +72,7 @@ constexpr int kStartSheet = 0;       // A4
 constexpr int kStartWidth = 1;       // "2"
 constexpr int kStartDeviation = -1;  // none, while the box reads "1"
 constexpr int kStartFilter = 0;
+constexpr bool kStartJoinPoints = true;  // "Correction liaison"
 
 // The colours, as the window starts: the traces on the menu highlight,
 // the grid on the highlight, the others as "Paramètre par défaut" sets them
@@ -237,11 +237,10 @@ QGroupBox* SettingsPanel::buildOptionsGroup() {
   options->addWidget(sComboBox18, row++, 1);
   sCheckBox25 = named(new QCheckBox(QStringLiteral("Correction liaison"), sGroupBox5), "sCheckBox25");
   sCheckBox25->setToolTip(QStringLiteral("Correction des liaisons après moulage"));
-  sCheckBox25->setChecked(true);
+  sCheckBox25->setChecked(kStartJoinPoints);
   options->addWidget(sCheckBox25, row++, 0, 1, 2);
   sLabel64 = named(new QLabel(QString::fromUtf8("Type de tracé"), sGroupBox5), "sLabel64");
-  sComboBox17_filtre = named(new QComboBox(sGroupBox5), "sComboBox17_filtre");
-  sComboBox17_filtre->addItems(filterItems());
+  sComboBox17_filtre = listCombo(sGroupBox5, "sComboBox17_filtre", filterItems(), kStartFilter);
   // Sized for a short type name; the list shows the whole names.
   sComboBox17_filtre->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   sComboBox17_filtre->setMinimumContentsLength(10);
@@ -312,7 +311,8 @@ KeptSettings::KeptSettings()
       sColorBox2_buste(kStartBust),
       sColorBox4_bras(kStartArm),
       sColorBox2_corp_aut(kStartUpper),
-      sColorBox3_corp_bas(kStartLower) {}
+      sColorBox3_corp_bas(kStartLower),
+      sCheckBox25(kStartJoinPoints) {}
 
 void KeptSettings::attach(SettingsPanel& panel) {
   sComboBox_taille.attach(panel.sComboBox_taille);

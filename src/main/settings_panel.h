@@ -132,7 +132,7 @@ struct KeptSettings {
   plat::KeptColour sColorBox4_bras;
   plat::KeptColour sColorBox2_corp_aut;
   plat::KeptColour sColorBox3_corp_bas;
-  plat::KeptCheck sCheckBox25{true};  // "Correction liaison"
+  plat::KeptCheck sCheckBox25;  // "Correction liaison"
   plat::KeptRadios projectKind{2};
   plat::KeptRadio& RadioButton1 = projectKind.button(0);
   plat::KeptRadio& RadioButton2 = projectKind.button(1);
