@@ -255,9 +255,8 @@ void BaseMeasuresPanel::buildMeasureRows(QGridLayout* grid, int& r) {
     }
     ++r;
   }
-  sEdit12_hauteur_colle->setMaxLength(5);
+  for (const char* five : kFiveCharacterEdits) editNamed(QLatin1String(five))->setMaxLength(5);
   sEdit12_hauteur_colle->setToolTip(QString::fromUtf8("Hauteur de la taille jusqu'à l'échancrure du col"));
-  largeur_epaule_epaule11->setMaxLength(5);
 }
 
 void BaseMeasuresPanel::buildEaseControls(QGridLayout* grid, int& r) {
@@ -484,7 +483,7 @@ void BaseMeasuresAhead::setText(const QString& edit, const QString& text) {
 }
 
 void BaseMeasuresAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  if (built_) return built_->setBaseBlockText(which, text);
+  // Once the panel is built, setText passes on to it.
   if (const char* name = baseBlockEditName(which)) setText(QLatin1String(name), text);
   if (const char* name = profileEditName(which)) setText(QLatin1String(name), text);
 }
