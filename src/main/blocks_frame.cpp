@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "bust/bust_measures.h"
 #include "blocks/base_builders.h"
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
