@@ -41,6 +41,9 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   // The menu bar's overflow arrow is read when it first shows, not when
   // the bar is made: nothing before the first paint decodes an image.
   plat::useDeferredArrowsStyle();
+  // The window's first paint reads the pictures of its glyph buttons, the
+  // first of which loads the image-format plugins: loaded meanwhile.
+  plat::loadImageFormatsAhead();
   // Every window and dialog of the program in the design's font.
   QApplication::setFont(plat::designFont());
   auto splash = std::make_unique<TForm8>();
@@ -100,6 +103,7 @@ int RunProgram(bool quitWhenIdle) {
       QTimer::singleShot(0, form, [form] { form->close(); });
     }
     QApplication::exec();
+    plat::waitForWorkAhead();
   } catch (const std::exception& e) {
     plat::inform(QStringLiteral("TALVEN v3"), QString::fromLocal8Bit(e.what()), plat::Icon::Error);
   }

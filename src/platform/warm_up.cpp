@@ -2,6 +2,10 @@
 
 #include "platform/pages.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
 #include <dlfcn.h>
 #include <sys/mman.h>
 
@@ -114,6 +118,30 @@ void mapHeapAhead(std::size_t bytes) {
       // Maps every page of the blocks as written, in one call. Pages already
       // mapped are left as they are, and no byte is changed.
       madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    });
+  });
+}
+
+void loadImageFormatsAhead() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    workAhead().start([] {
+      // The first picture read from a file asks every image-format plugin
+      // whether it reads that format before taking Qt's own reader: the
+      // plugins are loaded then. Reading a picture here loads them the same
+      // way (Qt's plugin loader is shared between threads and hands the
+      // plugins to the main thread), so the first picture the window shows
+      // finds them loaded. The picture: one white pixel, in PNG.
+      static const unsigned char kPixel[] = {
+          0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+          0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
+          0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0x0f, 0x04, 0x00, 0x09, 0xfb, 0x03,
+          0xfd, 0x68, 0xfa, 0x1c, 0xcc, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+      QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(kPixel), sizeof kPixel);
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::ReadOnly);
+      QImageReader reader(&buffer, "png");
+      (void)reader.read();
     });
   });
 }

@@ -1,8 +1,10 @@
 // Start-up work done ahead, on threads of its own.
 //
-// Two costs of a program's start-up do not need the main thread:
+// Three costs of a program's start-up do not need the main thread:
 //  - reading the font configuration, which the first text measured needs
 //    and which otherwise runs when the first font is resolved;
+//  - loading the image-format plugins, which the first picture read from a
+//    file loads (a theme's icon on the window's first paint);
 //  - mapping heap pages: the first write to each page of the heap traps
 //    into the kernel. The main window's construction fills some megabytes
 //    of heap, one page fault at a time. The pages can be mapped ahead, in
@@ -29,6 +31,11 @@ void loadFontConfigurationAhead();
 // Sets aside `bytes` of heap for the allocations that follow and maps its
 // pages on a thread of its own. Later calls do nothing.
 void mapHeapAhead(std::size_t bytes);
+
+// Loads the image-format plugins on a thread of its own, as the first
+// picture read from a file would load them. Needs the application made.
+// Later calls do nothing.
+void loadImageFormatsAhead();
 
 // Waits for the work started ahead to finish.
 void waitForWorkAhead();

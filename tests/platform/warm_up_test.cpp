@@ -1,6 +1,12 @@
 #include "platform/warm_up.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,7 +57,57 @@ std::size_t residentBytes(Range r) {
   return n * page;
 }
 
+// The image-format plugins loaded in this process.
+std::set<std::string> loadedImageFormats() {
+  std::set<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* data) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "/imageformats/"))
+          static_cast<std::set<std::string>*>(data)->insert(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  return names;
+}
+
 }  // namespace
+
+// The image-format plugins loaded ahead are those the first picture read
+// from a file loads: reading one afterwards loads no other.
+TEST(WorkAhead, ImageFormatsLoadedAheadAreThoseTheFirstPictureReadLoads) {
+  if (!loadedImageFormats().empty()) GTEST_SKIP() << "a picture was read before in this process";
+  const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
+  const bool installed = !folder.entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty();
+
+  plat::loadImageFormatsAhead();
+  plat::waitForWorkAhead();
+  const std::set<std::string> ahead = loadedImageFormats();
+  EXPECT_EQ(!ahead.empty(), installed);
+
+  // One white pixel in PNG, read from a file as an icon theme's pictures are.
+  static const unsigned char kPixel[] = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
+      0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0x0f, 0x04, 0x00, 0x09, 0xfb, 0x03,
+      0xfd, 0x68, 0xfa, 0x1c, 0xcc, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("pixel.png"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(reinterpret_cast<const char*>(kPixel), sizeof kPixel), qint64(sizeof kPixel));
+  file.close();
+
+  const QImage picture(path);
+  ASSERT_EQ(picture.size(), QSize(1, 1));
+  EXPECT_EQ(picture.pixel(0, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(loadedImageFormats(), ahead);
+
+  // Only the first call loads them.
+  plat::loadImageFormatsAhead();
+  plat::waitForWorkAhead();
+  EXPECT_EQ(loadedImageFormats(), ahead);
+}
 
 // The heap set aside is resident once the work ahead is done, and the
 // allocations that follow are served from it without growing the heap.
