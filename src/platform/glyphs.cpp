@@ -630,6 +630,11 @@ QFont designFont() {
                     QStringLiteral("DejaVu Sans Condensed")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
+  // The design's captions were measured as the sum of their characters'
+  // widths, without kerning pairs or ligatures: Latin text is set the same
+  // way, which also spares shaping every caption measured and painted.
+  // Scripts that need shaping to be read are still shaped.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -169,6 +170,16 @@ TEST(DesignFont, IsANarrowSansOfEightPointsThatTheWindowsControlsTake) {
   EXPECT_EQ(font.pointSize(), 8);
   if (QFontDatabase::families().contains("Liberation Sans")) {
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+  }
+
+  // Captions are set as the sum of their characters' widths, without
+  // kerning pairs or ligatures, as the design measured them.
+  const QFontMetricsF metrics(font);
+  for (const char* pair : {"AV", "To", "Wa", "fi", "ff"}) {
+    const QString text = QString::fromLatin1(pair);
+    EXPECT_EQ(metrics.horizontalAdvance(text),
+              metrics.horizontalAdvance(text.left(1)) + metrics.horizontalAdvance(text.mid(1)))
+        << pair;
   }
 
   QWidget window;
