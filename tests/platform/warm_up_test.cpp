@@ -1,7 +1,6 @@
 #include "platform/warm_up.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
@@ -17,6 +16,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "testsupport/testsupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TALVEN_OWN_ALLOCATOR 1
@@ -93,10 +94,7 @@ TEST(WorkAhead, ImageFormatsLoadedAheadAreThoseTheFirstPictureReadLoads) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("pixel.png"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(reinterpret_cast<const char*>(kPixel), sizeof kPixel), qint64(sizeof kPixel));
-  file.close();
+  testsupport::writeAll(path, QByteArray(reinterpret_cast<const char*>(kPixel), sizeof kPixel));
 
   const QImage picture(path);
   ASSERT_EQ(picture.size(), QSize(1, 1));
