@@ -46,6 +46,11 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   plat::loadImageFormatsAhead();
   // Every window and dialog of the program in the design's font.
   QApplication::setFont(plat::designFont());
+  // The splash's first text fills the font database and resolves the
+  // design font; the first paint looks the glyphs up in the icon theme,
+  // whose index is parsed first: both are done meanwhile.
+  plat::loadFontsAhead();
+  plat::readSettingsAhead(plat::iconThemeIndexPath());
   auto splash = std::make_unique<TForm8>();
   // The main window's construction allocates some five megabytes; their
   // pages are mapped meanwhile, while the splash waits for the display.

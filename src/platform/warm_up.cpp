@@ -1,10 +1,17 @@
 #include "platform/warm_up.h"
 
+#include "platform/glyphs.h"
 #include "platform/pages.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImageReader>
+#include <QSettings>
+#include <QString>
 
 #include <dlfcn.h>
 #include <sys/mman.h>
@@ -143,6 +150,28 @@ void loadImageFormatsAhead() {
       QImageReader reader(&buffer, "png");
       (void)reader.read();
     });
+  });
+}
+
+void loadFontsAhead() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    workAhead().start([] {
+      // The font database is shared by every thread; each thread has its
+      // own font engines, but the fallback families of a font, found once,
+      // are kept for all. The font is made here: a font shared with the main
+      // thread would have its cached engine changed by both.
+      (void)QFontDatabase::families();
+      (void)QFontMetricsF(designFont()).height();
+    });
+  });
+}
+
+void readSettingsAhead(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  workAhead().start([path] {
+    const QSettings settings(path, QSettings::IniFormat);
+    (void)settings.allKeys();  // parses every section
   });
 }
 

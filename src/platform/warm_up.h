@@ -1,10 +1,16 @@
 // Start-up work done ahead, on threads of its own.
 //
-// Three costs of a program's start-up do not need the main thread:
+// Five costs of a program's start-up do not need the main thread:
 //  - reading the font configuration, which the first text measured needs
 //    and which otherwise runs when the first font is resolved;
 //  - loading the image-format plugins, which the first picture read from a
 //    file loads (a theme's icon on the window's first paint);
+//  - filling the font database and finding the fallback families of the
+//    design font, which the process keeps for all its threads and which the
+//    first text drawn otherwise waits for;
+//  - parsing the icon theme's index, which lists hundreds of folders and
+//    which the first icon looked up otherwise parses on the window's first
+//    paint;
 //  - mapping heap pages: the first write to each page of the heap traps
 //    into the kernel. The main window's construction fills some megabytes
 //    of heap, one page fault at a time. The pages can be mapped ahead, in
@@ -12,10 +18,13 @@
 //    before a fork, such as the session-bus helper the accessibility bridge
 //    may start, are copied again when next written: map them after it.)
 //
-// Each starts once per process; waitForWorkAhead() joins what was started.
+// Each starts once per process (a settings file, once per call);
+// waitForWorkAhead() joins what was started.
 #pragma once
 
 #include <cstddef>
+
+class QString;
 
 namespace plat {
 
@@ -36,6 +45,20 @@ void mapHeapAhead(std::size_t bytes);
 // picture read from a file would load them. Needs the application made.
 // Later calls do nothing.
 void loadImageFormatsAhead();
+
+// Fills the font database and resolves the design font (designFont()) on a
+// thread of its own, as the first text measured or drawn would: the fonts of
+// the system are listed and the design font's fallback families found, and
+// the process keeps both for every thread. Needs the application made.
+// Later calls do nothing.
+void loadFontsAhead();
+
+// Reads the settings file `path` (INI format) on a thread of its own. Qt
+// keeps a settings file it has parsed for the next reader of the same file
+// in the process, whichever thread it runs on, as long as the file has not
+// changed since: the first reader on the main thread finds it parsed. Does
+// nothing when `path` names no file (none is made).
+void readSettingsAhead(const QString& path);
 
 // Waits for the work started ahead to finish.
 void waitForWorkAhead();

@@ -1,8 +1,12 @@
 #include "platform/warm_up.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <link.h>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyphs.h"
 #include "testsupport/testsupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -105,6 +110,51 @@ TEST(WorkAhead, ImageFormatsLoadedAheadAreThoseTheFirstPictureReadLoads) {
   plat::loadImageFormatsAhead();
   plat::waitForWorkAhead();
   EXPECT_EQ(loadedImageFormats(), ahead);
+}
+
+// A settings file read ahead reads as the file holds it, also once the file
+// has changed since; a path that names no file starts nothing and makes none.
+TEST(WorkAhead, SettingsReadAheadReadAsTheFileHoldsThem) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("index.theme"));
+  testsupport::writeAll(path, "[Icon Theme]\nName=Plain\nDirectories=16x16,32x32\n\n[16x16]\nSize=16\n");
+  plat::readSettingsAhead(path);
+  plat::waitForWorkAhead();
+  {
+    const QSettings settings(path, QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Icon Theme/Name")).toString(), QStringLiteral("Plain"));
+    EXPECT_EQ(settings.value(QStringLiteral("16x16/Size")).toInt(), 16);
+    EXPECT_EQ(settings.allKeys().size(), 3);
+  }
+  testsupport::writeAll(path, "[Icon Theme]\nName=Another name\n\n[16x16]\nSize=24\n");
+  {
+    const QSettings settings(path, QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Icon Theme/Name")).toString(), QStringLiteral("Another name"));
+    EXPECT_EQ(settings.value(QStringLiteral("16x16/Size")).toInt(), 24);
+  }
+
+  const int started = plat::workStartedAhead();
+  const QString missing = dir.filePath(QStringLiteral("missing.theme"));
+  plat::readSettingsAhead(missing);
+  plat::readSettingsAhead(QString());
+  plat::readSettingsAhead(dir.path());  // a folder
+  plat::waitForWorkAhead();
+  EXPECT_EQ(plat::workStartedAhead(), started);
+  EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// The fonts loaded ahead are loaded once, and the database they fill lists
+// the family the design font resolves to on the main thread.
+TEST(WorkAhead, FontsLoadedAheadOnceListTheDesignFontsFamily) {
+  plat::loadFontsAhead();
+  const int started = plat::workStartedAhead();
+  plat::loadFontsAhead();
+  plat::waitForWorkAhead();
+  EXPECT_EQ(plat::workStartedAhead(), started);
+  const QString family = QFontInfo(plat::designFont()).family();
+  EXPECT_FALSE(family.isEmpty());
+  EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
 }
 
 // The heap set aside is resident once the work ahead is done, and the
