@@ -27,4 +27,6 @@ ProgramApplication::ProgramApplication(int& argc, char** argv)
   if (loopChosenHere) qunsetenv(kNoGlib);
 }
 
+ProgramApplication::~ProgramApplication() { waitForWorkAhead(); }
+
 }  // namespace plat

@@ -36,6 +36,9 @@ struct WorkAheadStart {
 class ProgramApplication : private detail::LoopChoice, private detail::WorkAheadStart, public QApplication {
  public:
   ProgramApplication(int& argc, char** argv);
+  // Joins the work started ahead that needs the application (fonts,
+  // plugins, settings files) before the application goes.
+  ~ProgramApplication() override;
 };
 
 }  // namespace plat

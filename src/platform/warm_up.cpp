@@ -68,6 +68,16 @@ class WorkAhead {
   int started_ = 0;
 };
 
+// The display connection takes a desktop's start notice out of the
+// environment, when the application is made or its first window activated,
+// while the font and rendering libraries read the environment without a
+// lock: no font work ahead while a notice is there.
+bool startNoticeInEnvironment() {
+  for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
+    if (std::getenv(notice)) return true;
+  return false;
+}
+
 // The block that keeps the heap set aside from being trimmed back.
 void* heldBlock = nullptr;
 
@@ -84,10 +94,7 @@ void loadFontConfigurationAhead() {
     // fontconfig comes with Qt's GUI library. Its configuration is loaded
     // once per process; a load running here while Qt asks for it on the
     // main thread is safe: the configuration loaded second is dropped.
-    // The display connection takes its start notice out of the environment
-    // while the reading may run: no reading ahead then.
-    for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
-      if (std::getenv(notice)) return;
+    if (startNoticeInEnvironment()) return;
     using Init = int (*)();
     auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (init) workAhead().start([init] { init(); });
@@ -156,6 +163,7 @@ void loadImageFormatsAhead() {
 void loadFontsAhead() {
   static std::once_flag once;
   std::call_once(once, [] {
+    if (startNoticeInEnvironment()) return;
     workAhead().start([] {
       // The font database is shared by every thread; each thread has its
       // own font engines, but the fallback families of a font, found once,

@@ -8,7 +8,7 @@
 //  - filling the font database and finding the fallback families of the
 //    design font, which the process keeps for all its threads and which the
 //    first text drawn otherwise waits for;
-//  - parsing the icon theme's index, which lists hundreds of folders and
+//  - parsing the icon theme's index, which lists some hundred folders and
 //    which the first icon looked up otherwise parses on the window's first
 //    paint;
 //  - mapping heap pages: the first write to each page of the heap traps
@@ -49,15 +49,19 @@ void loadImageFormatsAhead();
 // Fills the font database and resolves the design font (designFont()) on a
 // thread of its own, as the first text measured or drawn would: the fonts of
 // the system are listed and the design font's fallback families found, and
-// the process keeps both for every thread. Needs the application made.
-// Later calls do nothing.
+// the process keeps both for every thread. Needs the application made (which
+// joins it when it goes). Does nothing under a desktop's start notice, as
+// loadFontConfigurationAhead(). Later calls do nothing.
 void loadFontsAhead();
 
 // Reads the settings file `path` (INI format) on a thread of its own. Qt
-// keeps a settings file it has parsed for the next reader of the same file
-// in the process, whichever thread it runs on, as long as the file has not
-// changed since: the first reader on the main thread finds it parsed. Does
-// nothing when `path` names no file (none is made).
+// keeps a settings file it has parsed, when it is not large (up to some 360
+// keys: an icon theme's index such as Adwaita's, not the base theme's), for
+// the next reader of the same file in the process, whichever thread it runs
+// on, as long as the file has not changed since: the first reader on the
+// main thread then finds it parsed. A reader that comes while the parsing
+// runs waits for it and shares it. Does nothing when `path` names no file
+// (none is made).
 void readSettingsAhead(const QString& path);
 
 // Waits for the work started ahead to finish.

@@ -1,6 +1,8 @@
 #include "platform/warm_up.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -112,19 +114,29 @@ TEST(WorkAhead, ImageFormatsLoadedAheadAreThoseTheFirstPictureReadLoads) {
   EXPECT_EQ(loadedImageFormats(), ahead);
 }
 
-// A settings file read ahead reads as the file holds it, also once the file
-// has changed since; a path that names no file starts nothing and makes none.
-TEST(WorkAhead, SettingsReadAheadReadAsTheFileHoldsThem) {
+// A settings file read ahead is parsed once for the reader that comes next
+// on this thread: rewritten meanwhile with the same size and date, it still
+// reads as it was parsed. Changed in size, it reads anew. A path that names
+// no file starts nothing and makes none.
+TEST(WorkAhead, SettingsReadAheadAreTheNextReadersParse) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("index.theme"));
   testsupport::writeAll(path, "[Icon Theme]\nName=Plain\nDirectories=16x16,32x32\n\n[16x16]\nSize=16\n");
+  const QDateTime written = QFileInfo(path).lastModified();
   plat::readSettingsAhead(path);
   plat::waitForWorkAhead();
+
+  testsupport::writeAll(path, "[Icon Theme]\nName=Plain\nDirectories=16x16,32x32\n\n[16x16]\nSize=61\n");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+  }
   {
     const QSettings settings(path, QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("Icon Theme/Name")).toString(), QStringLiteral("Plain"));
-    EXPECT_EQ(settings.value(QStringLiteral("16x16/Size")).toInt(), 16);
+    EXPECT_EQ(settings.value(QStringLiteral("16x16/Size")).toInt(), 16) << "not the parse read ahead";
     EXPECT_EQ(settings.allKeys().size(), 3);
   }
   testsupport::writeAll(path, "[Icon Theme]\nName=Another name\n\n[16x16]\nSize=24\n");
