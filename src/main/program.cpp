@@ -111,8 +111,6 @@ int RunProgram(bool quitWhenIdle) {
   } catch (const std::exception& e) {
     plat::inform(QStringLiteral("TALVEN v3"), QString::fromLocal8Bit(e.what()), plat::Icon::Error);
   }
-  // The work started ahead is over before the application object goes.
-  plat::waitForWorkAhead();
   windows.reset();
   return 0;
 }

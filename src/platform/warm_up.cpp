@@ -176,7 +176,7 @@ void loadFontsAhead() {
 }
 
 void readSettingsAhead(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (!QFileInfo(path).isFile()) return;
   workAhead().start([path] {
     const QSettings settings(path, QSettings::IniFormat);
     (void)settings.allKeys();  // parses every section

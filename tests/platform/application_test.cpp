@@ -11,7 +11,7 @@ namespace {
 // notice when given: its event loop's class, QT_NO_GLIB as it left it, and
 // the work it started ahead.
 struct Report {
-  QString loop, noGlib, workAhead;
+  QString loop, noGlib, workAhead, afterApplication;
 };
 
 Report probe(const char* noGlib, const char* startNotice = nullptr) {
@@ -32,6 +32,7 @@ Report probe(const char* noGlib, const char* startNotice = nullptr) {
     if (line.startsWith(QStringLiteral("loop="))) report.loop = value;
     else if (line.startsWith(QStringLiteral("QT_NO_GLIB="))) report.noGlib = value;
     else if (line.startsWith(QStringLiteral("work_ahead="))) report.workAhead = value;
+    else if (line.startsWith(QStringLiteral("after_application="))) report.afterApplication = value;
   }
   return report;
 }
@@ -57,12 +58,19 @@ TEST(ProgramApplication, RunsQtsOwnLoopAndLeavesTheEnvironmentAsItFoundIt) {
 // The font configuration read ahead is over once the application is made,
 // so that nothing reads the environment while the program changes it; it is
 // not read ahead while the display connection takes a start notice out of
-// the environment.
+// the environment. The font work started once the application is made is
+// joined when the application goes, and is not started under a start
+// notice either.
 TEST(ProgramApplication, TheWorkAheadIsOverOnceMadeAndLeftOutUnderAStartNotice) {
-  EXPECT_EQ(probe(nullptr).workAhead, QStringLiteral("1 started, 0 unjoined"));
+  const Report plain = probe(nullptr);
+  EXPECT_EQ(plain.workAhead, QStringLiteral("1 started, 0 unjoined"));
+  EXPECT_EQ(plain.afterApplication, QStringLiteral("2 started, 0 unjoined"));
   EXPECT_EQ(probe("yes").workAhead, QStringLiteral("1 started, 0 unjoined"));
-  for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
-    EXPECT_EQ(probe(nullptr, notice).workAhead, QStringLiteral("0 started, 0 unjoined")) << notice;
+  for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+    const Report noticed = probe(nullptr, notice);
+    EXPECT_EQ(noticed.workAhead, QStringLiteral("0 started, 0 unjoined")) << notice;
+    EXPECT_EQ(noticed.afterApplication, QStringLiteral("0 started, 0 unjoined")) << notice;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Makes the program's application object and tells what the tests of
 // platform/application check: the event loop it runs, what it left in
-// the environment for the programs it starts, and the work it started ahead.
+// the environment for the programs it starts, the work it started ahead, and
+// the work left unjoined once it is gone.
 #include <QAbstractEventDispatcher>
 #include <cstdio>
 
@@ -8,10 +9,15 @@
 #include "platform/warm_up.h"
 
 int main(int argc, char** argv) {
-  plat::ProgramApplication app(argc, argv);
-  const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
-  std::printf("loop=%s\n", loop ? loop->metaObject()->className() : "none");
-  std::printf("QT_NO_GLIB=%s\n", qEnvironmentVariableIsSet("QT_NO_GLIB") ? qgetenv("QT_NO_GLIB").constData() : "(unset)");
-  std::printf("work_ahead=%d started, %d unjoined\n", plat::workStartedAhead(), plat::workAheadUnjoined());
+  {
+    plat::ProgramApplication app(argc, argv);
+    const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    std::printf("loop=%s\n", loop ? loop->metaObject()->className() : "none");
+    std::printf("QT_NO_GLIB=%s\n", qEnvironmentVariableIsSet("QT_NO_GLIB") ? qgetenv("QT_NO_GLIB").constData() : "(unset)");
+    std::printf("work_ahead=%d started, %d unjoined\n", plat::workStartedAhead(), plat::workAheadUnjoined());
+    // Work that needs the application, started and left to the application.
+    plat::loadFontsAhead();
+  }
+  std::printf("after_application=%d started, %d unjoined\n", plat::workStartedAhead(), plat::workAheadUnjoined());
   return 0;
 }
