@@ -12,7 +12,7 @@ using namespace canvas_parts;
 // ---- storage ---------------------------------------------------------------
 
 namespace {
-// The cells are made by leaving their memory zeroed (ZeroedAllocator).
+// The cells are made by leaving their memory zeroed (ZeroedCells).
 static_assert(sizeof(TilePtr) == 2 * sizeof(void*), "a null cell is two null pointers");
 }  // namespace
 

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/colors.h"
@@ -53,38 +55,83 @@ struct Brush {
 // Storage for the cells of a tile grid: cleared memory, which for a large
 // grid new to the heap comes mapped fresh from the system, so its cells read
 // as null without being written and it costs memory only for the pages where
-// tiles were put (a drawing picture has about 90,000 cells). The memory comes zeroed and a null shared pointer is
-// all zero bytes, so a cell made without a value is not written; cells are
-// only ever made in fresh memory (a grid is replaced whole, never resized
-// in place).
+// tiles were put (a drawing picture has about 90,000 cells). The memory comes
+// zeroed and a null shared pointer is all zero bytes, so a cell made null is
+// not written.
 void* allocateZeroed(std::size_t bytes);
 void releaseZeroed(void* p, std::size_t bytes);
 namespace detail {
 inline thread_local bool nullCellsGoingFlag = false;
 }  // namespace detail
-// True while a NullCellsGo is alive on this thread. Inline: a large table
-// asks it once per cell as it goes.
+// True while a NullCellsGo is alive on this thread.
 inline bool nullCellsGoing() { return detail::nullCellsGoingFlag; }
+
+// A table of cells made whole at its size, all null, in zeroed memory
+// without a write; never resized: replaced whole, or given another table's
+// values in place when both have the same size. A copy holds the same
+// values. Its cells are destroyed when it goes, unless a NullCellsGo is
+// alive: the table is then let go without a cell being read, and the
+// question is asked once for the table, not once per cell. T is a type
+// whose null value is all zero bytes (a shared pointer).
 template <class T>
-struct ZeroedAllocator {
-  using value_type = T;
-  ZeroedAllocator() = default;
-  template <class U>
-  ZeroedAllocator(const ZeroedAllocator<U>&) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(allocateZeroed(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) { releaseZeroed(p, n * sizeof(T)); }
-  template <class U, class... A>
-  void construct(U* p, A&&... a) {
-    if constexpr (sizeof...(A) > 0) ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+class ZeroedCells {
+ public:
+  ZeroedCells() = default;
+  explicit ZeroedCells(std::size_t n) : cells_(n ? allocate(n) : nullptr), size_(n) {}
+  ZeroedCells(const ZeroedCells& other) : ZeroedCells(other.size_) {
+    for (std::size_t i = 0; i < size_; ++i)
+      if (other.cells_[i]) ::new (static_cast<void*>(cells_ + i)) T(other.cells_[i]);
   }
-  // Cells known to be all null are let go without being read (reading them
-  // would fault in every page of a table never written): see NullCellsGo.
-  template <class U>
-  void destroy(U* p) {
-    if (!nullCellsGoing()) p->~U();
+  ZeroedCells(ZeroedCells&& other) noexcept
+      : cells_(std::exchange(other.cells_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+  // A table of the same size takes the other's values in place, as a
+  // remembered drawing comes back at the same zoom; null cells on both sides
+  // are left as they are.
+  ZeroedCells& operator=(const ZeroedCells& other) {
+    if (this == &other) return *this;
+    if (size_ == other.size_) {
+      for (std::size_t i = 0; i < size_; ++i)
+        if (cells_[i] || other.cells_[i]) cells_[i] = other.cells_[i];
+      return *this;
+    }
+    ZeroedCells copy(other);
+    return *this = std::move(copy);
   }
-  template <class U>
-  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+  ZeroedCells& operator=(ZeroedCells&& other) noexcept {
+    if (this == &other) return *this;
+    ZeroedCells gone(std::move(*this));
+    cells_ = std::exchange(other.cells_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
+  ~ZeroedCells() { clear(); }
+
+  void clear() noexcept {
+    if (!cells_) return;
+    if (!nullCellsGoing())
+      for (std::size_t i = 0; i < size_; ++i) cells_[i].~T();
+    releaseZeroed(cells_, size_ * sizeof(T));
+    cells_ = nullptr;
+    size_ = 0;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](std::size_t i) { return cells_[i]; }
+  const T& operator[](std::size_t i) const { return cells_[i]; }
+  T* begin() { return cells_; }
+  T* end() { return cells_ + size_; }
+  const T* begin() const { return cells_; }
+  const T* end() const { return cells_ + size_; }
+
+ private:
+  static T* allocate(std::size_t n) {
+    if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+    return static_cast<T*>(allocateZeroed(n * sizeof(T)));
+  }
+
+  T* cells_ = nullptr;
+  std::size_t size_ = 0;
 };
 
 // While alive, the cells of the zeroed tables freed on this thread are not
@@ -108,7 +155,7 @@ struct TileGrid {
   struct Tile {
     Px px[kSize * kSize];
   };
-  using Cells = std::vector<std::shared_ptr<Tile>, ZeroedAllocator<std::shared_ptr<Tile>>>;
+  using Cells = ZeroedCells<std::shared_ptr<Tile>>;
   Cells tiles;
   int cols = 0;
   int rows = 0;

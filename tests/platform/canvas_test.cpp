@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 #include <utility>
@@ -34,6 +35,73 @@ const uchar* tileBits(const Canvas& cv, int x, int y) {
   const uchar* bits = nullptr;
   cv.forEachTile(QRect(x, y, 1, 1), [&](const QRect&, const QImage& tile) { bits = tile.isNull() ? nullptr : tile.constBits(); });
   return bits;
+}
+
+// The cell table: copies hold the same cells whether they are made, taken in
+// place at the same size or replaced at another, and a move leaves its source
+// empty.
+TEST(CanvasStorage, CellTablesCopyAndMoveTheirCells) {
+  using Cells = ZeroedCells<std::shared_ptr<int>>;
+  const auto same = [](const Cells& a, const Cells& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  };
+  Cells a(100000);
+  a[0] = std::make_shared<int>(1);
+  a[99999] = std::make_shared<int>(2);
+  const Cells made(a);
+  EXPECT_TRUE(same(made, a));
+  EXPECT_EQ(a[0].use_count(), 2);
+
+  // Same size: cells set on one side only are taken over, shared ones kept.
+  Cells inPlace(100000);
+  inPlace[5] = std::make_shared<int>(3);
+  const std::weak_ptr<int> dropped = inPlace[5];
+  inPlace[99999] = a[99999];
+  inPlace = a;
+  EXPECT_TRUE(same(inPlace, a));
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(a[99999].use_count(), 3);
+
+  Cells other(7);
+  other = a;
+  EXPECT_TRUE(same(other, a));
+  other = Cells(3);
+  EXPECT_EQ(other.size(), 3u);
+  EXPECT_EQ(a[0].use_count(), 3);  // a, made and inPlace
+
+  Cells moved(std::move(other));
+  EXPECT_TRUE(other.empty());
+  EXPECT_EQ(moved.size(), 3u);
+  moved = std::move(inPlace);
+  EXPECT_TRUE(inPlace.empty());
+  EXPECT_TRUE(same(moved, a));
+  EXPECT_EQ(a[0].use_count(), 3);  // a, made and moved
+
+
+  // A table let go while null cells go is not read; otherwise every cell
+  // goes.
+  struct Counted {
+    int* gone = nullptr;
+    ~Counted() {
+      if (gone) ++*gone;
+    }
+  };
+  for (const bool nullCellsGo : {false, true}) {
+    int gone = 0;
+    {
+      ZeroedCells<Counted> table(1000);
+      table[3].gone = &gone;
+      table[999].gone = &gone;
+      if (nullCellsGo) {
+        const NullCellsGo unread;
+        table = ZeroedCells<Counted>();
+      }
+    }
+    EXPECT_EQ(gone, nullCellsGo ? 0 : 2) << nullCellsGo;
+  }
 }
 
 TEST(CanvasStorage, LargeCanvasNeverDrawnCostsNothing) {
