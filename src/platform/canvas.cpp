@@ -27,9 +27,6 @@ void* allocateZeroed(std::size_t bytes) {
 
 void releaseZeroed(void* p, std::size_t) { std::free(p); }
 
-NullCellsGo::NullCellsGo() { detail::nullCellsGoingFlag = true; }
-NullCellsGo::~NullCellsGo() { detail::nullCellsGoingFlag = false; }
-
 Canvas::Canvas(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   grid_.background = toRgb32(fillColor_);
   Regrid(grid_, width_, height_);

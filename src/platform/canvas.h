@@ -60,18 +60,12 @@ struct Brush {
 // not written.
 void* allocateZeroed(std::size_t bytes);
 void releaseZeroed(void* p, std::size_t bytes);
-namespace detail {
-inline thread_local bool nullCellsGoingFlag = false;
-}  // namespace detail
-// True while a NullCellsGo is alive on this thread.
-inline bool nullCellsGoing() { return detail::nullCellsGoingFlag; }
 
 // A table of cells made whole at its size, all null, in zeroed memory
 // without a write; never resized: replaced whole, or given another table's
 // values in place when both have the same size. A copy holds the same
-// values. Its cells are destroyed when it goes, unless a NullCellsGo is
-// alive: the table is then let go without a cell being read, and the
-// question is asked once for the table, not once per cell. T is a type
+// values. Its cells are destroyed when it goes; a table known to hold only
+// null cells is let go without a cell being read (releaseNull). T is a type
 // whose null value is all zero bytes (a shared pointer).
 template <class T>
 class ZeroedCells {
@@ -107,10 +101,15 @@ class ZeroedCells {
   ~ZeroedCells() { clear(); }
 
   void clear() noexcept {
-    if (!cells_) return;
-    if (!nullCellsGoing())
-      for (std::size_t i = 0; i < size_; ++i) cells_[i].~T();
-    releaseZeroed(cells_, size_ * sizeof(T));
+    for (std::size_t i = 0; i < size_; ++i) cells_[i].~T();
+    releaseNull();
+  }
+
+  // Lets the table go without reading a cell, for a table whose cells are
+  // all null and hold nothing to release: reading them would fault in every
+  // page of a table never written.
+  void releaseNull() noexcept {
+    if (cells_) releaseZeroed(cells_, size_ * sizeof(T));
     cells_ = nullptr;
     size_ = 0;
   }
@@ -132,17 +131,6 @@ class ZeroedCells {
 
   T* cells_ = nullptr;
   std::size_t size_ = 0;
-};
-
-// While alive, the cells of the zeroed tables freed on this thread are not
-// destroyed one by one: for tables whose cells are all null, which then
-// hold nothing to release.
-class NullCellsGo {
- public:
-  NullCellsGo();
-  ~NullCellsGo();
-  NullCellsGo(const NullCellsGo&) = delete;
-  NullCellsGo& operator=(const NullCellsGo&) = delete;
 };
 
 // Tiled pixel storage: RGB32 values (0xFFRRGGBB), one shared tile per cell

@@ -133,10 +133,8 @@ void Regrid(TileGrid& g, int w, int h) {
     RetireAll(g.tiles);
     g.tiles = std::move(next);
   } else {
-    TileGrid::Cells old = std::move(g.tiles);
+    g.tiles.releaseNull();
     g.tiles = std::move(next);
-    const NullCellsGo unread;
-    old = TileGrid::Cells();
   }
   g.cols = cols;
   g.rows = rows;

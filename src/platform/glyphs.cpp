@@ -509,7 +509,7 @@ QString iconThemeIndexPath() {
   const QString theme = QIcon::themeName();
   if (theme.isEmpty()) return {};
   for (const QString& folder : QIcon::themeSearchPaths()) {
-    const QString index = QDir(folder).path() + QLatin1Char('/') + theme + QStringLiteral("/index.theme");
+    const QString index = QDir(folder).filePath(theme + QStringLiteral("/index.theme"));
     if (QFileInfo::exists(index)) return index;
   }
   return {};

@@ -80,27 +80,23 @@ TEST(CanvasStorage, CellTablesCopyAndMoveTheirCells) {
   EXPECT_TRUE(same(moved, a));
   EXPECT_EQ(a[0].use_count(), 3);  // a, made and moved
 
-
-  // A table let go while null cells go is not read; otherwise every cell
-  // goes.
+  // A table let go as all null is not read; otherwise every cell goes.
   struct Counted {
     int* gone = nullptr;
     ~Counted() {
       if (gone) ++*gone;
     }
   };
-  for (const bool nullCellsGo : {false, true}) {
+  for (const bool unread : {false, true}) {
     int gone = 0;
     {
       ZeroedCells<Counted> table(1000);
       table[3].gone = &gone;
       table[999].gone = &gone;
-      if (nullCellsGo) {
-        const NullCellsGo unread;
-        table = ZeroedCells<Counted>();
-      }
+      if (unread) table.releaseNull();
+      EXPECT_EQ(table.empty(), unread);
     }
-    EXPECT_EQ(gone, nullCellsGo ? 0 : 2) << nullCellsGo;
+    EXPECT_EQ(gone, unread ? 0 : 2) << unread;
   }
 }
 
