@@ -17,13 +17,7 @@ detail::LoopChoice::LoopChoice() {
   }
 }
 
-detail::WorkAheadStart::WorkAheadStart() { loadFontConfigurationAhead(); }
-
-ProgramApplication::ProgramApplication(int& argc, char** argv)
-    : LoopChoice(), WorkAheadStart(), QApplication(argc, argv) {
-  // The font configuration read ahead reads the environment: it is over
-  // before the environment changes (here, or in the program).
-  waitForWorkAhead();
+ProgramApplication::ProgramApplication(int& argc, char** argv) : LoopChoice(), QApplication(argc, argv) {
   if (loopChosenHere) qunsetenv(kNoGlib);
 }
 

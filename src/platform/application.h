@@ -9,11 +9,6 @@
 // handled. A QT_NO_GLIB the user set is left as it is; the choice is not
 // passed on to the programs we start. (Nothing of ours needs GLib's loop:
 // the file dialogs plat::messages() shows are always Qt's own.)
-//
-// Before Qt connects to the display it also starts loading the font
-// configuration on a thread of its own (see warm_up.h): the connection
-// waits on the display server, and the first text measured needs it. The
-// loading is over when the application is made.
 #pragma once
 
 #include <QApplication>
@@ -26,14 +21,9 @@ struct LoopChoice {
   LoopChoice();
   bool loopChosenHere = false;  // QT_NO_GLIB was set here, to be taken back
 };
-
-// Made before the QApplication: starts the work it can do ahead.
-struct WorkAheadStart {
-  WorkAheadStart();
-};
 }  // namespace detail
 
-class ProgramApplication : private detail::LoopChoice, private detail::WorkAheadStart, public QApplication {
+class ProgramApplication : private detail::LoopChoice, public QApplication {
  public:
   ProgramApplication(int& argc, char** argv);
   // Joins the work started ahead that needs the application (fonts,

@@ -61,18 +61,23 @@ struct Brush {
 void* allocateZeroed(std::size_t bytes);
 void releaseZeroed(void* p, std::size_t bytes);
 
-// A table of cells made whole at its size, all null, in zeroed memory
-// without a write; never resized: replaced whole, or given another table's
-// values in place when both have the same size. A copy holds the same
-// values. Its cells are destroyed when it goes; a table known to hold only
-// null cells is let go without a cell being read (releaseNull). T is a type
-// whose null value is all zero bytes (a shared pointer).
+// A table of cells of a fixed size, all null when made; never resized:
+// replaced whole, or given another table's values in place when both have
+// the same size. Its memory, zeroed without a write, is taken at the first
+// access that may write a cell (a non-const one): until then every cell
+// reads null, a walk over the table visits none, and a large picture made,
+// resized and never drawn costs no memory and no clearing. A copy holds the
+// same values. Its cells are destroyed when it goes; a table known to hold
+// only null cells is let go without a cell being read (releaseNull). T is a
+// type whose null value is all zero bytes (a shared pointer).
 template <class T>
 class ZeroedCells {
  public:
   ZeroedCells() = default;
-  explicit ZeroedCells(std::size_t n) : cells_(n ? allocate(n) : nullptr), size_(n) {}
-  ZeroedCells(const ZeroedCells& other) : ZeroedCells(other.size_) {
+  explicit ZeroedCells(std::size_t n) : size_(n) {}
+  ZeroedCells(const ZeroedCells& other) : size_(other.size_) {
+    if (!other.cells_) return;
+    take();
     for (std::size_t i = 0; i < size_; ++i)
       if (other.cells_[i]) ::new (static_cast<void*>(cells_ + i)) T(other.cells_[i]);
   }
@@ -84,6 +89,12 @@ class ZeroedCells {
   ZeroedCells& operator=(const ZeroedCells& other) {
     if (this == &other) return *this;
     if (size_ == other.size_) {
+      if (!other.cells_) {
+        for (T& cell : *this)
+          if (cell) cell = T();
+        return *this;
+      }
+      take();
       for (std::size_t i = 0; i < size_; ++i)
         if (cells_[i] || other.cells_[i]) cells_[i] = other.cells_[i];
       return *this;
@@ -101,7 +112,8 @@ class ZeroedCells {
   ~ZeroedCells() { clear(); }
 
   void clear() noexcept {
-    for (std::size_t i = 0; i < size_; ++i) cells_[i].~T();
+    if (cells_)
+      for (std::size_t i = 0; i < size_; ++i) cells_[i].~T();
     releaseNull();
   }
 
@@ -116,19 +128,26 @@ class ZeroedCells {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  T& operator[](std::size_t i) { return cells_[i]; }
-  const T& operator[](std::size_t i) const { return cells_[i]; }
+  // Whether the table's memory is taken (a cell may hold a value).
+  bool taken() const { return cells_ != nullptr; }
+  T& operator[](std::size_t i) { return take()[i]; }
+  const T& operator[](std::size_t i) const { return cells_ ? cells_[i] : kNull; }
+  // Every cell; none before the table's memory is taken.
   T* begin() { return cells_; }
-  T* end() { return cells_ + size_; }
+  T* end() { return cells_ ? cells_ + size_ : nullptr; }
   const T* begin() const { return cells_; }
-  const T* end() const { return cells_ + size_; }
+  const T* end() const { return cells_ ? cells_ + size_ : nullptr; }
 
  private:
-  static T* allocate(std::size_t n) {
-    if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
-    return static_cast<T*>(allocateZeroed(n * sizeof(T)));
+  T* take() {
+    if (!cells_ && size_) {
+      if (size_ > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+      cells_ = static_cast<T*>(allocateZeroed(size_ * sizeof(T)));
+    }
+    return cells_;
   }
 
+  static inline const T kNull{};
   T* cells_ = nullptr;
   std::size_t size_ = 0;
 };

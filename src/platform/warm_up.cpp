@@ -13,7 +13,6 @@
 #include <QSettings>
 #include <QString>
 
-#include <dlfcn.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -87,19 +86,6 @@ WorkAhead& workAhead() {
 }
 
 }  // namespace
-
-void loadFontConfigurationAhead() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    // fontconfig comes with Qt's GUI library. Its configuration is loaded
-    // once per process; a load running here while Qt asks for it on the
-    // main thread is safe: the configuration loaded second is dropped.
-    if (startNoticeInEnvironment()) return;
-    using Init = int (*)();
-    auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (init) workAhead().start([init] { init(); });
-  });
-}
 
 void mapHeapAhead(std::size_t bytes) {
   static std::once_flag once;

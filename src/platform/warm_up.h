@@ -1,8 +1,6 @@
 // Start-up work done ahead, on threads of its own.
 //
-// Five costs of a program's start-up do not need the main thread:
-//  - reading the font configuration, which the first text measured needs
-//    and which otherwise runs when the first font is resolved;
+// Four costs of a program's start-up do not need the main thread:
 //  - loading the image-format plugins, which the first picture read from a
 //    file loads (a theme's icon on the window's first paint);
 //  - filling the font database and finding the fallback families of the
@@ -20,6 +18,10 @@
 //
 // Each starts once per process (a settings file, once per call);
 // waitForWorkAhead() joins what was started.
+//
+// Not the font configuration: read on a thread of its own while Qt connects
+// to the display, it slowed the connection more than it saved later (the
+// font database's filling, below, reads it first anyway).
 #pragma once
 
 #include <cstddef>
@@ -27,15 +29,6 @@
 class QString;
 
 namespace plat {
-
-// Starts reading the font configuration on a thread of its own, when the
-// font library is loaded in the process. Does nothing otherwise, nor when
-// the environment holds a variable the display connection takes out of it
-// (a start notice of the desktop): the font library reads the environment
-// without a lock, and the main thread must not change it while the reading
-// runs. The program's application joins it once made (waitForWorkAhead()),
-// before anything of ours changes the environment.
-void loadFontConfigurationAhead();
 
 // Sets aside `bytes` of heap for the allocations that follow and maps its
 // pages on a thread of its own. Later calls do nothing.
@@ -50,8 +43,10 @@ void loadImageFormatsAhead();
 // thread of its own, as the first text measured or drawn would: the fonts of
 // the system are listed and the design font's fallback families found, and
 // the process keeps both for every thread. Needs the application made (which
-// joins it when it goes). Does nothing under a desktop's start notice, as
-// loadFontConfigurationAhead(). Later calls do nothing.
+// joins it when it goes). Does nothing while the environment holds a start
+// notice of the desktop: the display connection takes it out when the first
+// window is activated, and the font library reads the environment without a
+// lock. Later calls do nothing.
 void loadFontsAhead();
 
 // Reads the settings file `path` (INI format) on a thread of its own. Qt

@@ -55,17 +55,14 @@ TEST(ProgramApplication, RunsQtsOwnLoopAndLeavesTheEnvironmentAsItFoundIt) {
   EXPECT_EQ(usersOwn.noGlib, QStringLiteral("yes"));
 }
 
-// The font configuration read ahead is over once the application is made,
-// so that nothing reads the environment while the program changes it; it is
-// not read ahead while the display connection takes a start notice out of
-// the environment. The font work started once the application is made is
-// joined when the application goes, and is not started under a start
-// notice either.
-TEST(ProgramApplication, TheWorkAheadIsOverOnceMadeAndLeftOutUnderAStartNotice) {
+// Making the application starts no work of its own ahead. The font work
+// started once it is made is joined when the application goes, and is not
+// started under a start notice, which the display connection takes out of
+// the environment while the font library reads it.
+TEST(ProgramApplication, TheFontWorkAheadIsJoinedWhenItGoesAndLeftOutUnderAStartNotice) {
   const Report plain = probe(nullptr);
-  EXPECT_EQ(plain.workAhead, QStringLiteral("1 started, 0 unjoined"));
-  EXPECT_EQ(plain.afterApplication, QStringLiteral("2 started, 0 unjoined"));
-  EXPECT_EQ(probe("yes").workAhead, QStringLiteral("1 started, 0 unjoined"));
+  EXPECT_EQ(plain.workAhead, QStringLiteral("0 started, 0 unjoined"));
+  EXPECT_EQ(plain.afterApplication, QStringLiteral("1 started, 0 unjoined"));
   for (const char* notice : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
     const Report noticed = probe(nullptr, notice);
     EXPECT_EQ(noticed.workAhead, QStringLiteral("0 started, 0 unjoined")) << notice;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -79,6 +80,26 @@ TEST(CanvasStorage, CellTablesCopyAndMoveTheirCells) {
   EXPECT_TRUE(inPlace.empty());
   EXPECT_TRUE(same(moved, a));
   EXPECT_EQ(a[0].use_count(), 3);  // a, made and moved
+
+  // A table never written takes no memory, reads null and is visited by no
+  // walk; copies of it, and one taken in place, hold nulls alone.
+  const Cells unwritten(100000);
+  EXPECT_FALSE(unwritten.taken());
+  EXPECT_FALSE(unwritten[99999]);
+  EXPECT_EQ(unwritten.begin(), unwritten.end());
+  Cells copied(unwritten);
+  EXPECT_FALSE(copied.taken());
+  EXPECT_EQ(copied.size(), 100000u);
+  copied = a;
+  EXPECT_TRUE(same(copied, a));
+  copied = unwritten;
+  EXPECT_TRUE(same(copied, unwritten));
+  EXPECT_EQ(a[0].use_count(), 3);
+  Cells written(unwritten);
+  written[7] = a[0];
+  EXPECT_TRUE(written.taken());
+  EXPECT_EQ(written[7], a[0]);
+  EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const auto& c) { return bool(c); }), 1);
 
   // A table let go as all null is not read; otherwise every cell goes.
   struct Counted {
