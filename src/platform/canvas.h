@@ -130,7 +130,18 @@ class ZeroedCells {
   bool empty() const { return size_ == 0; }
   // Whether the table's memory is taken (a cell may hold a value).
   bool taken() const { return cells_ != nullptr; }
-  T& operator[](std::size_t i) { return take()[i]; }
+  // The cells in a row, the table's memory taken; the const form is null
+  // while it is not.
+  T* data() {
+    take();
+    return cells_;
+  }
+  const T* data() const { return cells_; }
+  T& operator[](std::size_t i) {
+    if (!cells_) [[unlikely]]
+      take();
+    return cells_[i];
+  }
   const T& operator[](std::size_t i) const { return cells_ ? cells_[i] : kNull; }
   // Every cell; none before the table's memory is taken.
   T* begin() { return cells_; }
@@ -139,12 +150,10 @@ class ZeroedCells {
   const T* end() const { return cells_ ? cells_ + size_ : nullptr; }
 
  private:
-  T* take() {
-    if (!cells_ && size_) {
-      if (size_ > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
-      cells_ = static_cast<T*>(allocateZeroed(size_ * sizeof(T)));
-    }
-    return cells_;
+  [[gnu::noinline]] void take() {
+    if (cells_ || !size_) return;
+    if (size_ > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+    cells_ = static_cast<T*>(allocateZeroed(size_ * sizeof(T)));
   }
 
   static inline const T kNull{};

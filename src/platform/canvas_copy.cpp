@@ -25,7 +25,7 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
       const QRect part = d & cellRect;
       TilePtr& dt = grid_.tiles[size_t(ty * grid_.cols + tx)];
       if (aligned && part == (cellRect & bounds)) {
-        const TilePtr& st = s.cell((cellRect.x() + off.x()) >> kShift, cellRect.y() + off.y());
+        const TilePtr& st = s.readCell((cellRect.x() + off.x()) >> kShift, cellRect.y() + off.y());
         if (st || src.grid_.background == grid_.background) {
           if (dt != st) Retire(dt);
           dt = st;
@@ -37,7 +37,7 @@ void Canvas::copyRect(const QRect& dstRect, const Canvas& src, QPoint srcTopLeft
         for (int x = part.left(); x <= part.right();) {
           const int sx = x + off.x();
           const int end = std::min(part.right(), x + (kMask - (sx & kMask)));
-          const TilePtr& st = s.cell(sx >> kShift, sy);
+          const TilePtr& st = s.readCell(sx >> kShift, sy);
           if (st) r.copy(y, x, end, st->px + ((sy & kMask) << kShift) + (sx & kMask));
           else r.fill(y, x, end, src.grid_.background);
           x = end + 1;

@@ -132,7 +132,7 @@ class ScanFiller {
   // write like any shared tile).
   void paintCell(int tx, int ty) {
     const size_t i = size_t(ty * r_.g.cols + tx);
-    TilePtr& t = r_.g.tiles[i];
+    TilePtr& t = r_.cells[i];
     if (!solid_) {
       solid_ = NewTile();
       std::fill(solid_->px, solid_->px + kTile * kTile, paint_);
@@ -170,7 +170,7 @@ class ScanFiller {
       const size_t i = r_.index(tx, y);
       if (cells_[i] == Unknown) {
         cells_[i] = Partly;
-        if (tx < fullCols_ && (y >> kShift) < fullRows_ && wholeFillable(r_.g.tiles[i])) {
+        if (tx < fullCols_ && (y >> kShift) < fullRows_ && wholeFillable(r_.cells[i])) {
           paintCell(tx, y >> kShift);
           x0 = end + 1;
           continue;
@@ -209,7 +209,9 @@ void ScanFill(const Raster& r, int x, int y, F&& fillable, Px paint) {
 TColor Canvas::pixel(int x, int y) const {
   settleNoted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
-  return fromRgb32(Raster(grid_, width_, height_, Raster::ForReading{}).get(x, y));
+  const Raster r(grid_, width_, height_, Raster::ForReading{});
+  const TilePtr& t = r.readCell(x >> kShift, y);
+  return fromRgb32(t ? t->px[((y & kMask) << kShift) | (x & kMask)] : grid_.background);
 }
 
 void Canvas::setPixel(int x, int y, TColor c) {

@@ -124,22 +124,33 @@ struct Raster {
   mutable Px* ownPx = nullptr;
   mutable size_t readIdx = SIZE_MAX;
   mutable const Px* readPx = nullptr;  // null: the cell reads as the background
+  // The grid's cells, taken once for the primitive rather than at every
+  // access: a writing Raster takes the table's memory. A reading one over a
+  // table never written has none: it reads cells through readCell() alone.
+  TilePtr* cells = nullptr;
 
-  Raster(TileGrid& grid, int width, int height, const std::vector<std::uint8_t>* cells = nullptr)
-      : g(grid), w(width), h(height), clip(cells) {
+  Raster(TileGrid& grid, int width, int height, const std::vector<std::uint8_t>* clipCells = nullptr)
+      : g(grid), w(width), h(height), clip(clipCells), cells(grid.tiles.data()) {
     g.version = NextVersion();
   }
   struct ForReading {};
   Raster(const TileGrid& grid, int width, int height, ForReading)
-      : g(const_cast<TileGrid&>(grid)), w(width), h(height) {}
+      : g(const_cast<TileGrid&>(grid)), w(width), h(height), cells(const_cast<TilePtr*>(grid.tiles.data())) {}
   bool allowed(size_t i) const { return !clip || (*clip)[i]; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
   size_t index(int tx, int y) const { return size_t((y >> kShift) * g.cols + tx); }
-  TilePtr& cell(int tx, int y) const { return g.tiles[index(tx, y)]; }
+  // Cell tx of row y of a writing Raster.
+  TilePtr& cell(int tx, int y) const { return cells[index(tx, y)]; }
+  // Cell tx of row y of any Raster: no tile where the table is not taken.
+  const TilePtr& readCell(int tx, int y) const {
+    static const TilePtr none;
+    return cells ? cells[index(tx, y)] : none;
+  }
+  // Pixel (x, y) of a writing Raster.
   Px get(int x, int y) const {
     const size_t i = index(x >> kShift, y);
     if (i != readIdx) {
-      const TilePtr& t = g.tiles[i];
+      const TilePtr& t = cells[i];
       readIdx = i;
       readPx = t ? t->px : nullptr;
     }
@@ -150,7 +161,7 @@ struct Raster {
   Px* ownedTile(int tx, int y) const {
     const size_t i = index(tx, y);
     if (i == ownIdx) return ownPx;
-    const TilePtr& t = g.tiles[i];
+    const TilePtr& t = cells[i];
     if (!owned(t) || !allowed(i)) return nullptr;
     ownIdx = i;
     ownPx = t->px;
@@ -164,7 +175,7 @@ struct Raster {
       ownPx = Discard().px;
       readIdx = SIZE_MAX;
     } else if (i != ownIdx) {
-      TilePtr& t = g.tiles[i];
+      TilePtr& t = cells[i];
       if (!t) {
         t = NewTile();
         std::fill(t->px, t->px + kTile * kTile, g.background);
@@ -221,7 +232,7 @@ struct Raster {
       p = ownPx + row;
     } else {
       if (i != readIdx) {
-        const TilePtr& t = g.tiles[i];
+        const TilePtr& t = cells[i];
         if (owned(t) && allowed(i)) {
           ownIdx = i;
           ownPx = t->px;
