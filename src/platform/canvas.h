@@ -215,6 +215,9 @@ class Canvas {
   // True when the canvas holds tiles or reads other than its fill colour.
   bool isAllocated() const;
   int allocatedTiles() const;
+  // Whether the table of the canvas's cells holds memory: not until a
+  // drawing step first writes to the canvas.
+  bool holdsCellTable() const { return grid_.tiles.taken(); }
   // True when a tile is held in a cell whose part inside the canvas `area`
   // does not cover whole (a fill of `area` keeps such a tile).
   bool hasTilesOutside(const QRect& area) const;

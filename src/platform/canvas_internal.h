@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -125,8 +126,9 @@ struct Raster {
   mutable size_t readIdx = SIZE_MAX;
   mutable const Px* readPx = nullptr;  // null: the cell reads as the background
   // The grid's cells, taken once for the primitive rather than at every
-  // access: a writing Raster takes the table's memory. A reading one over a
-  // table never written has none: it reads cells through readCell() alone.
+  // access: a writing Raster takes the table's memory (whether or not the
+  // primitive then lands on the canvas). A reading one over a table never
+  // written has none: it reads cells through readCell() alone.
   TilePtr* cells = nullptr;
 
   Raster(TileGrid& grid, int width, int height, const std::vector<std::uint8_t>* clipCells = nullptr)
@@ -142,10 +144,7 @@ struct Raster {
   // Cell tx of row y of a writing Raster.
   TilePtr& cell(int tx, int y) const { return cells[index(tx, y)]; }
   // Cell tx of row y of any Raster: no tile where the table is not taken.
-  const TilePtr& readCell(int tx, int y) const {
-    static const TilePtr none;
-    return cells ? cells[index(tx, y)] : none;
-  }
+  const TilePtr& readCell(int tx, int y) const { return std::as_const(g.tiles)[index(tx, y)]; }
   // Pixel (x, y) of a writing Raster.
   Px get(int x, int y) const {
     const size_t i = index(x >> kShift, y);
@@ -348,8 +347,8 @@ struct Raster {
       x0 = end + 1;
     }
   }
-  // Row y of cell tx for reading; null where the cell reads as the
-  // background.
+  // Row y of cell tx of a writing Raster, for reading; null where the cell
+  // reads as the background.
   const Px* readRow(int tx, int y) const {
     const TilePtr& t = cell(tx, y);
     return t ? t->px + ((y & kMask) << kShift) : nullptr;

@@ -231,7 +231,7 @@ struct TwinsDrawer {
       for (int ty = 0; ty < cellsH; ++ty) {
         for (int tx = 0; tx < cellsW; ++tx) {
           const size_t ib = size_t(ty * b.grid_.cols + tx);
-          if (a.grid_.tiles[size_t(ty * a.grid_.cols + tx)] || b.grid_.tiles[ib]) continue;
+          if (std::as_const(a.grid_.tiles)[size_t(ty * a.grid_.cols + tx)] || std::as_const(b.grid_.tiles)[ib]) continue;
           own[ib] = 0;
           ++shared;
         }
@@ -242,7 +242,7 @@ struct TwinsDrawer {
       for (int ty = 0; ty < cellsH; ++ty)
         for (int tx = 0; tx < cellsW; ++tx) {
           const size_t ib = size_t(ty * b.grid_.cols + tx);
-          const TilePtr& t = a.grid_.tiles[size_t(ty * a.grid_.cols + tx)];
+          const TilePtr& t = std::as_const(a.grid_.tiles)[size_t(ty * a.grid_.cols + tx)];
           if (!own[ib] && t) b.grid_.tiles[ib] = t;
         }
       b.touch();

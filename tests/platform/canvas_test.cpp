@@ -124,6 +124,7 @@ TEST(CanvasStorage, CellTablesCopyAndMoveTheirCells) {
 TEST(CanvasStorage, LargeCanvasNeverDrawnCostsNothing) {
   Canvas cv(6616, 14028);
   EXPECT_FALSE(cv.isAllocated());
+  EXPECT_FALSE(cv.holdsCellTable());
   EXPECT_EQ(cv.allocatedTiles(), 0);
   EXPECT_EQ(cv.pixel(0, 0), clWhite);
   EXPECT_EQ(cv.pixel(6615, 14027), clWhite);
@@ -136,6 +137,13 @@ TEST(CanvasStorage, LargeCanvasNeverDrawnCostsNothing) {
   cv.brush().style = BrushStyle::Clear;
   cv.moveTo(10, 10);
   EXPECT_FALSE(cv.isAllocated());
+  // Nor does growing and shrinking it, or reading it.
+  cv.setSize(7000, 16000);
+  cv.setSize(600, 800);
+  EXPECT_EQ(cv.pixel(599, 799), clWhite);
+  EXPECT_FALSE(cv.holdsCellTable());
+  cv.lineTo(20, 20);
+  EXPECT_TRUE(cv.holdsCellTable());
 }
 
 TEST(CanvasStorage, DrawingTakesTheTilesItTouchesAndReleaseDrops) {
