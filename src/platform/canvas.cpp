@@ -77,10 +77,10 @@ void Canvas::setSize(int width, int height) {
   touch();
   if (empty) MarkEmpty(grid_);
   if (width_ <= oldW && height_ <= oldH) return;
-  // A canvas that had no area, or none drawn, holds no tile: when it reads
-  // as the fill colour already, its cells need no visit (and its table is
-  // not taken).
-  if ((empty || oldW == 0 || oldH == 0) && grid_.background == toRgb32(fillColor_)) return;
+  // A canvas known empty, or whose table was never taken (none drawn, or no
+  // area before), holds no tile: when it reads as the fill colour already,
+  // its cells need no visit (and its table is not taken for them).
+  if ((empty || !grid_.tiles.taken()) && grid_.background == toRgb32(fillColor_)) return;
   // New area takes the fill colour (tiles cut by the old edge too).
   const Raster r(grid_, width_, height_, clip_);
   const Px fill = toRgb32(fillColor_);

@@ -127,8 +127,8 @@ struct Raster {
   mutable const Px* readPx = nullptr;  // null: the cell reads as the background
   // The grid's cells, taken once for the primitive rather than at every
   // access: a writing Raster takes the table's memory (whether or not the
-  // primitive then lands on the canvas). A reading one over a table never
-  // written has none: it reads cells through readCell() alone.
+  // primitive then lands on the canvas). A reading one has none: it reads
+  // cells through readCell() alone.
   TilePtr* cells = nullptr;
 
   Raster(TileGrid& grid, int width, int height, const std::vector<std::uint8_t>* clipCells = nullptr)
@@ -137,7 +137,7 @@ struct Raster {
   }
   struct ForReading {};
   Raster(const TileGrid& grid, int width, int height, ForReading)
-      : g(const_cast<TileGrid&>(grid)), w(width), h(height), cells(const_cast<TilePtr*>(grid.tiles.data())) {}
+      : g(const_cast<TileGrid&>(grid)), w(width), h(height) {}
   bool allowed(size_t i) const { return !clip || (*clip)[i]; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
   size_t index(int tx, int y) const { return size_t((y >> kShift) * g.cols + tx); }

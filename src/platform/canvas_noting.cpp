@@ -231,7 +231,8 @@ struct TwinsDrawer {
       for (int ty = 0; ty < cellsH; ++ty) {
         for (int tx = 0; tx < cellsW; ++tx) {
           const size_t ib = size_t(ty * b.grid_.cols + tx);
-          if (std::as_const(a.grid_.tiles)[size_t(ty * a.grid_.cols + tx)] || std::as_const(b.grid_.tiles)[ib]) continue;
+          const size_t ia = size_t(ty * a.grid_.cols + tx);
+          if (std::as_const(a.grid_.tiles)[ia] || std::as_const(b.grid_.tiles)[ib]) continue;
           own[ib] = 0;
           ++shared;
         }

@@ -124,9 +124,10 @@ void Regrid(TileGrid& g, int w, int h) {
   const int rows = (h + kMask) >> kShift;
   if (cols == g.cols && rows == g.rows) return;
   TileGrid::Cells next(size_t(cols) * size_t(rows));
-  // An empty grid stays empty (and keeps its version): nothing to move, and
-  // its old table, all null, goes without being read.
-  if (!KnownEmpty(g)) {
+  // An empty grid stays empty (and keeps its version), and a table never
+  // taken holds only nulls: nothing to move, and the old table goes without
+  // being read.
+  if (!KnownEmpty(g) && g.tiles.taken()) {
     for (int ty = 0; ty < std::min(rows, g.rows); ++ty)
       for (int tx = 0; tx < std::min(cols, g.cols); ++tx)
         next[size_t(ty * cols + tx)] = std::move(g.tiles[size_t(ty * g.cols + tx)]);
