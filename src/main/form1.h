@@ -104,6 +104,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void FormCreate();
   // Gives the focus to the scroll box of the active browser page.
   void FormShow();
+  // Runs the status round now, as the status timer's first tick would: the
+  // window shows the status whole from its first paint (the program's start
+  // calls it right before it shows the window).
+  void showStatusNow();
 
   // Zoom change: resizes the drawing images for the zoom of sTrackBar1 and
   // repaints the figure.

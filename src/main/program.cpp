@@ -11,6 +11,7 @@
 #include "main/form1.h"
 #include "measures/measures_dialogs.h"
 #include "platform/deferred.h"
+#include "platform/first_paint.h"
 #include "platform/glyphs.h"
 #include "platform/messages.h"
 #include "platform/qt_language.h"
@@ -38,6 +39,9 @@ ProgramWindows::~ProgramWindows() {
 }
 
 std::unique_ptr<ProgramWindows> StartProgram() {
+  // The first fill of many rows makes the raster engine's helper threads,
+  // one per processor: not in the splash's or the main window's first paint.
+  plat::holdFillThreads();
   // The menu bar's overflow arrow is read when it first shows, not when
   // the bar is made: nothing before the first paint decodes an image.
   plat::useDeferredArrowsStyle();
@@ -94,7 +98,9 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   splash->close();
   splash.reset();
   plat::fitToScreen(w->Form1.get());
-  w->Form1->show();
+  w->Form1->showStatusNow();
+  plat::releaseFillThreadsWhenPainted(w->Form1.get());
+  plat::showLaidOut(w->Form1.get());
   return w;
 }
 

@@ -309,6 +309,10 @@ void TForm1::showClock() {
   }
 }
 
+void TForm1::showStatusNow() {
+  plat::guard([this] { statusRound(); });
+}
+
 void TForm1::StatusClockTimer() {
   showClock();
   // The next tick comes when the shown second changes.

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +34,7 @@
 #include "plans/plans_state.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "platform/first_paint.h"
 #include "projects/projects_state.h"
 #include "testsupport/personal_bank_file.h"
 #include "testsupport/testsupport.h"
@@ -133,6 +136,49 @@ TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
   EXPECT_EQ(QFile(home.file("Documents/Vardelis/stat7.fig")).size(), 484);
   windows.reset();
   ResetAllState(StateReset::Start);  // the dialog's resolution stays with this test
+}
+
+// Counts the events the application delivers while it is installed.
+class DeliveredEventCount : public QObject {
+ public:
+  DeliveredEventCount() { QCoreApplication::instance()->installEventFilter(this); }
+  ~DeliveredEventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int events = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    ++events;
+    return false;
+  }
+};
+
+// The main window comes up whole: its status round has run and every event
+// its showing posted is handled before its first paint, and the raster
+// engine's fill threads wait until it has painted.
+TEST(Program, TheMainWindowIsWholeBeforeItsFirstPaint) {
+  testsupport::TempHome home;
+  auto windows = StartProgram();
+  const plat::PanelStatusBar* bar = windows->Form1->sStatusBar1;
+  EXPECT_FALSE(bar->panelText(0).isEmpty());  // the greeting
+  EXPECT_FALSE(bar->panelText(1).isEmpty());  // the clock
+  {
+    DeliveredEventCount left;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(left.events, 0);
+  }
+  EXPECT_TRUE(plat::fillThreadsHeld());
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&loop] {
+    if (!plat::fillThreadsHeld()) loop.quit();
+  });
+  check.start(5);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_FALSE(plat::fillThreadsHeld());
+  windows->Form1->close();
+  windows.reset();
+  ResetAllState(StateReset::Start);
 }
 
 namespace {
