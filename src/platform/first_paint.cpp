@@ -20,31 +20,43 @@ void giveBack() {
   heldCount = 0;
 }
 
-// Watches a window for its first paint, then gives the pool back its count
-// when the event loop is next about to wait. Goes with the window (giving
-// the count back then, if the window never painted).
+// Watches for the first paint of a window (of the window itself or of any
+// of its controls), then gives the pool back its count when the event loop
+// is next about to wait. Goes with the window, giving the count back then if
+// the window never painted.
 class FirstPaintWatch : public QObject {
  public:
-  explicit FirstPaintWatch(QWidget* window) : QObject(window) {
-    window->installEventFilter(this);
+  explicit FirstPaintWatch(QWidget* window) : QObject(window), window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-      idle_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this, window] {
-        if (!painted_) return;
-        giveBack();
-        disconnect(idle_);
-        window->removeEventFilter(this);
+      idle_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (painted_) finish();
       });
   }
-  ~FirstPaintWatch() override { giveBack(); }
+  ~FirstPaintWatch() override { finish(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched == parent()) painted_ = true;
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      painted_ = true;
+      QCoreApplication::instance()->removeEventFilter(this);
+    }
     return false;
   }
 
  private:
+  // Once: a later hold is not this watch's to end.
+  void finish() {
+    if (done_) return;
+    done_ = true;
+    giveBack();
+    disconnect(idle_);
+    if (auto* app = QCoreApplication::instance()) app->removeEventFilter(this);
+  }
+  QWidget* window_;
   bool painted_ = false;
+  bool done_ = false;
   QMetaObject::Connection idle_;
 };
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstring>
 #include <memory>
@@ -157,6 +158,10 @@ class DeliveredEventCount : public QObject {
 // engine's fill threads wait until it has painted.
 TEST(Program, TheMainWindowIsWholeBeforeItsFirstPaint) {
   testsupport::TempHome home;
+  // A pool of several threads, whatever the machine's processors.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int poolCount = pool->maxThreadCount();
+  pool->setMaxThreadCount(4);
   auto windows = StartProgram();
   const plat::PanelStatusBar* bar = windows->Form1->sStatusBar1;
   EXPECT_FALSE(bar->panelText(0).isEmpty());  // the greeting
@@ -176,8 +181,10 @@ TEST(Program, TheMainWindowIsWholeBeforeItsFirstPaint) {
   QTimer::singleShot(5000, &loop, &QEventLoop::quit);
   loop.exec();
   EXPECT_FALSE(plat::fillThreadsHeld());
+  EXPECT_EQ(pool->maxThreadCount(), 4);
   windows->Form1->close();
   windows.reset();
+  pool->setMaxThreadCount(poolCount);
   ResetAllState(StateReset::Start);
 }
 

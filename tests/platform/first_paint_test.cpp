@@ -1,6 +1,7 @@
 #include "platform/first_paint.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QEvent>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -34,6 +36,11 @@ class PaintCount : public QObject {
  private:
   QWidget* window_;
 };
+
+// The threads of this process.
+int threadsOfProcess() {
+  return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 // Runs the event loop, as the program does (it waits when there is nothing
 // to do), until `done` holds or two seconds have passed.
@@ -81,27 +88,37 @@ TEST_F(PoolCount, FillThreadsStayHeldUntilTheWindowHasPaintedAndTheLoopIsIdle) {
   plat::holdFillThreads();
   EXPECT_EQ(pool->maxThreadCount(), 1);
 
-  // A fill of many rows meanwhile is done on the one thread.
+  // A fill of many rows meanwhile makes at most the one thread (without
+  // the hold, one per processor), and is whole.
   QImage tall(64, 2000, QImage::Format_RGB32);
+  tall.fill(Qt::black);
+  const int threadsBefore = threadsOfProcess();
   {
     QPainter painter(&tall);
     painter.fillRect(tall.rect(), QColor(10, 20, 30, 128));
   }
+  EXPECT_LE(threadsOfProcess() - threadsBefore, 1);
   EXPECT_EQ(tall.pixelColor(5, 1999), tall.pixelColor(5, 0));
-  EXPECT_LE(pool->activeThreadCount(), 1);
+  EXPECT_NE(tall.pixelColor(5, 0), QColor(Qt::black));
 
-  QWidget window;
-  window.resize(240, 400);
-  PaintCount count(&window);
-  plat::releaseFillThreadsWhenPainted(&window);
+  auto window = std::make_unique<QWidget>();
+  window->resize(240, 400);
+  PaintCount count(window.get());
+  plat::releaseFillThreadsWhenPainted(window.get());
   // Not before the window has painted.
   runLoopFor(50);
   EXPECT_TRUE(plat::fillThreadsHeld());
   EXPECT_EQ(pool->maxThreadCount(), 1);
 
-  window.show();
+  window->show();
   EXPECT_TRUE(runLoopUntil([&] { return count.paints > 0 && !plat::fillThreadsHeld(); }));
   EXPECT_EQ(pool->maxThreadCount(), kCount);
+
+  // A later hold is not the painted window's to end.
+  plat::holdFillThreads();
+  window.reset();
+  EXPECT_TRUE(plat::fillThreadsHeld());
+  EXPECT_EQ(pool->maxThreadCount(), 1);
 }
 
 TEST_F(PoolCount, AWindowGoneBeforeItPaintedOrNoWindowGivesTheCountBack) {
