@@ -100,6 +100,12 @@ class EventCount : public QObject {
 
 }  // namespace
 
+int handlePostedEvents() {
+  EventCount count;
+  QCoreApplication::sendPostedEvents();
+  return count.events;
+}
+
 void showLaidOut(QWidget* window) {
   if (!window) return;
   window->show();
@@ -108,12 +114,8 @@ void showLaidOut(QWidget* window) {
   // one finds nothing left. Bounded, against a control that would post
   // again at every event.
   constexpr int kMaxPasses = 16;
-  EventCount count;
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
-    count.events = 0;
-    QCoreApplication::sendPostedEvents();
-    if (count.events == 0) break;
-  }
+  for (int pass = 0; pass < kMaxPasses; ++pass)
+    if (handlePostedEvents() == 0) break;
 }
 
 }  // namespace plat

@@ -35,6 +35,11 @@ void releaseFillThreadsWhenPainted(QWidget* window);
 // Whether a hold of holdFillThreads() is on.
 bool fillThreadsHeld();
 
+// Handles the events posted so far on this thread (one pass: not those
+// they post in turn) and tells how many events were delivered meanwhile,
+// those sent by the handlers included.
+int handlePostedEvents();
+
 // Shows `window` and handles every event the showing posted, and every
 // event those posted in turn, before the window system's first expose can
 // come: the first paint finds the window laid out, and no second paint

@@ -5,14 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
 #include <QThreadPool>
-#include <QTimer>
 #include <cstring>
 #include <memory>
 
@@ -139,20 +137,6 @@ TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
   ResetAllState(StateReset::Start);  // the dialog's resolution stays with this test
 }
 
-// Counts the events the application delivers while it is installed.
-class DeliveredEventCount : public QObject {
- public:
-  DeliveredEventCount() { QCoreApplication::instance()->installEventFilter(this); }
-  ~DeliveredEventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
-  int events = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent*) override {
-    ++events;
-    return false;
-  }
-};
-
 // The main window comes up whole: its status round has run and every event
 // its showing posted is handled before its first paint, and the raster
 // engine's fill threads wait until it has painted.
@@ -166,21 +150,9 @@ TEST(Program, TheMainWindowIsWholeBeforeItsFirstPaint) {
   const plat::PanelStatusBar* bar = windows->Form1->sStatusBar1;
   EXPECT_FALSE(bar->panelText(0).isEmpty());  // the greeting
   EXPECT_FALSE(bar->panelText(1).isEmpty());  // the clock
-  {
-    DeliveredEventCount left;
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(left.events, 0);
-  }
+  EXPECT_EQ(plat::handlePostedEvents(), 0);
   EXPECT_TRUE(plat::fillThreadsHeld());
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&loop] {
-    if (!plat::fillThreadsHeld()) loop.quit();
-  });
-  check.start(5);
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  loop.exec();
-  EXPECT_FALSE(plat::fillThreadsHeld());
+  EXPECT_TRUE(testsupport::runEventLoopUntil([] { return !plat::fillThreadsHeld(); }, 5000));
   EXPECT_EQ(pool->maxThreadCount(), 4);
   windows->Form1->close();
   windows.reset();

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
+
+#include "testsupport/testsupport.h"
 
 namespace {
 
@@ -40,20 +41,6 @@ class PaintCount : public QObject {
 // The threads of this process.
 int threadsOfProcess() {
   return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
-
-// Runs the event loop, as the program does (it waits when there is nothing
-// to do), until `done` holds or two seconds have passed.
-bool runLoopUntil(const std::function<bool()>& done) {
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  check.start(5);
-  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-  if (!done()) loop.exec();
-  return done();
 }
 
 // Runs the event loop for `ms` milliseconds.
@@ -111,7 +98,7 @@ TEST_F(PoolCount, FillThreadsStayHeldUntilTheWindowHasPaintedAndTheLoopIsIdle) {
   EXPECT_EQ(pool->maxThreadCount(), 1);
 
   window->show();
-  EXPECT_TRUE(runLoopUntil([&] { return count.paints > 0 && !plat::fillThreadsHeld(); }));
+  EXPECT_TRUE(testsupport::runEventLoopUntil([&] { return count.paints > 0 && !plat::fillThreadsHeld(); }));
   EXPECT_EQ(pool->maxThreadCount(), kCount);
 
   // A later hold is not the painted window's to end.
@@ -178,20 +165,6 @@ class WindowOfLayouts : public QMainWindow {
   QLabel* status_ = nullptr;
 };
 
-// Counts the events the application delivers while it is installed.
-class DeliveredEvents : public QObject {
- public:
-  DeliveredEvents() { QCoreApplication::instance()->installEventFilter(this); }
-  ~DeliveredEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
-  int events = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent*) override {
-    ++events;
-    return false;
-  }
-};
-
 // Showing the window posts layout work to its controls, and handling it
 // posts more; none is left once it shows, and it is painted once.
 TEST(ShowLaidOut, NothingTheShowingPostedIsLeftForAfterTheFirstPaint) {
@@ -200,12 +173,8 @@ TEST(ShowLaidOut, NothingTheShowingPostedIsLeftForAfterTheFirstPaint) {
   plat::showLaidOut(&window);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(count.paints, 0);
-  {
-    DeliveredEvents left;
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(left.events, 0);
-  }
-  ASSERT_TRUE(runLoopUntil([&] { return count.paints > 0; }));
+  EXPECT_EQ(plat::handlePostedEvents(), 0);
+  ASSERT_TRUE(testsupport::runEventLoopUntil([&] { return count.paints > 0; }));
   runLoopFor(200);
   EXPECT_EQ(count.paints, 1);
 

@@ -1,6 +1,8 @@
 #include "testsupport/testsupport.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +65,19 @@ DataHome::~DataHome() {
     qputenv("XDG_DATA_HOME", old_);
   else
     qunsetenv("XDG_DATA_HOME");
+}
+
+bool runEventLoopUntil(const std::function<bool()>& done, int ms) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(5);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
 }
 
 }  // namespace testsupport

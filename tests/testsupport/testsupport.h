@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace testsupport {
 
 // A fresh empty home for one test: HOMEPATH and HOME point at a temporary
@@ -31,6 +33,11 @@ void writeAll(const QString& path, const QByteArray& bytes);
 // a folder as "name/", a file as "name = <its bytes in hex>", a link as
 // "name -> <target>". Two equal snapshots mean a byte-identical tree.
 QStringList treeSnapshot(const QString& root);
+
+// Runs an event loop, which waits when there is nothing to do as the
+// program's does, until `done` holds (checked every 5 ms) or `ms`
+// milliseconds have passed; tells whether `done` holds.
+bool runEventLoopUntil(const std::function<bool()>& done, int ms = 2000);
 
 // XDG_DATA_HOME set to `folder` for the scope (the desktop trash lives
 // there), then as it was.
