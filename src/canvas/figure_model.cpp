@@ -8,6 +8,7 @@
 #include "canvas/startup_tables.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
+#include "platform/warm_up.h"
 #include "plans/plans_state.h"
 #include "projects/projects_state.h"
 
@@ -61,6 +62,10 @@ void InitFigureAndLineTables() {
   InitMarginTables();
   InitSizeSlotTables();
   MarginActive = 0;
+}
+
+std::array<std::span<const std::byte>, 2> StartupFilledTables() {
+  return {plat::bytesOf(PlanLineNames), plat::bytesOf(SizeSlotLinkFlags)};
 }
 
 }  // namespace talven

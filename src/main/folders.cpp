@@ -3,11 +3,11 @@
 #include <QDir>
 #include <algorithm>
 #include <limits>
-#include <cstring>
 
 #include "program/program_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
+#include "platform/pages.h"
 #include "platform/paths.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
@@ -29,7 +29,7 @@ QStringList CollectionEntries(const QString& folder, int capacity) {
 }
 
 int StoreNames(char (*table)[260], int rows, const QStringList& names) {
-  for (int i = 0; i < rows; ++i) std::memset(table[i], 0, 260);
+  if (rows > 0) plat::zeroBytes(table, std::size_t(rows) * 260);
   int n = std::min<int>(rows, int(names.size()));
   for (int i = 0; i < n; ++i) plat::putField(table[i], 260, names[i]);
   return n;

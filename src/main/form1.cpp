@@ -58,6 +58,7 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "printing/printing_state.h"
+#include "program/state_reset.h"
 #include "projects/collections_panel.h"
 #include "projects/project_browser.h"
 #include "projects/projects_state.h"
@@ -154,8 +155,8 @@ QString TForm1::SizeStatusText(const QString& sizeText) {
 
 void TForm1::runStartup() {
   // The records start from their zero state at every construction.
-  Preferences = {};
-  FormatSettings = {};
+  ZeroState(Preferences);
+  ZeroState(FormatSettings);
   // The bust views the start-up draws at zoom 10 are cleared by its last
   // zoom change before anything shows or reads them: until then they are
   // drawn for their measures alone.

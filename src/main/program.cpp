@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "canvas/figure_model.h"
+#include "canvas/startup_tables.h"
 #include "editing/editing_dialogs.h"
 #include "main/dialog_shells.h"
 #include "main/form1.h"
@@ -61,6 +62,8 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   // (Mapped before the splash's first text, they could be copied again: the
   // accessibility bridge that text brings up may fork a session bus.)
   plat::mapHeapAhead(std::size_t{5} << 20);
+  // So are the pages of the tables it fills with their start values.
+  plat::mapPagesAhead(StartupFilledTables());
   splash->show();
   splash->repaint();
 

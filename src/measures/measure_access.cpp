@@ -6,6 +6,7 @@
 #include "measures/measure_rows.h"
 #include "measures/measure_values.h"
 #include "platform/cp1252.h"
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -54,7 +55,7 @@ MeasureAccessView BeginMeasureAccess() {
     MeasureAccessTable = MeasurementTable;
     view.showMeasures = true;
   } else {
-    MeasureAccessTable = TMeasurementFile{};
+    ZeroState(MeasureAccessTable);
   }
   if (view.showMeasures) view.rows = MeasureAccessRows();
   view.sizeLabel = MeasureAccessSizeLabel();

@@ -7,6 +7,7 @@
 
 #include "canvas/figure_model.h"
 #include "program/program_state.h"
+#include "program/state_reset.h"
 #include "projects/workspace_state.h"
 #include "texts/texts_state.h"
 #include "measures/measure_messages.h"
@@ -144,7 +145,7 @@ QStringList MeasurementFileEntries(const QString& folder, int capacity) {
 void ListMeasurementFiles() {
   constexpr int rows = int(sizeof(HistoryFileList) / sizeof(HistoryFileList[0]));
   const QStringList names = MeasurementFileEntries(plat::currentFolder(), rows);
-  for (auto& row : HistoryFileList) std::memset(row, 0, sizeof row);
+  ZeroState(HistoryFileList);
   HistoryFileCount = int(names.size());
   for (int i = 0; i < HistoryFileCount; ++i) plat::putField(HistoryFileList[i], sizeof HistoryFileList[i], names[i]);
   plat::setCurrentFolder(WorkspaceFolder);
@@ -157,7 +158,7 @@ QStringList ListMeasurementFileEntries() {
   if (plat::setCurrentFolder(history)) {
     ListMeasurementFiles();
   } else {
-    for (auto& row : HistoryFileList) std::memset(row, 0, sizeof row);
+    ZeroState(HistoryFileList);
     HistoryFileCount = 0;
     plat::setCurrentFolder(WorkspaceFolder);
   }

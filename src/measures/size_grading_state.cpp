@@ -1,6 +1,6 @@
 #include "measures/size_grading_state.h"
 
-#include <cstring>
+#include "program/state_reset.h"
 
 namespace talven {
 
@@ -13,8 +13,8 @@ void ResetSizeGradingState(StateReset what) {
   DeviationRow = 0;
   SearchedMeasureName.clear();
   if (what == StateReset::Start) GradeScaleItem = -1;
-  std::memset(SizeValueBackup, 0, sizeof SizeValueBackup);
-  std::memset(DeviationEditBackup, 0, sizeof DeviationEditBackup);
+  ZeroState(SizeValueBackup);
+  ZeroState(DeviationEditBackup);
   EditorMeasureRow = 0;
   BrowsedCutLineLength = 0.0f;
 }

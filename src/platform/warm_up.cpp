@@ -80,6 +80,12 @@ bool startNoticeInEnvironment() {
 // The block that keeps the heap set aside from being trimmed back.
 void* heldBlock = nullptr;
 
+// Maps every page of [begin, end) (page-aligned) as written, in one call.
+// Pages already mapped are left as they are, and no byte is changed.
+void mapWritten(std::uintptr_t begin, std::uintptr_t end) {
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
 WorkAhead& workAhead() {
   static WorkAhead work;
   return work;
@@ -114,11 +120,21 @@ void mapHeapAhead(std::size_t bytes) {
     // Blocks scattered by an allocator of another kind: nothing to map.
     if (end - begin > 2 * bytes + kBlock) return;
 
-    workAhead().start([begin, end] {
-      // Maps every page of the blocks as written, in one call. Pages already
-      // mapped are left as they are, and no byte is changed.
-      madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-    });
+    workAhead().start([begin, end] { mapWritten(begin, end); });
+  });
+}
+
+void mapPagesAhead(std::span<const std::span<const std::byte>> ranges) {
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> pages;
+  const std::uintptr_t page = pageSize();
+  for (const std::span<const std::byte>& r : ranges) {
+    if (r.empty()) continue;
+    const auto begin = reinterpret_cast<std::uintptr_t>(r.data());
+    pages.emplace_back(begin & ~(page - 1), (begin + r.size() + page - 1) & ~(page - 1));
+  }
+  if (pages.empty()) return;
+  workAhead().start([pages = std::move(pages)] {
+    for (const auto& [begin, end] : pages) mapWritten(begin, end);
   });
 }
 

@@ -9,14 +9,17 @@
 //  - parsing the icon theme's index, which lists some hundred folders and
 //    which the first icon looked up otherwise parses on the window's first
 //    paint;
-//  - mapping heap pages: the first write to each page of the heap traps
-//    into the kernel. The main window's construction fills some megabytes
-//    of heap, one page fault at a time. The pages can be mapped ahead, in
-//    one call, while the main thread waits for the display. (Pages written
-//    before a fork, such as the session-bus helper the accessibility bridge
-//    may start, are copied again when next written: map them after it.)
+//  - mapping memory pages: the first write to each page of the heap or of
+//    the program's globals traps into the kernel. The main window's
+//    construction fills some megabytes of heap and a few tables of globals
+//    with their start values, one page fault at a time. The pages can be
+//    mapped ahead, in one call each, while the main thread waits for the
+//    display. (Pages written before a fork, such as the session-bus helper
+//    the accessibility bridge may start, are copied again when next
+//    written: map them after it.)
 //
-// Each starts once per process (a settings file, once per call);
+// Each starts once per process (a settings file or a set of tables, once
+// per call);
 // waitForWorkAhead() joins what was started.
 //
 // Not the font configuration: read on a thread of its own while Qt connects
@@ -25,6 +28,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 class QString;
 
@@ -33,6 +37,21 @@ namespace plat {
 // Sets aside `bytes` of heap for the allocations that follow and maps its
 // pages on a thread of its own. Later calls do nothing.
 void mapHeapAhead(std::size_t bytes);
+
+// Maps the pages of each of `ranges` as written, on a thread of its own (a
+// page partly in a range is mapped whole); no byte is changed. For tables of
+// the program's globals that the start-up is about to fill whole with
+// values other than zeros: the fill otherwise maps them one page fault at a
+// time. Memory the start-up would leave unwritten is not for this: mapped,
+// it stays resident. (As for the heap set aside: map after a fork, not
+// before.)
+void mapPagesAhead(std::span<const std::span<const std::byte>> ranges);
+
+// The bytes of `object`, for mapPagesAhead.
+template <class T>
+std::span<const std::byte> bytesOf(const T& object) {
+  return std::as_bytes(std::span<const T, 1>(&object, 1));
+}
 
 // Loads the image-format plugins on a thread of its own, as the first
 // picture read from a file would load them. Needs the application made.

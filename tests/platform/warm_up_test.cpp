@@ -15,11 +15,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -167,6 +170,37 @@ TEST(WorkAhead, FontsLoadedAheadOnceListTheDesignFontsFamily) {
   const QString family = QFontInfo(plat::designFont()).family();
   EXPECT_FALSE(family.isEmpty());
   EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+}
+
+// Two tables of globals: one never written, one written in its first page
+// only and ending part-way through its last page.
+alignas(4096) unsigned char untouchedTable[8 * 4096];
+alignas(4096) unsigned char startedTable[3 * 4096 + 100];
+
+// The tables mapped ahead are resident whole once the work ahead is done,
+// their last page too, and hold what they held; no table, no work.
+TEST(WorkAhead, TablesMappedAheadAreResidentAndUnchanged) {
+  const auto rangeOf = [](const auto& table) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(&table);
+    return Range{begin, begin + ((sizeof table + 4095) / 4096) * 4096};
+  };
+  ASSERT_EQ(residentBytes(rangeOf(untouchedTable)), 0u);
+  std::memset(startedTable, 0x5A, 4096);
+  ASSERT_EQ(residentBytes(rangeOf(startedTable)), 4096u);
+
+  const std::span<const std::byte> tables[] = {plat::bytesOf(untouchedTable), plat::bytesOf(startedTable)};
+  plat::mapPagesAhead(tables);
+  plat::waitForWorkAhead();
+  EXPECT_EQ(residentBytes(rangeOf(untouchedTable)), sizeof untouchedTable);
+  EXPECT_EQ(residentBytes(rangeOf(startedTable)), 4 * 4096u);
+  EXPECT_TRUE(std::all_of(std::begin(untouchedTable), std::end(untouchedTable), [](unsigned char c) { return c == 0; }));
+  EXPECT_TRUE(std::all_of(startedTable, startedTable + 4096, [](unsigned char c) { return c == 0x5A; }));
+  EXPECT_TRUE(std::all_of(startedTable + 4096, std::end(startedTable), [](unsigned char c) { return c == 0; }));
+
+  const int started = plat::workStartedAhead();
+  plat::mapPagesAhead({});
+  plat::waitForWorkAhead();
+  EXPECT_EQ(plat::workStartedAhead(), started);
 }
 
 // The heap set aside is resident once the work ahead is done, and the
