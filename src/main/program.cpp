@@ -99,11 +99,13 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   w->Form11.setMaker([] { return new TForm11; });
 
   splash->close();
-  splash.reset();
   plat::fitToScreen(w->Form1.get());
   w->Form1->showStatusNow();
   plat::releaseFillThreadsWhenPainted(w->Form1.get());
   plat::showLaidOut(w->Form1.get());
+  // Hidden above, the splash goes once the main window is shown: tearing its
+  // window down waits on the display, which meanwhile maps the main window.
+  splash.reset();
   return w;
 }
 

@@ -137,6 +137,33 @@ TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
   ResetAllState(StateReset::Start);  // the dialog's resolution stays with this test
 }
 
+// The splash is hidden before the main window shows, and gone when the
+// start-up returns to run the message loop.
+TEST(Program, TheSplashIsHiddenBeforeTheMainWindowShowsAndGoneBeforeTheLoop) {
+  testsupport::TempHome home;
+  struct ShowWatch : QObject {
+    int mainShows = 0;
+    bool splashVisibleAtShow = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("Form1")) {
+        ++mainShows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == QLatin1String("Form8") && w->isVisible()) splashVisibleAtShow = true;
+      }
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  auto windows = StartProgram();
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(watch.mainShows, 1);
+  EXPECT_FALSE(watch.splashVisibleAtShow);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QLatin1String("Form8"));
+  windows->Form1->close();
+  windows.reset();
+  ResetAllState(StateReset::Start);
+}
+
 // The main window comes up whole: its status round has run and every event
 // its showing posted is handled before its first paint, and the raster
 // engine's fill threads wait until it has painted.
