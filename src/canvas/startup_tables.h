@@ -15,9 +15,8 @@ namespace talven {
 // MarginActive 0.
 void InitFigureAndLineTables();
 
-// The tables InitFigureAndLineTables fills whole with values other than
-// zeros (the plan line names and the size-slot link flags): the start-up
-// maps their pages ahead.
+// The tables InitFigureAndLineTables writes on every page of (the plan line
+// names and the size-slot link flags): the start-up maps their pages ahead.
 std::array<std::span<const std::byte>, 2> StartupFilledTables();
 
 }  // namespace talven

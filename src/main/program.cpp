@@ -62,7 +62,7 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   // (Mapped before the splash's first text, they could be copied again: the
   // accessibility bridge that text brings up may fork a session bus.)
   plat::mapHeapAhead(std::size_t{5} << 20);
-  // So are the pages of the tables it fills with their start values.
+  // So are the pages of the tables it writes with their start values.
   plat::mapPagesAhead(StartupFilledTables());
   splash->show();
   splash->repaint();

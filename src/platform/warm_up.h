@@ -11,8 +11,8 @@
 //    paint;
 //  - mapping memory pages: the first write to each page of the heap or of
 //    the program's globals traps into the kernel. The main window's
-//    construction fills some megabytes of heap and a few tables of globals
-//    with their start values, one page fault at a time. The pages can be
+//    construction fills some megabytes of heap and writes a few tables of
+//    globals with their start values, one page fault at a time. The pages can be
 //    mapped ahead, in one call each, while the main thread waits for the
 //    display. (Pages written before a fork, such as the session-bus helper
 //    the accessibility bridge may start, are copied again when next
@@ -40,11 +40,10 @@ void mapHeapAhead(std::size_t bytes);
 
 // Maps the pages of each of `ranges` as written, on a thread of its own (a
 // page partly in a range is mapped whole); no byte is changed. For tables of
-// the program's globals that the start-up is about to fill whole with
-// values other than zeros: the fill otherwise maps them one page fault at a
-// time. Memory the start-up would leave unwritten is not for this: mapped,
-// it stays resident. (As for the heap set aside: map after a fork, not
-// before.)
+// the program's globals that the start-up is about to write on every page
+// of: the writes otherwise map them one page fault at a time. Memory the
+// start-up would leave unwritten is not for this: mapped, it stays
+// resident. (As for the heap set aside: map after a fork, not before.)
 void mapPagesAhead(std::span<const std::span<const std::byte>> ranges);
 
 // The bytes of `object`, for mapPagesAhead.

@@ -172,30 +172,36 @@ TEST(WorkAhead, FontsLoadedAheadOnceListTheDesignFontsFamily) {
   EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
 }
 
-// Two tables of globals: one never written, one written in its first page
-// only and ending part-way through its last page.
-alignas(4096) unsigned char untouchedTable[8 * 4096];
-alignas(4096) unsigned char startedTable[3 * 4096 + 100];
+// Two blocks of globals of four whole pages: one never written, one written
+// in its first page only.
+struct alignas(4096) FourPages {
+  unsigned char bytes[4 * 4096];
+};
+FourPages untouchedBlock;
+FourPages startedBlock;
 
-// The tables mapped ahead are resident whole once the work ahead is done,
-// their last page too, and hold what they held; no table, no work.
+// The tables mapped ahead, here ranges that start part-way into their first
+// page and end part-way into their last, are resident whole once the work
+// ahead is done and hold what they held; no table, no work.
 TEST(WorkAhead, TablesMappedAheadAreResidentAndUnchanged) {
-  const auto rangeOf = [](const auto& table) {
-    const auto begin = reinterpret_cast<std::uintptr_t>(&table);
-    return Range{begin, begin + ((sizeof table + 4095) / 4096) * 4096};
+  const auto rangeOf = [](const FourPages& block) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(&block);
+    return Range{begin, begin + sizeof block};
   };
-  ASSERT_EQ(residentBytes(rangeOf(untouchedTable)), 0u);
-  std::memset(startedTable, 0x5A, 4096);
-  ASSERT_EQ(residentBytes(rangeOf(startedTable)), 4096u);
+  ASSERT_EQ(residentBytes(rangeOf(untouchedBlock)), 0u);
+  std::memset(startedBlock.bytes, 0x5A, 4096);
+  ASSERT_EQ(residentBytes(rangeOf(startedBlock)), 4096u);
 
-  const std::span<const std::byte> tables[] = {plat::bytesOf(untouchedTable), plat::bytesOf(startedTable)};
+  const std::span<const std::byte> tables[] = {plat::bytesOf(untouchedBlock).subspan(100, 3 * 4096),
+                                               plat::bytesOf(startedBlock).subspan(100, 3 * 4096)};
   plat::mapPagesAhead(tables);
   plat::waitForWorkAhead();
-  EXPECT_EQ(residentBytes(rangeOf(untouchedTable)), sizeof untouchedTable);
-  EXPECT_EQ(residentBytes(rangeOf(startedTable)), 4 * 4096u);
-  EXPECT_TRUE(std::all_of(std::begin(untouchedTable), std::end(untouchedTable), [](unsigned char c) { return c == 0; }));
-  EXPECT_TRUE(std::all_of(startedTable, startedTable + 4096, [](unsigned char c) { return c == 0x5A; }));
-  EXPECT_TRUE(std::all_of(startedTable + 4096, std::end(startedTable), [](unsigned char c) { return c == 0; }));
+  EXPECT_EQ(residentBytes(rangeOf(untouchedBlock)), sizeof(FourPages));
+  EXPECT_EQ(residentBytes(rangeOf(startedBlock)), sizeof(FourPages));
+  const auto zero = [](unsigned char c) { return c == 0; };
+  EXPECT_TRUE(std::all_of(std::begin(untouchedBlock.bytes), std::end(untouchedBlock.bytes), zero));
+  EXPECT_TRUE(std::all_of(startedBlock.bytes, startedBlock.bytes + 4096, [](unsigned char c) { return c == 0x5A; }));
+  EXPECT_TRUE(std::all_of(startedBlock.bytes + 4096, std::end(startedBlock.bytes), zero));
 
   const int started = plat::workStartedAhead();
   plat::mapPagesAhead({});
