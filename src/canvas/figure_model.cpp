@@ -8,7 +8,6 @@
 #include "canvas/startup_tables.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
-#include "platform/warm_up.h"
 #include "plans/plans_state.h"
 #include "projects/projects_state.h"
 
@@ -65,7 +64,7 @@ void InitFigureAndLineTables() {
 }
 
 std::array<std::span<const std::byte>, 2> StartupFilledTables() {
-  return {plat::bytesOf(PlanLineNames), plat::bytesOf(SizeSlotLinkFlags)};
+  return {std::as_bytes(std::span(PlanLineNames)), std::as_bytes(std::span(SizeSlotLinkFlags))};
 }
 
 }  // namespace talven

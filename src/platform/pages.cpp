@@ -19,9 +19,6 @@ namespace {
 // Below this, a copy is a plain memcpy.
 constexpr std::size_t kSmall = 64 * 1024;
 
-std::uintptr_t pageDown(std::uintptr_t a) { return a & ~(std::uintptr_t(pageSize()) - 1); }
-std::uintptr_t pageUp(std::uintptr_t a) { return pageDown(a + pageSize() - 1); }
-
 // Whether [begin, end) lies in private anonymous mappings only: there a page
 // the system has not filled (neither in memory nor swapped out) reads as
 // zeros. (In a file or shared mapping it would read as the file or the
@@ -124,6 +121,9 @@ bool insideRun(const std::vector<Run>& runs, std::size_t& at, std::size_t offset
 }
 
 }  // namespace
+
+std::uintptr_t pageDown(std::uintptr_t a) { return a & ~(std::uintptr_t(pageSize()) - 1); }
+std::uintptr_t pageUp(std::uintptr_t a) { return pageDown(a + pageSize() - 1); }
 
 std::size_t pageSize() {
   static const std::size_t size = [] {

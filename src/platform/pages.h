@@ -16,12 +16,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace plat {
 
 // The size of a memory page.
 std::size_t pageSize();
+
+// The address `a` rounded down, and up, to the start of a page.
+std::uintptr_t pageDown(std::uintptr_t a);
+std::uintptr_t pageUp(std::uintptr_t a);
 
 // Sets `n` bytes at `p` to 0.
 void zeroBytes(void* p, std::size_t n);

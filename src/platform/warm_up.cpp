@@ -112,8 +112,7 @@ void mapHeapAhead(std::size_t bytes) {
     const auto [lowest, highest] =
         std::minmax_element(blocks.begin(), blocks.end(), [&](void* a, void* b) { return address(a) < address(b); });
     heldBlock = *highest;  // held for the life of the process
-    const std::uintptr_t page = pageSize();
-    const std::uintptr_t begin = address(*lowest) & ~(page - 1);
+    const std::uintptr_t begin = pageDown(address(*lowest));
     const std::uintptr_t end = address(*highest) + kBlock;
     for (void* block : blocks)
       if (block != heldBlock) std::free(block);
@@ -126,11 +125,10 @@ void mapHeapAhead(std::size_t bytes) {
 
 void mapPagesAhead(std::span<const std::span<const std::byte>> ranges) {
   std::vector<std::pair<std::uintptr_t, std::uintptr_t>> pages;
-  const std::uintptr_t page = pageSize();
   for (const std::span<const std::byte>& r : ranges) {
     if (r.empty()) continue;
     const auto begin = reinterpret_cast<std::uintptr_t>(r.data());
-    pages.emplace_back(begin & ~(page - 1), (begin + r.size() + page - 1) & ~(page - 1));
+    pages.emplace_back(pageDown(begin), pageUp(begin + r.size()));
   }
   if (pages.empty()) return;
   workAhead().start([pages = std::move(pages)] {

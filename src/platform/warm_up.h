@@ -12,9 +12,9 @@
 //  - mapping memory pages: the first write to each page of the heap or of
 //    the program's globals traps into the kernel. The main window's
 //    construction fills some megabytes of heap and writes a few tables of
-//    globals with their start values, one page fault at a time. The pages can be
-//    mapped ahead, in one call each, while the main thread waits for the
-//    display. (Pages written before a fork, such as the session-bus helper
+//    globals with their start values, one page fault at a time. The pages
+//    can be mapped ahead, in one call each, while the main thread waits for
+//    the display. (Pages written before a fork, such as the session-bus helper
 //    the accessibility bridge may start, are copied again when next
 //    written: map them after it.)
 //
@@ -45,12 +45,6 @@ void mapHeapAhead(std::size_t bytes);
 // start-up would leave unwritten is not for this: mapped, it stays
 // resident. (As for the heap set aside: map after a fork, not before.)
 void mapPagesAhead(std::span<const std::span<const std::byte>> ranges);
-
-// The bytes of `object`, for mapPagesAhead.
-template <class T>
-std::span<const std::byte> bytesOf(const T& object) {
-  return std::as_bytes(std::span<const T, 1>(&object, 1));
-}
 
 // Loads the image-format plugins on a thread of its own, as the first
 // picture read from a file would load them. Needs the application made.

@@ -192,8 +192,8 @@ TEST(WorkAhead, TablesMappedAheadAreResidentAndUnchanged) {
   std::memset(startedBlock.bytes, 0x5A, 4096);
   ASSERT_EQ(residentBytes(rangeOf(startedBlock)), 4096u);
 
-  const std::span<const std::byte> tables[] = {plat::bytesOf(untouchedBlock).subspan(100, 3 * 4096),
-                                               plat::bytesOf(startedBlock).subspan(100, 3 * 4096)};
+  const std::span<const std::byte> tables[] = {std::as_bytes(std::span(untouchedBlock.bytes)).subspan(100, 3 * 4096),
+                                               std::as_bytes(std::span(startedBlock.bytes)).subspan(100, 3 * 4096)};
   plat::mapPagesAhead(tables);
   plat::waitForWorkAhead();
   EXPECT_EQ(residentBytes(rangeOf(untouchedBlock)), sizeof(FourPages));
