@@ -77,12 +77,12 @@ bool Enabled(const plat::NameIndex& controls, const char* name) {
 void TForm1::buildElementsWindow() {
   // The openers: "Création ou ajout d'élément sur le tracé" on the base
   // pattern panel and "Accès aux éléments" on the top bar, after the bust.
-  if (auto* basePage = controls().get<QWidget>("sPanel40")) {
-    auto* open = plat::namedButton(basePage, "sSpeedButton95", "Elément",
+  basePatterns_.whenBuilt([this](BaseBlocksPanel& basePage) {
+    auto* open = plat::namedButton(&basePage, "sSpeedButton95", "Elément",
                                    "Création ou ajout d'élément sur le tracé", false);
-    if (auto* col = qobject_cast<QVBoxLayout*>(basePage->layout())) col->insertWidget(col->count() - 1, open);
+    if (auto* col = qobject_cast<QVBoxLayout*>(basePage.layout())) col->insertWidget(col->count() - 1, open);
     plat::onClick(open, [this] { sSpeedButton95Click(); });
-  }
+  });
   auto* access = plat::namedButton(sPanel4, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
   topBarBust_->addWidget(access);
   plat::onClick(access, [this] { sSpeedButton95Click(); });

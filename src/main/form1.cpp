@@ -217,11 +217,13 @@ void TForm1::runStartup() {
   InitBaseMeasuresForStartup();
 
   if (sListBox2 && sListBox2->count() > 0) sListBox2->setCurrentRow(0);
-  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93, sizes_->sLabel31}) {
+  const auto highlight = [](QLabel* label) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));
     label->setPalette(pal);
-  }
+  };
+  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93}) highlight(label);
+  sizes_.whenBuilt([highlight](SizePanel& sizes) { highlight(sizes.sLabel31); });
 
   plat::setCurrentFolder(WorkspaceFolder);
   const plat::TColor bustColor = sColorBox2_buste->selectedColor();

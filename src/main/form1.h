@@ -362,7 +362,11 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // over the drawing (both built when first used).
   LinePanel& linePanel() const;
   HeightWidthPanel& heightWidth() const;
-  GarmentPickerPanel& garmentPicker() const { return *garmentPicker_; }
+  // The picker lives on the base-pattern page: reaching it makes the page.
+  GarmentPickerPanel& garmentPicker() const;
+  // The item its type list shows (-1 for none), read without making it:
+  // one not made yet shows what the texts applied so far would select.
+  int garmentTypeShown() const;
   // The canvas mouse handlers of Image1 and Image2 (form1_mouse.cpp);
   // (x, y) in Image1 pixels.
   void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -497,7 +501,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // base-pattern panel sPanel40 of the sleeve and back views. Each view
   // reads its controls and draws through the bust logic.
   BustSelectionPanel& bustSelection() const { return *bustSelection_; }
-  BaseBlocksPanel& basePatterns() const { return *basePatterns_; }
+  BaseBlocksPanel& basePatterns() const;
   BustViewInputs bustViewInputs() const;
   void DrawBustFrontView();
   void DrawBustBackView();
@@ -630,7 +634,11 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();
   // The size panel (sPanel21) and the table-creation panel (sPanel37).
-  SizePanel& sizes() const { return *sizes_; }
+  SizePanel& sizes() const;
+  // The size panel by its design name; reaching it makes it.
+  const plat::Deferred<SizePanel>& sPanel21 = sizes_;
+  // Empties the created-size list: its state, and the panel's list once made.
+  void clearCreatedSizes();
   TableCreationPanel& tableCreation() const;  // built when first used
   // The deviation controls of the measurement page.
   MeasureDeviationPanel& deviations() const { return *deviations_; }

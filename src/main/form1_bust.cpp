@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "blocks/blocks_panel.h"
+#include "blocks/garment_picker_panel.h"
 #include "blocks/blocks_service.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_measures.h"
@@ -98,7 +99,7 @@ void BustWindowAdapter::applyBustOutcome(const BustPanelOutcome& o) {
   // drawn again.
   if (o.withArms)
     if (auto* arms = f_.controls().get<QCheckBox>("sCheckBox14")) arms->setChecked(*o.withArms);
-  if (o.sleeveCreateEnabled) f_.basePatterns().sSpeedButton85_cre_bras_profil->setEnabled(*o.sleeveCreateEnabled);
+  if (o.sleeveCreateEnabled) f_.controls().setEnabled("sSpeedButton85_cre_bras_profil", *o.sleeveCreateEnabled);
   if (o.zoom) f_.sTrackBar1->setValue(*o.zoom);
   f_.runBustSteps(o.steps);
   if (o.info) f_.setInfo(*o.info, o.infoColor);
@@ -123,12 +124,14 @@ void TForm1::buildBust() {
   Image_ceapbooking = bustSelection_->Image_ceapbooking;
   bustWindow_ = new BustWindowAdapter(*this);
   bustSelection_->setWindow(bustWindow_);
-  plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
-  plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
-  plat::onClick(basePatterns_->sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
-  plat::onClick(basePatterns_->SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
-  basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
-                                  [this](const char* name, bool on) { controls().setEnabled(name, on); }});
+  basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
+    plat::onClick(page.sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
+    plat::onClick(page.sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
+    plat::onClick(page.sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
+    plat::onClick(page.SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
+    page.memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
+                          [this](const char* name, bool on) { controls().setEnabled(name, on); }});
+  });
   // The base patterns of the bust's sides open once a project is started on a bust.
   for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
     controls().setEnabled(name, false);
@@ -160,7 +163,7 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.sleeveLowerArmEase = editText("tour_bras111111");
   in.sleeveArmLength = editText("longueur_bras111");
   in.sleeveArmLengthEase = editText("longueur_bras1111");
-  if (const auto* type = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentType = type->currentIndex();
+  in.garmentType = garmentTypeShown();
   return in;
 }
 
@@ -243,7 +246,7 @@ void TForm1::runBustSteps(const std::vector<BustStep>& steps) {
       case BustStep::MakeImage1Transparent: Image1->setTransparent(true); break;
       case BustStep::ScrollToTop: ScrollBox5->verticalScrollBar()->setValue(0); break;
       case BustStep::RedrawFigure: RepaintFigure(); break;
-      case BustStep::SlideBasePatternPanel: slideSidePanelIn(basePatterns_); break;
+      case BustStep::SlideBasePatternPanel: slideSidePanelIn(basePatterns_.get()); break;
       case BustStep::TakeToolStart:
         ToolStartImage.copyFrom(Image1->canvas());
         Image1->setCursor(ImageCursor(CursorDrag));

@@ -64,7 +64,6 @@ struct Form1Controls {
   QWidget* sPanel14 = nullptr;
   QWidget* sPanel25 = nullptr;
   QWidget* sPanel16 = nullptr;
-  QWidget* sPanel21 = nullptr;
   QTabWidget* PageControl15 = nullptr;
   QTabWidget* sPageControl2 = nullptr;
   QWidget* sTabSheet4 = nullptr;

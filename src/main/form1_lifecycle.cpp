@@ -365,7 +365,7 @@ void TForm1::Ouvrir1Click() {
   sTrackBar1->setValue(10);
   OpenProjectByDialog();
   sSpeedButton44Click();
-  sizes_->clearCreatedSizes();
+  clearCreatedSizes();
   sSpeedButton700Click();
 }
 
@@ -463,7 +463,7 @@ void TForm1::OpenProject() {
   ProjectModified = assignedMark;
   IsolationMode = 0;
   MarginActive = 0;
-  sizes_->clearCreatedSizes();
+  clearCreatedSizes();
   sSpeedButton700Click();
   GradedOutlineShown = 0;
   followOpenedProject(*this);
@@ -637,7 +637,7 @@ void TForm1::CreateNewProject() {
   for (const char* name : {"sRadioButton19", "sRadioButton20", "sRadioButton21", "sSpeedButton84_modif_bust"})
     controls().setEnabled(name, true);
 
-  sizes_->clearCreatedSizes();
+  clearCreatedSizes();
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));

@@ -140,7 +140,10 @@ class FormCanvasHost : public CanvasHost {
   BaseSurfaceControls baseSurfaceControls() const override {
     const plat::NameIndex& c = f_.controls();
     BaseSurfaceControls s;
-    if (auto* type = c.get<QComboBox>("sComboBox13_selection_type")) {
+    // The list lives on the base-pattern page: while the page is not made
+    // it is not shown either, and the surfaces are not due whatever the
+    // list would read.
+    if (auto* type = c.peek<QComboBox>(QStringLiteral("sComboBox13_selection_type"))) {
       s.garmentIndex = type->currentIndex();
       s.garmentListEnabled = type->isEnabled();
     }

@@ -60,11 +60,11 @@ struct Form1Panels {
   plat::Deferred<ProfileArmPanel> profileArm_;      // sPanel44, made with sPanel41
   std::unique_ptr<BaseMeasuresAhead> baseAhead_;    // their texts until they are built
   BustSelectionPanel* bustSelection_ = nullptr;
-  BaseBlocksPanel* basePatterns_ = nullptr;
+  plat::Deferred<BaseBlocksPanel> basePatterns_;  // sPanel40, with the garment picker
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
   plat::Deferred<MouldProjectionPanel> mould_;  // sPanel45
   plat::Deferred<TrousersPanel> trousers_;   // sPanel62
-  SizePanel* sizes_ = nullptr;
+  plat::Deferred<SizePanel> sizes_;  // sPanel21
   plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
   MeasureDeviationPanel* deviations_ = nullptr;
   plat::Deferred<ElementsPanel> elements_;  // sPanel20
@@ -72,7 +72,8 @@ struct Form1Panels {
   plat::Deferred<ShapingPanel> shaping_;  // sPanel32
   plat::Deferred<LinePanel> linePanel_;           // sPanel33
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
-  GarmentPickerPanel* garmentPicker_ = nullptr;
+  GarmentPickerPanel* garmentPicker_ = nullptr;  // made with sPanel40
+  bool garmentPickerGiven_ = false;               // its recipe is given
   NewProjectPanel* newProject_ = nullptr;
   plat::Deferred<SettingsPanel> settings_;         // sPanel31
   std::unique_ptr<KeptSettings> keptSettings_;     // its choices until it is built

@@ -423,13 +423,19 @@ void TForm1::c_pointTimer() { toolEnablingRound(); }
 ToolEnablingInputs TForm1::toolEnablingInputs() const {
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
-  if (auto* garment = controls().get<QComboBox>("sComboBox13_selection_type")) in.garmentIndex = garment->currentIndex();
+  in.garmentIndex = garmentTypeShown();
   in.frontBustChecked = controls().isChecked("sRadioButton19");
   in.backBustChecked = controls().isChecked("sRadioButton20");
   in.profileBustChecked = controls().isChecked("sRadioButton21");
   if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
-  in.sizeListCount = sizes_->CheckListBox6->count();
-  in.sizeListSelected = sizes_->CheckListBox6->currentRow();
+  // A size panel not made yet has shown no size.
+  if (const SizePanel* sizes = sizes_.ifBuilt()) {
+    in.sizeListCount = sizes->CheckListBox6->count();
+    in.sizeListSelected = sizes->CheckListBox6->currentRow();
+  } else {
+    in.sizeListCount = 0;
+    in.sizeListSelected = -1;
+  }
   return in;
 }
 

@@ -387,7 +387,14 @@ QWidget* TForm1::buildSideBar(QWidget* central) {
     panel->hide();
     return panel;
   });
-  basePatterns_ = new BaseBlocksPanel(sPanel11);
+  // So are the base patterns (with the garment picker, given its place there
+  // by the start-up's later steps).
+  basePatterns_.setMaker(parts_, QStringLiteral("sPanel40"), [this] {
+    auto* panel = new BaseBlocksPanel(sPanel11);
+    panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
+    panel->hide();
+    return panel;
+  });
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
     if (panel != sPanel3) panel->hide();
@@ -523,10 +530,14 @@ QWidget* TForm1::buildPlanAndBrowserColumn(QWidget* central) {
   Image_vue_profil->hide();
   planCol->addWidget(planScroll, 1);
   right->addWidget(sPanel16, 1);
-  sizes_ = new SizePanel(sPanel14);
-  sPanel21 = sizes_;
-  sPanel21->hide();
-  right->addWidget(sPanel21);
+  // The size panel takes turns with sPanel16 below it: hidden at start, it
+  // is made when first opened or reached, in its place after sPanel16.
+  sizes_.setMaker(parts_, QStringLiteral("sPanel21"), [this, right] {
+    auto* panel = new SizePanel(sPanel14);
+    panel->hide();
+    right->insertWidget(right->indexOf(sPanel16) + 1, panel);
+    return panel;
+  });
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
   browser_ = new BrowserPanel(PageControl15, sPanel14);
   right->addWidget(browser_);

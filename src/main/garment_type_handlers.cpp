@@ -100,12 +100,20 @@ bool profile() { return BustProfileView == 1; }
 
 }  // namespace
 
+BaseBlocksPanel& TForm1::basePatterns() const { return *basePatterns_; }
+
+GarmentPickerPanel& TForm1::garmentPicker() const {
+  basePatterns_.get();
+  return *garmentPicker_;
+}
+
 void TForm1::connectGarmentCatalogue() {
-  BaseBlocksPanel& page = basePatterns();
-  page.placeGarmentPicker(garmentPicker_);
-  plat::onComboChange(garmentPicker().sComboBox13_selection_type, [this] { sComboBox13_selection_typeChange(); });
-  plat::onClick(page.sSpeedButton84_cre_bust_face, [this] { sSpeedButton84_cre_bust_faceClick(); });
-  plat::onClick(page.SpeedButton25, [this] { SpeedButton25Click(); });
+  basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
+    page.placeGarmentPicker(garmentPicker_);
+    plat::onComboChange(garmentPicker_->sComboBox13_selection_type, [this] { sComboBox13_selection_typeChange(); });
+    plat::onClick(page.sSpeedButton84_cre_bust_face, [this] { sSpeedButton84_cre_bust_faceClick(); });
+    plat::onClick(page.SpeedButton25, [this] { SpeedButton25Click(); });
+  });
   if (auto* bust = controls().get<QToolButton>("sSpeedButtonefface_buste"))
     plat::onClick(bust, [this] { sSpeedButtonefface_busteClick(); });
   plat::onRadioClick(sRadioButton31_sans_tracer, [this] { sRadioButton31_sans_tracerClick(); });
@@ -375,11 +383,11 @@ void TForm1::DrawGarmentMarkersAndSurfaces(int t) {
   for (const QPoint& seed : GarmentFillSeeds(t))
     drawing.floodFill(seed.x(), seed.y(), drawing.pixel(seed.x(), seed.y()), plat::FillStyle::Surface);
   Image1->update();
-  if (basePatterns().isVisible()) blocksService().FillFigureSurfaces();
+  if (const auto* page = basePatterns_.ifBuilt(); page && page->isVisible()) blocksService().FillFigureSurfaces();
 }
 
 void TForm1::sComboBox13_selection_typeChange() {
-  if (!garmentPicker_) return;
+  if (!garmentPickerGiven_) return;
   // The builders and Apply may run this change again: past the nesting
   // limit every open command returns (stopped() after each such call).
   const BlocksNestingScope nesting;
@@ -487,7 +495,7 @@ void TForm1::ShowBasePatternCaptions() {
   const bool french = LanguageIndex == 0;
   page.sLabel81->setText(french ? QStringLiteral("12 Talvens de base") : QStringLiteral("12 Basic pattern"));
   page.sLabel81->move(french ? 14 : 27, page.sLabel81->y());
-  const int t = garmentPicker_ ? garmentPicker().sComboBox13_selection_type->currentIndex() : -1;
+  const int t = garmentPickerGiven_ ? garmentPicker().sComboBox13_selection_type->currentIndex() : -1;
   if (t < 0 || t >= GarmentTypeCount) return;
   page.Label310->setText(GarmentTypeCaption(t, LanguageIndex));
   plat::setFontColor(page.Label310, plat::clHighlight);

@@ -119,8 +119,24 @@ void TForm1::bindSizePanel() {
     if (text) linkCorrections_->Label190->setText(*text);
   };
   calls.enableDimensions = [this](bool on) { cuttingPlan_->sSpeedButton27_dimension->setEnabled(on); };
-  sizes_->setCalls(std::move(calls));
-  plat::onClick(sizes_->sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
+  sizes_.whenBuilt([this, calls = std::move(calls)](SizePanel& sizes) {
+    sizes.setCalls(calls);
+    plat::onClick(sizes.sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
+    // Made late, its list shows the created sizes as they stand.
+    sizes.showCreatedSizes();
+  });
+}
+
+SizePanel& TForm1::sizes() const { return *sizes_; }
+
+void TForm1::clearCreatedSizes() {
+  if (SizePanel* sizes = sizes_.ifBuilt()) {
+    sizes->clearCreatedSizes();
+    return;
+  }
+  // The list shows them when the panel is made.
+  CreatedSizeList.clear();
+  CreatedSizeSelection = -1;
 }
 
 // The angular-link panel on the selected plan and the size list.
@@ -143,8 +159,10 @@ void TForm1::bindMeasureTableCommands() {
   planLines_.whenBuilt([this](PlanLinesPanel& panel) {
     plat::onClick(panel.SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   });
-  plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
-  plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
+  sizes_.whenBuilt([this](SizePanel& sizes) {
+    plat::onClick(sizes.sSpeedButton700, [this] { sSpeedButton700Click(); });
+    plat::onClick(sizes.sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
+  });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
   tableCreation_.whenBuilt([this](TableCreationPanel& panel) {
@@ -229,9 +247,11 @@ void TForm1::bindSizeDifferences() {
     planLines_->sComboBox3->setEditText(name);
   };
   sizeDifferences_.whenBuilt([editor](SizeDifferencePanel& panel) { panel.setCalls(editor); });
-  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
-  for (QToolButton* b : {cuttingPlan_->sSpeedButton058, sizes_->sSpeedButton27})
-    plat::onClick(b, [this] { sSpeedButton058Click(); });
+  plat::onClick(cuttingPlan_->sSpeedButton058, [this] { sSpeedButton058Click(); });
+  sizes_.whenBuilt([this](SizePanel& sizes) {
+    plat::onClick(sizes.sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
+    plat::onClick(sizes.sSpeedButton27, [this] { sSpeedButton058Click(); });
+  });
   plat::onClick(cuttingPlan_->sSpeedButton460010, [this] { planLines_->sSpeedButton460010Click(); });
 }
 
@@ -290,8 +310,11 @@ void TForm1::sSpeedButton700Click() {
   }
   const bool isolate = ReturnToBaseSize(selectedPlan());
   sPanel16->show();
-  sPanel21->hide();
-  sizes_->showCreatedSizes();
+  // A size panel not made yet is hidden, and shows the sizes when made.
+  if (SizePanel* sizes = sizes_.ifBuilt()) {
+    sizes->hide();
+    sizes->showCreatedSizes();
+  }
   if (isolate) plansService().IsolatePieceAtBaseSize();
 }
 
@@ -301,7 +324,7 @@ void TForm1::sSpeedButton66Click() {
   if (!plan) return;
   outlinesService().EndMarginEditing();
   sPanel16->hide();
-  sPanel21->show();
+  sizes_->show();
   const SizePanelOpening out = OpenSizePanel(*plan);
   if (out.noTable) {
     if (auto* label = controls().get<QLabel>("Label61")) {

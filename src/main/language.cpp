@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include <string_view>
+
+#include "blocks/garment_picker_panel.h"
 #include "canvas/figure_model.h"
 #include "main/button_glyphs.h"
 #include "main/form1.h"
@@ -74,6 +77,18 @@ void TForm1::partBuilt(QWidget& root) {
   // The settings panel takes the choices the window kept for it, over the
   // default items the texts gave its lists.
   if (&root == settings_.ifBuilt()) keptSettings_->attach(*settings_.ifBuilt());
+}
+
+int TForm1::garmentTypeShown() const {
+  if (basePatterns_.isBuilt() && garmentPicker_) return garmentPicker_->sComboBox13_selection_type->currentIndex();
+  // Made now, the list would take the tables applied so far in turn: the
+  // last one's refill selects its item (a list never chosen in keeps it).
+  if (appliedLanguages_.empty()) return -1;
+  int shown = -1;
+  for (const TextRow& row : LanguageTable(appliedLanguages_.back()))
+    if (row.kind == TextKind::Refill && row.control == std::string_view("sComboBox13_selection_type"))
+      shown = row.number < RowItems(row).size() ? row.number : -1;
+  return shown;
 }
 
 void TForm1::Francais1Click() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "blocks/blocks_panel.h"
 #include "blocks/garment_picker_panel.h"
 #include "canvas/canvas_host.h"
 #include "canvas/figure_model.h"
@@ -41,8 +42,10 @@ void TForm1::buildLineNumbers() {
   GarmentPickerPanel::Frame picker;
   picker.applyType = [this] { sComboBox13_selection_typeChange(); };
   picker.refreshCanvas = [this] { Image1MouseMove(MouseX, MouseY); };
-  QWidget* basePage = controls().get<QWidget>("sPanel40");
-  garmentPicker_ = new GarmentPickerPanel(basePage ? basePage : this, std::move(picker));
+  garmentPickerGiven_ = true;
+  basePatterns_.whenBuilt([this, picker = std::move(picker)](BaseBlocksPanel& page) {
+    garmentPicker_ = new GarmentPickerPanel(&page, picker);
+  });
   connectGarmentCatalogue();
 }
 

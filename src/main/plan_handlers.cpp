@@ -91,7 +91,9 @@ void TForm1::bindCuttingPlan() {
   plat::onClick(m.sSpeedButton57, [this] { sSpeedButton46Click(); });
   QObject::connect(m.sUpDown6_isolation, &plat::UpDown::clicked, this,
                    [this] { plat::guard([this] { sUpDown6_isolationClick(); }); });
-  QObject::connect(sizes_->sUpDown6, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown6Click(); }); });
+  sizes_.whenBuilt([this](SizePanel& sizes) {
+    QObject::connect(sizes.sUpDown6, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown6Click(); }); });
+  });
   QObject::connect(m.sComboBox15, &QComboBox::activated, this,
                    [this] { plat::guard([this] { sComboBox15Change(); }); });
   QObject::connect(page.sButton5_ajouter, &QPushButton::clicked, this,

@@ -210,11 +210,12 @@ void TForm1::sTrackBar2Change() {
   }
   if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   if (GradedOutlineShown == 1) outlinesService().DrawSizeOutline();
-  QListWidget* sizes = sizes_->CheckListBox6;
+  // The sizes checked in the size panel's list (none before it is made).
   std::vector<int> checked;
-  for (int i = 0; i < sizes->count(); ++i)
+  QListWidget* sizes = sizes_.ifBuilt() ? sizes_->CheckListBox6 : nullptr;
+  for (int i = 0; sizes && i < sizes->count(); ++i)
     if (sizes->item(i)->checkState() == Qt::Checked) checked.push_back(i);
-  if (!checked.empty() && sPanel21->isVisible()) {
+  if (!checked.empty() && sizes_->isVisible()) {
     GradingChangedForOutline = 0;
     plan.clear(plat::clWhite);
     for (int i : checked) {

@@ -22,7 +22,7 @@ void TForm1::ResetProject() {
   Image3->canvas().release();
   Image3->update();
 
-  sizes_->clearCreatedSizes();
+  clearCreatedSizes();
   sSpeedButton700Click();
 
   controls().setEnabled("sSpeedButton58005", false);

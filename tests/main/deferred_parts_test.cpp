@@ -2,9 +2,11 @@
 // its timers build none, and a part built late is in the state it would
 // have had had it been built at start.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -30,6 +32,7 @@
 #include "measures/measures_service.h"
 #include "measures/measures_state.h"
 #include "measures/size_difference_panel.h"
+#include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/deferred.h"
 #include "outlines/outlines_state.h"
@@ -223,6 +226,109 @@ TEST_F(DeferredPartsTest, TheShapingToolsBuiltLateReadAsOnesBuiltAtStart) {
                              << late.hidden;
 }
 
+// The base-pattern page of the side bar, with the garment picker and the
+// element opener, is built when first opened or reached. Built then, it
+// reads as one built at start: the type list of the language chosen with
+// its first item shown, the states the start and the timers gave its
+// buttons, its place hidden at the bar's corner.
+TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
+  struct Reading {
+    QStringList texts;
+    std::vector<bool> enabled;
+    int type = -2, typeShown = -2;
+    bool hidden = false, pickerOnPage = false;
+    QRect place;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto read = [this] {
+    Reading r;
+    // What the window reads of the list without making the page comes first.
+    r.typeShown = form->garmentTypeShown();
+    auto* page = child<QWidget>("sPanel40");
+    auto* types = child<QComboBox>("sComboBox13_selection_type");
+    EXPECT_TRUE(page && types);
+    if (!page || !types) return r;
+    r.type = types->currentIndex();
+    for (int i = 0; i < types->count(); ++i) r.texts << types->itemText(i);
+    for (const char* name : {"sLabel81", "sLabel83", "Label196"})
+      if (auto* label = child<QLabel>(name)) r.texts << label->text();
+    for (const char* name : {"sComboBox13_selection_type", "sUpDown4", "SpeedButton21_chemisier", "sSpeedButton95",
+                             "sSpeedButton85_cre_bras_profil", "sSpeedButton82_moulage", "sSpeedButton93_retour_tracer",
+                             "SpeedButton27_reconstruit", "sSpeedButton91"}) {
+      auto* w = child<QWidget>(name);
+      EXPECT_TRUE(w) << name;
+      r.enabled.push_back(w && w->isEnabled());
+    }
+    r.hidden = page->isHidden();
+    r.pickerOnPage = page->isAncestorOf(types);
+    r.place = page->geometry();
+    return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { child<QWidget>("sPanel40"); }, [this] { form->Anglais1Click(); }, read);
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  EXPECT_EQ(early.type, 0);
+  EXPECT_EQ(early.typeShown, 0);
+  ASSERT_FALSE(early.texts.isEmpty());
+  EXPECT_EQ(early.texts.last(), QStringLiteral("FRONT")) << "the English caption of the view";
+  EXPECT_TRUE(early.texts.contains(QStringLiteral("Others"))) << "the English list";
+  EXPECT_TRUE(early.hidden && early.pickerOnPage);
+  EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
+  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
+                             << "\n" << late.type << " " << late.typeShown;
+}
+
+// The size panel of the plan column is built when first opened or reached,
+// in its place under the plan, hidden. Built then, it reads as one built at
+// start: the created-size list emptied with its count, the count in the
+// highlight colour, the texts of the language chosen.
+TEST_F(DeferredPartsTest, TheSizePanelBuiltLateReadsAsOneBuiltAtStart) {
+  struct Reading {
+    QStringList texts;
+    int created = -1, selected = -2, place = -1;
+    QColor countColour;
+    bool hidden = false;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto read = [this] {
+    Reading r;
+    auto* panel = child<QWidget>("sPanel21");
+    auto* list = child<QListWidget>("CheckListBox6");
+    auto* count = child<QLabel>("sLabel31");
+    EXPECT_TRUE(panel && list && count);
+    if (!panel || !list || !count) return r;
+    r.created = list->count();
+    r.selected = list->currentRow();
+    for (const char* name : {"sLabel29", "sLabel28", "sLabel30", "sLabel31"})
+      if (auto* label = child<QLabel>(name)) r.texts << label->text();
+    r.countColour = count->palette().color(QPalette::WindowText);
+    r.hidden = panel->isHidden();
+    QWidget* column = panel->parentWidget();
+    if (column && column->layout()) {
+      r.place = column->layout()->indexOf(panel) - column->layout()->indexOf(child<QWidget>("sPanel16"));
+    }
+    return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { child<QWidget>("sPanel21"); }, [this] { form->Anglais1Click(); }, read);
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  EXPECT_EQ(early.created, 0);
+  EXPECT_EQ(early.selected, -1);
+  ASSERT_EQ(early.texts.size(), 4);
+  EXPECT_EQ(early.texts.last(), QStringLiteral("0"));
+  EXPECT_EQ(early.countColour, plat::toQColor(plat::clHighlight));
+  EXPECT_TRUE(early.hidden);
+  EXPECT_EQ(early.place, 1) << "right under the plan";
+  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
+                             << "\n" << late.created << " " << late.selected << " " << late.place;
+}
+
 // The bust measures panel is built when first opened or reached. Built
 // then, it reads as a panel built at start: the personal busts the start
 // listed, the measures and views the bust logic gave it meanwhile, the print
@@ -381,10 +487,12 @@ TEST_F(DeferredPartsTest, APartBuiltLateTakesItsPlaceInTheTabOrder) {
     SCOPED_TRACE(profileFirst ? "profile panel reached first" : "measures panel reached first");
     start();
     QWidget* shaping = child<QWidget>("sPanel32");
+    // The base patterns after them are built late too.
+    QWidget* basePatterns = child<QWidget>("sPanel40");
     QWidget* profile = profileFirst ? child<QWidget>("sPanel44") : nullptr;
     QWidget* measures = child<QWidget>("sPanel41");
     if (!profile) profile = child<QWidget>("sPanel44");
-    ASSERT_TRUE(shaping && measures && profile);
+    ASSERT_TRUE(shaping && basePatterns && measures && profile);
     std::vector<QWidget*> order;
     for (QWidget* w = form->nextInFocusChain(); w && w != form.get(); w = w->nextInFocusChain())
       if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy()) order.push_back(w);

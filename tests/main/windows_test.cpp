@@ -217,7 +217,8 @@ class ResetTest : public ::testing::Test {
     SizeLinkCorrections.CornerDx[0][0][0] = 3;
     ProjectFileName = QStringLiteral("robe.kvr");
     SavedTrace.LineLength[3] = 4;
-    form->findChild<QListWidget*>("CheckListBox6")->addItem("Taille créée : 38");
+    // The size panel is made when reached by name.
+    form->controls().get<QListWidget>("CheckListBox6")->addItem("Taille créée : 38");
     form->findChild<QComboBox*>("sComboBox2")->setCurrentIndex(4);  // "42"
     form->findChild<QSlider*>("sTrackBar1")->setValue(3);
   }
