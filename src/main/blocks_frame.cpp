@@ -71,10 +71,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
   void showOpenOutline(const QString& text) override { f_.setInfo(text, OpenOutlineColour); }
 
  private:
-  int garmentType() const {
-    auto* box = f_.controls().get<QComboBox>("sComboBox13_selection_type");
-    return box ? box->currentIndex() : 0;
-  }
+  int garmentType() const { return f_.garmentTypeShown(); }
   int bustWidth() const { return f_.Image2->canvas().width(); }
   QString text(const char* name) const { return f_.editText(name); }
   static plat::TColor colour(const plat::KeptColour& box, plat::TColor design) {

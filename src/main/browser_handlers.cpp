@@ -252,7 +252,7 @@ void TForm1::RecallProject(int index) {
   if (MouldedVersionKept == 1) {
     sSpeedButton84_cre_bust_faceClick();
     SpeedButton27_reconstruitClick();
-    if (const auto* type = controls().get<QComboBox>("sComboBox13_selection_type"); type && type->currentIndex() == 2)
+    if (garmentTypeShown() == 2)
       sSpeedButton93_retour_tracerClick();
     blocksService().DevelopMouldingAgain();
   }

@@ -31,11 +31,6 @@ constexpr int kShortSkirtItem = 2;
 // Item of sComboBox13_selection_buste "Sélectionner une projection".
 constexpr int kNoProjectionItem = 2;
 
-bool itemChosen(const plat::NameIndex& controls, const char* combo, int item) {
-  const auto* list = controls.get<QComboBox>(combo);
-  return list && list->currentIndex() == item;
-}
-
 }  // namespace
 
 void TForm1::buildDrawingCopy() {
@@ -87,7 +82,7 @@ void TForm1::ctrl_vClick() {
 }
 
 void TForm1::Timer4Timer() {
-  if (itemChosen(controls(), "sComboBox13_selection_type", kShortSkirtItem)) {
+  if (garmentTypeShown() == kShortSkirtItem) {
     controls().setEnabled("sSpeedButton109_desimplemente", false);
     controls().setEnabled("sSpeedButton108_implement", false);
   }

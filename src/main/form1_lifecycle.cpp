@@ -647,8 +647,7 @@ void TForm1::CreateNewProject() {
   // The skirt height for the garment type, then the type's defaults.
   auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));
   auto* skirtExtra = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe111"));
-  auto* garmentType = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
-  const QString skirtDefault = NewProjectSkirtEditText(garmentType ? garmentType->currentIndex() : -1);
+  const QString skirtDefault = NewProjectSkirtEditText(garmentTypeShown());
   if (skirt && !skirtDefault.isEmpty()) skirt->setText(skirtDefault);
   SkirtHeight = NewProjectSkirtHeight(skirt ? skirt->text() : QString(), skirtExtra ? skirtExtra->text() : QString(),
                                       PixelsPerCm, sTrackBar1->value());
@@ -682,7 +681,7 @@ void TForm1::CreateNewProject() {
   sSpeedButton83_modif_face_derriereClick();
   // The new project has no garment type yet: the list shows "Sélection",
   // and the first save names the project after type -1.
-  if (garmentType) garmentType->setCurrentIndex(-1);
+  garmentPicker().sComboBox13_selection_type->setCurrentIndex(-1);
   controls().setCaption("Label310", QStringLiteral("..."));
   // The measurement page shows the file list; the garment stepper waits for
   // a bust.
@@ -732,8 +731,7 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     }
     return false;
   };
-  const auto* typeList = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
-  const auto type = [typeList] { return typeList ? typeList->currentIndex() : -1; };
+  const auto type = [this] { return garmentTypeShown(); };
   if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) buildFront();
   // A moulded fitted dress ("Robe cintré") is built again: twice from the
   // button, once before a save under a new name.

@@ -8,6 +8,7 @@
 #include "platform/deferred.h"
 
 class QHBoxLayout;
+class QToolButton;
 
 namespace talven {
 
@@ -72,8 +73,10 @@ struct Form1Panels {
   plat::Deferred<ShapingPanel> shaping_;  // sPanel32
   plat::Deferred<LinePanel> linePanel_;           // sPanel33
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
-  GarmentPickerPanel* garmentPicker_ = nullptr;  // made with sPanel40
-  bool garmentPickerGiven_ = false;               // its recipe is given
+  // On sPanel40, each made with it, in its own place in the Tab order.
+  plat::Deferred<GarmentPickerPanel> garmentPicker_;
+  bool garmentPickerGiven_ = false;  // its recipe is given
+  plat::Deferred<QToolButton> elementOpener_;  // sSpeedButton95
   NewProjectPanel* newProject_ = nullptr;
   plat::Deferred<SettingsPanel> settings_;         // sPanel31
   std::unique_ptr<KeptSettings> keptSettings_;     // its choices until it is built

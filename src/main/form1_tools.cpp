@@ -296,8 +296,7 @@ void TForm1::sSpeedButton21Click() {
 }
 
 void TForm1::RecentreDrawing() {
-  auto* garment = controls().get<QComboBox>("sComboBox13_selection_type");
-  const RecentreOutcome o = ComputeRecentre(garment ? garment->currentIndex() : -1);
+  const RecentreOutcome o = ComputeRecentre(garmentTypeShown());
   if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
   sTrackBar1->repaint();
   ScrollBox5->setFocus();

@@ -102,15 +102,13 @@ bool profile() { return BustProfileView == 1; }
 
 BaseBlocksPanel& TForm1::basePatterns() const { return *basePatterns_; }
 
-GarmentPickerPanel& TForm1::garmentPicker() const {
-  basePatterns_.get();
-  return *garmentPicker_;
-}
+GarmentPickerPanel& TForm1::garmentPicker() const { return *garmentPicker_; }
 
 void TForm1::connectGarmentCatalogue() {
+  garmentPicker_.whenBuilt([this](GarmentPickerPanel& picker) {
+    plat::onComboChange(picker.sComboBox13_selection_type, [this] { sComboBox13_selection_typeChange(); });
+  });
   basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
-    page.placeGarmentPicker(garmentPicker_);
-    plat::onComboChange(garmentPicker_->sComboBox13_selection_type, [this] { sComboBox13_selection_typeChange(); });
     plat::onClick(page.sSpeedButton84_cre_bust_face, [this] { sSpeedButton84_cre_bust_faceClick(); });
     plat::onClick(page.SpeedButton25, [this] { SpeedButton25Click(); });
   });

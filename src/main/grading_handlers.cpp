@@ -310,10 +310,11 @@ void TForm1::sSpeedButton700Click() {
   }
   const bool isolate = ReturnToBaseSize(selectedPlan());
   sPanel16->show();
-  // A size panel not made yet is hidden, and shows the sizes when made.
-  if (SizePanel* sizes = sizes_.ifBuilt()) {
-    sizes->hide();
-    sizes->showCreatedSizes();
+  // A size panel not made yet is hidden, and its list as empty as the
+  // sizes: it is made when there are sizes to list.
+  if (sizes_.isBuilt() || !CreatedSizeList.empty()) {
+    sizes_->hide();
+    sizes_->showCreatedSizes();
   }
   if (isolate) plansService().IsolatePieceAtBaseSize();
 }

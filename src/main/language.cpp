@@ -80,14 +80,22 @@ void TForm1::partBuilt(QWidget& root) {
 }
 
 int TForm1::garmentTypeShown() const {
-  if (basePatterns_.isBuilt() && garmentPicker_) return garmentPicker_->sComboBox13_selection_type->currentIndex();
-  // Made now, the list would take the tables applied so far in turn: the
-  // last one's refill selects its item (a list never chosen in keeps it).
-  if (appliedLanguages_.empty()) return -1;
+  if (const GarmentPickerPanel* picker = garmentPicker_.ifBuilt())
+    return picker->sComboBox13_selection_type->currentIndex();
+  // Made now, the list would take the tables applied so far in turn, as
+  // ApplyKeepingTheGarmentType gives them: each refill selects its item,
+  // and an item shown before that the new list holds is kept.
   int shown = -1;
-  for (const TextRow& row : LanguageTable(appliedLanguages_.back()))
-    if (row.kind == TextKind::Refill && row.control == std::string_view("sComboBox13_selection_type"))
-      shown = row.number < RowItems(row).size() ? row.number : -1;
+  qsizetype items = 0;
+  for (int language : appliedLanguages_) {
+    const int kept = shown;
+    for (const TextRow& row : LanguageTable(language))
+      if (row.kind == TextKind::Refill && row.control == std::string_view("sComboBox13_selection_type")) {
+        items = RowItems(row).size();
+        shown = row.number < items ? row.number : -1;
+      }
+    if (kept >= 0 && kept < items) shown = kept;
+  }
   return shown;
 }
 

@@ -42,10 +42,16 @@ void TForm1::buildLineNumbers() {
   GarmentPickerPanel::Frame picker;
   picker.applyType = [this] { sComboBox13_selection_typeChange(); };
   picker.refreshCanvas = [this] { Image1MouseMove(MouseX, MouseY); };
+  // The picker lives on the base-pattern page: made with it, or the page
+  // with it when the picker is reached first.
   garmentPickerGiven_ = true;
-  basePatterns_.whenBuilt([this, picker = std::move(picker)](BaseBlocksPanel& page) {
-    garmentPicker_ = new GarmentPickerPanel(&page, picker);
+  garmentPicker_.setMaker(parts_, QStringLiteral("garmentPicker"), [this, picker = std::move(picker)] {
+    BaseBlocksPanel& page = *basePatterns_;
+    auto* panel = new GarmentPickerPanel(&page, picker);
+    page.placeGarmentPicker(panel);
+    return panel;
   });
+  basePatterns_.whenBuilt([this](BaseBlocksPanel&) { garmentPicker_.get(); });
   connectGarmentCatalogue();
 }
 
@@ -88,6 +94,6 @@ void TForm1::sUpDown8Click() {
 
 RetouchPanel& TForm1::retouch() const { return *retouch_; }
 
-void TForm1::sUpDown4Click() { garmentPicker_->sUpDown4Click(); }
+void TForm1::sUpDown4Click() { garmentPicker().sUpDown4Click(); }
 
 }  // namespace talven

@@ -119,8 +119,7 @@ void TForm1::sSpeedButton82_moulageClick() {
   in.skirtExtra = text("hauteur_jupe111");
   in.plan = lineNamesPlan();
   in.withBaseTraceAccess = sRadioButton30_avec_tracer_base->isChecked();
-  if (const auto* type = controls().get<QComboBox>(QStringLiteral("sComboBox13_selection_type")))
-    in.garmentTypeIndex = type->currentIndex();
+  in.garmentTypeIndex = garmentTypeShown();
   // A skirt text that is not a number has been reported: nothing changed,
   // the zoom neither.
   const std::optional<MouldPrepareOutcome> out = PrepareMoulding(in);

@@ -112,10 +112,7 @@ bool ButtonEnabled(const TForm1& f, const char* name) {
   return b && b->isEnabled();
 }
 
-int GarmentIndex(const TForm1& f) {
-  auto* garment = f.controls().get<QComboBox>("sComboBox13_selection_type");
-  return garment ? garment->currentIndex() : -1;
-}
+int GarmentIndex(const TForm1& f) { return f.garmentTypeShown(); }
 
 void SetScroll(QScrollArea* scroll, int h, int v) {
   if (!scroll) return;

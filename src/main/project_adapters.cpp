@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include "blocks/garment_picker_panel.h"
 #include "main/form1.h"
 #include "projects/collections_panel.h"
 #include "projects/project_record.h"
@@ -133,13 +134,12 @@ class WindowRecordControls final : public QObject, public PlainProjectControls {
       list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
   }
   int garmentTypeIndex() const override {
-    auto* list = form_->controls().get<QComboBox>("sComboBox13_selection_type");
-    return list ? list->currentIndex() : PlainProjectControls::garmentTypeIndex();
+    return form_->garmentTypeShown();
   }
   void setGarmentTypeIndex(int index) override {
     PlainProjectControls::setGarmentTypeIndex(index);
-    if (auto* list = form_->controls().get<QComboBox>("sComboBox13_selection_type"))
-      list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
+    QComboBox* list = form_->garmentPicker().sComboBox13_selection_type;
+    list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
   }
   void projectUnpacked() override {
     PlainProjectControls::projectUnpacked();

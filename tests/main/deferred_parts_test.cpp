@@ -32,6 +32,7 @@
 #include "measures/measures_service.h"
 #include "measures/measures_state.h"
 #include "measures/size_difference_panel.h"
+#include "measures/size_grading_state.h"
 #include "platform/colors.h"
 #include "platform/cp1252.h"
 #include "platform/deferred.h"
@@ -62,6 +63,7 @@ class DeferredPartsTest : public ToolsTest {
     steps();
     form->c_pointTimer();
     form->Timer1Timer();
+    form->Timer4Timer();
     if (!buildFirst) {
       EXPECT_EQ(form->partsBuilt(), 0);
     }
@@ -77,6 +79,7 @@ TEST_F(DeferredPartsTest, TheStartAndItsTimersBuildNoPart) {
   start();
   form->c_pointTimer();
   form->Timer1Timer();
+  form->Timer4Timer();
   EXPECT_EQ(form->partsBuilt(), 0);
   // Moving and clicking over the drawing hides panels not built yet by
   // leaving them unbuilt.
@@ -235,7 +238,7 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
   struct Reading {
     QStringList texts;
     std::vector<bool> enabled;
-    int type = -2, typeShown = -2;
+    int type = -2, typeShown = -2, pickerRow = -1, openerRow = -1, rows = 0;
     bool hidden = false, pickerOnPage = false;
     QRect place;
     bool operator==(const Reading&) const = default;
@@ -261,6 +264,11 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
     }
     r.hidden = page->isHidden();
     r.pickerOnPage = page->isAncestorOf(types);
+    if (QLayout* column = page->layout()) {
+      r.pickerRow = column->indexOf(child<QWidget>("garmentPicker"));
+      r.openerRow = column->indexOf(child<QWidget>("sSpeedButton95"));
+      r.rows = column->count();
+    }
     r.place = page->geometry();
     return r;
   };
@@ -276,9 +284,12 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.texts.last(), QStringLiteral("FRONT")) << "the English caption of the view";
   EXPECT_TRUE(early.texts.contains(QStringLiteral("Others"))) << "the English list";
   EXPECT_TRUE(early.hidden && early.pickerOnPage);
+  EXPECT_EQ(early.pickerRow, 2) << "under the type caption";
+  EXPECT_EQ(early.openerRow, early.rows - 2) << "last, above the stretch";
   EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
   EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
-                             << "\n" << late.type << " " << late.typeShown;
+                             << "\n" << late.type << " " << late.typeShown << " " << late.pickerRow << " "
+                             << late.openerRow;
 }
 
 // The size panel of the plan column is built when first opened or reached,
@@ -327,6 +338,46 @@ TEST_F(DeferredPartsTest, TheSizePanelBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.place, 1) << "right under the plan";
   EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
                              << "\n" << late.created << " " << late.selected << " " << late.place;
+}
+
+// Sizes listed while the size panel is not made make it, with the sizes in
+// its list; the timers then choose its first size and offer to hide them,
+// as they do with a panel made at start.
+TEST_F(DeferredPartsTest, SizesListedMakeTheSizePanelAndTheTimersChooseTheFirst) {
+  struct Reading {
+    QStringList items;
+    int row = -2, selection = -2;
+    bool showHide = false;
+    bool operator==(const Reading&) const = default;
+  };
+  const auto run = [&](bool buildFirst) {
+    start();
+    if (buildFirst) child<QWidget>("sPanel21");
+    CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QStringLiteral("Taille créée : 42"), 1, false}};
+    CreatedSizeSelection = -1;
+    form->sSpeedButton700Click();
+    form->c_pointTimer();
+    form->Timer1Timer();
+    Reading r;
+    auto* list = child<QListWidget>("CheckListBox6");
+    EXPECT_TRUE(list);
+    if (list) {
+      for (int i = 0; i < list->count(); ++i) r.items << list->item(i)->text();
+      r.row = list->currentRow();
+    }
+    r.selection = CreatedSizeSelection;
+    if (auto* button = child<QWidget>("SpeedButton2")) r.showHide = button->isEnabled();
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+    return r;
+  };
+  const Reading early = run(true);
+  const Reading late = run(false);
+  EXPECT_EQ(early.items, (QStringList{QStringLiteral("Base : 40"), QStringLiteral("Taille créée : 42")}));
+  EXPECT_EQ(early.row, 0) << "the timer chooses the first size";
+  EXPECT_TRUE(early == late) << late.items.join('|').toStdString() << " " << late.row << " " << late.selection << " "
+                             << late.showHide;
 }
 
 // The bust measures panel is built when first opened or reached. Built
@@ -517,6 +568,16 @@ TEST_F(DeferredPartsTest, APartBuiltLateTakesItsPlaceInTheTabOrder) {
     const int profileLast = span(profile).second;
     const int measuresFirst = span(measures).first;
     EXPECT_EQ(profileLast + 1, measuresFirst) << "the profile panel's controls, then the measures'";
+    // The garment picker and the element opener, made with the base
+    // patterns, stand where the window made them: after the bust's base
+    // copies, and before the top bar's element access.
+    const auto at = [&](const char* name) {
+      for (int i = 0; i < int(order.size()); ++i)
+        if (order[size_t(i)]->objectName() == QLatin1String(name)) return i;
+      return -1;
+    };
+    EXPECT_EQ(at("sSpeedButton84_profil") + 1, at("sComboBox13_selection_type"));
+    EXPECT_EQ(at("sSpeedButton95") + 1, at("sSpeedButton43_element"));
     form->close();
     form.reset();
     ResetAllState(StateReset::Start);
