@@ -450,7 +450,9 @@ void TForm1::sTabSheet8Enter() {
     plat::setFontColor(l, plat::clHighlight);
     l->repaint();
   }
-  if (auto* count = controls().get<QLabel>("sLabel31")) plat::setFontColor(count, plat::clHighlight);
+  // The size count has that colour from the start; a size panel not made yet
+  // takes it when made.
+  if (auto* count = controls().peek<QLabel>(QStringLiteral("sLabel31"))) plat::setFontColor(count, plat::clHighlight);
   Image3->canvas().clear(plat::clWhite);
   // The plan zoom applied: the figure on the plan image at its scale.
   sTrackBar2Change();

@@ -135,10 +135,11 @@ class Deferred {
     if (host && !made_) onFirstShow(host, [this] { get(); });
   }
 
-  // Runs `fn` on the part: now when it is made, else right after it is.
+  // Runs `fn` on the part: now when it is made, else right after it is
+  // (also when asked while the part is being made, by a part it makes).
   void whenBuilt(std::function<void(T&)> fn) {
     if (part_) fn(*ifBuilt());
-    else if (!made_) pending_.push_back(std::move(fn));
+    else if (!made_ || making_) pending_.push_back(std::move(fn));
   }
 
   // Deletes an owned part and forgets the recipe and the queued work.
@@ -165,7 +166,9 @@ class Deferred {
     if (made_) return asWidget(ifBuilt());
     made_ = true;
     if (!make_) return nullptr;
+    making_ = true;
     T* part = make_();
+    making_ = false;
     QObject* object = part;
     part_ = object;
     owned_ = object && !object->parent();
@@ -190,6 +193,7 @@ class Deferred {
   QPointer<QObject> part_;  // a T; held as its QObject so T may be incomplete where the holder is declared
   bool owned_ = false;
   bool made_ = false;
+  bool making_ = false;  // its recipe is running
   std::vector<std::function<void(T&)>> pending_;
 };
 

@@ -230,23 +230,35 @@ TEST_F(DeferredPartsTest, TheShapingToolsBuiltLateReadAsOnesBuiltAtStart) {
 }
 
 // The base-pattern page of the side bar, with the garment picker and the
-// element opener, is built when first opened or reached. Built then, it
-// reads as one built at start: the type list of the language chosen with
-// its first item shown, the states the start and the timers gave its
-// buttons, its place hidden at the bar's corner.
+// element opener, is built when first opened or reached, whichever of the
+// three is reached first. Built then, it reads as one built at start: the
+// type list of the language chosen with its first item shown, the states
+// the start and the timers gave its buttons, its rows, its place hidden at
+// the bar's corner, and the picker and the opener where the window made
+// them in the Tab order (after the bust's base copies, before the top
+// bar's element access).
 TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
   struct Reading {
-    QStringList texts;
+    QStringList texts, tabNeighbours;
     std::vector<bool> enabled;
     int type = -2, typeShown = -2, pickerRow = -1, openerRow = -1, rows = 0;
     bool hidden = false, pickerOnPage = false;
     QRect place;
     bool operator==(const Reading&) const = default;
   };
-  const auto read = [this] {
+  // The page, its picker or its element opener may be the first reached:
+  // each makes the three.
+  const std::vector<std::pair<const char*, std::function<void()>>> firstTouches = {
+      {"the page", [this] { child<QWidget>("sPanel40"); }},
+      {"the picker", [this] { form->garmentPicker(); }},
+      {"the opener", [this] { child<QWidget>("sSpeedButton95"); }},
+  };
+  std::function<void()> touch;
+  const auto read = [this, &touch] {
     Reading r;
     // What the window reads of the list without making the page comes first.
     r.typeShown = form->garmentTypeShown();
+    touch();
     auto* page = child<QWidget>("sPanel40");
     auto* types = child<QComboBox>("sComboBox13_selection_type");
     EXPECT_TRUE(page && types);
@@ -270,14 +282,31 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
       r.rows = column->count();
     }
     r.place = page->geometry();
+    // The controls before the picker's and after the opener in Tab order.
+    std::vector<QWidget*> order;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form.get(); w = w->nextInFocusChain())
+      if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy()) order.push_back(w);
+    for (size_t i = 1; i + 1 < order.size(); ++i) {
+      if (order[i] == types) r.tabNeighbours << order[i - 1]->objectName();
+      if (order[i]->objectName() == QLatin1String("sSpeedButton95")) r.tabNeighbours << order[i + 1]->objectName();
+    }
     return r;
   };
   const auto run = [&](bool buildFirst) {
-    return startAndRead<Reading>(
-        buildFirst, [this] { child<QWidget>("sPanel40"); }, [this] { form->Anglais1Click(); }, read);
+    return startAndRead<Reading>(buildFirst, touch, [this] { form->Anglais1Click(); }, read);
   };
+  touch = firstTouches.front().second;
   const Reading early = run(true);
-  const Reading late = run(false);
+  for (const auto& [first, how] : firstTouches) {
+    SCOPED_TRACE(first);
+    touch = how;
+    const Reading late = run(false);
+    EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
+                               << "\n" << late.tabNeighbours.join('|').toStdString() << " " << late.type << " "
+                               << late.typeShown << " " << late.pickerRow << " " << late.openerRow;
+    EXPECT_TRUE(run(true) == late) << "made first, then the steps";
+  }
+  EXPECT_EQ(early.tabNeighbours, (QStringList{QStringLiteral("sSpeedButton84_profil"), QStringLiteral("sSpeedButton43_element")}));
   EXPECT_EQ(early.type, 0);
   EXPECT_EQ(early.typeShown, 0);
   ASSERT_FALSE(early.texts.isEmpty());
@@ -287,9 +316,6 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.pickerRow, 2) << "under the type caption";
   EXPECT_EQ(early.openerRow, early.rows - 2) << "last, above the stretch";
   EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
-  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
-                             << "\n" << late.type << " " << late.typeShown << " " << late.pickerRow << " "
-                             << late.openerRow;
 }
 
 // The size panel of the plan column is built when first opened or reached,
@@ -568,16 +594,6 @@ TEST_F(DeferredPartsTest, APartBuiltLateTakesItsPlaceInTheTabOrder) {
     const int profileLast = span(profile).second;
     const int measuresFirst = span(measures).first;
     EXPECT_EQ(profileLast + 1, measuresFirst) << "the profile panel's controls, then the measures'";
-    // The garment picker and the element opener, made with the base
-    // patterns, stand where the window made them: after the bust's base
-    // copies, and before the top bar's element access.
-    const auto at = [&](const char* name) {
-      for (int i = 0; i < int(order.size()); ++i)
-        if (order[size_t(i)]->objectName() == QLatin1String(name)) return i;
-      return -1;
-    };
-    EXPECT_EQ(at("sSpeedButton84_profil") + 1, at("sComboBox13_selection_type"));
-    EXPECT_EQ(at("sSpeedButton95") + 1, at("sSpeedButton43_element"));
     form->close();
     form.reset();
     ResetAllState(StateReset::Start);

@@ -121,6 +121,26 @@ TEST(DeferredParts, APartIsWiredThenTakesTheStatesGivenByNameMeanwhile) {
   EXPECT_TRUE(part->findChild<QToolButton*>(QStringLiteral("firstButton"))->isEnabled());
 }
 
+// A part made inside another's recipe may be asked for work meanwhile (the
+// other's wiring): it runs once the part is made, not lost.
+TEST(Deferred, WorkQueuedWhileAPartIsBeingMadeRunsOnceItIsMade) {
+  Window w;
+  plat::Deferred<QWidget> inner;
+  inner.setMaker(w.parts, QStringLiteral("inner"), [&w] {
+    // Made on the first part: the first is made first, and its wiring asks
+    // for the inner part's.
+    QWidget* first = w.first.get();
+    w.steps.push_back("make inner");
+    return plat::named(new QWidget(first), "inner");
+  });
+  w.first.whenBuilt([&w, &inner](QWidget&) {
+    inner.get();  // still being made: nothing
+    inner.whenBuilt([&w](QWidget& part) { w.steps.push_back("wired " + part.objectName().toStdString()); });
+  });
+  ASSERT_NE(inner.get(), nullptr);
+  EXPECT_EQ(w.steps, (std::vector<std::string>{"make first", "built first", "make inner", "wired inner", "built inner"}));
+}
+
 TEST(Deferred, AHolderOwnsAPartMadeWithoutParentAndMakesItAtTheFirstShowOfItsHost) {
   QPointer<QObject> owned;
   {
