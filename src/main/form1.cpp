@@ -217,13 +217,9 @@ void TForm1::runStartup() {
   InitBaseMeasuresForStartup();
 
   if (sListBox2 && sListBox2->count() > 0) sListBox2->setCurrentRow(0);
-  const auto highlight = [](QLabel* label) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, plat::toQColor(plat::clHighlight));
-    label->setPalette(pal);
-  };
-  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93}) highlight(label);
-  sizes_.whenBuilt([highlight](SizePanel& sizes) { highlight(sizes.sLabel31); });
+  for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93})
+    plat::setFontColor(label, plat::clHighlight);
+  sizes_.whenBuilt([](SizePanel& sizes) { plat::setFontColor(sizes.sLabel31, plat::clHighlight); });
 
   plat::setCurrentFolder(WorkspaceFolder);
   const plat::TColor bustColor = sColorBox2_buste->selectedColor();

@@ -731,13 +731,12 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     }
     return false;
   };
-  const auto type = [this] { return garmentTypeShown(); };
   if (MouldedMode == 1 && TraceRetouched == 1 && BustFrontView == 1) buildFront();
   // A moulded fitted dress ("Robe cintré") is built again: twice from the
   // button, once before a save under a new name.
   const int fittedDressRuns = why == LeaveFor::Help ? 2 : why == LeaveFor::SaveAs ? 1 : 0;
   for (int n = 0; n < fittedDressRuns; ++n)
-    if (MouldedMode == 1 && type() == 11 && BustFrontView == 1) buildFront();
+    if (MouldedMode == 1 && garmentTypeShown() == 11 && BustFrontView == 1) buildFront();
   if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
     giveTraceBack();
     buildFront();
@@ -753,7 +752,7 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     buildFront();
   }
   // The developed short skirt is never kept.
-  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && type() == 2) {
+  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && garmentTypeShown() == 2) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }

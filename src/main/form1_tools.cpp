@@ -427,13 +427,10 @@ ToolEnablingInputs TForm1::toolEnablingInputs() const {
   in.backBustChecked = controls().isChecked("sRadioButton20");
   in.profileBustChecked = controls().isChecked("sRadioButton21");
   if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
-  // A size panel not made yet has shown no size.
+  // A size panel not made yet has shown no size (the inputs' defaults).
   if (const SizePanel* sizes = sizes_.ifBuilt()) {
     in.sizeListCount = sizes->CheckListBox6->count();
     in.sizeListSelected = sizes->CheckListBox6->currentRow();
-  } else {
-    in.sizeListCount = 0;
-    in.sizeListSelected = -1;
   }
   return in;
 }

@@ -130,13 +130,9 @@ void TForm1::bindSizePanel() {
 SizePanel& TForm1::sizes() const { return *sizes_; }
 
 void TForm1::clearCreatedSizes() {
-  if (SizePanel* sizes = sizes_.ifBuilt()) {
-    sizes->clearCreatedSizes();
-    return;
-  }
-  // The list shows them when the panel is made.
-  CreatedSizeList.clear();
-  CreatedSizeSelection = -1;
+  // A panel not made yet lists the sizes when it is made.
+  if (SizePanel* sizes = sizes_.ifBuilt()) sizes->clearCreatedSizes();
+  else ClearCreatedSizeList();
 }
 
 // The angular-link panel on the selected plan and the size list.

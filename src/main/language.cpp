@@ -39,6 +39,30 @@ std::span<const TextRow> LanguageTable(int language) {
   return language == 1 ? EnglishTextTable() : FrenchTextTable();
 }
 
+// What a language's table does to the garment-type list: the item its
+// refill selects (-1 for none) and the items it leaves; no refill, no row.
+struct TypeListRefill {
+  bool refills = false;
+  int selected = -1;
+  qsizetype items = 0;
+};
+
+// Read from the table once per language (the last refill row stands).
+const TypeListRefill& TypeListRefillOf(int language) {
+  static const auto of = [](std::span<const TextRow> table) {
+    TypeListRefill r;
+    for (const TextRow& row : table)
+      if (row.kind == TextKind::Refill && row.control == std::string_view("sComboBox13_selection_type")) {
+        r.refills = true;
+        r.items = RowItems(row).size();
+        r.selected = row.number < r.items ? row.number : -1;
+      }
+    return r;
+  };
+  static const TypeListRefill french = of(FrenchTextTable()), english = of(EnglishTextTable());
+  return language == 1 ? english : french;
+}
+
 }  // namespace
 
 // Rows naming controls of parts not built yet do not land: a part takes the
@@ -88,12 +112,11 @@ int TForm1::garmentTypeShown() const {
   int shown = -1;
   qsizetype items = 0;
   for (int language : appliedLanguages_) {
+    const TypeListRefill& refill = TypeListRefillOf(language);
+    if (!refill.refills) continue;
     const int kept = shown;
-    for (const TextRow& row : LanguageTable(language))
-      if (row.kind == TextKind::Refill && row.control == std::string_view("sComboBox13_selection_type")) {
-        items = RowItems(row).size();
-        shown = row.number < items ? row.number : -1;
-      }
+    items = refill.items;
+    shown = refill.selected;
     if (kept >= 0 && kept < items) shown = kept;
   }
   return shown;

@@ -112,8 +112,6 @@ bool ButtonEnabled(const TForm1& f, const char* name) {
   return b && b->isEnabled();
 }
 
-int GarmentIndex(const TForm1& f) { return f.garmentTypeShown(); }
-
 void SetScroll(QScrollArea* scroll, int h, int v) {
   if (!scroll) return;
   scroll->horizontalScrollBar()->setValue(h);
@@ -240,7 +238,7 @@ void TForm1::sSpeedButton49Click() {
   }
   // A bust trace: down to where its garment lies, as the drawing's recentring.
   if (BustViewActive() && scroll)
-    scroll->verticalScrollBar()->setValue(ComputeRecentre(GarmentIndex(*this)).verticalScroll);
+    scroll->verticalScrollBar()->setValue(ComputeRecentre(garmentTypeShown()).verticalScroll);
 }
 
 // ---- Page preparation --------------------------------------------------------
@@ -273,7 +271,7 @@ void TForm1::sSpeedButton47Click() {
   GradedOutlineShown = 0;
   UndoTop = FigureTop;
 
-  const int garment = GarmentIndex(*this);
+  const int garment = garmentTypeShown();
   if (!ButtonEnabled(*this, "sSpeedButton93_retour_tracer") && sCheckBox9->isChecked() && garment >= 0 &&
       plat::ask(TalvenTitle(), Local(kCreateDeveloped), plat::Buttons::YesNo) == plat::Answer::Yes) {
     Image3->canvas().clear(plat::clWhite);

@@ -317,8 +317,7 @@ void SizePanel::showCreatedSizes() {
 }
 
 void SizePanel::clearCreatedSizes() {
-  CreatedSizeList.clear();
-  CreatedSizeSelection = -1;
+  ClearCreatedSizeList();
   showCreatedSizes();
 }
 

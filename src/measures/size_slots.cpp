@@ -126,9 +126,13 @@ int SizeOfCaption(const QString& caption) {
   return size >= 34 && size <= 52 ? size : 0;
 }
 
-int FillCreatedSizeList(const PlanRef& plan) {
+void ClearCreatedSizeList() {
   CreatedSizeList.clear();
   CreatedSizeSelection = -1;
+}
+
+int FillCreatedSizeList(const PlanRef& plan) {
+  ClearCreatedSizeList();
   for (int s = 0; s < SizeSlots; ++s)
     if (SizeSlotInUse(plan, s)) CreatedSizeList.push_back({SizeSlotCaption(plan, s), s, true});
   return int(CreatedSizeList.size());

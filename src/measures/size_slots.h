@@ -29,6 +29,8 @@ int SizeOfCaption(const QString& caption);
 // The created-size list refilled from the slots of `plan` in slot order,
 // every item checked, none selected. Returns the item count (sLabel31).
 int FillCreatedSizeList(const PlanRef& plan);
+// Empties the created-size list, nothing selected.
+void ClearCreatedSizeList();
 
 // sComboBox14Change as far as the grading needs it: CutPlanPointCount :=
 // the point count of `plan` (within 0..120), then the list refilled.

@@ -54,17 +54,18 @@ class DeferredPartsTest : public ToolsTest {
   }
   // One run of the window: started, its parts built at once when asked
   // (`build`), then `steps` and the timers' rounds, then read and closed.
-  // Not built at once, no part is built before the reading.
+  // Not built at once, no part is built before the reading, unless the
+  // steps build it (`stepsBuild`).
   template <class Reading>
   Reading startAndRead(bool buildFirst, const std::function<void()>& build, const std::function<void()>& steps,
-                       const std::function<Reading()>& read) {
+                       const std::function<Reading()>& read, bool stepsBuild = false) {
     start();
     if (buildFirst) build();
     steps();
     form->c_pointTimer();
     form->Timer1Timer();
     form->Timer4Timer();
-    if (!buildFirst) {
+    if (!buildFirst && !stepsBuild) {
       EXPECT_EQ(form->partsBuilt(), 0);
     }
     const Reading r = read();
@@ -376,14 +377,7 @@ TEST_F(DeferredPartsTest, SizesListedMakeTheSizePanelAndTheTimersChooseTheFirst)
     bool showHide = false;
     bool operator==(const Reading&) const = default;
   };
-  const auto run = [&](bool buildFirst) {
-    start();
-    if (buildFirst) child<QWidget>("sPanel21");
-    CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QStringLiteral("Taille créée : 42"), 1, false}};
-    CreatedSizeSelection = -1;
-    form->sSpeedButton700Click();
-    form->c_pointTimer();
-    form->Timer1Timer();
+  const auto read = [this] {
     Reading r;
     auto* list = child<QListWidget>("CheckListBox6");
     EXPECT_TRUE(list);
@@ -393,10 +387,17 @@ TEST_F(DeferredPartsTest, SizesListedMakeTheSizePanelAndTheTimersChooseTheFirst)
     }
     r.selection = CreatedSizeSelection;
     if (auto* button = child<QWidget>("SpeedButton2")) r.showHide = button->isEnabled();
-    form->close();
-    form.reset();
-    ResetAllState(StateReset::Start);
     return r;
+  };
+  const auto run = [&](bool buildFirst) {
+    return startAndRead<Reading>(
+        buildFirst, [this] { child<QWidget>("sPanel21"); },
+        [this] {
+          CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QStringLiteral("Taille créée : 42"), 1, false}};
+          CreatedSizeSelection = -1;
+          form->sSpeedButton700Click();
+        },
+        read, /*stepsBuild=*/true);
   };
   const Reading early = run(true);
   const Reading late = run(false);
