@@ -57,11 +57,13 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   plat::loadFontsAhead();
   plat::readSettingsAhead(plat::iconThemeIndexPath());
   auto splash = std::make_unique<TForm8>();
-  // The main window's construction allocates some five megabytes; their
-  // pages are mapped meanwhile, while the splash waits for the display.
-  // (Mapped before the splash's first text, they could be copied again: the
-  // accessibility bridge that text brings up may fork a session bus.)
-  plat::mapHeapAhead(std::size_t{5} << 20);
+  // The main window's construction and first paint grow the heap by some
+  // one and a half megabytes; their pages are mapped meanwhile, while the
+  // splash waits for the display. More would map pages no one uses, for
+  // their time and their memory. (Mapped before the splash's first text,
+  // they could be copied again: the accessibility bridge that text brings
+  // up may fork a session bus.)
+  plat::mapHeapAhead(std::size_t{2} << 20);
   // So are the pages of the tables it writes with their start values.
   plat::mapPagesAhead(StartupFilledTables());
   splash->show();
