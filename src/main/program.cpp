@@ -66,6 +66,9 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   plat::mapHeapAhead(std::size_t{2} << 20);
   // So are the pages of the tables it writes with their start values.
   plat::mapPagesAhead(StartupFilledTables());
+  // And those of the splash's backing store, while the splash is shown.
+  (void)splash->winId();
+  plat::mapBackingStoreAhead(splash.get());
   splash->show();
   splash->repaint();
 
@@ -104,6 +107,10 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   plat::fitToScreen(w->Form1.get());
   w->Form1->showStatusNow();
   plat::releaseFillThreadsWhenPainted(w->Form1.get());
+  // The window's backing store is mapped while the window is shown and
+  // mapped on the display: its first paint no longer takes a page fault for
+  // each page of pixels it fills.
+  plat::mapBackingStoreAhead(w->Form1.get());
   plat::showLaidOut(w->Form1.get());
   // Hidden above, the splash goes once the main window is shown: tearing its
   // window down waits on the display, which meanwhile maps the main window.

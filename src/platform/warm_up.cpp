@@ -3,15 +3,18 @@
 #include "platform/glyphs.h"
 #include "platform/pages.h"
 
+#include <QBackingStore>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QImageReader>
 #include <QSettings>
 #include <QString>
+#include <QWidget>
 
 #include <sys/mman.h>
 
@@ -134,6 +137,20 @@ void mapPagesAhead(std::span<const std::span<const std::byte>> ranges) {
   workAhead().start([pages = std::move(pages)] {
     for (const auto& [begin, end] : pages) mapWritten(begin, end);
   });
+}
+
+void mapBackingStoreAhead(QWidget* window) {
+  if (!window || !window->isWindow()) return;
+  QBackingStore* store = window->backingStore();
+  if (!store) return;
+  if (store->size() != window->size()) store->resize(window->size());
+  QPaintDevice* device = store->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return;
+  const auto* image = static_cast<const QImage*>(device);
+  if (image->isNull()) return;
+  const std::span<const std::byte> pixels(reinterpret_cast<const std::byte*>(image->constBits()),
+                                          static_cast<std::size_t>(image->sizeInBytes()));
+  mapPagesAhead(std::span(&pixels, 1));
 }
 
 void loadImageFormatsAhead() {

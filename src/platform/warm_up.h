@@ -9,14 +9,15 @@
 //  - parsing the icon theme's index, which lists some hundred folders and
 //    which the first icon looked up otherwise parses on the window's first
 //    paint;
-//  - mapping memory pages: the first write to each page of the heap or of
-//    the program's globals traps into the kernel. The main window's
-//    construction fills some megabytes of heap and writes a few tables of
-//    globals with their start values, one page fault at a time. The pages
-//    can be mapped ahead, in one call each, while the main thread waits for
-//    the display. (Pages written before a fork, such as the session-bus helper
-//    the accessibility bridge may start, are copied again when next
-//    written: map them after it.)
+//  - mapping memory pages: the first write to each page of the heap, of
+//    the program's globals or of a window's backing store traps into the
+//    kernel. The main window's construction fills a megabyte or two of heap
+//    and writes a few tables of globals with their start values, and a
+//    window's first paint fills its backing store, one page fault at a
+//    time. The pages can be mapped ahead, in one call each, while the main
+//    thread waits for the display or shows the window. (Pages written
+//    before a fork, such as the session-bus helper the accessibility bridge
+//    may start, are copied again when next written: map them after it.)
 //
 // Each starts once per process (a settings file or a set of tables, once
 // per call);
@@ -31,6 +32,7 @@
 #include <span>
 
 class QString;
+class QWidget;
 
 namespace plat {
 
@@ -45,6 +47,15 @@ void mapHeapAhead(std::size_t bytes);
 // start-up would leave unwritten is not for this: mapped, it stays
 // resident. (As for the heap set aside: map after a fork, not before.)
 void mapPagesAhead(std::span<const std::span<const std::byte>> ranges);
+
+// Sizes the backing store of `window` (a window whose native window is
+// made) to the window's size and maps its pixels' pages on a thread of its
+// own, so that the window's first paint writes into pages already mapped.
+// No pixel is changed. Call it once the window has the size it shows at: a
+// window the window system gives another size gets a new store at its first
+// paint, as it would have. Does nothing for no window, a window with no
+// backing store yet, or a store that is not an image in memory.
+void mapBackingStoreAhead(QWidget* window);
 
 // Loads the image-format plugins on a thread of its own, as the first
 // picture read from a file would load them. Needs the application made.

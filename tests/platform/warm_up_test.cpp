@@ -1,5 +1,6 @@
 #include "platform/warm_up.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <link.h>
 #include <sys/mman.h>
@@ -234,4 +237,66 @@ TEST(WorkAhead, HeapSetAsideIsMappedAndServesTheNextAllocations) {
   plat::waitForWorkAhead();
   EXPECT_EQ(top, sbrk(0));
 #endif
+}
+
+namespace {
+
+// A window that paints itself one colour and counts its paints.
+class PaintedWindow : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), QColor(0x12, 0x34, 0x56));
+    ++paints;
+  }
+};
+
+// The page-aligned range of an image's pixels.
+Range pixelPages(const QImage& image) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
+  const auto end = begin + static_cast<std::uintptr_t>(image.sizeInBytes());
+  return Range{begin & ~(page - 1), (end + page - 1) & ~(page - 1)};
+}
+
+}  // namespace
+
+// A window's backing store, sized and mapped ahead, is resident once the
+// work ahead is done (the store is larger than the allocator ever serves
+// from pages it already holds), and the window's first paint fills that
+// store, not a new one. No window, or one whose native window is not made,
+// has nothing mapped.
+TEST(WorkAhead, BackingStoreMappedAheadIsTheStoreTheFirstPaintFills) {
+  PaintedWindow window;
+  window.resize(3000, 3000);  // 36 MB of pixels
+  (void)window.winId();
+  plat::mapBackingStoreAhead(&window);
+  plat::waitForWorkAhead();
+
+  QBackingStore* store = window.backingStore();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->size(), window.size());
+  const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->size(), window.size());
+  const Range pages = pixelPages(*image);
+  EXPECT_EQ(residentBytes(pages), pages.end - pages.begin);
+  const uchar* pixels = image->constBits();
+
+  window.show();
+  ASSERT_TRUE(testsupport::runEventLoopUntil([&] { return window.paints > 0; }));
+  const auto* painted = dynamic_cast<const QImage*>(store->paintDevice());
+  ASSERT_NE(painted, nullptr);
+  EXPECT_EQ(painted->constBits(), pixels);
+  EXPECT_EQ(painted->pixelColor(1500, 1500), QColor(0x12, 0x34, 0x56));
+
+  const int started = plat::workStartedAhead();
+  plat::mapBackingStoreAhead(nullptr);
+  QWidget notMade;
+  notMade.resize(400, 300);
+  plat::mapBackingStoreAhead(&notMade);
+  EXPECT_EQ(notMade.backingStore(), nullptr);
+  EXPECT_EQ(plat::workStartedAhead(), started);
 }
