@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QRegion>
 #include <QSettings>
 #include <QString>
 #include <QWidget>
@@ -144,12 +145,16 @@ void mapBackingStoreAhead(QWidget* window) {
   QBackingStore* store = window->backingStore();
   if (!store) return;
   if (store->size() != window->size()) store->resize(window->size());
-  QPaintDevice* device = store->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return;
-  const auto* image = static_cast<const QImage*>(device);
-  if (image->isNull()) return;
-  const std::span<const std::byte> pixels(reinterpret_cast<const std::byte*>(image->constBits()),
-                                          static_cast<std::size_t>(image->sizeInBytes()));
+  // The store's paint device is only valid inside a paint: an empty one
+  // makes the store's pixels and paints nothing. Their memory stays the
+  // store's until it is resized.
+  store->beginPaint(QRegion());
+  std::span<const std::byte> pixels;
+  if (const QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+    const auto* image = static_cast<const QImage*>(device);
+    pixels = {reinterpret_cast<const std::byte*>(image->constBits()), static_cast<std::size_t>(image->sizeInBytes())};
+  }
+  store->endPaint();
   mapPagesAhead(std::span(&pixels, 1));
 }
 

@@ -253,6 +253,17 @@ class PaintedWindow : public QWidget {
   }
 };
 
+// The store's pixels, read inside an empty paint (where its paint device
+// is valid): null when they are not an image.
+QImage storePixels(QBackingStore& store) {
+  store.beginPaint(QRegion());
+  const auto* image = dynamic_cast<const QImage*>(store.paintDevice());
+  // A copy sharing the store's pixels, not their data.
+  QImage pixels = image ? QImage(image->constBits(), image->width(), image->height(), image->format()) : QImage();
+  store.endPaint();
+  return pixels;
+}
+
 // The page-aligned range of an image's pixels.
 Range pixelPages(const QImage& image) {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -278,19 +289,16 @@ TEST(WorkAhead, BackingStoreMappedAheadIsTheStoreTheFirstPaintFills) {
   QBackingStore* store = window.backingStore();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->size(), window.size());
-  const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
-  ASSERT_NE(image, nullptr);
-  ASSERT_EQ(image->size(), window.size());
-  const Range pages = pixelPages(*image);
+  const QImage ahead = storePixels(*store);
+  ASSERT_EQ(ahead.size(), window.size());
+  const Range pages = pixelPages(ahead);
   EXPECT_EQ(residentBytes(pages), pages.end - pages.begin);
-  const uchar* pixels = image->constBits();
 
   window.show();
   ASSERT_TRUE(testsupport::runEventLoopUntil([&] { return window.paints > 0; }));
-  const auto* painted = dynamic_cast<const QImage*>(store->paintDevice());
-  ASSERT_NE(painted, nullptr);
-  EXPECT_EQ(painted->constBits(), pixels);
-  EXPECT_EQ(painted->pixelColor(1500, 1500), QColor(0x12, 0x34, 0x56));
+  const QImage painted = storePixels(*store);
+  EXPECT_EQ(painted.constBits(), ahead.constBits());
+  EXPECT_EQ(painted.pixelColor(1500, 1500), QColor(0x12, 0x34, 0x56));
 
   const int started = plat::workStartedAhead();
   plat::mapBackingStoreAhead(nullptr);
