@@ -107,8 +107,8 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   plat::fitToScreen(w->Form1.get());
   w->Form1->showStatusNow();
   plat::releaseFillThreadsWhenPainted(w->Form1.get());
-  // The window's backing store is mapped while the window is shown and
-  // mapped on the display: its first paint no longer takes a page fault for
+  // The window's backing store is mapped while the window is shown and the
+  // display puts it up: its first paint no longer takes a page fault for
   // each page of pixels it fills.
   plat::mapBackingStoreAhead(w->Form1.get());
   plat::showLaidOut(w->Form1.get());

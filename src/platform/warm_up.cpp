@@ -5,6 +5,7 @@
 
 #include <QBackingStore>
 #include <QBuffer>
+#include <QEvent>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QFont>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/mman.h>
 
@@ -140,22 +142,63 @@ void mapPagesAhead(std::span<const std::span<const std::byte>> ranges) {
   });
 }
 
-void mapBackingStoreAhead(QWidget* window) {
-  if (!window || !window->isWindow()) return;
-  QBackingStore* store = window->backingStore();
-  if (!store) return;
-  if (store->size() != window->size()) store->resize(window->size());
-  // The store's paint device is only valid inside a paint: an empty one
-  // makes the store's pixels and paints nothing. Their memory stays the
-  // store's until it is resized.
-  store->beginPaint(QRegion());
+namespace {
+
+// The pixels of `window`'s backing store, sized to the window first. The
+// store's paint device is only valid inside a paint: an empty one makes
+// the store's pixels and paints nothing. Their memory stays the store's
+// until it is resized. Empty when they are not an image in memory.
+std::span<const std::byte> storePixels(QWidget& window, QBackingStore& store) {
+  if (store.size() != window.size()) store.resize(window.size());
+  store.beginPaint(QRegion());
   std::span<const std::byte> pixels;
-  if (const QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+  if (const QPaintDevice* device = store.paintDevice(); device && device->devType() == QInternal::Image) {
     const auto* image = static_cast<const QImage*>(device);
     pixels = {reinterpret_cast<const std::byte*>(image->constBits()), static_cast<std::size_t>(image->sizeInBytes())};
   }
-  store->endPaint();
+  store.endPaint();
+  return pixels;
+}
+
+// At the window's first expose, a store the window system's size has made
+// too small or too large is made again at that size, and its pages are
+// mapped before the paint that follows fills them (one call, on this
+// thread: the paint comes next).
+class StoreAtFirstExpose : public QObject {
+ public:
+  explicit StoreAtFirstExpose(QWidget& window) : QObject(&window), window_(window) {
+    window.windowHandle()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Expose || done_ || !window_.windowHandle()->isExposed()) return false;
+    done_ = true;
+    QBackingStore* store = window_.backingStore();
+    if (store && store->size() != window_.size()) {
+      const std::span<const std::byte> pixels = storePixels(window_, *store);
+      if (!pixels.empty())
+        mapWritten(pageDown(reinterpret_cast<std::uintptr_t>(pixels.data())),
+                   pageUp(reinterpret_cast<std::uintptr_t>(pixels.data()) + pixels.size()));
+    }
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+void mapBackingStoreAhead(QWidget* window) {
+  if (!window || !window->isWindow() || !window->windowHandle()) return;
+  QBackingStore* store = window->backingStore();
+  if (!store) return;
+  const std::span<const std::byte> pixels = storePixels(*window, *store);
   mapPagesAhead(std::span(&pixels, 1));
+  new StoreAtFirstExpose(*window);
 }
 
 void loadImageFormatsAhead() {

@@ -19,8 +19,8 @@
 //    before a fork, such as the session-bus helper the accessibility bridge
 //    may start, are copied again when next written: map them after it.)
 //
-// Each starts once per process (a settings file or a set of tables, once
-// per call);
+// Each starts once per process (a settings file, a set of tables or a
+// window's backing store, once per call);
 // waitForWorkAhead() joins what was started.
 //
 // Not the font configuration: read on a thread of its own while Qt connects
@@ -49,12 +49,14 @@ void mapHeapAhead(std::size_t bytes);
 void mapPagesAhead(std::span<const std::span<const std::byte>> ranges);
 
 // Sizes the backing store of `window` (a window whose native window is
-// made) to the window's size and maps its pixels' pages on a thread of its
-// own, so that the window's first paint writes into pages already mapped.
-// No pixel is changed. Call it once the window has the size it shows at: a
-// window the window system gives another size gets a new store at its first
-// paint, as it would have. Does nothing for no window, a window with no
-// backing store yet, or a store that is not an image in memory.
+// made, about to show) to the window's size and maps its pixels' pages on a
+// thread of its own, so that the window's first paint writes into pages
+// already mapped. Should the window system give the window another size
+// before its first expose (a window manager maximizing it), the store is
+// made at that size at the expose and its pages mapped then, in one call,
+// before the paint. No pixel is changed. Does nothing for no window, a
+// window with no backing store yet, or a store that is not an image in
+// memory.
 void mapBackingStoreAhead(QWidget* window);
 
 // Loads the image-format plugins on a thread of its own, as the first

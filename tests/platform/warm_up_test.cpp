@@ -241,15 +241,38 @@ TEST(WorkAhead, HeapSetAsideIsMappedAndServesTheNextAllocations) {
 
 namespace {
 
-// A window that paints itself one colour and counts its paints.
+// The page-aligned range of an image's pixels.
+Range pixelPages(const QImage& image) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
+  const auto end = begin + static_cast<std::uintptr_t>(image.sizeInBytes());
+  return Range{begin & ~(page - 1), (end + page - 1) & ~(page - 1)};
+}
+
+// A window that paints itself one colour over no background of Qt's, and
+// notes, as its first paint begins, where its store's pixels are and how
+// much of them is resident.
 class PaintedWindow : public QWidget {
  public:
+  PaintedWindow() {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
   int paints = 0;
+  const uchar* pixelsAtFirstPaint = nullptr;
+  std::size_t residentAtFirstPaint = 0, bytesAtFirstPaint = 0;
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (paints++ == 0) {
+      if (const auto* image = dynamic_cast<const QImage*>(backingStore()->paintDevice())) {
+        const Range pages = pixelPages(*image);
+        pixelsAtFirstPaint = image->constBits();
+        residentAtFirstPaint = residentBytes(pages);
+        bytesAtFirstPaint = pages.end - pages.begin;
+      }
+    }
     QPainter(this).fillRect(rect(), QColor(0x12, 0x34, 0x56));
-    ++paints;
   }
 };
 
@@ -264,41 +287,44 @@ QImage storePixels(QBackingStore& store) {
   return pixels;
 }
 
-// The page-aligned range of an image's pixels.
-Range pixelPages(const QImage& image) {
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
-  const auto end = begin + static_cast<std::uintptr_t>(image.sizeInBytes());
-  return Range{begin & ~(page - 1), (end + page - 1) & ~(page - 1)};
-}
-
 }  // namespace
 
 // A window's backing store, sized and mapped ahead, is resident once the
-// work ahead is done (the store is larger than the allocator ever serves
-// from pages it already holds), and the window's first paint fills that
-// store, not a new one. No window, or one whose native window is not made,
-// has nothing mapped.
-TEST(WorkAhead, BackingStoreMappedAheadIsTheStoreTheFirstPaintFills) {
-  PaintedWindow window;
-  window.resize(3000, 3000);  // 36 MB of pixels
-  (void)window.winId();
-  plat::mapBackingStoreAhead(&window);
-  plat::waitForWorkAhead();
+// work ahead is done (36 MB: more than the allocator ever serves from pages
+// it holds already), and the window's first paint fills that store. A window
+// given another size before it shows has its store made at that size and
+// mapped by the time its first paint begins. No window, or one whose native
+// window is not made, has nothing mapped.
+TEST(WorkAhead, BackingStoreMappedAheadIsResidentWhenTheFirstPaintBegins) {
+  for (const bool resizedBeforeShowing : {false, true}) {
+    SCOPED_TRACE(resizedBeforeShowing ? "resized before showing" : "shown at its size");
+    PaintedWindow window;
+    if (window.devicePixelRatio() != 1) GTEST_SKIP() << "the store's pixels are scaled";
+    window.resize(3000, 3000);
+    (void)window.winId();
+    plat::mapBackingStoreAhead(&window);
+    plat::waitForWorkAhead();
 
-  QBackingStore* store = window.backingStore();
-  ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->size(), window.size());
-  const QImage ahead = storePixels(*store);
-  ASSERT_EQ(ahead.size(), window.size());
-  const Range pages = pixelPages(ahead);
-  EXPECT_EQ(residentBytes(pages), pages.end - pages.begin);
+    QBackingStore* store = window.backingStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->size(), window.size());
+    const QImage ahead = storePixels(*store);
+    ASSERT_EQ(ahead.size(), window.size());
+    const Range pages = pixelPages(ahead);
+    EXPECT_EQ(residentBytes(pages), pages.end - pages.begin);
 
-  window.show();
-  ASSERT_TRUE(testsupport::runEventLoopUntil([&] { return window.paints > 0; }));
-  const QImage painted = storePixels(*store);
-  EXPECT_EQ(painted.constBits(), ahead.constBits());
-  EXPECT_EQ(painted.pixelColor(1500, 1500), QColor(0x12, 0x34, 0x56));
+    if (resizedBeforeShowing) window.resize(3100, 3000);
+    window.show();
+    ASSERT_TRUE(testsupport::runEventLoopUntil([&] { return window.paints > 0; }));
+    ASSERT_NE(window.bytesAtFirstPaint, 0u);
+    EXPECT_EQ(window.residentAtFirstPaint, window.bytesAtFirstPaint);
+    const QImage painted = storePixels(*store);
+    EXPECT_EQ(painted.size(), window.size());
+    if (!resizedBeforeShowing) {
+      EXPECT_EQ(window.pixelsAtFirstPaint, ahead.constBits());
+    }
+    EXPECT_EQ(painted.pixelColor(1500, 1500), QColor(0x12, 0x34, 0x56));
+  }
 
   const int started = plat::workStartedAhead();
   plat::mapBackingStoreAhead(nullptr);
