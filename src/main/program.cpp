@@ -107,9 +107,12 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   plat::fitToScreen(w->Form1.get());
   w->Form1->showStatusNow();
   plat::releaseFillThreadsWhenPainted(w->Form1.get());
-  // The window's backing store is mapped while the window is shown and the
-  // display puts it up: its first paint no longer takes a page fault for
-  // each page of pixels it fills.
+  // The window's backing store is mapped meanwhile: its first paint no
+  // longer takes a page fault for each page of pixels it fills. (A window
+  // manager that maximizes the window gives it another size first: the
+  // store is then made at that size when the window is exposed, and mapped
+  // there.)
+  (void)w->Form1->winId();
   plat::mapBackingStoreAhead(w->Form1.get());
   plat::showLaidOut(w->Form1.get());
   // Hidden above, the splash goes once the main window is shown: tearing its

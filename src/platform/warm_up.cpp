@@ -5,8 +5,8 @@
 
 #include <QBackingStore>
 #include <QBuffer>
-#include <QEvent>
 #include <QByteArray>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -92,6 +92,12 @@ void mapWritten(std::uintptr_t begin, std::uintptr_t end) {
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
+// The same for the pages `bytes` lies on, whole.
+void mapWritten(std::span<const std::byte> bytes) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  mapWritten(pageDown(begin), pageUp(begin + bytes.size()));
+}
+
 WorkAhead& workAhead() {
   static WorkAhead work;
   return work;
@@ -130,15 +136,12 @@ void mapHeapAhead(std::size_t bytes) {
 }
 
 void mapPagesAhead(std::span<const std::span<const std::byte>> ranges) {
-  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> pages;
-  for (const std::span<const std::byte>& r : ranges) {
-    if (r.empty()) continue;
-    const auto begin = reinterpret_cast<std::uintptr_t>(r.data());
-    pages.emplace_back(pageDown(begin), pageUp(begin + r.size()));
-  }
+  std::vector<std::span<const std::byte>> pages;
+  for (const std::span<const std::byte>& r : ranges)
+    if (!r.empty()) pages.push_back(r);
   if (pages.empty()) return;
   workAhead().start([pages = std::move(pages)] {
-    for (const auto& [begin, end] : pages) mapWritten(begin, end);
+    for (const std::span<const std::byte>& r : pages) mapWritten(r);
   });
 }
 
@@ -146,8 +149,10 @@ namespace {
 
 // The pixels of `window`'s backing store, sized to the window first. The
 // store's paint device is only valid inside a paint: an empty one makes
-// the store's pixels and paints nothing. Their memory stays the store's
-// until it is resized. Empty when they are not an image in memory.
+// the store's pixels and paints nothing. Empty when they are not an image
+// in memory. (The store may free them later, the window's or the splash's
+// going, or a new size: mapping what is no longer there fails, and mapping
+// what has taken its place changes no byte either.)
 std::span<const std::byte> storePixels(QWidget& window, QBackingStore& store) {
   if (store.size() != window.size()) store.resize(window.size());
   store.beginPaint(QRegion());
@@ -163,23 +168,24 @@ std::span<const std::byte> storePixels(QWidget& window, QBackingStore& store) {
 // At the window's first expose, a store the window system's size has made
 // too small or too large is made again at that size, and its pages are
 // mapped before the paint that follows fills them (one call, on this
-// thread: the paint comes next).
+// thread: the paint comes next). That paint then covers the whole window,
+// as it does when it finds the store at another size itself.
 class StoreAtFirstExpose : public QObject {
  public:
-  explicit StoreAtFirstExpose(QWidget& window) : QObject(&window), window_(window) {
-    window.windowHandle()->installEventFilter(this);
+  StoreAtFirstExpose(QWidget& window, QWindow& native) : QObject(&window), window_(window) {
+    native.installEventFilter(this);
+    connect(&native, &QObject::destroyed, this, &QObject::deleteLater);
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Expose || done_ || !window_.windowHandle()->isExposed()) return false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose || done_ || !static_cast<QWindow*>(watched)->isExposed()) return false;
     done_ = true;
     QBackingStore* store = window_.backingStore();
     if (store && store->size() != window_.size()) {
       const std::span<const std::byte> pixels = storePixels(window_, *store);
-      if (!pixels.empty())
-        mapWritten(pageDown(reinterpret_cast<std::uintptr_t>(pixels.data())),
-                   pageUp(reinterpret_cast<std::uintptr_t>(pixels.data()) + pixels.size()));
+      if (!pixels.empty()) mapWritten(pixels);
+      window_.update();
     }
     deleteLater();
     return false;
@@ -198,7 +204,7 @@ void mapBackingStoreAhead(QWidget* window) {
   if (!store) return;
   const std::span<const std::byte> pixels = storePixels(*window, *store);
   mapPagesAhead(std::span(&pixels, 1));
-  new StoreAtFirstExpose(*window);
+  new StoreAtFirstExpose(*window, *window->windowHandle());
 }
 
 void loadImageFormatsAhead() {

@@ -9,8 +9,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/glyphs.h"
+#include "platform/pages.h"
 #include "testsupport/testsupport.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -243,10 +244,8 @@ namespace {
 
 // The page-aligned range of an image's pixels.
 Range pixelPages(const QImage& image) {
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
-  const auto end = begin + static_cast<std::uintptr_t>(image.sizeInBytes());
-  return Range{begin & ~(page - 1), (end + page - 1) & ~(page - 1)};
+  return Range{plat::pageDown(begin), plat::pageUp(begin + static_cast<std::uintptr_t>(image.sizeInBytes()))};
 }
 
 // A window that paints itself one colour over no background of Qt's, and
@@ -324,6 +323,7 @@ TEST(WorkAhead, BackingStoreMappedAheadIsResidentWhenTheFirstPaintBegins) {
       EXPECT_EQ(window.pixelsAtFirstPaint, ahead.constBits());
     }
     EXPECT_EQ(painted.pixelColor(1500, 1500), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(painted.pixelColor(window.width() - 1, window.height() - 1), QColor(0x12, 0x34, 0x56));
   }
 
   const int started = plat::workStartedAhead();
