@@ -75,7 +75,6 @@ struct Form1Panels {
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
   // On sPanel40, each made with it, in its own place in the Tab order.
   plat::Deferred<GarmentPickerPanel> garmentPicker_;
-  bool garmentPickerGiven_ = false;  // its recipe is given
   plat::Deferred<QToolButton> elementOpener_;  // sSpeedButton95
   NewProjectPanel* newProject_ = nullptr;
   plat::Deferred<SettingsPanel> settings_;         // sPanel31

@@ -385,7 +385,7 @@ void TForm1::DrawGarmentMarkersAndSurfaces(int t) {
 }
 
 void TForm1::sComboBox13_selection_typeChange() {
-  if (!garmentPickerGiven_) return;
+  if (!garmentPicker_.isGiven()) return;
   // The builders and Apply may run this change again: past the nesting
   // limit every open command returns (stopped() after each such call).
   const BlocksNestingScope nesting;
@@ -493,7 +493,7 @@ void TForm1::ShowBasePatternCaptions() {
   const bool french = LanguageIndex == 0;
   page.sLabel81->setText(french ? QStringLiteral("12 Talvens de base") : QStringLiteral("12 Basic pattern"));
   page.sLabel81->move(french ? 14 : 27, page.sLabel81->y());
-  const int t = garmentPickerGiven_ ? garmentPicker().sComboBox13_selection_type->currentIndex() : -1;
+  const int t = garmentPicker_.isGiven() ? garmentPicker().sComboBox13_selection_type->currentIndex() : -1;
   if (t < 0 || t >= GarmentTypeCount) return;
   page.Label310->setText(GarmentTypeCaption(t, LanguageIndex));
   plat::setFontColor(page.Label310, plat::clHighlight);

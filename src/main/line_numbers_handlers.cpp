@@ -44,7 +44,6 @@ void TForm1::buildLineNumbers() {
   picker.refreshCanvas = [this] { Image1MouseMove(MouseX, MouseY); };
   // The picker lives on the base-pattern page: made with it, or the page
   // with it when the picker is reached first.
-  garmentPickerGiven_ = true;
   garmentPicker_.setMaker(parts_, QStringLiteral("garmentPicker"), [this, picker = std::move(picker)] {
     BaseBlocksPanel& page = *basePatterns_;
     auto* panel = new GarmentPickerPanel(&page, picker);

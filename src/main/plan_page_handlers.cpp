@@ -207,17 +207,18 @@ void TForm1::sTrackBar2Change() {
   if (GradedOutlineShown == 1) outlinesService().DrawSizeOutline();
   // The sizes checked in the size panel's list (none before it is made).
   std::vector<int> checked;
-  QListWidget* sizes = sizes_.ifBuilt() ? sizes_->CheckListBox6 : nullptr;
+  SizePanel* panel = sizes_.ifBuilt();
+  QListWidget* sizes = panel ? panel->CheckListBox6 : nullptr;
   for (int i = 0; sizes && i < sizes->count(); ++i)
     if (sizes->item(i)->checkState() == Qt::Checked) checked.push_back(i);
-  if (!checked.empty() && sizes_->isVisible()) {
+  if (!checked.empty() && panel->isVisible()) {
     GradingChangedForOutline = 0;
     plan.clear(plat::clWhite);
     for (int i : checked) {
       sizes->setCurrentRow(i);
-      sizes_->CheckListBox6DblClick();
+      panel->CheckListBox6DblClick();
     }
-    sizes_->sSpeedButton0582->setEnabled(true);
+    panel->sSpeedButton0582->setEnabled(true);
   }
   if (CutPlanDimensionsShown == 1) {
     CutPlanDimensionsShown = 0;

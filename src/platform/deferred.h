@@ -128,6 +128,8 @@ class Deferred {
   // The part when it was made; null otherwise (nothing is made).
   T* ifBuilt() const { return static_cast<T*>(part_.data()); }
   bool isBuilt() const { return made_; }
+  // Whether there is a part to reach: made, or a recipe to make it.
+  bool isGiven() const { return made_ ? ifBuilt() != nullptr : static_cast<bool>(make_); }
 
   // Makes the part, at the latest, when `host` is first shown (before it
   // is painted): the layout of a page or panel hidden at start.

@@ -141,6 +141,23 @@ TEST(Deferred, WorkQueuedWhileAPartIsBeingMadeRunsOnceItIsMade) {
   EXPECT_EQ(w.steps, (std::vector<std::string>{"make first", "built first", "make inner", "wired inner", "built inner"}));
 }
 
+// A part is there to reach once its recipe is given, and stays so once made,
+// unless the recipe made none.
+TEST(Deferred, APartIsGivenByItsRecipeOrWhatItMade) {
+  plat::Deferred<QWidget> part;
+  EXPECT_FALSE(part.isGiven());
+  part.setMaker([] { return new QWidget; });
+  EXPECT_TRUE(part.isGiven());
+  ASSERT_NE(part.get(), nullptr);
+  EXPECT_TRUE(part.isGiven());
+
+  plat::Deferred<QWidget> none;
+  none.setMaker([]() -> QWidget* { return nullptr; });
+  EXPECT_TRUE(none.isGiven());
+  EXPECT_EQ(none.get(), nullptr);
+  EXPECT_FALSE(none.isGiven());
+}
+
 TEST(Deferred, AHolderOwnsAPartMadeWithoutParentAndMakesItAtTheFirstShowOfItsHost) {
   QPointer<QObject> owned;
   {
