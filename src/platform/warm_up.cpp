@@ -6,6 +6,8 @@
 #include <QBackingStore>
 #include <QBuffer>
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -16,6 +18,7 @@
 #include <QRegion>
 #include <QSettings>
 #include <QString>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -104,6 +107,30 @@ WorkAhead& workAhead() {
 }
 
 }  // namespace
+
+bool sessionBusWantedAhead(int argc, const char* const* argv) {
+  if (startNoticeInEnvironment()) return false;
+  QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (!argv[i]) continue;
+    QByteArrayView arg(argv[i]);
+    if (arg.startsWith("--")) arg = arg.sliced(1);
+    if (arg == "-platform" && argv[i + 1]) platform = argv[++i];
+  }
+  // "name:options;another name": the first is tried first.
+  const auto upTo = [](QByteArrayView text, char end) {
+    const qsizetype at = text.indexOf(end);
+    return at < 0 ? text : text.first(at);
+  };
+  const QByteArrayView name = upTo(upTo(platform, ';'), ':').trimmed();
+  return name.isEmpty() || name == "xcb" || name.startsWith("wayland");
+}
+
+std::thread connectSessionBusAhead() {
+  // The first thread that asks Qt for its own becomes Qt's main thread.
+  (void)QThread::currentThread();
+  return std::thread([] { (void)QDBusConnection::sessionBus(); });
+}
 
 void mapHeapAhead(std::size_t bytes) {
   static std::once_flag once;

@@ -1,7 +1,11 @@
 // Start-up work done ahead, on threads of its own.
 //
-// Four costs of a program's start-up do not need the main thread:
-//  - loading the image-format plugins, which the first picture read from a
+// Five costs of a program's start-up do not need the main thread:
+//  - connecting to the desktop's session bus, which the first window's
+//    accessibility bridge and the menu bar's look for a global menu do and
+//    wait for. Where the desktop gives no bus address, the bus library
+//    forks the process to run a helper that finds one, and waits for it;
+////  - loading the image-format plugins, which the first picture read from a
 //    file loads (a theme's icon on the window's first paint);
 //  - filling the font database and finding the fallback families of the
 //    design font, which the process keeps for all its threads and which the
@@ -16,8 +20,8 @@
 //    window's first paint fills its backing store, one page fault at a
 //    time. The pages can be mapped ahead, in one call each, while the main
 //    thread waits for the display or shows the window. (Pages written
-//    before a fork, such as the session-bus helper the accessibility bridge
-//    may start, are copied again when next written: map them after it.)
+//    before a fork, such as the session-bus helper above, take a fault
+//    again when next written: map them after it.)
 //
 // Each starts once per process (a settings file, a set of tables or a
 // window's backing store, once per call);
@@ -30,11 +34,33 @@
 
 #include <cstddef>
 #include <span>
+#include <thread>
 
 class QString;
 class QWidget;
 
 namespace plat {
+
+// Whether the application about to be made with these arguments connects
+// to the session bus as its first window is made, and may connect to it
+// ahead. The platform is taken as Qt takes it: a -platform argument, else
+// QT_QPA_PLATFORM, the first of a list; a display's platform (xcb, wayland,
+// Qt's default when none is named) connects, one with no display
+// (offscreen, minimal, ...) does not. Never while the environment holds a
+// desktop's start notice: the display connection takes it out while the
+// application is made, and the bus library reads the environment without
+// a lock.
+bool sessionBusWantedAhead(int argc, const char* const* argv);
+
+// Connects to the session bus on a thread of its own, as the first window
+// would: the connection made is the process's default one, which the
+// window's parts then find made (connected, or failed without a bus). The
+// earlier the better: a fork for the bus helper costs a fault for every
+// page written before it and written again after. Called before the
+// application is made, on the thread that makes it, which becomes Qt's main
+// thread here if nothing of Qt's has run yet. The thread returned is to be
+// joined once the application is made, before the environment changes.
+std::thread connectSessionBusAhead();
 
 // Sets aside `bytes` of heap for the allocations that follow and maps its
 // pages on a thread of its own. Later calls do nothing.

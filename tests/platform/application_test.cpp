@@ -7,32 +7,39 @@
 namespace {
 
 // What the probe program reports about the application object it made,
-// started with QT_NO_GLIB as given (nullptr: not set) and a desktop's start
-// notice when given: its event loop's class, QT_NO_GLIB as it left it, and
-// the work it started ahead.
+// started with QT_NO_GLIB as given (nullptr: not set), a desktop's start
+// notice when given, and the platforms named (with no display to connect
+// to): its event loop's class, QT_NO_GLIB as it left it, the work it started
+// ahead, the platform it runs on, whether it connected to the session bus
+// ahead, and what it wrote to its error output.
 struct Report {
-  QString loop, noGlib, workAhead, afterApplication;
+  QString loop, noGlib, workAhead, afterApplication, platform, sessionBusAhead, errors;
 };
 
-Report probe(const char* noGlib, const char* startNotice = nullptr) {
+Report probe(const char* noGlib, const char* startNotice = nullptr, const char* platforms = "offscreen") {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_NO_GLIB"));
   env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
   env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   if (noGlib) env.insert(QStringLiteral("QT_NO_GLIB"), QString::fromLatin1(noGlib));
   if (startNotice) env.insert(QString::fromLatin1(startNotice), QStringLiteral("probe_TIME0"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platforms));
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(TALVEN_APPLICATION_PROBE), {});
   Report report;
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return report;
+  report.errors = QString::fromLocal8Bit(process.readAllStandardError());
   for (const QString& line : QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n')) {
     const QString value = line.section(u'=', 1);
     if (line.startsWith(QStringLiteral("loop="))) report.loop = value;
     else if (line.startsWith(QStringLiteral("QT_NO_GLIB="))) report.noGlib = value;
     else if (line.startsWith(QStringLiteral("work_ahead="))) report.workAhead = value;
     else if (line.startsWith(QStringLiteral("after_application="))) report.afterApplication = value;
+    else if (line.startsWith(QStringLiteral("platform="))) report.platform = value;
+    else if (line.startsWith(QStringLiteral("session_bus_ahead="))) report.sessionBusAhead = value;
   }
   return report;
 }
@@ -68,6 +75,26 @@ TEST(ProgramApplication, TheFontWorkAheadIsJoinedWhenItGoesAndLeftOutUnderAStart
     EXPECT_EQ(noticed.workAhead, QStringLiteral("0 started, 0 unjoined")) << notice;
     EXPECT_EQ(noticed.afterApplication, QStringLiteral("0 started, 0 unjoined")) << notice;
   }
+}
+
+// Where the first window would connect to the session bus (a display's
+// platform: here xcb, which finds no display, then offscreen), the
+// application connects to it ahead, on a thread joined before it is done,
+// and the thread that made it stays Qt's main thread (Qt warns otherwise).
+// Not where no window would (offscreen alone), nor under a start notice.
+TEST(ProgramApplication, ConnectsToTheSessionBusAheadWhereItsFirstWindowWould) {
+  const Report ahead = probe(nullptr, nullptr, "xcb;offscreen");
+  ASSERT_EQ(ahead.platform, QStringLiteral("offscreen"));
+  EXPECT_EQ(ahead.sessionBusAhead, QStringLiteral("1"));
+  EXPECT_FALSE(ahead.errors.contains(QStringLiteral("thread"))) << qPrintable(ahead.errors);
+  EXPECT_FALSE(isGlibLoop(ahead.loop)) << qPrintable(ahead.loop);
+  EXPECT_EQ(ahead.noGlib, QStringLiteral("(unset)"));
+  EXPECT_EQ(ahead.afterApplication, QStringLiteral("1 started, 0 unjoined"));
+
+  const Report headless = probe(nullptr);
+  EXPECT_EQ(headless.sessionBusAhead, QStringLiteral("0"));
+  const Report noticed = probe(nullptr, "DESKTOP_STARTUP_ID", "xcb;offscreen");
+  EXPECT_EQ(noticed.sessionBusAhead, QStringLiteral("0"));
 }
 
 }  // namespace

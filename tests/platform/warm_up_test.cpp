@@ -334,3 +334,45 @@ TEST(WorkAhead, BackingStoreMappedAheadIsResidentWhenTheFirstPaintBegins) {
   EXPECT_EQ(notMade.backingStore(), nullptr);
   EXPECT_EQ(plat::workStartedAhead(), started);
 }
+
+// The session bus is connected ahead where the application about to be made
+// would connect to it for its first window: on a display's platform, taken
+// as Qt takes it (a -platform argument over QT_QPA_PLATFORM, the first of a
+// list, before its options), and never under a desktop's start notice.
+TEST(WorkAhead, SessionBusIsWantedAheadOnADisplaysPlatformOnly) {
+  struct Case {
+    const char* environment;  // QT_QPA_PLATFORM; nullptr: not set
+    std::vector<const char*> arguments;
+    const char* notice;  // a start notice set, or nullptr
+    bool wanted;
+  };
+  const Case cases[] = {
+      {nullptr, {}, nullptr, true},
+      {"xcb", {}, nullptr, true},
+      {"wayland-egl", {}, nullptr, true},
+      {"xcb:nograb;offscreen", {}, nullptr, true},
+      {"offscreen", {}, nullptr, false},
+      {"minimal", {}, nullptr, false},
+      {"offscreen;xcb", {}, nullptr, false},
+      {"xcb", {"-platform", "offscreen"}, nullptr, false},
+      {"offscreen", {"--platform", "xcb"}, nullptr, true},
+      {"offscreen", {"-platform"}, nullptr, false},
+      {"xcb", {}, "DESKTOP_STARTUP_ID", false},
+      {"wayland", {}, "XDG_ACTIVATION_TOKEN", false},
+  };
+  const char* kept[] = {"QT_QPA_PLATFORM", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
+  std::vector<std::pair<bool, QByteArray>> saved;
+  for (const char* name : kept) saved.emplace_back(qEnvironmentVariableIsSet(name), qgetenv(name));
+  for (const Case& c : cases) {
+    for (const char* name : kept) qunsetenv(name);
+    if (c.environment) qputenv("QT_QPA_PLATFORM", c.environment);
+    if (c.notice) qputenv(c.notice, "probe_TIME0");
+    std::vector<const char*> argv{"program"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    EXPECT_EQ(plat::sessionBusWantedAhead(static_cast<int>(argv.size()), argv.data()), c.wanted)
+        << (c.environment ? c.environment : "(unset)") << " " << argv.size() - 1 << " arguments";
+  }
+  for (std::size_t i = 0; i < std::size(kept); ++i)
+    if (saved[i].first) qputenv(kept[i], saved[i].second);
+    else qunsetenv(kept[i]);
+}

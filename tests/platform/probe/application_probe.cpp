@@ -1,6 +1,7 @@
 // Makes the program's application object and tells what the tests of
 // platform/application check: the event loop it runs, what it left in
-// the environment for the programs it starts, the work it started ahead, and
+// the environment for the programs it starts, the work it started ahead, the
+// platform it runs on, whether it connected to the session bus ahead, and
 // the work left unjoined once it is gone.
 #include <QAbstractEventDispatcher>
 #include <cstdio>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     std::printf("loop=%s\n", loop ? loop->metaObject()->className() : "none");
     std::printf("QT_NO_GLIB=%s\n", qEnvironmentVariableIsSet("QT_NO_GLIB") ? qgetenv("QT_NO_GLIB").constData() : "(unset)");
     std::printf("work_ahead=%d started, %d unjoined\n", plat::workStartedAhead(), plat::workAheadUnjoined());
+    std::printf("platform=%s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("session_bus_ahead=%d\n", app.connectedSessionBusAhead() ? 1 : 0);
     // Work that needs the application, started and left to the application.
     plat::loadFontsAhead();
   }
