@@ -2,6 +2,8 @@
 
 #include "platform/warm_up.h"
 
+#include <clocale>
+
 namespace plat {
 
 namespace {
@@ -15,11 +17,14 @@ detail::BeforeApplication::BeforeApplication(int argc, char** argv) {
     qputenv(kNoGlib, "1");
     loopChosenHere = true;
   }
+  // The locale from the environment, as the application sets it when it is
+  // made: set before the thread starts, not while it runs.
+  std::setlocale(LC_ALL, "");
   // After the environment is set: the bus library reads it, without a lock,
   // until the thread is joined.
   if (sessionBusWantedAhead(argc, argv)) {
     sessionBus = connectSessionBusAhead();
-    sessionBusAhead = true;
+    sessionBusAhead = sessionBus.joinable();
   }
 }
 

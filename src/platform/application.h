@@ -12,7 +12,8 @@
 //
 // While Qt connects to the display, the process connects to the desktop's
 // session bus on a thread of its own, when the first window would
-// (plat::sessionBusWantedAhead): that window no longer waits for it.
+// (plat::sessionBusWantedAhead): that window no longer waits for it. (The
+// bus's own thread, made meanwhile, runs Qt's loop too.)
 #pragma once
 
 #include <QApplication>
@@ -41,8 +42,9 @@ class ProgramApplication : private detail::BeforeApplication, public QApplicatio
   // plugins, settings files) before the application goes.
   ~ProgramApplication() override;
 
-  // Whether the session bus was connected ahead, while the application was
-  // made.
+  // Whether the session bus was connected to ahead, while the application
+  // was made (the connection made, or failed where there is no bus, as the
+  // first window would have found it).
   bool connectedSessionBusAhead() const { return sessionBusAhead; }
 };
 

@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QList>
 #include <QRegion>
 #include <QSettings>
 #include <QString>
@@ -22,6 +23,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <langinfo.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -110,6 +113,8 @@ WorkAhead& workAhead() {
 
 bool sessionBusWantedAhead(int argc, const char* const* argv) {
   if (startNoticeInEnvironment()) return false;
+  const char* charset = nl_langinfo(CODESET);
+  if (qstricmp(charset, "UTF-8") != 0 && qstricmp(charset, "utf8") != 0) return false;
   QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   for (int i = 1; i + 1 < argc; ++i) {
     if (!argv[i]) continue;
@@ -117,19 +122,22 @@ bool sessionBusWantedAhead(int argc, const char* const* argv) {
     if (arg.startsWith("--")) arg = arg.sliced(1);
     if (arg == "-platform" && argv[i + 1]) platform = argv[++i];
   }
-  // "name:options;another name": the first is tried first.
-  const auto upTo = [](QByteArrayView text, char end) {
-    const qsizetype at = text.indexOf(end);
-    return at < 0 ? text : text.first(at);
-  };
-  const QByteArrayView name = upTo(upTo(platform, ';'), ':').trimmed();
-  return name.isEmpty() || name == "xcb" || name.startsWith("wayland");
+  // "name:options;another name": the first name given is tried first.
+  const QList<QByteArray> names = platform.split(';');
+  const auto first = std::find_if(names.begin(), names.end(), [](const QByteArray& n) { return !n.isEmpty(); });
+  if (first == names.end()) return true;  // none named: Qt's default, a display's
+  const QByteArray name = first->split(':').first().toLower();
+  return name == "xcb" || name.startsWith("wayland");
 }
 
 std::thread connectSessionBusAhead() {
   // The first thread that asks Qt for its own becomes Qt's main thread.
   (void)QThread::currentThread();
-  return std::thread([] { (void)QDBusConnection::sessionBus(); });
+  try {
+    return std::thread([] { (void)QDBusConnection::sessionBus(); });
+  } catch (const std::system_error&) {
+    return {};  // no thread to spare: the first window connects
+  }
 }
 
 void mapHeapAhead(std::size_t bytes) {

@@ -5,7 +5,7 @@
 //    accessibility bridge and the menu bar's look for a global menu do and
 //    wait for. Where the desktop gives no bus address, the bus library
 //    forks the process to run a helper that finds one, and waits for it;
-////  - loading the image-format plugins, which the first picture read from a
+//  - loading the image-format plugins, which the first picture read from a
 //    file loads (a theme's icon on the window's first paint);
 //  - filling the font database and finding the fallback families of the
 //    design font, which the process keeps for all its threads and which the
@@ -23,9 +23,11 @@
 //    before a fork, such as the session-bus helper above, take a fault
 //    again when next written: map them after it.)
 //
-// Each starts once per process (a settings file, a set of tables or a
-// window's backing store, once per call);
-// waitForWorkAhead() joins what was started.
+// Each of the last four starts once per process (a settings file, a set of
+// tables or a window's backing store, once per call); waitForWorkAhead()
+// joins what was started. The session bus is connected to before the
+// application is made, on a thread the caller joins once it is made
+// (plat::ProgramApplication does both).
 //
 // Not the font configuration: read on a thread of its own while Qt connects
 // to the display, it slowed the connection more than it saved later (the
@@ -44,12 +46,15 @@ namespace plat {
 // Whether the application about to be made with these arguments connects
 // to the session bus as its first window is made, and may connect to it
 // ahead. The platform is taken as Qt takes it: a -platform argument, else
-// QT_QPA_PLATFORM, the first of a list; a display's platform (xcb, wayland,
-// Qt's default when none is named) connects, one with no display
-// (offscreen, minimal, ...) does not. Never while the environment holds a
-// desktop's start notice: the display connection takes it out while the
-// application is made, and the bus library reads the environment without
-// a lock.
+// QT_QPA_PLATFORM, the first name of a list, in any case; a display's
+// platform (xcb, wayland, Qt's default when none is named) connects, one
+// with no display (offscreen, minimal, ...) does not. Never while the
+// environment holds a desktop's start notice (the display connection takes
+// it out when the application is made or its first window activated, and
+// the bus library reads the environment without a lock), nor while the
+// locale's character set is not UTF-8 (Qt then sets another locale as the
+// application is made, which no other thread may be using meanwhile; the
+// caller sets the environment's locale first, as Qt does).
 bool sessionBusWantedAhead(int argc, const char* const* argv);
 
 // Connects to the session bus on a thread of its own, as the first window
@@ -59,7 +64,8 @@ bool sessionBusWantedAhead(int argc, const char* const* argv);
 // page written before it and written again after. Called before the
 // application is made, on the thread that makes it, which becomes Qt's main
 // thread here if nothing of Qt's has run yet. The thread returned is to be
-// joined once the application is made, before the environment changes.
+// joined once the application is made, before the environment changes. An
+// empty thread when none could be started (nothing is connected ahead).
 std::thread connectSessionBusAhead();
 
 // Sets aside `bytes` of heap for the allocations that follow and maps its

@@ -27,6 +27,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/glyphs.h"
@@ -337,8 +338,9 @@ TEST(WorkAhead, BackingStoreMappedAheadIsResidentWhenTheFirstPaintBegins) {
 
 // The session bus is connected ahead where the application about to be made
 // would connect to it for its first window: on a display's platform, taken
-// as Qt takes it (a -platform argument over QT_QPA_PLATFORM, the first of a
-// list, before its options), and never under a desktop's start notice.
+// as Qt takes it (a -platform argument over QT_QPA_PLATFORM, the first name
+// of a list, before its options, in any case), and never under a desktop's
+// start notice. (The test runs in a UTF-8 locale, which Qt sets.)
 TEST(WorkAhead, SessionBusIsWantedAheadOnADisplaysPlatformOnly) {
   struct Case {
     const char* environment;  // QT_QPA_PLATFORM; nullptr: not set
@@ -357,20 +359,23 @@ TEST(WorkAhead, SessionBusIsWantedAheadOnADisplaysPlatformOnly) {
       {"xcb", {"-platform", "offscreen"}, nullptr, false},
       {"offscreen", {"--platform", "xcb"}, nullptr, true},
       {"offscreen", {"-platform"}, nullptr, false},
+      {";offscreen", {}, nullptr, false},
+      {"XCB", {}, nullptr, true},
       {"xcb", {}, "DESKTOP_STARTUP_ID", false},
       {"wayland", {}, "XDG_ACTIVATION_TOKEN", false},
   };
   const char* kept[] = {"QT_QPA_PLATFORM", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
   std::vector<std::pair<bool, QByteArray>> saved;
   for (const char* name : kept) saved.emplace_back(qEnvironmentVariableIsSet(name), qgetenv(name));
-  for (const Case& c : cases) {
+  for (std::size_t at = 0; at < std::size(cases); ++at) {
+    const Case& c = cases[at];
+    SCOPED_TRACE("case " + std::to_string(at));
     for (const char* name : kept) qunsetenv(name);
     if (c.environment) qputenv("QT_QPA_PLATFORM", c.environment);
     if (c.notice) qputenv(c.notice, "probe_TIME0");
     std::vector<const char*> argv{"program"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    EXPECT_EQ(plat::sessionBusWantedAhead(static_cast<int>(argv.size()), argv.data()), c.wanted)
-        << (c.environment ? c.environment : "(unset)") << " " << argv.size() - 1 << " arguments";
+    EXPECT_EQ(plat::sessionBusWantedAhead(static_cast<int>(argv.size()), argv.data()), c.wanted);
   }
   for (std::size_t i = 0; i < std::size(kept); ++i)
     if (saved[i].first) qputenv(kept[i], saved[i].second);
