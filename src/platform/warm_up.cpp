@@ -15,7 +15,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
-#include <QList>
 #include <QRegion>
 #include <QSettings>
 #include <QString>
@@ -23,7 +22,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <langinfo.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -113,8 +111,6 @@ WorkAhead& workAhead() {
 
 bool sessionBusWantedAhead(int argc, const char* const* argv) {
   if (startNoticeInEnvironment()) return false;
-  const char* charset = nl_langinfo(CODESET);
-  if (qstricmp(charset, "UTF-8") != 0 && qstricmp(charset, "utf8") != 0) return false;
   QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   for (int i = 1; i + 1 < argc; ++i) {
     if (!argv[i]) continue;
@@ -122,16 +118,20 @@ bool sessionBusWantedAhead(int argc, const char* const* argv) {
     if (arg.startsWith("--")) arg = arg.sliced(1);
     if (arg == "-platform" && argv[i + 1]) platform = argv[++i];
   }
-  // "name:options;another name": the first name given is tried first.
-  const QList<QByteArray> names = platform.split(';');
-  const auto first = std::find_if(names.begin(), names.end(), [](const QByteArray& n) { return !n.isEmpty(); });
-  if (first == names.end()) return true;  // none named: Qt's default, a display's
-  const QByteArray name = first->split(':').first().toLower();
-  return name == "xcb" || name.startsWith("wayland");
+  // "name:options;another name": the first name given is tried first (Qt
+  // skips the empty parts of both lists).
+  for (const QByteArray& entry : platform.split(';'))
+    for (const QByteArray& part : entry.split(':'))
+      if (!part.isEmpty()) {
+        const QByteArray name = part.toLower();
+        return name == "xcb" || name.startsWith("wayland");
+      }
+  return true;  // none named: Qt's default, a display's
 }
 
 std::thread connectSessionBusAhead() {
-  // The first thread that asks Qt for its own becomes Qt's main thread.
+  // The first thread that asks Qt for its own becomes Qt's main thread, for
+  // as long as it runs.
   (void)QThread::currentThread();
   try {
     return std::thread([] { (void)QDBusConnection::sessionBus(); });

@@ -51,16 +51,16 @@ namespace plat {
 // with no display (offscreen, minimal, ...) does not. Never while the
 // environment holds a desktop's start notice (the display connection takes
 // it out when the application is made or its first window activated, and
-// the bus library reads the environment without a lock), nor while the
-// locale's character set is not UTF-8 (Qt then sets another locale as the
-// application is made, which no other thread may be using meanwhile; the
-// caller sets the environment's locale first, as Qt does).
+// the bus library reads the environment without a lock).
 bool sessionBusWantedAhead(int argc, const char* const* argv);
 
 // Connects to the session bus on a thread of its own, as the first window
 // would: the connection made is the process's default one, which the
-// window's parts then find made (connected, or failed without a bus). The
-// earlier the better: a fork for the bus helper costs a fault for every
+// window's parts then find made (connected, or failed without a bus). Made
+// off the main thread, it delivers the bus's messages from the start, where
+// one made by the first window holds them until the event loop runs: none
+// is for the program before its window asks the bus. The earlier the
+// better: a fork for the bus helper costs a fault for every
 // page written before it and written again after. Called before the
 // application is made, on the thread that makes it, which becomes Qt's main
 // thread here if nothing of Qt's has run yet. The thread returned is to be

@@ -8,27 +8,26 @@ namespace {
 
 // What the probe program reports about the application object it made,
 // started with QT_NO_GLIB as given (nullptr: not set), a desktop's start
-// notice when given, the platforms named (with no display to connect to),
-// and the locale given (nullptr: the caller's): its event loop's class, QT_NO_GLIB as it left it, the work it started ahead,
-// the platform it runs on, whether it connected to the session bus ahead and
-// whether the default session-bus connection was made by then, and what it
-// wrote to its error output.
+// notice when given, and the platforms named (with no display to connect
+// to, and no platform theme): its event loop's class, QT_NO_GLIB as it left
+// it, the work it started ahead, the platform it runs on, whether it
+// connected to the session bus ahead and whether the default session-bus
+// connection was made by then, and what it wrote to its error output.
 struct Report {
   QString loop, noGlib, workAhead, afterApplication, platform, sessionBusAhead, defaultBusMade, errors;
 };
 
-Report probe(const char* noGlib, const char* startNotice = nullptr, const char* platforms = "offscreen",
-             const char* locale = nullptr) {
+Report probe(const char* noGlib, const char* startNotice = nullptr, const char* platforms = "offscreen") {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_NO_GLIB"));
   env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
   env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
   if (noGlib) env.insert(QStringLiteral("QT_NO_GLIB"), QString::fromLatin1(noGlib));
   if (startNotice) env.insert(QString::fromLatin1(startNotice), QStringLiteral("probe_TIME0"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platforms));
-  if (locale) env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(TALVEN_APPLICATION_PROBE), {});
@@ -84,28 +83,24 @@ TEST(ProgramApplication, TheFontWorkAheadIsJoinedWhenItGoesAndLeftOutUnderAStart
 // Where the first window would connect to the session bus (a display's
 // platform: here xcb, which finds no display, then offscreen), the
 // application connects to it ahead: the default connection is made by the
-// time the application is, and the thread that made the application is
-// still Qt's main thread (Qt warns otherwise; the thread connecting may
-// reach Qt first). Not where no window would (offscreen alone), under a
-// start notice, or in a locale Qt replaces as it makes the application (its
-// character set not UTF-8).
+// time the application is, and nothing is said of threads (Qt warns of an
+// application made on another thread than its main one; the thread
+// connecting may reach Qt first). Not where no window would (offscreen
+// alone), nor under a start notice.
 TEST(ProgramApplication, ConnectsToTheSessionBusAheadWhereItsFirstWindowWould) {
-  const Report ahead = probe(nullptr, nullptr, "xcb;offscreen", "C.UTF-8");
+  const Report ahead = probe(nullptr, nullptr, "xcb;offscreen");
   ASSERT_EQ(ahead.platform, QStringLiteral("offscreen"));
   EXPECT_EQ(ahead.sessionBusAhead, QStringLiteral("1"));
   EXPECT_EQ(ahead.defaultBusMade, QStringLiteral("1"));
-  EXPECT_FALSE(ahead.errors.contains(QStringLiteral("main() thread"))) << qPrintable(ahead.errors);
+  EXPECT_FALSE(ahead.errors.contains(QStringLiteral("thread"))) << qPrintable(ahead.errors);
   EXPECT_FALSE(isGlibLoop(ahead.loop)) << qPrintable(ahead.loop);
   EXPECT_EQ(ahead.noGlib, QStringLiteral("(unset)"));
   EXPECT_EQ(ahead.afterApplication, QStringLiteral("1 started, 0 unjoined"));
 
-  const Report headless = probe(nullptr, nullptr, "offscreen", "C.UTF-8");
-  EXPECT_EQ(headless.sessionBusAhead, QStringLiteral("0"));
-  EXPECT_EQ(headless.defaultBusMade, QStringLiteral("0"));
-  const Report noticed = probe(nullptr, "DESKTOP_STARTUP_ID", "xcb;offscreen", "C.UTF-8");
-  EXPECT_EQ(noticed.sessionBusAhead, QStringLiteral("0"));
-  const Report plainC = probe(nullptr, nullptr, "xcb;offscreen", "C");
-  EXPECT_EQ(plainC.sessionBusAhead, QStringLiteral("0"));
+  for (const Report& none : {probe(nullptr), probe(nullptr, "DESKTOP_STARTUP_ID", "xcb;offscreen")}) {
+    EXPECT_EQ(none.sessionBusAhead, QStringLiteral("0"));
+    EXPECT_EQ(none.defaultBusMade, QStringLiteral("0"));
+  }
 }
 
 }  // namespace

@@ -340,7 +340,7 @@ TEST(WorkAhead, BackingStoreMappedAheadIsResidentWhenTheFirstPaintBegins) {
 // would connect to it for its first window: on a display's platform, taken
 // as Qt takes it (a -platform argument over QT_QPA_PLATFORM, the first name
 // of a list, before its options, in any case), and never under a desktop's
-// start notice. (The test runs in a UTF-8 locale, which Qt sets.)
+// start notice.
 TEST(WorkAhead, SessionBusIsWantedAheadOnADisplaysPlatformOnly) {
   struct Case {
     const char* environment;  // QT_QPA_PLATFORM; nullptr: not set
@@ -361,6 +361,8 @@ TEST(WorkAhead, SessionBusIsWantedAheadOnADisplaysPlatformOnly) {
       {"offscreen", {"-platform"}, nullptr, false},
       {";offscreen", {}, nullptr, false},
       {"XCB", {}, nullptr, true},
+      {":xcb;offscreen", {}, nullptr, true},
+      {":;offscreen", {}, nullptr, false},
       {"xcb", {}, "DESKTOP_STARTUP_ID", false},
       {"wayland", {}, "XDG_ACTIVATION_TOKEN", false},
   };
