@@ -18,8 +18,8 @@ detail::BeforeApplication::BeforeApplication(int argc, char** argv) {
     loopChosenHere = true;
   }
   // The locale from the environment, as the application sets it when it is
-  // made: set before the thread starts, the application's own setting, while
-  // the thread runs, sets the same again.
+  // made: set before the thread starts, so that the application's own
+  // setting, made while the thread runs, sets the same again.
   std::setlocale(LC_ALL, "");
   // After the environment is set: the bus library reads it, without a lock,
   // until the thread is joined.

@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QList>
 #include <QRegion>
 #include <QSettings>
 #include <QString>
@@ -119,14 +120,16 @@ bool sessionBusWantedAhead(int argc, const char* const* argv) {
     if (arg == "-platform" && argv[i + 1]) platform = argv[++i];
   }
   // "name:options;another name": the first name given is tried first (Qt
-  // skips the empty parts of both lists).
+  // skips the empty parts of both lists). Qt's other options that take a
+  // value are not told apart: one of them followed by "-platform" as its
+  // value at worst connects ahead for nothing, or not ahead.
   for (const QByteArray& entry : platform.split(';'))
     for (const QByteArray& part : entry.split(':'))
       if (!part.isEmpty()) {
         const QByteArray name = part.toLower();
         return name == "xcb" || name.startsWith("wayland");
       }
-  return true;  // none named: Qt's default, a display's
+  return true;  // none named: Qt's default, a display's (Qt refuses a list of empty names)
 }
 
 std::thread connectSessionBusAhead() {

@@ -60,12 +60,12 @@ bool sessionBusWantedAhead(int argc, const char* const* argv);
 // off the main thread, it delivers the bus's messages from the start, where
 // one made by the first window holds them until the event loop runs: none
 // is for the program before its window asks the bus. The earlier the
-// better: a fork for the bus helper costs a fault for every
-// page written before it and written again after. Called before the
-// application is made, on the thread that makes it, which becomes Qt's main
-// thread here if nothing of Qt's has run yet. The thread returned is to be
-// joined once the application is made, before the environment changes. An
-// empty thread when none could be started (nothing is connected ahead).
+// better: a fork for the bus helper costs a fault for every page written
+// before it and written again after. Called before the application is
+// made, on the thread that makes it, which becomes Qt's main thread here if
+// nothing of Qt's has run yet. The thread returned is to be joined once the
+// application is made, before the environment changes. An empty thread
+// when none could be started (nothing is connected ahead).
 std::thread connectSessionBusAhead();
 
 // Sets aside `bytes` of heap for the allocations that follow and maps its

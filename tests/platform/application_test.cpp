@@ -4,12 +4,15 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // What the probe program reports about the application object it made,
 // started with QT_NO_GLIB as given (nullptr: not set), a desktop's start
-// notice when given, and the platforms named (with no display to connect
-// to, and no platform theme): its event loop's class, QT_NO_GLIB as it left
+// notice when given, the platforms named (with no display to connect to,
+// and no platform theme) and the locale given (nullptr: the caller's): its
+// event loop's class, QT_NO_GLIB as it left
 // it, the work it started ahead, the platform it runs on, whether it
 // connected to the session bus ahead and whether the default session-bus
 // connection was made by then, and what it wrote to its error output.
@@ -17,14 +20,19 @@ struct Report {
   QString loop, noGlib, workAhead, afterApplication, platform, sessionBusAhead, defaultBusMade, errors;
 };
 
-Report probe(const char* noGlib, const char* startNotice = nullptr, const char* platforms = "offscreen") {
+Report probe(const char* noGlib, const char* startNotice = nullptr, const char* platforms = "offscreen",
+             const char* locale = nullptr) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("QT_NO_GLIB"));
   env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
   env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+  // Nothing of the caller's that would make a theme ask the bus, or change
+  // what Qt writes.
+  for (const char* name : {"QT_QPA_PLATFORMTHEME", "SNAP", "QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"})
+    env.remove(QString::fromLatin1(name));
+  if (locale) env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
   if (noGlib) env.insert(QStringLiteral("QT_NO_GLIB"), QString::fromLatin1(noGlib));
   if (startNotice) env.insert(QString::fromLatin1(startNotice), QStringLiteral("probe_TIME0"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platforms));
@@ -85,21 +93,28 @@ TEST(ProgramApplication, TheFontWorkAheadIsJoinedWhenItGoesAndLeftOutUnderAStart
 // application connects to it ahead: the default connection is made by the
 // time the application is, and nothing is said of threads (Qt warns of an
 // application made on another thread than its main one; the thread
-// connecting may reach Qt first). Not where no window would (offscreen
-// alone), nor under a start notice.
+// connecting may reach Qt first), in any locale. Not where no window would
+// (offscreen alone), nor under a start notice.
 TEST(ProgramApplication, ConnectsToTheSessionBusAheadWhereItsFirstWindowWould) {
-  const Report ahead = probe(nullptr, nullptr, "xcb;offscreen");
-  ASSERT_EQ(ahead.platform, QStringLiteral("offscreen"));
-  EXPECT_EQ(ahead.sessionBusAhead, QStringLiteral("1"));
-  EXPECT_EQ(ahead.defaultBusMade, QStringLiteral("1"));
-  EXPECT_FALSE(ahead.errors.contains(QStringLiteral("thread"))) << qPrintable(ahead.errors);
-  EXPECT_FALSE(isGlibLoop(ahead.loop)) << qPrintable(ahead.loop);
-  EXPECT_EQ(ahead.noGlib, QStringLiteral("(unset)"));
-  EXPECT_EQ(ahead.afterApplication, QStringLiteral("1 started, 0 unjoined"));
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const Report ahead = probe(nullptr, nullptr, "xcb;offscreen", locale);
+    ASSERT_EQ(ahead.platform, QStringLiteral("offscreen"));
+    EXPECT_EQ(ahead.sessionBusAhead, QStringLiteral("1"));
+    EXPECT_EQ(ahead.defaultBusMade, QStringLiteral("1"));
+    EXPECT_FALSE(ahead.errors.contains(QStringLiteral("thread"))) << qPrintable(ahead.errors);
+    EXPECT_FALSE(isGlibLoop(ahead.loop)) << qPrintable(ahead.loop);
+    EXPECT_EQ(ahead.noGlib, QStringLiteral("(unset)"));
+    EXPECT_EQ(ahead.afterApplication, QStringLiteral("1 started, 0 unjoined"));
+  }
 
-  for (const Report& none : {probe(nullptr), probe(nullptr, "DESKTOP_STARTUP_ID", "xcb;offscreen")}) {
-    EXPECT_EQ(none.sessionBusAhead, QStringLiteral("0"));
-    EXPECT_EQ(none.defaultBusMade, QStringLiteral("0"));
+  const std::pair<const char*, Report> none[] = {
+      {"offscreen alone", probe(nullptr)},
+      {"under a start notice", probe(nullptr, "DESKTOP_STARTUP_ID", "xcb;offscreen")}};
+  for (const auto& [what, report] : none) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(report.sessionBusAhead, QStringLiteral("0"));
+    EXPECT_EQ(report.defaultBusMade, QStringLiteral("0"));
   }
 }
 

@@ -369,9 +369,11 @@ TEST(WorkAhead, SessionBusIsWantedAheadOnADisplaysPlatformOnly) {
   const char* kept[] = {"QT_QPA_PLATFORM", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"};
   std::vector<std::pair<bool, QByteArray>> saved;
   for (const char* name : kept) saved.emplace_back(qEnvironmentVariableIsSet(name), qgetenv(name));
-  for (std::size_t at = 0; at < std::size(cases); ++at) {
-    const Case& c = cases[at];
-    SCOPED_TRACE("case " + std::to_string(at));
+  for (const Case& c : cases) {
+    std::string trace = std::string("QT_QPA_PLATFORM ") + (c.environment ? c.environment : "(unset)");
+    for (const char* a : c.arguments) trace += std::string(" ") + a;
+    if (c.notice) trace += std::string(", ") + c.notice;
+    SCOPED_TRACE(trace);
     for (const char* name : kept) qunsetenv(name);
     if (c.environment) qputenv("QT_QPA_PLATFORM", c.environment);
     if (c.notice) qputenv(c.notice, "probe_TIME0");
