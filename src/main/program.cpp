@@ -61,8 +61,8 @@ std::unique_ptr<ProgramWindows> StartProgram() {
   // one and a half megabytes; their pages are mapped meanwhile, while the
   // splash waits for the display. More would map pages no one uses, for
   // their time and their memory. (Mapped before the splash's first text,
-  // they could be copied again: the accessibility bridge that text brings
-  // up may fork a session bus.)
+  // they could fault again: where the session bus was not connected ahead,
+  // the accessibility bridge that text brings up may fork its helper.)
   plat::mapHeapAhead(std::size_t{2} << 20);
   // So are the pages of the tables it writes with their start values.
   plat::mapPagesAhead(StartupFilledTables());

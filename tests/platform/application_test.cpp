@@ -12,10 +12,10 @@ namespace {
 // started with QT_NO_GLIB as given (nullptr: not set), a desktop's start
 // notice when given, the platforms named (with no display to connect to,
 // and no platform theme) and the locale given (nullptr: the caller's): its
-// event loop's class, QT_NO_GLIB as it left
-// it, the work it started ahead, the platform it runs on, whether it
-// connected to the session bus ahead and whether the default session-bus
-// connection was made by then, and what it wrote to its error output.
+// event loop's class, QT_NO_GLIB as it left it, the work it started ahead,
+// the platform it runs on, whether it connected to the session bus ahead
+// and whether the default session-bus connection was made by then, and what
+// it wrote to its error output.
 struct Report {
   QString loop, noGlib, workAhead, afterApplication, platform, sessionBusAhead, defaultBusMade, errors;
 };
