@@ -188,6 +188,7 @@ void LinePanel::openForNames() {
   sComboBox8->clear();
   sComboBox8->addItem(QString::fromUtf8("Non renseigné"));
   for (const auto& [name, row] : MeasureNamesWithRows()) sComboBox8->addItem(name);
+  sComboBox8->setCurrentIndex(-1);  // filled, no name chosen (an empty box would take its first)
   if (MeasureFileLoaded == 0) {
     plat::inform(plat::localText(kTitle, LanguageIndex), plat::localText(kNoTable, LanguageIndex));
     if (frame_.showMeasurementPages) frame_.showMeasurementPages(true);

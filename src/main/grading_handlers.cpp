@@ -400,8 +400,12 @@ void TForm1::sSpeedButton69Click() {
   showMeasureRows(MeasurementListRows(), nullptr);
   SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
   const QStringList names = FinishCommonMeasureTable();
-  planLines_->sComboBox3->addItems(names);
-  linePanel_->sComboBox8->addItems(names);
+  // Appended without changing what is chosen (an empty box would take its first).
+  for (QComboBox* box : {static_cast<QComboBox*>(planLines_->sComboBox3), static_cast<QComboBox*>(linePanel_->sComboBox8)}) {
+    const int chosen = box->currentIndex();
+    box->addItems(names);
+    SelectQuietly(box, chosen);
+  }
   if (TableCreationPanel* creation = tableCreation_.ifBuilt()) creation->hide();
 }
 

@@ -53,6 +53,7 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
       if (!box) continue;
       box->clear();
       box->addItems(names);
+      box->setCurrentIndex(-1);  // filled, no name chosen (an empty box would take its first)
     }
   }
   // The line browser of the deviation editor shows the first line of the

@@ -292,7 +292,7 @@ void TForm1::sUpDown6_isolationClick() {
   const std::optional<PlanRef> plan = selectedPlan();
   CutPlanPointCount = k > 0 && plan ? std::clamp(int(PlanLineCount[plan->view][plan->plan]), 0, PlanLines) : 0;
   sComboBox14Change();
-  sizes_->Label185->setText(QString::number(q));
+  sizes_->Label185->setText(QString::number(plans->currentIndex() + 1));  // "0" for an empty box
   cuttingPlan_->sSpeedButton31_supprimer->setEnabled(k > 0);
   if (k > 0) measures_->sSpeedButton57->setEnabled(true);
   if (auto* links = controls().get<QWidget>("sPanel57"); links && links->isVisible()) planLines_->sSpeedButton462Click();
@@ -316,8 +316,12 @@ void TForm1::sComboBox15Change() {
   auto* scroll = controls().get<QScrollArea>("ScrollBox7");
   const int h = scroll ? scroll->horizontalScrollBar()->value() : 0;
   const int vpos = scroll ? scroll->verticalScrollBar()->value() : 0;
+  const int zoom = sTrackBar2->value();
   const int moulded = MouldedMode;
   if (StepContourSelection == 1) sButton5_ajouterClick();
+  // At zoom 1 while the view changes; the zoom given back at the end
+  // redraws the view's whole figure over the plan isolated meanwhile.
+  sTrackBar2->setValue(1);
   Image3->canvas().clear(plat::clWhite);
   // The chosen view becomes the working figure through its builder.
   const int v = selectedView().value_or(-1);
@@ -330,6 +334,8 @@ void TForm1::sComboBox15Change() {
   sizes_->CheckListBox6->clear();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
+  // An empty box that takes items selects its first: no name is chosen.
+  SelectQuietly(planLines_->sComboBox3, -1);
   int listed = 0;
   for (int slot : StoredPlanSlots(v)) {
     plans->addItem(PlanItemText(++listed), slot);
@@ -351,6 +357,7 @@ void TForm1::sComboBox15Change() {
   sSpeedButton46Click();
   IsolationMode = 0;
   MarginActive = 0;
+  sTrackBar2->setValue(zoom);
   if (scroll) {
     scroll->horizontalScrollBar()->setValue(h);
     scroll->verticalScrollBar()->setValue(vpos);
@@ -432,7 +439,9 @@ void TForm1::sSpeedButton31_supprimerClick() {
     DrawFigureLinesOnPlanImage(s);
     DrawFigureCurvesOnPlanImage(s);
     if (const std::optional<PlanRef> shown = selectedPlan()) DrawCuttingPlanPieces(s.plan, *shown);
-    measures_->sUpDown6_isolation->setPosition(1);
+    // The step shows the plan that took the deleted one's place, the
+    // first after the last.
+    measures_->sUpDown6_isolation->setPosition(item + 1);
     sUpDown6_isolationClick();
   }
   disableEmptyPlanButtons();

@@ -348,8 +348,11 @@ void TForm1::sSpeedButton47Click() {
     if (auto* label = controls().get<QLabel>("Label61")) label->repaint();
   }
   ShowViewCountLabels(*this, views->count() == 1);
-  // Only a view of a bust has a developed form to warn about; the button is
-  // read now, after the questions above may have developed the trace.
+  // Only a view of a bust has a developed form to warn about. A free trace
+  // never has one, and the warning would stand over the red notes above
+  // (size differences missing, trousers not developed) on every free trace,
+  // so it is kept for bust views. The button is read now, after the
+  // questions above may have developed the trace.
   if (!ButtonEnabled(*this, "sSpeedButton93_retour_tracer") && bustView) setInfo(NotDevelopedText(), plat::clRed);
 
   QLabel* counts[] = {cuttingPlan_->Label319, cuttingPlan_->Label321, cuttingPlan_->Label323};
@@ -437,6 +440,8 @@ void TForm1::SpeedButton14Click() {
   sizes_->CheckListBox6->clear();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
+  // An empty box that takes items selects its first: no name is chosen.
+  SelectQuietly(planLines_->sComboBox3, -1);
   const int v = selectedView().value_or(0);
   auto fillPlans = [&](int slot, int numberFrom) {
     int listed = numberFrom;
@@ -476,7 +481,10 @@ void TForm1::SpeedButton14Click() {
     perView[slot - 1]->setText(QString::number(StoredPlanSlots(slot).size()));
     plat::setFontColor(perView[slot - 1], plat::clHighlight);
   }
-  // The plan box shows the front view's plans, then a free trace's.
+  // The plan box shows the front view's plans, then a free trace's. The
+  // plan shown stays the one chosen where the box lists it among its
+  // view's plans; otherwise none is, never another plan than the one shown.
+  const std::optional<PlanRef> shown = selectedPlan();
   {
     const QSignalBlocker quiet(plans);
     plans->clear();
@@ -484,10 +492,22 @@ void TForm1::SpeedButton14Click() {
   const int frontPlans = fillPlans(plvFront, 0);
   measures_->Label228->setText(QString::number(frontPlans));
   const bool freeTrace = PlanLineCount[plvFreeTrace][0] > 0;
+  int freePlans = 0;
   if (freeTrace) {
-    const int freePlans = fillPlans(plvFreeTrace, frontPlans);
+    freePlans = fillPlans(plvFreeTrace, frontPlans);
     measures_->Label228->setText(QString::number(freePlans));
   }
+  const int from = v == plvFront ? 0 : v == plvFreeTrace ? frontPlans : plans->count();
+  const int to = v == plvFront ? frontPlans : v == plvFreeTrace ? frontPlans + freePlans : plans->count();
+  int keep = -1;
+  for (int i = from; shown && i < to; ++i)
+    if (PlanSlotOfItem(i, plans->itemData(i)) == shown->plan) keep = i;
+  SelectQuietly(plans, keep);
+  if (keep >= 0) {
+    measures_->sUpDown6_isolation->setPosition(keep + 1);
+    sizes_->sUpDown6->setPosition(keep + 1);
+  }
+  sizes_->Label185->setText(QString::number(keep + 1));
   ShowViewCountLabels(*this, freeTrace);
   if (ButtonEnabled(*this, "sSpeedButton93_retour_tracer")) MouldedMode = 1;
   Image3->update();

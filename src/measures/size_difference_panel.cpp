@@ -75,7 +75,9 @@ SizeDifferencePanel::SizeDifferencePanel(QWidget* parent) : QWidget(parent) {
   Label108->setGeometry(226, 44, 60, 20);
   sUpDown2 = plat::named(new plat::UpDown(this), "sUpDown2");
   sUpDown2->setToolTip(QStringLiteral("parcourir les droites"));
-  sUpDown2->setRange(0, PlanLines + 1);
+  // Lines past 100 are not reached by stepping up; a step down from the
+  // first still shows the last line.
+  sUpDown2->setRange(0, 100);
   sUpDown2->setPosition(1);  // the first line until the user browses
   sUpDown2->setGeometry(290, 40, 24, 28);
   // The measurement table whose values the panel changes, named as the

@@ -407,6 +407,7 @@ void PlanLinesPanel::SpeedButton1802Click() {
   if (rows.empty()) return;
   const QStringList names = CopyListedRowsToTable(rows);
   sComboBox3->addItems(names);
+  sComboBox3->setCurrentIndex(-1);  // filled, no name chosen (an empty box would take its first)
   Label98->setText(QStringLiteral("(%1)").arg(names.size()));
   sUpDown1Click();
 }

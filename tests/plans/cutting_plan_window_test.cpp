@@ -13,16 +13,22 @@
 #include <QSlider>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "blocks/blocks_service.h"
 #include "bust/bust_commands.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/measures_state.h"
 #include "measures/size_panel.h"
 #include "plans/cutting_plan_panel.h"
 #include "plans/plan_drawing.h"
+#include "plans/plan_page.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plans_state.h"
 #include "program/program_state.h"
 #include "platform/colors.h"
@@ -379,6 +385,169 @@ TEST_F(CuttingPlanWindowTest, AnOpenOutlineIsShownUnhatchedAndNothingIsReported)
   EXPECT_TRUE(messages->shown().empty());
   EXPECT_EQ(form->Image3->canvas().pixel(1007, 1008), plat::clWhite);
   EXPECT_EQ(form->Image3->canvas().pixel(10, 10), plat::clWhite) << "the trial fill is taken back";
+}
+
+// Whenever the plan box is filled again, it chooses the plan the page shows
+// (its point count, its number in Label185), or none: never another plan.
+// The recall of the archive refills it with the front view's plans; the
+// delete steps to the plan that took the deleted one's place; the line-name
+// box, filled with the table's names, chooses none of them.
+TEST_F(CuttingPlanWindowTest, ThePlanBoxChoosesThePlanShownOrNoneWhenFilledAgain) {
+  const QString project = home.file("robe.kvr");
+  QComboBox* plans = m().sComboBox14;
+  QComboBox* views = m().sComboBox15;
+  // Recall of an archive whose plans of `view` are the triangles with 4, 5
+  // and 6 points, and Face's, when another view, one plan of 7.
+  const auto recall = [&](int view) {
+    ZeroState(PlanLineCount);
+    for (int j = 0; j < 3; ++j) PlanLineCount[view][j] = 4 + j;
+    if (view != 1) PlanLineCount[1][0] = 7;
+    plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour de taille"));
+    ProjectFileName = project;
+    ASSERT_TRUE(WriteCutPlanArchive(CutPlanArchivePath(project), 3, nullptr));
+    ZeroState(PlanLineCount);
+    views->clear();
+    views->addItem(QStringLiteral("Sélection"), 0);
+    views->addItem(QStringLiteral("Face"), 1);
+    views->addItem(QStringLiteral("Profile"), 3);
+    views->setCurrentIndex(views->findData(view));
+    plans->clear();
+    m().SpeedButton14->setEnabled(true);
+    m().SpeedButton14->click();
+  };
+  // The Face plans 4, 5, 6 listed, plan `item` chosen, then deleted.
+  const auto remove = [&](int plansStored, int item) {
+    ZeroState(PlanLineCount);
+    storeTriangles(plansStored);
+    testsupport::ListFaceView(*form);
+    form->sComboBox15Change();
+    m().sUpDown6_isolation->setPosition(item + 1);
+    form->sUpDown6_isolationClick();
+    messages->queueAnswer(plat::Answer::Yes);
+    page().sSpeedButton31_supprimer->click();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int item;        // chosen in the plan box
+    int points;      // CutPlanPointCount: the plan shown
+    const char* label185;
+  };
+  const Case cases[] = {
+      {"recall, Face chosen: the last Face plan", [&] { recall(1); }, 2, 6, "3"},
+      {"recall, Profile chosen: the box lists Face's plan only", [&] { recall(3); }, -1, 6, "0"},
+      {"delete of the second: the third takes its place", [&] { remove(3, 1); }, 1, 6, "2"},
+      {"delete of the first: the second takes its place", [&] { remove(3, 0); }, 0, 5, "1"},
+      {"delete of the last: the first", [&] { remove(3, 2); }, 0, 4, "1"},
+      {"delete of the only plan: none", [&] { remove(1, 0); }, -1, 0, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages->clear();
+    c.act();
+    EXPECT_EQ(plans->currentIndex(), c.item);
+    EXPECT_EQ(CutPlanPointCount, c.points);
+    EXPECT_EQ(form->sizes().Label185->text(), QString::fromLatin1(c.label185));
+    if (const std::optional<PlanRef> chosen = form->selectedPlan())
+      EXPECT_EQ(PlanLineCount[chosen->view][chosen->plan], c.points) << "the plan chosen is the plan shown";
+    else
+      EXPECT_EQ(c.item, -1);
+  }
+  // The line names listed after a view change or a recall: none chosen, so
+  // no table name stands for the line shown.
+  for (const auto& refill : std::initializer_list<std::function<void()>>{[&] { recall(1); }, [&] {
+         plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour de taille"));
+         form->sComboBox15Change();
+       }}) {
+    form->planLines().sComboBox3->setEditText(QString());
+    refill();
+    ASSERT_GE(form->planLines().sComboBox3->findText(QStringLiteral("Tour de taille")), 0);
+    EXPECT_EQ(form->planLines().sComboBox3->currentIndex(), -1);
+    EXPECT_EQ(form->planLines().sComboBox3->currentText(), QString());
+  }
+}
+
+// A view chosen at any plan zoom: the zoom is back where it was and the
+// page shows the view's whole figure, a line that no plan holds included,
+// with no plan left isolated and hatched.
+TEST_F(CuttingPlanWindowTest, ChoosingAViewAtAnyZoomEndsOnTheWholeFigure) {
+  struct KeepFigure final : BlocksService {
+    KeepFigure() { setBlocksService(this); }
+    ~KeepFigure() override { setBlocksService(nullptr); }
+    void BuildFrontBaseBlock() override {}
+    void ReturnToTraceBeforeMoulding() override {}
+    void StoreFigureInActiveView() override {}
+    void RegenerateBaseViews() override {}
+  } keep;
+  AppendFigureLine(3200, 3000, 3800, 3000);  // in no plan
+  QComboBox* views = m().sComboBox15;
+  views->clear();
+  views->addItem(QStringLiteral("Sélection"), 0);
+  views->addItem(QStringLiteral("Face"), 1);
+  views->addItem(QStringLiteral("Derrière"), 2);
+  for (int v : {0, 2}) {
+    PlanLineCount[v][0] = 4;
+    for (int i = 0; i < 4; ++i) {
+      CutPlanX[v][0][i] = kTri[i][0];
+      CutPlanY[v][0][i] = kTri[i][1];
+      CutPlanLineKind[v][0][i] = 1;
+    }
+  }
+  for (const int zoom : {5, 2}) {
+    for (const int item : {2, 0}) {
+      SCOPED_TRACE(QStringLiteral("zoom %1, view item %2").arg(zoom).arg(item).toStdString());
+      form->sTrackBar2->setValue(zoom);
+      views->setCurrentIndex(item);
+      form->sComboBox15Change();
+      EXPECT_EQ(form->sTrackBar2->value(), zoom);
+      EXPECT_EQ(form->Label19->text(), QString::number(zoom));
+      const plat::Canvas& plan = form->Image3->canvas();
+      ASSERT_EQ(plan.width(), CanvasWidth / 10 * zoom);
+      EXPECT_NE(plan.pixel(3500 * zoom / 10, 3000 * zoom / 10), plat::clWhite) << "the line in no plan";
+      int hatched = 0;
+      for (int y = 1000 * zoom / 10; y < 2000 * zoom / 10; ++y)
+        for (int x = 1000 * zoom / 10; x < 2000 * zoom / 10; ++x) hatched += plan.pixel(x, y) == HatchColour;
+      EXPECT_EQ(hatched, 0);
+    }
+  }
+}
+
+// The French texts of the cutting-plan page are the window design's, as
+// written there.
+TEST_F(CuttingPlanWindowTest, TheFrenchTextsAreTheDesignsAsWritten) {
+  struct Text {
+    const char* control;
+    bool hint;
+    const char* text;
+  };
+  const Text texts[] = {
+      {"Label181", false, "Parcourrir liaison :"},
+      {"SpeedButton27_all", true, "Raffraichir la longueur de chaque droite et courbe de tous les plans de coupe"},
+      {"SpeedButton26", true, "Raffraichir la longueur de chaque droite et courbe du plan de coupe en cours"},
+      {"SpeedButton1802", true,
+       "Raffraichir la liste des noms selon la liste des noms présents dans le fichier de mesure associé."},
+      {"sSpeedButton10", true, "Rappel la dernière isolation effectuée"},
+      {"sButton5_new", true, "Créer un nouveau plan de coupe"},
+      {"sButton5_ajouter", true, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe maximum par projet"},
+      {"sSpeedButton04620", true, "Modification des écarts de mesure entre Taille "},
+      {"sSpeedButton06800", true, "Ajouter une Marges sur la taille en cours"},
+      {"sSpeedButton460010", true, "Parcourrir et Nommer une ou plusieurs mesures du tracé"},
+      {"sSpeedButton66", true, "Accès aux tailles et à leur historiques"},
+      {"sSpeedButton700", true, "Retour à la pièce de talven (Taille de Base)"},
+      {"sUpDown2", true, "parcourir les droites"},
+  };
+  // Made before the texts are read: the panels built on first use too.
+  (void)form->sizes();
+  (void)form->sizeDifferences();
+  (void)form->planLines();
+  form->Francais1Click();
+  for (const Text& t : texts) {
+    auto* w = form->controls().get<QWidget>(t.control);
+    ASSERT_NE(w, nullptr) << t.control;
+    QString shown = w->toolTip();
+    if (!t.hint) shown = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : QString();
+    EXPECT_EQ(shown, QString::fromUtf8(t.text)) << t.control;
+  }
 }
 
 }  // namespace
