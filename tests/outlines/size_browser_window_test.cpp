@@ -135,4 +135,29 @@ TEST_F(SizeBrowserWindowTest, WithoutCreatedSizesOnlyTheNameAndTheLengthAreShown
   EXPECT_NE(form->Image3->canvas().pixel(700, 450), plat::clFuchsia);
 }
 
+// The browser's up-down runs 0 to 100: on a plan of 119 lines a step up
+// from line 100 stays there, a step down from line 1 shows the last line
+// with the up-down at its top, and the next step down goes on from 99.
+TEST_F(SizeBrowserWindowTest, TheBrowserRunsFromZeroToAHundred) {
+  sizes(0);
+  QStringList items;
+  for (int l = 1; l <= 119; ++l) items << QStringLiteral("P%1->P%2").arg(l - 1).arg(l);
+  form->planLines().sComboBox1->clear();
+  form->planLines().sComboBox1->addItems(items);
+  plat::UpDown* browser = form->sizeDifferences().sUpDown2;
+  struct Step {
+    int from;
+    bool up;
+    int position;  // of the up-down afterwards
+    int line;      // shown
+  };
+  for (const Step& s : {Step{100, true, 100, 100}, Step{99, true, 100, 100}, Step{1, false, 100, 119},
+                        Step{100, false, 99, 99}, Step{50, true, 51, 51}}) {
+    browser->setPosition(s.from);
+    browser->click(s.up);
+    EXPECT_EQ(browser->position(), s.position) << s.from << (s.up ? " up" : " down");
+    EXPECT_EQ(form->planLines().sComboBox1->currentIndex() + 1, s.line) << s.from << (s.up ? " up" : " down");
+  }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "blocks/blocks_service.h"
 #include "bust/bust_commands.h"
@@ -24,6 +25,9 @@
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "measures/measure_table_panel.h"
+#include "measures/size_difference_panel.h"
+#include "editing/line_panel.h"
 #include "measures/size_panel.h"
 #include "plans/cutting_plan_panel.h"
 #include "plans/plan_drawing.h"
@@ -453,17 +457,35 @@ TEST_F(CuttingPlanWindowTest, ThePlanBoxChoosesThePlanShownOrNoneWhenFilledAgain
     else
       EXPECT_EQ(c.item, -1);
   }
-  // The line names listed after a view change or a recall: none chosen, so
-  // no table name stands for the line shown.
-  for (const auto& refill : std::initializer_list<std::function<void()>>{[&] { recall(1); }, [&] {
-         plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour de taille"));
-         form->sComboBox15Change();
-       }}) {
-    form->planLines().sComboBox3->setEditText(QString());
-    refill();
-    ASSERT_GE(form->planLines().sComboBox3->findText(QStringLiteral("Tour de taille")), 0);
-    EXPECT_EQ(form->planLines().sComboBox3->currentIndex(), -1);
-    EXPECT_EQ(form->planLines().sComboBox3->currentText(), QString());
+  // The name boxes filled with the table's names (after a view change, a
+  // recall, a table shown, the naming panel opened) choose none of them,
+  // so no table name stands for the line shown.
+  QComboBox* names = form->planLines().sComboBox3;
+  struct Refill {
+    const char* what;
+    std::function<void()> act;
+    std::vector<QComboBox*> boxes;
+  };
+  const Refill refills[] = {
+      {"recall", [&] { recall(1); }, {names}},
+      {"view change", [&] { form->sComboBox15Change(); }, {names}},
+      {"table shown", [&] { form->measureTable().ShowMeasurementTable(); },
+       {names, form->sizeDifferences().sComboBox5, form->linePanel().sComboBox8}},
+      {"naming panel", [&] { form->linePanel().openForNames(); }, {form->linePanel().sComboBox8}},
+  };
+  for (const Refill& r : refills) {
+    SCOPED_TRACE(r.what);
+    plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Tour de taille"));
+    for (QComboBox* box : r.boxes) {
+      box->clear();
+      box->setEditText(QString());
+    }
+    r.act();
+    for (QComboBox* box : r.boxes) {
+      EXPECT_GE(box->findText(QStringLiteral("Tour de taille")), 0) << box->objectName().toStdString();
+      EXPECT_EQ(box->currentIndex(), -1) << box->objectName().toStdString();
+      EXPECT_EQ(box->currentText(), QString()) << box->objectName().toStdString();
+    }
   }
 }
 
