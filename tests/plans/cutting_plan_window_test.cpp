@@ -18,7 +18,6 @@
 #include <optional>
 #include <vector>
 
-#include "blocks/blocks_service.h"
 #include "bust/bust_commands.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -43,6 +42,7 @@
 #include "projects/project_record.h"
 #include "projects/project_record_state.h"
 #include "projects/projects_state.h"
+#include "testsupport/quiet_blocks.h"
 #include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
@@ -493,14 +493,7 @@ TEST_F(CuttingPlanWindowTest, ThePlanBoxChoosesThePlanShownOrNoneWhenFilledAgain
 // page shows the view's whole figure, a line that no plan holds included,
 // with no plan left isolated and hatched.
 TEST_F(CuttingPlanWindowTest, ChoosingAViewAtAnyZoomEndsOnTheWholeFigure) {
-  struct KeepFigure final : BlocksService {
-    KeepFigure() { setBlocksService(this); }
-    ~KeepFigure() override { setBlocksService(nullptr); }
-    void BuildFrontBaseBlock() override {}
-    void ReturnToTraceBeforeMoulding() override {}
-    void StoreFigureInActiveView() override {}
-    void RegenerateBaseViews() override {}
-  } keep;
+  const testsupport::QuietBlocksService keep;  // "Derrière" keeps the figure
   AppendFigureLine(3200, 3000, 3800, 3000);  // in no plan
   QComboBox* views = m().sComboBox15;
   views->clear();

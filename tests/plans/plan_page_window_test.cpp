@@ -48,6 +48,7 @@
 #include "projects/new_project_panel.h"
 #include "projects/project_record.h"
 #include "projects/projects_state.h"
+#include "testsupport/quiet_blocks.h"
 #include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
@@ -185,14 +186,8 @@ TEST_F(PlanPageWindowTest, PreparationStopsOnAnEmptyFigureOrWithoutMeasurementTa
 // blocks through the plan page's sweep, which shows a sleeve view again only
 // with "Avec bras", and passes it the arm option.
 TEST_F(PlanPageWindowTest, PreparationValidatesTheBaseTraceThroughThePlanPagesSweep) {
-  class Recorder final : public BlocksService {
+  class Recorder final : public testsupport::QuietBlocksService {
    public:
-    Recorder() { setBlocksService(this); }
-    ~Recorder() override { setBlocksService(nullptr); }
-    void BuildFrontBaseBlock() override {}
-    void ReturnToTraceBeforeMoulding() override {}
-    void StoreFigureInActiveView() override {}
-    void RegenerateBaseViews() override {}
     void BuildMissingBaseViews(bool) override { calls.push_back("tools"); }
     void BuildMissingBaseViewsForPlans(bool withArm) override {
       calls.push_back(withArm ? "plans with arm" : "plans without arm");
