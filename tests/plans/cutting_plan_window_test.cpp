@@ -440,6 +440,7 @@ TEST_F(CuttingPlanWindowTest, ThePlanBoxChoosesThePlanShownOrNoneWhenFilledAgain
   const Case cases[] = {
       {"recall, Face chosen: the last Face plan", [&] { recall(1); }, 2, 6, "3"},
       {"recall, Profile chosen: the box lists Face's plan only", [&] { recall(3); }, -1, 6, "0"},
+      {"recall, free trace chosen: its last plan, after Face's", [&] { recall(0); }, 3, 6, "4"},
       {"delete of the second: the third takes its place", [&] { remove(3, 1); }, 1, 6, "2"},
       {"delete of the first: the second takes its place", [&] { remove(3, 0); }, 0, 5, "1"},
       {"delete of the last: the first", [&] { remove(3, 2); }, 0, 4, "1"},
