@@ -401,7 +401,8 @@ void TForm1::sSpeedButton69Click() {
   SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
   const QStringList names = FinishCommonMeasureTable();
   // Appended without changing what is chosen (an empty box would take its first).
-  for (QComboBox* box : {static_cast<QComboBox*>(planLines_->sComboBox3), static_cast<QComboBox*>(linePanel_->sComboBox8)}) {
+  QComboBox* const boxes[] = {planLines_->sComboBox3, linePanel_->sComboBox8};
+  for (QComboBox* box : boxes) {
     const int chosen = box->currentIndex();
     box->addItems(names);
     SelectQuietly(box, chosen);
