@@ -22,6 +22,16 @@ class RendalYears : public WorkFolder {
     emit combo->activated(index);
   }
   static int indexOfYear(int year) { return year - 2005; }
+  // The window over a fresh state and a picture library of `entries`, in
+  // `language`; the messages shown from its creation on are kept.
+  std::unique_ptr<rendal::TForm1> openOver(const QStringList& entries, int language) {
+    QDir(path("Images")).removeRecursively();
+    tree(entries);
+    writeLanguage(language);
+    s = rendal::State();
+    messages.clear();
+    return open();
+  }
 };
 
 TEST_F(RendalYears, ImportYearChoices) {
@@ -46,11 +56,7 @@ TEST_F(RendalYears, ImportYearChoices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(path("Images")).removeRecursively();
-    tree(c.tree);
-    writeLanguage(1);
-    s = rendal::State();
-    auto w = open();
+    auto w = openOver(c.tree, 1);
     messages.clear();
     choose(w->TabSheet2->ComboBox3, indexOfYear(c.year));
     EXPECT_EQ(s.importYear, c.importYear);
@@ -99,11 +105,7 @@ TEST_F(RendalYears, ExportYearChoices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(path("Images")).removeRecursively();
-    tree(c.tree);
-    writeLanguage(0);
-    s = rendal::State();
-    auto w = open();
+    auto w = openOver(c.tree, 0);
     messages.clear();
     choose(w->TabSheet1->ComboBox2, indexOfYear(c.year));
     EXPECT_EQ(s.exportYear, c.exportYear);
@@ -174,12 +176,7 @@ TEST_F(RendalYears, MissingYearAndCollectionFolders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(path("Images")).removeRecursively();
-    tree(c.tree);
-    writeLanguage(1);
-    s = rendal::State();
-    messages.clear();
-    auto w = open();
+    auto w = openOver(c.tree, 1);
     c.act(*w);
     EXPECT_EQ(shownTexts(), c.messages);
     for (const auto& m : messages.shown()) EXPECT_EQ(m.title, "Information de VARDELIS");
