@@ -44,7 +44,9 @@ bool readClientsFile(State& s) {
   // A file that names no known player (an empty one holds 0) means the
   // built-in viewer.
   s.playerChoice = (c.PlayerChoice >= 1 && c.PlayerChoice <= 3) ? c.PlayerChoice : 1;
-  s.attachmentVolumeIndex = std::clamp<int>(c.AttachmentVolumeIndex, 0, 9);
+  // Kept as stored: a value outside the list leaves the settings' volume
+  // list without a selection.
+  s.attachmentVolumeIndex = c.AttachmentVolumeIndex;
   return true;
 }
 

@@ -231,6 +231,16 @@ QString ImportPage::importDestination() const {
   return ComboBox5->currentIndex() > 0 ? year + QLatin1Char('/') + ComboBox5->currentText() : year;
 }
 
+// Enters the year folder of the import, then the chosen collection's folder;
+// a collection folder that cannot be entered leaves the year folder as the
+// one to list. Returns the folder entered.
+QString ImportPage::enterImportDestination() {
+  const QString year = yearFolder(st, st.importYear);
+  enter(year);
+  const QString folder = importDestination();
+  return folder != year && enter(folder) ? folder : year;
+}
+
 // ---------------------------------------------------------------------------
 // Opening a source.
 
@@ -457,9 +467,7 @@ void ImportPage::ComboBox9Change() {
 // Importing into the picture library.
 
 void ImportPage::ChooseImageDestination() {
-  const QString folder = importDestination();
-  enter(yearFolder(st, st.importYear));
-  if (ComboBox5->currentIndex() > 0) enter(folder);
+  const QString folder = enterImportDestination();
   listFolderFiles(st, folder);
   Label18->setText(QString::number(st.folderFileTable.size()));
   ListBox1->clear();

@@ -137,6 +137,7 @@ class ImportPage : public exchange::ImportPageControls {
   void addReceivedFile(int kind);
   void fillSourceList(bool ticked);
   QString importDestination() const;
+  QString enterImportDestination();
   ImportStep ImportCheckedItem();
   ImportStep CopyIntoLibrary();
   void reportFailedImports(const QStringList& names);

@@ -15,7 +15,6 @@
 #include "libs/rendal/listings.h"
 #include "libs/rendal/state.h"
 #include "libs/rendal/texts.h"
-#include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -29,11 +28,9 @@ bool hasYearFolder(const QStringList& folders, const QString& year) {
   return false;
 }
 
-// A chosen year is usable when a year folder starts with it; the current
-// year always is (its folder may simply not exist yet).
-bool yearUsable(const State& s, const QString& year) {
-  return hasYearFolder(s.yearFolderTable, year) || year == QString::number(plat::currentYear());
-}
+// A chosen year is usable when a year folder starts with it, the current
+// year as any other.
+bool yearUsable(const State& s, const QString& year) { return hasYearFolder(s.yearFolderTable, year); }
 
 void informFutureYear(int language) {
   plat::inform(plat::localText(texts::kFutureYearTitle, language), plat::localText(texts::kFutureYear, language));
@@ -143,12 +140,9 @@ void ImportPage::ComboBox5Change() {
   for (;;) {
     ListBox1->setProperty("scrollExtent", 560);
     Label14->setText(QStringLiteral("..."));
-    const QString yearPath = yearFolder(st, st.importYear);
-    enter(yearPath);
     Image2->setBlank(282, 390);
     form_.Edit2->setText(ComboBox5->currentText());
-    const QString folder = collectionFolder(yearPath, ComboBox5);
-    enter(folder);
+    const QString folder = enterImportDestination();
     Label76->setText(form_.Edit2->text());
     st.importDestinationFolder = folder;
     if (!st.importSourceFolder.isEmpty() && st.importDestinationFolder == st.importSourceFolder) {

@@ -30,6 +30,7 @@
 #include "libs/rendalox/collection_export.h"
 #include "libs/rendalox/collection_import.h"
 #include "libs/rendalox/form1.h"
+#include "libs/rendalox/import_page.h"
 #include "libs/rendalox/texts.h"
 #include "libs/zip/zipnames.h"
 #include "libs/zip/zipreader.h"
@@ -69,12 +70,15 @@ ExportPage::ExportPage(TForm1& form, State& s) : form_(form), st(s) {
 
 void ExportPage::buildDesign() {
   using dialogkit::place;
-  ComboBox2 = place(named(new QComboBox, "ComboBox2"), this, {5, 5, 80, 22});
-  ComboBox5 = place(named(new QComboBox, "ComboBox5"), this, {95, 5, 200, 22});
-  Label33 = place(label("Label33", QStringLiteral("0")), this, {300, 7, 40, 20});
-  SpeedButton460 = place(button("SpeedButton460", QStringLiteral("...")), this, {345, 5, 26, 22});
+  // "Année ->" before the year list; "Autre dossier ->" before the button
+  // that opens the chosen collection's folder.
+  Label3 = place(label("Label3", QStringLiteral("Année ->")), this, {5, 7, 58, 20});
+  ComboBox2 = place(named(new QComboBox, "ComboBox2"), this, {65, 5, 70, 22});
+  ComboBox5 = place(named(new QComboBox, "ComboBox5"), this, {140, 5, 170, 22});
+  Label27 = place(label("Label27", QStringLiteral("Autre dossier ->")), this, {315, 7, 110, 20});
+  SpeedButton460 = place(button("SpeedButton460", QStringLiteral("...")), this, {428, 5, 26, 22});
 
-  GroupBox2 = place(named(new QGroupBox(QStringLiteral("Dossier source")), "GroupBox2"), this, {380, 0, 110, 32});
+  GroupBox2 = place(named(new QGroupBox(QStringLiteral("Dossier source")), "GroupBox2"), this, {785, 0, 110, 32});
   RadioButton9 = place(named(new QRadioButton(QStringLiteral("Image")), "RadioButton9"), GroupBox2, {8, 12, 80, 18});
   RadioButton9->setChecked(true);
   Label20 = place(label("Label20", QStringLiteral("0")), this, {5, 35, 50, 20});
@@ -217,8 +221,13 @@ void ExportPage::RefillCollectionCombo() {
   if (!nameIsAccepted(st)) Edit1->setText(ComboBox5->currentText());
   ComboBox5->clear();
   ComboBox5->addItem(QStringLiteral("Utilisateur"));
-  if (st.collectionTable.isEmpty()) return;
-  Label33->setText(QString::number(st.collectionTable.size()));
+  if (st.collectionTable.isEmpty()) {
+    // "Utilisateur" alone stays unselected (a combo selects the first item
+    // it is given).
+    ComboBox5->setCurrentIndex(-1);
+    return;
+  }
+  form_.TabSheet2->Label33->setText(QString::number(st.collectionTable.size()));
   ComboBox5->addItems(st.collectionTable);
   ComboBox5->setCurrentIndex(0);
   ComboBox5Change();
@@ -301,10 +310,16 @@ void ExportPage::UpDown2Click() {
   const int count = static_cast<int>(st.folderFileTable.size());
   if (count == 0 || CheckListBox3->count() == 0) return;
   if (CheckListBox3->currentRow() < 0) CheckListBox3->setCurrentRow(0);
+  // One step past the last item selects nothing, the next goes back to the
+  // first; below the first comes that same position.
   int pos = UpDown2->position();
-  if (pos >= count) pos = 0;
-  if (pos < 0) pos = count - 1;
+  if (pos > count) pos = 0;
+  if (pos < 0) pos = count;
   UpDown2->setPosition(pos);
+  if (pos == count) {
+    CheckListBox3->setCurrentRow(-1);
+    return;
+  }
   CheckListBox3->setCurrentRow(std::min(pos, CheckListBox3->count() - 1));
   const QString& entry = st.folderFileTable[pos];
   const QString path = sourceItemPath(st, entry);
@@ -564,7 +579,8 @@ bool ExportPage::RecallExportArchive(const QString& path) {
     tell({title, text, plat::Buttons::Ok, plat::Icon::Warning});
   }
   const QStringList names = stagedFiles(staging);
-  for (const QString& file : names) addCheckable(CheckListBox1, file, true);
+  // Unticked: creation stores every item, ticked or not.
+  for (const QString& file : names) addCheckable(CheckListBox1, file, false);
   Label22->setText(QString::number(names.size()));
   Label4->setText(name + QStringLiteral(".zip"));
   // The field shows the recalled name and stays open to typing; staging,

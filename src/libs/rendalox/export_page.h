@@ -20,8 +20,9 @@ class ExportPage : public exchange::ExportPageControls {
   ExportPage(TForm1& form, State& s);
 
   // Year and collection (with ComboBox2, the year).
+  QLabel* Label3 = nullptr;        // "Année ->" before the year list
   QComboBox* ComboBox5 = nullptr;  // collection, "Utilisateur" first
-  QLabel* Label33 = nullptr;       // number of collections
+  QLabel* Label27 = nullptr;       // "Autre dossier ->" before SpeedButton460
   QPushButton* SpeedButton460 = nullptr;  // opens the collection folder
 
   // Source (with RadioButton9 "Image", the only source kind; the source

@@ -65,10 +65,8 @@ void TForm1::buildDesign() {
   setDesign(MainMenu1, surface, QSize(kDesignWidth, kDesignHeight), QPoint(kLeft, kTop));
   buildTimer(kTimerInterval);
 
-  plat::onTriggered(Nouvellearchive1, [this] {
-    showExportPage();
-    TabSheet1->SpeedButton19Click();
-  });
+  // A new collection starts on whichever page is shown.
+  plat::onTriggered(Nouvellearchive1, [this] { TabSheet1->SpeedButton19Click(); });
   plat::onTriggered(Rappeldunearchive1, [this] { TabSheet2->SpeedButton8Click(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     const int left = currentPage_;
@@ -241,10 +239,14 @@ void TForm1::fillYearList(int thisYear) {
     e.ComboBox5->clear();
     e.ComboBox5->addItem(QStringLiteral("Utilisateur"));
     if (!st.collectionTable.isEmpty()) {
-      e.Label33->setText(QString::number(st.collectionTable.size()));
+      TabSheet2->Label33->setText(QString::number(st.collectionTable.size()));
       e.ComboBox5->addItems(st.collectionTable);
       e.ComboBox5->setCurrentIndex(0);
       e.ComboBox5Change();
+    } else {
+      // "Utilisateur" alone stays unselected (a combo selects the first item
+      // it is given).
+      e.ComboBox5->setCurrentIndex(-1);
     }
   }
   enter(st.workFolder);

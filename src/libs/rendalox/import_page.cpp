@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,11 +66,15 @@ ImportPage::ImportPage(TForm1& form, State& s) : form_(form), st(s) {
 void ImportPage::buildDesign() {
   using dialogkit::place;
   Label9 = place(label("Label9", QStringLiteral("Collection à importer")), this, {5, 5, 150, 20});
-  SpeedButton8 = place(button("SpeedButton8", QStringLiteral("Collection")), this, {160, 2, 100, 26});
-  CheckBox1 = place(named(new QCheckBox(QStringLiteral("Archive (ZIP)")), "CheckBox1"), this, {270, 5, 120, 20});
+  Label23 = place(label("Label23", QStringLiteral("Ouvrir ->")), this, {158, 7, 62, 20});
+  SpeedButton8 = place(button("SpeedButton8", QStringLiteral("Collection")), this, {222, 2, 100, 26});
+  RadioGroup2 = place(named(new QGroupBox(QStringLiteral("Source")), "RadioGroup2"), this, {330, 0, 200, 50});
+  CheckBox1 = place(named(new QCheckBox(QStringLiteral("Archive (ZIP)")), "CheckBox1"), RadioGroup2,
+                    {8, 22, 184, 20});
   CheckBox1->setChecked(true);
   CheckBox1->setEnabled(false);
-  Label1 = place(label("Label1", QStringLiteral("...")), this, {5, 32, 255, 20});
+  Label6 = place(label("Label6", QStringLiteral("Contenu de la source :")), this, {5, 32, 160, 20});
+  Label1 = place(label("Label1", QStringLiteral("...")), this, {168, 32, 160, 20});
   CheckListBox2 = place(named(new QListWidget, "CheckListBox2"), this, {5, 55, 255, 400});
   CheckListBox2->setProperty("scrollExtent", kReceivedExtent);
   Label15 = place(label("Label15", QStringLiteral("QT :")), this, {5, 460, 30, 20});
@@ -127,6 +132,7 @@ void ImportPage::buildBrowser() {
   Label17 = place(label("Label17", QStringLiteral("Nombre :")), this, {725, 335, 60, 20});
   Label14 = place(label("Label14", QStringLiteral("0")), this, {790, 335, 60, 20});
   Label26 = place(label("Label26", QStringLiteral("Collection :")), this, {540, 360, 80, 20});
+  Label33 = place(label("Label33", QStringLiteral("0")), this, {622, 360, 60, 20});
   UpDown4 = place(named(new plat::UpDown, "UpDown4"), this, {540, 385, 34, 24});
   UpDown4->setHorizontal(true);
   UpDown4->setRange(-1, 4000);
@@ -325,9 +331,12 @@ void ImportPage::CheckListBox2Click() {
   UpDown1->setPosition(row);
 }
 
+// The position an up-down stands on over `count` items: one step past the
+// last item selects nothing, the next goes back to the first; below the
+// first comes that same position with nothing selected.
 int ImportPage::wrapped(int position, int count) const {
-  if (position >= count) return 0;
-  if (position < 0) return count - 1;
+  if (position > count) return 0;
+  if (position < 0) return count;
   return position;
 }
 
@@ -337,6 +346,11 @@ void ImportPage::UpDown1Click() {
   if (CheckListBox2->currentRow() < 0) CheckListBox2->setCurrentRow(0);
   const int row = wrapped(UpDown1->position(), count);
   UpDown1->setPosition(row);
+  if (row == count) {
+    CheckListBox2->setCurrentRow(-1);
+    Label12->setText(QStringLiteral("..."));
+    return;
+  }
   CheckListBox2->setCurrentRow(row);
   const QString name = CheckListBox2->item(row)->text();
   const QString path = st.listedFolderPath + QLatin1Char('/') + name;
@@ -458,8 +472,13 @@ void ImportPage::refillCollections() {
   else st.collectionTable.clear();
   e.ComboBox5->clear();
   e.ComboBox5->addItem(QStringLiteral("Utilisateur"));
-  if (st.collectionTable.isEmpty()) return;
-  e.Label33->setText(QString::number(st.collectionTable.size()));
+  if (st.collectionTable.isEmpty()) {
+    // "Utilisateur" alone stays unselected (a combo selects the first item
+    // it is given).
+    e.ComboBox5->setCurrentIndex(-1);
+    return;
+  }
+  Label33->setText(QString::number(st.collectionTable.size()));
   e.ComboBox5->addItems(st.collectionTable);
   e.ComboBox5->setCurrentIndex(0);
   e.ComboBox5Change();
@@ -532,6 +551,7 @@ void ImportPage::UpDown4Click() {
   const int row = wrapped(UpDown4->position(), count);
   UpDown4->setPosition(row);
   FileListBox1->setItemIndex(row);
+  if (row == count) return;
   const QString name = FileListBox1->item(row)->text();
   if (name == QLatin1String("pstat7.000")) return;
   if (containsAnyOf(name.toLower(), {"avi", "mpg", "wmv", "mov", "gif", "raw", "zip"})) return;

@@ -22,7 +22,10 @@ class ImportPage : public exchange::ImportPageControls {
   // Opening and the received list (with those of ImportPageControls:
   // SpeedButton8 is "Collection").
   QLabel* Label9 = nullptr;              // "Collection à importer"
+  QLabel* Label23 = nullptr;             // "Ouvrir ->" before SpeedButton8
+  QGroupBox* RadioGroup2 = nullptr;      // "Source", around CheckBox1
   QCheckBox* CheckBox1 = nullptr;        // "Archive (ZIP)", ticked, disabled
+  QLabel* Label6 = nullptr;              // "Contenu de la source :" before Label1
   QLabel* Label2 = nullptr;              // picture size
   QLabel* Label29 = nullptr;             // picture type
   QPushButton* SpeedButton28 = nullptr;  // clears the received list
@@ -43,6 +46,7 @@ class ImportPage : public exchange::ImportPageControls {
   QLabel* Label17 = nullptr;  // "Nombre :"
   QLabel* Label14 = nullptr;  // number of files
   QLabel* Label26 = nullptr;  // "Collection :"
+  QLabel* Label33 = nullptr;  // number of collections of the export year
   plat::DirectoryListBox* DirectoryListBox1 = nullptr;
   plat::FileListBox* FileListBox1 = nullptr;
   plat::UpDown* UpDown4 = nullptr;

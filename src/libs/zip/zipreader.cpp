@@ -1,6 +1,7 @@
 #include "libs/zip/zipreader.h"
 
 #include "libs/zip/zipnames.h"
+#include "libs/zip/zipopen.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +41,11 @@ using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 // Opens an archive for reading: the classic records and the ZIP64 ones
 // (sizes, offsets, entry counts past 32 bits). A file too short for the end
 // record is no archive, although the library takes an empty file for an
-// empty archive.
+// empty archive. A name wrongly marked UTF-8 costs no other entry.
 ZipHandle openArchive(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile() || info.size() < kEndRecordSize) return ZipHandle();
-  int error = 0;
-  return ZipHandle(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+  return ZipHandle(openArchiveForReading(path));
 }
 
 // Reads the description of entry `index` from the central directory.

@@ -102,7 +102,7 @@ TEST_F(RendalRecords, ClientsFileSettings) {
       {"unknown player", 1, 7, 0, 1, 1, 0},
       {"count above the table keeps 100 names", 250, 1, 9, 100, 1, 9},
       {"negative count", -5, 1, 0, 0, 1, 0},
-      {"volume outside the list", 0, 1, 12, 0, 1, 9},
+      {"volume outside the list", 0, 1, 12, 0, 1, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -77,13 +77,16 @@ TEST_F(RendalSettings, TheDialogShowsTheAttachmentLimitWithTheWarningFromSevenMe
     const char* shown;
     bool warning;
   };
-  for (const Case& c : {Case{5, "6", false}, Case{6, "7", true}, Case{0, "1", false}, Case{9, "10", true}}) {
+  // A stored value outside the list selects nothing.
+  for (const Case& c : {Case{5, "6", false}, Case{6, "7", true}, Case{0, "1", false}, Case{9, "10", true},
+                        Case{12, "", true}, Case{-1, "", false}}) {
     SCOPED_TRACE(c.volume);
     s = rendal::State();
     writeClients(1, c.volume);
     auto w = open();
     withSettings(*w, [&](rendal::TForm2& d) {
       EXPECT_EQ(d.ComboBox1->currentText(), c.shown);
+      EXPECT_EQ(d.ComboBox1->currentIndex(), QString(c.shown).toInt() - 1);
       EXPECT_FALSE(d.ComboBox1->isEnabled());
       EXPECT_TRUE(d.Label11->isHidden());
       EXPECT_TRUE(d.Timer1->isActive());

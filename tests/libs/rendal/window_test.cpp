@@ -98,7 +98,8 @@ TEST_F(RendalWindow, YearListsRunToTodayWhichIsSelected) {
     EXPECT_EQ(s.currentYearIndex, c.index);
     EXPECT_EQ(s.exportYear, QString::number(c.year));
     EXPECT_EQ(s.importYear, QString::number(c.year));
-    EXPECT_TRUE(messages.shown().empty()) << "today's year is never reported as not found";
+    // Today's year has no folder among the others: reported as any year.
+    EXPECT_EQ(shownTexts(), QStringList{QString::fromUtf8("Année sélectionnée non trouvée !")});
   }
 }
 

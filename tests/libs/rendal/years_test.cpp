@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +22,16 @@ class RendalYears : public WorkFolder {
     emit combo->activated(index);
   }
   static int indexOfYear(int year) { return year - 2005; }
+  // The window over a fresh state and a picture library of `entries`, in
+  // `language`; the messages shown from its creation on are kept.
+  std::unique_ptr<rendal::TForm1> openOver(const QStringList& entries, int language) {
+    QDir(path("Images")).removeRecursively();
+    tree(entries);
+    writeLanguage(language);
+    s = rendal::State();
+    messages.clear();
+    return open();
+  }
 };
 
 TEST_F(RendalYears, ImportYearChoices) {
@@ -44,11 +56,7 @@ TEST_F(RendalYears, ImportYearChoices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(path("Images")).removeRecursively();
-    tree(c.tree);
-    writeLanguage(1);
-    s = rendal::State();
-    auto w = open();
+    auto w = openOver(c.tree, 1);
     messages.clear();
     choose(w->TabSheet2->ComboBox3, indexOfYear(c.year));
     EXPECT_EQ(s.importYear, c.importYear);
@@ -97,11 +105,7 @@ TEST_F(RendalYears, ExportYearChoices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(path("Images")).removeRecursively();
-    tree(c.tree);
-    writeLanguage(0);
-    s = rendal::State();
-    auto w = open();
+    auto w = openOver(c.tree, 0);
     messages.clear();
     choose(w->TabSheet1->ComboBox2, indexOfYear(c.year));
     EXPECT_EQ(s.exportYear, c.exportYear);
@@ -115,6 +119,75 @@ TEST_F(RendalYears, ExportYearChoices) {
       EXPECT_EQ(messages.shown()[0].text, c.message);
       EXPECT_EQ(w->TabSheet1->ComboBox2->currentIndex(), s.currentYearIndex);
     }
+  }
+}
+
+// A year without its folder in Images is refused, today's year as any other
+// (the export page then applies today's year again, the import page keeps
+// its year); a collection whose folder cannot be entered lists its year
+// folder instead.
+TEST_F(RendalYears, MissingYearAndCollectionFolders) {
+  struct Case {
+    const char* name;
+    QStringList tree;
+    std::function<void(rendal::TForm1&)> act;
+    QStringList messages;        // from the window's creation on
+    QString exportYear, importYear;
+    QString destination;         // the import destination, below the work folder
+    QStringList listed;          // ListBox1
+  };
+  const QString notFoundFr = QString::fromUtf8("Année sélectionnée non trouvée !");
+  const QString notFoundEn = "Year selected non found !";
+  const auto removeRobes = [this] { QDir(path("Images/2024/Robes")).removeRecursively(); };
+  const Case cases[] = {
+      {"opening without today's year folder", {"Images/2020/Robes/", "Images/2020/a.jpg"}, [](rendal::TForm1&) {},
+       {notFoundFr}, "2024", "2024", "", {}},
+      {"today's year on the import page",
+       {"Images/2020/a.jpg", "Images/2020/Robes/"},
+       [](rendal::TForm1& w) {
+         choose(w.TabSheet2->ComboBox3, indexOfYear(2020));
+         choose(w.TabSheet2->ComboBox3, indexOfYear(2024));
+       },
+       {notFoundFr, notFoundEn}, "2024", "2020", "Images/2020", {"a.jpg"}},
+      {"today's year on the export page",
+       {"Images/2020/Robes/"},
+       [](rendal::TForm1& w) {
+         choose(w.TabSheet1->ComboBox2, indexOfYear(2020));
+         choose(w.TabSheet1->ComboBox2, indexOfYear(2024));
+       },
+       {notFoundFr, notFoundEn}, "2024", "2024", "", {}},
+      {"a collection gone before it is chosen",
+       {"Images/2024/Robes/r.jpg", "Images/2024/y.jpg"},
+       [&](rendal::TForm1& w) {
+         removeRobes();
+         choose(w.TabSheet2->ComboBox5, 1);
+         EXPECT_EQ(w.TabSheet2->Label76->text(), "Robes");
+       },
+       {}, "2024", "2024", "Images/2024", {"y.jpg"}},
+      {"a collection gone before the page is shown",
+       {"Images/2024/Robes/r.jpg", "Images/2024/y.jpg"},
+       [&](rendal::TForm1& w) {
+         choose(w.TabSheet2->ComboBox5, 1);
+         ASSERT_EQ(itemsOf(w.TabSheet2->ListBox1), QStringList({"r.jpg"}));
+         removeRobes();
+         w.TabSheet2Show();
+       },
+       {}, "2024", "2024", "", {"y.jpg"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = openOver(c.tree, 1);
+    c.act(*w);
+    EXPECT_EQ(shownTexts(), c.messages);
+    for (const auto& m : messages.shown()) EXPECT_EQ(m.title, "Information de VARDELIS");
+    EXPECT_EQ(s.exportYear, c.exportYear);
+    EXPECT_EQ(s.importYear, c.importYear);
+    EXPECT_EQ(w->TabSheet1->ComboBox2->currentIndex(), s.currentYearIndex);
+    EXPECT_EQ(w->TabSheet2->ComboBox3->currentIndex(), s.currentYearIndex);
+    if (!c.destination.isEmpty()) {
+      EXPECT_EQ(s.importDestinationFolder, path(c.destination));
+    }
+    EXPECT_EQ(itemsOf(w->TabSheet2->ListBox1), c.listed);
   }
 }
 

@@ -3,6 +3,8 @@
 // files, sending, recall and rebuild.
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -418,6 +420,147 @@ TEST_F(RendaloxWindow, EveryUpDownHasItsArrowsSideBySide) {
   w->show();
   EXPECT_EQ(rendal_test::checkEveryUpDownsArrows(w->PageControl1),
             QStringList({"UpDown1", "UpDown2", "UpDown3", "UpDown4"}));
+}
+
+}  // namespace
+
+namespace {
+
+// What each page shows and where a command leaves the window: the page a
+// new collection starts on, the marks of a recalled archive's items, the
+// collection count and the design's headings with their texts, the stepping
+// of the source list and the collection list of a year without collections.
+TEST_F(RendaloxWindow, PagesListsAndHeadingsAsTheWindowShowsThem) {
+  struct Heading {
+    bool importPage;
+    const char* control;
+    QString texts[3];  // French, English, Italian
+  };
+  const Heading headings[] = {
+      {false, "Label3", {QString::fromUtf8("Année ->"), QString::fromUtf8("Année ->"), QString::fromUtf8("Année ->")}},
+      {false, "Label27", {"Autre dossier ->", "Other file ->", "Altro schienale ->"}},
+      {true, "RadioGroup2", {"Source", "Source ", " Sorgente "}},
+      {true, "Label23", {"Ouvrir ->", "Open ->", " Aprire ->"}},
+      {true, "Label6", {"Contenu de la source :", "Content of the source :", "Contenuto della sorgente :"}},
+  };
+  const auto textOf = [](const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return QString();
+  };
+  const auto choose = [](QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void(rendalox::TForm1&)> check;
+  };
+  const Case cases[] = {
+      {"a new collection from the menu stays on the page shown",
+       [this] { tree({"Images/2024/a.jpg"}); },
+       [](rendalox::TForm1& w) {
+         w.show();
+         w.PageControl1->setCurrentWidget(w.TabSheet2);
+         w.TabSheet1->Edit1->setText("old name");
+         w.Nouvellearchive1->trigger();
+         EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet2);
+         EXPECT_EQ(w.TabSheet1->Edit1->text(), "5_3_2024_14_7") << "the new collection started";
+       }},
+      {"a recalled archive's items come unticked",
+       [this] { yearArchive(); },
+       [this](rendalox::TForm1& w) {
+         rendalox::ExportPage& e = *w.TabSheet1;
+         messages.queueFile(path("Archives_E/2024/abcdefgh.zip"));
+         e.Rappeldunearchive2Click();
+         ASSERT_EQ(itemsOf(e.CheckListBox1), QStringList({"x.jpg", "y.bmp"}));
+         for (int i = 0; i < e.CheckListBox1->count(); ++i)
+           EXPECT_EQ(e.CheckListBox1->item(i)->checkState(), Qt::Unchecked) << i;
+       }},
+      {"the collection count follows its label in the browser",
+       [this] { tree({"Images/2024/a.bmp", "Images/2024/Robes/", "Images/2024/Ete/"}); },
+       [](rendalox::TForm1& w) {
+         rendalox::ImportPage& i = *w.TabSheet2;
+         auto* count = i.findChild<QLabel*>("Label33", Qt::FindDirectChildrenOnly);
+         ASSERT_NE(count, nullptr);
+         EXPECT_EQ(w.TabSheet1->findChild<QLabel*>("Label33"), nullptr);
+         EXPECT_EQ(count->text(), "2");
+         const QRect at = count->geometry(), label = i.Label26->geometry();
+         EXPECT_EQ(at.y(), label.y());
+         EXPECT_GT(at.left(), label.right());
+         EXPECT_LE(at.left(), label.right() + 8);
+       }},
+      {"the headings of the design show their texts",
+       [this] { tree({"Images/2024/a.jpg"}); },
+       [&](rendalox::TForm1& w) {
+         w.show();
+         QCoreApplication::processEvents();
+         QAction* languages[] = {w.Franais1, w.Anglais1, w.Italien1};
+         for (int language = 0; language < 3; ++language) {
+           languages[language]->trigger();
+           for (const Heading& h : headings) {
+             SCOPED_TRACE(std::string(h.control) + ", language " + std::to_string(language));
+             QWidget* page = h.importPage ? static_cast<QWidget*>(w.TabSheet2) : w.TabSheet1;
+             auto* control = page->findChild<QWidget*>(h.control, Qt::FindDirectChildrenOnly);
+             ASSERT_NE(control, nullptr);
+             EXPECT_TRUE(control->isVisibleTo(page));
+             EXPECT_EQ(textOf(control), h.texts[language]);
+             const QRect at = control->geometry();
+             EXPECT_TRUE(page->rect().contains(at));
+             EXPECT_LE(control->fontMetrics().horizontalAdvance(h.texts[language].trimmed()), at.width())
+                 << "the text is cut";
+             for (QWidget* other : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+               if (other == control || !other->isVisibleTo(page) || other->objectName().startsWith("PageControl"))
+                 continue;
+               EXPECT_FALSE(other->geometry().intersects(at)) << other->objectName().toStdString();
+             }
+           }
+         }
+         const QRect year = w.TabSheet1->findChild<QWidget*>("Label3")->geometry();
+         EXPECT_LT(year.right(), w.TabSheet1->ComboBox2->geometry().left()) << "before the year list";
+         EXPECT_TRUE(w.TabSheet2->CheckBox1->parentWidget() == w.TabSheet2->findChild<QWidget*>("RadioGroup2"));
+       }},
+      {"the source list steps through one position with nothing selected",
+       [this] { tree({"Images/2024/a.mov", "Images/2024/b.mov", "Images/2024/c.mov"}); },
+       [](rendalox::TForm1& w) {
+         rendalox::ExportPage& e = *w.TabSheet1;
+         ASSERT_EQ(e.CheckListBox3->count(), 3);
+         e.CheckListBox3->setCurrentRow(2);
+         e.UpDown2->setPosition(2);
+         e.UpDown2->click(true);
+         EXPECT_EQ(e.CheckListBox3->currentRow(), -1);
+         e.UpDown2->click(true);
+         EXPECT_EQ(e.CheckListBox3->currentRow(), 0);
+         e.UpDown2->click(false);
+         EXPECT_EQ(e.CheckListBox3->currentRow(), -1);
+         e.UpDown2->click(false);
+         EXPECT_EQ(e.CheckListBox3->currentRow(), 2);
+       }},
+      {"a year without collections leaves its list unselected",
+       [this] { tree({"Images/2024/Robes/", "Images/2020/a.jpg"}); },
+       [&, this](rendalox::TForm1& w) {
+         rendalox::ExportPage& e = *w.TabSheet1;
+         ASSERT_EQ(itemsOf(e.ComboBox5), QStringList({"Utilisateur", "Robes"}));
+         choose(e.ComboBox2, 2020 - 2005);
+         EXPECT_TRUE(messages.shown().empty());
+         EXPECT_EQ(cs.exportYear, "2020");
+         EXPECT_EQ(itemsOf(e.ComboBox5), QStringList({"Utilisateur"}));
+         EXPECT_EQ(e.ComboBox5->currentIndex(), -1);
+         EXPECT_EQ(itemsOf(e.CheckListBox3), QStringList({path("Images/2020/a.jpg")}));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(path("Images")).removeRecursively();
+    QDir(path("Archives_E")).removeRecursively();
+    cs = exchange::State();
+    c.prepare();
+    auto w = openWindow();
+    messages.clear();
+    c.check(*w);
+  }
 }
 
 }  // namespace

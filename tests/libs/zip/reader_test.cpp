@@ -472,6 +472,84 @@ TEST_F(HostileArchives, UnicodePathFieldNamesTheEntryOnlyWhenMadeForItsName) {
   }
 }
 
+// An entry marked UTF-8 (flag bit 11) whose name or comment bytes are not
+// UTF-8 is read as an unmarked name, in Windows-1252; the rest of the
+// archive comes in as usual and no rule is relaxed for that entry.
+TEST_F(HostileArchives, NameMarkedUtf8ThatIsNotCostsNoOtherEntry) {
+  const auto marked = [](rawzip::Entry e) {
+    e.flags |= 0x0800;
+    return e;
+  };
+  const struct {
+    const char* what;
+    rawzip::Entry entry;
+    QString path;  // where it lands, or empty when it is refused
+    QString name;  // as listed
+  } cases[] = {
+      {"a Windows name", marked(rawzip::stored("caf\xE9.jpg", "bad")), QString::fromUtf8("café.jpg"),
+       QString::fromUtf8("café.jpg")},
+      {"in a folder, deflated", marked(rawzip::deflated("Et\xE9/\xFF\xFE.txt", QByteArray(3000, 'd'))),
+       QString::fromUtf8("Eté/ÿþ.txt"), QString::fromUtf8("Eté/ÿþ.txt")},
+      {"a truncated sequence", marked(rawzip::stored("r\xC3sum\xC3.jpg", "bad")), QString::fromUtf8("rÃsumÃ.jpg"),
+       QString::fromUtf8("rÃsumÃ.jpg")},
+      {"climbing out", marked(rawzip::stored("..\\..\\\xE9vil.jpg", "x")), QString(),
+       QString::fromUtf8("..\\..\\évil.jpg")},
+      {"absolute", marked(rawzip::stored("/tmp/\xE9vil.jpg", "x")), QString(), QString::fromUtf8("/tmp/évil.jpg")},
+      {"a NUL after the bad byte", marked(rawzip::stored(QByteArray("\xE9\0/../../evil.jpg", 17), "x")), QString(),
+       QString::fromUtf8("é /../../evil.jpg")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(target()).removeRecursively();
+    make({rawzip::stored("good.jpg", "good"), c.entry, rawzip::deflated("after.txt", QByteArray(2000, 'a'))});
+    const QByteArray stored = readFile(archive());
+    const QStringList before = outside();
+
+    std::vector<zipio::EntryInfo> entries;
+    ASSERT_TRUE(zipio::listArchive(archive(), &entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].name, c.name);
+    EXPECT_FALSE(entries[1].utf8Flag);
+
+    const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+    EXPECT_TRUE(r.opened);
+    EXPECT_EQ(r.stop, StopReason::None);
+    EXPECT_EQ(r.entryCount, 3);
+    EXPECT_EQ(readFile(target() + "/good.jpg"), "good");
+    EXPECT_EQ(readFile(target() + "/after.txt"), QByteArray(2000, 'a'));
+    if (c.path.isEmpty()) {
+      ASSERT_EQ(r.refused.size(), 1u);
+      EXPECT_EQ(r.refused[0].index, 1);
+      EXPECT_EQ(r.refused[0].reason, Refusal::UnsafeName);
+      EXPECT_EQ(r.extracted, (QStringList{"good.jpg", "after.txt"}));
+      EXPECT_EQ(rawzip::tree(target()), (QStringList{"after.txt", "good.jpg"}));
+    } else {
+      EXPECT_TRUE(r.complete());
+      EXPECT_EQ(r.extracted, (QStringList{"good.jpg", c.path, "after.txt"}));
+      EXPECT_EQ(readFile(target() + '/' + c.path), c.entry.method ? QByteArray(3000, 'd') : QByteArray("bad"));
+    }
+    EXPECT_EQ(outside(), before);
+    EXPECT_EQ(readFile(archive()), stored) << "the received file itself is never changed";
+  }
+
+  // A comment marked UTF-8 that is not: the name stays as it is.
+  rawzip::Entry commented = marked(rawzip::stored("comment.txt", "comment"));
+  QByteArray bytes = rawzip::build({rawzip::stored("good.jpg", "good"), commented});
+  // The second central record's comment length, then the comment itself
+  // before the end record.
+  const qsizetype second = bytes.lastIndexOf(QByteArray("PK\x01\x02", 4));
+  ASSERT_GT(second, 0);
+  bytes[second + 32] = 3;
+  const qsizetype end = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+  bytes.insert(end, "\xE9t\xE9");
+  bytes[end + 3 + 12] = static_cast<char>(bytes[end + 3 + 12] + 3);  // directory size
+  writeFile(archive(), bytes);
+  QDir(target()).removeRecursively();
+  const zipio::ExtractResult r = zipio::extractAll(archive(), target());
+  EXPECT_TRUE(r.complete());
+  EXPECT_EQ(r.extracted, (QStringList{"good.jpg", "comment.txt"}));
+}
+
 TEST_F(HostileArchives, ArchiveMadeByInfoZip) {
   const QString zip = tool("zip");
   if (zip.isEmpty()) GTEST_SKIP() << "Info-ZIP zip not installed";
