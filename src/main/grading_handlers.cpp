@@ -165,8 +165,7 @@ void TForm1::bindMeasureTableCommands() {
     panel.setTableCreated([this](const MeasureCreationOutcome& out) {
       showMeasureRows(out.rows, &out.columns);
       deviations_->tableCreated();
-      for (int c = 0; c < MeasureSizes; ++c)
-        if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
+      measureTable().showCreatedTable(out.editor, out.save);
     });
   });
   deviations_->setRowsChanged(
@@ -398,7 +397,8 @@ void TForm1::sSpeedButton69Click() {
   }
   AppendCommonMeasureRows(values);
   showMeasureRows(MeasurementListRows(), nullptr);
-  SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
+  // The page's own save: the file-name labels and the file list follow.
+  sSpeedButton36Click();
   const QStringList names = FinishCommonMeasureTable();
   planLines_->sComboBox3->addItems(names);
   linePanel_->sComboBox8->addItems(names);
