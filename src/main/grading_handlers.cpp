@@ -187,7 +187,12 @@ void TForm1::bindPlanLines() {
   lines.listedRows = [] { return MeasurementListRows(); };
   lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
   lines.planListEmpty = [this] { return measures_->sComboBox14->count() == 0; };
-  lines.viewItems = [this] { return measures_->sComboBox15->count(); };
+  lines.viewSlots = [this] {
+    const QComboBox& views = *measures_->sComboBox15;
+    std::vector<int> viewSlots;
+    for (int i = 0; i < views.count(); ++i) viewSlots.push_back(PlanViewSlotOfItem(i, views.itemData(i)));
+    return viewSlots;
+  };
   lines.rowsChanged = [this] { showMeasureRows(MeasurementListRows(), nullptr); };
   lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
   lines.showReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
@@ -221,6 +226,7 @@ void TForm1::bindSizeDifferences() {
     if (auto* margins = controls().get<QWidget>("sPanel22")) margins->hide();
   };
   editor.refreshCreatedSizes = [this] { sizes_->showCreatedSizes(); };
+  editor.sizeRebuilt = [this] { sizes_->sizeRebuilt(); };
   editor.showMeasureFiles = [this] {
     sPageControl2->setCurrentWidget(measures_);
     measureTable().sPageControl3->setCurrentWidget(measureTable().sTabSheet7);
