@@ -141,9 +141,10 @@ std::optional<MeasureRowTextArray> FamilyRowTexts(int family, int row) {
 MeasureCreationOutcome CreateMeasurementTable(int family) {
   MeasureCreationOutcome out;
   // A project without a name is offered its save-as. Cancelling that dialog
-  // leaves the project modified, so nothing of it is lost, and the table is
-  // still built for it. A Cancel of the save question of a named project,
-  // or a failed write, stops the command.
+  // (or a save-as whose write failed, which told the user) leaves the
+  // project unnamed and modified, so nothing of it is lost, and the table is
+  // still built. A Cancel of the save question of a named project, or a
+  // failed write of it, stops the command.
   const bool unnamed = ProjectFileName.isEmpty();
   try {
     projectsService().SaveProjectIfModified();
