@@ -165,8 +165,7 @@ void TForm1::bindMeasureTableCommands() {
     panel.setTableCreated([this](const MeasureCreationOutcome& out) {
       showMeasureRows(out.rows, &out.columns);
       deviations_->tableCreated();
-      for (int c = 0; c < MeasureSizes; ++c)
-        if (auto* edit = controls().get<QLineEdit>(kValueEdits[c])) edit->setText(out.editor[2 + c]);
+      measureTable().showCreatedTable(out.editor, out.save);
     });
   });
   deviations_->setRowsChanged(
@@ -188,7 +187,12 @@ void TForm1::bindPlanLines() {
   lines.listedRows = [] { return MeasurementListRows(); };
   lines.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
   lines.planListEmpty = [this] { return measures_->sComboBox14->count() == 0; };
-  lines.viewItems = [this] { return measures_->sComboBox15->count(); };
+  lines.viewSlots = [this] {
+    const QComboBox& views = *measures_->sComboBox15;
+    std::vector<int> viewSlots;
+    for (int i = 0; i < views.count(); ++i) viewSlots.push_back(PlanViewSlotOfItem(i, views.itemData(i)));
+    return viewSlots;
+  };
   lines.rowsChanged = [this] { showMeasureRows(MeasurementListRows(), nullptr); };
   lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
   lines.showReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
@@ -222,6 +226,7 @@ void TForm1::bindSizeDifferences() {
     if (auto* margins = controls().get<QWidget>("sPanel22")) margins->hide();
   };
   editor.refreshCreatedSizes = [this] { sizes_->showCreatedSizes(); };
+  editor.sizeRebuilt = [this] { sizes_->sizeRebuilt(); };
   editor.showMeasureFiles = [this] {
     sPageControl2->setCurrentWidget(measures_);
     measureTable().sPageControl3->setCurrentWidget(measureTable().sTabSheet7);
@@ -398,7 +403,8 @@ void TForm1::sSpeedButton69Click() {
   }
   AppendCommonMeasureRows(values);
   showMeasureRows(MeasurementListRows(), nullptr);
-  SaveWorkingMeasurementTable(plat::getField(MeasurementTable.ComplementaryCalculation), tableCreation_->checkedFamily());
+  // The page's own save: the file-name labels and the file list follow.
+  sSpeedButton36Click();
   const QStringList names = FinishCommonMeasureTable();
   // Appended without changing what is chosen (an empty box would take its first).
   QComboBox* const boxes[] = {planLines_->sComboBox3, linePanel_->sComboBox8};

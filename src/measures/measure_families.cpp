@@ -15,6 +15,7 @@
 #include "outlines/outlines_state.h"
 #include "plans/plans_state.h"
 #include "platform/cp1252.h"
+#include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "projects/projects_service.h"
@@ -139,7 +140,18 @@ std::optional<MeasureRowTextArray> FamilyRowTexts(int family, int row) {
 
 MeasureCreationOutcome CreateMeasurementTable(int family) {
   MeasureCreationOutcome out;
-  projectsService().SaveProjectIfModified();
+  // A project without a name is offered its save-as. Cancelling that dialog
+  // (or a save-as whose write failed, which told the user) leaves the
+  // project unnamed and modified, so nothing of it is lost, and the table is
+  // still built. A Cancel of the save question of a named project, or a
+  // failed write of it, stops the command.
+  const bool unnamed = ProjectFileName.isEmpty();
+  try {
+    projectsService().SaveProjectIfModified();
+  } catch (const plat::SilentAbort&) {
+    if (!unnamed || !ProjectFileName.isEmpty()) throw;
+    ProjectModified = 1;
+  }
   if (ProjectFileName.size() > 5) {
     const plat::Answer answer = plat::ask(
         VardelisTitle(),
@@ -163,7 +175,10 @@ MeasureCreationOutcome CreateMeasurementTable(int family) {
   std::memset(MeasurementFileName, 0, sizeof MeasurementFileName);
   std::memset(ProjectMeasureTablePath, 0, sizeof ProjectMeasureTablePath);
 
+  // The new table replaces every row and the memo: no row of the old table
+  // stays in the editor for "Modifier".
   MeasurementTable = TMeasurementFile{};
+  EditedMeasureRow = -1;
   for (int r = 0; r < FamilyTableRows; ++r) StoreMeasureRow(MeasurementTable, r, *FamilyRowTexts(family, r));
 
   out.kind = MeasureCreationOutcome::Created;

@@ -57,14 +57,18 @@ struct MeasureCreationOutcome {
 
 // "Créer" of the creation panel (CreateMeasurementTable) for `family` (the
 // checked family button). A modified project is saved first (its Cancel
-// stops the command silently). With a project open (a name over 5
+// stops the command silently); a project without a name is offered its
+// save-as, whose Cancel keeps the project modified and goes on. With a
+// project open (a name over 5
 // characters) the user is asked whether the new table belongs to it: No
 // changes nothing; Yes sets MeasureTableAttached, MeasureFileModified,
 // ProjectModified and MeasureFileLoaded. The table then has no name
 // (MeasurementFileName and ProjectMeasureTablePath empty), holds the
 // family's 20 rows and an empty memo, and is saved with the family's
-// suffix through the save dialog. The caller then sets its controls from
-// the outcome, enables and unchecks "Pour la taille>" and hides the panel.
+// suffix through the save dialog; no row is being edited. The caller then
+// sets its controls from the outcome (the row list, the reset editor, the
+// emptied memo, the file-name labels and the file list of the save), enables
+// and unchecks "Pour la taille>" and hides the panel.
 MeasureCreationOutcome CreateMeasurementTable(int family);
 
 // The 15 names of the table offered with a tracing picture.

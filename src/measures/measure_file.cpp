@@ -180,14 +180,22 @@ MeasureFileDeletion DeleteMeasurementFile(const QString& name) {
                       LanguageIndex),
       plat::Buttons::YesNo);
   if (answer != plat::Answer::Yes || name.isEmpty()) return MeasureFileDeletion::Kept;
-  if (!plat::isSafeName(name)) return MeasureFileDeletion::Refused;
+  // A file that is not deleted keeps its entry, and the user is told.
+  auto refused = [&name] {
+    plat::inform(QStringLiteral(" Message of TALVEN "),
+                 plat::localText({"Le fichier %1 n'a pas pu être supprimé.", "The file %1 could not be deleted."},
+                                 LanguageIndex)
+                     .arg(name));
+    return MeasureFileDeletion::Refused;
+  };
+  if (!plat::isSafeName(name)) return refused();
   const QString path = HistoryFolderPath() + QLatin1Char('/') + name;
   const QFileInfo info(path);
   if (info.isSymLink() || info.isFile()) {
     // QFile::remove unlinks the name itself: a link goes, its target stays.
-    if (!QFile::remove(path)) return MeasureFileDeletion::Refused;
+    if (!QFile::remove(path)) return refused();
   } else if (info.exists()) {
-    return MeasureFileDeletion::Refused;  // a folder or a device: not a table file
+    return refused();  // a folder or a device: not a table file
   }
   ListMeasurementFileEntries();
   MeasurementRowCount = 0;

@@ -91,7 +91,8 @@ enum class MeasureFileDeletion { Deleted, Kept, Refused };
 // when it is a regular file or a symbolic link (the link itself, never its
 // target) and `name` is a bare safe name (no separator, not "." or "..");
 // then refreshes HistoryFileList and sets MeasurementRowCount to 0. An
-// empty `name` (no entry selected) or a refused name deletes nothing. The
+// empty `name` (no entry selected) deletes nothing; a refused name, or a
+// file that cannot be deleted, stays and the user is told so. The
 // open table, its name and MeasureFileModified are left as they were.
 MeasureFileDeletion DeleteMeasurementFile(const QString& name);
 

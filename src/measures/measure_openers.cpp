@@ -135,7 +135,7 @@ MeasureOpenOutcome LoadProjectMeasurementTable(const MeasureSaveInputs& save) {
     const QString notFound = QStringLiteral("File measurement not found!");
     plat::inform(QStringLiteral("Message from Vardelis"), notFound);
     MeasurementFileName[0] = '\0';
-    out.labelText = notFound;
+    out.infoText = notFound;
     out.kind = MeasureOpenOutcome::NotFound;
     return out;
   }

@@ -34,7 +34,7 @@ struct MeasureOpenOutcome {
   };
   Kind kind = Nothing;
   QString labelText;  // text of the file-name labels
-  QString infoText;   // text of message_info, when any
+  QString infoText;   // text of message_info, when any; Label125's when NotFound
   QStringList names;  // names of the rows in use, for the name choosers
 };
 
@@ -54,7 +54,8 @@ MeasureOpenOutcome ReloadMeasurementFile();
 // LoadMeasurementTable: the project's table (ProjectMeasureTablePath)
 // becomes the open table, after a modified one was saved. A missing file
 // tells "File measurement not found!" (in English, every language), leaves
-// no table open and keeps the project's path.
+// no table open and keeps the project's path: the file-name labels show the
+// file part of the path, Label125 alone the message (`infoText`).
 MeasureOpenOutcome LoadProjectMeasurementTable(const MeasureSaveInputs& save);
 
 // "Sélection d'un fichier de mesures": loads the project's table when none

@@ -301,12 +301,23 @@ void MeasureTablePanel::ShowMeasurementTable() { showTable(true, true); }
 // ---- Save, open, reload -------------------------------------------------------------
 
 void MeasureTablePanel::sSpeedButton36Click() {
-  const MeasureSaveOutcome out = SaveWorkingMeasurementTable(Memo_calcul_complementaire->toPlainText(),
-                                                             host_->checkedFamily());
   // The rows are packed in list order: the list shows them as before.
+  showSaveOutcome(SaveWorkingMeasurementTable(Memo_calcul_complementaire->toPlainText(), host_->checkedFamily()));
+}
+
+void MeasureTablePanel::showSaveOutcome(const MeasureSaveOutcome& out) {
   if (out.kind == MeasureSaveOutcome::Cancelled) return;
   if (!out.fileLabel.isEmpty()) showFileLabels(out.fileLabel);
   FillMeasurementFileList();
+}
+
+void MeasureTablePanel::showCreatedTable(const MeasureRowTextArray& editor, const MeasureSaveOutcome& save) {
+  setEditorTexts(editor);
+  // The old table's memo must not reach the new table's file at its next save.
+  Memo_calcul_complementaire->clear();
+  showSaveOutcome(save);
+  sSpeedButton42->setEnabled(false);
+  sPageControl3->setCurrentWidget(sTabSheet6);
 }
 
 QString MeasureTablePanel::selectedFileName(bool firstWhenNone) {
@@ -356,7 +367,7 @@ void MeasureTablePanel::LoadMeasurementTable() {
   clearRowList();
   showFileLabels(out.labelText);
   if (out.kind == MeasureOpenOutcome::NotFound) {
-    host_->showLabel125(out.labelText);
+    host_->showLabel125(out.infoText);
     return;
   }
   if (out.kind == MeasureOpenOutcome::Opened) showTable(true, true);

@@ -25,6 +25,7 @@ class QTreeWidget;
 namespace talven {
 
 struct MeasureSaveInputs;
+struct MeasureSaveOutcome;
 class MeasuresService;
 
 // What the measurement page asks of the rest of the main window: controls
@@ -98,6 +99,10 @@ class MeasureTablePanel : public QWidget {
   void sSpeedButton46001Click();
   // "Ajouter cette nouvelle mesure au fichier mesure en cours".
   void sSpeedButton35Click();
+  // A table made by "Créer" of the creation panel: the editor shows
+  // `editor`, the memo is emptied, the labels and the file list follow the
+  // save `save`, "Modifier" is disabled and the page turns to the rows.
+  void showCreatedTable(const MeasureRowTextArray& editor, const MeasureSaveOutcome& save);
 
   // ---- Handlers of the page's controls ---------------------------------------------
   void ListView1DblClick();
@@ -160,6 +165,8 @@ class MeasureTablePanel : public QWidget {
   MeasureSaveInputs saveInputs() const;
   // The file-name labels: sLabel10 and those of the other panels.
   void showFileLabels(const QString& text);
+  // The labels and the file list after the save `out` (nothing on Cancel).
+  void showSaveOutcome(const MeasureSaveOutcome& out);
   void clearRowList();
   void appendRowItem(const MeasureRowTextArray& texts);
   void showEditorOutcome(int kind, const MeasureRowTextArray& editor, int rejectedEntry, const QString& infoText);

@@ -114,7 +114,7 @@ PlanLineRowsOutcome AddPlanLinesToTable(const PlanRef& plan, bool planListEmpty)
   return out;
 }
 
-PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, int viewItems) {
+PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, const std::vector<int>& viewSlots) {
   PlanLineRowsOutcome out;
   if (!checksPass(planListEmpty, out)) return out;
   const plat::Answer a = plat::ask(
@@ -138,8 +138,12 @@ PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, int viewItems) {
   InitPlanLineNames();
   int n = 0;
   bool full = false;
-  const int first = viewItems == 1 ? 0 : 1;
-  for (int view = first; view < std::min(viewItems, PlanViews) && !full; ++view)
+  // Each item of the view list carries its slot: a pattern without a back
+  // view lists "Profile" (slot 3) as its third item.
+  const size_t first = viewSlots.size() == 1 ? 0 : 1;
+  for (size_t item = first; item < viewSlots.size() && !full; ++item) {
+    const int view = viewSlots[item];
+    if (view < 0 || view >= PlanViews) continue;
     for (int plan = 0; plan < PlansPerView && !full; ++plan) {
       if (PlanLineCount[view][plan] <= 0) continue;
       for (int line = 1; line < PlanLines && !full; ++line) {
@@ -149,6 +153,7 @@ PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, int viewItems) {
         if (!full) ++n;
       }
     }
+  }
   measuresService().SaveMeasurementTable();
   out.infoText = plat::localText(
       {"Après reconstruction du tableau de mesures fonction des plans de coupes, il faut réattribuer les écarts de "

@@ -4,6 +4,8 @@
 // "Reconstruire" rebuilds the table from the lines of every stored plan.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "plans/plan_selection_state.h"
@@ -27,8 +29,10 @@ PlanLineRowsOutcome AddPlanLinesToTable(const PlanRef& plan, bool planListEmpty)
 
 // "Reconstruire": after the question, every line name is reset and the
 // table rebuilt from the lines over 1 cm of the stored plans of the views
-// walked (1 to `viewItems` - 1, or 0 when the view list holds one item).
-// The table is saved through the measures service.
-PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, int viewItems);
+// walked: the view slots of the view list's items (`viewSlots`, in list
+// order) from its second item on, or of its only item when it holds one.
+// A slot outside the plan tables is passed over. The table is saved
+// through the measures service.
+PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, const std::vector<int>& viewSlots);
 
 }  // namespace talven

@@ -321,6 +321,8 @@ void SizeDifferencePanel::sSpeedButton63Click() {
   for (int pass = 0; pass < 2; ++pass) {
     RefreshEditedSize(*p, column);
     outlinesService().DrawSizeOutline();
+    if (IsolationMode == 1) outlinesService().DrawSizeLegend();
+    if (calls_.sizeRebuilt) calls_.sizeRebuilt();
   }
   if (IsolationMode == 1) {
     GradingChangedForPlan = 1;

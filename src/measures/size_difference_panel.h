@@ -47,6 +47,7 @@ class SizeDifferencePanel : public QWidget {
     std::function<void()> writeTableBack;      // "Modifier le fichier de mesure source"
     std::function<void()> hideMarginPanel;
     std::function<void()> refreshCreatedSizes;  // CheckListBox6 shows the list's state
+    std::function<void()> sizeRebuilt;          // the size panel after a rebuilt size is drawn
     std::function<void()> showMeasureFiles;     // the measurement page on its file list
     // The line panel lists the piece's lines in naming mode.
     std::function<void(const PieceLineList&)> showPieceLines;

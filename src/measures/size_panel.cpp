@@ -169,11 +169,20 @@ void SizePanel::sSpeedButton65Click() {
   if (out.kind == SizeCreationOutcome::NoPiece || out.kind == SizeCreationOutcome::NoTable) return;
   if (out.build.kind == SizeBuildOutcome::Invalid) return;
   if (calls_.sizeCreated) calls_.sizeCreated();
+  // The build walks the piece over the plan redrawn at base size: the new
+  // size's outline stands on the base plan alone, not over the sizes drawn
+  // before.
+  plansService().DrawCuttingPlanBase();
   outlinesService().DrawSizeOutline();
   if (IsolationMode == 1) outlinesService().DrawSizeLegend();
   showCreatedSizes();
-  for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(true);
+  sizeRebuilt();
   if (calls_.setInfo) calls_.setInfo(out.infoText, plat::clMaroon);
+}
+
+void SizePanel::sizeRebuilt() {
+  sLabel31->setText(QString::number(CheckListBox6->count()));
+  for (QToolButton* b : {sSpeedButton04620, sSpeedButton06800, sSpeedButton31_correction}) b->setEnabled(true);
 }
 
 void SizePanel::selectRow(int row) {
@@ -288,7 +297,11 @@ void SizePanel::SpeedButton2Click() {
   sSpeedButton31_correction->setEnabled(SizeCorrectionEnabled());
 }
 
-void SizePanel::SpeedButton25220Click() { CheckListBox6ClickCheck(); }
+void SizePanel::SpeedButton25220Click() {
+  CheckListBox6ClickCheck();
+  // The redraw shows sizes, not the plan's dimensions.
+  if (calls_.enableDimensions) calls_.enableDimensions(false);
+}
 
 void SizePanel::itemChanged(QListWidgetItem* item) {
   if (showing_ || !item) return;

@@ -95,6 +95,9 @@ class SizePanel : public QWidget {
   void showCreatedSizes();
   // Empties the created-size list (state and control).
   void clearCreatedSizes();
+  // A size was built or rebuilt and drawn: its count in sLabel31, and the
+  // deviation editor, the size margin and the link correction enabled.
+  void sizeRebuilt();
 
  private:
   void itemChanged(QListWidgetItem* item);

@@ -440,7 +440,7 @@ void PlanLinesPanel::sSpeedButton04600Click() {
 
 void PlanLinesPanel::sSpeedButton31_construireClick() {
   const PlanLineRowsOutcome out =
-      RebuildTableFromPlans(planListEmpty(calls_), calls_.viewItems ? calls_.viewItems() : PlanViews);
+      RebuildTableFromPlans(planListEmpty(calls_), calls_.viewSlots ? calls_.viewSlots() : std::vector<int>{});
   if (!out.infoText.isEmpty() && calls_.setInfo) calls_.setInfo(out.infoText, out.infoColour);
   if (out.hidePanel) hide();
   if (out.rowsChanged && calls_.rowsChanged) calls_.rowsChanged();

@@ -41,7 +41,7 @@ class PlanLinesPanel : public QWidget {
     std::function<void(const QString&, plat::TColor)> setInfo;     // message_info
     std::function<void(int)> lineBrowsed;      // the size panel's line browser follows
     std::function<bool()> planListEmpty;       // sComboBox14 has no plan
-    std::function<int()> viewItems;            // items of sComboBox15
+    std::function<std::vector<int>()> viewSlots;  // the view slot of each item of sComboBox15
     std::function<void()> rowsChanged;         // the row list shown again
     std::function<void()> storeBaseMeasures;   // sSpeedButton81Click
     std::function<void(const QString&)> showReadout;  // the window's length readout sLabel16

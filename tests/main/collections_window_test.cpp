@@ -673,7 +673,7 @@ TEST_F(CollectionsWindowTest, TheRecallLineNamesTheProjectsTableAsTheMeasurement
   } cases[] = {
       {"aucun-3_3_-40-120-120-F.kvr", "", "  Aucun."},
       {"table-3_3_-40-120-120-F.kvr", "robe_fem.txt", "robe_fem.txt"},
-      {"perdu-3_3_-40-120-120-F.kvr", "perdu_fem.txt", "File measurement not found!"},
+      {"perdu-3_3_-40-120-120-F.kvr", "perdu_fem.txt", "perdu_fem.txt"},
   };
   for (const auto& c : cases) {
     const QString path = collectionFolder() + "/" + c.file;

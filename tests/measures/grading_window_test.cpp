@@ -421,6 +421,11 @@ TEST_F(GradingWindowTest, TheTracingPictureIsReadByContentAndOffersTheCommonTabl
   EXPECT_EQ(textAt(bytes, 14400), "Longeur dos");
   EXPECT_EQ(textAt(bytes, 0), "Auncune pr\xE9" "cision sur cette mesure");
   EXPECT_EQ(form->planLines().sComboBox3->count(), 15);
+  // Saved as the page saves: its label and its file list name the new file.
+  EXPECT_EQ(form->measureTable().sLabel10->text(), QStringLiteral("calque_per.txt"));
+  QTreeWidget* files = form->measureTable().ListView1;
+  ASSERT_EQ(files->topLevelItemCount(), 1);
+  EXPECT_EQ(files->topLevelItem(0)->text(2), QStringLiteral("calque_per.txt"));
 
   // A file that is no picture: told, and nothing more happens.
   ModelTraceActive = 0;

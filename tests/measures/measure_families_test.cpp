@@ -157,11 +157,27 @@ TEST_F(MeasureFamiliesTest, TheAttachQuestionDecidesForAnOpenProject) {
 
 TEST_F(MeasureFamiliesTest, WithoutAProjectTheProjectIsSavedFirst) {
   plat::putField(MeasurementTable.MeasureName[0], QStringLiteral("Garde"));
-  messages->queueFile(std::nullopt);  // the project's save-as is cancelled
-  EXPECT_THROW(CreateMeasurementTable(FamilyWoman), plat::SilentAbort);
-  ASSERT_EQ(messages->fileRequests().size(), 1u);
-  EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("Garde"));
-  EXPECT_EQ(MeasureFileModified, 0);
+  // The project's save-as is cancelled: the project stays to be saved and
+  // the table is still built, with no attach question.
+  messages->queueFile(std::nullopt);
+  messages->queueFile(historyFile("sans.txt"));
+  const MeasureCreationOutcome out = CreateMeasurementTable(FamilyWoman);
+  EXPECT_EQ(out.kind, MeasureCreationOutcome::Created);
+  ASSERT_EQ(messages->fileRequests().size(), 2u);
+  EXPECT_TRUE(messages->fileRequests()[0].filter.contains(QStringLiteral("*.kvr")));
+  for (const plat::MessageRequest& m : messages->shown())
+    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Voulez vous attribuer"))) << m.text.toStdString();
+  EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("Tour de poitrine"));
+  EXPECT_EQ(tableName(), historyFile("sans_fem.txt"));
+  EXPECT_EQ(ProjectModified, 1);
+  EXPECT_EQ(MeasureFileModified, 1);
+
+  // A named project whose save question is cancelled stops "Créer".
+  ProjectFileName = QStringLiteral("/p/projet.kvr");
+  ProjectModified = 1;
+  messages->queueAnswer(plat::Answer::Cancel);
+  EXPECT_THROW(CreateMeasurementTable(FamilyMan), plat::SilentAbort);
+  EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QStringLiteral("Tour de poitrine"));
 }
 
 TEST_F(MeasureFamiliesTest, CommonRowsAreAppendedBehindTheRowsInUse) {
@@ -205,7 +221,8 @@ TEST_F(MeasureFamiliesTest, TracingPicturesAreDecodedByContent) {
   const auto read = ReadTracingPicture(named);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->size(), QSize(8, 6));
-  EXPECT_TRUE(messages->shown().empty());
+  for (const plat::MessageRequest& m : messages->shown())
+    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Voulez vous attribuer"))) << m.text.toStdString();
 
   const QString broken = TracingPictureFolder() + QStringLiteral("/casse.jpg");
   testsupport::writeAll(broken, QByteArray("not a picture at all"));

@@ -121,7 +121,8 @@ TEST_F(MeasureOpenersTest, ProjectTableMissingOrPresent) {
     setTableName("autre_per.txt");
     const MeasureOpenOutcome out = LoadProjectMeasurementTable({});
     EXPECT_EQ(out.kind, MeasureOpenOutcome::NotFound);
-    EXPECT_EQ(out.labelText, QStringLiteral("File measurement not found!"));
+    EXPECT_EQ(out.labelText, QStringLiteral("efface_per.txt")) << "the labels name the missing file";
+    EXPECT_EQ(out.infoText, QStringLiteral("File measurement not found!")) << "Label125 says it is missing";
     EXPECT_EQ(messages->shown().back().title, QStringLiteral("Message from Vardelis"));
     EXPECT_EQ(messages->shown().back().text, QStringLiteral("File measurement not found!"));
     EXPECT_EQ(tableName(), QString());

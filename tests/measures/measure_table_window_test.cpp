@@ -6,16 +6,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "measures/measure_table_state.h"
 #include "measures/measures_dialogs.h"
 #include "measures/measures_panel.h"
+#include "measures/table_creation_panel.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/records.h"
@@ -218,6 +223,13 @@ TEST_F(MeasureWindowTest, TheProjectsDeletedTableIsReportedAndNoFileIsCreated) {
     auto* label125 = form->controls().get<QLabel>("Label125");
     ASSERT_NE(label125, nullptr);
     EXPECT_EQ(label125->text(), QStringLiteral("File measurement not found!"));
+    // The other file-name labels name the missing file.
+    EXPECT_EQ(p.sLabel10->text(), QStringLiteral("disparu_per.txt"));
+    for (const char* name : {"Label61", "Label109", "Label115"}) {
+      auto* label = form->controls().get<QLabel>(name);
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->text(), QStringLiteral("disparu_per.txt")) << name;
+    }
     EXPECT_EQ(plat::getField(MeasurementFileName), QString());
     EXPECT_EQ(plat::getField(ProjectMeasureTablePath), QStringLiteral("disparu_per.txt"));
     EXPECT_FALSE(QFile::exists(historyFile(QStringLiteral("disparu_per.txt"))));
@@ -404,6 +416,119 @@ TEST_F(MeasureWindowTest, TheFileListDeletesAFileOfHistoriqueAfterAYes) {
   EXPECT_FALSE(QFile::exists(historyFile(QStringLiteral("a_per.txt"))));
   ASSERT_EQ(p.ListView1->topLevelItemCount(), 1);
   EXPECT_EQ(p.ListView1->topLevelItem(0)->text(2), QStringLiteral("b_per.txt"));
+}
+
+// A table file that cannot be deleted stays in the file list, and the user
+// is told which file stayed.
+TEST_F(MeasureWindowTest, AFileThatCannotBeDeletedKeepsItsEntryAndIsReported) {
+  MeasureTablePanel& p = start();
+  const QString file = historyFile(QStringLiteral("garde_per.txt"));
+  testsupport::writeAll(file, QByteArray(55200, '\0'));
+  p.SpeedButton17->click();
+  ASSERT_EQ(p.ListView1->topLevelItemCount(), 1);
+  // A folder took the listed name meanwhile: no table file to delete.
+  QFile::remove(file);
+  QDir().mkpath(file + QStringLiteral("/dedans"));
+  p.sPageControl3->setCurrentWidget(p.sTabSheet7);
+  selectItem(p.ListView1, 0);
+  p.ListView1Click();
+  messages.clear();
+  messages.queueAnswer(plat::Answer::Yes);
+  p.sSpeedButton38->click();
+  EXPECT_TRUE(QFileInfo::exists(file));
+  ASSERT_EQ(p.ListView1->topLevelItemCount(), 1) << "the entry stays";
+  EXPECT_EQ(p.ListView1->topLevelItem(0)->text(2), QStringLiteral("garde_per.txt"));
+  EXPECT_TRUE(shownText(QString::fromUtf8("Le fichier garde_per.txt n'a pas pu être supprimé.")));
+  EXPECT_FALSE(p.sSpeedButton38->isEnabled());
+}
+
+// "Créer" of the creation panel over an open table with a memo and a row
+// being edited: the page then shows the new table alone, named in the
+// file-name labels and the file list, and the next save writes no memo of
+// the old table into the new file. An unnamed project whose save-as is
+// cancelled still gets its table.
+TEST_F(MeasureWindowTest, CreerLeavesThePageOnTheNewTableAlone) {
+  const struct {
+    const char* name;
+    const char* project;  // "" unnamed
+    std::vector<plat::Answer> answers;
+    std::vector<std::optional<QString>> files;  // relative to Historique
+    QRadioButton* TableCreationPanel::*family;
+    const char* file;  // the new table's file
+  } cases[] = {
+      {"a named project takes the table", "/p/projet.kvr", {plat::Answer::Yes}, {QStringLiteral("robe.txt")},
+       &TableCreationPanel::sRadioButton12, "robe_fem.txt"},
+      {"an unnamed project whose save-as is cancelled", "", {plat::Answer::No}, {std::nullopt, QStringLiteral("vide.txt")},
+       &TableCreationPanel::sRadioButton18, "vide_per.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllState(StateReset::Start);
+    MeasureTablePanel& p = start();
+    LanguageIndex = 0;
+    QDir(history()).removeRecursively();
+    // The old table, opened from the list, with its memo and its row 0 in
+    // the editor.
+    TMeasurementFile old{};
+    plat::putField(old.BaseCalculation[0], QStringLiteral("calcul ancien"));
+    plat::putField(old.MeasureName[0], QStringLiteral("Ancienne"));
+    plat::putField(old.ComplementaryCalculation, QStringLiteral("memo ancien"));
+    QDir().mkpath(history());
+    testsupport::writeAll(historyFile(QStringLiteral("ancien_per.txt")),
+                          QByteArray(reinterpret_cast<const char*>(&old), sizeof old));
+    p.SpeedButton17->click();
+    selectItem(p.ListView1, 0);
+    p.ListView1DblClick();
+    ASSERT_EQ(p.Memo_calcul_complementaire->toPlainText(), QStringLiteral("memo ancien"));
+    selectItem(p.Mesure_enregistrer, 0);
+    p.Mesure_enregistrerDblClick();
+    ASSERT_TRUE(p.sSpeedButton42->isEnabled());
+
+    p.SpeedButton6->click();
+    ProjectFileName = QString::fromUtf8(c.project);
+    ProjectModified = 0;
+    messages.clear();
+    for (plat::Answer a : c.answers) messages.queueAnswer(a);
+    for (const std::optional<QString>& f : c.files) messages.queueFile(f ? std::optional(historyFile(*f)) : f);
+    (form->tableCreation().*c.family)->setChecked(true);
+    form->tableCreation().sSpeedButton5800->click();
+
+    const QString file = QString::fromUtf8(c.file);
+    EXPECT_EQ(plat::getField(MeasurementFileName), historyFile(file));
+    EXPECT_EQ(p.calcul_mesure->text(), QString());
+    EXPECT_EQ(p.Name_cours->text(), QStringLiteral("Name..."));
+    for (QLineEdit* e : p.dimensions) EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+    EXPECT_EQ(p.Memo_calcul_complementaire->toPlainText(), QString());
+    EXPECT_EQ(p.sLabel10->text(), file);
+    auto* label125 = form->controls().get<QLabel>("Label125");
+    ASSERT_NE(label125, nullptr);
+    EXPECT_EQ(label125->text(), file);
+    QStringList listed;
+    for (int i = 0; i < p.ListView1->topLevelItemCount(); ++i) listed << p.ListView1->topLevelItem(i)->text(2);
+    EXPECT_TRUE(listed.contains(file)) << listed.join(',').toStdString();
+    EXPECT_EQ(p.sPageControl3->currentWidget(), p.sTabSheet6);
+    EXPECT_FALSE(p.sSpeedButton42->isEnabled());
+    EXPECT_EQ(ProjectModified, 1);
+    EXPECT_EQ(textAt(fileBytes(file), 54000), QByteArray());
+
+    // A size typed now edits no row; the next save writes the new table
+    // alone under its name.
+    p.dimensions[0]->setText(QStringLiteral("5"));
+    EXPECT_FALSE(p.sSpeedButton42->isEnabled());
+    p.dimensions[0]->setText(QStringLiteral("0"));
+    const size_t dialogs = messages.fileRequests().size();
+    p.sSpeedButton36->click();
+    EXPECT_EQ(messages.fileRequests().size(), dialogs);
+    const QByteArray bytes = fileBytes(file);
+    ASSERT_EQ(bytes.size(), 55200);
+    EXPECT_EQ(textAt(bytes, 54000), QByteArray());
+    EXPECT_EQ(textAt(bytes, 14400), QByteArray("Tour de poitrine"));
+    EXPECT_EQ(textAt(bytes, 0), QByteArray("..."));
+    EXPECT_EQ(textAt(fileBytes(QStringLiteral("ancien_per.txt")), 54000), QByteArray("memo ancien"));
+    ProjectFileName.clear();
+    ProjectModified = 0;
+    MeasureFileModified = 0;
+  }
 }
 
 TEST_F(MeasureWindowTest, OpeningFromTheFileListWithAProjectOffersTheTable) {
