@@ -127,6 +127,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
 
   // Empties the window for another project.
   void ResetProject();
+  // The plan page and the bust choice of a project emptied of its plans,
+  // sizes and bust views: no plan or line listed, counts "(0)", no created
+  // size, a white plan picture, no bust view ticked, the drawing opaque.
+  void showNoPlansOrBustViews();
 
   // Years, collections and the project browser (collections_handlers.cpp,
   // browser_handlers.cpp).

@@ -617,8 +617,6 @@ void TForm1::CreateNewProject() {
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
     controls().setEnabled(name, true);
-  measures_->Label93->setText(QStringLiteral("(0)"));
-  if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
   for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   // The measure and bust panels and the rulers close; the guides' timer
   // stops.
@@ -632,17 +630,15 @@ void TForm1::CreateNewProject() {
     if (LanguageIndex == 1) typeLabel->setText(model ? QStringLiteral("Modèle of Pattern") : QStringLiteral("Pattern"));
   }
   Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setTransparent(false);
   // The bust views can be chosen again.
   for (const char* name : {"sRadioButton19", "sRadioButton20", "sRadioButton21", "sSpeedButton84_modif_bust"})
     controls().setEnabled(name, true);
 
-  clearCreatedSizes();
+  showNoPlansOrBustViews();
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
-  for (const char* name : {"sComboBox3", "sComboBox14", "sComboBox15"})
-    if (auto* list = controls().get<QComboBox>(name)) list->clear();
+  if (auto* views = controls().get<QComboBox>(QStringLiteral("sComboBox15"))) views->clear();
 
   // The skirt height for the garment type, then the type's defaults.
   auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));
