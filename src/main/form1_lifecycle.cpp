@@ -155,15 +155,15 @@ void resetScrollBars(TForm1& form) {
   form.ScrollBar2->setValue(0);
 }
 
-// After an open: the information line names the opened file, and the
-// project-kind radios say whether it is a model or a talven.
+// After an open: the information line names the opened file. The
+// project-kind radios stay as they are: they are tied to the browser's
+// personal/model switch, which an open leaves alone (a model opened from
+// the browser is put back to personal projects by the recall itself).
 void followOpenedProject(TForm1& form) {
   resetScrollBars(form);
   showCanvasSizeCm(form);
   showInfo(form.message_info, OpenedProjectInfoText(LanguageIndex, QFileInfo(ProjectFileName).fileName()),
            plat::clMaroon);
-  const bool model = QFileInfo(ProjectFileName).absolutePath() == QFileInfo(ModelFolderPath()).absoluteFilePath();
-  if (auto* radio = form.controls().get<QRadioButton>(model ? "RadioButton4" : "RadioButton3")) radio->setChecked(true);
 }
 
 // The bust and element interface of a new project: the neck height, the
@@ -525,18 +525,11 @@ void TForm1::OpenProjectByName() {
 
 // ---- Save commands ---------------------------------------------------------------------
 
-void TForm1::recordIfRenamed(const QString& before) {
-  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
-}
-
-void TForm1::Sauver1Click() {
-  const QString before = ProjectFileName;
-  SaveProjectIfModified();
-  recordIfRenamed(before);
-}
+// The recent list records opens only: a save, under a new name or not,
+// leaves it as it is.
+void TForm1::Sauver1Click() { SaveProjectIfModified(); }
 
 void TForm1::SauverSous1Click() {
-  const QString before = ProjectFileName;
   bool changed = false;
   // The front base block is built for a project whose trace is not the
   // front view, while the front copy button is on.
@@ -554,7 +547,6 @@ void TForm1::SauverSous1Click() {
   }
   StoreFigureInActiveView();
   SaveProjectUnderNewName(changed, NewNameSave::MenuItem);
-  recordIfRenamed(before);
 }
 
 void TForm1::SpeedButton21_ASClick() {
@@ -568,10 +560,8 @@ void TForm1::SpeedButton21_ASClick() {
       if (box) box->setChecked(true);
     }
   } retick{autoSave};
-  const QString before = ProjectFileName;
   const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
   SaveProjectUnderNewName(settled, NewNameSave::ProjectButton);
-  recordIfRenamed(before);
 }
 
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
