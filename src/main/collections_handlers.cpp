@@ -11,12 +11,16 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "main/folders.h"
 #include "main/form1.h"
+#include "measures/measures_state.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
@@ -207,13 +211,23 @@ void TForm1::ListBox3Click() {
   CollectionClickBusy = 0;
 
   // The window is emptied as a new project empties it: nothing of the
-  // previous project is left to be saved under another name.
+  // previous project is left to be saved under another name. The
+  // measurement table is a file of its own and stays loaded, unsaved rows
+  // and all, for its own save (the user's, the next project's or the
+  // shutdown's).
+  const auto tableFile = std::to_array(MeasurementFileName);
+  const int tableModified = MeasureFileModified;
   ResetAllState(StateReset::NewProject);
+  std::copy(tableFile.begin(), tableFile.end(), std::begin(MeasurementFileName));
+  MeasureFileModified = tableModified;
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->canvas().release();
   Image1->update();
   sPanel7->hide();
+  // What the window shows follows the emptied state.
+  showNoPlansOrBustViews();
+  controls().setEnabled("sSpeedButton26", true);
 
   collections_->enableCollectionCommands();
 }

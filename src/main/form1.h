@@ -127,6 +127,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
 
   // Empties the window for another project.
   void ResetProject();
+  // The plan page and the bust choice of a project emptied of its plans,
+  // sizes and bust views: no plan or line listed, counts "(0)", no created
+  // size, a white plan picture, no bust view ticked, the drawing opaque.
+  void showNoPlansOrBustViews();
 
   // Years, collections and the project browser (collections_handlers.cpp,
   // browser_handlers.cpp).
@@ -231,13 +235,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // Records `path` in the recent list and its menu item; see
   // RecordRecentProject.
   void recordRecentProject(const QString& path, bool skipWhenListed);
-  // After a save: the project recorded as recent when it now has a name
-  // other than `before`.
-  void recordIfRenamed(const QString& before);
   // Save-if-modified for a command that leaves the project (a project never
-  // saved is asked about first, see AskToSaveUnnamedProject); a project
-  // that got a new name enters the recent list. Raises the silent abort as
-  // SaveProjectIfModified does.
+  // saved is asked about first, see AskToSaveUnnamedProject); the recent
+  // list is left as it is. Raises the silent abort as SaveProjectIfModified
+  // does.
   void saveProjectIfModifiedAndRecord();
   // The leaving routine of SpeedButton103Click; true when it rebuilt the
   // front block or gave the trace before moulding back.

@@ -155,15 +155,15 @@ void resetScrollBars(TForm1& form) {
   form.ScrollBar2->setValue(0);
 }
 
-// After an open: the information line names the opened file, and the
-// project-kind radios say whether it is a model or a talven.
+// After an open: the information line names the opened file. The
+// project-kind radios stay as they are: they are tied to the browser's
+// personal/model switch, which an open leaves alone (a model opened from
+// the browser is put back to personal projects by the recall itself).
 void followOpenedProject(TForm1& form) {
   resetScrollBars(form);
   showCanvasSizeCm(form);
   showInfo(form.message_info, OpenedProjectInfoText(LanguageIndex, QFileInfo(ProjectFileName).fileName()),
            plat::clMaroon);
-  const bool model = QFileInfo(ProjectFileName).absolutePath() == QFileInfo(ModelFolderPath()).absoluteFilePath();
-  if (auto* radio = form.controls().get<QRadioButton>(model ? "RadioButton4" : "RadioButton3")) radio->setChecked(true);
 }
 
 // The bust and element interface of a new project: the neck height, the
@@ -525,18 +525,11 @@ void TForm1::OpenProjectByName() {
 
 // ---- Save commands ---------------------------------------------------------------------
 
-void TForm1::recordIfRenamed(const QString& before) {
-  if (!ProjectFileName.isEmpty() && ProjectFileName != before) recordRecentProject(ProjectFileName, true);
-}
-
-void TForm1::Sauver1Click() {
-  const QString before = ProjectFileName;
-  SaveProjectIfModified();
-  recordIfRenamed(before);
-}
+// The recent list records opens only: a save, under a new name or not,
+// leaves it as it is.
+void TForm1::Sauver1Click() { SaveProjectIfModified(); }
 
 void TForm1::SauverSous1Click() {
-  const QString before = ProjectFileName;
   bool changed = false;
   // The front base block is built for a project whose trace is not the
   // front view, while the front copy button is on.
@@ -554,7 +547,6 @@ void TForm1::SauverSous1Click() {
   }
   StoreFigureInActiveView();
   SaveProjectUnderNewName(changed, NewNameSave::MenuItem);
-  recordIfRenamed(before);
 }
 
 void TForm1::SpeedButton21_ASClick() {
@@ -568,10 +560,8 @@ void TForm1::SpeedButton21_ASClick() {
       if (box) box->setChecked(true);
     }
   } retick{autoSave};
-  const QString before = ProjectFileName;
   const bool settled = leaveMouldedTrace(LeaveFor::SaveAs);
   SaveProjectUnderNewName(settled, NewNameSave::ProjectButton);
-  recordIfRenamed(before);
 }
 
 void TForm1::DernireTacheffectue1Click() { RestorePreviousProjectVersion(); }
@@ -617,8 +607,6 @@ void TForm1::CreateNewProject() {
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
     controls().setEnabled(name, true);
-  measures_->Label93->setText(QStringLiteral("(0)"));
-  if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
   for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   // The measure and bust panels and the rulers close; the guides' timer
   // stops.
@@ -632,17 +620,15 @@ void TForm1::CreateNewProject() {
     if (LanguageIndex == 1) typeLabel->setText(model ? QStringLiteral("Modèle of Pattern") : QStringLiteral("Pattern"));
   }
   Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setTransparent(false);
   // The bust views can be chosen again.
   for (const char* name : {"sRadioButton19", "sRadioButton20", "sRadioButton21", "sSpeedButton84_modif_bust"})
     controls().setEnabled(name, true);
 
-  clearCreatedSizes();
+  showNoPlansOrBustViews();
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
-  for (const char* name : {"sComboBox3", "sComboBox14", "sComboBox15"})
-    if (auto* list = controls().get<QComboBox>(name)) list->clear();
+  if (auto* views = controls().get<QComboBox>(QStringLiteral("sComboBox15"))) views->clear();
 
   // The skirt height for the garment type, then the type's defaults.
   auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));

@@ -47,11 +47,12 @@ void TForm1::buildHistoryPanel() {
 ProjectHistoryPanel& TForm1::history() const { return *history_; }
 
 void TForm1::sSpeedButton046Click() {
-  // The recall gives back the plans of the selected plan's view; with no
-  // plan chosen there is nothing to recall into.
-  const std::optional<PlanRef> chosen = selectedPlan();
+  // The recall gives back the plans of the chosen view, whether a plan of
+  // it is selected or not (its last plan may have been deleted); with no
+  // view chosen there is nothing to recall into.
+  const std::optional<int> chosen = selectedView();
   if (!chosen) return;
-  const int view = chosen->view;
+  const int view = *chosen;
   const plat::NameIndex& c = controls();
   c.setEnabled("sSpeedButton046", false);
   const CutPlanRecallResult r = RecallCutPlanSnapshot(view, ViewHooks(*this));

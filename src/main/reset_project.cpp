@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSlider>
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/size_panel.h"
 #include "measures/measures_state.h"
+#include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 
@@ -51,6 +53,19 @@ void TForm1::ResetProject() {
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sTrackBar1->setValue(10);
   sTrackBar2->setValue(10);
+}
+
+void TForm1::showNoPlansOrBustViews() {
+  for (const char* name : {"sComboBox3", "sComboBox14"})
+    if (auto* list = controls().get<QComboBox>(name)) list->clear();
+  measures_->Label93->setText(QStringLiteral("(0)"));
+  if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
+  clearCreatedSizes();
+  Image3->canvas().release();
+  Image3->update();
+  for (const char* side : {"sRadioButton19", "sRadioButton20", "sRadioButton21"})
+    plat::uncheckRadio(controls().get<QRadioButton>(side));
+  Image1->setTransparent(false);
 }
 
 }  // namespace talven

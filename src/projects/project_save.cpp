@@ -288,8 +288,12 @@ void RestorePreviousProjectVersion() {
   if (answer != plat::Answer::Yes) return;
 
   // Without a previous version nothing is recalled: an emptied project must
-  // never be marked for saving over the project file.
+  // never be marked for saving over the project file. A name opened from the
+  // browser is relative to the project's folder, which the recall enters
+  // before it reads the file: it is looked for there too.
+  EnterProjectFolder();
   if (ProjectFileName.size() < 4 || !fileExists(PreviousVersionName(ProjectFileName))) {
+    enterWorkspace();
     plat::inform(plat::localText({"Message de TALVEN v3", "Message from TALVEN v3"}, LanguageIndex),
                  plat::localText({"Aucune version précédente de ce projet n'a été trouvée.",
                                   "No previous version of this project was found."},

@@ -45,6 +45,12 @@
 #include "projects/project_browser.h"
 #include "projects/project_record_state.h"
 #include "projects/version_recall_state.h"
+#include "measures/measures_panel.h"
+#include "measures/size_grading_state.h"
+#include "measures/size_panel.h"
+#include "program/state_reset.h"
+#include "platform/colors.h"
+#include "platform/cp1252.h"
 #include "testsupport/project_figure_file.h"
 
 using namespace lifecycle;
@@ -625,6 +631,67 @@ TEST_F(CollectionsWindowTest, TheCollectionClickDrawsTheOpenProjectsMiniatureAnd
   clickCollection("Utilisateur");
   EXPECT_FALSE(withMannequin->isEnabled());
   EXPECT_TRUE(withMannequin->isChecked());
+}
+
+// A click on another collection empties the project but not the
+// measurement table, a file of its own: the table's unsaved row reaches its
+// file at the close. The plan page and the bust choice show the emptied
+// project, not the previous one.
+TEST_F(CollectionsWindowTest, ACollectionClickKeepsTheTableAndShowsTheEmptiedProject) {
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"Utilisateur", "Robes2024"},  // the collection's browser is built
+      {"Robes2024", "Utilisateur"},  // the year folder lists no browser
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    startWithCollection();
+    script().setDefaultAnswer(plat::Answer::No);
+    clickCollection(c.from);
+    // A table with a row added and not saved.
+    plat::putField(MeasurementFileName, QStringLiteral("collection_per.txt"));
+    MeasureTablePanel& table = form->measureTable();
+    table.calcul_mesure->setText(QString());
+    table.Name_cours->setText(QStringLiteral("Tour de cou"));
+    for (QLineEdit* e : table.dimensions) e->setText(QStringLiteral("36"));
+    table.sSpeedButton35->click();
+    ASSERT_EQ(MeasureFileModified, 1);
+    // The previous project's plan, created size and front bust view on show.
+    PlanLineCount[1][0] = 4;
+    QComboBox* plans = form->measures().sComboBox14;
+    plans->addItem(QStringLiteral("Isolation 1"));
+    form->measures().Label93->setText(QStringLiteral("(1)"));
+    CreatedSizeList = {{QStringLiteral("42"), 1, true}};
+    form->sizes().showCreatedSizes();
+    BustFrontView = 1;
+    child<QRadioButton>("sRadioButton19")->setChecked(true);
+    form->Image3->canvas().setPixel(5, 5, plat::clRed);
+    child<QWidget>("sSpeedButton26")->setEnabled(false);
+
+    clickCollection(c.to);
+    EXPECT_EQ(plat::getField(MeasurementFileName), QStringLiteral("collection_per.txt"));
+    EXPECT_EQ(MeasureFileModified, 1);
+    int listedPlans = 0;
+    for (const auto& view : PlanLineCount)
+      for (int count : view) listedPlans += count > 0 ? 1 : 0;
+    EXPECT_EQ(plans->count(), listedPlans);
+    EXPECT_EQ(form->measures().Label93->text(), QStringLiteral("(%1)").arg(listedPlans));
+    EXPECT_EQ(child<QLabel>("Label87")->text(), QStringLiteral("(%1)").arg(listedPlans));
+    EXPECT_EQ(form->sizes().CheckListBox6->count(), int(CreatedSizeList.size()));
+    EXPECT_EQ(child<QRadioButton>("sRadioButton19")->isChecked(), BustFrontView == 1);
+    EXPECT_EQ(form->Image3->canvas().pixel(5, 5), plat::clWhite);
+    EXPECT_TRUE(child<QWidget>("sSpeedButton26")->isEnabled());
+
+    form->close();
+    const QByteArray bytes = testsupport::readAll(vardelis("Historique/collection_per.txt"));
+    ASSERT_EQ(bytes.size(), 55200);
+    EXPECT_EQ(QByteArray(bytes.constData() + 14400), QByteArray("Tour de cou"));
+    form.reset();
+    QFile::remove(vardelis("Historique/collection_per.txt"));
+    ResetAllState(StateReset::Start);
+  }
 }
 
 TEST_F(CollectionsWindowTest, TheRecallNamesTheKindOfWhatItOpens) {

@@ -3,6 +3,7 @@
 // file holds of the memos and of a cleared drawing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -273,6 +274,51 @@ TEST_F(HistoryWindowTest, AFailedCopyLeavesTheOldFileAsItWas) {
   EXPECT_EQ(FigureY[0], 500.0f);
   EXPECT_EQ(testsupport::readAll(projectFolder() + "/robe-F.dec"), QByteArray("old contents"));
   EXPECT_EQ(ProjectFileName, "robe-F.kvr");
+}
+
+// "Récupérer la version précédente complète du Projet" after a save: the
+// figure saved comes back, whether the project's name is relative to its
+// collection folder (opened from the browser) or a full path (opened by the
+// dialog), wherever the save left the current folder.
+TEST_F(HistoryWindowTest, ThePreviousVersionComesBackHoweverTheProjectWasNamed) {
+  const struct {
+    const char* what;
+    bool fromTheBrowser;
+  } cases[] = {{"opened by its thumbnail", true}, {"opened by the open dialog", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.fromTheBrowser) {
+      openProjectWithBackups();
+    } else {
+      child<QPushButton>("SpeedButton23")->click();
+      drawTwoLines();
+      const QString path = saveNewProjectAs("robe.kvr");
+      ASSERT_TRUE(QFileInfo(path).isAbsolute());
+      script().queueFile(path);
+      trigger("Ouvrir1");
+      ASSERT_EQ(ProjectFileName, path);
+    }
+    const QString name = ProjectFileName;
+    ProjectModified = 1;
+    script().clear();
+    script().queueAnswer(plat::Answer::Yes);
+    trigger("Sauver1");
+    ASSERT_EQ(ProjectModified, 0);
+    const int savedTop = FigureTop;
+    const float savedY = FigureY[0];
+    ASSERT_NE(savedY, 0.0f);
+    AppendFigureLine(100, 800, 900, 800);
+    ProjectModified = 1;
+
+    script().clear();
+    script().queueAnswer(plat::Answer::Yes);
+    trigger("DernireTacheffectue1");
+    ASSERT_EQ(script().shown().size(), 1u) << "only the question is asked";
+    EXPECT_EQ(FigureTop, savedTop);
+    EXPECT_EQ(FigureY[0], savedY);
+    EXPECT_EQ(ProjectFileName, name);
+    EXPECT_EQ(ProjectModified, 1);
+  }
 }
 
 TEST_F(HistoryWindowTest, WithoutAProjectOrWithAFullPathNothingIsListedOrRestored) {

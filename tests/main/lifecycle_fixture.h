@@ -74,6 +74,12 @@ class LifecycleTest : public ::testing::Test {
       recentItems().at(0)->trigger();
     }
   }
+  // Puts `path` in the recent list the way a user does, by opening it with
+  // the open dialog (a save records nothing there).
+  void listAsRecent(const QString& path) {
+    script().queueFile(path);
+    trigger("Ouvrir1");
+  }
   // The figure as two drawn lines leave it; the mouse handlers are wired to
   // the canvas elsewhere, so the lines are appended directly.
   static void drawTwoLines() {

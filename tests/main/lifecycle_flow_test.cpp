@@ -66,6 +66,7 @@ TEST_F(LifecycleTest, NewProjectDrawnSavedAndReopenedFromTheRecentListAfterARest
   EXPECT_EQ(ProjectModified, 0);
   const QByteArray saved = testsupport::readAll(path);
   ASSERT_EQ(saved.size(), int(sizeof(TProjectRecord)));
+  listAsRecent(path);
 
   script().clear();
   EXPECT_TRUE(form->close());
@@ -189,10 +190,12 @@ TEST_F(LifecycleTest, RecentOpenSavesTheOpenProjectUnderItsOwnName) {
   start();
   drawTwoLines();
   const QString first = saveNewProjectAs("premier.kvr");
+  listAsRecent(first);
   // A second project with one line.
   child<QPushButton>("SpeedButton23")->click();
   AppendFigureLine(300, 300, 600, 300);
   const QString second = saveNewProjectAs("second.kvr");
+  listAsRecent(second);
   const QByteArray secondBytes = testsupport::readAll(second);
   const auto items = recentItems();
   ASSERT_EQ(items.size(), 2u);
@@ -223,6 +226,7 @@ TEST_F(LifecycleTest, CancelledOpensLeaveTheProjectAsItWas) {
   start();
   drawTwoLines();
   const QString path = saveNewProjectAs("pantalon.kvr");
+  listAsRecent(path);
   AppendFigureLine(10, 10, 50, 50);
   form->sizes().CheckListBox6->addItem("38");
   const auto before = Figure;
@@ -306,6 +310,7 @@ TEST_F(LifecycleTest, RecentReopenKeepsEveryCuttingPlan) {
     }
   CutPlanPointCount = 4;
   const QString path = saveNewProjectAs("plans.kvr");
+  listAsRecent(path);
   script().queueAnswer(plat::Answer::No);
   child<QPushButton>("SpeedButton23")->click();
   EXPECT_EQ(CutPlanX[0][0][0], 0.0f);
@@ -379,6 +384,7 @@ TEST_F(LifecycleTest, RestoringThePreviousVersionListsOnlyRealFullPaths) {
   start();
   drawTwoLines();
   const QString path = saveNewProjectAs("gilet.kvr");
+  listAsRecent(path);
   child<QPushButton>("SpeedButton23")->click();
   recentItems().at(0)->trigger();
   ASSERT_EQ(ProjectFileName, path);

@@ -1,11 +1,12 @@
-// What the window shows after an open, and what it asks at the close after
-// commands that changed nothing.
+// What the window shows after an open, what the opens and saves record,
+// and what it asks at the close after commands that changed nothing.
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "lifecycle_fixture.h"
 #include "projects/project_record.h"
@@ -28,6 +29,7 @@ class OpenTextsTest : public LifecycleTest {
     const QString path = saveNewProjectAs("robe.kvr");
     ProjectModified = 1;
     trigger("Sauver1");
+    listAsRecent(path);
     EXPECT_TRUE(form->close());
     form.reset();
     ClearFigure();
@@ -38,20 +40,66 @@ class OpenTextsTest : public LifecycleTest {
   QString info() { return child<QLabel>("message_info")->text(); }
 };
 
-TEST_F(OpenTextsTest, InformationLineAndProjectKindFollowTheOpen) {
+// The opens and the saves of a named project, with the model bank chosen
+// in the browser: an open names the file on the information line; only the
+// open by dialog records the project in the recent list (again, when it is
+// listed already); none of them touches the project kind or the browser's
+// personal/model switch.
+TEST_F(OpenTextsTest, OnlyTheDialogOpenListsTheProjectAndNoneChangesItsKind) {
   const QString path = savedProject();
-  // The dialog open, then the recent-list open.
-  for (int pass = 0; pass < 2; ++pass) {
-    SCOPED_TRACE(pass);
-    child<QRadioButton>("RadioButton3")->setAutoExclusive(false);
-    child<QRadioButton>("RadioButton3")->setChecked(false);
-    child<QRadioButton>("RadioButton3")->setAutoExclusive(true);
-    openProjectBy(pass, path);
-    ASSERT_EQ(ProjectFileName, path);
-    EXPECT_FALSE(info().startsWith("Nouveau projet")) << info().toStdString();
-    EXPECT_EQ(info(), "Projet ouvert : " + QFileInfo(path).fileName());
-    EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
-    EXPECT_FALSE(child<QRadioButton>("RadioButton4")->isChecked());
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    bool opens;
+    int listed;  // recent entries added
+  } cases[] = {
+      {"Ouvrir", [&] { openProjectBy(0, path); }, true, 1},
+      {"a recent project", [&] { openProjectBy(1, path); }, true, 0},
+      {"Sauver, modified",
+       [&] {
+         ProjectModified = 1;
+         script().queueAnswer(plat::Answer::Yes);
+         trigger("Sauver1");
+       },
+       false, 0},
+      {"Sauver Sous ?",
+       [&] {
+         script().queueFile(yearFolder() + "/copie.kvr");
+         trigger("SauverSous1");
+       },
+       false, 0},
+      {"the project page's save-as",
+       [&] {
+         script().queueAnswer(plat::Answer::No);  // not as a model
+         script().queueFile(yearFolder() + "/bouton.kvr");
+         child<QPushButton>("SpeedButton21_AS")->click();
+       },
+       false, 0},
+  };
+  child<QRadioButton>("sRadioButton11")->click();
+  ASSERT_TRUE(child<QRadioButton>("RadioButton4")->isChecked());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t itemsBefore = recentItems().size();
+    const QByteArray slotsBefore(reinterpret_cast<const char*>(RecentProjectMenu), sizeof RecentProjectMenu);
+    const int counterBefore = Preferences.RecentCounter;
+    script().clear();
+    c.run();
+    if (c.opens) {
+      ASSERT_EQ(ProjectFileName, path);
+      EXPECT_EQ(info(), "Projet ouvert : " + QFileInfo(path).fileName());
+    } else {
+      ASSERT_TRUE(QFileInfo(ProjectFileName).isFile());
+      EXPECT_EQ(ProjectModified, 0);
+    }
+    EXPECT_EQ(recentItems().size(), itemsBefore + std::size_t(c.listed));
+    if (c.listed == 0) {
+      EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(RecentProjectMenu), sizeof RecentProjectMenu), slotsBefore);
+      EXPECT_EQ(Preferences.RecentCounter, counterBefore);
+    }
+    EXPECT_TRUE(child<QRadioButton>("RadioButton4")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("RadioButton3")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("sRadioButton11")->isChecked()) << "the browser still lists the models";
   }
 }
 
@@ -92,6 +140,7 @@ TEST_F(OpenTextsTest, BaseMeasuresTravelFromTheEditsThroughTheFileAndBack) {
   EXPECT_EQ(ProjectRecord.BaseMeasures.Slot[bmNeck], 36.5f);
   EXPECT_EQ(ProjectRecord.BaseMeasures.Slot[bmBackHeight], 42.0f);
   EXPECT_EQ(ProjectRecord.BaseMeasures.Slot[bmRise], 27.0f);
+  listAsRecent(path);
   EXPECT_TRUE(form->close());
   form.reset();
   ClearFigure();

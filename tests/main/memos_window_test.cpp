@@ -230,13 +230,14 @@ TEST_F(MemosWindowTest, TheCuttingPlanRecallRestoresTheChosenViewsPlansAndEveryV
   SavedTraceState.FigureTop = 2;
   SavedBustMeasures[5] = 41.0f;
 
-  // With no plan chosen (the plan list empty) nothing is recalled.
-  m.sComboBox15->setCurrentIndex(v);
+  // With no view chosen nothing is recalled.
+  m.sComboBox15->setCurrentIndex(-1);
   m.sSpeedButton046->setEnabled(true);
   m.sSpeedButton046->click();
   EXPECT_EQ(PlanLineCount[v][0], 0);
   EXPECT_TRUE(m.sSpeedButton046->isEnabled());
 
+  m.sComboBox15->setCurrentIndex(v);
   m.sComboBox14->addItem("Isolation 1");
   m.sComboBox14->setCurrentIndex(0);
   m.sSpeedButton31->setEnabled(true);
@@ -263,6 +264,18 @@ TEST_F(MemosWindowTest, TheCuttingPlanRecallRestoresTheChosenViewsPlansAndEveryV
   // The size list is that of the plan chosen at the end (item 1, slot 3).
   ASSERT_EQ(form->sizes().CheckListBox6->count(), 1);
   EXPECT_EQ(form->sizes().CheckListBox6->item(0)->text(), "Taille 40");
+
+  // The view's last plan deleted (the plan list empty): the view's plans
+  // are recalled all the same.
+  m.sComboBox14->clear();
+  PlanLineCount[v][0] = PlanLineCount[v][3] = 0;
+  CutPlanX[v][3][1] = 0.0f;
+  m.sSpeedButton046->setEnabled(true);
+  m.sSpeedButton046->click();
+  EXPECT_EQ(PlanLineCount[v][0], 4);
+  EXPECT_EQ(CutPlanX[v][3][1], 55.0f);
+  EXPECT_EQ(m.sComboBox14->count(), 2);
+  EXPECT_FALSE(m.sSpeedButton046->isEnabled());
 }
 
 // Real mouse events on the history panel.
