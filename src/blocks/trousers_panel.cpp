@@ -78,10 +78,10 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
     const char* name;
     const char* caption;
     const char* text;
-  } lengths[4] = {{&TrousersPanel::Label267, "Label267", "Hauteur taille bassin", "20"},
+  } lengths[4] = {{&TrousersPanel::Label267, "Label267", "Hauteur bassin / hancge", "20"},
                   {&TrousersPanel::Label268, "Label268", "Hauteur montant", "26"},
-                  {&TrousersPanel::Label270, "Label270", "Hauteur taille genoux", "57"},
-                  {&TrousersPanel::Label273, "Label273", "Hauteur taille cheville", "94"}};
+                  {&TrousersPanel::Label270, "Label270", "Hauteur genoux", "57"},
+                  {&TrousersPanel::Label273, "Label273", "Hauteur cheville", "94"}};
   int row = 0;
   for (int i = 0; i < TrousersSegmentCount; ++i) {
     for (const auto& [first, heading] : headings)

@@ -203,6 +203,9 @@ TEST_F(MouldingWindowTest, TheTrousersWindowShowsItsCurvesCaptionsAndReadOnlyFie
       {"sEdit45_OP_HP", "O' H'", nullptr, false},          {"sEdit14_DeltaX_F", "Ax", nullptr, false},
       {"sEdit16_deltaY_F", "Ay", nullptr, false},          {"sEdit14_DeltaX_D", "Ax'", nullptr, false},
       {"sEdit42_KP_LP", "K' L'", nullptr, false},          {"sUpDown4", nullptr, "parcourir les droites", false},
+      {"sEdit16_taille_hanche_pantalon_1", "Hauteur bassin / hancge", nullptr, false},
+      {"sEdit18_hauteur_genoux_pantalon_1", "Hauteur genoux", nullptr, false},
+      {"sEdit17_taille_chevile_pantalon_1", "Hauteur cheville", nullptr, false},
   };
   const auto check = [&](const char* when) {
     for (const Row& r : rows) {
