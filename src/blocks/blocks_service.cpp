@@ -42,6 +42,9 @@ class OwnBlocksService final : public BlocksService {
   void ReturnToTraceBeforeMoulding() override {
     if (g_builders) talven::ReturnToTraceBeforeMoulding(*g_builders);
   }
+  void GiveBackTraceKeptBeforeMoulding() override {
+    if (g_builders) talven::GiveBackTraceKeptBeforeMoulding(*g_builders);
+  }
   void ApplyTrousersChanges() override {
     if (g_trousers) talven::ApplyTrousersChanges(*g_trousers);
   }

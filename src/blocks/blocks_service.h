@@ -30,6 +30,9 @@ class BlocksService {
   virtual void BuildMissingBaseViewsForPlans(bool withArm) { (void)withArm; }
   // Gives back the trace before moulding ("sSpeedButton93_retour_tracer").
   virtual void ReturnToTraceBeforeMoulding() = 0;
+  // Only the trace kept before moulding given back, the trace moulded no
+  // more (the opening of the ease mode on a moulded trace).
+  virtual void GiveBackTraceKeptBeforeMoulding() {}
   // The question of the editing tools before they change a moulded figure
   // (callers run it only while MouldedMode is 1).
   virtual void ConfirmReturnToUnmouldedFigure() {}

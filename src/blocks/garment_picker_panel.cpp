@@ -125,6 +125,7 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
   sUpDown4 = new plat::UpDown(this);
   sUpDown4->setObjectName(QStringLiteral("sUpDown4"));
   sUpDown4->setGeometry(168, 4, 36, 22);
+  sUpDown4->setToolTip(QStringLiteral("parcourir les droites"));
   // One past each end, so that the stepper wraps.
   sUpDown4->setRange(0, GarmentTypes + 1);
   sUpDown4->setPosition(1);

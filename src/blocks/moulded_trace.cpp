@@ -87,6 +87,11 @@ void ConfirmReturnToUnmouldedFigure(BaseBuilderWindow& w) {
   ++BustMeasureQuestionCount;
 }
 
+void GiveBackTraceKeptBeforeMoulding(BaseBuilderWindow& w) {
+  GiveBackTraceBeforeMoulding(w.lineNamesPlan());
+  MouldedMode = 0;
+}
+
 void ReturnToTraceBeforeMoulding(BaseBuilderWindow& w) {
   // 1. The zoom and the tools of a validated base trace.
   for (const char* name : {"sTrackBar1", "sButton1", "sButton2"}) w.setEnabled(name, true);

@@ -28,6 +28,13 @@ void ConfirmReturnToUnmouldedFigure(BaseBuilderWindow& w);
 // the scroll position end as they were.
 void ReturnToTraceBeforeMoulding(BaseBuilderWindow& w);
 
+// The trace kept before moulding put back as it was kept, and nothing more:
+// the figure's arrays, the line names of the chosen plan, the lengths and
+// angles and the trace state (FigureTop with it); the trace is moulded no
+// more (MouldedMode 0). The buttons, the information line, the zoom and
+// the scroll stay as they are.
+void GiveBackTraceKeptBeforeMoulding(BaseBuilderWindow& w);
+
 // The copy kept with the project (PreMouldTrace, PreMouldFigureTop) into
 // the fourteen arrays of TraceCopyBuffer it holds and FigureTop.
 void TakePreMouldTraceIntoCopyBuffer();

@@ -23,15 +23,11 @@ using ViewFields = TrousersViewFields;
 constexpr const ViewFields& kFront = TrousersFrontFields;
 constexpr const ViewFields& kBack = TrousersBackFields;
 
-// The segments the user may type in while their view is active (indexes
-// into ViewFields::segments): AB, AM, MB, CD, ND, EH, OH, IJ, KL.
-constexpr int kEditable[] = {0, 1, 2, 3, 4, 6, 7, 11, 13};
-
 // The heights of the leg, their sum last.
 constexpr const char* LegHeightEdit(int i) { return TrousersSegmentEdits[static_cast<std::size_t>(i)]; }
 
 void EnableView(BaseBuilderWindow& w, const ViewFields& v, bool on) {
-  for (int i : kEditable) w.setEnabled(v.segment(i), on);
+  for (TrousersRow row : TrousersEditableRows) w.setEnabled(v.segment(row), on);
   w.setEnabled(v.shiftX, on);
   w.setEnabled(v.shiftY, on);
 }

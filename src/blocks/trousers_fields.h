@@ -37,6 +37,14 @@ constexpr const char* TrousersBaseSlotEdit(int slot) {
 // The segment rows of one view, in the order of the window's rows.
 constexpr int TrousersViewSegments = 15;
 enum TrousersRow { trAB, trAM, trMB, trCD, trND, trCN, trEH, trOH, trGO, trEF, trEG, trIJ, trPJ, trKL, trQL };
+// The rows the user may type in while their view is active; the others only
+// show what the build computes from them.
+inline constexpr TrousersRow TrousersEditableRows[] = {trAB, trAM, trMB, trCD, trND, trEH, trOH, trIJ, trKL};
+constexpr bool TrousersRowEditable(int row) {
+  for (TrousersRow r : TrousersEditableRows)
+    if (r == row) return true;
+  return false;
+}
 
 // One view's fields: each row by its slot of TrousersSegmentBase (-1 for the
 // row "G O", which has none and is named apart), the shifts of A (kept in

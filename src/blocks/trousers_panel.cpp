@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <string_view>
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
@@ -23,6 +24,30 @@
 namespace talven {
 
 using plat::named;
+
+namespace {
+
+// The captions of the segment rows, by their place in TrousersSegmentEdits
+// (the window's four heights have captions of their own).
+constexpr std::array<const char*, TrousersMeasureFirst> kSegmentCaptions = {
+    "M N | M' N'", "N O | N' O'", "O P | O' P'", "P Q | P' Q'", "M Q | M'Q'", "A B",   "A M",   "M B",   "C D",
+    "N D",         "C N",         "E H",         "O H",         "E F",        "E G",   "I J",   "P J",   "K L",
+    "Q L",         "A' B'",       "A' M'",       "M' B'",       "Ax",         "Ay",    "C' D'", "N' D'", "C' N'",
+    "E' H'",       "O' H'",       "E' F'",       "E' G'",       "I' J'",      "P' J'", "K' L'", "Q' L'"};
+
+// The fields that only show what the build computes: the heights of the
+// leg and, in both views, the rows the user may not type in. The build
+// never enables them, so they stay read-only.
+bool DisplayOnly(std::string_view name) {
+  for (int i = 0; i < TrousersHeightCount; ++i)
+    if (name == TrousersSegmentEdits[static_cast<std::size_t>(i)]) return true;
+  for (const TrousersViewFields* view : {&TrousersFrontFields, &TrousersBackFields})
+    for (int row = 0; row < TrousersViewSegments; ++row)
+      if (!TrousersRowEditable(row) && name == view->segment(row)) return true;
+  return false;
+}
+
+}  // namespace
 
 QLine TrousersUndoLine(int image2Width, int zoom) {
   const int x = image2Width / 2;
@@ -53,16 +78,18 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
     const char* name;
     const char* caption;
     const char* text;
-  } lengths[4] = {{&TrousersPanel::Label267, "Label267", "Hauteur taille bassin", "20"},
+  } lengths[4] = {{&TrousersPanel::Label267, "Label267", "Hauteur bassin / hancge", "20"},
                   {&TrousersPanel::Label268, "Label268", "Hauteur montant", "26"},
-                  {&TrousersPanel::Label270, "Label270", "Hauteur taille genoux", "57"},
-                  {&TrousersPanel::Label273, "Label273", "Hauteur taille cheville", "94"}};
+                  {&TrousersPanel::Label270, "Label270", "Hauteur genoux", "57"},
+                  {&TrousersPanel::Label273, "Label273", "Hauteur cheville", "94"}};
   int row = 0;
   for (int i = 0; i < TrousersSegmentCount; ++i) {
     for (const auto& [first, heading] : headings)
       if (first == i) grid->addWidget(heading, row++, 0, 1, 2);
-    auto* edit = named(new QLineEdit(content), TrousersSegmentEdits[static_cast<std::size_t>(i)]);
+    const char* name = TrousersSegmentEdits[static_cast<std::size_t>(i)];
+    auto* edit = named(new QLineEdit(content), name);
     edit->setMaxLength(5);
+    edit->setEnabled(!DisplayOnly(name));
     QLabel* caption = nullptr;
     if (i >= TrousersMeasureFirst) {
       const auto& length = lengths[i - TrousersMeasureFirst];
@@ -71,11 +98,9 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
       this->*length.label = caption;
     } else {
       edit->setText(QStringLiteral("0"));
-      // The caption is the segment's part of the edit name ("sEdit25_CD" -> "CD").
-      QString text = QLatin1String(TrousersSegmentEdits[static_cast<std::size_t>(i)]).mid(5);
-      while (!text.isEmpty() && (text.front().isDigit() || text.front() == QLatin1Char('_'))) text.remove(0, 1);
-      caption = new QLabel(text, content);
+      caption = new QLabel(QLatin1String(kSegmentCaptions[static_cast<std::size_t>(i)]), content);
     }
+    caption->setBuddy(edit);
     grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row++, 1);
     segments_[static_cast<std::size_t>(i)] = edit;
@@ -86,16 +111,17 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
     const char* name;
     const char* caption;
     const char* text;
-    bool enabled;
-  } extra[] = {{&TrousersPanel::sEdit_GO, "sEdit_GO", "G O", "0", false},
-               {&TrousersPanel::sEdit50_GP_OP, "sEdit50_GP_OP", "G' O'", "0", false},
-               {&TrousersPanel::sEdit14_DeltaX_D, "sEdit14_DeltaX_D", "Ax'", "0", true},
-               {&TrousersPanel::sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'", "0", true}};
+  } extra[] = {{&TrousersPanel::sEdit_GO, "sEdit_GO", "G O", "0"},
+               {&TrousersPanel::sEdit50_GP_OP, "sEdit50_GP_OP", "G' O'", "0"},
+               {&TrousersPanel::sEdit14_DeltaX_D, "sEdit14_DeltaX_D", "Ax'", "0"},
+               {&TrousersPanel::sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'", "0"}};
   for (const auto& e : extra) {
     auto* edit = named(new QLineEdit(QLatin1String(e.text), content), e.name);
     edit->setMaxLength(5);
-    edit->setEnabled(e.enabled);
-    grid->addWidget(new QLabel(QLatin1String(e.caption), content), row, 0);
+    edit->setEnabled(!DisplayOnly(e.name));
+    auto* caption = new QLabel(QLatin1String(e.caption), content);
+    caption->setBuddy(edit);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(edit, row++, 1);
     this->*e.edit = edit;
   }
@@ -107,6 +133,9 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
 
   sCheckBox23 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox23");
   sCheckBox24 = named(new QCheckBox(QStringLiteral("Courbe"), this), "sCheckBox24");
+  // Both inner legs start as one curve from the ankle through the knee.
+  sCheckBox23->setChecked(true);
+  sCheckBox24->setChecked(true);
   sSpeedButton56_modif_pantalon = plat::namedButton(
       this, "sSpeedButton56_modif_pantalon",
       "Appliquer la modification faite sure les mesures au buste en cours de visualisation", true);

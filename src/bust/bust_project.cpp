@@ -64,7 +64,7 @@ void drawChosenSide(std::vector<BustStep>& steps, BustSide side) {
 void refreshBustView(BustPanelOutcome& o, const BustPanelChoices& choices, bool reload) {
   if (!choices.showSelected) return;
   GridShown = 0;
-  o.zoom = 1;
+  o.steps.push_back(BustStep::ZoomOne);
   if (reload) o.steps.push_back(BustStep::ReloadMeasures);
   drawChosenSide(o.steps, choices.side);
   o.steps.push_back(BustStep::MakeImage1Transparent);
@@ -143,7 +143,7 @@ BustPanelOutcome ChooseBustArms(bool withArms, const BustPanelChoices& choices) 
   BustPanelOutcome o;
   if (!withArms) o.sleeveCreateEnabled = false;
   o.withArms = withArms;
-  o.zoom = 1;
+  o.steps.push_back(BustStep::ZoomOne);
   BustPanelChoices now = choices;
   now.withArms = withArms;
   refreshBustView(o, now, false);
@@ -162,7 +162,8 @@ BustPanelOutcome ChooseBustSide(BustSide side, const BustPanelChoices& choices) 
   if (side == BustSide::Profile) MouldProfileShown = 0;
   o.createEnabled = true;
   o.pictureName = BustPictureFileName(side, now.withArms);
-  o.zoom = 1;
+  // Image1 whitened first, then the zoom at 1 draws the figure again.
+  o.steps.push_back(BustStep::ZoomOne);
   refreshBustView(o, now, true);
   if (side == BustSide::Back || side == BustSide::Profile) o.showPanel = true;
   if (side == BustSide::Profile) {
@@ -179,7 +180,7 @@ BustPanelOutcome ChooseBustSide(BustSide side, const BustPanelChoices& choices) 
 BustPanelOutcome StartProjectOnBust(const BustPanelChoices& choices) {
   BustPanelOutcome o;
   GridShown = 0;
-  o.zoom = 1;
+  o.steps.push_back(BustStep::ZoomOne);
   MouldedMode = 0;
   DressingBustShown = 1;
   if (!choices.freeTrace) {
@@ -191,6 +192,7 @@ BustPanelOutcome StartProjectOnBust(const BustPanelChoices& choices) {
         break;
       case BustSide::Back:
         o.backBaseEnabled = true;
+        o.backMeasuresEnabled = true;
         o.profileBaseEnabled = false;
         break;
       case BustSide::Profile: o.profileBaseEnabled = true; break;
@@ -203,8 +205,11 @@ BustPanelOutcome StartProjectOnBust(const BustPanelChoices& choices) {
   BustLoaded = 1;
   ModelTraceActive = 0;
   o.removeEnabled = true;
+  // The kind of project is told before a free trace's front builder runs,
+  // so that the builder's own request is the message left.
   o.info = local(choices.freeTrace ? kFreeTraceStart : kBaseTraceStart);
   o.infoColor = plat::clMaroon;
+  o.steps.push_back(BustStep::ShowInfo);
   o.steps.push_back(BustStep::ClearImage1);
   if (choices.freeTrace) o.steps.push_back(BustStep::BuildFrontBlock);
   o.steps.push_back(BustStep::ScrollToTop);

@@ -43,6 +43,8 @@ enum class BustStep {
   RedrawFigure,           // DrawFigurePoints, DrawFigureCurves, DrawFigureLines
   SlideBasePatternPanel,  // sPanel11 readied, sPanel40 slid in from left -210 to 0 in 21 steps
   TakeToolStart,          // ToolStartImage takes Image1, crDrag cursor, sSpeedButton26 enabled
+  ZoomOne,                // sTrackBar1 at 1, which runs the zoom change (the figure drawn again)
+  ShowInfo,               // message_info shows the outcome's info in its colour
 };
 
 // ---- Bust pictures ------------------------------------------------------------------
@@ -75,8 +77,7 @@ struct BustPanelChoices {
 // What an operation of the bust panels asks of the window.
 struct BustPanelOutcome {
   std::vector<BustStep> steps;
-  std::optional<int> zoom;                    // sTrackBar1 takes this position
-  std::optional<QString> info;                // message_info
+  std::optional<QString> info;                // message_info, at the step ShowInfo
   plat::TColor infoColor = plat::clNone;
   std::optional<QString> pictureName;         // BustPictureName; the thumbnail is reloaded
   std::optional<bool> showPanel;              // sPanel38 shown (true) or hidden (false)
@@ -84,9 +85,10 @@ struct BustPanelOutcome {
   std::optional<bool> removeEnabled;          // sSpeedButton_annule
   std::optional<bool> createEnabled;          // sSpeedButton_rappel
   std::optional<bool> sleeveCreateEnabled;    // sSpeedButton85_cre_bras_profil
-  // Base-pattern buttons: sSpeedButton82_cpoie_buste, sSpeedButton84_copie_bust_derriere
-  // with sSpeedButton84_modif_bust, sSpeedButton84_profil.
-  std::optional<bool> frontBaseEnabled, backBaseEnabled, profileBaseEnabled;
+  // Base-pattern buttons: sSpeedButton82_cpoie_buste, sSpeedButton84_copie_bust_derriere,
+  // sSpeedButton84_profil; and the top bar's "Mesures" (sSpeedButton84_modif_bust),
+  // which the back side enables with its base pattern.
+  std::optional<bool> frontBaseEnabled, backBaseEnabled, profileBaseEnabled, backMeasuresEnabled;
   bool modelButtonsDisabled = false;          // sSpeedButton69 and sSpeedButton58005 disabled
   std::optional<int> sizeIndex;               // sComboBox12 selects this entry
   bool zoomEnabled = false;                   // sTrackBar1 enabled

@@ -360,7 +360,8 @@ void TForm1::sSpeedButton83_correction_pointClick() {
     for (QLineEdit* e : {m.tour_bras111, m.tour_bras11111, m.longueur_bras111}) e->setEnabled(false);
     for (QLineEdit* e : {m.tour_bras1111, m.tour_bras111111, m.longueur_bras1111}) e->setEnabled(true);
   }
-  // 5. A moulded trace goes back to the trace before moulding first.
+  // 5. A moulded trace gives back the trace kept before moulding first; the
+  // buttons and the information line stay as the ease mode set them.
   if (MouldedMode == 1) {
     const auto answer = plat::ask(
         plat::localText({"Message de TALVEN v3", "Message from TALVEN v3"}, LanguageIndex),
@@ -372,7 +373,7 @@ void TForm1::sSpeedButton83_correction_pointClick() {
                         LanguageIndex),
         plat::Buttons::YesNoCancel);
     if (answer != plat::Answer::Yes) return;
-    blocksService().ReturnToTraceBeforeMoulding();
+    blocksService().GiveBackTraceKeptBeforeMoulding();
     RepaintFigure();
   }
   // 6.

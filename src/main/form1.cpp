@@ -251,7 +251,10 @@ void TForm1::prepareWorkFolders() {
   HomePath = plat::homePath();
   LoadPreferences();
   // The standard bust measures stored at the last exit; what is missing or
-  // out of range gets its default from FillDefaultBustMeasurements.
+  // out of range gets its default from FillDefaultBustMeasurements. Read
+  // back on purpose: the measures the user chose to store for a size
+  // (SpeedButton25_memo, "Mesures de base") stay from one run to the next
+  // instead of every run starting again from the built-in defaults.
   ReadBackBustTable(Preferences.BustTableCopy, BustTableCopyCount);
 
   // Work folder and the personal bank.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "main/form1_controls.h"
@@ -551,7 +552,9 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sSpeedButtonefface_busteClick();
   void sSpeedButton83_modif_face_derriereClick();
   void sSpeedButton91_sup_gaucheClick();
-  void runBustSteps(const std::vector<BustStep>& steps);
+  // The bust steps in order; ShowInfo writes `info` (text and colour).
+  void runBustSteps(const std::vector<BustStep>& steps,
+                    const std::optional<std::pair<QString, plat::TColor>>& info = std::nullopt);
   // Moulded mode (mould_frame.cpp): a moulding prepared from a copy of the
   // trace, the moulding distances rebuilt at zoom 1, "Avec accès au tracé
   // de base".

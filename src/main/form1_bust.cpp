@@ -100,15 +100,13 @@ void BustWindowAdapter::applyBustOutcome(const BustPanelOutcome& o) {
   if (o.withArms)
     if (auto* arms = f_.controls().get<QCheckBox>("sCheckBox14")) arms->setChecked(*o.withArms);
   if (o.sleeveCreateEnabled) f_.controls().setEnabled("sSpeedButton85_cre_bras_profil", *o.sleeveCreateEnabled);
-  if (o.zoom) f_.sTrackBar1->setValue(*o.zoom);
-  f_.runBustSteps(o.steps);
-  if (o.info) f_.setInfo(*o.info, o.infoColor);
+  // The steps in their order: the zoom and the message where they stand.
+  f_.runBustSteps(o.steps, o.info ? std::optional<std::pair<QString, plat::TColor>>({*o.info, o.infoColor})
+                                  : std::nullopt);
   const plat::NameIndex& c = f_.controls();
   if (o.frontBaseEnabled) c.setEnabled("sSpeedButton82_cpoie_buste", *o.frontBaseEnabled);
-  if (o.backBaseEnabled) {
-    c.setEnabled("sSpeedButton84_copie_bust_derriere", *o.backBaseEnabled);
-    c.setEnabled("sSpeedButton84_modif_bust", *o.backBaseEnabled);
-  }
+  if (o.backBaseEnabled) c.setEnabled("sSpeedButton84_copie_bust_derriere", *o.backBaseEnabled);
+  if (o.backMeasuresEnabled) c.setEnabled("sSpeedButton84_modif_bust", *o.backMeasuresEnabled);
   if (o.profileBaseEnabled) c.setEnabled("sSpeedButton84_profil", *o.profileBaseEnabled);
   if (o.modelButtonsDisabled) {
     c.setEnabled("sSpeedButton69", false);
@@ -202,7 +200,8 @@ void TForm1::DrawMannequinOverlay() {
 }
 float TForm1::ComputeEllipseAxis() { return talven::ComputeEllipseAxis(); }
 
-void TForm1::runBustSteps(const std::vector<BustStep>& steps) {
+void TForm1::runBustSteps(const std::vector<BustStep>& steps,
+                          const std::optional<std::pair<QString, plat::TColor>>& info) {
   for (const BustStep step : steps) {
     switch (step) {
       case BustStep::ReloadMeasures: {
@@ -251,6 +250,10 @@ void TForm1::runBustSteps(const std::vector<BustStep>& steps) {
         ToolStartImage.copyFrom(Image1->canvas());
         Image1->setCursor(ImageCursor(CursorDrag));
         controls().setEnabled("sSpeedButton26", true);
+        break;
+      case BustStep::ZoomOne: sTrackBar1->setValue(1); break;
+      case BustStep::ShowInfo:
+        if (info) setInfo(info->first, info->second);
         break;
     }
   }

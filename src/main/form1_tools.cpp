@@ -275,8 +275,13 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   if (r.rerunLengths) sSpeedButton74Click();
   if (r.rerunDimensions) sSpeedButton83_hauteurClick();
   if (r.rerunLineBrowse) sUpDown8Click();
-  // The dressing bust behind the figure is drawn again at the new zoom.
-  if (Image1->transparent() && DressingBustShown == 1 && ModelTraceActive == 0) {
+  // The dressing bust behind the figure is drawn again at the new zoom, and
+  // shown: a project recalled with a bust view comes back on its bust though
+  // the new project it opens in cleared DressingBustShown. It rests on the
+  // bust being in the project (loaded, or a view of it current), so that a
+  // free trace without a bust, made transparent by the rulers or the grid,
+  // does not turn into a front view.
+  if (Image1->transparent() && ModelTraceActive == 0 && (BustLoaded == 1 || BustViewActive())) {
     Image1->setTransparent(false);
     sSpeedButtonefface_busteClick();
   }

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "block_window_fixture.h"
+#include "canvas/trace_state.h"
+#include "editing/figure_snapshots_state.h"
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_state.h"
 #include "blocks/garment_picker_panel.h"
@@ -27,6 +29,7 @@
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_selection_panel.h"
 #include "bust/bust_state.h"
+#include "bust/moulded_mode.h"
 #include "elements/elements_state.h"
 #include "platform/colors.h"
 #include "platform/numbers.h"
@@ -748,6 +751,37 @@ TEST_F(BaseMeasuresWindowTest, EaseModeOpensTheEasesOfTheFrontAndAppliesThem) {
   EXPECT_EQ(m().Label307->text(), QStringLiteral(", Aisance modifiables"));
   // Apply ran: "Annuler" is usable again.
   EXPECT_TRUE(m().sSpeedButton96->isEnabled());
+}
+
+// The ease mode opened on a moulded trace: Yes to its question gives back
+// only the trace kept before moulding, with its own count; the opening
+// buttons stay disabled and the information line is not the return's. A
+// bust measure that is no number stops the opening right after, so that
+// what the answer did shows as it was left.
+TEST_F(BaseMeasuresWindowTest, EaseModeOnAMouldedTraceTakesBackOnlyTheTraceKeptBeforeMoulding) {
+  showBasePage();
+  BaseTraceValidated = 1;
+  BustFrontView = 1;
+  if (auto* r = form->controls().get<QRadioButton>("sRadioButton30_avec_tracer_base")) r->setChecked(true);
+  form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(gtFittedBlouse);
+  // A trace of three lines kept before moulding; the moulded figure has
+  // more entries.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(AppendFigureLine(1000.0f, 1000.0f + 300 * i, 3000.0f, 1000.0f + 300 * i));
+  KeepTraceBeforeMoulding(std::nullopt);
+  FigureTop = 16;
+  MouldedMode = 1;
+  form->message_info->setText(QStringLiteral("avant"));
+  bust().longueur_emmenchure1->setText(QStringLiteral("x"));
+  messages.clear();
+  messages.queueAnswer(plat::Answer::Yes);
+  form->sSpeedButton83_correction_pointClick();
+  ASSERT_FALSE(messages.shown().empty());
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QString::fromUtf8("Le moulage du tracé a déjà été effectué!")));
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(FigureTop, 6) << "the count kept with the trace";
+  EXPECT_FALSE(form->basePatterns().sSpeedButton91->isEnabled());
+  EXPECT_FALSE(form->basePatterns().sSpeedButton83_correction_point->isEnabled());
+  EXPECT_EQ(form->message_info->text(), QStringLiteral("avant"));
 }
 
 TEST_F(BaseMeasuresWindowTest, WithDerriereChosenApplyShowsTheBackForAMomentThenTheFront) {

@@ -88,6 +88,22 @@ TEST_F(MouldedTraceTest, TheGuardsYesGivesTheTraceBackWithItsNamesToTheSelectedP
   EXPECT_EQ(BustMeasureQuestionCount, 1);
 }
 
+// The ease mode's giving back: the kept trace with its own count, names and
+// state, and nothing of the window (no button, message, zoom or redraw).
+TEST_F(MouldedTraceTest, GivingBackTheKeptTraceTakesItsCountAndLeavesTheWindowAlone) {
+  w.plan = PlanRef{1, 2};
+  w.enabled.clear();
+  GiveBackTraceKeptBeforeMoulding(w);
+  EXPECT_EQ(MouldedMode, 0);
+  EXPECT_EQ(FigureX[0], 123.0f);
+  EXPECT_EQ(FigureTop, 30) << "the count kept with the trace, though the figure had entries";
+  EXPECT_STREQ(PlanLineNames[1][2][0], "Dos");
+  EXPECT_TRUE(w.enabled.empty());
+  EXPECT_TRUE(w.info.isEmpty());
+  EXPECT_TRUE(w.calls.empty());
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 // With no plan selected the window's names plan is plan 0 of view 0: the
 // names come back there and nowhere else.
 TEST_F(MouldedTraceTest, WithoutASelectedPlanTheNamesGoToPlanZeroOfViewZero) {

@@ -176,5 +176,74 @@ TEST_F(MouldingWindowTest, TheTrousersBuildLocksTheZoomAndPlacesTheActiveViewLab
   EXPECT_TRUE(panel.sEdit14_DeltaX_D->isEnabled());
 }
 
+// The trousers window as the user meets it: both "Courbe" boxes ticked, so
+// that the inner leg is one curve from the ankle through the knee to the
+// crotch; every field that only shows what the build computes read-only
+// before and after a build of each view; each row under its caption; and
+// the garment-type stepper of the base-block panel with its hint.
+TEST_F(MouldingWindowTest, TheTrousersWindowShowsItsCurvesCaptionsAndReadOnlyFields) {
+  TrousersPanel& panel = form->trousers();
+  struct Row {
+    const char* control;
+    const char* caption;  // the label standing for the control; null: none
+    const char* hint;     // null: not checked
+    bool displayOnly;
+  };
+  const Row rows[] = {
+      {"sEdit_MN_MP_NP", "M N | M' N'", nullptr, true},   {"sEdit_NO_NP_OP", "N O | N' O'", nullptr, true},
+      {"sEdit_OP_OP_QP", "O P | O' P'", nullptr, true},   {"sEdit_PQ_PP_QP", "P Q | P' Q'", nullptr, true},
+      {"sEdit66_MQ_MP_QP", "M Q | M'Q'", nullptr, true},  {"sEditCN", "C N", nullptr, true},
+      {"sEdit63_CP_NP", "C' N'", nullptr, true},           {"sEdit_GO", "G O", nullptr, true},
+      {"sEdit50_GP_OP", "G' O'", nullptr, true},           {"sEdit_EF", "E F", nullptr, true},
+      {"sEdit51_EP_FP", "E' F'", nullptr, true},           {"sEdit14_EG", "E G", nullptr, true},
+      {"sEdit14_EP_GP", "E' G'", nullptr, true},           {"sEdit_PJ", "P J", nullptr, true},
+      {"sEdit46_PP_JP", "P' J'", nullptr, true},           {"sEdit_QL", "Q L", nullptr, true},
+      {"sEdit47_QP_LP", "Q' L'", nullptr, true},           {"sEdit_AB", "A B", nullptr, false},
+      {"sEdit38_AP_BP", "A' B'", nullptr, false},          {"sEdit_QH", "O H", nullptr, false},
+      {"sEdit45_OP_HP", "O' H'", nullptr, false},          {"sEdit14_DeltaX_F", "Ax", nullptr, false},
+      {"sEdit16_deltaY_F", "Ay", nullptr, false},          {"sEdit14_DeltaX_D", "Ax'", nullptr, false},
+      {"sEdit42_KP_LP", "K' L'", nullptr, false},          {"sUpDown4", nullptr, "parcourir les droites", false},
+      {"sEdit16_taille_hanche_pantalon_1", "Hauteur bassin / hancge", nullptr, false},
+      {"sEdit18_hauteur_genoux_pantalon_1", "Hauteur genoux", nullptr, false},
+      {"sEdit17_taille_chevile_pantalon_1", "Hauteur cheville", nullptr, false},
+  };
+  const auto check = [&](const char* when) {
+    for (const Row& r : rows) {
+      auto* control = form->findChild<QWidget*>(QLatin1String(r.control));
+      ASSERT_NE(control, nullptr) << r.control;
+      if (r.displayOnly) {
+        EXPECT_FALSE(control->isEnabled()) << when << " " << r.control;
+      }
+      if (r.caption) {
+        QStringList captions;
+        for (const QLabel* label : panel.findChildren<QLabel*>())
+          if (label->buddy() == control) captions << label->text();
+        EXPECT_EQ(captions, QStringList{QString::fromUtf8(r.caption)}) << r.control;
+      }
+      if (r.hint) {
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(r.hint)) << r.control;
+      }
+    }
+  };
+  EXPECT_TRUE(panel.sCheckBox23->isChecked());
+  EXPECT_TRUE(panel.sCheckBox24->isChecked());
+  check("as built");
+  panel.show();
+  BustFrontView = 1;
+  blocksService().BuildTrousersBlock();
+  check("after a front build");
+  // Ticked, the inner leg is the one curve L-J-E and entries 12 and 13 stay
+  // cleared.
+  EXPECT_EQ(FigureCurveFlag[10], 1.0f);
+  EXPECT_EQ(FigureX[10], FigureX[9]) << "from the ankle L, where the hem ends";
+  EXPECT_EQ(FigureX[12], 0.0f);
+  EXPECT_EQ(FigureX[13], 0.0f);
+  BustFrontView = 0;
+  BustBackView = 1;
+  blocksService().BuildTrousersBlock();
+  check("after a back build");
+  EXPECT_EQ(FigureX[12], 0.0f);
+}
+
 }  // namespace
 }  // namespace talven

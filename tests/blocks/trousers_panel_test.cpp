@@ -89,7 +89,10 @@ TEST_F(TrousersPanelTest, UndoOfTheLastWidthChange) {
 }
 
 TEST_F(TrousersPanelTest, CurveAndExits) {
-  panel.sCheckBox23->setChecked(true);
+  // Ticked in the design: a click unticks it and builds the block again.
+  ASSERT_TRUE(panel.sCheckBox23->isChecked());
+  panel.sCheckBox23->click();
+  ASSERT_FALSE(commands.empty());
   EXPECT_EQ(commands.front(), TrousersCommand::BuildBlock);
   commands.clear();
   panel.show();

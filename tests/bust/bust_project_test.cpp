@@ -2,6 +2,7 @@
 // panel of the sleeve and back views and the point-cut tool's warning.
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstring>
 
 #include "texts/texts_state.h"
@@ -78,7 +79,10 @@ TEST_F(BustProjectTest, SideChoiceRedrawsOnlyWhenShown) {
   BustPanelChoices choices;
   choices.showSelected = true;
   BustPanelOutcome o = ChooseBustSide(BustSide::Back, choices);
-  EXPECT_EQ(o.zoom, std::optional<int>(1));
+  // Image1 is whitened before the zoom at 1 draws the figure again.
+  const auto at = [&](BustStep s) { return std::find(o.steps.begin(), o.steps.end(), s) - o.steps.begin(); };
+  EXPECT_LT(at(BustStep::ClearImage1), at(BustStep::ZoomOne));
+  EXPECT_LT(at(BustStep::ZoomOne), at(BustStep::DrawBackView));
   EXPECT_TRUE(has(o.steps, BustStep::ReloadMeasures));
   EXPECT_TRUE(has(o.steps, BustStep::DrawBackView));
   EXPECT_EQ(BustLoaded, 1);
@@ -131,10 +135,14 @@ TEST_F(BustProjectTest, CreateOrRecall) {
     EXPECT_EQ(MouldedMode, 0);
     EXPECT_EQ(DressingBustShown, 1);
     EXPECT_EQ(BustLoaded, 1);
-    EXPECT_EQ(o.zoom, std::optional<int>(1));
+    ASSERT_FALSE(o.steps.empty());
+    EXPECT_EQ(o.steps.front(), BustStep::ZoomOne);
     EXPECT_EQ(o.showPanel, std::optional<bool>(false));
     EXPECT_EQ(o.infoColor, plat::clMaroon);
-    EXPECT_EQ(std::vector<BustStep>(o.steps.begin(), o.steps.begin() + c.drawn.size()), c.drawn);
+    EXPECT_EQ(std::vector<BustStep>(o.steps.begin() + 1, o.steps.begin() + 1 + c.drawn.size()), c.drawn);
+    // The kind of project is told before the free trace's front builder runs.
+    const auto info = std::find(o.steps.begin(), o.steps.end(), BustStep::ShowInfo);
+    EXPECT_LT(info, std::find(o.steps.begin(), o.steps.end(), BustStep::ClearImage1));
     EXPECT_EQ(has(o.steps, BustStep::BuildFrontBlock), c.freeTrace);
     EXPECT_EQ(o.steps.back(), BustStep::RedrawFigure);
     if (c.freeTrace) {

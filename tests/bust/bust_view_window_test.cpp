@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "blocks/blocks_panel.h"
+#include "blocks/garment_picker_panel.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_creation_panel.h"
 #include "recording_commands.h"
@@ -224,6 +226,64 @@ TEST_F(BustViewWindowTest, FreeTraceStartsTheFrontCreatorAndLeavesTheBaseButtons
   EXPECT_EQ(BustLoaded, 1);
   EXPECT_EQ(DressingBustShown, 1);
   EXPECT_TRUE(form->Image1->transparent());
+}
+
+// A project started on each side, with access to the base traces or as a
+// free trace, through the real builders: a line drawn at zoom 5 stays on
+// Image1 once the side is chosen (whitened first, then drawn again at zoom
+// 1); the base-pattern buttons of the side end enabled, none for a free
+// trace, and the top bar's "Mesures" follows only the back side's base
+// pattern; a free trace ends on the front builder's request to choose a
+// base trace.
+TEST_F(BustViewWindowTest, EachSideAndOptionEnablesItsBaseButtonsAndKeepsTheFigure) {
+  struct Case {
+    BustSide side;
+    bool freeTrace;
+    bool measuresBefore;  // sSpeedButton84_modif_bust before "Créer ou rappeler"
+    bool front, back, profile, measures;
+  };
+  const Case cases[] = {
+      {BustSide::Front, false, false, true, false, false, false},
+      {BustSide::Back, false, false, false, true, false, true},
+      {BustSide::Profile, false, false, false, false, true, false},
+      {BustSide::Front, true, true, false, false, false, true},
+      {BustSide::Back, true, true, false, false, false, true},
+      {BustSide::Profile, true, true, false, false, false, true},
+  };
+  setBustProjectCommands(nullptr);
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(int(c.side)) + (c.freeTrace ? " free trace" : " base trace");
+    form.reset();
+    ResetAllState(StateReset::Start);
+    form = std::make_unique<TForm1>();
+    messages.setDefaultAnswer(plat::Answer::Yes);
+    // A new project: no garment type yet.
+    form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(-1);
+    ASSERT_TRUE(AppendFigureLine(500.0f, 500.0f, 3000.0f, 2500.0f));
+    form->sTrackBar1->setValue(5);
+    ASSERT_FALSE(AllWhite(form->Image1->canvas())) << where;
+    (c.freeTrace ? form->sRadioButton31_sans_tracer : form->sRadioButton30_avec_tracer_base)->setChecked(true);
+    for (QRadioButton* r : {panel().sRadioButton20, panel().sRadioButton21}) r->setEnabled(true);
+    form->sSpeedButtonBustClick();
+    QRadioButton* side = c.side == BustSide::Front  ? panel().sRadioButton19
+                         : c.side == BustSide::Back ? panel().sRadioButton20
+                                                    : panel().sRadioButton21;
+    side->setChecked(true);
+    EXPECT_EQ(form->sTrackBar1->value(), 1) << where;
+    EXPECT_FALSE(AllWhite(form->Image1->canvas())) << where << ": the figure is drawn again after the whitening";
+    button("sSpeedButton84_modif_bust")->setEnabled(c.measuresBefore);
+    form->sSpeedButton_rappelClick();
+    EXPECT_EQ(button("sSpeedButton82_cpoie_buste")->isEnabled(), c.front) << where;
+    EXPECT_EQ(button("sSpeedButton84_copie_bust_derriere")->isEnabled(), c.back) << where;
+    EXPECT_EQ(button("sSpeedButton84_profil")->isEnabled(), c.profile) << where;
+    EXPECT_EQ(button("sSpeedButton84_modif_bust")->isEnabled(), c.measures) << where;
+    if (c.freeTrace) {
+      EXPECT_EQ(info(), QString::fromUtf8("Veuillez sélectionner un tracé de base pour démarrer ce projet.")) << where;
+      EXPECT_EQ(infoColour(), plat::toQColor(plat::clFuchsia)) << where;
+    } else {
+      EXPECT_TRUE(info().startsWith(QString::fromUtf8("Départ d'un nouveau projet avec buste"))) << where;
+    }
+  }
 }
 
 TEST_F(BustViewWindowTest, BaseTraceDrawsTheBustAndArmsTheSideButton) {

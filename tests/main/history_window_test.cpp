@@ -54,14 +54,7 @@ class HistoryWindowTest : public LifecycleTest {
     script();
     start();
     form->Francais1Click();
-    CollectionsPanel& c = form->collections();
-    const auto items = c.ListBox3->findItems("Robes2024", Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    c.ListBox3->setCurrentItem(items.front());
-    form->ListBox3Click();
-    const auto thumbs = form->browser().thumbnails(WomenPage);
-    ASSERT_EQ(thumbs.size(), 1u);
-    emit thumbs[0]->doubleClick();
+    ASSERT_NO_FATAL_FAILURE(recallOnlyProjectOf("Robes2024"));
     ASSERT_EQ(ProjectFileName, "robe-F.kvr");
     ASSERT_EQ(FigureY[0], 300.0f);
   }

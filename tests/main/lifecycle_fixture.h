@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <memory>
 
@@ -16,6 +17,9 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/records.h"
+#include "projects/browser_panel.h"
+#include "projects/collections_panel.h"
+#include "projects/project_browser.h"
 #include "projects/projects_state.h"
 #include "testsupport/testsupport.h"
 
@@ -79,6 +83,18 @@ class LifecycleTest : public ::testing::Test {
   void listAsRecent(const QString& path) {
     script().queueFile(path);
     trigger("Ouvrir1");
+  }
+  // The collection `name` of the year clicked in the list, and its only
+  // women's project recalled by a double click on its thumbnail.
+  void recallOnlyProjectOf(const QString& name) {
+    CollectionsPanel& c = form->collections();
+    const auto items = c.ListBox3->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    c.ListBox3->setCurrentItem(items.front());
+    form->ListBox3Click();
+    const auto thumbs = form->browser().thumbnails(WomenPage);
+    ASSERT_EQ(thumbs.size(), 1u);
+    emit thumbs[0]->doubleClick();
   }
   // The figure as two drawn lines leave it; the mouse handlers are wired to
   // the canvas elsewhere, so the lines are appended directly.

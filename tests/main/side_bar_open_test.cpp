@@ -164,6 +164,29 @@ TEST_F(SideBarTest, BrowserOpenSetsUpTheStoredFrontView) {
   }
 }
 
+// A project stored with its front view, recalled by a double click on its
+// thumbnail: the zoom change that ends the recall shows the dressing bust
+// behind the figure, on the front view.
+TEST_F(SideBarTest, ABustProjectRecalledByItsThumbnailComesBackOnItsBust) {
+  ASSERT_TRUE(QDir().mkpath(yearFolder() + "/Robes2024"));
+  start();
+  savedProject(QStringLiteral("Robes2024/buste-F.kvr"), 27);
+  DressingBustShown = 0;
+  BustFrontView = 0;
+  form->Image2->canvas().clear(plat::clWhite);
+  ASSERT_NO_FATAL_FAILURE(recallOnlyProjectOf("Robes2024"));
+  ASSERT_TRUE(ProjectFileName.startsWith("buste-F")) << ProjectFileName.toStdString();
+  EXPECT_EQ(BustLoaded, 1);
+  EXPECT_EQ(DressingBustShown, 1);
+  EXPECT_EQ(BustFrontView, 1);
+  EXPECT_TRUE(form->Image1->transparent());
+  const QImage bust = form->Image2->canvas().toImage();
+  bool drawn = false;
+  for (int y = 0; y < bust.height() && !drawn; y += 2)
+    for (int x = 0; x < bust.width() && !drawn; x += 2) drawn = (bust.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_TRUE(drawn) << "the bust is drawn on Image2";
+}
+
 TEST_F(SideBarTest, BrowserOpenAsksAboutTheMeasurementTables) {
   start();
   // A project that names its table: asked to open it, not to assign one.
