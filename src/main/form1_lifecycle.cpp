@@ -607,7 +607,6 @@ void TForm1::CreateNewProject() {
   DernireTacheffectue1->setEnabled(false);
   for (const char* name : {"sSpeedButtonBust", "sSpeedButton26", "sSpeedButton58005", "sSpeedButton69"})
     controls().setEnabled(name, true);
-  for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   // The measure and bust panels and the rulers close; the guides' timer
   // stops.
   for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38", "sPanel55", "sPanel56"})
@@ -628,7 +627,8 @@ void TForm1::CreateNewProject() {
   sSpeedButton700Click();
   if (auto* bustSizes = controls().get<QComboBox>(QStringLiteral("sComboBox12")))
     bustSizes->setCurrentIndex(BustSizeItemForSize(CurrentSize));
-  if (auto* views = controls().get<QComboBox>(QStringLiteral("sComboBox15"))) views->clear();
+  for (const char* name : {"sComboBox3", "sComboBox15"})
+    if (auto* list = controls().get<QComboBox>(name)) list->clear();
 
   // The skirt height for the garment type, then the type's defaults.
   auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));

@@ -55,10 +55,12 @@ void TForm1::ResetProject() {
   sTrackBar2->setValue(10);
 }
 
+// The names of the loaded measurement table (sComboBox3) stay: the table is
+// a file of its own and is not dropped with the project.
 void TForm1::showNoPlansOrBustViews() {
-  for (const char* name : {"sComboBox3", "sComboBox14"})
-    if (auto* list = controls().get<QComboBox>(name)) list->clear();
+  measures_->sComboBox14->clear();
   measures_->Label93->setText(QStringLiteral("(0)"));
+  for (QLabel* l : {measures_->Label228, measures_->Label231, measures_->Label232}) l->setText(QStringLiteral("0"));
   if (auto* sizes = controls().get<QLabel>(QStringLiteral("Label87"))) sizes->setText(QStringLiteral("(0)"));
   clearCreatedSizes();
   Image3->canvas().release();

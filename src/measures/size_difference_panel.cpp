@@ -318,8 +318,11 @@ void SizeDifferencePanel::sSpeedButton63Click() {
   sSpeedButton58001->setEnabled(true);
   StoreShownSizeFlags(*p, CreatedSizeSelection);
   GradingChangedForOutline = 1;
+  // Each rebuilt outline stands on the plan redrawn at base size, as a
+  // created size does, not over the sizes drawn before.
   for (int pass = 0; pass < 2; ++pass) {
     RefreshEditedSize(*p, column);
+    plansService().DrawCuttingPlanBase();
     outlinesService().DrawSizeOutline();
     if (IsolationMode == 1) outlinesService().DrawSizeLegend();
     if (calls_.sizeRebuilt) calls_.sizeRebuilt();

@@ -669,8 +669,16 @@ TEST_F(CollectionsWindowTest, ACollectionClickKeepsTheTableAndShowsTheEmptiedPro
     child<QRadioButton>("sRadioButton19")->setChecked(true);
     form->Image3->canvas().setPixel(5, 5, plat::clRed);
     child<QWidget>("sSpeedButton26")->setEnabled(false);
+    form->measures().Label231->setText(QStringLiteral("3"));
+    // The table's names offered for naming lines.
+    QComboBox* names = child<QComboBox>("sComboBox3");
+    names->clear();
+    names->addItems({QStringLiteral("Tour de cou"), QStringLiteral("Tour de poitrine")});
 
     clickCollection(c.to);
+    EXPECT_EQ(names->count(), 2);
+    for (QLabel* perView : {form->measures().Label228, form->measures().Label231, form->measures().Label232})
+      EXPECT_EQ(perView->text(), QStringLiteral("0"));
     EXPECT_EQ(plat::getField(MeasurementFileName), QStringLiteral("collection_per.txt"));
     EXPECT_EQ(MeasureFileModified, 1);
     int listedPlans = 0;
@@ -692,6 +700,19 @@ TEST_F(CollectionsWindowTest, ACollectionClickKeepsTheTableAndShowsTheEmptiedPro
     QFile::remove(vardelis("Historique/collection_per.txt"));
     ResetAllState(StateReset::Start);
   }
+}
+
+// The window started on a stored collection empties its project as a click
+// does, without building the parts the start leaves for later.
+TEST_F(CollectionsWindowTest, StartingOnAStoredCollectionBuildsNoPart) {
+  startWithCollection();
+  clickCollection("Robes2024");
+  form->close();
+  form.reset();
+  ResetAllState(StateReset::Start);
+  start();
+  ASSERT_EQ(panel().ListBox3->currentItem()->text(), QStringLiteral("Robes2024"));
+  EXPECT_EQ(form->partsBuilt(), 0);
 }
 
 TEST_F(CollectionsWindowTest, TheRecallNamesTheKindOfWhatItOpens) {

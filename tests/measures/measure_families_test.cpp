@@ -221,8 +221,7 @@ TEST_F(MeasureFamiliesTest, TracingPicturesAreDecodedByContent) {
   const auto read = ReadTracingPicture(named);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->size(), QSize(8, 6));
-  for (const plat::MessageRequest& m : messages->shown())
-    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Voulez vous attribuer"))) << m.text.toStdString();
+  EXPECT_TRUE(messages->shown().empty());
 
   const QString broken = TracingPictureFolder() + QStringLiteral("/casse.jpg");
   testsupport::writeAll(broken, QByteArray("not a picture at all"));

@@ -111,7 +111,8 @@ TEST_F(SizeCommandsWindowTest, EachSizeCommandLeavesThePlanImageAndItsButtons) {
        {{300, 222}},
        {{300, 144}, {300, 300}},
        {{"sSpeedButton04620", true}, {"sSpeedButton06800", true}, {"sSpeedButton31_correction", true}}},
-      {"Appliquer of the deviation editor after a check in the size list",
+      {"Appliquer of the deviation editor after a check in the size list, out of isolation: the outline "
+       "rebuilt over the plan at base size alone",
        [this] {
          createSize(k42);
          showItem(1);
@@ -121,11 +122,13 @@ TEST_F(SizeCommandsWindowTest, EachSizeCommandLeavesThePlanImageAndItsButtons) {
          sizes().CheckListBox6ClickCheck();  // the size editor's buttons go off
          editor.Dim[k42]->setText(QStringLiteral("1,5"));
          ASSERT_TRUE(editor.sSpeedButton63->isEnabled());
+         IsolationMode = 0;
+         form->Image3->canvas().setPixel(5, 5, plat::clRed);  // a size drawn before
          editor.sSpeedButton63->click();
          ASSERT_EQ(MeasureTableChanged, 1);
        },
-       {},
-       {},
+       {{5, 5}},
+       {{300, 300}},
        {{"sSpeedButton04620", true}, {"sSpeedButton06800", true}, {"sSpeedButton31_correction", true}}},
       {"Mise à jour of the sizes after a size was shown",
        [this] {

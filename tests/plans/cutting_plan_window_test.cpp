@@ -551,6 +551,22 @@ TEST_F(CuttingPlanWindowTest, TheFrenchTextsAreTheDesignsAsWritten) {
       {"sSpeedButton66", true, "Accès aux tailles et à leur historiques"},
       {"sSpeedButton700", true, "Retour à la pièce de talven (Taille de Base)"},
       {"sUpDown2", true, "parcourir les droites"},
+      {"sSpeedButton046", true, "Rappel de la dernière sauvegarde du tracé en cours"},
+      {"sSpeedButton058", true, "Sauvegarde complet des plans de coupe et des tailles déjà créées"},
+      {"sListBox1", true, "Liste des taille créées dans le fichier de mesure en cours"},
+      {"sLabel27", false, "Modification Nom / Mesure"},
+      {"sCheckBox2", false, "Marges par défaut"},
+      {"sTabSheet10", false, "Tableau point"},
+      {"sTabSheet11", false, "Les marges"},
+  };
+  // A caption as the control shows it: a label's or a button's text, or
+  // the tab of a page.
+  const auto caption = [](QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(p)) return tabs->tabText(tabs->indexOf(w));
+    return QString();
   };
   // Made before the texts are read: the panels built on first use too.
   (void)form->sizes();
@@ -561,7 +577,7 @@ TEST_F(CuttingPlanWindowTest, TheFrenchTextsAreTheDesignsAsWritten) {
     auto* w = form->controls().get<QWidget>(t.control);
     ASSERT_NE(w, nullptr) << t.control;
     QString shown = w->toolTip();
-    if (!t.hint) shown = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : QString();
+    if (!t.hint) shown = caption(w);
     EXPECT_EQ(shown, QString::fromUtf8(t.text)) << t.control;
   }
 }

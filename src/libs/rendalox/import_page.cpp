@@ -331,11 +331,11 @@ void ImportPage::CheckListBox2Click() {
   UpDown1->setPosition(row);
 }
 
-// The position an up-down stands on over `count` items: one step past the
-// last item selects nothing, the next goes back to the first; below the
-// first comes that same position with nothing selected.
+// The position an up-down stands on over `count` items: a step past the
+// last item goes back to the first; below the first comes the position
+// past the last, with nothing selected, and then the last item.
 int ImportPage::wrapped(int position, int count) const {
-  if (position > count) return 0;
+  if (position >= count) return 0;
   if (position < 0) return count;
   return position;
 }

@@ -281,9 +281,7 @@ TEST_F(CollectionImport, BrowserPreviewStepsThroughTheFilesAndShellShortcutsOpen
   EXPECT_FALSE(p.PageControl3->isHidden());
   p.UpDown4->click(true);
   EXPECT_EQ(p.Image8->picture().size(), QSize(60, 40));
-  p.UpDown4->click(true);  // past the last file: nothing, then back to the first
-  EXPECT_EQ(p.FileListBox1->itemIndex(), -1);
-  p.UpDown4->click(true);
+  p.UpDown4->click(true);  // past the last file: back to the first
   EXPECT_EQ(p.FileListBox1->itemIndex(), 0);
   EXPECT_EQ(p.Image8->picture().size(), QSize(470, 650));
   p.UpDown4->click(false);  // before the first: nothing, then the last
@@ -364,10 +362,7 @@ TEST_F(CollectionImport, SteppingWrapsAroundAndTheLargePreviewShowsTheSelectedPi
   p.UpDown1->click(true);  // the MOV is selected, not loaded
   EXPECT_EQ(p.Label12->text(), "c.mov");
   EXPECT_EQ(p.Image1->picture().size(), QSize(60, 40));
-  p.UpDown1->click(true);  // past the last: nothing, then the first
-  EXPECT_EQ(p.CheckListBox2->currentRow(), -1);
-  EXPECT_EQ(p.Label12->text(), "...");
-  p.UpDown1->click(true);
+  p.UpDown1->click(true);  // past the last: the first
   EXPECT_EQ(p.CheckListBox2->currentRow(), 0);
   p.UpDown1->click(false);  // before the first: nothing, then the last
   EXPECT_EQ(p.CheckListBox2->currentRow(), -1);
