@@ -327,7 +327,7 @@ void TForm1::ReportRecalledProject(const QString& path, const QString& size) {
     if (auto* button = controls().get<QWidget>(name); button && button->isEnabled()) bustCopy = true;
 
   // The table the project names, as the measurement page's file label
-  // shows it (its name, or that it was not found).
+  // shows it: its file name, found or not.
   const bool tableAssigned = std::strlen(ProjectMeasureTablePath) > 5;
   QString text = plat::localText({"Projet rappelé: ", "Project recalled: "}, LanguageIndex) + path +
                  plat::localText({"   Taille : ", "   Size : "}, LanguageIndex) + size +
