@@ -72,7 +72,11 @@ bool restoreAfterEachTest(std::function<void()> restore) {
 }
 
 void keepProcessStateAroundEachTest() {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateKeeper);
+  ::testing::UnitTest::GetInstance()->listeners().Append(makeProcessStateKeeper().release());
+}
+
+std::unique_ptr<::testing::TestEventListener> makeProcessStateKeeper() {
+  return std::make_unique<ProcessStateKeeper>();
 }
 
 }  // namespace testsupport

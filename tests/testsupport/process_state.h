@@ -7,6 +7,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+namespace testing {
+class TestEventListener;
+}
 
 namespace testsupport {
 
@@ -18,5 +23,9 @@ bool restoreAfterEachTest(std::function<void()> restore);
 // Installs the keeper in the test program's event listeners; called by the
 // test programs' entry once Google Test is initialised.
 void keepProcessStateAroundEachTest();
+
+// The keeper itself: takes what the process holds when a test starts and
+// gives it back when the test ends.
+std::unique_ptr<::testing::TestEventListener> makeProcessStateKeeper();
 
 }  // namespace testsupport
