@@ -59,6 +59,10 @@ function(talven_add_gtest name)
   talven_unity_build(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} talven_testsupport GTest::gtest GTest::gmock)
+  # The main program's tests give its state back after each test.
+  if("talven_app" IN_LIST ARG_DEPS)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/testsupport/program_state_restore.cpp)
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVEN_LIB_DIR=${CMAKE_BINARY_DIR}/lib"
     DISCOVERY_TIMEOUT 60)

@@ -202,6 +202,8 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   // Its neighbour floats in the same parent (or inside this panel when it
   // has none).
   sPanel44 = new ProfileArmPanel(parent ? parent : this);
+  edits_.insert(QStringLiteral("tour_bras11"), sPanel44->tour_bras11);
+  edits_.insert(QStringLiteral("longueur_bras11"), sPanel44->longueur_bras11);
   setWindowTitle(QStringLiteral("Longueur et aisance sur les mesures"));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
@@ -248,9 +250,11 @@ void BaseMeasuresPanel::buildMeasureRows(QGridLayout* grid, int& r) {
     this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
     grid->addWidget(this->*row.captionLabel, r, 0);
     this->*row.measure = makeEdit(this, row.measureName, row.measureText, row.measureEnabled);
+    edits_.insert(QLatin1String(row.measureName), this->*row.measure);
     grid->addWidget(this->*row.measure, r, 1);
     if (row.ease) {
       this->*row.ease = makeEdit(this, row.easeName, "0", row.easeEnabled);
+      edits_.insert(QLatin1String(row.easeName), this->*row.ease);
       grid->addWidget(this->*row.ease, r, 2);
     }
     ++r;
@@ -298,6 +302,7 @@ void BaseMeasuresPanel::buildTrousersRows(QGridLayout* grid, int& r) {
     this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
     grid->addWidget(this->*row.captionLabel, r, 0);
     this->*row.measure = makeEdit(this, row.name, row.text, false);
+    edits_.insert(QLatin1String(row.name), this->*row.measure);
     grid->addWidget(this->*row.measure, r++, 1);
   }
   Label171 = named(new QLabel(QStringLiteral("Entre jambe"), this), "Label171");
@@ -429,11 +434,7 @@ void BaseMeasuresPanel::setBaseBlockText(BaseBlockEdit which, const QString& tex
   if (const char* name = profileEditName(which)) editNamed(QLatin1String(name))->setText(text);
 }
 
-QLineEdit* BaseMeasuresPanel::editNamed(const QString& name) const {
-  if (name.isEmpty()) return nullptr;
-  if (auto* e = findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly)) return e;
-  return sPanel44->findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly);
-}
+QLineEdit* BaseMeasuresPanel::editNamed(const QString& name) const { return edits_.value(name, nullptr); }
 
 void BaseMeasuresPanel::takeTexts(const BaseMeasuresAhead& kept) {
   for (auto it = kept.texts().cbegin(); it != kept.texts().cend(); ++it) {

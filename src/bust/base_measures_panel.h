@@ -221,6 +221,9 @@ class BaseMeasuresPanel : public QWidget, public BaseBlockTexts {
   // What the change of the text of `edit` does (followChangedText).
   void followText(const char* edit);
   Frame frame_;
+  // The measure and ease edits of this panel and of the profile panel by
+  // object name, filled as they are made.
+  QHash<QString, QLineEdit*> edits_;
 };
 
 // The texts of the base-block measure edits (this panel's and the profile

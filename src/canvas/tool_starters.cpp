@@ -150,16 +150,20 @@ void ZoomCap(const StarterControls& c, StarterWindow& w) {
   }
 }
 
-// What a start shows and settles before the undo copy: the displays off,
-// the hints, the moulded figure's question, the base views, the link-point
-// edit mode.
+// The length and dimension overlays are off for a drawing tool, which
+// draws over them (the next redraw drops them), also when its start is then
+// refused at the figure's limit.
+void ResetDisplays(const Row& row) {
+  if (!row.displayReset) return;
+  LineMaskShown = 0;
+  AllLengthsShown = 0;
+  LengthsShown = 0;
+  DimensionsShown = 0;
+}
+
+// What a start shows and settles before the undo copy: the hints, the
+// moulded figure's question, the base views, the link-point edit mode.
 void PrepareStart(ToolStarter tool, const Row& row, const StarterControls& c, StarterWindow& w) {
-  if (row.displayReset) {
-    LineMaskShown = 0;
-    AllLengthsShown = 0;
-    LengthsShown = 0;
-    DimensionsShown = 0;
-  }
   if (tool == ToolStarter::ShowPoints) w.setInfo(DrawingFunctionsAgainText(), plat::clNone);
   if (row.drawingHint) {
     if (ElementColouring == 0 && c.elementPanelVisible)
@@ -242,7 +246,8 @@ StarterResult StartTool(ToolStarter tool, const StarterControls& c, StarterWindo
   const Row row = RowOf(tool);
   StarterResult result;
 
-  // The limit comes first: a refused start changes nothing.
+  ResetDisplays(row);
+  // A start refused at the limit changes nothing more.
   if (row.limit != kNoLimit && FigureTop > row.limit) {
     plat::inform(FigureLimitTitle(), FigureLimitText());
     return result;

@@ -91,8 +91,9 @@ struct StarterResult {
 };
 
 // Runs the starter of a tool. A starter with a limit refuses, with the
-// limit message and before changing anything, when FigureTop is above its
-// limit (118 for the line tools, 94 for the point and select tools).
+// limit message, when FigureTop is above its limit (118 for the line tools,
+// 94 for the point and select tools); the line tools have then already put
+// the length and dimension overlays off, and nothing else has changed.
 StarterResult StartTool(ToolStarter tool, const StarterControls& controls, StarterWindow& window);
 
 // Point markers (sSpeedButton43_masque): PointMarkersShown switches between

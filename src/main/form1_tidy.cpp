@@ -66,8 +66,8 @@ const TidyButtonDef kTidyButtons[] = {
 };
 
 // The events of other controls that the handlers of this file answer: the
-// rulers' mouse, the track bar's release and keys, the scroll box's resize
-// and the mouse over its empty part.
+// rulers' mouse, the track bar's mouse releases and keys, the scroll box's
+// resize and the mouse over its empty part.
 class TidyEvents : public QObject {
  public:
   explicit TidyEvents(TForm1* form) : QObject(form), f_(form) {}
@@ -76,6 +76,11 @@ class TidyEvents : public QObject {
     if (watched == f_->sTrackBar1 && t == QEvent::KeyPress) {
       // After the key has moved the track bar: the overlays follow the new zoom.
       QTimer::singleShot(0, f_, [f = f_] { plat::guard([f] { f->sTrackBar1KeyDown(); }); });
+    } else if (watched == f_->sTrackBar1 && t == QEvent::MouseButtonRelease) {
+      // Every release, on the handle or on the groove (a click there moves
+      // the bar without a handle drag), once the bar has taken its position:
+      // the grid follows the new zoom.
+      QTimer::singleShot(0, f_, [f = f_] { plat::guard([f] { f->sTrackBar1MouseUp(); }); });
     } else if (watched == f_->ScrollBox5 && t == QEvent::Resize) {
       plat::guard([this] { f_->ScrollBox5Resize(); });
     } else if (watched == f_->ScrollBox5->viewport() && t == QEvent::MouseMove) {
@@ -230,7 +235,6 @@ void TForm1::buildTidyControls() {
   sTrackBar1->installEventFilter(events);
   ScrollBox5->installEventFilter(events);
   ScrollBox5->viewport()->installEventFilter(events);
-  QObject::connect(sTrackBar1, &QSlider::sliderReleased, this, [this] { plat::guard([this] { sTrackBar1MouseUp(); }); });
 }
 
 // ---- Deleting lines ---------------------------------------------------------------------

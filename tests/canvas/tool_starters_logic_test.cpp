@@ -96,24 +96,25 @@ struct LimitCase {
   int top;
   bool starts;
   int topAfter;
+  int lengthsShownAfter;  // AllLengthsShown, 1 before the start
   const char* what;
 };
 
 TEST_F(StartersTest, FigureLimitsRefuseBeforeChangingAnything) {
   const LimitCase cases[] = {
-      {ToolStarter::PointByPoint, 117, true, 118, "odd count closed by one entry"},
-      {ToolStarter::PointByPoint, 118, true, 118, "one more line still fits"},
-      {ToolStarter::PointByPoint, 119, false, 119, "no room for a line"},
-      {ToolStarter::ContinuousLines, 119, false, 119, ""},
-      {ToolStarter::ContinuousLines, 120, false, 120, ""},
-      {ToolStarter::LineLengthAngle, 119, false, 119, "refused before its full save"},
-      {ToolStarter::LineLengthAngle, 117, true, 118, ""},
-      {ToolStarter::SelectLines, 94, true, 94, ""},
-      {ToolStarter::SelectLines, 95, false, 95, ""},
-      {ToolStarter::PointAtDistance, 95, false, 95, ""},
-      {ToolStarter::PointOnAxis, 96, false, 96, ""},
-      {ToolStarter::MovePoint, 120, true, 120, "no limit"},
-      {ToolStarter::CurveOnLine, 120, true, 120, "no limit"},
+      {ToolStarter::PointByPoint, 117, true, 118, 0, "odd count closed by one entry"},
+      {ToolStarter::PointByPoint, 118, true, 118, 0, "one more line still fits"},
+      {ToolStarter::PointByPoint, 119, false, 119, 0, "no room for a line, the overlays off all the same"},
+      {ToolStarter::ContinuousLines, 119, false, 119, 0, ""},
+      {ToolStarter::ContinuousLines, 120, false, 120, 0, ""},
+      {ToolStarter::LineLengthAngle, 119, false, 119, 0, "refused before its full save"},
+      {ToolStarter::LineLengthAngle, 117, true, 118, 0, ""},
+      {ToolStarter::SelectLines, 94, true, 94, 1, ""},
+      {ToolStarter::SelectLines, 95, false, 95, 1, "the select tool leaves the overlays"},
+      {ToolStarter::PointAtDistance, 95, false, 95, 1, ""},
+      {ToolStarter::PointOnAxis, 96, false, 96, 1, ""},
+      {ToolStarter::MovePoint, 120, true, 120, 1, "no limit"},
+      {ToolStarter::CurveOnLine, 120, true, 120, 1, "no limit"},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << " at " << c.top << " " << c.what);
@@ -128,6 +129,7 @@ TEST_F(StartersTest, FigureLimitsRefuseBeforeChangingAnything) {
     const StarterResult r = Start(c.tool);
     EXPECT_EQ(r.started, c.starts);
     EXPECT_EQ(FigureTop, c.topAfter);
+    EXPECT_EQ(AllLengthsShown, c.lengthsShownAfter);
     if (c.starts) {
       EXPECT_TRUE(msgs.shown().empty());
       EXPECT_NE(ToolMode, ToolNone);
@@ -140,7 +142,6 @@ TEST_F(StartersTest, FigureLimitsRefuseBeforeChangingAnything) {
     EXPECT_EQ(ToolMode, ToolNone);
     EXPECT_EQ(UndoTop, 3);
     EXPECT_EQ(UndoFigureX[0], 0.0f) << "no undo copy";
-    EXPECT_EQ(AllLengthsShown, 1) << "display flags untouched";
     EXPECT_EQ(window.fullSaves + window.starts + window.infoCount, 0);
   }
 }

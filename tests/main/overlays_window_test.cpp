@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QProgressBar>
+
+#include <functional>
 
 #include "bust/bust_state.h"
 #include "canvas/mouse_state.h"
@@ -40,6 +44,36 @@ class OverlaysWindowTest : public ToolsTest {
     return false;
   }
   void chooseStep(const char* radio) { child<QRadioButton>(radio)->click(); }
+  // The handle of the zoom track bar, in its own pixels.
+  QRect zoomHandle() {
+    QSlider* s = form->sTrackBar1;
+    QStyleOptionSlider o;
+    o.initFrom(s);
+    o.subControls = QStyle::SC_All;
+    o.orientation = s->orientation();
+    o.minimum = s->minimum();
+    o.maximum = s->maximum();
+    o.sliderPosition = s->sliderPosition();
+    o.sliderValue = s->value();
+    o.singleStep = s->singleStep();
+    o.pageStep = s->pageStep();
+    o.upsideDown = s->invertedAppearance() != (s->layoutDirection() == Qt::RightToLeft);
+    return s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, s);
+  }
+  // Real mouse events on the zoom track bar: a press at `from`, a drag to
+  // `to` when it differs, the release there; then the queued events run.
+  void mouseOnZoomBar(QPoint from, QPoint to) {
+    QSlider* s = form->sTrackBar1;
+    auto send = [s](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+      QMouseEvent e(type, QPointF(at), s->mapToGlobal(QPointF(at)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(s, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    if (to != from) send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    runEvents(20);
+  }
 };
 
 TEST_F(OverlaysWindowTest, HeightsOverlayDrawsTheHeightDownToTheLowestEndAndGoesAway) {
@@ -146,9 +180,61 @@ TEST_F(OverlaysWindowTest, TrackBarKeysAndReleaseRedrawTheOverlayAndTheGrid) {
     form->sTrackBar1->setValue(3);
   }
   form->sTrackBar1Change();
-  emit form->sTrackBar1->sliderReleased();
+  const QPoint handle = zoomHandle().center();
+  mouseOnZoomBar(handle, handle);
   EXPECT_EQ(GridShown, 1);
   EXPECT_EQ(image2(330 * 3 - 39 * 3, 10), gridColour());
+}
+
+// What the overlay flags say agrees with the drawing after the zoom track
+// bar and after a tool start refused at the figure's limit: a release on the
+// bar, after a drag of the handle or a click on the groove, draws the grid
+// again at the new zoom; the line tools put the heights overlay (with the
+// other length overlays) off before the limit refuses them, as when they
+// start.
+TEST_F(OverlaysWindowTest, OverlayFlagsAgreeWithTheDrawingAfterTheZoomBarAndARefusedStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int zoomAfter;
+    int heightsAfter;  // DimensionsShown, the heights overlay on before
+  };
+  const auto groove = [this] {
+    const QRect bar = form->sTrackBar1->rect();
+    return QPoint(bar.right() - 4, bar.center().y());
+  };
+  const Case cases[] = {
+      {"handle dragged to the end",
+       [this] {
+         const QRect bar = form->sTrackBar1->rect();
+         mouseOnZoomBar(zoomHandle().center(), QPoint(bar.right(), bar.center().y()));
+       },
+       10, 1},
+      {"click on the groove", [&] { mouseOnZoomBar(groove(), groove()); }, 2, 1},
+      {"point by point refused", [this] { click("sSpeedButton15"); }, 1, 0},
+      {"continuous lines refused", [this] { click("sSpeedButton56_continu"); }, 1, 0},
+      {"distance and angle refused", [this] { click("sSpeedButton19"); }, 1, 0},
+      {"line selection refused, its start leaves the overlays", [this] { click("sSpeedButton110"); }, 1, 1},
+  };
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearFigure();
+    fillFigure(119);
+    setZoom(1);
+    if (GridShown == 1) click("sSpeedButton4600");
+    click("sSpeedButton4600");
+    ASSERT_EQ(GridShown, 1);
+    if (DimensionsShown != 1) click("sSpeedButton83_hauteur");
+    ASSERT_EQ(DimensionsShown, 1);
+    script().clear();
+    c.act();
+    const int zoom = form->sTrackBar1->value();
+    EXPECT_EQ(zoom, c.zoomAfter);
+    EXPECT_EQ(GridShown, 1);
+    EXPECT_EQ(image2((330 - 39) * zoom, 10), gridColour()) << "the grid at zoom " << zoom;
+    EXPECT_EQ(DimensionsShown, c.heightsAfter);
+  }
 }
 
 TEST_F(OverlaysWindowTest, GridOfFiveCentimetresFromThePageMiddleThenCleared) {
