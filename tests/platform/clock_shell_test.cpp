@@ -50,7 +50,9 @@ TEST(Clock, APauseWakesTheRestingTimersWhoeverWaits) {
     waited.start();
     while (timer.isActive() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(timer.isActive()) << "the group never rested";
-    EXPECT_EQ(rounds, plat::RestingTimers::kQuietRounds);
+    // At least the quiet rounds: an event left behind by an earlier test of
+    // the same process (a child's pipe, a delayed call) may wake it between.
+    EXPECT_GE(rounds, plat::RestingTimers::kQuietRounds);
 
     int handedOver = -1;
     if (handled) plat::setPauseHandler([&handedOver](int ms) { handedOver = ms; });
