@@ -1,6 +1,6 @@
 // Start-up of the main program: from nothing to the idle main window.
 //
-// Runs the program's own start (splash, main window, dialogs) in this
+// Runs the program's own start (splash, main window) in this
 // process on the offscreen platform, over a fresh temporary home, and waits
 // until the event loop is first idle. Reports the wall time of the first
 // start (cold) and of a few repeats, and the peak resident memory of the

@@ -63,8 +63,4 @@ void InitFigureAndLineTables() {
   MarginActive = 0;
 }
 
-std::array<std::span<const std::byte>, 2> StartupFilledTables() {
-  return {std::as_bytes(std::span(PlanLineNames)), std::as_bytes(std::span(SizeSlotLinkFlags))};
-}
-
 }  // namespace talven

@@ -3,10 +3,6 @@
 // back the same way).
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <span>
-
 namespace talven {
 
 // In this order: ZoomResetActive 0; every figure line flag 1.0 and curve flag
@@ -14,9 +10,5 @@ namespace talven {
 // V line flags 0; every size-slot link flag 1 and inversion flag 0;
 // MarginActive 0.
 void InitFigureAndLineTables();
-
-// The tables InitFigureAndLineTables writes on every page of (the plan line
-// names and the size-slot link flags): the start-up maps their pages ahead.
-std::array<std::span<const std::byte>, 2> StartupFilledTables();
 
 }  // namespace talven

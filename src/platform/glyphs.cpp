@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -503,17 +501,6 @@ QPixmap drawnPixmap(Glyph glyph, int size) {
 }
 
 }  // namespace
-
-QString iconThemeIndexPath() {
-  useIconThemes();
-  const QString theme = QIcon::themeName();
-  if (theme.isEmpty()) return {};
-  for (const QString& folder : QIcon::themeSearchPaths()) {
-    const QString index = QDir(folder).filePath(theme + QStringLiteral("/index.theme"));
-    if (QFileInfo::exists(index)) return index;
-  }
-  return {};
-}
 
 const char* glyphName(Glyph glyph) {
   const int i = static_cast<int>(glyph);

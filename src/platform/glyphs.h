@@ -73,11 +73,6 @@ enum class Glyph {
   Count_
 };
 
-// The index file of the icon theme the glyphs are looked up in, where Qt
-// finds it (the first of the theme search paths that holds one); empty when
-// there is none.
-QString iconThemeIndexPath();
-
 // The freedesktop icon name of `glyph`.
 const char* glyphName(Glyph glyph);
 

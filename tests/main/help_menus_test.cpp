@@ -181,20 +181,20 @@ TEST_F(HelpMenus, TheHistoryCloseButtonHidesThePanel) {
   EXPECT_TRUE(history->isHidden());
 }
 
-TEST(ProgramStart, TheHelpWindowMadeAtStartShowsTheIndexAndOpensNothing) {
+// The start opens nothing; the help window and the pattern browser made
+// afterwards show the index and the year's folder the start left.
+TEST(ProgramStart, OpensNothingAndLeavesTheHelpIndexAndTheYearsFolder) {
   testsupport::TempHome home;
   std::vector<plat::ShellCall> calls;
   plat::setShellRecorder(&calls);
   HelpTopic = 1;
   auto windows = StartProgram();
-  auto* help = dynamic_cast<TForm12*>(windows->Form12.get());
-  ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->CppWebBrowser1->address(), HelpIndexAddress());
-  EXPECT_FALSE(help->isVisible());
-  EXPECT_NE(dynamic_cast<TForm7*>(windows->Form7.get()), nullptr);
-  auto* browser = dynamic_cast<TForm10*>(windows->Form10.get());
-  ASSERT_NE(browser, nullptr);
-  EXPECT_EQ(browser->DirectoryListBox1->directory(), QDir(home.file("Documents/Vardelis/Talven")).absolutePath());
+  EXPECT_TRUE(calls.empty()) << "nothing is opened and no program started at start";
+  TForm12 help;
+  EXPECT_EQ(help.CppWebBrowser1->address(), HelpIndexAddress());
+  EXPECT_FALSE(help.isVisible());
+  TForm10 browser;
+  EXPECT_EQ(browser.DirectoryListBox1->directory(), QDir(home.file("Documents/Vardelis/Talven")).absolutePath());
   EXPECT_TRUE(calls.empty()) << "nothing is opened and no program started";
   windows->Form1->close();
   windows.reset();

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <cstring>
 #include <memory>
 
@@ -109,23 +108,16 @@ TEST(Splash, FreshHomeGetsTheWorkFolderAndNoSettingsFile) {
   EXPECT_EQ(splash.findChild<QLabel*>("Label400")->text(), "(Aucune collection)");
 }
 
-TEST(Program, CreatesEveryWindowAndShowsTheMainWindow) {
+TEST(Program, ShowsTheMainWindowWithWhatTheDialogsStartLeaves) {
   testsupport::TempHome home;
   auto windows = StartProgram();
   ASSERT_TRUE(windows->Form1);
   EXPECT_TRUE(windows->Form1->isVisible());
-  const std::pair<QDialog*, const char*> dialogs[] = {
-      {windows->Form12.get(), "Form12"}, {windows->Form7.get(), "Form7"}, {windows->Form2.get(), "Form2"},
-      {windows->Form3.get(), "Form3"},   {windows->Form5.get(), "Form5"}, {windows->Form6.get(), "Form6"},
-      {windows->Form4.get(), "Form4"},   {windows->Form10.get(), "Form10"}, {windows->Form11.get(), "Form11"}};
-  for (const auto& [dialog, name] : dialogs) {
-    ASSERT_NE(dialog, nullptr) << name;
-    EXPECT_EQ(dialog->objectName(), QLatin1String(name));
-    EXPECT_FALSE(dialog->isVisible()) << name;
-  }
-  // The start-up print-format dialog is the real one: made with "72" checked
-  // and PrintDpi 72.
-  EXPECT_NE(windows->Form4->findChild<QLabel*>("sLabel8"), nullptr);
+  // No dialog is made at start: each comes with the command that opens it.
+  for (const char* name : {"Form12", "Form7", "Form2", "Form3", "Form5", "Form6", "Form4", "Form10", "Form11"})
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QLatin1String(name));
+  // The print resolution is 72, as the print-format dialog starts with "72"
+  // checked.
   EXPECT_EQ(PrintDpi, 72);
   EXPECT_EQ(QApplication::applicationDisplayName(), "TALVEN v3");
   EXPECT_TRUE(IsCustomCursorLoaded(10));
@@ -165,25 +157,16 @@ TEST(Program, TheSplashIsHiddenBeforeTheMainWindowShowsAndGoneBeforeTheLoop) {
 }
 
 // The main window comes up whole: its status round has run and every event
-// its showing posted is handled before its first paint, and the raster
-// engine's fill threads wait until it has painted.
+// its showing posted is handled before its first paint.
 TEST(Program, TheMainWindowIsWholeBeforeItsFirstPaint) {
   testsupport::TempHome home;
-  // A pool of several threads, whatever the machine's processors.
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const int poolCount = pool->maxThreadCount();
-  pool->setMaxThreadCount(4);
   auto windows = StartProgram();
   const plat::PanelStatusBar* bar = windows->Form1->sStatusBar1;
   EXPECT_FALSE(bar->panelText(0).isEmpty());  // the greeting
   EXPECT_FALSE(bar->panelText(1).isEmpty());  // the clock
   EXPECT_EQ(plat::handlePostedEvents(), 0);
-  EXPECT_TRUE(plat::fillThreadsHeld());
-  EXPECT_TRUE(testsupport::runEventLoopUntil([] { return !plat::fillThreadsHeld(); }, 5000));
-  EXPECT_EQ(pool->maxThreadCount(), 4);
   windows->Form1->close();
   windows.reset();
-  pool->setMaxThreadCount(poolCount);
   ResetAllState(StateReset::Start);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/glyphs.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontDatabase>
@@ -91,27 +90,6 @@ TEST(Glyphs, WithoutAnyIconThemeEveryGlyphIsDrawnAndTellsItselfApart) {
     EXPECT_FALSE(drawings.contains(bytes)) << glyphName(glyph) << " is drawn like another glyph";
     drawings.insert(bytes);
   }
-}
-
-// The theme index read ahead is the one Qt reads: in the first search path
-// whose theme folder holds an index, not merely the folder.
-TEST(Glyphs, TheThemeIndexIsTheFirstTheSearchPathsHold) {
-  NoIconTheme restore;
-  QTemporaryDir bare, indexed, later;
-  ASSERT_TRUE(bare.isValid() && indexed.isValid() && later.isValid());
-  ASSERT_TRUE(QDir(bare.path()).mkpath(QStringLiteral("Plain")));
-  for (const QTemporaryDir* dir : {&indexed, &later}) {
-    ASSERT_TRUE(QDir(dir->path()).mkpath(QStringLiteral("Plain")));
-    QFile index(dir->filePath(QStringLiteral("Plain/index.theme")));
-    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Plain\nDirectories=16x16\n");
-  }
-  QIcon::setThemeSearchPaths({bare.path(), indexed.path(), later.path()});
-  QIcon::setThemeName(QStringLiteral("Plain"));
-  EXPECT_EQ(iconThemeIndexPath(), indexed.filePath(QStringLiteral("Plain/index.theme")));
-
-  QIcon::setThemeName(QStringLiteral("not-there"));
-  EXPECT_TRUE(iconThemeIndexPath().isEmpty());
 }
 
 TEST(Glyphs, TheTableGivesItsButtonsTheirPictureAndLeavesTheRest) {
