@@ -175,7 +175,8 @@ TEST_F(DeferredPartsTest, EveryPartBuiltLateReadsAsOneBuiltAtStart) {
     plat::DeferredParts::buildAtStart(false);
     plat::LazyPage::allow(false);
     const plat::DeferredParts& parts = *form->controls().deferredParts();
-    EXPECT_EQ(parts.pendingCount() == 0, early);
+    if (early) EXPECT_EQ(parts.pendingCount(), 0);
+    else EXPECT_EQ(form->partsBuilt(), 0);
     const auto timers = [this] {
       form->c_pointTimer();
       form->Timer1Timer();
