@@ -98,6 +98,19 @@ QStringList DeferredParts::pendingNames() const {
   return out;
 }
 
+QStringList DeferredParts::rootNames() const {
+  QStringList out;
+  for (const Part& p : parts_) out << p.rootName;
+  return out;
+}
+
+namespace {
+bool partsBuiltAtStart = false;
+}  // namespace
+
+void DeferredParts::buildAtStart(bool on) { partsBuiltAtStart = on; }
+bool DeferredParts::buildsAtStart() { return partsBuiltAtStart; }
+
 namespace {
 bool lazyPagesAllowed = false;
 }  // namespace

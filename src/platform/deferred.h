@@ -75,6 +75,16 @@ class DeferredParts {
   int builtCount() const { return built_; }
   // The names of the roots still to be built.
   QStringList pendingNames() const;
+  // The names of the roots of every part, built or not, in the order the
+  // parts were added.
+  QStringList rootNames() const;
+
+  // Windows made while this is on build every part as their construction
+  // ends, before their start-up runs (the window's controls are first
+  // indexed then): tests compare such a window with one whose parts are
+  // built late. Off by default.
+  static void buildAtStart(bool on);
+  static bool buildsAtStart();
 
  private:
   struct Part {

@@ -1,8 +1,11 @@
 #include "platform/kept_controls.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <algorithm>
+#include <list>
 
 #include "platform/widgets.h"
 
@@ -79,9 +82,29 @@ KeptRadios::KeptRadios(int buttons) {
   for (int i = 0; i < buttons; ++i) buttons_.push_back(std::make_unique<KeptRadio>(*this, i));
 }
 
+namespace {
+// The buttons whose check `button` takes away when it is checked: those of
+// its button group, or the auto-exclusive ones beside it.
+QList<QAbstractButton*> exclusiveWith(QRadioButton& button) {
+  if (QButtonGroup* group = button.group()) return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
+  QList<QAbstractButton*> out;
+  if (!button.autoExclusive() || !button.parentWidget()) return out;
+  for (QAbstractButton* b : button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (b != &button && b->autoExclusive()) out << b;
+  return out;
+}
+}  // namespace
+
 void KeptRadio::attach(QRadioButton* button) {
   button_ = button;
-  if (button_ && group_.checked_ == index_) button_->setChecked(true);
+  if (!button_ || group_.checked_ != index_ || button_->isChecked()) return;
+  // The button takes the check kept for it as the part's own state, not as
+  // a choice: the handlers bound to it and to the button it unchecks are not
+  // run (a radio's toggled signal runs its click handler).
+  std::list<QSignalBlocker> quiet;
+  quiet.emplace_back(button_.data());
+  for (QAbstractButton* other : exclusiveWith(*button_)) quiet.emplace_back(other);
+  button_->setChecked(true);
 }
 
 bool KeptRadio::isChecked() const { return button_ ? button_->isChecked() : group_.checked_ == index_; }

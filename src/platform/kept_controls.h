@@ -103,7 +103,8 @@ class KeptRadio {
  public:
   KeptRadio(KeptRadios& group, int index) : group_(group), index_(index) {}
 
-  // The button the part built; the one checked before is checked on it.
+  // The button the part built; the one checked before is checked on it,
+  // without running the handlers bound to it or to the buttons beside it.
   void attach(QRadioButton* button);
 
   bool isChecked() const;

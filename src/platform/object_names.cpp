@@ -24,6 +24,9 @@ QToolButton* namedButton(QWidget* parent, const char* name, const char* caption,
 }
 
 void NameIndex::build(QObject& root) {
+  // Built while the index still searches the window, the parts find the
+  // window's controls by name.
+  if (searching_ && parts_ && DeferredParts::buildsAtStart()) parts_->buildAll();
   objects_.clear();
   root_ = &root;
   stale_ = false;

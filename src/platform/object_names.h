@@ -60,7 +60,10 @@ class NameIndex {
   // The window's parts built on first use (platform/deferred.h): a name the
   // index does not know may be a control of one of them, which a lookup
   // then builds.
+  // With DeferredParts::buildAtStart on, the first build() builds them all
+  // before it indexes the window.
   void setDeferredParts(DeferredParts* parts) { parts_ = parts; }
+  const DeferredParts* deferredParts() const { return parts_; }
 
   // The first object of that name and type; null when the window has none.
   // A name of a part not built yet builds it: the part whose root carries

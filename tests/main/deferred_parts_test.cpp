@@ -2,6 +2,11 @@
 // its timers build none, and a part built late is in the state it would
 // have had had it been built at start.
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -76,6 +81,203 @@ class DeferredPartsTest : public ToolsTest {
   }
 };
 
+// Every control of every part the window builds on first use, as a user
+// reads it: its class, enabled, hidden, hint, text colour, place in the
+// part, text, items and current item, checked; by "root/name". And where
+// each part sits in the window, by "root in".
+QMap<QString, QString> readParts(const TForm1& form) {
+  QMap<QString, QString> out;
+  const plat::DeferredParts* parts = form.controls().deferredParts();
+  if (!parts) return out;
+  for (const QString& rootName : parts->rootNames()) {
+    auto* root = form.controls().get<QWidget>(rootName);
+    if (!root) root = form.findChild<QWidget*>(rootName);
+    if (!root) {
+      out.insert(rootName, QStringLiteral("(missing)"));
+      continue;
+    }
+    // Where the part sits in the window: its parent, its row in the
+    // parent's layout, its place.
+    if (QWidget* parent = root->parentWidget()) {
+      const QRect g = root->geometry();
+      out.insert(rootName + QStringLiteral(" in"),
+                 QStringLiteral("%1 row %2 at %3,%4 %5x%6")
+                     .arg(parent->objectName())
+                     .arg(parent->layout() ? parent->layout()->indexOf(root) : -2)
+                     .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()));
+    }
+    QList<QWidget*> controls = root->findChildren<QWidget*>();
+    controls.prepend(root);
+    for (QWidget* w : controls) {
+      if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+      QStringList r;
+      r << QString::fromLatin1(w->metaObject()->className());
+      r << (w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+      r << (w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+      r << w->toolTip() << w->palette().color(QPalette::WindowText).name();
+      // Where it sits in the part, when it shows there.
+      const QRect place = w->isVisibleTo(root) ? QRect(w->mapTo(root, QPoint()), w->size()) : QRect();
+      r << QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+      if (auto* label = qobject_cast<QLabel*>(w)) r << label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(w))
+        r << button->text() << (button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) r << edit->text();
+      if (auto* edit = qobject_cast<QTextEdit*>(w)) r << edit->toPlainText();
+      if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) r << edit->toPlainText();
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) r << spin->text();
+      if (auto* slider = qobject_cast<QAbstractSlider*>(w)) r << QString::number(slider->value());
+      if (auto* group = qobject_cast<QGroupBox*>(w))
+        r << group->title() << (group->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+      if (auto* box = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < box->count(); ++i) r << box->itemText(i);
+        r << QStringLiteral("current %1").arg(box->currentIndex());
+      }
+      if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+          r << list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
+        r << QStringLiteral("current %1").arg(list->currentRow());
+      }
+      if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+          for (int c = 0; c < tree->columnCount(); ++c) r << tree->topLevelItem(i)->text(c);
+        r << QStringLiteral("current %1").arg(tree->indexOfTopLevelItem(tree->currentItem()));
+      }
+      if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i) r << tabs->tabText(i) << tabs->tabToolTip(i);
+        r << QStringLiteral("current %1").arg(tabs->currentIndex());
+      }
+      out.insert(rootName + QLatin1Char('/') + w->objectName(), r.join(QLatin1Char('|')));
+    }
+  }
+  return out;
+}
+
+// The window with every part built as its construction ends, and again
+// with every part built after the steps (those the steps reach built
+// then): the start-up in the stored language, the timers, the commands that
+// write to the parts before they are built, a switch to the other language
+// and back, a new project and its drawing, every page opened. Each control
+// of each part reads alike, in French and in English, whichever parts the
+// window builds on first use.
+TEST_F(DeferredPartsTest, EveryPartBuiltLateReadsAsOneBuiltAtStart) {
+  const auto run = [&](bool early, int language) {
+    // Each window on a home of its own: the close stores what the next
+    // start would read.
+    testsupport::TempHome runHome;
+    EXPECT_TRUE(testsupport::StorePersonalBank(runHome, {"Sophie", "Juliette"}));
+    const QString history = runHome.file(QStringLiteral("Documents/") + QLatin1String(WorkspaceName) + "/Historique");
+    QDir().mkpath(history);
+    for (const char* f : {"robe_fem.txt", "jupe_fil.txt"}) testsupport::writeAll(history + "/" + f, "x");
+    testsupport::StoreWindowLanguage(runHome, language);
+    plat::DeferredParts::buildAtStart(early);
+    plat::LazyPage::allow(true);
+    start();
+    plat::DeferredParts::buildAtStart(false);
+    plat::LazyPage::allow(false);
+    const plat::DeferredParts& parts = *form->controls().deferredParts();
+    if (early) EXPECT_EQ(parts.pendingCount(), 0);
+    else EXPECT_EQ(form->partsBuilt(), 0);
+    const auto timers = [this] {
+      form->c_pointTimer();
+      form->Timer1Timer();
+      form->Timer4Timer();
+    };
+    timers();
+    // What the start-up and the drawing write to the parts.
+    form->sComboBox_taille->setCurrentIndex(5);
+    form->sComboBox17_filtre->setCurrentIndex(3);
+    form->sColorBox2_buste->setSelectedColor(plat::clScrollBar);
+    form->RadioButton2->setChecked(true);
+    form->RadioButton1->setChecked(false);
+    BustPanel& bust = bustPanel();
+    bust.setText(BustEdit::Bust, QStringLiteral("92"));
+    bust.setSizeIndex(2);
+    bust.setHipCurveIndex(1);
+    bust.enablePrintButtons(false);
+    form->setBaseMeasureText("contour_bas11", QStringLiteral("85"));
+    bust.setBaseBlockText(BaseBlockEdit::NecklineHeight, QStringLiteral("32"));
+    bust.setBaseBlockText(BaseBlockEdit::Waist, QStringLiteral("68"));
+    bust.setBaseBlockText(BaseBlockEdit::Arm, QStringLiteral("27"));
+    timers();
+    // Started in its language, the window switches to the other and back:
+    // the lists the language refills lose the choices made before, keep
+    // those made after.
+    if (language == 1) {
+      form->Francais1Click();
+      form->Anglais1Click();
+    } else {
+      form->Anglais1Click();
+      form->Francais1Click();
+    }
+    form->sComboBox_pixel_cm->setCurrentIndex(4);
+    form->sComboBox4->setCurrentIndex(1);
+    form->ResetProject();
+    // The new project's drawing: an element added, the base size shown,
+    // a trace with lines.
+    AddedElementCount = 1;
+    BaseSize = 34;
+    DisplayedGradeSize = 34;
+    AppendFigureLine(100, 200, 900, 200);
+    AppendFigureLine(900, 200, 900, 1400);
+    timers();
+    CreatedSizeList = {{QStringLiteral("Base : 40"), 0, true}, {QStringLiteral("Taille créée : 42"), 1, false}};
+    CreatedSizeSelection = -1;
+    form->sSpeedButton700Click();
+    timers();
+    // Every page opened.
+    form->show();
+    for (int i = 0; i < form->sPageControl2->count(); ++i) {
+      form->sPageControl2->setCurrentIndex(i);
+      QApplication::processEvents();
+    }
+    form->sPageControl2->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QMap<QString, QString> r = readParts(*form);
+    EXPECT_EQ(parts.pendingCount(), 0);
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+    return r;
+  };
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language == 1 ? "English" : "French");
+    const QMap<QString, QString> early = run(true, language);
+    const QMap<QString, QString> late = run(false, language);
+    EXPECT_FALSE(early.isEmpty());
+    // The steps reached the parts: a few of what they gave, where a part
+    // holds the control.
+    const struct {
+      const char* control;
+      QString shows;
+    } reached[] = {
+        {"sComboBox_taille", QStringLiteral("|current 5")},
+        {"sComboBox4", QStringLiteral("|current 1")},
+        {"RadioButton2", QStringLiteral("|checked")},
+        {"sComboBox12", QStringLiteral("|current 2")},
+        {"tour_bras11", QStringLiteral("|27")},
+        {"CheckListBox6", QStringLiteral("|Taille créée : 42|current 0")},
+        {"ListView1", QStringLiteral("|robe_fem.txt|")},
+        {"sCheckBox6", QStringLiteral("|enabled|")},
+        {"sUpDown13", QStringLiteral("|enabled|")},
+        {"sLabel98", language == 1 ? QStringLiteral("|Elements") : QStringLiteral("|Eléments")},
+    };
+    for (const auto& r : reached)
+      for (auto it = early.constBegin(); it != early.constEnd(); ++it)
+        if (it.key().endsWith(QLatin1Char('/') + QLatin1String(r.control))) {
+          EXPECT_TRUE(it.value().contains(r.shows)) << r.control << ": " << it.value().toStdString();
+        }
+    EXPECT_FALSE(early.values().contains(QStringLiteral("(missing)")));
+    QStringList differing;
+    for (auto it = early.constBegin(); it != early.constEnd(); ++it)
+      if (late.value(it.key()) != it.value())
+        differing << it.key() + QStringLiteral("\n  early: ") + it.value() + QStringLiteral("\n  late:  ") +
+                         late.value(it.key(), QStringLiteral("(none)"));
+    for (auto it = late.constBegin(); it != late.constEnd(); ++it)
+      if (!early.contains(it.key())) differing << it.key() + QStringLiteral(" built late only");
+    EXPECT_TRUE(differing.isEmpty()) << differing.size() << " differ:\n" << differing.join('\n').toStdString();
+  }
+}
+
 TEST_F(DeferredPartsTest, TheStartAndItsTimersBuildNoPart) {
   start();
   form->c_pointTimer();
@@ -87,147 +289,6 @@ TEST_F(DeferredPartsTest, TheStartAndItsTimersBuildNoPart) {
   clickAt(300, 300);
   moveTo(320, 310);
   EXPECT_EQ(form->partsBuilt(), 0);
-}
-
-// The texts of every language applied, in their order, and the states the
-// timers gave by name: a part built after them reads as one built before.
-TEST_F(DeferredPartsTest, APartBuiltLateReadsAsOneBuiltAtStart) {
-  struct Reading {
-    QString caption, hint;
-    int left = 0;
-    bool sizeEditOpen = false;
-    bool allPlansOpen = true;
-    bool operator==(const Reading&) const = default;
-  };
-  const auto read = [this] {
-    Reading r;
-    auto* label = child<QLabel>("Label101");
-    auto* browser = child<QWidget>("sUpDown2");
-    auto* edit = child<QWidget>("Dim_40");
-    auto* allPlans = child<QWidget>("SpeedButton27_all");
-    EXPECT_TRUE(label && browser && edit && allPlans);
-    if (!label || !browser || !edit || !allPlans) return r;
-    return Reading{label->text(), browser->toolTip(), label->x(), edit->isEnabled(), allPlans->isEnabled()};
-  };
-  const std::vector<std::vector<int>> sequences = {{}, {1}, {1, 0}, {1, 0, 1}};
-  for (const std::vector<int>& languages : sequences) {
-    SCOPED_TRACE(testing::Message() << languages.size() << " language changes");
-    const auto run = [&](bool buildFirst) {
-      return startAndRead<Reading>(
-          buildFirst,
-          [this] {
-            form->sizeDifferences();
-            form->planLines();
-          },
-          [&] {
-            for (int language : languages) {
-              if (language == 1) form->Anglais1Click();
-              else form->Francais1Click();
-            }
-            BaseSize = 34;
-            DisplayedGradeSize = 34;
-          },
-          read);
-    };
-    const Reading early = run(true);
-    const Reading late = run(false);
-    EXPECT_FALSE(early.caption.isEmpty());
-    EXPECT_FALSE(early.sizeEditOpen) << "size 34 shown on base 34 has no difference to type";
-    EXPECT_FALSE(early.allPlansOpen) << "no two plans to measure";
-    EXPECT_TRUE(early == late) << early.caption.toStdString() << " / " << late.caption.toStdString() << ", "
-                               << early.left << " / " << late.left;
-  }
-}
-
-// The element panel is built when first opened. Built then, it shows the
-// total the start gave it, the states the timers gave its buttons, the texts
-// of the language chosen, its cancel and its preview, as one built at start.
-TEST_F(DeferredPartsTest, TheElementPanelBuiltLateReadsAsOneBuiltAtStart) {
-  struct Reading {
-    QString total, caption, cancelIn, previewIn;
-    bool browse = false, cancel = false;
-  };
-  const auto read = [this] {
-    Reading r;
-    auto* total = child<QLabel>("sLabel107");
-    auto* caption = child<QLabel>("sLabel98");
-    auto* browse = child<QWidget>("sUpDown13");
-    auto* cancel = child<QWidget>("sSpeedButton56_annuler");
-    auto* preview = child<QWidget>("Image4_ajout");
-    auto* cancelAdded = child<QWidget>("sSpeedButton31_annuler");
-    EXPECT_TRUE(total && caption && browse && cancel && preview && cancelAdded);
-    if (total && caption && browse && cancel && preview && cancelAdded)
-      r = Reading{total->text(), caption->text(), cancel->parentWidget()->objectName(),
-                  preview->parentWidget()->objectName(), browse->isEnabled(), cancelAdded->isEnabled()};
-    return r;
-  };
-  const auto run = [&](bool buildFirst) {
-    return startAndRead<Reading>(
-        buildFirst, [this] { form->elements(); },
-        [this] {
-          form->Anglais1Click();
-          AddedElementCount = 1;
-        },
-        read);
-  };
-  const Reading early = run(true);
-  const Reading late = run(false);
-  EXPECT_EQ(early.total, QStringLiteral("0"));
-  EXPECT_EQ(early.cancelIn, QStringLiteral("sPanel20"));
-  EXPECT_TRUE(early.browse) << "an element added: the timer enables the browser";
-  EXPECT_TRUE(early.cancel);
-  EXPECT_EQ(early.caption, QStringLiteral("Elements")) << "the English text";
-  EXPECT_EQ(early.caption, late.caption);
-  EXPECT_EQ(early.total, late.total);
-  EXPECT_EQ(early.cancelIn, late.cancelIn);
-  EXPECT_EQ(early.previewIn, late.previewIn);
-  EXPECT_EQ(early.browse, late.browse);
-  EXPECT_EQ(early.cancel, late.cancel);
-}
-
-// The shaping tools of the side bar are built when first reached. Built
-// then, they read as tools built at start: the texts of the language chosen,
-// the states the timers gave their buttons once the trace has lines, the
-// axis the design checks, their place at the bar's corner, hidden.
-TEST_F(DeferredPartsTest, TheShapingToolsBuiltLateReadAsOnesBuiltAtStart) {
-  struct Reading {
-    QString other;
-    bool coefficient = false, measure = false, vertical = false, hidden = false;
-    QRect place;
-    bool operator==(const Reading&) const = default;
-  };
-  const auto read = [this] {
-    Reading r;
-    auto* panel = child<QWidget>("sPanel32");
-    auto* other = child<QAbstractButton>("sCheckBox13");
-    auto* coefficient = child<QWidget>("sCheckBox6");
-    auto* measure = child<QWidget>("sSpeedButton820001");
-    auto* vertical = child<QAbstractButton>("sRadioButton8");
-    EXPECT_TRUE(panel && other && coefficient && measure && vertical);
-    if (panel && other && coefficient && measure && vertical)
-      r = Reading{other->text(), coefficient->isEnabled(), measure->isEnabled(), vertical->isChecked(),
-                  panel->isHidden(), panel->geometry()};
-    return r;
-  };
-  const auto run = [&](bool buildFirst) {
-    return startAndRead<Reading>(
-        buildFirst, [this] { child<QWidget>("sPanel32"); },
-        [this] {
-          form->Anglais1Click();
-          AppendFigureLine(100, 200, 900, 200);
-          AppendFigureLine(900, 200, 900, 1400);
-        },
-        read);
-  };
-  const Reading early = run(true);
-  const Reading late = run(false);
-  EXPECT_EQ(early.other, QStringLiteral("Other")) << "the English text";
-  EXPECT_TRUE(early.coefficient && early.measure) << "a trace with lines: the timer enables the tools";
-  EXPECT_TRUE(early.vertical);
-  EXPECT_TRUE(early.hidden);
-  EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
-  EXPECT_TRUE(early == late) << late.other.toStdString() << " " << late.coefficient << late.measure << late.vertical
-                             << late.hidden;
 }
 
 // The base-pattern page of the side bar, with the garment picker and the
@@ -319,54 +380,6 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
   EXPECT_EQ(early.place.topLeft(), QPoint(0, 0));
 }
 
-// The size panel of the plan column is built when first opened or reached,
-// in its place under the plan, hidden. Built then, it reads as one built at
-// start: the created-size list emptied with its count, the count in the
-// highlight colour, the texts of the language chosen.
-TEST_F(DeferredPartsTest, TheSizePanelBuiltLateReadsAsOneBuiltAtStart) {
-  struct Reading {
-    QStringList texts;
-    int created = -1, selected = -2, place = -1;
-    QColor countColour;
-    bool hidden = false;
-    bool operator==(const Reading&) const = default;
-  };
-  const auto read = [this] {
-    Reading r;
-    auto* panel = child<QWidget>("sPanel21");
-    auto* list = child<QListWidget>("CheckListBox6");
-    auto* count = child<QLabel>("sLabel31");
-    EXPECT_TRUE(panel && list && count);
-    if (!panel || !list || !count) return r;
-    r.created = list->count();
-    r.selected = list->currentRow();
-    for (const char* name : {"sLabel29", "sLabel28", "sLabel30", "sLabel31"})
-      if (auto* label = child<QLabel>(name)) r.texts << label->text();
-    r.countColour = count->palette().color(QPalette::WindowText);
-    r.hidden = panel->isHidden();
-    QWidget* column = panel->parentWidget();
-    if (column && column->layout()) {
-      r.place = column->layout()->indexOf(panel) - column->layout()->indexOf(child<QWidget>("sPanel16"));
-    }
-    return r;
-  };
-  const auto run = [&](bool buildFirst) {
-    return startAndRead<Reading>(
-        buildFirst, [this] { child<QWidget>("sPanel21"); }, [this] { form->Anglais1Click(); }, read);
-  };
-  const Reading early = run(true);
-  const Reading late = run(false);
-  EXPECT_EQ(early.created, 0);
-  EXPECT_EQ(early.selected, -1);
-  ASSERT_EQ(early.texts.size(), 4);
-  EXPECT_EQ(early.texts.last(), QStringLiteral("0"));
-  EXPECT_EQ(early.countColour, plat::toQColor(plat::clHighlight));
-  EXPECT_TRUE(early.hidden);
-  EXPECT_EQ(early.place, 1) << "right under the plan";
-  EXPECT_TRUE(early == late) << early.texts.join('|').toStdString() << "\n" << late.texts.join('|').toStdString()
-                             << "\n" << late.created << " " << late.selected << " " << late.place;
-}
-
 // Sizes listed while the size panel is not made make it, with the sizes in
 // its list; the timers then choose its first size and offer to hide them,
 // as they do with a panel made at start.
@@ -405,60 +418,6 @@ TEST_F(DeferredPartsTest, SizesListedMakeTheSizePanelAndTheTimersChooseTheFirst)
   EXPECT_EQ(early.row, 0) << "the timer chooses the first size";
   EXPECT_TRUE(early == late) << late.items.join('|').toStdString() << " " << late.row << " " << late.selection << " "
                              << late.showHide;
-}
-
-// The bust measures panel is built when first opened or reached. Built
-// then, it reads as a panel built at start: the personal busts the start
-// listed, the measures and views the bust logic gave it meanwhile, the print
-// buttons the window enabled, the texts of the language chosen.
-TEST_F(DeferredPartsTest, TheBustMeasuresPanelBuiltLateReadsAsOneBuiltAtStart) {
-  testsupport::TempHome home;
-  ASSERT_TRUE(testsupport::StorePersonalBank(home, {"Sophie", "Juliette"}));
-  struct Reading {
-    QStringList texts;
-    int size = 0, hipCurve = 0, personalSelected = 0;
-    bool front = false, arms = false, print = false, hidden = false;
-    bool operator==(const Reading&) const = default;
-  };
-  const auto read = [this] {
-    BustCreationPanel& p = form->bustMeasures();
-    Reading r;
-    for (int i = 0; i < BustEditCount; ++i) r.texts << p.text(static_cast<BustEdit>(i));
-    for (int i = 0; i < p.personalCount(); ++i) r.texts << p.personalText(i);
-    r.texts << p.sLabel80->text() << p.sLabel76->text() << p.Label242->text();
-    r.size = p.sizeIndex();
-    r.hipCurve = p.hipCurveIndex();
-    r.personalSelected = p.personalSelection();
-    r.front = p.frontChecked();
-    r.arms = p.armsChecked();
-    r.print = p.sSpeedButton31_imprimer->isEnabled();
-    r.hidden = p.isHidden();
-    return r;
-  };
-  const auto run = [&](bool buildFirst) {
-    return startAndRead<Reading>(
-        buildFirst, [this] { form->bustMeasures(); },
-        [] {
-          BustPanel& p = bustPanel();
-          p.setText(BustEdit::Bust, QStringLiteral("92"));
-          p.setSizeIndex(2);
-          p.setHipCurveIndex(1);
-          p.enablePrintButtons(false);
-        },
-        read);
-  };
-  // In English, from the stored preferences.
-  testsupport::StoreWindowLanguage(home, 1);
-  const Reading early = run(true);
-  testsupport::StoreWindowLanguage(home, 1);
-  const Reading late = run(false);
-  ASSERT_GE(early.texts.size(), BustEditCount + 3);
-  EXPECT_EQ(early.texts[static_cast<int>(BustEdit::Bust)], "92");
-  EXPECT_TRUE(early.texts.contains("Juliette")) << "the personal busts the start listed";
-  EXPECT_EQ(early.size, 2);
-  EXPECT_FALSE(early.print);
-  EXPECT_TRUE(early.hidden);
-  expectAlike(early, late);
 }
 
 // The base-block measures (sPanel41, with the profile panel sPanel44 beside
@@ -707,75 +666,6 @@ TEST_F(DeferredPartsTest, TheKeptSettingsFollowThePanelOnceBuilt) {
   EXPECT_FALSE(form->RadioButton1->isChecked());
   panel.sCheckBox25->setChecked(false);
   EXPECT_FALSE(form->checkedByName("sCheckBox25"));
-}
-
-// The settings panel built late holds what the start-up and the window's
-// commands chose meanwhile (sizes, sheet, pens, filter, colours, the
-// project kind) and the language's texts, as the panel built at start.
-TEST_F(DeferredPartsTest, TheSettingsPanelBuiltLateReadsAsOneBuiltAtStart) {
-  struct Reading {
-    QStringList texts;
-    std::vector<int> indexes;
-    std::vector<int> colours;
-    std::vector<bool> kind;
-    bool operator==(const Reading&) const = default;
-  };
-  const auto read = [this] {
-    Reading r;
-    for (const char* name : {"sComboBox_taille", "sComboBox_pixel_cm", "sComboBox4", "sComboBox20", "sComboBox19",
-                             "sComboBox18", "sComboBox17_filtre"}) {
-      auto* box = child<QComboBox>(name);
-      EXPECT_TRUE(box) << name;
-      if (!box) return r;
-      r.indexes.push_back(box->currentIndex());
-      r.texts << box->currentText();
-    }
-    for (const char* name : {"sColorBox_couleur_base", "sColorBox_couleur_taille", "sColorBox_couleur_marge",
-                             "sColorBox_couleur_grille", "sColorBox_couleur_element", "sColorBox2_buste",
-                             "sColorBox4_bras", "sColorBox2_corp_aut", "sColorBox3_corp_bas"}) {
-      auto* box = child<plat::ColorCombo>(name);
-      EXPECT_TRUE(box) << name;
-      if (!box) return r;
-      r.colours.push_back(box->selectedColor());
-      r.colours.push_back(box->count());
-    }
-    for (const char* name : {"RadioButton1", "RadioButton2"}) {
-      auto* radio = child<QAbstractButton>(name);
-      EXPECT_TRUE(radio) << name;
-      if (!radio) return r;
-      r.kind.push_back(radio->isChecked());
-      r.texts << radio->text();
-    }
-    r.texts << child<QLabel>("sLabel55")->text();
-    return r;
-  };
-  // The language refills the type filter with its default item: before or
-  // after the window's own choice.
-  for (const bool languageFirst : {true, false}) {
-    SCOPED_TRACE(languageFirst);
-    const auto run = [&](bool buildFirst) {
-      return startAndRead<Reading>(
-          buildFirst, [this] { form->settings(); },
-          [&] {
-            if (languageFirst) form->Anglais1Click();
-            form->sComboBox_taille->setCurrentIndex(5);
-            form->sComboBox17_filtre->setCurrentIndex(3);
-            form->sColorBox2_buste->setSelectedColor(plat::clScrollBar);
-            form->RadioButton2->setChecked(true);
-            form->RadioButton1->setChecked(false);
-            if (!languageFirst) form->Anglais1Click();
-          },
-          read);
-    };
-    const Reading early = run(true);
-    const Reading late = run(false);
-    ASSERT_EQ(early.indexes.size(), 7u);
-    EXPECT_EQ(early.indexes[0], 5);
-    EXPECT_EQ(early.indexes[6], languageFirst ? 3 : 13);
-    EXPECT_EQ(early.colours[10], plat::clScrollBar) << "the bust colour chosen";
-    EXPECT_EQ(early.kind, (std::vector<bool>{false, true}));
-    expectAlike(early, late);
-  }
 }
 
 // The information page's links and getting-started panel, built when the

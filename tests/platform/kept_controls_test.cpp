@@ -2,6 +2,7 @@
 // and a control built late and attached ends in the same state.
 #include "platform/kept_controls.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/widgets.h"
 
 using namespace plat;
@@ -125,6 +127,55 @@ TEST(KeptRadios, KeepTheExclusivityOfTheirButtons) {
     kept.button(1).setChecked(true);
     EXPECT_TRUE(d->isChecked());
     EXPECT_FALSE(kept.button(0).isChecked());
+  }
+}
+
+// A button built late takes the kept check as the part's own state: the
+// click handlers bound to it, and the toggles of the button it unchecks,
+// do not run; the check is handed over all the same, in a panel's
+// auto-exclusive buttons as in a button group.
+TEST(KeptRadios, AttachingRunsNoHandlerBoundToTheButtons) {
+  struct Case {
+    const char* what;
+    bool inGroup;        // the buttons of a QButtonGroup, else auto-exclusive in their panel
+    int builtChecked;    // the button the part checks when it builds them, -1 none
+    int keptChecked;     // the button checked before the part was built, -1 none
+  };
+  const Case cases[] = {
+      {"kept check, none built checked", false, -1, 1},
+      {"kept check moves the built one", false, 0, 1},
+      {"kept check in a button group", true, 0, 1},
+      {"kept check already built", false, 1, 1},
+      {"nothing kept", false, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeptRadios kept(2);
+    if (c.keptChecked >= 0) kept.button(c.keptChecked).setChecked(true);
+    QWidget panel;
+    QRadioButton* buttons[] = {new QRadioButton(&panel), new QRadioButton(&panel)};
+    QButtonGroup group;
+    if (c.inGroup)
+      for (QRadioButton* b : buttons) group.addButton(b);
+    if (c.builtChecked >= 0) buttons[c.builtChecked]->setChecked(true);
+    int handlersRun = 0;
+    for (QRadioButton* b : buttons) {
+      onRadioClick(b, [&handlersRun] { ++handlersRun; });
+      onClick(b, [&handlersRun] { ++handlersRun; });
+      QObject::connect(b, &QRadioButton::toggled, [&handlersRun] { ++handlersRun; });
+    }
+    kept.button(0).attach(buttons[0]);
+    kept.button(1).attach(buttons[1]);
+    EXPECT_EQ(handlersRun, 0);
+    const int checked = c.keptChecked >= 0 ? c.keptChecked : c.builtChecked;
+    EXPECT_EQ(buttons[0]->isChecked(), checked == 0);
+    EXPECT_EQ(buttons[1]->isChecked(), checked == 1);
+    // Attached, a check from code reaches the buttons and their handlers.
+    const int other = checked == 0 ? 1 : 0;
+    kept.button(other).setChecked(true);
+    EXPECT_TRUE(buttons[other]->isChecked());
+    EXPECT_FALSE(buttons[1 - other]->isChecked());
+    EXPECT_GT(handlersRun, 0) << "checked from code once attached";
   }
 }
 
