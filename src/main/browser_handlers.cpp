@@ -252,7 +252,7 @@ void TForm1::RecallProject(int index) {
   if (MouldedVersionKept == 1) {
     sSpeedButton84_cre_bust_faceClick();
     SpeedButton27_reconstruitClick();
-    if (garmentTypeShown() == 2)
+    if (garmentTypeIndex() == 2)
       sSpeedButton93_retour_tracerClick();
     blocksService().DevelopMouldingAgain();
   }

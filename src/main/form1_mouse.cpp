@@ -49,8 +49,12 @@ class FormCanvasHost : public CanvasHost {
   plat::Canvas* image3() override { return &f_.Image3->canvas(); }
   plat::Canvas* toolStartImage() override { return &f_.ToolStartImage; }
   int zoom() const override { return f_.zoom(); }
-  plat::TColor baseColour() const override { return colourOf(f_.keptSettings().sColorBox_couleur_base); }
-  plat::TColor elementColour() const override { return colourOf(f_.keptSettings().sColorBox_couleur_element); }
+  plat::TColor baseColour() const override {
+    return colourOf(f_.settings().sColorBox_couleur_base);
+  }
+  plat::TColor elementColour() const override {
+    return colourOf(f_.settings().sColorBox_couleur_element);
+  }
   int lineCatchIndex() const override { return f_.sListBox2 ? std::max(0, f_.sListBox2->currentRow()) : 0; }
   int scrollBoxWidth() const override { return f_.ScrollBox5->viewport()->width(); }
   int scrollBoxHeight() const override { return f_.ScrollBox5->viewport()->height(); }
@@ -189,8 +193,8 @@ class FormCanvasHost : public CanvasHost {
     if (DialogCancelled == 1) f_.controls().setEnabled("sSpeedButton26", true);
     return PlaceDialogPoint(*this, x, y, axis);
   }
-  static plat::TColor colourOf(const plat::KeptColour& box) {
-    const plat::TColor c = box.selectedColor();
+  static plat::TColor colourOf(const plat::ColorCombo *box) {
+    const plat::TColor c = box->selectedColor();
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
   }
   // A panel not built yet is hidden already: it is not built for this.

@@ -181,7 +181,7 @@ void TForm1::StoreLineLengthAsMeasure(int line, int row) {
 }
 
 plat::TColor TForm1::gridColour() const {
-  return keptSettings_->sColorBox_couleur_grille.selectedColor();
+  return settings_->sColorBox_couleur_grille->selectedColor();
 }
 
 }  // namespace talven

@@ -46,10 +46,10 @@ void HoverHint(QWidget* w, const plat::LocalText& text) {
 }  // namespace
 
 void TForm1::connectRetouchTool() {
-  basePatterns_.whenBuilt([this](BaseBlocksPanel& base) {
-    plat::onClick(base.sSpeedButton43_retouche, [this] { sSpeedButton43_retoucheClick(); });
-    plat::onClick(base.sSpeedButton93_retour_tracer, [this] { sSpeedButton93_retour_tracerClick(); });
-  });
+  plat::onClick(basePatterns_->sSpeedButton43_retouche,
+                [this] { sSpeedButton43_retoucheClick(); });
+  plat::onClick(basePatterns_->sSpeedButton93_retour_tracer,
+                [this] { sSpeedButton93_retour_tracerClick(); });
 
   // The chooser of the two retouch tools, opened from the tool panel's
   // measure button and closed by a move over the tool panel.
