@@ -58,7 +58,7 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     in.withArm = f_.bustMeasures().armsChecked();
     // The fill colours of the settings tab (the design's start colours when
     // a box has nothing selected).
-    const SettingsPanel &s = f_.settings();
+    const SettingsPanel& s = f_.settings();
     in.upperColour = colour(s.sColorBox2_corp_aut, plat::clGradientActiveCaption);
     in.lowerColour = colour(s.sColorBox3_corp_bas, plat::clSkyBlue);
     in.armColour = colour(s.sColorBox4_bras, plat::clInactiveCaption);
@@ -72,14 +72,13 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
   void showOpenOutline(const QString& text) override { f_.setInfo(text, OpenOutlineColour); }
 
  private:
-   int garmentType() const { return f_.garmentTypeIndex(); }
-   int bustWidth() const { return f_.Image2->canvas().width(); }
-   QString text(const char *name) const { return f_.editText(name); }
-   static plat::TColor colour(const plat::ColorCombo *box,
-                              plat::TColor design) {
-     const plat::TColor c = box->selectedColor();
-     return plat::resolveColor(c == plat::clNone ? design : c);
-   }
+  int garmentType() const { return f_.garmentTypeIndex(); }
+  int bustWidth() const { return f_.Image2->canvas().width(); }
+  QString text(const char* name) const { return f_.editText(name); }
+  static plat::TColor colour(const plat::ColorCombo* box, plat::TColor design) {
+    const plat::TColor c = box->selectedColor();
+    return plat::resolveColor(c == plat::clNone ? design : c);
+  }
 
   TForm1& f_;
 };
@@ -96,9 +95,7 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
     const QWidget* w = f_.controls().get<QWidget>(name);
     return w && w->isEnabled();
   }
-  bool isChecked(const char *name) const override {
-    return f_.controls().isChecked(name);
-  }
+  bool isChecked(const char* name) const override { return f_.controls().isChecked(name); }
   bool isShown(const char* name) const override { return f_.controls().isShown(name); }
   void setShown(const char* name, bool shown) override {
     if (QWidget* w = f_.controls().get<QWidget>(name)) w->setVisible(shown);

@@ -121,8 +121,7 @@ void TForm1::connectBustMeasures() {
   };
   f.figureTop = [] { return FigureTop; };
   bustMeasures_->setFrame(std::move(f));
-  plat::onClick(bustMeasures_->sRadioButton29,
-                [this] { sRadioButton29Click(); });
+  plat::onClick(bustMeasures_->sRadioButton29, [this] { sRadioButton29Click(); });
   plat::onClick(bustMeasures_->sCheckBox15, [this] { sCheckBox15Click(); });
 }
 

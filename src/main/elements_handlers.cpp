@@ -77,11 +77,9 @@ bool Enabled(const plat::NameIndex& controls, const char* name) {
 void TForm1::buildElementsWindow() {
   // The openers: "Création ou ajout d'élément sur le tracé" on the base
   // pattern panel and "Accès aux éléments" on the top bar, after the bust.
-  auto *open =
-      plat::namedButton(basePatterns_, "sSpeedButton95", "Elément",
-                        "Création ou ajout d'élément sur le tracé", false);
-  if (auto *col = qobject_cast<QVBoxLayout *>(basePatterns_->layout()))
-    col->insertWidget(col->count() - 1, open);
+  auto* open =
+      plat::namedButton(basePatterns_, "sSpeedButton95", "Elément", "Création ou ajout d'élément sur le tracé", false);
+  if (auto* col = qobject_cast<QVBoxLayout*>(basePatterns_->layout())) col->insertWidget(col->count() - 1, open);
   plat::onClick(open, [this] { sSpeedButton95Click(); });
   auto* access = plat::namedButton(sPanel4, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
   topBarBust_->addWidget(access);

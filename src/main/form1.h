@@ -324,7 +324,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // the floating panels opened on mouse-over.
   // The settings panel, built with the window: the drawings read their
   // colours and pens there.
-  SettingsPanel &settings() const;
+  SettingsPanel& settings() const;
   void sTabSheet4Show();
   void sTabSheet5Show();
   void SpeedButton27_coefMouseMove();
@@ -619,11 +619,11 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   MeasureTablePanel& measureTable() const;
   BustTabPanel& bust() const { return *bust_; }
   // The bust measures panel (sPanel39) and the base-block measures (sPanel41).
-  BustCreationPanel &bustMeasures() const;
+  BustCreationPanel& bustMeasures() const;
   BaseMeasuresPanel& baseMeasures() const;
   // The text of an edit by name, the base-block measure panels not built
   // for it (the texts kept for them answer); empty for a name that is none.
-  QString editText(const char *name) const;
+  QString editText(const char* name) const;
   // A measure or ease edit of the base-block measures (sPanel41, sPanel44)
   // given a text by its name, its change handler run as setText runs it,
   // the panels not built for it.
@@ -633,7 +633,7 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The size panel (sPanel21) and the table-creation panel (sPanel37).
   SizePanel& sizes() const;
   // The size panel by its design name.
-  SizePanel *const &sPanel21 = sizes_;
+  SizePanel* const& sPanel21 = sizes_;
   // Empties the created-size list: its state and the panel's list.
   void clearCreatedSizes();
   TableCreationPanel& tableCreation() const;  // built when first used

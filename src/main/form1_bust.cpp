@@ -123,17 +123,12 @@ void TForm1::buildBust() {
   Image_ceapbooking = bustSelection_->Image_ceapbooking;
   bustWindow_ = new BustWindowAdapter(*this);
   bustSelection_->setWindow(bustWindow_);
-  plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil,
-                [] { bustProjectCommands().BuildSleeveBaseBlock(); });
-  plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere,
-                [] { bustProjectCommands().BuildBackBaseBlock(); });
-  plat::onClick(basePatterns_->sSpeedButton82_moulage,
-                [] { blocksService().DevelopMouldingAgain(); });
-  plat::onClick(basePatterns_->SpeedButton27_reconstruit,
-                [this] { SpeedButton27_reconstruitClick(); });
-  basePatterns_->memos->setFrame(
-      {[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
-       [this](const char *name, bool on) { controls().setEnabled(name, on); }});
+  plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
+  plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
+  plat::onClick(basePatterns_->sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
+  plat::onClick(basePatterns_->SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
+  basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
+                                  [this](const char* name, bool on) { controls().setEnabled(name, on); }});
   // The base patterns of the bust's sides open once a project is started on a bust.
   for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
     controls().setEnabled(name, false);

@@ -193,7 +193,7 @@ void clearBustAndElementInterface(TForm1& form) {
     plat::uncheckRadio(c.get<QRadioButton>(side));
   c.setEnabled("sSpeedButtonBust", true);
   // (An element panel not built yet is hidden already.)
-  if (auto* elements = c.peek<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
+  c.hide("sPanel20");
 }
 
 }  // namespace
@@ -722,8 +722,7 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
   // button, once before a save under a new name.
   const int fittedDressRuns = why == LeaveFor::Help ? 2 : why == LeaveFor::SaveAs ? 1 : 0;
   for (int n = 0; n < fittedDressRuns; ++n)
-    if (MouldedMode == 1 && garmentTypeIndex() == 11 && BustFrontView == 1)
-      buildFront();
+    if (MouldedMode == 1 && garmentTypeIndex() == 11 && BustFrontView == 1) buildFront();
   if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
     giveTraceBack();
     buildFront();
@@ -739,8 +738,7 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     buildFront();
   }
   // The developed short skirt is never kept.
-  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 &&
-      garmentTypeIndex() == 2) {
+  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && garmentTypeIndex() == 2) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }

@@ -53,16 +53,16 @@ struct Form1Panels {
   MeasuresPanel* measures_ = nullptr;
   CuttingPlanPanel* cuttingPlan_ = nullptr;
   BustTabPanel* bust_ = nullptr;
-  BustCreationPanel *bustMeasures_ = nullptr;       // sPanel39
+  BustCreationPanel* bustMeasures_ = nullptr;       // sPanel39
   plat::Deferred<BaseMeasuresPanel> baseMeasures_;  // sPanel41
   plat::Deferred<ProfileArmPanel> profileArm_;      // sPanel44, made with sPanel41
   std::unique_ptr<BaseMeasuresAhead> baseAhead_;    // their texts until they are built
   BustSelectionPanel* bustSelection_ = nullptr;
-  BaseBlocksPanel *basePatterns_ = nullptr; // sPanel40, with the garment picker
+  BaseBlocksPanel* basePatterns_ = nullptr;  // sPanel40, with the garment picker
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
   plat::Deferred<MouldProjectionPanel> mould_;  // sPanel45
   plat::Deferred<TrousersPanel> trousers_;   // sPanel62
-  SizePanel *sizes_ = nullptr;               // sPanel21
+  SizePanel* sizes_ = nullptr;               // sPanel21
   plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
   MeasureDeviationPanel* deviations_ = nullptr;
   plat::Deferred<ElementsPanel> elements_;  // sPanel20
@@ -70,9 +70,9 @@ struct Form1Panels {
   plat::Deferred<ShapingPanel> shaping_;  // sPanel32
   plat::Deferred<LinePanel> linePanel_;           // sPanel33
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
-  GarmentPickerPanel *garmentPicker_ = nullptr;   // on sPanel40
+  GarmentPickerPanel* garmentPicker_ = nullptr;   // on sPanel40
   NewProjectPanel* newProject_ = nullptr;
-  SettingsPanel *settings_ = nullptr; // sPanel31
+  SettingsPanel* settings_ = nullptr;  // sPanel31
   InformationPage* information_ = nullptr;
   plat::Deferred<PlanLinesPanel> planLines_;
   PlanPrintBar* printBar_ = nullptr;  // sPanel15

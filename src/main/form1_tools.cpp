@@ -107,13 +107,9 @@ bool RulersShown(const TForm1& f) { return f.sPanel55->isVisibleTo(&f); }
 // The trace and element colours of the settings tab (a box with no colour
 // keeps the renderers' own).
 void TakeTraceColours(const TForm1& f, FigureSurfaces& s) {
-  const SettingsPanel &settings = f.settings();
-  if (const plat::TColor c = settings.sColorBox_couleur_base->selectedColor();
-      c != plat::clNone)
-    s.baseColour = c;
-  if (const plat::TColor c =
-          settings.sColorBox_couleur_element->selectedColor();
-      c != plat::clNone)
+  const SettingsPanel& settings = f.settings();
+  if (const plat::TColor c = settings.sColorBox_couleur_base->selectedColor(); c != plat::clNone) s.baseColour = c;
+  if (const plat::TColor c = settings.sColorBox_couleur_element->selectedColor(); c != plat::clNone)
     s.elementColour = c;
 }
 

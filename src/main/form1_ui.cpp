@@ -608,8 +608,7 @@ BaseMeasuresPanel& TForm1::baseMeasures() const { return *baseMeasures_; }
 
 QString TForm1::editText(const char* name) const {
   const QString key = QLatin1String(name);
-  if (baseAhead_->holds(key))
-    return baseAhead_->text(key);
+  if (baseAhead_->holds(key)) return baseAhead_->text(key);
   const auto* edit = controls().get<QLineEdit>(key);
   return edit ? edit->text() : QString();
 }
@@ -637,10 +636,8 @@ void TForm1::bindHandlers() {
   QObject::connect(sTrackBar1, &QSlider::valueChanged, this, [this] { plat::guard([this] { sTrackBar1Change(); }); });
   plat::onTriggered(Francais1, [this] { Francais1Click(); });
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
-  plat::onComboChange(settings_->sComboBox17_filtre,
-                      [this] { sComboBox17_filtreChange(); });
-  plat::onComboChange(settings_->sComboBox_taille,
-                      [this] { sComboBox_tailleChange(); });
+  plat::onComboChange(settings_->sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
+  plat::onComboChange(settings_->sComboBox_taille, [this] { sComboBox_tailleChange(); });
   connectBustMeasures();
   connectMouldedMode();
   connectMeasureRetouch();

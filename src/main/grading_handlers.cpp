@@ -102,9 +102,8 @@ void TForm1::bindSizePanel() {
   };
   calls.setPlanPen = [this](bool base) {
     plat::Canvas& canvas = Image3->canvas();
-    const plat::TColor colour = (base ? settings_->sColorBox_couleur_base
-                                      : settings_->sColorBox_couleur_marge)
-                                    ->selectedColor();
+    const plat::TColor colour =
+        (base ? settings_->sColorBox_couleur_base : settings_->sColorBox_couleur_marge)->selectedColor();
     canvas.brush().color = colour;
     canvas.pen().color = colour;
     canvas.pen().width = 2;
@@ -121,8 +120,7 @@ void TForm1::bindSizePanel() {
   };
   calls.enableDimensions = [this](bool on) { cuttingPlan_->sSpeedButton27_dimension->setEnabled(on); };
   sizes_->setCalls(std::move(calls));
-  plat::onClick(sizes_->sSpeedButton31_correction,
-                [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
+  plat::onClick(sizes_->sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
 }
 
 SizePanel& TForm1::sizes() const { return *sizes_; }
@@ -150,8 +148,7 @@ void TForm1::bindMeasureTableCommands() {
     plat::onClick(panel.SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   });
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
-  plat::onClick(sizes_->sSpeedButton652,
-                [this] { measureTable().sSpeedButton652Click(); });
+  plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
   tableCreation_.whenBuilt([this](TableCreationPanel& panel) {
@@ -240,8 +237,7 @@ void TForm1::bindSizeDifferences() {
   };
   sizeDifferences_.whenBuilt([editor](SizeDifferencePanel& panel) { panel.setCalls(editor); });
   plat::onClick(cuttingPlan_->sSpeedButton058, [this] { sSpeedButton058Click(); });
-  plat::onClick(sizes_->sSpeedButton04620,
-                [this] { sizeDifferences_->sSpeedButton04620Click(); });
+  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
   plat::onClick(sizes_->sSpeedButton27, [this] { sSpeedButton058Click(); });
   plat::onClick(cuttingPlan_->sSpeedButton460010, [this] { planLines_->sSpeedButton460010Click(); });
 }

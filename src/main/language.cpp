@@ -24,8 +24,7 @@ namespace {
 // again, but the garment-type list keeps the project's type: it is what the
 // project file records.
 void ApplyKeepingTheGarmentType(const plat::NameIndex& controls, std::span<const TextRow> table) {
-  auto *types =
-      controls.get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
+  auto* types = controls.get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
   const int type = types ? types->currentIndex() : -1;
   ApplyTextTable(controls, table);
   if (types && type >= 0 && type < types->count() && types->currentIndex() != type) {
@@ -73,9 +72,7 @@ void TForm1::partBuilt(QWidget& root) {
   controls_.applyKeptTo(root);
 }
 
-int TForm1::garmentTypeIndex() const {
-  return garmentPicker_->sComboBox13_selection_type->currentIndex();
-}
+int TForm1::garmentTypeIndex() const { return garmentPicker_->sComboBox13_selection_type->currentIndex(); }
 
 void TForm1::Francais1Click() {
   LanguageIndex = 0;

@@ -43,8 +43,7 @@ void setZoomAndRefresh(QSlider* bar, int position, const std::function<void()>& 
 
 void TForm1::connectMouldedMode() {
   plat::onClick(sRadioButton30_avec_tracer_base, [this] { sRadioButton30_avec_tracer_baseClick(); });
-  plat::onClick(basePatterns_->sSpeedButton88_affiche_profille,
-                [this] { sSpeedButton88_affiche_profilleClick(); });
+  plat::onClick(basePatterns_->sSpeedButton88_affiche_profille, [this] { sSpeedButton88_affiche_profilleClick(); });
 
   MouldProjectionPanel::Frame f;
   f.run = [this](MouldCommand command) {

@@ -207,8 +207,8 @@ void TForm1::sTrackBar2Change() {
   if (GradedOutlineShown == 1) outlinesService().DrawSizeOutline();
   // The sizes checked in the size panel's list.
   std::vector<int> checked;
-  SizePanel *panel = sizes_;
-  QListWidget *sizes = panel->CheckListBox6;
+  SizePanel* panel = sizes_;
+  QListWidget* sizes = panel->CheckListBox6;
   for (int i = 0; i < sizes->count(); ++i)
     if (sizes->item(i)->checkState() == Qt::Checked) checked.push_back(i);
   if (!checked.empty() && panel->isVisible()) {
@@ -239,8 +239,7 @@ void TForm1::sSpeedButton49Click() {
   }
   // A bust trace: down to where its garment lies, as the drawing's recentring.
   if (BustViewActive() && scroll)
-    scroll->verticalScrollBar()->setValue(
-        ComputeRecentre(garmentTypeIndex()).verticalScroll);
+    scroll->verticalScrollBar()->setValue(ComputeRecentre(garmentTypeIndex()).verticalScroll);
 }
 
 // ---- Page preparation --------------------------------------------------------

@@ -31,10 +31,8 @@ void TForm1::bindPrinting() {
   plat::onClick(printBar_->sSpeedButton60, [this] { sSpeedButton60Click(); });
   plat::onClick(sSpeedButton83_imprimer, [this] { sSpeedButton83_imprimerClick(); });
   plat::onClick(sSpeedButton82, [this] { sSpeedButton82Click(); });
-  plat::onClick(bustMeasures_->sSpeedButton43_grille_impression,
-                [this] { sSpeedButton43_grille_impressionClick(); });
-  plat::onClick(bustMeasures_->sSpeedButton31_imprimer,
-                [this] { sSpeedButton31_imprimerClick(); });
+  plat::onClick(bustMeasures_->sSpeedButton43_grille_impression, [this] { sSpeedButton43_grille_impressionClick(); });
+  plat::onClick(bustMeasures_->sSpeedButton31_imprimer, [this] { sSpeedButton31_imprimerClick(); });
   if (QAction* settings = controls().get<QAction>("Parametre_imp"))
     plat::onTriggered(settings, [this] { sSpeedButton20Click(); });
   if (QAction* print = controls().get<QAction>("Impression1")) plat::onTriggered(print, [this] { sSpeedButton60Click(); });

@@ -171,9 +171,7 @@ void TForm1::SpeedButton140MouseMove() {
 }
 
 void TForm1::sPanel3MouseMove() {
-  // A panel not built yet is hidden already.
-  for (const char* name : {"sPanel59", "sPanel61"})
-    if (auto* w = controls().peek<QWidget>(QLatin1String(name))) w->hide();
+  for (const char* name : {"sPanel59", "sPanel61"}) controls().hide(name);
 }
 
 }  // namespace talven

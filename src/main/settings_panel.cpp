@@ -31,7 +31,7 @@ namespace talven {
 namespace {
 
 // Selects `index` when the list has it; otherwise the selection stays.
-void selectIfValid(QComboBox *combo, int index) {
+void selectIfValid(QComboBox* combo, int index) {
   if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
 }
 }  // namespace

@@ -571,7 +571,7 @@ TEST(BustMeasuresPanel, AFailingMeasureHandlerEndsThatHandlerOnly) {
     void setBaseBlockText(BaseBlockEdit, const QString&) override { throw std::runtime_error("no room"); }
   } failing;
   plat::ScriptedMessageService messages;
-  BustPanel *installed = &bustPanel();
+  BustPanel* installed = &bustPanel();
   BustCreationPanel built(failing);
   setBustPanel(&built);
   // The neck with no view chosen checks the front first (its validation
