@@ -138,8 +138,8 @@ ElementSelection TForm1::elementSelection() const {
 }
 
 bool TForm1::elementEchoShown() const {
-  const ElementsPanel* panel = elements_.ifBuilt();
-  return panel && !panel->isHidden() && panel->sCheckBox16_echo->isChecked();
+  // A panel not built is hidden: it is not built for the answer.
+  return controls().isShown("sPanel20") && elements_->sCheckBox16_echo->isChecked();
 }
 
 // ---- Browsing ---------------------------------------------------------------------------

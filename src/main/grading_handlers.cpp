@@ -395,7 +395,7 @@ void TForm1::sSpeedButton69Click() {
     box->addItems(names);
     SelectQuietly(box, chosen);
   }
-  if (TableCreationPanel* creation = tableCreation_.ifBuilt()) creation->hide();
+  controls().hide("sPanel37");
 }
 
 void TForm1::sSpeedButton81Click() {
