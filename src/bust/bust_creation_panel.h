@@ -83,10 +83,6 @@ class BustCreationPanel : public QWidget, public BustPanelFrame {
   // The edit of a measure.
   QLineEdit* edit(BustEdit which) const { return edits_[static_cast<int>(which)]; }
 
-  // Gives the controls the values `values` holds (a panel made after the
-  // start kept them meanwhile), running none of their handlers.
-  void takeValues(const PlainBustPanel& values);
-
   // ---- Handlers ----------------------------------------------------------------
   void sComboBox_tailleChange();          // sComboBox12, SpeedButton20
   void sComboBox1_fesseChange();
@@ -215,57 +211,6 @@ class BustCreationPanel : public QWidget, public BustPanelFrame {
   void connectHandlers();
 
   std::array<QLineEdit*, BustEditCount> edits_{};
-};
-
-// The window's bust panel while its controls are not built: the values are
-// kept as the controls keep them (a PlainBustPanel); what lies outside the
-// controls (BustPanelFrame) is the panel's. The panel built later takes the
-// values (BustCreationPanel::takeValues) and becomes the bust logic's panel;
-// from then on this one passes the values' calls on to it, for callers that
-// still hold it.
-class BustPanelAhead : public BustPanelFrame {
- public:
-  using BustPanelFrame::BustPanelFrame;
-  ~BustPanelAhead() override;
-  // The values kept so far.
-  const PlainBustPanel& values() const { return values_; }
-  // The panel built: every call goes to it from now on.
-  void setBuilt(BustPanel* panel) { built_ = panel; }
-
-  QString text(BustEdit edit) const override;
-  void setText(BustEdit edit, const QString& text) override;
-  int hipCurveIndex() const override;
-  void setHipCurveIndex(int index) override;
-  int sizeIndex() const override;
-  QString sizeText() const override;
-  void setSizeIndex(int index) override;
-  int personalCount() const override;
-  QString personalText(int index) const override;
-  void addPersonal(const QString& name) override;
-  void clearPersonal() override;
-  int personalSelection() const override;
-  void clearPersonalSelection() override;
-  void setPersonalCountText(const QString& text) override;
-  void setDeleteEnabled(bool enabled) override;
-  void setMemoEnabled(bool enabled) override;
-  bool frontChecked() const override;
-  bool backChecked() const override;
-  bool profileChecked() const override;
-  void checkFront() override;
-  bool armsChecked() const override;
-  bool legsChecked() const override;
-  bool autoCorrectionChecked() const override;
-  void showDisproportion(bool warning, const QString& text) override;
-  void showProfilePicture(bool withArms) override;
-  void showFrontPicture(bool front) override;
-
- private:
-  // The values until the panel is built, the panel after.
-  BustPanel& kept() { return built_ ? *built_ : static_cast<BustPanel&>(values_); }
-  const BustPanel& kept() const { return built_ ? *built_ : static_cast<const BustPanel&>(values_); }
-
-  PlainBustPanel values_;
-  BustPanel* built_ = nullptr;
 };
 
 }  // namespace talven

@@ -281,7 +281,7 @@ void TForm1::KeepNeckOpeningsBelowBackHeight() {
 }
 
 void TForm1::ApplyBaseMeasures() {
-  if (!garmentPicker_.isGiven()) return;
+  if (!garmentPicker_) return;
   const BlocksNestingScope nesting;
   if (!nesting.opened()) return;
   const auto stopped = [] { return BlocksNestingScope::stopped(); };

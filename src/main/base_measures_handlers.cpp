@@ -74,10 +74,8 @@ class BaseMeasuresAdapter final : public QObject, public BaseMeasuresWindow {
 
 void TForm1::connectBaseMeasures() {
   new BaseMeasuresAdapter(*this);
-  basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
-    plat::onClick(page.sSpeedButton91, [this] { sSpeedButton91Click(); });
-    plat::onClick(page.sSpeedButton83_correction_point, [this] { sSpeedButton83_correction_pointClick(); });
-  });
+  plat::onClick(basePatterns_->sSpeedButton91, [this] { sSpeedButton91Click(); });
+  plat::onClick(basePatterns_->sSpeedButton83_correction_point, [this] { sSpeedButton83_correction_pointClick(); });
   baseMeasures_.whenBuilt([this](BaseMeasuresPanel& m) {
     plat::onClick(m.sSpeedButton89, [this] { sSpeedButton89Click(); });
     plat::onClick(m.sSpeedButton96, [this] { sSpeedButton96Click(); });

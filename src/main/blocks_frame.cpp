@@ -11,15 +11,16 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "bust/bust_measures.h"
 #include "blocks/base_builders.h"
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
 #include "blocks/garment_picker_panel.h"
+#include "blocks/view_figures.h"
+#include "bust/bust_creation_panel.h"
+#include "bust/bust_measures.h"
+#include "canvas/figure_model.h"
 #include "editing/retouch_memos_panel.h"
 #include "editing/retouch_panel.h"
-#include "blocks/view_figures.h"
-#include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "main/settings_panel.h"
 #include "platform/colors.h"
@@ -54,10 +55,10 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
     in.type = garmentType();
     in.zoom = f_.zoom();
     in.bustImageWidth = bustWidth();
-    in.withArm = f_.windowBustPanel().armsChecked();
+    in.withArm = f_.bustMeasures().armsChecked();
     // The fill colours of the settings tab (the design's start colours when
     // a box has nothing selected).
-    const KeptSettings& s = f_.keptSettings();
+    const SettingsPanel& s = f_.settings();
     in.upperColour = colour(s.sColorBox2_corp_aut, plat::clGradientActiveCaption);
     in.lowerColour = colour(s.sColorBox3_corp_bas, plat::clSkyBlue);
     in.armColour = colour(s.sColorBox4_bras, plat::clInactiveCaption);
@@ -71,11 +72,11 @@ class BaseFigureAdapter final : public QObject, public BaseFigureWindow {
   void showOpenOutline(const QString& text) override { f_.setInfo(text, OpenOutlineColour); }
 
  private:
-  int garmentType() const { return f_.garmentTypeShown(); }
+  int garmentType() const { return f_.garmentTypeIndex(); }
   int bustWidth() const { return f_.Image2->canvas().width(); }
   QString text(const char* name) const { return f_.editText(name); }
-  static plat::TColor colour(const plat::KeptColour& box, plat::TColor design) {
-    const plat::TColor c = box.selectedColor();
+  static plat::TColor colour(const plat::ColorCombo* box, plat::TColor design) {
+    const plat::TColor c = box->selectedColor();
     return plat::resolveColor(c == plat::clNone ? design : c);
   }
 
@@ -94,7 +95,7 @@ class BaseBuilderAdapter final : public QObject, public BaseBuilderWindow {
     const QWidget* w = f_.controls().get<QWidget>(name);
     return w && w->isEnabled();
   }
-  bool isChecked(const char* name) const override { return f_.checkedByName(name); }
+  bool isChecked(const char* name) const override { return f_.controls().isChecked(name); }
   bool isShown(const char* name) const override { return f_.controls().isShown(name); }
   void setShown(const char* name, bool shown) override {
     if (QWidget* w = f_.controls().get<QWidget>(name)) w->setVisible(shown);

@@ -212,7 +212,7 @@ void TForm1::RecallProject(int index) {
   // The moulded state settled (and the project saved when modified) before
   // the trace is left.
   SpeedButton103Click();
-  if (auto* elements = controls().peek<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
+  controls().hide("sPanel20");
   StoreFigureInActiveView();
   if (ProjectModified == 1) saveProjectIfModifiedAndRecord();
   // A version being restored had its plans archived under the project's
@@ -252,8 +252,7 @@ void TForm1::RecallProject(int index) {
   if (MouldedVersionKept == 1) {
     sSpeedButton84_cre_bust_faceClick();
     SpeedButton27_reconstruitClick();
-    if (garmentTypeShown() == 2)
-      sSpeedButton93_retour_tracerClick();
+    if (garmentTypeIndex() == 2) sSpeedButton93_retour_tracerClick();
     blocksService().DevelopMouldingAgain();
   }
   if (model) {

@@ -120,12 +120,9 @@ void TForm1::connectBustMeasures() {
     if (auto* caption = controls().get<QLabel>(QStringLiteral("sLabel21"))) caption->setText(text);
   };
   f.figureTop = [] { return FigureTop; };
-  bustAhead_->setFrame(f);
-  bustMeasures_.whenBuilt([this, f = std::move(f)](BustCreationPanel& panel) {
-    panel.setFrame(f);
-    plat::onClick(panel.sRadioButton29, [this] { sRadioButton29Click(); });
-    plat::onClick(panel.sCheckBox15, [this] { sCheckBox15Click(); });
-  });
+  bustMeasures_->setFrame(std::move(f));
+  plat::onClick(bustMeasures_->sRadioButton29, [this] { sRadioButton29Click(); });
+  plat::onClick(bustMeasures_->sCheckBox15, [this] { sCheckBox15Click(); });
 }
 
 // "Modifier les mesures" of the bust panel and the bust button of the drawing

@@ -82,7 +82,7 @@ void TForm1::ctrl_vClick() {
 }
 
 void TForm1::Timer4Timer() {
-  if (garmentTypeShown() == kShortSkirtItem) {
+  if (garmentTypeIndex() == kShortSkirtItem) {
     controls().setEnabled("sSpeedButton109_desimplemente", false);
     controls().setEnabled("sSpeedButton108_implement", false);
   }

@@ -77,16 +77,10 @@ bool Enabled(const plat::NameIndex& controls, const char* name) {
 void TForm1::buildElementsWindow() {
   // The openers: "Création ou ajout d'élément sur le tracé" on the base
   // pattern panel and "Accès aux éléments" on the top bar, after the bust.
-  // The first is made with the base-pattern page (or the page with it).
-  elementOpener_.setMaker(parts_, QStringLiteral("sSpeedButton95"), [this] {
-    BaseBlocksPanel& basePage = *basePatterns_;
-    auto* open = plat::namedButton(&basePage, "sSpeedButton95", "Elément",
-                                   "Création ou ajout d'élément sur le tracé", false);
-    if (auto* col = qobject_cast<QVBoxLayout*>(basePage.layout())) col->insertWidget(col->count() - 1, open);
-    return open;
-  });
-  elementOpener_.whenBuilt([this](QToolButton& open) { plat::onClick(&open, [this] { sSpeedButton95Click(); }); });
-  basePatterns_.whenBuilt([this](BaseBlocksPanel&) { elementOpener_.get(); });
+  auto* open =
+      plat::namedButton(basePatterns_, "sSpeedButton95", "Elément", "Création ou ajout d'élément sur le tracé", false);
+  if (auto* col = qobject_cast<QVBoxLayout*>(basePatterns_->layout())) col->insertWidget(col->count() - 1, open);
+  plat::onClick(open, [this] { sSpeedButton95Click(); });
   auto* access = plat::namedButton(sPanel4, "sSpeedButton43_element", "Eléments", "Accès aux éléments", true);
   topBarBust_->addWidget(access);
   plat::onClick(access, [this] { sSpeedButton95Click(); });
@@ -144,8 +138,8 @@ ElementSelection TForm1::elementSelection() const {
 }
 
 bool TForm1::elementEchoShown() const {
-  const ElementsPanel* panel = elements_.ifBuilt();
-  return panel && !panel->isHidden() && panel->sCheckBox16_echo->isChecked();
+  // A panel not built is hidden: it is not built for the answer.
+  return controls().isShown("sPanel20") && elements_->sCheckBox16_echo->isChecked();
 }
 
 // ---- Browsing ---------------------------------------------------------------------------
@@ -321,7 +315,7 @@ void TForm1::sSpeedButton95Click() {
   }
   p.sLabel107->setText(QString::number(ElementTypeCountSum()));
   if (const int view = traceViewIndex(); view >= 0) p.sComboBox16->setCurrentIndex(view);
-  const int type = garmentTypeShown();
+  const int type = garmentTypeIndex();
   p.sComboBox14_type_tracer->setCurrentIndex(type >= 0 && type < p.sComboBox14_type_tracer->count() ? type : 0);
   sComboBox14_type_tracerChange();
   setInfo(Text(element_texts::CreateHint), plat::clMaroon);

@@ -219,7 +219,7 @@ void TForm1::runStartup() {
   if (sListBox2 && sListBox2->count() > 0) sListBox2->setCurrentRow(0);
   for (QLabel* label : {measures_->Label228, measures_->Label231, measures_->Label232, measures_->Label93})
     plat::setFontColor(label, plat::clHighlight);
-  sizes_.whenBuilt([](SizePanel& sizes) { plat::setFontColor(sizes.sLabel31, plat::clHighlight); });
+  plat::setFontColor(sizes_->sLabel31, plat::clHighlight);
 
   plat::setCurrentFolder(WorkspaceFolder);
   const plat::TColor bustColor = sColorBox2_buste->selectedColor();

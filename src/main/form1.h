@@ -322,10 +322,9 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The settings tab (settings_handlers.cpp): the panel on the settings and
   // information tab, the information line kept in step with the page tabs,
   // the floating panels opened on mouse-over.
-  // The settings panel, built now if it was not yet.
+  // The settings panel, built with the window: the drawings read their
+  // colours and pens there.
   SettingsPanel& settings() const;
-  // Its choices, read without building it (the drawings' colours and pens).
-  const KeptSettings& keptSettings() const { return *keptSettings_; }
   void sTabSheet4Show();
   void sTabSheet5Show();
   void SpeedButton27_coefMouseMove();
@@ -366,9 +365,8 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   HeightWidthPanel& heightWidth() const;
   // The picker lives on the base-pattern page: reaching it makes the page.
   GarmentPickerPanel& garmentPicker() const;
-  // The item its type list shows (-1 for none), read without making it:
-  // one not made yet shows what the texts applied so far would select.
-  int garmentTypeShown() const;
+  // The item its type list shows (-1 for none).
+  int garmentTypeIndex() const;
   // The canvas mouse handlers of Image1 and Image2 (form1_mouse.cpp);
   // (x, y) in Image1 pixels.
   void Image1MouseDown(Qt::MouseButton button, int x, int y);
@@ -622,15 +620,10 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   BustTabPanel& bust() const { return *bust_; }
   // The bust measures panel (sPanel39) and the base-block measures (sPanel41).
   BustCreationPanel& bustMeasures() const;
-  // The window's bust panel as the bust logic reads it: the measures
-  // panel once built, the values kept for it until then. Builds nothing.
-  const BustPanel& windowBustPanel() const;
   BaseMeasuresPanel& baseMeasures() const;
-  // The text of an edit by name and whether a check box or radio button by
-  // name is checked, the bust and base-block measure panels not built for
-  // it (their kept values answer); empty, false for a name that is none.
+  // The text of an edit by name, the base-block measure panels not built
+  // for it (the texts kept for them answer); empty for a name that is none.
   QString editText(const char* name) const;
-  bool checkedByName(const char* name) const;
   // A measure or ease edit of the base-block measures (sPanel41, sPanel44)
   // given a text by its name, its change handler run as setText runs it,
   // the panels not built for it.
@@ -639,9 +632,9 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void sSpeedButton58_mesuresClick();
   // The size panel (sPanel21) and the table-creation panel (sPanel37).
   SizePanel& sizes() const;
-  // The size panel by its design name; reaching it makes it.
-  const plat::Deferred<SizePanel>& sPanel21 = sizes_;
-  // Empties the created-size list: its state, and the panel's list once made.
+  // The size panel by its design name.
+  SizePanel* const& sPanel21 = sizes_;
+  // Empties the created-size list: its state and the panel's list.
   void clearCreatedSizes();
   TableCreationPanel& tableCreation() const;  // built when first used
   // The deviation controls of the measurement page.

@@ -15,23 +15,24 @@
 #include <QToolButton>
 
 #include "blocks/blocks_panel.h"
-#include "blocks/garment_picker_panel.h"
 #include "blocks/blocks_service.h"
+#include "blocks/garment_picker_panel.h"
 #include "bust/bust_commands.h"
+#include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_project.h"
 #include "bust/bust_selection_panel.h"
+#include "bust/bust_state.h"
 #include "bust/bust_views.h"
 #include "bust/mould_projection_panel.h"
-#include "editing/retouch_memos_panel.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "canvas/tool_starters.h"
-#include "bust/bust_state.h"
+#include "editing/retouch_memos_panel.h"
 #include "main/form1.h"
+#include "main/form1_tools.h"
 #include "measures/measures_state.h"
 #include "plans/plans_state.h"
-#include "main/form1_tools.h"
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -122,14 +123,12 @@ void TForm1::buildBust() {
   Image_ceapbooking = bustSelection_->Image_ceapbooking;
   bustWindow_ = new BustWindowAdapter(*this);
   bustSelection_->setWindow(bustWindow_);
-  basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
-    plat::onClick(page.sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
-    plat::onClick(page.sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
-    plat::onClick(page.sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
-    plat::onClick(page.SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
-    page.memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
-                          [this](const char* name, bool on) { controls().setEnabled(name, on); }});
-  });
+  plat::onClick(basePatterns_->sSpeedButton85_cre_bras_profil, [] { bustProjectCommands().BuildSleeveBaseBlock(); });
+  plat::onClick(basePatterns_->sSpeedButton85_cre_vur_derriere, [] { bustProjectCommands().BuildBackBaseBlock(); });
+  plat::onClick(basePatterns_->sSpeedButton82_moulage, [] { blocksService().DevelopMouldingAgain(); });
+  plat::onClick(basePatterns_->SpeedButton27_reconstruit, [this] { SpeedButton27_reconstruitClick(); });
+  basePatterns_->memos->setFrame({[this] { RepaintFigure(); }, [this] { sSpeedButton4601Click(); },
+                                  [this](const char* name, bool on) { controls().setEnabled(name, on); }});
   // The base patterns of the bust's sides open once a project is started on a bust.
   for (const char* name : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
     controls().setEnabled(name, false);
@@ -142,8 +141,8 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.imageWidth = Image2->canvas().width();
   // The arm and leg options of the measure panel (its arm check box follows
   // the bust panel's radios), read without building it.
-  in.arms = windowBustPanel().armsChecked();
-  in.legs = windowBustPanel().legsChecked();
+  in.arms = bustMeasures().armsChecked();
+  in.legs = bustMeasures().legsChecked();
   in.penWidth = sComboBox19->currentText();
   const plat::TColor colour = sColorBox2_buste->selectedColor();
   in.bustColor = colour == plat::clNone ? plat::clBlack : colour;
@@ -161,7 +160,7 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.sleeveLowerArmEase = editText("tour_bras111111");
   in.sleeveArmLength = editText("longueur_bras111");
   in.sleeveArmLengthEase = editText("longueur_bras1111");
-  in.garmentType = garmentTypeShown();
+  in.garmentType = garmentTypeIndex();
   return in;
 }
 
@@ -245,7 +244,9 @@ void TForm1::runBustSteps(const std::vector<BustStep>& steps,
       case BustStep::MakeImage1Transparent: Image1->setTransparent(true); break;
       case BustStep::ScrollToTop: ScrollBox5->verticalScrollBar()->setValue(0); break;
       case BustStep::RedrawFigure: RepaintFigure(); break;
-      case BustStep::SlideBasePatternPanel: slideSidePanelIn(basePatterns_.get()); break;
+      case BustStep::SlideBasePatternPanel:
+        slideSidePanelIn(basePatterns_);
+        break;
       case BustStep::TakeToolStart:
         ToolStartImage.copyFrom(Image1->canvas());
         Image1->setCursor(ImageCursor(CursorDrag));

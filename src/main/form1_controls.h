@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/kept_controls.h"
 #include "platform/widgets.h"
 
 class QAction;
@@ -78,22 +77,22 @@ struct Form1Controls {
 
   // Settings (those of the settings panel kept until it is built).
   QComboBox* sComboBox2 = nullptr;
-  plat::KeptCombo* sComboBox_taille = nullptr;
-  plat::KeptCombo* sComboBox_pixel_cm = nullptr;
+  QComboBox* sComboBox_taille = nullptr;
+  QComboBox* sComboBox_pixel_cm = nullptr;
   QComboBox* ComboBox8 = nullptr;
-  plat::KeptCombo* sComboBox4 = nullptr;
+  QComboBox* sComboBox4 = nullptr;
   QCheckBox* CheckBox17 = nullptr;
   QCheckBox* sCheckBox9 = nullptr;
-  plat::KeptRadio* RadioButton1 = nullptr;
-  plat::KeptRadio* RadioButton2 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
   QRadioButton* RadioButton3 = nullptr;
   QRadioButton* RadioButton7 = nullptr;
   QRadioButton* sRadioButton30_avec_tracer_base = nullptr;
   QRadioButton* sRadioButton31_sans_tracer = nullptr;
-  plat::KeptCombo* sComboBox20 = nullptr;
-  plat::KeptCombo* sComboBox19 = nullptr;
-  plat::KeptCombo* sComboBox17_filtre = nullptr;
-  plat::KeptColour* sColorBox2_buste = nullptr;
+  QComboBox* sComboBox20 = nullptr;
+  QComboBox* sComboBox19 = nullptr;
+  QComboBox* sComboBox17_filtre = nullptr;
+  plat::ColorCombo* sColorBox2_buste = nullptr;
   QListWidget* sListBox2 = nullptr;
   QLabel* sLabel20 = nullptr;
 
@@ -109,7 +108,7 @@ struct Form1Controls {
   QPushButton* sButton4 = nullptr;      // plan zoom "-"
   QToolButton* sSpeedButton49 = nullptr;  // the fit
   QToolButton* sSpeedButton69 = nullptr;  // "Affichage du talven complet"
-  plat::KeptCombo* sComboBox18 = nullptr;  // "Zoom écart de taille"
+  QComboBox* sComboBox18 = nullptr;       // "Zoom écart de taille"
 };
 
 // Work images that are not on screen, and the project browser's lists.

@@ -193,7 +193,7 @@ void clearBustAndElementInterface(TForm1& form) {
     plat::uncheckRadio(c.get<QRadioButton>(side));
   c.setEnabled("sSpeedButtonBust", true);
   // (An element panel not built yet is hidden already.)
-  if (auto* elements = c.peek<QWidget>(QStringLiteral("sPanel20"))) elements->hide();
+  c.hide("sPanel20");
 }
 
 }  // namespace
@@ -633,7 +633,7 @@ void TForm1::CreateNewProject() {
   // The skirt height for the garment type, then the type's defaults.
   auto* skirt = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe11"));
   auto* skirtExtra = controls().get<QLineEdit>(QStringLiteral("hauteur_jupe111"));
-  const QString skirtDefault = NewProjectSkirtEditText(garmentTypeShown());
+  const QString skirtDefault = NewProjectSkirtEditText(garmentTypeIndex());
   if (skirt && !skirtDefault.isEmpty()) skirt->setText(skirtDefault);
   SkirtHeight = NewProjectSkirtHeight(skirt ? skirt->text() : QString(), skirtExtra ? skirtExtra->text() : QString(),
                                       PixelsPerCm, sTrackBar1->value());
@@ -722,7 +722,7 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
   // button, once before a save under a new name.
   const int fittedDressRuns = why == LeaveFor::Help ? 2 : why == LeaveFor::SaveAs ? 1 : 0;
   for (int n = 0; n < fittedDressRuns; ++n)
-    if (MouldedMode == 1 && garmentTypeShown() == 11 && BustFrontView == 1) buildFront();
+    if (MouldedMode == 1 && garmentTypeIndex() == 11 && BustFrontView == 1) buildFront();
   if (MouldedMode == 1 && BustFrontView != 1 && frontBlockButtons()) {
     giveTraceBack();
     buildFront();
@@ -738,7 +738,7 @@ bool TForm1::leaveMouldedTrace(LeaveFor why) {
     buildFront();
   }
   // The developed short skirt is never kept.
-  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && garmentTypeShown() == 2) {
+  if (why == LeaveFor::Help && MouldedMode == 1 && ProjectModified == 1 && garmentTypeIndex() == 2) {
     MouldedVersionKept = 0;
     giveTraceBack();
   }

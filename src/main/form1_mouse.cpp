@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "blocks/blocks_service.h"
+#include "blocks/garment_picker_panel.h"
 #include "canvas/canvas_host.h"
 #include "canvas/guides.h"
 #include "canvas/mouse_state.h"
@@ -49,8 +50,8 @@ class FormCanvasHost : public CanvasHost {
   plat::Canvas* image3() override { return &f_.Image3->canvas(); }
   plat::Canvas* toolStartImage() override { return &f_.ToolStartImage; }
   int zoom() const override { return f_.zoom(); }
-  plat::TColor baseColour() const override { return colourOf(f_.keptSettings().sColorBox_couleur_base); }
-  plat::TColor elementColour() const override { return colourOf(f_.keptSettings().sColorBox_couleur_element); }
+  plat::TColor baseColour() const override { return colourOf(f_.settings().sColorBox_couleur_base); }
+  plat::TColor elementColour() const override { return colourOf(f_.settings().sColorBox_couleur_element); }
   int lineCatchIndex() const override { return f_.sListBox2 ? std::max(0, f_.sListBox2->currentRow()) : 0; }
   int scrollBoxWidth() const override { return f_.ScrollBox5->viewport()->width(); }
   int scrollBoxHeight() const override { return f_.ScrollBox5->viewport()->height(); }
@@ -140,13 +141,9 @@ class FormCanvasHost : public CanvasHost {
   BaseSurfaceControls baseSurfaceControls() const override {
     const plat::NameIndex& c = f_.controls();
     BaseSurfaceControls s;
-    // The list lives on the base-pattern page: while the page is not made
-    // it is not shown either, and the surfaces are not due whatever the
-    // list would read.
-    if (auto* type = c.peek<QComboBox>(QStringLiteral("sComboBox13_selection_type"))) {
-      s.garmentIndex = type->currentIndex();
-      s.garmentListEnabled = type->isEnabled();
-    }
+    const QComboBox* type = f_.garmentPicker().sComboBox13_selection_type;
+    s.garmentIndex = type->currentIndex();
+    s.garmentListEnabled = type->isEnabled();
     s.panel41Shown = c.isShown("sPanel41");
     for (const char* copy : {"sSpeedButton82_cpoie_buste", "sSpeedButton84_copie_bust_derriere", "sSpeedButton84_profil"})
       if (auto* b = c.get<QWidget>(copy); b && b->isEnabled()) s.bustCopyEnabled = true;
@@ -189,14 +186,11 @@ class FormCanvasHost : public CanvasHost {
     if (DialogCancelled == 1) f_.controls().setEnabled("sSpeedButton26", true);
     return PlaceDialogPoint(*this, x, y, axis);
   }
-  static plat::TColor colourOf(const plat::KeptColour& box) {
-    const plat::TColor c = box.selectedColor();
+  static plat::TColor colourOf(const plat::ColorCombo* box) {
+    const plat::TColor c = box->selectedColor();
     return c == plat::clNone ? FigureSurfaces{}.baseColour : c;
   }
-  // A panel not built yet is hidden already: it is not built for this.
-  void hide(const char* name) {
-    if (auto* w = f_.controls().peek<QWidget>(QLatin1String(name))) w->hide();
-  }
+  void hide(const char* name) { f_.controls().hide(name); }
 
   TForm1& f_;
   std::unique_ptr<StarterWindow> starter_;

@@ -20,7 +20,6 @@ class MeasuresPanel;
 class CuttingPlanPanel;
 class BustTabPanel;
 class BustCreationPanel;
-class BustPanelAhead;
 class BaseMeasuresPanel;
 class BaseMeasuresAhead;
 class ProfileArmPanel;
@@ -40,7 +39,6 @@ class HeightWidthPanel;
 class GarmentPickerPanel;
 class NewProjectPanel;
 class SettingsPanel;
-struct KeptSettings;
 class InformationPage;
 class PlanLinesPanel;
 class SizeDifferencePanel;
@@ -55,17 +53,16 @@ struct Form1Panels {
   MeasuresPanel* measures_ = nullptr;
   CuttingPlanPanel* cuttingPlan_ = nullptr;
   BustTabPanel* bust_ = nullptr;
-  plat::Deferred<BustCreationPanel> bustMeasures_;  // sPanel39
-  std::unique_ptr<BustPanelAhead> bustAhead_;      // its values until it is built
+  BustCreationPanel* bustMeasures_ = nullptr;       // sPanel39
   plat::Deferred<BaseMeasuresPanel> baseMeasures_;  // sPanel41
   plat::Deferred<ProfileArmPanel> profileArm_;      // sPanel44, made with sPanel41
   std::unique_ptr<BaseMeasuresAhead> baseAhead_;    // their texts until they are built
   BustSelectionPanel* bustSelection_ = nullptr;
-  plat::Deferred<BaseBlocksPanel> basePatterns_;  // sPanel40, with the garment picker
+  BaseBlocksPanel* basePatterns_ = nullptr;  // sPanel40, with the garment picker
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window
   plat::Deferred<MouldProjectionPanel> mould_;  // sPanel45
   plat::Deferred<TrousersPanel> trousers_;   // sPanel62
-  plat::Deferred<SizePanel> sizes_;  // sPanel21
+  SizePanel* sizes_ = nullptr;               // sPanel21
   plat::Deferred<TableCreationPanel> tableCreation_;  // sPanel37
   MeasureDeviationPanel* deviations_ = nullptr;
   plat::Deferred<ElementsPanel> elements_;  // sPanel20
@@ -73,12 +70,9 @@ struct Form1Panels {
   plat::Deferred<ShapingPanel> shaping_;  // sPanel32
   plat::Deferred<LinePanel> linePanel_;           // sPanel33
   plat::Deferred<HeightWidthPanel> heightWidth_;  // sPanel8
-  // On sPanel40, each made with it, in its own place in the Tab order.
-  plat::Deferred<GarmentPickerPanel> garmentPicker_;
-  plat::Deferred<QToolButton> elementOpener_;  // sSpeedButton95
+  GarmentPickerPanel* garmentPicker_ = nullptr;   // on sPanel40
   NewProjectPanel* newProject_ = nullptr;
-  plat::Deferred<SettingsPanel> settings_;         // sPanel31
-  std::unique_ptr<KeptSettings> keptSettings_;     // its choices until it is built
+  SettingsPanel* settings_ = nullptr;  // sPanel31
   InformationPage* information_ = nullptr;
   plat::Deferred<PlanLinesPanel> planLines_;
   PlanPrintBar* printBar_ = nullptr;  // sPanel15

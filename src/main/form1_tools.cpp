@@ -22,32 +22,33 @@
 #include <algorithm>
 
 #include "bust/bust_commands.h"
+#include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_state.h"
+#include "canvas/canvas_host.h"
 #include "canvas/draw_history.h"
 #include "canvas/figure_model.h"
-#include "canvas/canvas_host.h"
 #include "canvas/figure_render.h"
 #include "canvas/line_lengths.h"
 #include "canvas/tool_enabling.h"
 #include "canvas/tool_starters.h"
 #include "canvas/trace_state.h"
+#include "canvas/undo_redo.h"
 #include "canvas/zoom.h"
 #include "editing/line_retouch_state.h"
 #include "editing/trace_snapshot.h"
 #include "main/cursors.h"
 #include "main/form1.h"
-#include "main/settings_panel.h"
 #include "main/form1_tools.h"
+#include "main/settings_panel.h"
 #include "measures/measures_panel.h"
-#include "measures/size_panel.h"
-#include "program/program_state.h"
 #include "measures/measures_state.h"
+#include "measures/size_panel.h"
 #include "platform/colors.h"
 #include "platform/events.h"
 #include "platform/widgets.h"
+#include "program/program_state.h"
 #include "projects/projects_state.h"
-#include "canvas/undo_redo.h"
 
 namespace talven {
 
@@ -106,9 +107,9 @@ bool RulersShown(const TForm1& f) { return f.sPanel55->isVisibleTo(&f); }
 // The trace and element colours of the settings tab (a box with no colour
 // keeps the renderers' own).
 void TakeTraceColours(const TForm1& f, FigureSurfaces& s) {
-  const KeptSettings& settings = f.keptSettings();
-  if (const plat::TColor c = settings.sColorBox_couleur_base.selectedColor(); c != plat::clNone) s.baseColour = c;
-  if (const plat::TColor c = settings.sColorBox_couleur_element.selectedColor(); c != plat::clNone)
+  const SettingsPanel& settings = f.settings();
+  if (const plat::TColor c = settings.sColorBox_couleur_base->selectedColor(); c != plat::clNone) s.baseColour = c;
+  if (const plat::TColor c = settings.sColorBox_couleur_element->selectedColor(); c != plat::clNone)
     s.elementColour = c;
 }
 
@@ -268,7 +269,7 @@ void TForm1::applyZoomResult(const ZoomChangeResult& r) {
   bust.bustViewShown = controls().isChecked("sCheckBox_visuel");
   bust.profileChecked = controls().isChecked("sRadioButton21");
   bust.creationPanelVisible = controls().isShown("sPanel39");
-  bust.creationProfileChecked = windowBustPanel().profileChecked();
+  bust.creationProfileChecked = bustMeasures().profileChecked();
   for (int n = ProfileBustRepaints(bust); n > 0; --n) DrawBustProfileView();
 
   sTrackBar2->setValue(r.zoom);
@@ -301,7 +302,7 @@ void TForm1::sSpeedButton21Click() {
 }
 
 void TForm1::RecentreDrawing() {
-  const RecentreOutcome o = ComputeRecentre(garmentTypeShown());
+  const RecentreOutcome o = ComputeRecentre(garmentTypeIndex());
   if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
   sTrackBar1->repaint();
   ScrollBox5->setFocus();
@@ -427,16 +428,13 @@ void TForm1::c_pointTimer() { toolEnablingRound(); }
 ToolEnablingInputs TForm1::toolEnablingInputs() const {
   ToolEnablingInputs in = ToolEnablingInputsFromState();
   in.zoom = zoom();
-  in.garmentIndex = garmentTypeShown();
+  in.garmentIndex = garmentTypeIndex();
   in.frontBustChecked = controls().isChecked("sRadioButton19");
   in.backBustChecked = controls().isChecked("sRadioButton20");
   in.profileBustChecked = controls().isChecked("sRadioButton21");
   if (auto* b = controls().get<QWidget>("SpeedButton10")) in.speedButton10Enabled = b->isEnabled();
-  // A size panel not made yet has shown no size (the inputs' defaults).
-  if (const SizePanel* sizes = sizes_.ifBuilt()) {
-    in.sizeListCount = sizes->CheckListBox6->count();
-    in.sizeListSelected = sizes->CheckListBox6->currentRow();
-  }
+  in.sizeListCount = sizes_->CheckListBox6->count();
+  in.sizeListSelected = sizes_->CheckListBox6->currentRow();
   return in;
 }
 

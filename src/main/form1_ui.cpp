@@ -387,14 +387,9 @@ QWidget* TForm1::buildSideBar(QWidget* central) {
     panel->hide();
     return panel;
   });
-  // So are the base patterns (with the garment picker, given its place there
-  // by the start-up's later steps).
-  basePatterns_.setMaker(parts_, QStringLiteral("sPanel40"), [this] {
-    auto* panel = new BaseBlocksPanel(sPanel11);
-    panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
-    panel->hide();
-    return panel;
-  });
+  // The base patterns (the garment picker and the element opener are
+  // given their place there by the start-up's later steps).
+  basePatterns_ = new BaseBlocksPanel(sPanel11);
   for (QWidget* panel : sidePanels()) {
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
     if (panel != sPanel3) panel->hide();
@@ -447,6 +442,7 @@ QWidget* TForm1::buildWorkPages(QWidget* central) {
   // The dressing bust's switch sits on the top bar with the bust commands.
   topBarBust_->insertWidget(1, bust_->sSpeedButtonefface_buste);
   information_ = new InformationPage(nullptr, &parts_);
+  information_->setSettingsPanel(settings_);
   sPageControl2->addTab(information_, QStringLiteral("Paramètre et Information  "));
   return sPageControl2;
 }
@@ -530,14 +526,10 @@ QWidget* TForm1::buildPlanAndBrowserColumn(QWidget* central) {
   Image_vue_profil->hide();
   planCol->addWidget(planScroll, 1);
   right->addWidget(sPanel16, 1);
-  // The size panel takes turns with sPanel16 below it: hidden at start, it
-  // is made when first opened or reached, in its place after sPanel16.
-  sizes_.setMaker(parts_, QStringLiteral("sPanel21"), [this, right] {
-    auto* panel = new SizePanel(sPanel14);
-    panel->hide();
-    right->insertWidget(right->indexOf(sPanel16) + 1, panel);
-    return panel;
-  });
+  // The size panel takes turns with sPanel16 below it: hidden at start.
+  sizes_ = new SizePanel(sPanel14);
+  sizes_->hide();
+  right->addWidget(sizes_);
   PageControl15 = named(new QTabWidget(sPanel14), "PageControl15");
   browser_ = new BrowserPanel(PageControl15, sPanel14);
   right->addWidget(browser_);
@@ -576,22 +568,10 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   });
   // The profile panel gets the window's texts and states with its neighbour.
   baseMeasures_.whenBuilt([this](BaseMeasuresPanel&) { profileArm_.get(); });
-  // The bust measures panel is built when first opened or reached; until
-  // then the bust logic runs over the values kept for it.
-  bustAhead_ = std::make_unique<BustPanelAhead>(*baseAhead_);
-  setBustPanel(bustAhead_.get());
-  bustMeasures_.setMaker(parts_, QStringLiteral("sPanel39"), [this, central] {
-    // The panel takes the adapter's place as the bust logic's panel; a panel
-    // installed since the start keeps its place, as it did over the panel
-    // built at start.
-    BustPanel* current = &bustPanel();
-    auto* panel = new BustCreationPanel(*baseAhead_, central);
-    if (current != bustAhead_.get()) setBustPanel(current);
-    panel->hide();
-    panel->takeValues(bustAhead_->values());
-    bustAhead_->setBuilt(panel);
-    return panel;
-  });
+  // The bust measures panel, the bust logic's panel; it writes the measures
+  // it copies into the base-block measures (kept until those are built).
+  bustMeasures_ = new BustCreationPanel(*baseAhead_, central);
+  bustMeasures_->hide();
   // The line naming panel of the cutting plans floats over the window.
   planLines_.setMaker(parts_, QStringLiteral("sPanel18"), [central] { return new PlanLinesPanel(central); });
   sizeDifferences_.setMaker(parts_, QStringLiteral("sPanel27"), [central] { return new SizeDifferencePanel(central); });
@@ -629,32 +609,13 @@ BaseMeasuresPanel& TForm1::baseMeasures() const { return *baseMeasures_; }
 QString TForm1::editText(const char* name) const {
   const QString key = QLatin1String(name);
   if (baseAhead_->holds(key)) return baseAhead_->text(key);
-  for (int i = 0; i < BustEditCount; ++i)
-    if (key == QLatin1String(BustEditName(static_cast<BustEdit>(i))))
-      return windowBustPanel().text(static_cast<BustEdit>(i));
   const auto* edit = controls().get<QLineEdit>(key);
   return edit ? edit->text() : QString();
-}
-
-bool TForm1::checkedByName(const char* name) const {
-  const BustPanel& bust = windowBustPanel();
-  const QLatin1String key(name);
-  if (key == QLatin1String("sCheckBox14")) return bust.armsChecked();
-  if (key == QLatin1String("sCheckBox22")) return bust.legsChecked();
-  if (key == QLatin1String("sCheckBox15")) return bust.autoCorrectionChecked();
-  if (key == QLatin1String("sRadioButton27")) return bust.frontChecked();
-  if (key == QLatin1String("sRadioButton29")) return bust.backChecked();
-  if (key == QLatin1String("sRadioButton28")) return bust.profileChecked();
-  if (key == QLatin1String("sCheckBox25")) return keptSettings_->sCheckBox25.isChecked();
-  return controls().isChecked(name);
 }
 
 void TForm1::setBaseMeasureText(const char* edit, const QString& text) {
   baseAhead_->setText(QLatin1String(edit), text);
 }
-
-// The kept values pass their calls on to the panel once it is built.
-const BustPanel& TForm1::windowBustPanel() const { return *bustAhead_; }
 
 TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }
 ElementsPanel& TForm1::elements() const { return *elements_; }
@@ -675,10 +636,8 @@ void TForm1::bindHandlers() {
   QObject::connect(sTrackBar1, &QSlider::valueChanged, this, [this] { plat::guard([this] { sTrackBar1Change(); }); });
   plat::onTriggered(Francais1, [this] { Francais1Click(); });
   plat::onTriggered(Anglais1, [this] { Anglais1Click(); });
-  settings_.whenBuilt([this](SettingsPanel& settings) {
-    plat::onComboChange(settings.sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
-    plat::onComboChange(settings.sComboBox_taille, [this] { sComboBox_tailleChange(); });
-  });
+  plat::onComboChange(settings_->sComboBox17_filtre, [this] { sComboBox17_filtreChange(); });
+  plat::onComboChange(settings_->sComboBox_taille, [this] { sComboBox_tailleChange(); });
   connectBustMeasures();
   connectMouldedMode();
   connectMeasureRetouch();

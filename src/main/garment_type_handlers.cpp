@@ -105,13 +105,9 @@ BaseBlocksPanel& TForm1::basePatterns() const { return *basePatterns_; }
 GarmentPickerPanel& TForm1::garmentPicker() const { return *garmentPicker_; }
 
 void TForm1::connectGarmentCatalogue() {
-  garmentPicker_.whenBuilt([this](GarmentPickerPanel& picker) {
-    plat::onComboChange(picker.sComboBox13_selection_type, [this] { sComboBox13_selection_typeChange(); });
-  });
-  basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
-    plat::onClick(page.sSpeedButton84_cre_bust_face, [this] { sSpeedButton84_cre_bust_faceClick(); });
-    plat::onClick(page.SpeedButton25, [this] { SpeedButton25Click(); });
-  });
+  plat::onComboChange(garmentPicker_->sComboBox13_selection_type, [this] { sComboBox13_selection_typeChange(); });
+  plat::onClick(basePatterns_->sSpeedButton84_cre_bust_face, [this] { sSpeedButton84_cre_bust_faceClick(); });
+  plat::onClick(basePatterns_->SpeedButton25, [this] { SpeedButton25Click(); });
   if (auto* bust = controls().get<QToolButton>("sSpeedButtonefface_buste"))
     plat::onClick(bust, [this] { sSpeedButtonefface_busteClick(); });
   plat::onRadioClick(sRadioButton31_sans_tracer, [this] { sRadioButton31_sans_tracerClick(); });
@@ -119,9 +115,7 @@ void TForm1::connectGarmentCatalogue() {
 
 // The free trace in one view: the project no longer counts as one with
 // access to the base pattern.
-void TForm1::sRadioButton31_sans_tracerClick() {
-  RadioButton1->uncheck();
-}
+void TForm1::sRadioButton31_sans_tracerClick() { plat::uncheckRadio(RadioButton1); }
 
 // "Appliquer" of the measure panel: the base blocks apply it, through the
 // bust commands the measure panel's other buttons use too.
@@ -381,11 +375,11 @@ void TForm1::DrawGarmentMarkersAndSurfaces(int t) {
   for (const QPoint& seed : GarmentFillSeeds(t))
     drawing.floodFill(seed.x(), seed.y(), drawing.pixel(seed.x(), seed.y()), plat::FillStyle::Surface);
   Image1->update();
-  if (const auto* page = basePatterns_.ifBuilt(); page && page->isVisible()) blocksService().FillFigureSurfaces();
+  if (basePatterns_->isVisible()) blocksService().FillFigureSurfaces();
 }
 
 void TForm1::sComboBox13_selection_typeChange() {
-  if (!garmentPicker_.isGiven()) return;
+  if (!garmentPicker_) return;
   // The builders and Apply may run this change again: past the nesting
   // limit every open command returns (stopped() after each such call).
   const BlocksNestingScope nesting;
@@ -493,7 +487,7 @@ void TForm1::ShowBasePatternCaptions() {
   const bool french = LanguageIndex == 0;
   page.sLabel81->setText(french ? QStringLiteral("12 Talvens de base") : QStringLiteral("12 Basic pattern"));
   page.sLabel81->move(french ? 14 : 27, page.sLabel81->y());
-  const int t = garmentPicker_.isGiven() ? garmentPicker().sComboBox13_selection_type->currentIndex() : -1;
+  const int t = garmentPicker_ ? garmentPicker_->sComboBox13_selection_type->currentIndex() : -1;
   if (t < 0 || t >= GarmentTypeCount) return;
   page.Label310->setText(GarmentTypeCaption(t, LanguageIndex));
   plat::setFontColor(page.Label310, plat::clHighlight);

@@ -103,7 +103,7 @@ void TForm1::bindSizePanel() {
   calls.setPlanPen = [this](bool base) {
     plat::Canvas& canvas = Image3->canvas();
     const plat::TColor colour =
-        (base ? keptSettings_->sColorBox_couleur_base : keptSettings_->sColorBox_couleur_marge).selectedColor();
+        (base ? settings_->sColorBox_couleur_base : settings_->sColorBox_couleur_marge)->selectedColor();
     canvas.brush().color = colour;
     canvas.pen().color = colour;
     canvas.pen().width = 2;
@@ -119,21 +119,13 @@ void TForm1::bindSizePanel() {
     if (text) linkCorrections_->Label190->setText(*text);
   };
   calls.enableDimensions = [this](bool on) { cuttingPlan_->sSpeedButton27_dimension->setEnabled(on); };
-  sizes_.whenBuilt([this, calls = std::move(calls)](SizePanel& sizes) {
-    sizes.setCalls(calls);
-    plat::onClick(sizes.sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
-    // Made late, its list shows the created sizes as they stand.
-    sizes.showCreatedSizes();
-  });
+  sizes_->setCalls(std::move(calls));
+  plat::onClick(sizes_->sSpeedButton31_correction, [this] { linkCorrections_->sSpeedButton31_correctionClick(); });
 }
 
 SizePanel& TForm1::sizes() const { return *sizes_; }
 
-void TForm1::clearCreatedSizes() {
-  // A panel not made yet lists the sizes when it is made.
-  if (SizePanel* sizes = sizes_.ifBuilt()) sizes->clearCreatedSizes();
-  else ClearCreatedSizeList();
-}
+void TForm1::clearCreatedSizes() { sizes_->clearCreatedSizes(); }
 
 // The angular-link panel on the selected plan and the size list.
 void TForm1::bindLinkCorrections() {
@@ -155,10 +147,8 @@ void TForm1::bindMeasureTableCommands() {
   planLines_.whenBuilt([this](PlanLinesPanel& panel) {
     plat::onClick(panel.SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   });
-  sizes_.whenBuilt([this](SizePanel& sizes) {
-    plat::onClick(sizes.sSpeedButton700, [this] { sSpeedButton700Click(); });
-    plat::onClick(sizes.sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
-  });
+  plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
+  plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
   tableCreation_.whenBuilt([this](TableCreationPanel& panel) {
@@ -172,9 +162,7 @@ void TForm1::bindMeasureTableCommands() {
       [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
-  settings_.whenBuilt([this](SettingsPanel& settings) {
-    plat::onComboChange(settings.sComboBox18, [this] { sComboBox18Change(); });
-  });
+  plat::onComboChange(settings_->sComboBox18, [this] { sComboBox18Change(); });
 }
 
 // The line naming panel on the plan image and the measurement list.
@@ -249,10 +237,8 @@ void TForm1::bindSizeDifferences() {
   };
   sizeDifferences_.whenBuilt([editor](SizeDifferencePanel& panel) { panel.setCalls(editor); });
   plat::onClick(cuttingPlan_->sSpeedButton058, [this] { sSpeedButton058Click(); });
-  sizes_.whenBuilt([this](SizePanel& sizes) {
-    plat::onClick(sizes.sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
-    plat::onClick(sizes.sSpeedButton27, [this] { sSpeedButton058Click(); });
-  });
+  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
+  plat::onClick(sizes_->sSpeedButton27, [this] { sSpeedButton058Click(); });
   plat::onClick(cuttingPlan_->sSpeedButton460010, [this] { planLines_->sSpeedButton460010Click(); });
 }
 
@@ -311,12 +297,8 @@ void TForm1::sSpeedButton700Click() {
   }
   const bool isolate = ReturnToBaseSize(selectedPlan());
   sPanel16->show();
-  // A size panel not made yet is hidden, and its list as empty as the
-  // sizes: it is made when there are sizes to list.
-  if (sizes_.isBuilt() || !CreatedSizeList.empty()) {
-    sizes_->hide();
-    sizes_->showCreatedSizes();
-  }
+  sizes_->hide();
+  sizes_->showCreatedSizes();
   if (isolate) plansService().IsolatePieceAtBaseSize();
 }
 
@@ -413,7 +395,7 @@ void TForm1::sSpeedButton69Click() {
     box->addItems(names);
     SelectQuietly(box, chosen);
   }
-  if (TableCreationPanel* creation = tableCreation_.ifBuilt()) creation->hide();
+  controls().hide("sPanel37");
 }
 
 void TForm1::sSpeedButton81Click() {

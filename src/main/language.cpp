@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include <string_view>
-
 #include "blocks/garment_picker_panel.h"
 #include "canvas/figure_model.h"
 #include "main/button_glyphs.h"
@@ -26,7 +24,7 @@ namespace {
 // again, but the garment-type list keeps the project's type: it is what the
 // project file records.
 void ApplyKeepingTheGarmentType(const plat::NameIndex& controls, std::span<const TextRow> table) {
-  auto* types = controls.peek<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
+  auto* types = controls.get<QComboBox>(QStringLiteral("sComboBox13_selection_type"));
   const int type = types ? types->currentIndex() : -1;
   ApplyTextTable(controls, table);
   if (types && type >= 0 && type < types->count() && types->currentIndex() != type) {
@@ -39,30 +37,6 @@ std::span<const TextRow> LanguageTable(int language) {
   return language == 1 ? EnglishTextTable() : FrenchTextTable();
 }
 
-// What a language's table does to the garment-type list: the item its
-// refill selects (-1 for none) and the items it leaves; no refill, no row.
-struct TypeListRefill {
-  bool refills = false;
-  int selected = -1;
-  qsizetype items = 0;
-};
-
-// Read from the table once per language (the last refill row stands).
-const TypeListRefill& TypeListRefillOf(int language) {
-  static const auto of = [](std::span<const TextRow> table) {
-    TypeListRefill r;
-    for (const TextRow& row : table)
-      if (row.kind == TextKind::Refill && row.control == std::string_view("sComboBox13_selection_type")) {
-        r.refills = true;
-        r.items = RowItems(row).size();
-        r.selected = row.number < r.items ? row.number : -1;
-      }
-    return r;
-  };
-  static const TypeListRefill french = of(FrenchTextTable()), english = of(EnglishTextTable());
-  return language == 1 ? english : french;
-}
-
 }  // namespace
 
 // Rows naming controls of parts not built yet do not land: a part takes the
@@ -70,13 +44,11 @@ const TypeListRefill& TypeListRefillOf(int language) {
 void TForm1::ApplyFrenchTexts() {
   noteAppliedLanguage(0);
   ApplyKeepingTheGarmentType(controls(), FrenchTextTable());
-  if (keptSettings_) keptSettings_->followTexts(FrenchTextTable());
 }
 
 void TForm1::ApplyEnglishTexts() {
   noteAppliedLanguage(1);
   ApplyKeepingTheGarmentType(controls(), EnglishTextTable());
-  if (keptSettings_) keptSettings_->followTexts(EnglishTextTable());
 }
 
 void TForm1::noteAppliedLanguage(int language) {
@@ -98,29 +70,9 @@ void TForm1::partBuilt(QWidget& root) {
   part.add(&root);
   for (int language : appliedLanguages_) ApplyKeepingTheGarmentType(part, LanguageTable(language));
   controls_.applyKeptTo(root);
-  // The settings panel takes the choices the window kept for it, over the
-  // default items the texts gave its lists.
-  if (&root == settings_.ifBuilt()) keptSettings_->attach(*settings_.ifBuilt());
 }
 
-int TForm1::garmentTypeShown() const {
-  if (const GarmentPickerPanel* picker = garmentPicker_.ifBuilt())
-    return picker->sComboBox13_selection_type->currentIndex();
-  // Made now, the list would take the tables applied so far in turn, as
-  // ApplyKeepingTheGarmentType gives them: each refill selects its item,
-  // and an item shown before that the new list holds is kept.
-  int shown = -1;
-  qsizetype items = 0;
-  for (int language : appliedLanguages_) {
-    const TypeListRefill& refill = TypeListRefillOf(language);
-    if (!refill.refills) continue;
-    const int kept = shown;
-    items = refill.items;
-    shown = refill.selected;
-    if (kept >= 0 && kept < items) shown = kept;
-  }
-  return shown;
-}
+int TForm1::garmentTypeIndex() const { return garmentPicker_->sComboBox13_selection_type->currentIndex(); }
 
 void TForm1::Francais1Click() {
   LanguageIndex = 0;

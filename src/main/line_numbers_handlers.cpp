@@ -42,15 +42,9 @@ void TForm1::buildLineNumbers() {
   GarmentPickerPanel::Frame picker;
   picker.applyType = [this] { sComboBox13_selection_typeChange(); };
   picker.refreshCanvas = [this] { Image1MouseMove(MouseX, MouseY); };
-  // The picker lives on the base-pattern page: made with it, or the page
-  // with it when the picker is reached first.
-  garmentPicker_.setMaker(parts_, QStringLiteral("garmentPicker"), [this, picker = std::move(picker)] {
-    BaseBlocksPanel& page = *basePatterns_;
-    auto* panel = new GarmentPickerPanel(&page, picker);
-    page.placeGarmentPicker(panel);
-    return panel;
-  });
-  basePatterns_.whenBuilt([this](BaseBlocksPanel&) { garmentPicker_.get(); });
+  // The picker lives on the base-pattern page.
+  garmentPicker_ = new GarmentPickerPanel(basePatterns_, std::move(picker));
+  basePatterns_->placeGarmentPicker(garmentPicker_);
   connectGarmentCatalogue();
 }
 

@@ -43,10 +43,8 @@ void TForm1::bindMargins() {
   calls.removalEnabled = [this](bool on) { sizes_->sSpeedButton46002->setEnabled(on); };
   calls.sizeMarginEnabled = [this](bool on) { controls().setEnabled("sRadioButton41", on); };
   margins_.whenBuilt([calls](MarginsPanel& panel) { panel.setCalls(calls); });
-  sizes_.whenBuilt([this](SizePanel& sizes) {
-    plat::onClick(sizes.sSpeedButton06800, [this] { sSpeedButton06800Click(); });
-    plat::onClick(sizes.sSpeedButton46002, [this] { sSpeedButton46002Click(); });
-  });
+  plat::onClick(sizes_->sSpeedButton06800, [this] { sSpeedButton06800Click(); });
+  plat::onClick(sizes_->sSpeedButton46002, [this] { sSpeedButton46002Click(); });
   MarginPanelCommands commands;
   commands.endMarginEditing = [this] { margins_->sSpeedButton73Click(); };
   commands.redrawDraggedFigure = [this] {

@@ -43,9 +43,7 @@ void setZoomAndRefresh(QSlider* bar, int position, const std::function<void()>& 
 
 void TForm1::connectMouldedMode() {
   plat::onClick(sRadioButton30_avec_tracer_base, [this] { sRadioButton30_avec_tracer_baseClick(); });
-  basePatterns_.whenBuilt([this](BaseBlocksPanel& page) {
-    plat::onClick(page.sSpeedButton88_affiche_profille, [this] { sSpeedButton88_affiche_profilleClick(); });
-  });
+  plat::onClick(basePatterns_->sSpeedButton88_affiche_profille, [this] { sSpeedButton88_affiche_profilleClick(); });
 
   MouldProjectionPanel::Frame f;
   f.run = [this](MouldCommand command) {
@@ -119,7 +117,7 @@ void TForm1::sSpeedButton82_moulageClick() {
   in.skirtExtra = text("hauteur_jupe111");
   in.plan = lineNamesPlan();
   in.withBaseTraceAccess = sRadioButton30_avec_tracer_base->isChecked();
-  in.garmentTypeIndex = garmentTypeShown();
+  in.garmentTypeIndex = garmentTypeIndex();
   // A skirt text that is not a number has been reported: nothing changed,
   // the zoom neither.
   const std::optional<MouldPrepareOutcome> out = PrepareMoulding(in);

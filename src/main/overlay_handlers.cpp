@@ -180,8 +180,6 @@ void TForm1::StoreLineLengthAsMeasure(int line, int row) {
   if (r.enableSaveButton) controls().setEnabled("sSpeedButton81", true);
 }
 
-plat::TColor TForm1::gridColour() const {
-  return keptSettings_->sColorBox_couleur_grille.selectedColor();
-}
+plat::TColor TForm1::gridColour() const { return settings_->sColorBox_couleur_grille->selectedColor(); }
 
 }  // namespace talven

@@ -91,9 +91,8 @@ void TForm1::bindCuttingPlan() {
   plat::onClick(m.sSpeedButton57, [this] { sSpeedButton46Click(); });
   QObject::connect(m.sUpDown6_isolation, &plat::UpDown::clicked, this,
                    [this] { plat::guard([this] { sUpDown6_isolationClick(); }); });
-  sizes_.whenBuilt([this](SizePanel& sizes) {
-    QObject::connect(sizes.sUpDown6, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown6Click(); }); });
-  });
+  QObject::connect(sizes_->sUpDown6, &plat::UpDown::clicked, this,
+                   [this] { plat::guard([this] { sUpDown6Click(); }); });
   QObject::connect(m.sComboBox15, &QComboBox::activated, this,
                    [this] { plat::guard([this] { sComboBox15Change(); }); });
   QObject::connect(page.sButton5_ajouter, &QPushButton::clicked, this,
@@ -135,7 +134,7 @@ void TForm1::bindCuttingPlan() {
   outlines.selectedPlan = [this] { return selectedPlan(); };
   outlines.image = [this] { return planSurfaces().plan; };
   outlines.sizeColour = [this] {
-    const plat::TColor c = keptSettings_->sColorBox_couleur_taille.selectedColor();
+    const plat::TColor c = settings_->sColorBox_couleur_taille->selectedColor();
     return c == plat::clNone ? plat::clSkyBlue : c;
   };
   outlines.selectedSizeSlot = [this] {
@@ -459,9 +458,8 @@ void TForm1::sTabSheet8Enter() {
     plat::setFontColor(l, plat::clHighlight);
     l->repaint();
   }
-  // The size count has that colour from the start; a size panel not made yet
-  // takes it when made.
-  if (auto* count = controls().peek<QLabel>(QStringLiteral("sLabel31"))) plat::setFontColor(count, plat::clHighlight);
+  // The size count has that colour from the start.
+  plat::setFontColor(sizes_->sLabel31, plat::clHighlight);
   Image3->canvas().clear(plat::clWhite);
   // The plan zoom applied: the figure on the plan image at its scale.
   sTrackBar2Change();

@@ -205,11 +205,11 @@ void TForm1::sTrackBar2Change() {
   }
   if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   if (GradedOutlineShown == 1) outlinesService().DrawSizeOutline();
-  // The sizes checked in the size panel's list (none before it is made).
+  // The sizes checked in the size panel's list.
   std::vector<int> checked;
-  SizePanel* panel = sizes_.ifBuilt();
-  QListWidget* sizes = panel ? panel->CheckListBox6 : nullptr;
-  for (int i = 0; sizes && i < sizes->count(); ++i)
+  SizePanel* panel = sizes_;
+  QListWidget* sizes = panel->CheckListBox6;
+  for (int i = 0; i < sizes->count(); ++i)
     if (sizes->item(i)->checkState() == Qt::Checked) checked.push_back(i);
   if (!checked.empty() && panel->isVisible()) {
     GradingChangedForOutline = 0;
@@ -239,7 +239,7 @@ void TForm1::sSpeedButton49Click() {
   }
   // A bust trace: down to where its garment lies, as the drawing's recentring.
   if (BustViewActive() && scroll)
-    scroll->verticalScrollBar()->setValue(ComputeRecentre(garmentTypeShown()).verticalScroll);
+    scroll->verticalScrollBar()->setValue(ComputeRecentre(garmentTypeIndex()).verticalScroll);
 }
 
 // ---- Page preparation --------------------------------------------------------
@@ -272,7 +272,7 @@ void TForm1::sSpeedButton47Click() {
   GradedOutlineShown = 0;
   UndoTop = FigureTop;
 
-  const int garment = garmentTypeShown();
+  const int garment = garmentTypeIndex();
   if (!ButtonEnabled(*this, "sSpeedButton93_retour_tracer") && sCheckBox9->isChecked() && garment >= 0 &&
       plat::ask(TalvenTitle(), Local(kCreateDeveloped), plat::Buttons::YesNo) == plat::Answer::Yes) {
     Image3->canvas().clear(plat::clWhite);

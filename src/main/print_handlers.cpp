@@ -31,10 +31,8 @@ void TForm1::bindPrinting() {
   plat::onClick(printBar_->sSpeedButton60, [this] { sSpeedButton60Click(); });
   plat::onClick(sSpeedButton83_imprimer, [this] { sSpeedButton83_imprimerClick(); });
   plat::onClick(sSpeedButton82, [this] { sSpeedButton82Click(); });
-  bustMeasures_.whenBuilt([this](BustCreationPanel& panel) {
-    plat::onClick(panel.sSpeedButton43_grille_impression, [this] { sSpeedButton43_grille_impressionClick(); });
-    plat::onClick(panel.sSpeedButton31_imprimer, [this] { sSpeedButton31_imprimerClick(); });
-  });
+  plat::onClick(bustMeasures_->sSpeedButton43_grille_impression, [this] { sSpeedButton43_grille_impressionClick(); });
+  plat::onClick(bustMeasures_->sSpeedButton31_imprimer, [this] { sSpeedButton31_imprimerClick(); });
   if (QAction* settings = controls().get<QAction>("Parametre_imp"))
     plat::onTriggered(settings, [this] { sSpeedButton20Click(); });
   if (QAction* print = controls().get<QAction>("Impression1")) plat::onTriggered(print, [this] { sSpeedButton60Click(); });
@@ -181,7 +179,7 @@ void TForm1::sSpeedButton82Click() {
 // afresh on a white image first.
 void TForm1::sSpeedButton31_imprimerClick() {
   DrawingAtFullScale(*this);
-  if (windowBustPanel().profileChecked() && controls().isShown("sPanel39")) {
+  if (bustMeasures().profileChecked() && controls().isShown("sPanel39")) {
     plat::Canvas& bust = Image2->canvas();
     const plat::Brush brush = bust.brush();
     bust.brush() = plat::Brush{plat::clWhite, plat::BrushStyle::Solid};

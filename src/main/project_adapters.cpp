@@ -133,9 +133,7 @@ class WindowRecordControls final : public QObject, public PlainProjectControls {
     if (auto* list = form_->controls().get<QComboBox>("sComboBox17"))
       list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
   }
-  int garmentTypeIndex() const override {
-    return form_->garmentTypeShown();
-  }
+  int garmentTypeIndex() const override { return form_->garmentTypeIndex(); }
   void setGarmentTypeIndex(int index) override {
     PlainProjectControls::setGarmentTypeIndex(index);
     QComboBox* list = form_->garmentPicker().sComboBox13_selection_type;

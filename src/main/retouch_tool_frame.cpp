@@ -46,10 +46,8 @@ void HoverHint(QWidget* w, const plat::LocalText& text) {
 }  // namespace
 
 void TForm1::connectRetouchTool() {
-  basePatterns_.whenBuilt([this](BaseBlocksPanel& base) {
-    plat::onClick(base.sSpeedButton43_retouche, [this] { sSpeedButton43_retoucheClick(); });
-    plat::onClick(base.sSpeedButton93_retour_tracer, [this] { sSpeedButton93_retour_tracerClick(); });
-  });
+  plat::onClick(basePatterns_->sSpeedButton43_retouche, [this] { sSpeedButton43_retoucheClick(); });
+  plat::onClick(basePatterns_->sSpeedButton93_retour_tracer, [this] { sSpeedButton93_retour_tracerClick(); });
 
   // The chooser of the two retouch tools, opened from the tool panel's
   // measure button and closed by a move over the tool panel.
@@ -107,7 +105,7 @@ void TForm1::sSpeedButton43_retoucheClick() {
       r.show();
       r.raise();
       // The line panel, when it was built, hides.
-      if (auto* naming = f_.controls().peek<QWidget>(QStringLiteral("sPanel33"))) naming->hide();
+      f_.controls().hide("sPanel33");
       r.sSpeedButton54_modif1->setEnabled(false);
       r.sSpeedButton43_restor->setEnabled(false);
     }

@@ -70,16 +70,6 @@ class SettingsEvents : public QObject {
 SettingsPanel& TForm1::settings() const { return *settings_; }
 
 void TForm1::buildSettingsTab() {
-  // The settings panel is built when the page is first shown or one of its
-  // controls is reached by name. It comes first in the page's scroll box,
-  // before the links, and takes the choices kept until then (partBuilt).
-  settings_.setMaker(parts_, QStringLiteral("sPanel31"), [this] {
-    auto* panel = new SettingsPanel(information_->sScrollBox2->widget());
-    information_->setSettingsPanel(panel);
-    return panel;
-  });
-  settings_.buildWhenShown(information_);
-
   SettingsPanel::Calls calls;
   calls.applyZoom = [this] { sTrackBar1Change(); };
   calls.refreshBustImage = [this] { Image2->update(); };
@@ -93,7 +83,7 @@ void TForm1::buildSettingsTab() {
   calls.setInfo = [this](const QString& text, plat::TColor colour) { setInfo(text, colour); };
   calls.joinBasePoints = [this] { sSpeedButton4_correction3Click(); };
   calls.redrawFigure = [this] { RepaintFigure(); };
-  settings_.whenBuilt([calls = std::move(calls)](SettingsPanel& panel) mutable { panel.setCalls(std::move(calls)); });
+  settings_->setCalls(std::move(calls));
 
   // The floating panels that open on mouse-over: the line-catch zone and
   // the grid steps, with their two buttons on the tool panel.
@@ -181,9 +171,7 @@ void TForm1::SpeedButton140MouseMove() {
 }
 
 void TForm1::sPanel3MouseMove() {
-  // A panel not built yet is hidden already.
-  for (const char* name : {"sPanel59", "sPanel61"})
-    if (auto* w = controls().peek<QWidget>(QLatin1String(name))) w->hide();
+  for (const char* name : {"sPanel59", "sPanel61"}) controls().hide(name);
 }
 
 }  // namespace talven

@@ -30,10 +30,8 @@ namespace talven {
 
 namespace {
 
-// Selects `index` when the list has it; otherwise the selection stays. The
-// list is a box or a box kept until its panel is built.
-template <class List>
-void selectIfValid(List* combo, int index) {
+// Selects `index` when the list has it; otherwise the selection stays.
+void selectIfValid(QComboBox* combo, int index) {
   if (plat::inRange(index, combo->count())) combo->setCurrentIndex(index);
 }
 }  // namespace
@@ -42,8 +40,7 @@ void selectIfValid(List* combo, int index) {
 
 namespace {
 
-// The lists of the panel and the choices it starts with: the panel and the
-// choices kept before it is built (KeptSettings) start alike.
+// The lists of the panel and the choices it starts with.
 QStringList sizeItems() {
   QStringList items;
   for (int size = 34; size <= 52; size += 2) items << QString::number(size);
@@ -293,62 +290,6 @@ void SettingsPanel::sCheckBox25Click() {
   if (calls_.redrawFigure) calls_.redrawFigure();
 }
 
-// ---- The choices kept until the panel is built ------------------------------------
-
-KeptSettings::KeptSettings()
-    : sComboBox_taille(sizeItems(), kStartSize),
-      sComboBox_pixel_cm(pixelItems(), kStartPixels),
-      sComboBox4(sheetItems(), kStartSheet),
-      sComboBox20(widthItems(), kStartWidth),
-      sComboBox19(widthItems(), kStartWidth),
-      sComboBox18(deviationItems(), kStartDeviation),
-      sComboBox17_filtre(filterItems(), kStartFilter),
-      sColorBox_couleur_base(kStartBase),
-      sColorBox_couleur_taille(kStartSizeColour),
-      sColorBox_couleur_marge(kStartMargin),
-      sColorBox_couleur_grille(kStartGrid),
-      sColorBox_couleur_element(kStartElement),
-      sColorBox2_buste(kStartBust),
-      sColorBox4_bras(kStartArm),
-      sColorBox2_corp_aut(kStartUpper),
-      sColorBox3_corp_bas(kStartLower),
-      sCheckBox25(kStartJoinPoints) {}
-
-void KeptSettings::attach(SettingsPanel& panel) {
-  sComboBox_taille.attach(panel.sComboBox_taille);
-  sComboBox_pixel_cm.attach(panel.sComboBox_pixel_cm);
-  sComboBox4.attach(panel.sComboBox4);
-  sComboBox20.attach(panel.sComboBox20);
-  sComboBox19.attach(panel.sComboBox19);
-  sComboBox18.attach(panel.sComboBox18);
-  sComboBox17_filtre.attach(panel.sComboBox17_filtre);
-  sColorBox_couleur_base.attach(panel.sColorBox_couleur_base);
-  sColorBox_couleur_taille.attach(panel.sColorBox_couleur_taille);
-  sColorBox_couleur_marge.attach(panel.sColorBox_couleur_marge);
-  sColorBox_couleur_grille.attach(panel.sColorBox_couleur_grille);
-  sColorBox_couleur_element.attach(panel.sColorBox_couleur_element);
-  sColorBox2_buste.attach(panel.sColorBox2_buste);
-  sColorBox4_bras.attach(panel.sColorBox4_bras);
-  sColorBox2_corp_aut.attach(panel.sColorBox2_corp_aut);
-  sColorBox3_corp_bas.attach(panel.sColorBox3_corp_bas);
-  sCheckBox25.attach(panel.sCheckBox25);
-  RadioButton1.attach(panel.RadioButton1);
-  RadioButton2.attach(panel.RadioButton2);
-}
-
-void KeptSettings::followTexts(std::span<const plat::TextRow> table) {
-  const std::pair<const char*, plat::KeptCombo*> lists[] = {
-      {"sComboBox_taille", &sComboBox_taille}, {"sComboBox_pixel_cm", &sComboBox_pixel_cm},
-      {"sComboBox4", &sComboBox4},             {"sComboBox20", &sComboBox20},
-      {"sComboBox19", &sComboBox19},           {"sComboBox18", &sComboBox18},
-      {"sComboBox17_filtre", &sComboBox17_filtre}};
-  for (const plat::TextRow& row : table) {
-    if (row.kind != plat::TextKind::Refill) continue;
-    for (const auto& [name, combo] : lists)
-      if (qstrcmp(row.control, name) == 0) combo->refill(plat::rowItems(row), row.number);
-  }
-}
-
 // ---- The drawing tab's own choices ---------------------------------------------------
 
 void TForm1::buildSettingsPanel(QWidget* page) {
@@ -360,20 +301,19 @@ void TForm1::buildSettingsPanel(QWidget* page) {
   CheckBox17 = newProject_->CheckBox17;
   RadioButton3 = newProject_->RadioButton3;
   RadioButton7 = newProject_->RadioButton7;
-  // The settings panel is built on first use (buildSettingsTab); until
-  // then the window sets and reads its choices here.
-  keptSettings_ = std::make_unique<KeptSettings>();
-  KeptSettings& kept = *keptSettings_;
-  sComboBox_taille = &kept.sComboBox_taille;
-  sComboBox_pixel_cm = &kept.sComboBox_pixel_cm;
-  sComboBox4 = &kept.sComboBox4;
-  sComboBox18 = &kept.sComboBox18;
-  sComboBox20 = &kept.sComboBox20;
-  sComboBox19 = &kept.sComboBox19;
-  sComboBox17_filtre = &kept.sComboBox17_filtre;
-  sColorBox2_buste = &kept.sColorBox2_buste;
-  RadioButton1 = &kept.RadioButton1;
-  RadioButton2 = &kept.RadioButton2;
+  // The settings panel goes on the settings tab once that page is made
+  // (buildWorkPages); the start-up and the drawings read its choices.
+  settings_ = new SettingsPanel;
+  sComboBox_taille = settings_->sComboBox_taille;
+  sComboBox_pixel_cm = settings_->sComboBox_pixel_cm;
+  sComboBox4 = settings_->sComboBox4;
+  sComboBox18 = settings_->sComboBox18;
+  sComboBox20 = settings_->sComboBox20;
+  sComboBox19 = settings_->sComboBox19;
+  sComboBox17_filtre = settings_->sComboBox17_filtre;
+  sColorBox2_buste = settings_->sColorBox2_buste;
+  RadioButton1 = settings_->RadioButton1;
+  RadioButton2 = settings_->RadioButton2;
 
   // The straightening of nearly horizontal and vertical lines sits on the
   // drawing tab.

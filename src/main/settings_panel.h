@@ -2,17 +2,16 @@
 // calibration of the drawing (pixels per centimetre), the default size and
 // sheet, the colours of the traces, the grid and the bust, the pen widths,
 // the size-deviation zoom, the point joining after a change, the garment
-// filter of the project browser, and "Paramètre par défaut". The renderers
-// read the colours where they draw, through KeptSettings (below); what a
-// choice changes outside the panel goes through Calls, set by the window.
+// filter of the project browser, and "Paramètre par défaut". The panel is
+// built with the window: the renderers read the colours where they draw;
+// what a choice changes outside the panel goes through Calls, set by the
+// window.
 #pragma once
 
 #include <QWidget>
 #include <functional>
-#include <span>
 
 #include "platform/colors.h"
-#include "platform/kept_controls.h"
 #include "platform/text_rows.h"
 
 class QCheckBox;
@@ -101,41 +100,6 @@ class SettingsPanel : public QWidget {
   QGroupBox* buildOptionsGroup();
 
   Calls calls_;
-};
-
-// The panel's choices the window sets and reads before the panel is built:
-// the start-up's size, sheet, calibration, project kind, pens and browser
-// filter, and the colours the drawings are made in. The panel takes them
-// when it is built (attach); from then on they pass on to its controls.
-struct KeptSettings {
-  KeptSettings();
-  // The panel built takes the choices (after the texts of the languages
-  // applied so far, which refill its lists).
-  void attach(SettingsPanel& panel);
-  // A language's texts applied while the panel is not built: the lists
-  // they refill choose their default item, as the panel's would.
-  void followTexts(std::span<const plat::TextRow> table);
-
-  plat::KeptCombo sComboBox_taille;
-  plat::KeptCombo sComboBox_pixel_cm;
-  plat::KeptCombo sComboBox4;
-  plat::KeptCombo sComboBox20;
-  plat::KeptCombo sComboBox19;
-  plat::KeptCombo sComboBox18;
-  plat::KeptCombo sComboBox17_filtre;
-  plat::KeptColour sColorBox_couleur_base;
-  plat::KeptColour sColorBox_couleur_taille;
-  plat::KeptColour sColorBox_couleur_marge;
-  plat::KeptColour sColorBox_couleur_grille;
-  plat::KeptColour sColorBox_couleur_element;
-  plat::KeptColour sColorBox2_buste;
-  plat::KeptColour sColorBox4_bras;
-  plat::KeptColour sColorBox2_corp_aut;
-  plat::KeptColour sColorBox3_corp_bas;
-  plat::KeptCheck sCheckBox25;  // "Correction liaison"
-  plat::KeptRadios projectKind{2};
-  plat::KeptRadio& RadioButton1 = projectKind.button(0);
-  plat::KeptRadio& RadioButton2 = projectKind.button(1);
 };
 
 }  // namespace talven

@@ -67,9 +67,7 @@ void TForm1::buildShaping() {
     if (toTable) sPageControl2->setCurrentWidget(measures_);
     measureTable().sPageControl3->setCurrentWidget(measureTable().sTabSheet7);
   };
-  frame.hideRetouchPanel = [this] {
-    if (RetouchPanel* retouch = retouch_.ifBuilt()) retouch->hide();
-  };
+  frame.hideRetouchPanel = [this] { controls().hide("sPanel58"); };
   frame.saveBaseMeasures = [this] { sSpeedButton81Click(); };
   frame.cutPlanLineCount = [this] { return planLines_->sComboBox1->count(); };
   QWidget* drawing = controls().get<QWidget>("sPanel1");

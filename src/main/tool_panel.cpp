@@ -207,9 +207,7 @@ void TForm1::buildToolPanel() {
   named(new QLabel(holder), "Label179");
 
   // Zoom, pixels per centimetre, the wheel.
-  settings_.whenBuilt([this](SettingsPanel& settings) {
-    plat::onComboChange(settings.sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
-  });
+  plat::onComboChange(settings_->sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
   // The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
   auto wheel = [this](int delta) { ScrollBox5MouseWheel(delta); };
   plat::onWheel(ScrollBox5->viewport(), wheel);

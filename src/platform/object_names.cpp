@@ -59,6 +59,10 @@ void NameIndex::setEnabled(const char* name, bool on) const {
   else if (mayBePending(key)) keptEnabled_.insert(key, on);
 }
 
+void NameIndex::hide(const char* name) const {
+  if (auto* w = peek<QWidget>(QString::fromLatin1(name))) w->hide();
+}
+
 bool NameIndex::isShown(const char* name) const {
   const QString key = QString::fromLatin1(name);
   if (parts_ && parts_->isPending(key) && !peek<QWidget>(key)) return false;

@@ -104,6 +104,9 @@ class NameIndex {
   // state given is kept and applied when a part holding the name is built
   // (applyKeptTo).
   void setEnabled(const char* name, bool on) const;
+  // Hides the widget of that name. A widget of a part not built yet is
+  // hidden already: the part is not built for it.
+  void hide(const char* name) const;
   // The widget is not hidden; false when there is none. The root of a part
   // not built yet is hidden: it is not built for the answer.
   bool isShown(const char* name) const;

@@ -564,102 +564,22 @@ TEST_F(BustWindow, ThePersonalListIsFullAt120) {
 
 }  // namespace
 
-// A measures panel built after the start takes the values the bust logic
-// gave it meanwhile: every one of them, without running the handlers their
-// changes run (a measure's handler stores the measure).
-TEST(BustPanelAhead, ThePanelBuiltLateTakesEveryValueKeptWithoutRunningItsHandlers) {
-  BaseMeasuresPanel base;
-  BustPanel* installed = &bustPanel();
-  BustCreationPanel panel(base);
-  setBustPanel(installed);
-  PlainBustPanel kept;
-  for (int i = 0; i < BustEditCount; ++i) kept.texts[i] = QString::number(40 + i);
-  kept.hipCurve = 0;
-  kept.size = 3;
-  kept.personal = {QStringLiteral("Sophie"), QString::fromUtf8("Hélène D")};
-  kept.personalSelected = 1;
-  kept.personalCountText = QStringLiteral("2");
-  kept.deleteEnabled = true;
-  kept.memoEnabled = false;
-  kept.front = true;
-  kept.arms = false;
-  kept.legs = false;
-  kept.autoCorrection = false;
-  kept.disproportion = true;
-  kept.disproportionText = QStringLiteral("Disproportion");
-  kept.profileWithArms = true;
-  kept.frontPicture = false;
-  const TBustMeasures measures = BustMeasures;
-
-  panel.takeValues(kept);
-  EXPECT_EQ(std::memcmp(&measures, &BustMeasures, sizeof measures), 0) << "a handler ran";
-  for (int i = 0; i < BustEditCount; ++i) EXPECT_EQ(panel.text(static_cast<BustEdit>(i)), kept.texts[i]) << i;
-  EXPECT_EQ(panel.hipCurveIndex(), 0);
-  EXPECT_EQ(panel.sizeIndex(), 3);
-  EXPECT_EQ(panel.sizeText(), kept.sizeText());
-  ASSERT_EQ(panel.personalCount(), 2);
-  EXPECT_EQ(panel.personalText(1), kept.personal[1]);
-  EXPECT_EQ(panel.personalSelection(), 1);
-  EXPECT_EQ(panel.sLabel80->text(), "2");
-  EXPECT_TRUE(panel.sSpeedButton820->isEnabled());
-  EXPECT_FALSE(panel.SpeedButton25_memo->isEnabled());
-  EXPECT_TRUE(panel.frontChecked());
-  EXPECT_FALSE(panel.backChecked() || panel.profileChecked());
-  EXPECT_FALSE(panel.armsChecked());
-  EXPECT_FALSE(panel.legsChecked());
-  EXPECT_FALSE(panel.autoCorrectionChecked());
-  EXPECT_EQ(panel.Label242->text(), "Disproportion");
-  EXPECT_EQ(panel.Label242->palette().color(QPalette::WindowText), plat::toQColor(plat::clFuchsia));
-  EXPECT_FALSE(panel.Image_buste_prof_bras->isHidden());
-  EXPECT_TRUE(panel.Image_profil_sans_bras->isHidden());
-  EXPECT_TRUE(panel.Image_face->isHidden());
-  EXPECT_FALSE(panel.Image_derriere->isHidden());
-
-  // The design values: a panel just made reads as the values kept for it.
-  BustCreationPanel fresh(base);
-  setBustPanel(installed);
-  const PlainBustPanel design;
-  for (int i = 0; i < BustEditCount; ++i) EXPECT_EQ(fresh.text(static_cast<BustEdit>(i)), design.texts[i]) << i;
-  EXPECT_EQ(fresh.hipCurveIndex(), design.hipCurve);
-  EXPECT_EQ(fresh.sizeIndex(), design.size);
-  EXPECT_EQ(fresh.personalCount(), 0);
-  EXPECT_EQ(fresh.sLabel80->text(), design.personalCountText);
-  EXPECT_EQ(fresh.sSpeedButton820->isEnabled(), design.deleteEnabled);
-  EXPECT_EQ(fresh.SpeedButton25_memo->isEnabled(), design.memoEnabled);
-  EXPECT_FALSE(fresh.frontChecked() || fresh.backChecked() || fresh.profileChecked());
-  EXPECT_EQ(fresh.armsChecked(), design.arms);
-  EXPECT_EQ(fresh.legsChecked(), design.legs);
-  EXPECT_EQ(fresh.autoCorrectionChecked(), design.autoCorrection);
-  EXPECT_EQ(fresh.Label242->text(), design.disproportionText);
-  EXPECT_EQ(fresh.Image_buste_prof_bras->isHidden(), !design.profileWithArms);
-  EXPECT_EQ(fresh.Image_face->isHidden(), !design.frontPicture);
-}
-
-// A measure's handler that fails ends that handler only, whether the panel
-// is built or its values are kept for it: the failure is reported once, the
-// text stays written and the caller goes on.
-TEST(BustPanelAhead, AFailingMeasureHandlerEndsThatHandlerOnlyAsOnThePanel) {
+// A measure's handler that fails ends that handler only: the failure is
+// reported, the text stays written and the caller goes on.
+TEST(BustMeasuresPanel, AFailingMeasureHandlerEndsThatHandlerOnly) {
   struct Failing : BaseBlockTexts {
     void setBaseBlockText(BaseBlockEdit, const QString&) override { throw std::runtime_error("no room"); }
   } failing;
   plat::ScriptedMessageService messages;
   BustPanel* installed = &bustPanel();
-  BustPanelAhead ahead(failing);
   BustCreationPanel built(failing);
-  std::vector<std::size_t> reports;
-  for (BustPanel* p : {static_cast<BustPanel*>(&ahead), static_cast<BustPanel*>(&built)}) {
-    SCOPED_TRACE(p == &ahead ? "kept values" : "built panel");
-    setBustPanel(p);
-    const std::size_t before = messages.shown().size();
-    // The neck with no view chosen checks the front first (its validation
-    // fails too), then copies the neck to the base blocks.
-    EXPECT_NO_THROW(p->setText(BustEdit::Neck, QStringLiteral("37")));
-    EXPECT_EQ(p->text(BustEdit::Neck), "37");
-    EXPECT_TRUE(p->frontChecked());
-    ASSERT_GT(messages.shown().size(), before);
-    EXPECT_EQ(messages.shown().back().text, "no room");
-    reports.push_back(messages.shown().size() - before);
-  }
-  EXPECT_EQ(reports[0], reports[1]) << "as many failures reported as on the panel";
+  setBustPanel(&built);
+  // The neck with no view chosen checks the front first (its validation
+  // fails too), then copies the neck to the base blocks.
+  EXPECT_NO_THROW(built.setText(BustEdit::Neck, QStringLiteral("37")));
+  EXPECT_EQ(built.text(BustEdit::Neck), "37");
+  EXPECT_TRUE(built.frontChecked());
+  ASSERT_FALSE(messages.shown().empty());
+  EXPECT_EQ(messages.shown().back().text, "no room");
   setBustPanel(installed);
 }

@@ -319,7 +319,7 @@ TEST_F(DeferredPartsTest, TheBasePatternPageBuiltLateReadsAsOneBuiltAtStart) {
   const auto read = [this, &touch] {
     Reading r;
     // What the window reads of the list without making the page comes first.
-    r.typeShown = form->garmentTypeShown();
+    r.typeShown = form->garmentTypeIndex();
     touch();
     auto* page = child<QWidget>("sPanel40");
     auto* types = child<QComboBox>("sComboBox13_selection_type");
@@ -497,10 +497,10 @@ TEST_F(DeferredPartsTest, ReadingTheMeasurePanelsByNameBuildsNone) {
           for (const char* name : {"tour_de_cou1", "longueur_emmenchure1", "tour_bras1", "contour_bas11",
                                    "tour_taille1111", "tour_bras11", "sEdit12_hauteur_colle"})
             r.texts << form->editText(name);
-          r.arms = form->checkedByName("sCheckBox14");
-          r.legs = form->checkedByName("sCheckBox22");
-          r.profile = form->checkedByName("sRadioButton28");
-          r.joinPoints = form->checkedByName("sCheckBox25");
+          r.arms = form->controls().isChecked("sCheckBox14");
+          r.legs = form->controls().isChecked("sCheckBox22");
+          r.profile = form->controls().isChecked("sRadioButton28");
+          r.joinPoints = form->controls().isChecked("sCheckBox25");
           EXPECT_EQ(form->partsBuilt(), built) << "the readings build no part";
           return r;
         });
@@ -620,52 +620,6 @@ TEST_F(DeferredPartsTest, TheMeasurementTablesBuiltWhenShownReadAsOnesBuiltAtSta
   EXPECT_EQ(early.files, QStringList({"jupe_fil.txt", "robe_fem.txt"}));
   EXPECT_TRUE(early.shown);
   EXPECT_TRUE(early == late) << late.files.join(',').toStdString() << " / " << late.caption.toStdString();
-}
-
-// Once the settings panel is built, what the window reads of it through
-// the kept controls (the drawings' colours, the lists, the joining check)
-// is what the panel's controls hold.
-TEST_F(DeferredPartsTest, TheKeptSettingsFollowThePanelOnceBuilt) {
-  start();
-  const KeptSettings& kept = form->keptSettings();
-  SettingsPanel& panel = form->settings();
-  struct List {
-    QComboBox* box;
-    const plat::KeptCombo& kept;
-  };
-  for (const List& l : {List{panel.sComboBox_taille, kept.sComboBox_taille},
-                        List{panel.sComboBox_pixel_cm, kept.sComboBox_pixel_cm}, List{panel.sComboBox4, kept.sComboBox4},
-                        List{panel.sComboBox20, kept.sComboBox20}, List{panel.sComboBox19, kept.sComboBox19},
-                        List{panel.sComboBox18, kept.sComboBox18}, List{panel.sComboBox17_filtre, kept.sComboBox17_filtre}}) {
-    SCOPED_TRACE(l.box->objectName().toStdString());
-    EXPECT_EQ(l.kept.currentIndex(), l.box->currentIndex()) << "what the start chose";
-    l.box->setCurrentIndex(l.box->count() - 2);
-    EXPECT_EQ(l.kept.currentIndex(), l.box->count() - 2);
-    EXPECT_EQ(l.kept.currentText(), l.box->currentText());
-  }
-  struct Colour {
-    plat::ColorCombo* box;
-    const plat::KeptColour& kept;
-  };
-  for (const Colour& c : {Colour{panel.sColorBox_couleur_base, kept.sColorBox_couleur_base},
-                          Colour{panel.sColorBox_couleur_taille, kept.sColorBox_couleur_taille},
-                          Colour{panel.sColorBox_couleur_marge, kept.sColorBox_couleur_marge},
-                          Colour{panel.sColorBox_couleur_grille, kept.sColorBox_couleur_grille},
-                          Colour{panel.sColorBox_couleur_element, kept.sColorBox_couleur_element},
-                          Colour{panel.sColorBox2_buste, kept.sColorBox2_buste},
-                          Colour{panel.sColorBox4_bras, kept.sColorBox4_bras},
-                          Colour{panel.sColorBox2_corp_aut, kept.sColorBox2_corp_aut},
-                          Colour{panel.sColorBox3_corp_bas, kept.sColorBox3_corp_bas}}) {
-    SCOPED_TRACE(c.box->objectName().toStdString());
-    EXPECT_EQ(c.kept.selectedColor(), c.box->selectedColor()) << "what the start chose";
-    c.box->setSelectedColor(plat::clTeal);
-    EXPECT_EQ(c.kept.selectedColor(), plat::clTeal);
-  }
-  panel.RadioButton2->setChecked(true);
-  EXPECT_TRUE(form->RadioButton2->isChecked());
-  EXPECT_FALSE(form->RadioButton1->isChecked());
-  panel.sCheckBox25->setChecked(false);
-  EXPECT_FALSE(form->checkedByName("sCheckBox25"));
 }
 
 // The information page's links and getting-started panel, built when the
