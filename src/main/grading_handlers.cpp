@@ -19,6 +19,7 @@
 #include "editing/trace_snapshot.h"
 #include "editing/line_panel.h"
 #include "main/form1.h"
+#include "main/form1_tools.h"
 #include "main/settings_panel.h"
 #include "measures/measure_deviation_panel.h"
 #include "measures/measure_deviations.h"
