@@ -1,6 +1,7 @@
 // "clients.inf" read by the exchange window (readClientsFile).
 #include "harness_support.h"
 #include "libs/rendal/records.h"
+#include "libs/rendal/settings.h"
 #include "libs/rendal/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check(s.quickTimePlayerPath.size() <= 260 && s.vlcPlayerPath.size() <= 260,
               "player paths read within their fields");
   fuzz::check(s.playerChoice >= 1 && s.playerChoice <= 3, "player choice one of the three players", s.playerChoice);
-  fuzz::check(s.attachmentVolumeIndex >= 0 && s.attachmentVolumeIndex <= 9, "attachment volume inside its list",
-              s.attachmentVolumeIndex);
+  // The stored volume is kept as it is; the settings list shows one of its
+  // ten items, or none for a value outside them.
+  const int item = attachmentVolumeItem(s.attachmentVolumeIndex);
+  fuzz::check(item >= -1 && item <= 9, "attachment volume shown as one of the list's items or none", item);
+  fuzz::check(item == -1 || item == s.attachmentVolumeIndex, "a volume inside the list shown as stored", item);
   return 0;
 }
