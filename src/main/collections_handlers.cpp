@@ -11,9 +11,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <limits>
 
 #include "canvas/figure_model.h"
@@ -215,11 +212,7 @@ void TForm1::ListBox3Click() {
   // measurement table is a file of its own and stays loaded, unsaved rows
   // and all, for its own save (the user's, the next project's or the
   // shutdown's).
-  const auto tableFile = std::to_array(MeasurementFileName);
-  const int tableModified = MeasureFileModified;
   ResetAllState(StateReset::NewProject);
-  std::copy(tableFile.begin(), tableFile.end(), std::begin(MeasurementFileName));
-  MeasureFileModified = tableModified;
   ToolMode = ToolNone;
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->canvas().release();

@@ -42,7 +42,6 @@ void ResetMeasuresState(StateReset what) {
   }
   if (what != StateReset::ProjectClosed) {
     InitSizeSlotTables();
-    ZeroState(MeasurementFileName);
     ModelTraceActive = 0;
   }
   ZeroState(SizeSlotDifferences);
@@ -52,7 +51,11 @@ void ResetMeasuresState(StateReset what) {
   ZeroState(LineHFlags);
   ZeroState(LineVFlags);
   GradedOutlineShown = 0;
-  MeasureFileModified = 0;
+  // The loaded table is a file of its own: a new project keeps its name and
+  // its unsaved rows for their own save (the caller that drops the table
+  // saves it first and empties its name).
+  if (what == StateReset::Start) ZeroState(MeasurementFileName);
+  if (what != StateReset::NewProject) MeasureFileModified = 0;
   ResetSizeGradingState(what);
 }
 

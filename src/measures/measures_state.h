@@ -84,7 +84,7 @@ void InitSizeSlotTables();
 
 // The measurement state put back: Start to the program's start values (no
 // table, the size-slot links 1); NewProject empties the size slots (links
-// back to 1), the measurement-file name and the modified flag;
+// back to 1) and keeps the loaded table's file name and modified flag;
 // ProjectClosed the size differences and names, the line flags and the
 // modified flag; CollectionChanged keeps it.
 void ResetMeasuresState(StateReset what);

@@ -15,6 +15,9 @@ namespace talven {
 
 void ClearProjectForNewProject(const QString& baseSizeText) {
   ResetAllState(StateReset::NewProject);
+  // The new project starts without a table (its caller saved a modified one).
+  MeasurementFileName[0] = '\0';
+  MeasureFileModified = 0;
   SetNewProjectCanvas();
 
   bool ok = false;

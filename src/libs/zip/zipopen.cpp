@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QtEndian>
 
 #include <zip.h>
 
@@ -30,9 +31,9 @@ constexpr qint64 kMaxComment = 0xFFFF;
 // archive stays refused as libzip refuses it.
 constexpr qint64 kMaxCentralBytes = qint64(512) << 20;
 
-quint16 le16(const uchar* p) { return static_cast<quint16>(p[0] | (p[1] << 8)); }
-quint32 le32(const uchar* p) { return static_cast<quint32>(le16(p)) | (static_cast<quint32>(le16(p + 2)) << 16); }
-quint64 le64(const uchar* p) { return static_cast<quint64>(le32(p)) | (static_cast<quint64>(le32(p + 4)) << 32); }
+quint16 le16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
+quint32 le32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
+quint64 le64(const uchar* p) { return qFromLittleEndian<quint64>(p); }
 
 QByteArray readAt(QFile& file, qint64 offset, qint64 length) {
   if (offset < 0 || length < 0 || !file.seek(offset)) return {};
@@ -213,40 +214,49 @@ zip_int64_t readView(void* state, void* data, zip_uint64_t length, zip_source_cm
   }
 }
 
-}  // namespace
-
-std::vector<qint64> misflaggedNameFlagOffsets(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() < kEndSize) return {};
-  // The end record lies within the last 22 bytes plus the longest comment;
-  // the last one that describes a readable directory is taken.
+// The file offsets of the flag fields of the entries whose name or comment
+// is marked UTF-8 but is not: in the central directory and, where it can be
+// found, in the local header. Empty when the file has no readable central
+// directory or no such entry.
+std::vector<qint64> misflaggedNameFlagOffsets(QFile& file) {
+  if (file.size() < kEndSize) return {};
+  // The end record lies within the last 22 bytes plus the longest comment:
+  // the last signature there that describes a directory inside the file is
+  // taken, and that directory alone is read.
   const qint64 tailStart = std::max<qint64>(0, file.size() - kEndSize - kMaxComment);
   const QByteArray tail = readAt(file, tailStart, file.size() - tailStart);
   const auto* t = reinterpret_cast<const uchar*>(tail.constData());
   for (qint64 at = tail.size() - kEndSize; at >= 0; --at) {
     if (le32(t + at) != kEndSignature) continue;
     Directory d;
+    if (!readDirectory(file, tailStart + at, &d)) continue;
     std::vector<qint64> flags;
-    if (readDirectory(file, tailStart + at, &d) && collectFlags(file, d, &flags)) {
-      std::sort(flags.begin(), flags.end());
-      return flags;
-    }
+    if (!collectFlags(file, d, &flags)) return {};
+    std::sort(flags.begin(), flags.end());
+    return flags;
   }
   return {};
 }
+
+}  // namespace
 
 zip* openArchiveForReading(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   int error = 0;
   if (zip_t* za = zip_open(name.constData(), ZIP_RDONLY, &error)) return za;
   if (error != ZIP_ER_INCONS) return nullptr;
-  std::vector<qint64> flags = misflaggedNameFlagOffsets(path);
-  if (flags.empty()) return nullptr;
-
   auto* view = new FlagClearingView;
   view->file.setFileName(path);
-  view->size = QFile(path).size();
-  view->flags = std::move(flags);
+  if (!view->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    delete view;
+    return nullptr;
+  }
+  view->size = view->file.size();
+  view->flags = misflaggedNameFlagOffsets(view->file);
+  if (view->flags.empty()) {
+    delete view;
+    return nullptr;
+  }
   zip_error_init(&view->error);
   zip_error_t sourceError;
   zip_error_init(&sourceError);

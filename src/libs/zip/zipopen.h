@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <vector>
 
 struct zip;
 
@@ -17,11 +16,5 @@ namespace zipio {
 // entries only: their names are then read as unmarked names are, and every
 // other entry is read as stored. The file itself is never changed.
 zip* openArchiveForReading(const QString& path);
-
-// The file offsets of the flag fields of the entries whose name or comment
-// is marked UTF-8 but is not: in the central directory and, where it can be
-// found, in the local header. Empty when the file has no readable central
-// directory or no such entry.
-std::vector<qint64> misflaggedNameFlagOffsets(const QString& path);
 
 }  // namespace zipio
