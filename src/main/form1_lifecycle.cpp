@@ -679,6 +679,7 @@ void TForm1::SpeedButton1370Click() {
   ProjectSizeText = sComboBox2->currentText();
   CurrentSize = ProjectSizeText.toInt();
   BaseSize = CurrentSize;
+  DisplayedSizeText = ProjectSizeText;
   Image1->canvas().release();
   PageControl3->hide();
   resetScrollBars(*this);

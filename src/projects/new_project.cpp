@@ -6,6 +6,7 @@
 #include "canvas/figure_model.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_state.h"
+#include "outlines/outlines_state.h"
 #include "platform/numbers.h"
 #include "platform/whole_numbers.h"
 #include "program/state_reset.h"
@@ -27,6 +28,8 @@ void ClearProjectForNewProject(const QString& baseSizeText) {
     CurrentSize = size;
     BaseSize = size;
   }
+  // The outlines and the margins name the new project's size.
+  DisplayedSizeText = ProjectSizeText;
 }
 
 void SetNewProjectCanvas() {
