@@ -261,6 +261,8 @@ void TForm1::ShowCollection() {
   DrawProjectMiniature(openProject);
   ScrollBar1->setValue(0);
   ScrollBar2->setValue(0);
+  // Label4 and Label5 keep the canvas size in centimetres, as every other
+  // command shows it: its pixel counts there would misstate it.
   ProjectFileName = ProjectNameBeforeBrowse;
   ProjectFolderName = ProjectFileName;
   plat::setCurrentFolder(WorkspaceFolder);

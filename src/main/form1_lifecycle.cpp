@@ -657,6 +657,7 @@ void TForm1::CreateNewProject() {
   showCanvasSizeCm(*this);
   sStatusBar1->setPanelText(4, SizeStatusText(ProjectSizeText));
   sStatusBar1->setPanelText(3, QStringLiteral("Fichier : ...."));
+  // The caption names no project: the previous one is no longer open.
   setWindowTitle(QString());
   // Full zoom; the change handler runs once either way.
   if (sTrackBar1->value() != 10) sTrackBar1->setValue(10);

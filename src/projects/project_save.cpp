@@ -122,6 +122,8 @@ QString ProjectStatusText(const QString& projectPath) {
 void SaveProjectIfModified() {
   EnterProjectFolder();
   if (ProjectFileName.isEmpty()) {
+    // A project that got no name is not saved: the command that asked for
+    // the save stops, so that nothing unsaved is dropped behind it.
     if (SaveProjectAs() != SaveResult::Saved) plat::abortSilently();
     return;
   }
@@ -231,6 +233,8 @@ SaveResult SaveProjectAs() {
     result = SaveResult::Saved;
     break;
   }
+  // Only a written project counts as saved: after a cancelled dialog the
+  // close still asks about the changes.
   if (result == SaveResult::Saved) ProjectModified = 0;
   if (result == SaveResult::Failed) c.showProjectName(ProjectFileName, ProjectStatusText(ProjectFileName));
   enterWorkspace();

@@ -55,6 +55,9 @@ LoadedPicture readWithLibrary(const QString& path, const char* format, QSize kee
 
 }  // namespace
 
+// The reader is chosen by the file's extension: a ".jpeg" or ".ico" file that
+// the dialog offers is read rather than left as a white canvas, and a bitmap
+// whose name merely holds the letters "jpg" is read as the bitmap it is.
 LoadedPicture loadPicture(const QString& path, const PictureFormats& formats, QSize keep) {
   const QString name = QFileInfo(path).fileName();
   const QString ext = QFileInfo(path).suffix().toLower();
