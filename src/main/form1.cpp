@@ -40,6 +40,7 @@
 #include "canvas/zoom.h"
 #include "elements/elements_state.h"
 #include "main/button_glyphs.h"
+#include "main/part_names.h"
 #include "main/cursors.h"
 #include "main/folders.h"
 #include "measures/measure_table_panel.h"
@@ -83,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   g_form1 = this;
   controls_.searchUnder(*this);
   controls_.setDeferredParts(&parts_);
+  parts_.setNames(DeferredPartNames());
   parts_.setOnBuilt([this](QWidget& root) { partBuilt(root); });
   parts_.setTabOrderWindow(this);
   buildMenus();

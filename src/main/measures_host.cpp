@@ -94,27 +94,11 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
   TForm1& form_;
 };
 
-// The measurement commands of the rest of the program, until the page's
-// tables are built: each builds them and runs there (the tables then take
-// over the commands themselves).
-class MeasureTablesAhead final : public QObject, public MeasuresService {
- public:
-  explicit MeasureTablesAhead(TForm1& form) : QObject(&form), form_(form) { setMeasuresPage(this); }
-  ~MeasureTablesAhead() override { releaseMeasuresPage(this); }
-  void LoadProjectMeasurementTable() override { form_.measureTable().service().LoadProjectMeasurementTable(); }
-  void SaveMeasurementTable() override { form_.measureTable().service().SaveMeasurementTable(); }
-  void RunMeasureAccess(QWidget* caller) override { form_.measureTable().service().RunMeasureAccess(caller); }
-
- private:
-  TForm1& form_;
-};
-
 }  // namespace
 
 MeasureTablePanel& TForm1::measureTable() const { return *measures_->table; }
 
 void TForm1::installMeasureTableHost() {
-  if (!measures_->table.isBuilt()) new MeasureTablesAhead(*this);
   measures_->table.whenBuilt([this](MeasureTablePanel& tables) { tables.setHost(new FormMeasureTableHost(*this)); });
   // The measurement page shows the table's wide lists: the page control
   // widens while it is shown.

@@ -8,11 +8,26 @@
 #include <QVBoxLayout>
 
 #include "measures/measure_table_panel.h"
+#include "measures/measures_service.h"
 #include "measures/measures_state.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
 
 namespace talven {
+
+class MeasuresPanel::Commands final : public MeasuresService {
+ public:
+  explicit Commands(MeasuresPanel& page) : page_(page) { setMeasuresPage(this); }
+  ~Commands() override { releaseMeasuresPage(this); }
+  void LoadProjectMeasurementTable() override { page_.table->service().LoadProjectMeasurementTable(); }
+  void SaveMeasurementTable() override { page_.table->service().SaveMeasurementTable(); }
+  void RunMeasureAccess(QWidget* caller) override { page_.table->service().RunMeasureAccess(caller); }
+
+ private:
+  MeasuresPanel& page_;
+};
+
+MeasuresPanel::~MeasuresPanel() = default;
 
 MeasuresPanel::MeasuresPanel(QWidget* parent, plat::DeferredParts* parts) : plat::LazyPage(parent) {
   setObjectName(QStringLiteral("sTabSheet5"));
@@ -29,6 +44,7 @@ MeasuresPanel::MeasuresPanel(QWidget* parent, plat::DeferredParts* parts) : plat
   };
   if (parts && !isMeasured()) table.setMaker(*parts, QStringLiteral("MeasureTablePage"), makeTable);
   else table.setMaker(makeTable);
+  commands_ = std::make_unique<Commands>(*this);
   // The page's size counts the tables: a page measured from the start has
   // them from the start.
   beforeMeasured([this] { table.get(); });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "platform/deferred.h"
 
@@ -27,6 +28,7 @@ class MeasuresPanel : public plat::LazyPage {
   // the window's parts built on first use, so that a lookup of one of their
   // controls by name builds them.
   explicit MeasuresPanel(QWidget* parent = nullptr, plat::DeferredParts* parts = nullptr);
+  ~MeasuresPanel() override;
 
   plat::Deferred<MeasureTablePanel> table;   // the measurement tables (MeasureTablePage)
   QComboBox* sComboBox15 = nullptr;     // view: Face, Derrière, Profile
@@ -50,6 +52,13 @@ class MeasuresPanel : public plat::LazyPage {
   QToolButton* SpeedButton12 = nullptr;    // cutting-plan archive
   QToolButton* SpeedButton15 = nullptr;
   QToolButton* sSpeedButton66 = nullptr;   // sizes and their history
+
+ private:
+  // The measurement commands of the rest of the program reach the page
+  // before its tables are built: they build them and run there (the tables
+  // then take the commands over).
+  class Commands;
+  std::unique_ptr<Commands> commands_;
 };
 
 }  // namespace talven

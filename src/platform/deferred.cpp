@@ -48,6 +48,21 @@ void DeferredParts::joinTabOrder(std::size_t at, QWidget& root) {
   part.lastControl = controls.back();
 }
 
+void DeferredParts::setNames(const QHash<QString, QStringList>& namesByRoot) {
+  holders_.clear();
+  for (auto it = namesByRoot.cbegin(); it != namesByRoot.cend(); ++it)
+    for (const QString& name : it.value()) holders_.insert(name, it.key());
+}
+
+QString DeferredParts::holderOf(const QString& name) const {
+  for (const Part& p : parts_)
+    if (p.rootName == name) return name;
+  const QString root = holders_.value(name);
+  for (const Part& p : parts_)
+    if (p.rootName == root) return root;
+  return {};
+}
+
 bool DeferredParts::isPending(const QString& rootName) const {
   for (const Part& p : parts_)
     if (!p.built && p.rootName == rootName) return true;

@@ -19,6 +19,7 @@
 // holder only watches it.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -36,8 +37,9 @@ class QLayout;
 namespace plat {
 
 // The parts of one window not built yet, in the order they were added, with
-// the name their root widget will carry. The window's NameIndex asks it for
-// the part that holds a name it does not know.
+// the name their root widget will carry and the names of the controls it
+// holds. The window's NameIndex asks it for the part that holds a name it
+// does not know, and builds that part only.
 class DeferredParts {
  public:
   DeferredParts() = default;
@@ -49,6 +51,14 @@ class DeferredParts {
   // window's step for new parts. Each part is built once. Returns the part's
   // number.
   int add(const QString& rootName, std::function<QWidget*()> build, std::function<void()> finish = {});
+
+  // The names of the controls of each part, by the name of its root (for
+  // the parts added before and after). A test holds them to what each part
+  // makes.
+  void setNames(const QHash<QString, QStringList>& namesByRoot);
+  // The root name of the part that holds `name` (its root or one of its
+  // controls), built or not; empty when no part holds it.
+  QString holderOf(const QString& name) const;
 
   // Runs `fn` on every part once it is built and its own queued work ran.
   void setOnBuilt(std::function<void(QWidget& root)> fn) { onBuilt_ = std::move(fn); }
@@ -62,6 +72,9 @@ class DeferredParts {
   // Builds the part whose root carries `rootName`; false when there is none
   // pending.
   bool build(const QString& rootName);
+  // Builds the part that holds `name`; false when no part still to be built
+  // holds it.
+  bool buildHolding(const QString& name) { return build(holderOf(name)); }
   // Builds part number `part` when it is pending.
   void buildAt(int part);
   // Builds the oldest pending part; false when none is left.
@@ -99,6 +112,7 @@ class DeferredParts {
   void joinTabOrder(std::size_t at, QWidget& root);
 
   std::vector<Part> parts_;
+  QHash<QString, QString> holders_;  // a control's name -> its part's root name
   QPointer<QWidget> window_;
   std::function<void(QWidget&)> onBuilt_;
   int built_ = 0;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
+#include <utility>
 
 #include "platform/deferred.h"
 
@@ -48,8 +49,21 @@ void NameIndex::addTree(QObject& parent) {
 
 bool NameIndex::contains(const QString& name) const { return get<QObject>(name) != nullptr; }
 
+namespace {
+std::function<void(const QString&)>& unknownNameReport() {
+  static std::function<void(const QString&)> report;
+  return report;
+}
+}  // namespace
+
+std::function<void(const QString&)> NameIndex::onUnknownName(std::function<void(const QString&)> report) {
+  return std::exchange(unknownNameReport(), std::move(report));
+}
+
 bool NameIndex::mayBePending(const QString& name) const {
-  return parts_ && parts_->pendingCount() > 0 && !searching_ && !objects_.contains(name);
+  if (!parts_ || searching_ || objects_.contains(name)) return false;
+  const QString root = parts_->holderOf(name);
+  return !root.isEmpty() && parts_->isPending(root);
 }
 
 void NameIndex::setEnabled(const char* name, bool on) const {
@@ -104,11 +118,20 @@ void NameIndex::applyKeptTo(QObject& root) const {
   }
 }
 
-bool NameIndex::buildPartFor(const QString& name) const {
-  if (!parts_) return false;
-  const bool built = parts_->build(name) || parts_->buildNext();
-  if (built) const_cast<NameIndex*>(this)->markStale();
-  return built;
+bool NameIndex::lookFurther(const QString& name) const {
+  if (!parts_ || !root_) return false;
+  const QString holder = parts_->holderOf(name);
+  auto* self = const_cast<NameIndex*>(this);
+  if (!holder.isEmpty()) {
+    if (!parts_->build(holder)) return false;
+    self->markStale();
+    return true;
+  }
+  // Not a control of a part: one made under the window since it was
+  // indexed, or none.
+  self->build(*root_);
+  if (!objects_.contains(name) && unknownNameReport()) unknownNameReport()(name);
+  return true;
 }
 
 void NameIndex::indexWholeWindow() const {

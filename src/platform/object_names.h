@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 class QToolButton;
 class QWidget;
@@ -66,17 +67,14 @@ class NameIndex {
   const DeferredParts* deferredParts() const { return parts_; }
 
   // The first object of that name and type; null when the window has none.
-  // A name of a part not built yet builds it: the part whose root carries
-  // the name, else the pending parts one after the other until the name is
-  // found (a name no part holds builds them all).
+  // A name of a part not built yet builds that part, and no other; a name
+  // no part holds builds nothing, and is reported (see onUnknownName).
   template <class T>
   T* get(const QString& name) const {
     if (T* t = peek<T>(name)) return t;
     // A name the window holds (of another type) is not looked for further.
     if (searching_ || objects_.contains(name)) return nullptr;
-    while (buildPartFor(name))
-      if (peek<QObject>(name)) return peek<T>(name);
-    return nullptr;
+    return lookFurther(name) ? peek<T>(name) : nullptr;
   }
   template <class T>
   T* get(const char* name) const {
@@ -87,6 +85,12 @@ class NameIndex {
     return get<T>(name.toString());
   }
   bool contains(const QString& name) const;
+
+  // Called with each name looked up in a window with parts built on first
+  // use that neither the window nor any of its parts holds: a misspelt
+  // name, or a control added to a part without its name (the tests fail on
+  // it). Null: nothing is called. Returns the report it replaces.
+  static std::function<void(const QString&)> onUnknownName(std::function<void(const QString&)> report);
 
   // The object of that name among the parts built; builds nothing.
   template <class T>
@@ -135,13 +139,15 @@ class NameIndex {
     return nullptr;
   }
   void addTree(QObject& parent);
-  // Builds the part that may hold `name`; false when no part is left.
-  bool buildPartFor(const QString& name) const;
+  // A name the index does not hold: builds the part that holds it, or
+  // indexes the window again for a control made since (a name still not
+  // found is reported). False when there is nowhere further to look.
+  bool lookFurther(const QString& name) const;
   // Builds every part still pending, then indexes the root again when
   // anything may have been added under it.
   void indexWholeWindow() const;
 
-  // True when `name` may be a control of a part not built yet.
+  // True when `name` is a control of a part not built yet.
   bool mayBePending(const QString& name) const;
 
   QHash<QString, QList<QPointer<QObject>>> objects_;

@@ -31,6 +31,7 @@
 #include "testsupport/stored_language.h"
 #include "elements/elements_state.h"
 #include "main/information_page.h"
+#include "main/part_names.h"
 #include "main/settings_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measures_panel.h"
@@ -685,6 +686,86 @@ TEST_F(DeferredPartsTest, AMeasurementCommandBuildsTheTablesAndRunsThere) {
   QTreeWidget* files = form->measureTable().ListView1;
   ASSERT_EQ(files->topLevelItemCount(), 1);
   EXPECT_EQ(files->topLevelItem(0)->text(2), "essai_fem.txt");
+}
+
+// Each part lists the names of its controls: a lookup by one of them in a
+// window just started builds that part, and no other but those it is made
+// with; a name no part holds builds nothing and is reported.
+TEST_F(DeferredPartsTest, EachPartListsTheNamesOfItsControls) {
+  const QHash<QString, QStringList>& listed = DeferredPartNames();
+  plat::DeferredParts::buildAtStart(true);
+  plat::LazyPage::allow(true);
+  start();
+  plat::DeferredParts::buildAtStart(false);
+  plat::LazyPage::allow(false);
+  const QStringList roots = form->controls().deferredParts()->rootNames();
+  for (const QString& root : roots) {
+    SCOPED_TRACE(root.toStdString());
+    const auto* part = form->findChild<QWidget*>(root);
+    ASSERT_TRUE(part);
+    QStringList made;
+    for (const QObject* o : part->findChildren<QObject*>()) {
+      const QString name = o->objectName();
+      // Qt names the inner parts it makes itself: its tab bars' arrows.
+      if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("ScrollLeftButton") ||
+          name == QLatin1String("ScrollRightButton") || made.contains(name))
+        continue;
+      made << name;
+    }
+    QStringList missing, gone;
+    for (const QString& name : made)
+      if (!listed.value(root).contains(name)) missing << name;
+    for (const QString& name : listed.value(root))
+      if (!made.contains(name)) gone << name;
+    EXPECT_TRUE(missing.isEmpty()) << "add to the part's names: " << missing.join(' ').toStdString();
+    EXPECT_TRUE(gone.isEmpty()) << "no longer in the part: " << gone.join(' ').toStdString();
+  }
+  for (auto it = listed.cbegin(); it != listed.cend(); ++it) EXPECT_TRUE(roots.contains(it.key())) << it.key().toStdString();
+  form->close();
+  form.reset();
+  ResetAllState(StateReset::Start);
+
+  // The parts a part is made with: the profile panel by the base-block
+  // measures and they with it, the link corrections with the line names,
+  // the height and width tools with the shaping tools.
+  const QHash<QString, QStringList> madeWith = {
+      {QStringLiteral("sPanel41"), {QStringLiteral("sPanel44")}},
+      {QStringLiteral("sPanel44"), {QStringLiteral("sPanel41")}},
+      {QStringLiteral("sPanel57"), {QStringLiteral("sPanel18")}},
+      {QStringLiteral("sPanel8"), {QStringLiteral("sPanel32")}},
+  };
+  for (const QString& root : roots) {
+    SCOPED_TRACE(root.toStdString());
+    plat::LazyPage::allow(true);
+    start();
+    plat::LazyPage::allow(false);
+    const plat::DeferredParts& parts = *form->controls().deferredParts();
+    const QStringList before = parts.pendingNames();
+    ASSERT_TRUE(before.contains(root));
+    const QString name = listed.value(root).value(listed.value(root).size() / 2);
+    EXPECT_TRUE(form->controls().get<QObject>(name)) << name.toStdString();
+    QStringList built;
+    for (const QString& r : before)
+      if (!parts.pendingNames().contains(r)) built << r;
+    EXPECT_TRUE(built.contains(root));
+    for (const QString& r : built) {
+      if (r != root) {
+        EXPECT_TRUE(madeWith.value(root).contains(r)) << r.toStdString() << " built too";
+      }
+    }
+    form->close();
+    form.reset();
+    ResetAllState(StateReset::Start);
+  }
+
+  start();
+  QStringList reported;
+  const auto previous = plat::NameIndex::onUnknownName([&](const QString& name) { reported << name; });
+  const int built = form->partsBuilt();
+  EXPECT_FALSE(form->controls().get<QWidget>(QStringLiteral("sPanel41_nothing")));
+  EXPECT_EQ(form->partsBuilt(), built);
+  EXPECT_EQ(reported, QStringList{QStringLiteral("sPanel41_nothing")});
+  plat::NameIndex::onUnknownName(previous);
 }
 
 }  // namespace

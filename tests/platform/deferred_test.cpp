@@ -34,6 +34,8 @@ struct Window {
     plat::named(new QLabel(&root), "always");
     index.searchUnder(root);
     index.setDeferredParts(&parts);
+    parts.setNames({{QStringLiteral("first"), {QStringLiteral("firstLabel"), QStringLiteral("firstButton")}},
+                    {QStringLiteral("second"), {QStringLiteral("secondLabel"), QStringLiteral("secondButton")}}});
     parts.setOnBuilt([this](QWidget& part) {
       steps.push_back("built " + part.objectName().toStdString());
       index.markStale();
@@ -64,11 +66,11 @@ TEST(DeferredParts, APartIsMadeByItsHolderOrAtTheLookupOfOneOfItsNamesAndOnlyThe
   EXPECT_FALSE(w.index.isShown("second")) << "a part not made is hidden";
   EXPECT_TRUE(w.steps.empty());
 
-  // The lookup of a name of the second part makes the parts in order until
-  // the name is found; the root's own name makes that part alone.
+  // The lookup of a name of the second part makes that part alone; so
+  // does the root's own name.
   EXPECT_NE(w.index.get<QLabel>("secondLabel"), nullptr);
-  EXPECT_EQ(w.steps, (std::vector<std::string>{"make first", "built first", "make second", "built second"}));
-  EXPECT_EQ(w.parts.pendingCount(), 0);
+  EXPECT_EQ(w.steps, (std::vector<std::string>{"make second", "built second"}));
+  EXPECT_TRUE(w.parts.isPending(QStringLiteral("first")));
 
   Window byRoot;
   EXPECT_NE(byRoot.index.get<QWidget>("second"), nullptr);
@@ -84,9 +86,15 @@ TEST(DeferredParts, APartIsMadeByItsHolderOrAtTheLookupOfOneOfItsNamesAndOnlyThe
   Window typed;
   EXPECT_EQ(typed.index.get<QToolButton>("always"), nullptr);
   EXPECT_TRUE(typed.steps.empty());
-  // A name no part holds makes them all; so does the list of every name.
+  // A name no part holds makes none, and is reported; the list of every
+  // name makes them all.
+  std::vector<std::string> reported;
+  const auto previous =
+      plat::NameIndex::onUnknownName([&reported](const QString& name) { reported.push_back(name.toStdString()); });
   EXPECT_EQ(typed.index.get<QWidget>("nowhere"), nullptr);
-  EXPECT_EQ(typed.parts.pendingCount(), 0);
+  plat::NameIndex::onUnknownName(previous);
+  EXPECT_EQ(typed.parts.pendingCount(), 2);
+  EXPECT_EQ(reported, std::vector<std::string>{"nowhere"});
   Window listed;
   EXPECT_TRUE(listed.index.names().contains(QStringLiteral("secondButton")));
   EXPECT_EQ(listed.parts.pendingCount(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "platform/object_names.h"
 #include "testsupport/process_state.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,11 @@ int main(int argc, char** argv) {
   plat::ProgramApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   testsupport::keepProcessStateAroundEachTest();
+  // A name looked up in the main window that no control carries is a
+  // misspelt name, or a control of a part built on first use left out of
+  // its part's names.
+  plat::NameIndex::onUnknownName([](const QString& name) {
+    ADD_FAILURE() << "no control of the window is named " << name.toStdString();
+  });
   return RUN_ALL_TESTS();
 }
