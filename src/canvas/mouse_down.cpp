@@ -130,6 +130,9 @@ void PointOnLine(CanvasHost& host, int x, int y, bool axis) {
       } else {
         placed = host.movePointDialog(x, y);
       }
+      // A cancelled dialog has ended the tool and placed nothing: no entry
+      // is counted, so the line count stays with the figure's count for the
+      // line stepping.
       if (!placed) return;
       ++FigureTop;
       ++LineCount;
