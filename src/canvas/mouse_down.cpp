@@ -83,6 +83,13 @@ void SetPlanLineName(CanvasHost& host, int entry) {
   std::memcpy(name, PendingMeasureName, std::min(sizeof PendingMeasureName, sizeof name));
 }
 
+// The lines near an axis straightened, and the points and curves drawn
+// again at the mouse position to show them so.
+void StraightenAndRedraw(CanvasHost& host) {
+  StraightenNearAxisLines();
+  RedrawPointsAndCurves(host, MouseX, MouseY);
+}
+
 // ---- Point-on-line tools (50 and 38) ------------------------------------------
 
 void PointOnLine(CanvasHost& host, int x, int y, bool axis) {
@@ -123,6 +130,9 @@ void PointOnLine(CanvasHost& host, int x, int y, bool axis) {
       } else {
         placed = host.movePointDialog(x, y);
       }
+      // A cancelled dialog has ended the tool and placed nothing: no entry
+      // is counted, so the line count stays with the figure's count for the
+      // line stepping.
       if (!placed) return;
       ++FigureTop;
       ++LineCount;
@@ -157,7 +167,13 @@ bool LineChoice(CanvasHost& host, int x, int y) {
       }
       return false;
     case ToolRestoreLine:
-      if (!hit) return false;
+      // A press beside every line ends the tool as a hit does; the entries
+      // past the figure that the missed test points at are left as they are.
+      if (!hit) {
+        RedrawPointsAndCurves(host, x, y);
+        ToolMode = ToolNone;
+        return true;
+      }
       for (int e : {p - 1, p}) {
         FigureCurveFlag[e] = 0.0f;
         FigureLineFlag[e] = 1.0f;
@@ -334,7 +350,7 @@ void StrokePress(CanvasHost& host, Qt::MouseButton button, int x, int y) {
     const int sx = ModelToScreen(FigureX[T - 1], z), sy = ModelToScreen(FigureY[T - 1], z);
     if (sx - 30 < x && x < sx + 30 && sy - 30 < y && y < sy + 30) CopyPoint(T, T - 1);
   }
-  if (ClickCount == 2 && host.straightenChecked()) StraightenNearAxisLines();
+  if (ClickCount == 2 && host.straightenChecked()) StraightenAndRedraw(host);
   StoreStrokeDirection(T, x, y, z, tool != ToolCurveFromEndpoints);
   if (ClickCount <= 1) return;
   ClickCount = 0;
@@ -433,7 +449,7 @@ void AddTestedLine(CanvasHost& host, int T, int z, int d) {
     ex = FigureX[T] < ex ? ax : bx;
     ey = by;
   }
-  if (host.straightenChecked()) StraightenNearAxisLines();
+  if (host.straightenChecked()) StraightenAndRedraw(host);
   FigureTop = T + 2;
   SetPlanLineName(host, T + 2);
   ++LineCount;

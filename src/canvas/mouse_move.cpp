@@ -300,7 +300,12 @@ int PointReadoutUnderMouse(CanvasHost& host, int x, int y) {
       SetColour(cv, plat::clRed);
       EntryCircle(cv, i, z);
     }
-    if (MouseButtonDown == 1) DropLineChoice();
+    // While the button is down no line stays chosen; the line flag reads -1
+    // here, neither a pending hit (1) nor a consumed one (0).
+    if (MouseButtonDown == 1) {
+      DropLineChoice();
+      LineHitFlag = -1.0f;
+    }
   }
   return SelectedPoint;
 }

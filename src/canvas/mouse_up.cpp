@@ -36,6 +36,10 @@ constexpr int kLastElementRow = 29;
 
 void Redraw(CanvasHost& host) { RedrawFigure(host); }
 
+// An entry is selected by its own selection values: the select tool marks
+// both entries of a line, and the move takes exactly those two entries with
+// the curve points they hold (testing the next entry's values instead would
+// move the start of the selected line with the end of the line before it).
 bool Selected(int i) { return LineSelection.X[i] > 10 && LineSelection.Y[i] > 10; }
 
 void MoveEntry(int i, float dx, float dy) {
@@ -117,7 +121,9 @@ void Rectangle(CanvasHost& host) {
     AppendEntry(ScreenToModel(sx, z), ScreenToModel(fy, z));
     AppendEntry(ScreenToModel(sx, z), ScreenToModel(fy, z));
     AppendEntry(ScreenToModel(rightward ? sx : fx, z), ScreenToModel(rightward ? sy : fy, z));
-    // Each side's length on its own two entries.
+    // Each side's length on its own two entries, as a positive length
+    // whichever way the corners were pressed (writing it at the entry
+    // before each one would overwrite the previous line's length).
     FigureLineLength[T] = FigureLineLength[T + 1] = w;
     FigureLineLength[T + 2] = FigureLineLength[T + 3] = h;
     StrokeStarted = 1;

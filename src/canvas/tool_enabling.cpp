@@ -50,6 +50,10 @@ ToolEnablingInputs ToolEnablingInputsFromState() {
   return in;
 }
 
+bool StepForwardEnabled(const ToolEnablingInputs& in) {
+  return in.redoLimit > 0 && in.redoLimit > in.figureTop && in.bustBackView == 0;
+}
+
 ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
   ToolEnablingResult r;
   auto set = [&r](const char* name, bool on) { r.enabled.emplace_back(name, on); };
@@ -91,7 +95,7 @@ ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in) {
   set("sSpeedButton106", hasLines && zoomed);
 
   // Step forward.
-  set("sSpeedButton25", in.redoLimit > 0 && in.redoLimit > in.figureTop && in.bustBackView == 0);
+  set("sSpeedButton25", StepForwardEnabled(in));
 
   // Line tools.
   for (const char* name : kLineTools) set(name, hasLines);

@@ -52,6 +52,10 @@ struct ToolEnablingResult {
 
 ToolEnablingResult ToolEnabling(const ToolEnablingInputs& in);
 
+// The step-forward button sSpeedButton25: a line to step forward to, and no
+// back view of a bust.
+bool StepForwardEnabled(const ToolEnablingInputs& in);
+
 // Applies a result to the controls under `window`, found by objectName
 // (widgets and menu actions alike): the enabled states in order, the text of
 // Label326, the first item of CheckListBox6 and the hiding of sPanel7.

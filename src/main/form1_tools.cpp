@@ -302,13 +302,17 @@ void TForm1::sSpeedButton21Click() {
 }
 
 void TForm1::RecentreDrawing() {
-  const RecentreOutcome o = ComputeRecentre(garmentTypeIndex());
-  if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
+  // Zoom 1 first: the grid and the bust views are read as that zoom change
+  // leaves them (drawing the dressing bust again switches the grid off), and
+  // a full-pattern model then goes on to its own zoom.
+  if (sTrackBar1->value() != 1) sTrackBar1->setValue(1);
   sTrackBar1->repaint();
   ScrollBox5->setFocus();
   ScrollBox5->verticalScrollBar()->setValue(0);
+  const RecentreOutcome o = ComputeRecentre(garmentTypeIndex());
   if (o.switchGridOff) sSpeedButton4600Click();
   ScrollBox5->verticalScrollBar()->setValue(o.verticalScroll);
+  if (sTrackBar1->value() != o.zoom) sTrackBar1->setValue(o.zoom);
 }
 
 void TForm1::ScrollBox5MouseWheel(int wheelDelta) {

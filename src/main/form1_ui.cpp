@@ -413,7 +413,7 @@ QWidget* TForm1::buildWorkPages(QWidget* central) {
   sRadioButton31_sans_tracer = bustSelection_->sRadioButton31_sans_tracer;
   buildSettingsPanel(sTabSheet4);
   measures_ = new MeasuresPanel(nullptr, &parts_);
-  sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure "));
+  sPageControl2->addTab(measures_, QStringLiteral("Tableau de mesure  "));
   // The cutting-plan page takes the plan controls of the measurement page.
   cuttingPlan_ = new CuttingPlanPanel;
   for (QWidget* w : std::initializer_list<QWidget*>{measures_->sComboBox15, measures_->sComboBox14})

@@ -9,6 +9,7 @@
 #include "canvas/canvas_host.h"
 #include "canvas/figure_model.h"
 #include "canvas/line_stepping.h"
+#include "canvas/tool_enabling.h"
 #include "canvas/mouse_move.h"
 #include "canvas/trace_state.h"
 #include "canvas/undo_redo.h"
@@ -51,7 +52,8 @@ void TForm1::buildLineNumbers() {
 void TForm1::sSpeedButton24Click() {
   StepBackOneLine();
   RedrawFigure(canvasHost());
-  controls().setEnabled("sSpeedButton25", true);
+  // The step-forward button at once as the tool-enabling timer sets it.
+  controls().setEnabled("sSpeedButton25", StepForwardEnabled(ToolEnablingInputsFromState()));
   Image1->update();
 }
 

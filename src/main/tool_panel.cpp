@@ -202,7 +202,10 @@ void TForm1::buildToolPanel() {
   // length label.
   auto* readout = new QHBoxLayout(sPanel7);
   readout->setContentsMargins(2, 1, 2, 1);
+  // The length between its captions "Long :" and "cm", then the angle.
+  readout->addWidget(named(new QLabel(QStringLiteral("Long :"), sPanel7), "sLabel16_titre"));
   readout->addWidget(named(new QLabel(sPanel7), "sLabel16"));
+  readout->addWidget(named(new QLabel(QStringLiteral("cm"), sPanel7), "sLabel16_unite"));
   readout->addWidget(named(new QLabel(sPanel7), "sLabel17"));
   named(new QLabel(holder), "Label179");
 

@@ -140,7 +140,8 @@ TEST_F(MouseTest, LineActionsIgnoreAPressThatHitsNoLine) {
     EXPECT_EQ(FigureX[0], 100.0f) << int(code);
     EXPECT_EQ(FigureX[2], 0.0f) << int(code);
     EXPECT_EQ(LineSelection.X[2], 0.0f) << int(code);
-    EXPECT_EQ(ToolMode, code);
+    // The restore tool ends at the missed press, as at a hit.
+    EXPECT_EQ(ToolMode, code == ToolRestoreLine ? std::uint8_t{ToolNone} : code);
   }
   // Past the figure, the actions write nothing either.
   for (int cursor : {2, 3, 119, 120, 500, 0, -1}) {

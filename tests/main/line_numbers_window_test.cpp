@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "blocks/garment_picker_panel.h"
+#include "bust/bust_state.h"
 #include "canvas/mouse_state.h"
 #include "canvas/tool_starters.h"
 #include "editing/editing_dialogs.h"
@@ -305,6 +306,29 @@ TEST_F(LineNumbersWindowTest, StepBackAndForwardThroughTheButtons) {
   click("sSpeedButton25");
   EXPECT_EQ(FigureTop, 6);
   EXPECT_FALSE(enabled("sSpeedButton25"));
+}
+
+// The step-forward button after a step back: on at once, unless the back
+// view of a bust is current.
+TEST_F(LineNumbersWindowTest, StepBackEnablesStepForwardAsTheTimerDoes) {
+  struct Case {
+    int backView;
+    bool forward;
+  };
+  const Case cases[] = {{0, true}, {1, false}};
+  start();
+  for (const Case& c : cases) {
+    FigureTop = 0;
+    LineCount = RedoLimit = 0;
+    for (int k = 0; k < 3; ++k) AppendFigureLine(100.0f + 50 * k, 100, 100.0f + 50 * k, 300);
+    BustBackView = c.backView;
+    button("sSpeedButton24")->setEnabled(true);
+    button("sSpeedButton25")->setEnabled(false);
+    click("sSpeedButton24");
+    EXPECT_EQ(FigureTop, 4) << c.backView;
+    EXPECT_EQ(enabled("sSpeedButton25"), c.forward) << c.backView;
+    BustBackView = 0;
+  }
 }
 
 TEST_F(LineNumbersWindowTest, GarmentStepperWrapsToTheFirstType) {

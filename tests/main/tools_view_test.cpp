@@ -9,6 +9,7 @@
 #include "canvas/tool_starters.h"
 #include "canvas/zoom.h"
 #include "main/settings_panel.h"
+#include "measures/measures_state.h"
 #include "tools_fixture.h"
 
 using namespace tools;
@@ -176,6 +177,27 @@ TEST_F(ToolsViewTest, PixelsPerCentimetreFollowTheListAndIgnoreItsEmptyItem) {
     list->setCurrentIndex(c.item);
     emit list->activated(c.item);
     EXPECT_EQ(PixelsPerCm, c.expected);
+  }
+}
+
+// The recentring goes to zoom 1 first, and from there to zoom 6 when a
+// full-pattern model is shown.
+TEST_F(ToolsViewTest, RecentringGoesThroughZoomOne) {
+  struct Case {
+    int modelTrace;
+    std::vector<int> zooms;
+  };
+  const Case cases[] = {{0, {1}}, {1, {1, 6}}};
+  start();
+  for (const Case& c : cases) {
+    setZoom(3);
+    ModelTraceActive = c.modelTrace;
+    std::vector<int> seen;
+    const auto link = QObject::connect(form->sTrackBar1, &QSlider::valueChanged, [&seen](int z) { seen.push_back(z); });
+    click("sSpeedButton44");
+    QObject::disconnect(link);
+    ModelTraceActive = 0;
+    EXPECT_EQ(seen, c.zooms) << c.modelTrace;
   }
 }
 

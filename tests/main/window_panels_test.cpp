@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <memory>
@@ -310,6 +311,26 @@ TEST_F(WindowPanels, CaptionsKeepTheLeftTheirLanguageGives) {
     form.reset();
     ResetAllState(StateReset::Start);
   }
+}
+
+// The design's own texts of the drawing page, as a language without a text
+// table shows them: the length readout beside the mouse between its captions,
+// and the measurement page's tab.
+TEST_F(WindowPanels, TheDrawingPageKeepsTheCaptionsOfItsDesign) {
+  start(2);
+  auto* readout = child<QWidget>("sPanel7");
+  ASSERT_NE(readout, nullptr);
+  std::vector<QString> texts;
+  for (QLabel* label : readout->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    texts.push_back(label->objectName() == QLatin1String("sLabel16") || label->objectName() == QLatin1String("sLabel17")
+                        ? QStringLiteral("#")
+                        : label->text());
+  EXPECT_EQ(texts, (std::vector<QString>{"Long :", "#", "cm", "#"}));
+  auto* pages = child<QTabWidget>("sPageControl2");
+  ASSERT_NE(pages, nullptr);
+  QStringList tabs;
+  for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
+  EXPECT_TRUE(tabs.contains(QStringLiteral("Tableau de mesure  "))) << tabs.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
