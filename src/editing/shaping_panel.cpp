@@ -77,7 +77,9 @@ ShapingPanel::ShapingPanel(QWidget* parent) : QWidget(parent) {
 
 void ShapingPanel::prepareOpening() {
   ProportionalEditActive = 0;
-  ProportionalBaseValid = 0;
+  // A figure kept before this opening is not scaled; it stays the line
+  // panel's way back.
+  copiesAtOpening_ = ProportionalBaseCopies;
   sCheckBox6->setAutoExclusive(false);
   sCheckBox6->setChecked(false);
   sCheckBox6->setAutoExclusive(true);
@@ -100,7 +102,7 @@ void ShapingPanel::sCheckBox13Click() {
 }
 
 void ShapingPanel::sSpeedButton580004Click() {
-  if (!ProportionalBaseValid) {
+  if (!ProportionalBaseValid || ProportionalBaseCopies == copiesAtOpening_) {
     plat::inform(plat::localText({"Message de Vardelis", "Message from Vardelis"}, LanguageIndex),
                  plat::localText({"Veuillez d'abord choisir « Coef-> » ou « Autre ».",
                                   "Please choose \"Coef->\" or \"Autre\" first."},
