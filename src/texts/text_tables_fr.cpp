@@ -419,7 +419,7 @@ const TextRow kFrenchRows[] = {
     {"SpeedButton14", TextKind::Hint, "Rappel du plan de coupe existant sur ce projet", 0},
     {"SpeedButton12", TextKind::Hint, "Archivage du plan de coupe", 0},
     {"sButton5_new", TextKind::Hint, "Créer un nouveau plan de coupe", 0},
-    {"sButton5_ajouter", TextKind::Hint, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe maximum par projet", 0},
+    {"sButton5_ajouter", TextKind::Hint, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe du projet en cours", 0},
     {"sUpDown6_isolation", TextKind::Hint, "Parcourir les plans de coupe", 0},
     {"sComboBox14", TextKind::Hint, "Plans de coupe du projet en cours", 0},
     // Cutting-plan tab, sizes panel sPanel21
