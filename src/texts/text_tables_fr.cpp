@@ -127,7 +127,7 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton56_axe", TextKind::Hint, "Correction des droites verticales et horizontales", 0},
     // Drawing tab, formatting tools sPanel32 with the enlargement factor sGroupBox12
     {"sLabel69", TextKind::Caption, "Mesures", 0},
-    {"sLabel68", TextKind::Caption, "Proportions", 0},
+    {"sLabel68", TextKind::Caption, "Proportion du tracé", 0},
     {"sLabel71", TextKind::Caption, "Sauvegarde", 0},
     {"sCheckBox6", TextKind::Caption, "Coef->", 0},
     {"sGroupBox12", TextKind::Caption, "Facteur", 0},
