@@ -116,6 +116,8 @@ NumberEntryDialog::NumberEntryDialog(QWidget* parent, const char* name, const QS
 
 void NumberEntryDialog::finishControls() {
   for (QLineEdit* e : {sEdit3, sEdit1, sEdit2}) LimitTyping(e, 4);
+  // The buttons act on their clicks only: Enter in an entry presses none.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   plat::onClick(sSpeedButton34, [this] { sSpeedButton34Click(); });
 }
 

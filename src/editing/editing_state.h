@@ -13,10 +13,13 @@ inline int RetouchValidatedProfile = 0;
 inline int ProportionalEditActive = 0;
 // FigureTop when the figure was kept for a proportional change.
 inline int SnapshotTop = 0;
-// 1 while TraceBeforeProportionalEdit holds a figure the enlargement may
-// scale: set by whoever copies the figure there, cleared by every reset and
-// by each opening of the shaping side panel.
+// 1 while TraceBeforeProportionalEdit holds a figure: set by whoever copies
+// the figure there, cleared by every reset.
 inline int ProportionalBaseValid = 0;
+// How many times the figure was copied there; the enlargement scales only a
+// copy taken since the shaping side panel was last opened, while the line
+// panel's "Annuler" still gives back the copy it took when it opened.
+inline int ProportionalBaseCopies = 0;
 
 // The editing subsystem's state (this header, the figure snapshots and the
 // retouch memos) put back: Start empties all of it; NewProject the memos,

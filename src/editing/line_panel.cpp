@@ -189,12 +189,14 @@ void LinePanel::openForNames() {
   sComboBox8->addItem(QString::fromUtf8("Non renseigné"));
   for (const auto& [name, row] : MeasureNamesWithRows()) sComboBox8->addItem(name);
   sComboBox8->setCurrentIndex(-1);  // filled, no name chosen (an empty box would take its first)
+  baseTaken_ = false;
   if (MeasureFileLoaded == 0) {
     plat::inform(plat::localText(kTitle, LanguageIndex), plat::localText(kNoTable, LanguageIndex));
     if (frame_.showMeasurementPages) frame_.showMeasurementPages(true);
     return;
   }
   CopyFigureToProportionalBase();
+  baseTaken_ = true;
 }
 
 void LinePanel::openForMeasures() {
@@ -209,6 +211,7 @@ void LinePanel::openForMeasures() {
   sRadioButton7->setEnabled(true);
   openCommon();
   CopyFigureToProportionalBase();
+  baseTaken_ = true;
   BrowseDrawingLines();
 }
 
@@ -316,8 +319,8 @@ void LinePanel::sSpeedButton790001Click() {
 
 void LinePanel::sSpeedButton800001Click() {
   // Without a copy taken at opening (naming mode without a table) there is
-  // nothing to go back to.
-  if (ProportionalBaseValid) RestoreFigureFromProportionalBase();
+  // nothing to go back to, nor after a reset emptied the copy.
+  if (baseTaken_ && ProportionalBaseValid) RestoreFigureFromProportionalBase();
   frame_.redrawAll();
   hide();
 }

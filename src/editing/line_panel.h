@@ -129,6 +129,8 @@ class LinePanel : public QWidget {
   std::optional<PlanRef> selectedPlan() const { return frame_.selectedPlan ? frame_.selectedPlan() : std::nullopt; }
   PlanRef lineNamesPlan() const { return frame_.lineNamesPlan ? frame_.lineNamesPlan() : PlanRef{}; }
   Frame frame_;
+  // The figure was kept for "Annuler" when the panel opened.
+  bool baseTaken_ = false;
 };
 
 }  // namespace talven

@@ -66,7 +66,8 @@ RetouchMemosPanel::RetouchMemosPanel(QWidget* parent) : QWidget(parent) {
   col->addWidget(sUpDown12);
 
   plat::onClick(sSpeedButton94_memo, [this] { sSpeedButton94_memoClick(); });
-  connect(sListBox3, &QListWidget::itemClicked, this, [this] { plat::guard([this] { sListBox3Click(); }); });
+  // A click on an entry, or an arrow key moving to another, recalls it.
+  plat::onListClick(sListBox3, [this] { sListBox3Click(); });
   connect(sUpDown12, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown12Click(); }); });
   plat::onTriggered(D1, [this] { D1Click(); });
 }

@@ -247,6 +247,7 @@ void CopyFigureToProportionalBase() {
   std::memcpy(s.ControlX, FigureCurveControlX, n);
   std::memcpy(s.ControlY, FigureCurveControlY, n);
   ProportionalBaseValid = 1;
+  ++ProportionalBaseCopies;
 }
 
 void RestoreFigureFromProportionalBase() {

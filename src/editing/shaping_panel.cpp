@@ -36,7 +36,7 @@ ShapingPanel::ShapingPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton74 = Button(this, "sSpeedButton74", 136, 26, "Larg.", "Affichage des longueurs");
   sSpeedButton70 = Button(this, "sSpeedButton70", 4, 54, "Droites", "Revenir au droite constituant les courbes du tracé");
   sSpeedButton72 = Button(this, "sSpeedButton72", 70, 54, "Courbes", "Restituer les courbes d'origine du tracé");
-  sLabel68 = MakeControl<QLabel>(this, "sLabel68", 8, 86, 190, 20, "Proportions");
+  sLabel68 = MakeControl<QLabel>(this, "sLabel68", 8, 86, 190, 20, "Proportion du tracé");
   sSpeedButton680 =
       Button(this, "sSpeedButton680", 4, 108, "Prop.", "Modification des proportiond de tracé de (1 à 15)");
   dimensionGroup = MakeControl<QGroupBox>(this, nullptr, 4, 138, 198, 50);
@@ -77,7 +77,9 @@ ShapingPanel::ShapingPanel(QWidget* parent) : QWidget(parent) {
 
 void ShapingPanel::prepareOpening() {
   ProportionalEditActive = 0;
-  ProportionalBaseValid = 0;
+  // A figure kept before this opening is not scaled; it stays the line
+  // panel's way back.
+  copiesAtOpening_ = ProportionalBaseCopies;
   sCheckBox6->setAutoExclusive(false);
   sCheckBox6->setChecked(false);
   sCheckBox6->setAutoExclusive(true);
@@ -100,7 +102,7 @@ void ShapingPanel::sCheckBox13Click() {
 }
 
 void ShapingPanel::sSpeedButton580004Click() {
-  if (!ProportionalBaseValid) {
+  if (!ProportionalBaseValid || ProportionalBaseCopies == copiesAtOpening_) {
     plat::inform(plat::localText({"Message de Vardelis", "Message from Vardelis"}, LanguageIndex),
                  plat::localText({"Veuillez d'abord choisir « Coef-> » ou « Autre ».",
                                   "Please choose \"Coef->\" or \"Autre\" first."},

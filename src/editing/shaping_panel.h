@@ -67,6 +67,8 @@ class ShapingPanel : public QWidget {
 
  private:
   Frame frame_;
+  // ProportionalBaseCopies when the panel last opened.
+  int copiesAtOpening_ = -1;
 };
 
 }  // namespace talven

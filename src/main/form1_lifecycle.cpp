@@ -794,6 +794,7 @@ void TForm1::ComboBox8Change() {
   // only when something draws on it.
   PrintImage.release();
   PrintImage.setSize(CanvasWidth, CanvasHeight);
+  PrintImage.brush().color = plat::clBlack;
   for (plat::ImageView* image : {Image1, Image2, Image3}) image->setImageSize(CanvasWidth, CanvasHeight);
   if (sTrackBar1->value() != 10) {
     const QSignalBlocker block(sTrackBar1);

@@ -409,6 +409,8 @@ void TForm1::sSpeedButton32Click() {
   e.ligne_emmenchure1111 = text("ligne_emmenchure1111");
   for (int i = 0; i < BaseMeasureEditCount; ++i) e.baseMeasures[i] = text(BaseMeasureEditNames[i]);
   e.zoom = zoom();
+  // A save stopped by a measure that is not a number offers no recall: it
+  // would give back the new figure with key points of an older save.
   if (FullTraceSave(e, ViewHooks(*this)).complete)
     for (const char* name : TraceRecallButtons) controls().setEnabled(name, true);
 }

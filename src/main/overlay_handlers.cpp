@@ -32,13 +32,16 @@ namespace talven {
 
 namespace {
 
-// A double click on the grid button clears the grid.
+// A double click on the grid button clears the grid. Its second press is
+// the double click alone: the button does not take it as a press too, so
+// the release after it does not click the grid back on.
 class GridButtonEvents : public QObject {
  public:
   explicit GridButtonEvents(TForm1* form) : QObject(form), f_(form) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) plat::guard([this] { f_->sSpeedButton4600DblClick(); });
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
+    plat::guard([this] { f_->sSpeedButton4600DblClick(); });
+    return true;
   }
 
  private:

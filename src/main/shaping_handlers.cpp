@@ -166,6 +166,8 @@ void TForm1::sSpeedButton463Click() {
   planLines_->openForLengths(plat::localText({"Modification globale des mesures"}, LanguageIndex));
   shaping_->sComboBox6->setEnabled(true);
   if (auto* title = controls().get<QLabel>("sLabel27")) title->move(48, title->y());
+  // The name and measure panel takes the place of the margins panel.
+  controls().hide("sPanel22");
 }
 
 void TForm1::sSpeedButton58005Click() {

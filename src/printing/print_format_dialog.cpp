@@ -221,6 +221,8 @@ void TForm4::buildControls() {
   sSpeedButton7 = make<QPushButton>(sPanel1, "sSpeedButton7", QRect(90, 430, 100, 28), QStringLiteral("Valider"));
   sSpeedButton8 = make<QPushButton>(sPanel1, "sSpeedButton8", QRect(200, 430, 100, 28), QStringLiteral("Annuler"));
   sPanel1->hide();
+  // The buttons act on their clicks only: Enter in a list presses none.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   // The illustration is drawn when the calibration panel first shows it.
   sImage2->setImageSize(289, 281);
   plat::onFirstPaint(sImage2, [this] { drawIllustration(); });

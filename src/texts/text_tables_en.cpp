@@ -170,7 +170,7 @@ const TextRow kEnglishRows[] = {
     {"sSpeedButton580004", TextKind::Hint, "Apply the enlargement", 0},
     {"sSpeedButton79003", TextKind::Hint, "Cancel the enlargement", 0},
     {"sLabel69", TextKind::Caption, "Measurements", 0},
-    {"sLabel68", TextKind::Caption, "Proportions", 0},
+    {"sLabel68", TextKind::Caption, "Proportion of the plot", 0},
     {"sLabel71", TextKind::Caption, "Backup", 0},
     {"sCheckBox6", TextKind::Caption, "Coef->", 0},
     {"sGroupBox12", TextKind::Caption, "Factor", 0},

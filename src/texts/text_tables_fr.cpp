@@ -127,7 +127,7 @@ const TextRow kFrenchRows[] = {
     {"sSpeedButton56_axe", TextKind::Hint, "Correction des droites verticales et horizontales", 0},
     // Drawing tab, formatting tools sPanel32 with the enlargement factor sGroupBox12
     {"sLabel69", TextKind::Caption, "Mesures", 0},
-    {"sLabel68", TextKind::Caption, "Proportions", 0},
+    {"sLabel68", TextKind::Caption, "Proportion du tracé", 0},
     {"sLabel71", TextKind::Caption, "Sauvegarde", 0},
     {"sCheckBox6", TextKind::Caption, "Coef->", 0},
     {"sGroupBox12", TextKind::Caption, "Facteur", 0},
@@ -419,7 +419,7 @@ const TextRow kFrenchRows[] = {
     {"SpeedButton14", TextKind::Hint, "Rappel du plan de coupe existant sur ce projet", 0},
     {"SpeedButton12", TextKind::Hint, "Archivage du plan de coupe", 0},
     {"sButton5_new", TextKind::Hint, "Créer un nouveau plan de coupe", 0},
-    {"sButton5_ajouter", TextKind::Hint, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe maximum par projet", 0},
+    {"sButton5_ajouter", TextKind::Hint, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe du projet en cours", 0},
     {"sUpDown6_isolation", TextKind::Hint, "Parcourir les plans de coupe", 0},
     {"sComboBox14", TextKind::Hint, "Plans de coupe du projet en cours", 0},
     // Cutting-plan tab, sizes panel sPanel21

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <QRadioButton>
 
 #include "blocks/garment_picker_panel.h"
@@ -212,6 +215,52 @@ TEST_F(LineNumbersWindowTest, TypingHoldsFourCharactersAPickedMeasureIsWhole) {
   d.sSpeedButton34->click();
   ASSERT_EQ(script().modalsRun().size(), 1u);
   EXPECT_EQ(script().modalsRun()[0], "Form3");
+}
+
+// The keyboard's Enter and Escape in an entry or list of the two dialogs
+// press no button: the dialogs act on their buttons' clicks only, and stay
+// open.
+TEST_F(LineNumbersWindowTest, EnterAndEscapePressNoButtonOfTheDialogs) {
+  startAtZoom10();
+  LineDialogFromCanvas = LineDialogFromClick = LineDialogContinue = 1;
+  struct Case {
+    const char* dialog;
+    int key;
+  };
+  const Case cases[] = {{"Form2", Qt::Key_Return}, {"Form2", Qt::Key_Enter}, {"Form2", Qt::Key_Escape},
+                        {"Form5", Qt::Key_Return}, {"Form5", Qt::Key_Escape}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + " " + std::to_string(c.key));
+    script().clear();
+    DialogCancelled = 0;
+    LineDialogTestMode = 0;
+    DialogDistance = 0;
+    std::unique_ptr<QDialog> d;
+    QLineEdit* entry = nullptr;
+    if (std::strcmp(c.dialog, "Form2") == 0) {
+      auto* line = new TForm2;
+      entry = line->sEdit1;
+      d.reset(line);
+    } else {
+      auto* point = new TForm5(nullptr, 10);
+      entry = point->sEdit1;
+      d.reset(point);
+    }
+    d->show();
+    entry->setText(QStringLiteral("5"));
+    // Every entry the user types or chooses in.
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+      if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractButton*>(w)) continue;
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+      QApplication::sendEvent(w, &press);
+    }
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(DialogCancelled, 0);
+    EXPECT_EQ(LineDialogTestMode, 0);
+    EXPECT_EQ(DialogDistance, 0.0f);
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_TRUE(script().modalsRun().empty());
+  }
 }
 
 TEST_F(LineNumbersWindowTest, MovePointDialogOnATenCentimetreLine) {

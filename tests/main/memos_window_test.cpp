@@ -1,6 +1,8 @@
 // The retouch memos of sPanel40, the clearing of the drawing and the history
 // panel's mouse behaviour, on the real main window offscreen.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <cstring>
@@ -147,6 +149,41 @@ TEST_F(MemosWindowTest, ArrowsWrapToTraceInProgressAndDeleteMovesTheLaterMemos) 
   EXPECT_EQ(FigureTop, 8);
   EXPECT_EQ(FigureX[0], 400.0f);
   EXPECT_TRUE(memos().D1->isEnabled());
+}
+
+// The entries recall their memo however the user moves through the list:
+// by a click, or by the arrow keys of the keyboard.
+TEST_F(MemosWindowTest, EveryWayOfChoosingAnEntryRecallsItsMemo) {
+  struct Case {
+    const char* how;
+    int key;  // 0: a click on the entry
+    int from, to;
+  };
+  const Case cases[] = {{"click", 0, 0, 2}, {"down", Qt::Key_Down, 0, 1}, {"up", Qt::Key_Up, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TearDown();  // a fresh window for each case
+    start();
+    form->Francais1Click();
+    for (int s = 1; s <= 3; ++s) {
+      drawLines(s, 100.0f * s);
+      memos().sSpeedButton94_memoClick();
+    }
+    QListWidget* list = memos().sListBox3;
+    list->setCurrentRow(c.from);
+    FigureTop = 0;
+    if (c.key == 0) {
+      list->setCurrentRow(c.to);
+      emit list->itemClicked(list->item(c.to));
+    } else {
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+      QApplication::sendEvent(list, &press);
+    }
+    ASSERT_EQ(list->currentRow(), c.to);
+    EXPECT_EQ(FigureTop, 2 * (c.to + 1));
+    EXPECT_EQ(FigureX[0], 100.0f * (c.to + 1));
+    EXPECT_EQ(memos().sUpDown12->position(), c.to);
+  }
 }
 
 TEST_F(MemosWindowTest, ARecallNeverSetsTheCountBeyondTheFigureAndKeepsLengths) {

@@ -312,6 +312,30 @@ TEST_F(OverlaysWindowTest, DoubleClickClearsTheGridWithoutTheBust) {
   EXPECT_EQ(image2(330, 300), plat::clWhite);
 }
 
+// A double click as the mouse gives it (press, release, double click,
+// release): the first click toggles the grid, the double click clears it,
+// and the grid stays cleared whatever it was before.
+TEST_F(OverlaysWindowTest, AFullDoubleClickLeavesTheGridCleared) {
+  for (const bool shownBefore : {true, false}) {
+    SCOPED_TRACE(shownBefore);
+    TearDown();  // a fresh window for each case
+    start();
+    setZoom(1);
+    if (shownBefore) click("sSpeedButton4600");
+    ASSERT_EQ(GridShown, shownBefore ? 1 : 0);
+    QAbstractButton* grid = button("sSpeedButton4600");
+    const QPointF at(5, 5);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent e(type, at, grid->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(grid, &e);
+    }
+    EXPECT_EQ(GridShown, 0);
+    EXPECT_EQ(image2(330, 300), plat::clWhite);
+  }
+}
+
 TEST_F(OverlaysWindowTest, PointDisplayShowsTheLengthOfTheLineUnderTheMouse) {
   start();
   setZoom(1);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "lifecycle_fixture.h"
+#include "platform/colors.h"
 #include "platform/widgets.h"
 #include "printing/print_format_dialog.h"
 #include "printing/printing_state.h"
@@ -30,6 +31,7 @@ TEST_F(PrintSetupWindowTest, TheResolutionListSizesEveryDrawingImageAtFullZoom) 
   start();
   auto* dpi = child<QComboBox>("ComboBox8");
   form->sTrackBar1->setValue(3);
+  form->PrintImage.brush().color = plat::clWhite;
   dpi->setCurrentIndex(1);
   form->ComboBox8Change();
   EXPECT_EQ(PrintDpi, 120);
@@ -47,6 +49,8 @@ TEST_F(PrintSetupWindowTest, TheResolutionListSizesEveryDrawingImageAtFullZoom) 
   EXPECT_EQ(form->PrintImage.width(), 3308);
   EXPECT_EQ(form->PrintImage.height(), 4676);
   EXPECT_EQ(form->PrintImage.allocatedTiles(), 0);
+  // Its canvas brush is black again.
+  EXPECT_EQ(form->PrintImage.brush().color, plat::clBlack);
 
   dpi->setCurrentIndex(2);
   form->ComboBox8Change();

@@ -353,6 +353,70 @@ TEST_F(ShapingWindowTest, ProportionalButtonOfTheCuttingPlanEntersTheGlobalChang
   EXPECT_EQ(text("sLabel27"), "Modification globale des mesures");
 }
 
+// Each entry into the global proportional change puts the name and measure
+// panel in place of the margins panel of the cutting plan.
+TEST_F(ShapingWindowTest, EveryEntryIntoTheGlobalChangeHidesTheMarginsPanel) {
+  struct Case {
+    const char* entry;
+  };
+  const Case cases[] = {{"sSpeedButton463"}, {"sCheckBox6"}, {"sCheckBox13"}};
+  for (const Case& c : cases) {
+    TearDown();  // each case in a fresh window
+    start();
+    fillFigure(5);
+    testsupport::ChooseOnlyPlan(*form, 0);
+    press("sSpeedButton7800");
+    QWidget* margins = child("sPanel22");
+    ASSERT_NE(margins, nullptr);
+    margins->show();
+    if (std::strcmp(c.entry, "sSpeedButton463") == 0) {
+      form->measures().sSpeedButton463->setEnabled(true);
+      form->measures().sSpeedButton463->click();
+    } else {
+      press(c.entry);
+    }
+    EXPECT_EQ(ProportionalEditActive, 1) << c.entry;
+    EXPECT_FALSE(margins->isVisibleTo(form.get())) << c.entry;
+    EXPECT_TRUE(child("sPanel18")->isVisibleTo(form.get())) << c.entry;
+  }
+}
+
+// "Annuler" of the line panel gives back the figure as the panel found it,
+// also when the side panel "Mise en forme" was opened again meanwhile; a
+// panel that kept no figure (naming without a measurement table) gives back
+// none, not even one an earlier tool kept.
+TEST_F(ShapingWindowTest, LinePanelCancelAfterTheSidePanelOpenedAgain) {
+  struct Case {
+    const char* opener;
+    bool measureTable;
+    bool givenBack;
+  };
+  const Case cases[] = {{"sSpeedButton820001", false, true},
+                        {"sSpeedButton830001", true, true},
+                        {"sSpeedButton830001", false, false}};
+  for (const Case& c : cases) {
+    TearDown();  // each case in a fresh window
+    start();
+    setZoom(10);
+    PixelsPerCm = 78;
+    MeasureFileLoaded = c.measureTable ? 1 : 0;
+    AppendFigureLine(100, 200, 300, 200);
+    AppendFigureLine(300, 200, 300, 400);
+    const std::vector<float> before = coordinates();
+    press("sSpeedButton7800");
+    press("sSpeedButton680");  // the height and width panel keeps the figure too
+    press(c.opener);
+    ASSERT_TRUE(child("sPanel33")->isVisibleTo(form.get())) << c.opener;
+    // A change made meanwhile by another tool.
+    for (int i = 0; i < 4; ++i) FigureX[i] += 50;
+    const std::vector<float> changed = coordinates();
+    press("sSpeedButton7800");
+    press("sSpeedButton800001");
+    EXPECT_EQ(coordinates(), c.givenBack ? before : changed) << c.opener << " " << c.measureTable;
+    EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get())) << c.opener << " " << c.measureTable;
+  }
+}
+
 TEST_F(ShapingWindowTest, NewLengthOfOneLineThenOfTheWholeDrawing) {
   start();
   setZoom(10);

@@ -544,7 +544,8 @@ TEST_F(CuttingPlanWindowTest, TheFrenchTextsAreTheDesignsAsWritten) {
        "Raffraichir la liste des noms selon la liste des noms présents dans le fichier de mesure associé."},
       {"sSpeedButton10", true, "Rappel la dernière isolation effectuée"},
       {"sButton5_new", true, "Créer un nouveau plan de coupe"},
-      {"sButton5_ajouter", true, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe maximum par projet"},
+      // The French table words this hint its own way.
+      {"sButton5_ajouter", true, "Ajout le plan de coupe en cours à la liste des 10 plans de coupe du projet en cours"},
       {"sSpeedButton04620", true, "Modification des écarts de mesure entre Taille "},
       {"sSpeedButton06800", true, "Ajouter une Marges sur la taille en cours"},
       {"sSpeedButton460010", true, "Parcourrir et Nommer une ou plusieurs mesures du tracé"},

@@ -1,7 +1,9 @@
 #include "texts/texts_state.h"
 #include "printing/print_format_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +169,32 @@ TEST_F(PrintFormatDialogTest, TheCloseBoxRunsNothing) {
   dialog_->close();
   EXPECT_EQ(PrintConfirmed, 0);
   EXPECT_EQ(PrintPageSelected[2], 0);
+}
+
+// Enter in a list or box of the window presses none of its buttons: it
+// neither prints, nor opens the calibration, nor checks the sheets, nor
+// changes the stored choices.
+TEST_F(PrintFormatDialogTest, EnterPressesNoButton) {
+  PrintPageSelected[2] = 0;
+  open();
+  dialog_->show();
+  plat::ScriptedMessageService script;
+  const int dpi = PrintDpi;
+  for (QWidget* w : dialog_->findChildren<QWidget*>()) {
+    if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractButton*>(w)) continue;
+    SCOPED_TRACE(w->objectName().toStdString());
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(w, &press);
+    }
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_FALSE(child<QWidget>("sPanel1")->isVisibleTo(dialog_.get()));
+    EXPECT_EQ(PrintConfirmed, 0);
+    EXPECT_EQ(PrintPageSelected[2], 0);
+    EXPECT_EQ(PrintDpi, dpi);
+    EXPECT_FALSE(box(2)->isChecked());
+    EXPECT_TRUE(script.modalsRun().empty());
+  }
 }
 
 TEST_F(PrintFormatDialogTest, AreaLabelsFollowTheUnits) {

@@ -139,6 +139,12 @@ TEST(TextTables, ValuesGivenForTheWindow) {
       {"sRadioButton15", TextKind::Caption, "Homme", "Man"},
       {"sRadioButton16", TextKind::Caption, "Garçon (10 à 16 ans)", "boy (10 to 16 years old)"},
       {"sRadioButton18", TextKind::Caption, "Vide (à renseigner)", "Blank (to be filled in)"},
+      // The heading of the enlargement factor on the shaping side panel.
+      {"sLabel68", TextKind::Caption, "Proportion du tracé", "Proportion of the plot"},
+      // The table's own wording of the plan-adding hint, not the design's.
+      {"sButton5_ajouter", TextKind::Hint,
+       "Ajout le plan de coupe en cours à la liste des 10 plans de coupe du projet en cours",
+       "Add the current cutting plane to the list of 10 cutting planes of the current project"},
   };
   // The hints of the back and sleeve builders, of the base patterns that
   // arm them, of the two recentrings and of the isolation of a piece, the
