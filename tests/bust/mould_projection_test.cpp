@@ -30,6 +30,20 @@ class MouldProjectionTest : public ::testing::Test {
     e[static_cast<int>(BustEdit::Waist)] = QStringLiteral("68");
     return e;
   }
+  // The profile points and silhouette scan of a front projection with a
+  // gap at the shoulder (the edge farther than the moulded depth), and the
+  // armhole bottom's edge and moulded depth as given.
+  static void shoulderGap(float armholeEdge, float armholeDepth) {
+    BustPoints.X[3] = 400.0f;
+    BustPoints.X[4] = 412.9f;
+    BustPoints.X[6] = 420.0f;
+    TMouldProjection& p = MouldProjection;
+    p.EdgeX[1] = 4300;
+    p.EdgeDistance[1] = 5.0f;
+    p.ScanResult[1] = 2.0f;
+    p.EdgeDistance[2] = armholeEdge;
+    p.ScanResult[2] = armholeDepth;
+  }
   plat::Canvas canvas;
 };
 
@@ -142,17 +156,10 @@ TEST_F(MouldProjectionTest, ZoneFillsStayInsideThePicture) {
 }
 
 TEST_F(MouldProjectionTest, CorrectionOffsetsAreWholePixelsAndTheDepthsKeepRising) {
-  BustPoints.X[3] = 400.0f;
-  BustPoints.X[4] = 412.9f;
+  shoulderGap(0.5f, 2.0f);  // the armhole edge is nearer: no gap there
   BustPoints.Y[4] = 200.0f;
   BustPoints.Y[5] = 219.0f;
-  BustPoints.X[6] = 420.0f;
   TMouldProjection& p = MouldProjection;
-  p.EdgeX[1] = 4300;
-  p.EdgeDistance[1] = 5.0f;
-  p.ScanResult[1] = 2.0f;  // the edge is farther: a gap
-  p.EdgeDistance[2] = 0.5f;
-  p.ScanResult[2] = 2.0f;  // the edge is nearer: none
   ComputeFaceProjection(canvas, 661, 78, true);
   EXPECT_EQ(BustOffsetX, 12);
   EXPECT_EQ(BustCurveOffsetU, 9);
@@ -180,18 +187,11 @@ TEST_F(MouldProjectionTest, CorrectionOffsetsAreWholePixelsAndTheDepthsKeepRisin
 TEST_F(MouldProjectionTest, TheCorrectedProjectionKeepsTheDepthsOfTheCorrection) {
   const float ys[5] = {0, 1560, 1895.3f, 2299.3f, 4836};
   for (int i = 1; i <= 4; ++i) BustKeyPoints.Y[i] = ys[i];
-  BustPoints.X[3] = 400.0f;
-  BustPoints.X[4] = 412.9f;
-  BustPoints.X[6] = 420.0f;
+  shoulderGap(6.0f, 1.0f);  // a gap at the armhole bottom too
   TMouldProjection& p = MouldProjection;
   p.EdgeX[0] = 3900;
-  p.EdgeX[1] = 4300;
   p.EdgeDistance[0] = 3.0f;
   p.ScanResult[0] = 3.0f;
-  p.EdgeDistance[1] = 5.0f;
-  p.ScanResult[1] = 2.0f;  // a gap at the shoulder: the correction raises it
-  p.EdgeDistance[2] = 6.0f;
-  p.ScanResult[2] = 1.0f;  // a gap at the armhole bottom too
   p.RightDistance[3] = 2.0f;
   ComputeFaceProjection(canvas, 661, 78, true);
   float before[4];
