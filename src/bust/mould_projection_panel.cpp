@@ -164,6 +164,10 @@ MouldProjectionPanel::MouldProjectionPanel(QWidget* parent) : QWidget(parent) {
                    [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                      plat::guard([&] { sImage_copy_tracerMouseDown(x, y); });
                    });
+  // A press in the scroll box gives the focus to the drawing's scroll box,
+  // as a press in that one does.
+  new MouseHandlers(
+      ScrollBox6->viewport(), false, [this](int, int) { run(MouldCommand::FocusDrawing); }, nullptr, nullptr);
   new MouseHandlers(
       sPanel52, true, [this](int x, int y) { sPanel52MouseDown(x, y); },
       [this](int x, int y, bool left) { sPanel52MouseMove(x, y, left); }, [this] { sPanel52MouseUp(); });

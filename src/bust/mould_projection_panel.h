@@ -51,6 +51,7 @@ enum class MouldCommand {
   UntickNoArms,            // the same unticked, "Avec bras" (sRadioButton25) left as it is
   TickArmsCheck,           // sCheckBox14 ticked
   BustArmsClick,           // sRadioButton25Click
+  FocusDrawing,            // ScrollBox5MouseDown: the focus to the drawing's scroll box
 };
 
 class MouldProjectionPanel : public QWidget {

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -226,6 +227,18 @@ TEST_F(BustViewWindowTest, TheBustWindowsAreDraggedInTheSharedDragState) {
   SendMouse(*mould.sImage_copy_tracer, QEvent::MouseButtonPress, {7, 9});
   EXPECT_EQ(QPoint(PanelDragStartX, PanelDragStartY), QPoint(7, 9));
   EXPECT_EQ(PanelDragged, 0);
+}
+
+// The moulding window's scroll box has the mouse-down of the drawing's: a
+// press there gives the focus to the drawing's scroll box.
+TEST_F(BustViewWindowTest, APressInTheMouldingScrollBoxGivesTheFocusToTheDrawing) {
+  MouldProjectionPanel& mould = form->mouldProjection();
+  form->show();
+  mould.show();
+  mould.sComboBox13_selection_buste->setFocus();
+  ASSERT_EQ(form->focusWidget(), mould.sComboBox13_selection_buste);
+  SendMouse(*mould.ScrollBox6->viewport(), QEvent::MouseButtonPress, {700, 5});
+  EXPECT_EQ(form->focusWidget(), form->ScrollBox5);
 }
 
 TEST_F(BustViewWindowTest, SidesAndArmsChooseThePicture) {
