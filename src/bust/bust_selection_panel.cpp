@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -103,6 +102,9 @@ BustSelectionPanel::BustSelectionPanel(QWidget* parent) : QWidget(parent) {
   plat::onClick(sSpeedButton_rappel, [this] { sSpeedButton_rappelClick(); });
   plat::onClick(sSpeedButton_annule, [this] { sSpeedButton_annuleClick(); });
   plat::onClick(sSpeedButton85, [this] { sSpeedButton85Click(); });
+  // Dragged by its background like every floating panel; a click without a
+  // move ends the tool in use.
+  plat::makeDraggable(this, PanelDrag, ClearToolMode);
   hide();
 }
 
@@ -187,22 +189,6 @@ void BustSelectionPanel::sSpeedButton85Click() { hide(); }
 void BustSelectionPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   raise();
-}
-
-void BustSelectionPanel::mousePressEvent(QMouseEvent* event) {
-  dragStart_ = event->position().toPoint();
-  dragged_ = false;
-}
-
-void BustSelectionPanel::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) return;
-  const QPoint delta = event->position().toPoint() - dragStart_;
-  dragged_ = true;
-  move(pos() + delta);
-}
-
-void BustSelectionPanel::mouseReleaseEvent(QMouseEvent*) {
-  if (!dragged_) ToolMode = ToolNone;
 }
 
 }  // namespace talven

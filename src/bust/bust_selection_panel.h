@@ -86,11 +86,6 @@ class BustSelectionPanel : public QWidget {
   QToolButton* sSpeedButton85 = nullptr;
 
  protected:
-  // The panel is dragged by its background with the left button; a press
-  // and release without a move ends the tool in use.
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   // Shown, the panel comes to the front of the panels floating over the
   // window; one opened after it (the body-measure panel) comes in front of it.
   void showEvent(QShowEvent* event) override;
@@ -101,8 +96,6 @@ class BustSelectionPanel : public QWidget {
   void chooseArms(bool withArms);
 
   BustSelectionWindow* window_ = nullptr;
-  QPoint dragStart_;
-  bool dragged_ = false;
 };
 
 }  // namespace talven

@@ -258,9 +258,13 @@ void RaiseMouldedDepths() {
 
 void DrawCorrectedProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, bool selected) {
   drawFrontCircles(c, MouldGreen, selected);
-  // d2 is not recomputed: the table keeps the depth of the correction.
+  // d1 and d2 are not recomputed: the table keeps the depths of the
+  // correction, from which the projection combo and the back hover place
+  // the circles at F3 and F5; only d0, d3 and the heights are taken again.
+  const float d1 = MouldMeasureTable[MouldDepthEntry + 1];
   const float d2 = MouldMeasureTable[MouldDepthEntry + 2];
   ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
+  MouldMeasureTable[MouldDepthEntry + 1] = d1;
   MouldMeasureTable[MouldDepthEntry + 2] = d2;
   line(c, B(7), B(8));
   red(c, B(8), selected);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QToolButton>
@@ -26,6 +27,41 @@ namespace talven {
 using plat::named;
 
 namespace {
+
+// The presses, moves and releases of the mouse on one control, handed to
+// the window's handlers of that control (empty ones are left out). A
+// button still gets them; on a strip they end there.
+class MouseHandlers final : public QObject {
+ public:
+  MouseHandlers(QWidget* control, bool endHere, std::function<void(int, int)> down,
+                std::function<void(int, int, bool)> move, std::function<void()> up)
+      : QObject(control), endHere_(endHere), down_(std::move(down)), move_(std::move(move)), up_(std::move(up)) {
+    control->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto* e = dynamic_cast<const QMouseEvent*>(event);
+    if (!e) return false;
+    const QPoint at = e->position().toPoint();
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (down_) plat::guard([&] { down_(at.x(), at.y()); });
+        return endHere_;
+      case QEvent::MouseMove:
+        if (move_) plat::guard([&] { move_(at.x(), at.y(), e->buttons().testFlag(Qt::LeftButton)); });
+        return endHere_;
+      case QEvent::MouseButtonRelease:
+        if (up_) plat::guard([&] { up_(); });
+        return endHere_;
+      default: return false;
+    }
+  }
+
+ private:
+  bool endHere_;
+  std::function<void(int, int)> down_;
+  std::function<void(int, int, bool)> move_;
+  std::function<void()> up_;
+};
 
 void setRed(QLabel* label) {
   QPalette pal = label->palette();
@@ -126,10 +162,18 @@ MouldProjectionPanel::MouldProjectionPanel(QWidget* parent) : QWidget(parent) {
                    });
   QObject::connect(sImage_copy_tracer, &plat::ImageView::mouseDown, this,
                    [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-                     dragX_ = x;
-                     dragY_ = y;
-                     dragged_ = false;
+                     plat::guard([&] { sImage_copy_tracerMouseDown(x, y); });
                    });
+  // A press in the scroll box gives the focus to the drawing's scroll box,
+  // as a press in that one does.
+  new MouseHandlers(
+      ScrollBox6->viewport(), false, [this](int, int) { run(MouldCommand::FocusDrawing); }, nullptr, nullptr);
+  new MouseHandlers(
+      sPanel52, true, [this](int x, int y) { sPanel52MouseDown(x, y); },
+      [this](int x, int y, bool left) { sPanel52MouseMove(x, y, left); }, [this] { sPanel52MouseUp(); });
+  new MouseHandlers(
+      sSpeedButton90, false, [this](int x, int y) { sSpeedButton90MouseDown(x, y); },
+      [this](int x, int y, bool left) { sSpeedButton90MouseMove(x, y, left); }, nullptr);
 }
 
 int MouldProjectionPanel::imageWidth() const {
@@ -409,22 +453,22 @@ void MouldProjectionPanel::sSpeedButton85_correction_completeClick() {
 
 // ---- Drag --------------------------------------------------------------------------
 
-void MouldProjectionPanel::sPanel52MouseDown(int x, int y) {
-  dragX_ = x;
-  dragY_ = y;
-  dragged_ = false;
-}
+void MouldProjectionPanel::sPanel52MouseDown(int x, int y) { plat::pressPanel(PanelDrag, x, y); }
 
 void MouldProjectionPanel::sPanel52MouseMove(int x, int y, bool leftHeld) {
-  if (!leftHeld) return;
-  dragged_ = true;
-  move(this->x() + x - dragX_, this->y() + y - dragY_);
+  plat::dragPanel(PanelDrag, this, leftHeld, x, y);
 }
 
 void MouldProjectionPanel::sPanel52MouseUp() {
-  if (dragged_) return;
-  ToolMode = ToolNone;
-  ToolModeSpare = 0;
+  if (plat::releasePanel(PanelDrag)) ClearToolMode();
 }
+
+void MouldProjectionPanel::sSpeedButton90MouseDown(int x, int y) { plat::pressPanel(PanelDrag, x, y); }
+
+void MouldProjectionPanel::sSpeedButton90MouseMove(int x, int y, bool leftHeld) {
+  plat::dragPanel(PanelDrag, this, leftHeld, x, y);
+}
+
+void MouldProjectionPanel::sImage_copy_tracerMouseDown(int x, int y) { plat::pressPanel(PanelDrag, x, y); }
 
 }  // namespace talven

@@ -51,6 +51,7 @@ enum class MouldCommand {
   UntickNoArms,            // the same unticked, "Avec bras" (sRadioButton25) left as it is
   TickArmsCheck,           // sCheckBox14 ticked
   BustArmsClick,           // sRadioButton25Click
+  FocusDrawing,            // ScrollBox5MouseDown: the focus to the drawing's scroll box
 };
 
 class MouldProjectionPanel : public QWidget {
@@ -81,9 +82,15 @@ class MouldProjectionPanel : public QWidget {
   void sSpeedButton85_annulerClick();
   void sSpeedButton85_retour_modifClick();
   void sSpeedButton85_correction_completeClick();
+  // The window is dragged by its strip sPanel52 and by sSpeedButton90, in
+  // the drag state shared by every floating panel; a press on the picture
+  // takes the start of a drag too. x, y are in the pixels of the control.
   void sPanel52MouseDown(int x, int y);
   void sPanel52MouseMove(int x, int y, bool leftHeld);
   void sPanel52MouseUp();
+  void sSpeedButton90MouseDown(int x, int y);
+  void sSpeedButton90MouseMove(int x, int y, bool leftHeld);
+  void sImage_copy_tracerMouseDown(int x, int y);
 
   // The projection picture's width and the bust axis come from Image2.
   int imageWidth() const;
@@ -127,8 +134,6 @@ class MouldProjectionPanel : public QWidget {
   void closeWindow();
 
   Frame frame_;
-  int dragX_ = 0, dragY_ = 0;
-  bool dragged_ = false;
 };
 
 }  // namespace talven

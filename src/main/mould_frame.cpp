@@ -90,6 +90,7 @@ void TForm1::connectMouldedMode() {
         if (auto* arms = controls().get<QCheckBox>(QStringLiteral("sCheckBox14"))) arms->setChecked(true);
         break;
       case MouldCommand::BustArmsClick: sRadioButton25Click(); break;
+      case MouldCommand::FocusDrawing: ScrollBox5->setFocus(); break;
     }
   };
   f.bustImage = [this] { return &Image2->canvas(); };

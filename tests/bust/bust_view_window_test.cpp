@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "bust/bust_selection_panel.h"
 #include "bust/bust_state.h"
 #include "bust/bust_views.h"
+#include "bust/mould_projection_panel.h"
 #include "canvas/figure_model.h"
 #include "canvas/mouse_state.h"
 #include "canvas/trace_state.h"
@@ -176,6 +178,67 @@ TEST_F(BustViewWindowTest, ThePanelIsDraggedAndAClickWithoutMoveEndsTheTool) {
   SendMouse(panel(), QEvent::MouseButtonRelease, QPoint(290, 440));
   EXPECT_EQ(panel().pos(), QPoint(1046, 68));
   EXPECT_EQ(ToolMode, ToolDeletePoint);
+}
+
+// The bust panel sPanel38 and the moulding window sPanel45 are dragged in
+// the drag state every floating panel shares: the press keeps where it was
+// taken, a move with the button held carries the window by the distance
+// from there, and a release that moved nothing ends the tool in use
+// (sSpeedButton90 has no release of its own). A press on the projection
+// picture takes the start of a drag too.
+TEST_F(BustViewWindowTest, TheBustWindowsAreDraggedInTheSharedDragState) {
+  MouldProjectionPanel& mould = form->mouldProjection();
+  struct Row {
+    const char* what;
+    QWidget* handle;
+    QWidget* window;
+    QPoint press, to;
+    bool clickEndsTool;
+  };
+  const Row rows[] = {
+      {"sPanel38", &panel(), &panel(), {300, 420}, {290, 440}, true},
+      {"sPanel52", mould.sPanel52, &mould, {5, 5}, {25, 15}, true},
+      {"sSpeedButton90", mould.sSpeedButton90, &mould, {3, 4}, {13, 24}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    r.window->setGeometry(100, 100, r.window->width(), r.window->height());
+    r.window->show();
+    PanelDragStartX = PanelDragStartY = PanelDragged = -1;
+    ToolMode = ToolDeletePoint;
+    SendMouse(*r.handle, QEvent::MouseButtonPress, r.press);
+    EXPECT_EQ(QPoint(PanelDragStartX, PanelDragStartY), r.press);
+    EXPECT_EQ(PanelDragged, 0);
+    SendMouse(*r.handle, QEvent::MouseButtonRelease, r.press);
+    EXPECT_EQ(ToolMode, r.clickEndsTool ? ToolNone : ToolDeletePoint);
+    EXPECT_EQ(r.window->pos(), QPoint(100, 100));
+
+    ToolMode = ToolDeletePoint;
+    SendMouse(*r.handle, QEvent::MouseButtonPress, r.press);
+    SendMouse(*r.handle, QEvent::MouseMove, r.to);
+    SendMouse(*r.handle, QEvent::MouseButtonRelease, r.to);
+    const QPoint delta = r.to - r.press;
+    EXPECT_EQ(r.window->pos(), QPoint(100, 100) + delta);
+    EXPECT_EQ(QPoint(PanelDragDeltaX, PanelDragDeltaY), delta);
+    EXPECT_EQ(PanelDragged, 1);
+    EXPECT_EQ(ToolMode, ToolDeletePoint);
+  }
+  PanelDragged = 1;
+  SendMouse(*mould.sImage_copy_tracer, QEvent::MouseButtonPress, {7, 9});
+  EXPECT_EQ(QPoint(PanelDragStartX, PanelDragStartY), QPoint(7, 9));
+  EXPECT_EQ(PanelDragged, 0);
+}
+
+// The moulding window's scroll box has the mouse-down of the drawing's: a
+// press there gives the focus to the drawing's scroll box.
+TEST_F(BustViewWindowTest, APressInTheMouldingScrollBoxGivesTheFocusToTheDrawing) {
+  MouldProjectionPanel& mould = form->mouldProjection();
+  form->show();
+  mould.show();
+  mould.sComboBox13_selection_buste->setFocus();
+  ASSERT_EQ(form->focusWidget(), mould.sComboBox13_selection_buste);
+  SendMouse(*mould.ScrollBox6->viewport(), QEvent::MouseButtonPress, {700, 5});
+  EXPECT_EQ(form->focusWidget(), form->ScrollBox5);
 }
 
 TEST_F(BustViewWindowTest, SidesAndArmsChooseThePicture) {

@@ -30,6 +30,20 @@ class MouldProjectionTest : public ::testing::Test {
     e[static_cast<int>(BustEdit::Waist)] = QStringLiteral("68");
     return e;
   }
+  // The profile points and silhouette scan of a front projection with a
+  // gap at the shoulder (the edge farther than the moulded depth), and the
+  // armhole bottom's edge and moulded depth as given.
+  static void shoulderGap(float armholeEdge, float armholeDepth) {
+    BustPoints.X[3] = 400.0f;
+    BustPoints.X[4] = 412.9f;
+    BustPoints.X[6] = 420.0f;
+    TMouldProjection& p = MouldProjection;
+    p.EdgeX[1] = 4300;
+    p.EdgeDistance[1] = 5.0f;
+    p.ScanResult[1] = 2.0f;
+    p.EdgeDistance[2] = armholeEdge;
+    p.ScanResult[2] = armholeDepth;
+  }
   plat::Canvas canvas;
 };
 
@@ -142,17 +156,10 @@ TEST_F(MouldProjectionTest, ZoneFillsStayInsideThePicture) {
 }
 
 TEST_F(MouldProjectionTest, CorrectionOffsetsAreWholePixelsAndTheDepthsKeepRising) {
-  BustPoints.X[3] = 400.0f;
-  BustPoints.X[4] = 412.9f;
+  shoulderGap(0.5f, 2.0f);  // the armhole edge is nearer: no gap there
   BustPoints.Y[4] = 200.0f;
   BustPoints.Y[5] = 219.0f;
-  BustPoints.X[6] = 420.0f;
   TMouldProjection& p = MouldProjection;
-  p.EdgeX[1] = 4300;
-  p.EdgeDistance[1] = 5.0f;
-  p.ScanResult[1] = 2.0f;  // the edge is farther: a gap
-  p.EdgeDistance[2] = 0.5f;
-  p.ScanResult[2] = 2.0f;  // the edge is nearer: none
   ComputeFaceProjection(canvas, 661, 78, true);
   EXPECT_EQ(BustOffsetX, 12);
   EXPECT_EQ(BustCurveOffsetU, 9);
@@ -171,6 +178,48 @@ TEST_F(MouldProjectionTest, CorrectionOffsetsAreWholePixelsAndTheDepthsKeepRisin
     if (i == 2 || i == 7 || i == 13 || i == 15) expected += 2 * 0.5f;
     EXPECT_FLOAT_EQ(p.ScanResult[i], expected) << "entry " << i;
   }
+}
+
+// After the depths were raised, the corrected projection takes the neck
+// and waist depths (d0, d3) and the heights again, and keeps the shoulder
+// and armhole depths (d1, d2) of the correction, which place the circles at
+// F3 and F5 that the projection combo and the back hover draw.
+TEST_F(MouldProjectionTest, TheCorrectedProjectionKeepsTheDepthsOfTheCorrection) {
+  const float ys[5] = {0, 1560, 1895.3f, 2299.3f, 4836};
+  for (int i = 1; i <= 4; ++i) BustKeyPoints.Y[i] = ys[i];
+  shoulderGap(6.0f, 1.0f);  // a gap at the armhole bottom too
+  TMouldProjection& p = MouldProjection;
+  p.EdgeX[0] = 3900;
+  p.EdgeDistance[0] = 3.0f;
+  p.ScanResult[0] = 3.0f;
+  p.RightDistance[3] = 2.0f;
+  ComputeFaceProjection(canvas, 661, 78, true);
+  float before[4];
+  for (int k = 0; k < 4; ++k) before[k] = MouldMeasureTable[MouldDepthEntry + k];
+  RaiseMouldedDepths();
+  ASSERT_GT(p.ScanResult[1], 2.0f);
+  ASSERT_GT(p.ScanResult[2], 1.0f);
+  for (int k : {0, 3}) MouldMeasureTable[MouldDepthEntry + k] = -1.0f;
+  for (int k = 0; k < 4; ++k) MouldMeasureTable[MouldHeightEntry + k] = -1.0f;
+  DrawCorrectedProjection(canvas, 661, 78, true);
+
+  struct Row {
+    int entry;
+    float expected;
+    const char* what;
+  };
+  const Row rows[] = {
+      {MouldDepthEntry + 0, 7.8f * 3, "d0 taken again"},
+      {MouldDepthEntry + 1, before[1], "d1 kept from the correction"},
+      {MouldDepthEntry + 2, before[2], "d2 kept from the correction"},
+      {MouldDepthEntry + 3, 7.8f * 2 * 0.5f, "d3 taken again"},
+      {MouldHeightEntry + 0, 156.0f, "Y1 taken again"},
+      {MouldHeightEntry + 1, 189.53f, "Y2 taken again"},
+      {MouldHeightEntry + 2, 229.93f, "Y3 taken again"},
+      {MouldHeightEntry + 3, 483.6f, "Y4 taken again"},
+  };
+  EXPECT_FLOAT_EQ(before[1], 7.8f * 2);
+  for (const Row& r : rows) EXPECT_NEAR(MouldMeasureTable[r.entry], r.expected, 1e-3) << r.what;
 }
 
 }  // namespace
