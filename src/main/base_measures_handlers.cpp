@@ -86,9 +86,15 @@ void TForm1::connectBaseMeasures() {
 
 void TForm1::FillBlockMeasureEdits() {
   ProjectRecordControls& edits = projectRecordControls();
+  // The neck heights are slots 1 and 2 themselves: the neckline edit shows
+  // the front one. Its change handler stores the text as the height of the
+  // side "Devant"/"Derrière" chooses, so both heights are kept as they are.
+  const float frontNeck = FrontNeckHeight, backNeck = BackNeckHeight;
   for (int slot : kBaseMeasureEditSlots)
     if (BaseMeasures.Slot[slot] != 0.0f) edits.setBaseMeasureText(slot, plat::floatToStr(BaseMeasures.Slot[slot]));
-  // The neck heights are slots 1 and 2 themselves.
+  if (frontNeck != 0.0f) setText(baseMeasures().sEdit12_hauteur_colle, plat::floatToStr(frontNeck));
+  FrontNeckHeight = frontNeck;
+  BackNeckHeight = backNeck;
   if (BaseMeasures.EaseIndex >= -1 && BaseMeasures.EaseIndex < baseMeasures().sComboBox17->count())
     baseMeasures().sComboBox17->setCurrentIndex(BaseMeasures.EaseIndex);
 }
@@ -180,6 +186,16 @@ void OpenMeasureModeRows(BaseMeasuresPanel& m, BustCreationPanel& bust, int type
   rows.marker->setText(LanguageIndex == 0 ? QStringLiteral(", Mesures modifiables") : QStringLiteral(", Editable Measures"));
 }
 
+// Items 0 to 6 and 8 to 11 of the bust measures recorded by both openings:
+// item 7, the hip sixth, stays the one of the last full save, which the
+// recall of that save gives back.
+void SaveOpeningBustMeasureSlots() {
+  const float hipSixth = SavedBustMeasures[7];
+  SaveNeckMeasureSlots();
+  SaveBodyMeasureSlots();
+  SavedBustMeasures[7] = hipSixth;
+}
+
 // Step 10 of the measure mode's opening: the bust measures recorded for
 // Apply and "Annuler" (`k`: pixels a cm at the zoom); false when a text is
 // not a number.
@@ -188,8 +204,7 @@ bool RecordMeasureModeBustMeasures(BaseMeasuresPanel& m, BustCreationPanel& bust
   const double arm = v(bust.tour_bras1), armLength = v(bust.longueur_bras1), skirt = v(m.hauteur_jupe11),
                hem = v(m.contour_bas11);
   if (!v.ok()) return false;
-  SaveNeckMeasureSlots();
-  SaveBodyMeasureSlots();
+  SaveOpeningBustMeasureSlots();
   BustMeasures.ArmCircumference = SavedBustMeasures[12] = static_cast<float>(arm * k);
   BustMeasures.ArmTwoSevenths = SavedBustMeasures[13] = static_cast<float>(BustMeasures.ArmCircumference * 2.0 / 7.0);
   BustMeasures.ArmLength = SavedBustMeasures[14] = static_cast<float>(armLength * k);
@@ -384,8 +399,7 @@ void TForm1::sSpeedButton83_correction_pointClick() {
                  arm = v(bust.tour_bras1), armLength = v(bust.longueur_bras1);
     if (!v.ok()) return;
     BustMeasures.ArmholeLength = static_cast<float>(std::floor(armholeBust));
-    SaveNeckMeasureSlots();
-    SaveBodyMeasureSlots();
+    SaveOpeningBustMeasureSlots();
     SavedBustMeasures[4] = static_cast<float>(armhole * k);
     BustMeasures.ArmCircumference = SavedBustMeasures[12] = static_cast<float>(arm * k);
     BustMeasures.ArmTwoSevenths = SavedBustMeasures[13] = static_cast<float>(BustMeasures.ArmCircumference * 2.0 / 7.0);

@@ -288,9 +288,11 @@ bool TForm1::ApplyGarmentTypeValues(int t, int halfWidth) {
       FigureTop = 28;
       return true;
     case gtFittedDress:
-      ClearKeyShifts47();
+      // The skirt types have values of their own in the front only: in the
+      // other views even the waist shifts stay.
       if (!front()) return true;
       FigureTop = 30;
+      ClearKeyShifts47();
       writePanelValues(m, *GarmentTypePanelValues(t));
       setText(m.hauteur_jupe11, "50");
       SkirtHeight = 50;
@@ -300,8 +302,8 @@ bool TForm1::ApplyGarmentTypeValues(int t, int halfWidth) {
       DrawBackOrProfileBust();
       return DrawGarmentSkirtStep(halfWidth);
     case gtShortSkirt:
-      ClearKeyShifts47();
       if (!front()) return true;
+      ClearKeyShifts47();
       DrawBustFrontView();
       BustKeyPoints.Y[4] = 4758.0f;
       BustKeyPoints.Y[3] = 3299.0f;

@@ -846,6 +846,77 @@ TEST_F(BaseMeasuresQuestionsTest, ElementsOnTheTraceStopTheOpeningsUnlessRemoved
   EXPECT_FALSE(form->baseMeasures().isVisible());
 }
 
+// What the type change, the fill of the measure edits and the ease mode's
+// opening leave to others: the skirt types outside the front keep the waist
+// shifts; the fill shows the stored front neck height without making it the
+// back one; the opening keeps the hip sixth of the last full save.
+TEST_F(BaseMeasuresWindowTest, TheBlockHandlersLeaveWhatIsNotTheirs) {
+  enum class Kind { TypeChange, Fill, EaseOpening };
+  struct Case {
+    const char* what;
+    Kind kind;
+    int view;  // 0 front, 1 back, 2 profile
+    int type;
+    bool backChosen;
+    float frontNeck;
+    const char* neckText;  // the neckline edit after a fill
+  };
+  const Case cases[] = {
+      {"short skirt, back view", Kind::TypeChange, 1, gtShortSkirt, false, 0, nullptr},
+      {"fitted dress, back view", Kind::TypeChange, 1, gtFittedDress, false, 0, nullptr},
+      {"short skirt, profile view", Kind::TypeChange, 2, gtShortSkirt, false, 0, nullptr},
+      {"fitted dress, profile view", Kind::TypeChange, 2, gtFittedDress, false, 0, nullptr},
+      {"fill, front neckline chosen", Kind::Fill, 0, -1, false, 20.0f, "20"},
+      {"fill, back neckline chosen", Kind::Fill, 0, -1, true, 20.0f, "20"},
+      {"fill, no front height stored", Kind::Fill, 0, -1, false, 0.0f, "0"},
+      {"ease mode, front view", Kind::EaseOpening, 0, gtFittedBlouse, false, 0, nullptr},
+  };
+  showBasePage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BustFrontView = c.view == 0;
+    BustBackView = c.view == 1;
+    BustProfileView = c.view == 2;
+    switch (c.kind) {
+      case Kind::TypeChange:
+        KeyPointShifts.X[4] = 5.0f;
+        KeyPointShifts.Y[4] = 6.0f;
+        KeyPointShifts.X[7] = -5.0f;
+        KeyPointShifts.Y[7] = 7.0f;
+        form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(c.type);
+        form->sComboBox13_selection_typeChange();
+        EXPECT_EQ(KeyPointShifts.X[4], 5.0f);
+        EXPECT_EQ(KeyPointShifts.Y[4], 6.0f);
+        EXPECT_EQ(KeyPointShifts.X[7], -5.0f);
+        EXPECT_EQ(KeyPointShifts.Y[7], 7.0f);
+        break;
+      case Kind::Fill:
+        (c.backChosen ? m().sRadioButton32 : m().sRadioButton30)->setChecked(true);
+        m().sEdit12_hauteur_colle->setText(QStringLiteral("0"));
+        BaseMeasures.Slot[0] = 36.0f;
+        FrontNeckHeight = c.frontNeck;
+        BackNeckHeight = 37.0f;
+        form->FillBlockMeasureEdits();
+        EXPECT_EQ(m().sEdit12_hauteur_colle->text(), QString::fromUtf8(c.neckText));
+        EXPECT_EQ(FrontNeckHeight, c.frontNeck);
+        EXPECT_EQ(BackNeckHeight, 37.0f);
+        break;
+      case Kind::EaseOpening:
+        BaseTraceValidated = 1;
+        form->garmentPicker().sComboBox13_selection_type->setCurrentIndex(c.type);
+        SavedBustMeasures[7] = 99.0f;
+        BustMeasures.HipSixth = 5.0f;
+        BustMeasures.ShoulderWidth = 12.0f;
+        form->sSpeedButton83_correction_pointClick();
+        EXPECT_TRUE(m().isVisible());
+        EXPECT_EQ(SavedBustMeasures[7], 99.0f);
+        EXPECT_EQ(SavedBustMeasures[8], 12.0f);
+        break;
+    }
+  }
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 }  // namespace
 }  // namespace talven
 
