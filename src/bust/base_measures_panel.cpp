@@ -15,10 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "blocks/blocks_state.h"
+#include "bust/base_measure_texts.h"
 #include "bust/bust_measures.h"
 #include "bust/bust_state.h"
 #include "canvas/trace_state.h"
@@ -38,7 +38,6 @@ struct Row {
   const char* caption;
   QLineEdit* BaseMeasuresPanel::*measure;
   const char* measureName;
-  const char* measureText;
   bool measureEnabled;
   QLineEdit* BaseMeasuresPanel::*ease;  // null: the row has none
   const char* easeName;
@@ -50,37 +49,37 @@ using P = BaseMeasuresPanel;
 // the neckline height; which ones the user may type in is set when the panel
 // opens.
 const Row kRows[] = {
-    {"Label156", &P::Label156, "Tour de cou", &P::tour_de_cou11, "tour_de_cou11", "34", false, &P::tour_de_cou111, "tour_de_cou111", true},
-    {"Label158", &P::Label158, "Longueur d'épaule", &P::largeur_epaule11, "largeur_epaule11", "11,24", false, &P::largeur_epaule111,
+    {"Label156", &P::Label156, "Tour de cou", &P::tour_de_cou11, "tour_de_cou11", false, &P::tour_de_cou111, "tour_de_cou111", true},
+    {"Label158", &P::Label158, "Longueur d'épaule", &P::largeur_epaule11, "largeur_epaule11", false, &P::largeur_epaule111,
      "largeur_epaule111", true},
-    {"Label315", &P::Label315, "Tour d'épaule", &P::largeur_epaule_epaule11, "largeur_epaule_epaule11", "99,5", false,
+    {"Label315", &P::Label315, "Tour d'épaule", &P::largeur_epaule_epaule11, "largeur_epaule_epaule11", false,
      &P::largeur_epaule_epaule111, "largeur_epaule_epaule111", true},
-    {"Label160", &P::Label160, "Longueur d'emmenchure", &P::longueur_emmenchure11, "longueur_emmenchure11", "18", false,
+    {"Label160", &P::Label160, "Longueur d'emmenchure", &P::longueur_emmenchure11, "longueur_emmenchure11", false,
      &P::longueur_emmenchure111, "longueur_emmenchure111", true},
-    {"Label191", &P::Label191, "Contour sous bras", &P::contour_sous_bas11, "contour_sous_bas11", "84,5", false, &P::contour_sous_bas111,
+    {"Label191", &P::Label191, "Contour sous bras", &P::contour_sous_bas11, "contour_sous_bas11", false, &P::contour_sous_bas111,
      "contour_sous_bas111", true},
-    {"Label162", &P::Label162, "Hauteur sous bras,partie basse", &P::ligne_emmenchure1111, "ligne_emmenchure1111", "24", true, &P::sEdit8,
+    {"Label162", &P::Label162, "Hauteur sous bras,partie basse", &P::ligne_emmenchure1111, "ligne_emmenchure1111", true, &P::sEdit8,
      "sEdit8", false},
-    {"Label173", &P::Label173, "Hauteur bas épaule, taille", &P::hauteur_sous_bras11, "hauteur_sous_bras11", "37", false, nullptr, nullptr,
+    {"Label173", &P::Label173, "Hauteur bas épaule, taille", &P::hauteur_sous_bras11, "hauteur_sous_bras11", false, nullptr, nullptr,
      false},
-    {"Label191_hauteur_cole_avant", &P::Label191_hauteur_cole_avant, "Hauteur échancrure col", &P::sEdit12_hauteur_colle, "sEdit12_hauteur_colle", "30", true, nullptr, nullptr,
+    {"Label191_hauteur_cole_avant", &P::Label191_hauteur_cole_avant, "Hauteur échancrure col", &P::sEdit12_hauteur_colle, "sEdit12_hauteur_colle", true, nullptr, nullptr,
      false},
-    {"Label170", &P::Label170, "Tour de hanches", &P::tour_hanche11, "tour_hanche11", "80", false, &P::tour_hanche111, "tour_hanche111", false},
-    {"Label164", &P::Label164, "Hauteur haut dos / bas tracé", &P::hauteur_dos11, "hauteur_dos11", "42", false, &P::hauteur_dos111,
+    {"Label170", &P::Label170, "Tour de hanches", &P::tour_hanche11, "tour_hanche11", false, &P::tour_hanche111, "tour_hanche111", false},
+    {"Label164", &P::Label164, "Hauteur haut dos / bas tracé", &P::hauteur_dos11, "hauteur_dos11", false, &P::hauteur_dos111,
      "hauteur_dos111", true},
-    {"tour_taille_tracer11", &P::tour_taille_tracer11, "Contour partie basse", &P::tour_taille11, "tour_taille11", "62", false, &P::tour_taille111, "tour_taille111",
+    {"tour_taille_tracer11", &P::tour_taille_tracer11, "Contour partie basse", &P::tour_taille11, "tour_taille11", false, &P::tour_taille111, "tour_taille111",
      true},
-    {"Label202", &P::Label202, "Tour de taille", &P::tour_taille1111, "tour_taille1111", "62", false, &P::tour_taille11111, "tour_taille11111",
+    {"Label202", &P::Label202, "Tour de taille", &P::tour_taille1111, "tour_taille1111", false, &P::tour_taille11111, "tour_taille11111",
      true},
-    {"Label154", &P::Label154, "Hauteur Jupe", &P::hauteur_jupe11, "hauteur_jupe11", "50", false, &P::hauteur_jupe111, "hauteur_jupe111",
+    {"Label154", &P::Label154, "Hauteur Jupe", &P::hauteur_jupe11, "hauteur_jupe11", false, &P::hauteur_jupe111, "hauteur_jupe111",
      true},
-    {"Label205", &P::Label205, "Contour partie basse", &P::contour_bas11, "contour_bas11", "80", false, &P::contour_bas111, "contour_bas111",
+    {"Label205", &P::Label205, "Contour partie basse", &P::contour_bas11, "contour_bas11", false, &P::contour_bas111, "contour_bas111",
      true},
-    {"Label182", &P::Label182, "Tour de bras (épaule)", &P::tour_bras111, "tour_bras111", "26", false, &P::tour_bras1111, "tour_bras1111",
+    {"Label182", &P::Label182, "Tour de bras (épaule)", &P::tour_bras111, "tour_bras111", false, &P::tour_bras1111, "tour_bras1111",
      true},
-    {"Label199", &P::Label199, "Longueur bras", &P::longueur_bras111, "longueur_bras111", "59", false, &P::longueur_bras1111,
+    {"Label199", &P::Label199, "Longueur bras", &P::longueur_bras111, "longueur_bras111", false, &P::longueur_bras1111,
      "longueur_bras1111", true},
-    {"Label318", &P::Label318, "Tour de bras (poignet)", &P::tour_bras11111, "tour_bras11111", "26", false, &P::tour_bras111111,
+    {"Label318", &P::Label318, "Tour de bras (poignet)", &P::tour_bras11111, "tour_bras11111", false, &P::tour_bras111111,
      "tour_bras111111", true},
 };
 
@@ -90,79 +89,23 @@ struct TrousersRow {
   const char* caption;
   QLineEdit* BaseMeasuresPanel::*measure;
   const char* name;
-  const char* text;
 };
 
 const TrousersRow kTrousersRows[] = {
-    {"Label306", &P::Label306, "Tour de taille", &P::tour_taille_pantalon, "tour_taille_pantalon", "66"},
-    {"Label301", &P::Label301, "Tour de hanche / bassin", &P::tour_hanche_pantalon, "tour_hanche_pantalon", "86"},
-    {"Label298", &P::Label298, "(13) Tour de cuisse", &P::sEdit14_contour_cuisse_pantalon, "sEdit14_contour_cuisse_pantalon", "55"},
-    {"Label299", &P::Label299, "(17) Contour genoux", &P::sEdit19_contour_genous_pantalon, "sEdit19_contour_genous_pantalon", "28"},
-    {"Label300", &P::Label300, "(19) Contour cheville", &P::sEdit22_contour_cheville_pantalon, "sEdit22_contour_cheville_pantalon", "20"},
-    {"Label302", &P::Label302, "Hauteur taille bassin", &P::sEdit16_taille_hanche_pantalon, "sEdit16_taille_hanche_pantalon", "20"},
-    {"Label303", &P::Label303, "Hauteur montant", &P::sEdit14_montant_pantalon, "sEdit14_montant_pantalon", "26"},
-    {"Label304", &P::Label304, "Hauteur taille genoux", &P::sEdit18_hauteur_genoux_pantalon, "sEdit18_hauteur_genoux_pantalon", "57"},
-    {"Label305", &P::Label305, "Hauteur taille cheville", &P::sEdit17_taille_chevile_pantalon, "sEdit17_taille_chevile_pantalon", "94"},
+    {"Label306", &P::Label306, "Tour de taille", &P::tour_taille_pantalon, "tour_taille_pantalon"},
+    {"Label301", &P::Label301, "Tour de hanche / bassin", &P::tour_hanche_pantalon, "tour_hanche_pantalon"},
+    {"Label298", &P::Label298, "(13) Tour de cuisse", &P::sEdit14_contour_cuisse_pantalon, "sEdit14_contour_cuisse_pantalon"},
+    {"Label299", &P::Label299, "(17) Contour genoux", &P::sEdit19_contour_genous_pantalon, "sEdit19_contour_genous_pantalon"},
+    {"Label300", &P::Label300, "(19) Contour cheville", &P::sEdit22_contour_cheville_pantalon, "sEdit22_contour_cheville_pantalon"},
+    {"Label302", &P::Label302, "Hauteur taille bassin", &P::sEdit16_taille_hanche_pantalon, "sEdit16_taille_hanche_pantalon"},
+    {"Label303", &P::Label303, "Hauteur montant", &P::sEdit14_montant_pantalon, "sEdit14_montant_pantalon"},
+    {"Label304", &P::Label304, "Hauteur taille genoux", &P::sEdit18_hauteur_genoux_pantalon, "sEdit18_hauteur_genoux_pantalon"},
+    {"Label305", &P::Label305, "Hauteur taille cheville", &P::sEdit17_taille_chevile_pantalon, "sEdit17_taille_chevile_pantalon"},
 };
 
-// The design texts of the profile panel's edits.
-constexpr const char* kProfileArmText = "26";
-constexpr const char* kProfileArmLengthText = "60";
-// The edits that take five characters at most.
-constexpr const char* kFiveCharacterEdits[] = {"sEdit12_hauteur_colle", "largeur_epaule_epaule11"};
-
-// The object name of the panel's edit the bust measures copy a base-block
-// measure into; null for the arm and its length, which go to the profile
-// panel only (this panel's own sleeve measures take them through
-// "Initialiser").
-const char* baseBlockEditName(BaseBlockEdit which) {
-  switch (which) {
-    case BaseBlockEdit::Neck: return "tour_de_cou11";
-    case BaseBlockEdit::Shoulder: return "largeur_epaule11";
-    case BaseBlockEdit::Armhole: return "longueur_emmenchure11";
-    case BaseBlockEdit::Waist: return "tour_taille11";
-    case BaseBlockEdit::BackHeight: return "hauteur_dos11";
-    case BaseBlockEdit::Hip: return "tour_hanche11";
-    case BaseBlockEdit::NecklineHeight: return "sEdit12_hauteur_colle";
-    case BaseBlockEdit::Arm:
-    case BaseBlockEdit::ArmLength: return nullptr;
-  }
-  return nullptr;
-}
-// The profile panel's edit the bust's arm and its length are copied into;
-// null for the others.
-const char* profileEditName(BaseBlockEdit which) {
-  switch (which) {
-    case BaseBlockEdit::Arm: return "tour_bras11";
-    case BaseBlockEdit::ArmLength: return "longueur_bras11";
-    default: return nullptr;
-  }
-}
-
-// What the panel's change handlers do when the text of `edit` changed, over
-// the edits' texts through `text` and `setText` (the panel's own edits, or
-// the texts kept for them): the two waist edits show one text, the neckline
-// height (and a change of the hip) sets the neck height of the view chosen,
-// the under-arm line sets the armhole length.
-template <class Text, class SetText>
-void followChangedText(const QString& edit, const Text& text, const SetText& setText, bool frontNeck) {
-  const auto is = [&edit](const char* name) { return edit == QLatin1String(name); };
-  if (is("tour_taille11") || is("tour_taille1111")) {
-    const QString other = QLatin1String(is("tour_taille11") ? "tour_taille1111" : "tour_taille11");
-    if (text(other) != text(edit)) setText(other, text(edit));
-  } else if (is("tour_hanche11") || is("sEdit12_hauteur_colle")) {
-    if (const auto height = plat::strToFloat(text(QStringLiteral("sEdit12_hauteur_colle"))))
-      (frontNeck ? FrontNeckHeight : BackNeckHeight) = static_cast<float>(*height);
-  } else if (is("ligne_emmenchure1111")) {
-    const auto underArm = plat::strToFloat(text(QStringLiteral("hauteur_sous_bras11")));
-    const auto line = plat::strToFloat(text(QStringLiteral("ligne_emmenchure1111")));
-    if (underArm && line)
-      setText(QStringLiteral("longueur_emmenchure11"), plat::floatToStr(ArmholeFromUnderArmLine(*underArm, *line)));
-  }
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, const char* text, bool enabled) {
-  auto* e = named(new QLineEdit(QString::fromUtf8(text), parent), name);
+// An edit showing the text BaseMeasureTexts holds for it.
+QLineEdit* makeEdit(QWidget* parent, const char* name, bool enabled) {
+  auto* e = named(new QLineEdit(BaseMeasureText(QLatin1String(name)), parent), name);
   e->setEnabled(enabled);
   e->setFixedWidth(60);
   return e;
@@ -178,9 +121,9 @@ ProfileArmPanel::ProfileArmPanel(QWidget* parent) : QWidget(parent) {
   title = named(new QLabel(QStringLiteral("Buste de profil"), this), "sPanel44_titre");
   grid->addWidget(title, 0, 0, 1, 3);
   armCaption = named(new QLabel(QStringLiteral("Tour de bras"), this), "sPanel44_tour_bras");
-  tour_bras11 = makeEdit(this, "tour_bras11", kProfileArmText, true);
+  tour_bras11 = makeEdit(this, "tour_bras11", true);
   armLengthCaption = named(new QLabel(QStringLiteral("Longueur bras"), this), "sPanel44_longueur_bras");
-  longueur_bras11 = makeEdit(this, "longueur_bras11", kProfileArmLengthText, true);
+  longueur_bras11 = makeEdit(this, "longueur_bras11", true);
   grid->addWidget(armCaption, 1, 0);
   grid->addWidget(tour_bras11, 1, 1, 1, 2);
   grid->addWidget(armLengthCaption, 2, 0);
@@ -223,8 +166,20 @@ BaseMeasuresPanel::BaseMeasuresPanel(QWidget* parent) : QWidget(parent) {
   commands->addWidget(sSpeedButton89);
   grid->addLayout(commands, r++, 0, 1, 3);
   grid->setRowStretch(r, 1);
+  // Bound before the handlers connect: a handler reads the texts as changed.
+  bindTexts();
   connectHandlers();
   plat::makeDraggable(this, PanelDrag, ClearToolMode);
+}
+
+BaseMeasuresPanel::~BaseMeasuresPanel() { ReleaseBaseMeasureEdits(this); }
+
+void BaseMeasuresPanel::bindTexts() {
+  for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+    QString* text = BaseMeasureTextNamed(it.key());
+    QObject::connect(it.value(), &QLineEdit::textChanged, this, [text](const QString& now) { *text = now; });
+  }
+  BindBaseMeasureEdits(this);
 }
 
 QLabel* BaseMeasuresPanel::addMarker(QGridLayout* grid, int& r, const char* name) {
@@ -249,17 +204,17 @@ void BaseMeasuresPanel::buildMeasureRows(QGridLayout* grid, int& r) {
     if (row.measure == &P::tour_bras111) Label313 = addMarker(grid, r, "Label313");
     this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
     grid->addWidget(this->*row.captionLabel, r, 0);
-    this->*row.measure = makeEdit(this, row.measureName, row.measureText, row.measureEnabled);
+    this->*row.measure = makeEdit(this, row.measureName, row.measureEnabled);
     edits_.insert(QLatin1String(row.measureName), this->*row.measure);
     grid->addWidget(this->*row.measure, r, 1);
     if (row.ease) {
-      this->*row.ease = makeEdit(this, row.easeName, "0", row.easeEnabled);
+      this->*row.ease = makeEdit(this, row.easeName, row.easeEnabled);
       edits_.insert(QLatin1String(row.easeName), this->*row.ease);
       grid->addWidget(this->*row.ease, r, 2);
     }
     ++r;
   }
-  for (const char* five : kFiveCharacterEdits) editNamed(QLatin1String(five))->setMaxLength(5);
+  for (const char* five : BaseMeasureFiveCharacterEdits) editNamed(QLatin1String(five))->setMaxLength(5);
   sEdit12_hauteur_colle->setToolTip(QString::fromUtf8("Hauteur de la taille jusqu'à l'échancrure du col"));
 }
 
@@ -301,7 +256,7 @@ void BaseMeasuresPanel::buildTrousersRows(QGridLayout* grid, int& r) {
   for (const TrousersRow& row : kTrousersRows) {
     this->*row.captionLabel = named(new QLabel(QString::fromUtf8(row.caption), this), row.captionName);
     grid->addWidget(this->*row.captionLabel, r, 0);
-    this->*row.measure = makeEdit(this, row.name, row.text, false);
+    this->*row.measure = makeEdit(this, row.name, false);
     edits_.insert(QLatin1String(row.name), this->*row.measure);
     grid->addWidget(this->*row.measure, r++, 1);
   }
@@ -369,7 +324,7 @@ void BaseMeasuresPanel::tour_de_cou11Change() {
 }
 
 void BaseMeasuresPanel::followText(const char* edit) {
-  followChangedText(
+  FollowBaseMeasureText(
       QLatin1String(edit), [this](const QString& name) { return editNamed(name)->text(); },
       [this](const QString& name, const QString& text) { editNamed(name)->setText(text); },
       sRadioButton30->isChecked());
@@ -430,71 +385,13 @@ void BaseMeasuresPanel::SpeedButton21_restoreClick() {
 }
 
 void BaseMeasuresPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  if (const char* name = baseBlockEditName(which)) editNamed(QLatin1String(name))->setText(text);
-  if (const char* name = profileEditName(which)) editNamed(QLatin1String(name))->setText(text);
+  setEditText(QLatin1String(BaseBlockEditName(which)), text);
+}
+
+void BaseMeasuresPanel::setEditText(const QString& edit, const QString& text) {
+  if (QLineEdit* e = editNamed(edit)) e->setText(text);
 }
 
 QLineEdit* BaseMeasuresPanel::editNamed(const QString& name) const { return edits_.value(name, nullptr); }
-
-void BaseMeasuresPanel::takeTexts(const BaseMeasuresAhead& kept) {
-  for (auto it = kept.texts().cbegin(); it != kept.texts().cend(); ++it) {
-    QLineEdit* e = editNamed(it.key());
-    if (!e || e->text() == it.value()) continue;
-    const QSignalBlocker quiet(e);
-    e->setText(it.value());
-  }
-}
-
-// ---- Before the panel is built -----------------------------------------------------------------
-
-BaseMeasuresAhead::BaseMeasuresAhead() {
-  for (const Row& row : kRows) {
-    texts_.insert(QLatin1String(row.measureName), QString::fromUtf8(row.measureText));
-    if (row.easeName) texts_.insert(QLatin1String(row.easeName), QStringLiteral("0"));
-  }
-  for (const TrousersRow& row : kTrousersRows) texts_.insert(QLatin1String(row.name), QString::fromUtf8(row.text));
-  texts_.insert(QStringLiteral("tour_bras11"), QLatin1String(kProfileArmText));
-  texts_.insert(QStringLiteral("longueur_bras11"), QLatin1String(kProfileArmLengthText));
-}
-
-bool BaseMeasuresAhead::holds(const QString& edit) const { return texts_.contains(edit); }
-
-QString BaseMeasuresAhead::text(const QString& edit) const {
-  if (built_) {
-    const QLineEdit* e = built_->editNamed(edit);
-    return e ? e->text() : QString();
-  }
-  return texts_.value(edit);
-}
-
-void BaseMeasuresAhead::setText(const QString& edit, const QString& text) {
-  if (built_) {
-    if (QLineEdit* e = built_->editNamed(edit)) e->setText(text);
-    return;
-  }
-  const auto it = texts_.find(edit);
-  if (it == texts_.end()) return;
-  QString kept = text;
-  for (const char* five : kFiveCharacterEdits)
-    if (edit == QLatin1String(five)) kept.truncate(5);
-  // An edit given its own text again runs no change handler.
-  if (*it == kept) return;
-  *it = kept;
-  changed(edit);
-}
-
-void BaseMeasuresAhead::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  // Once the panel is built, setText passes on to it.
-  if (const char* name = baseBlockEditName(which)) setText(QLatin1String(name), text);
-  if (const char* name = profileEditName(which)) setText(QLatin1String(name), text);
-}
-
-// The panel's change handlers over the kept texts; its neck view is
-// "Devant", as the panel is made.
-void BaseMeasuresAhead::changed(const QString& edit) {
-  followChangedText(
-      edit, [this](const QString& name) { return text(name); },
-      [this](const QString& name, const QString& value) { setText(name, value); }, true);
-}
 
 }  // namespace talven

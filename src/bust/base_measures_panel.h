@@ -1,7 +1,7 @@
 // The measure and ease panel of the base blocks, sPanel41 ("Longueur et
-// aisance sur les mesures"): one measure edit and one ease edit per row, with
-// the texts the window starts with. The bust measures write their texts into
-// it; it stays hidden until the base blocks open it.
+// aisance sur les mesures"): one measure edit and one ease edit per row,
+// showing the base-block texts (base_measure_texts.h). The bust measures
+// write their texts there; it stays hidden until the base blocks open it.
 #pragma once
 
 #include <QHash>
@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "bust/base_measure_texts.h"
 #include "bust/bust_measures.h"
 
 class QCheckBox;
@@ -20,14 +21,6 @@ class QRadioButton;
 class QToolButton;
 
 namespace talven {
-
-// Where the bust measures write the base-block measures they copy: the
-// panel's edits, or the texts kept for them while the panel is not built.
-class BaseBlockTexts {
- public:
-  virtual ~BaseBlockTexts() = default;
-  virtual void setBaseBlockText(BaseBlockEdit edit, const QString& text) = 0;
-};
 
 // The profile measure panel sPanel44 ("Buste de profil"): the arm
 // circumference and length of the profile bust with "Appliquer", "Fermer"
@@ -47,19 +40,20 @@ class ProfileArmPanel : public QWidget {
   QToolButton* restore = nullptr;
 };
 
-class BaseMeasuresAhead;
-
-class BaseMeasuresPanel : public QWidget, public BaseBlockTexts {
+// The measure panel's edits and the profile panel's show the texts of
+// BaseMeasureTexts when the panel is made, and write every change of their
+// texts there; the panel is bound to them (base_measure_texts.h) until it
+// is deleted.
+class BaseMeasuresPanel : public QWidget, public BaseBlockTexts, public BaseMeasureEdits {
  public:
   explicit BaseMeasuresPanel(QWidget* parent = nullptr);
+  ~BaseMeasuresPanel() override;
 
-  // The text of `edit` into the panel's edit (and the profile panel's),
+  // The text of `edit` into the panel's edit (or the profile panel's),
   // its change handler run when the text changes.
   void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
-  // Gives the edits of the panel and of the profile panel the texts kept
-  // for them, running none of their handlers (what a changed text does was
-  // done when it was kept).
-  void takeTexts(const BaseMeasuresAhead& kept);
+  // The text into the measure or ease edit of that name, as setText does.
+  void setEditText(const QString& edit, const QString& text) override;
   // The measure or ease edit of that object name, of this panel or of the
   // profile panel; null for any other name.
   QLineEdit* editNamed(const QString& name) const;
@@ -218,38 +212,14 @@ class BaseMeasuresPanel : public QWidget, public BaseBlockTexts {
     if (frame_.applyMeasures) frame_.applyMeasures();
   }
   void showNeckHeight(bool back);
-  // What the change of the text of `edit` does (followChangedText).
+  // What the change of the text of `edit` does (FollowBaseMeasureText).
   void followText(const char* edit);
+  // Every change of an edit's text written into BaseMeasureTexts.
+  void bindTexts();
   Frame frame_;
   // The measure and ease edits of this panel and of the profile panel by
   // object name, filled as they are made.
   QHash<QString, QLineEdit*> edits_;
-};
-
-// The texts of the base-block measure edits (this panel's and the profile
-// panel's) while the panel is not built: the design texts, then the texts
-// written since, with what the panel's change handlers do when a text
-// changes (the two waist edits show one text, the neckline height sets the
-// neck height of the view chosen, the under-arm line sets the armhole
-// length). Once the panel is built (setBuilt), every call goes to it.
-class BaseMeasuresAhead : public BaseBlockTexts {
- public:
-  BaseMeasuresAhead();
-  // Whether `edit` names one of the edits; the text of that edit.
-  bool holds(const QString& edit) const;
-  QString text(const QString& edit) const;
-  // Writes the text of an edit as setText does; a name that is no edit of
-  // the panels is skipped.
-  void setText(const QString& edit, const QString& text);
-  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
-  const QHash<QString, QString>& texts() const { return texts_; }
-  void setBuilt(BaseMeasuresPanel* panel) { built_ = panel; }
-
- private:
-  void changed(const QString& edit);
-
-  QHash<QString, QString> texts_;
-  BaseMeasuresPanel* built_ = nullptr;
 };
 
 }  // namespace talven

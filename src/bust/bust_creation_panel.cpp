@@ -13,7 +13,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "bust/base_measures_panel.h"
+#include "bust/base_measure_texts.h"
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
 #include "platform/colors.h"

@@ -24,6 +24,9 @@ void ResetBustState(StateReset what) {
   if (what == StateReset::Start) {
     BustMeasures = InitialBustMeasures(78);
     BustTopOffset = 78.0f * 10;
+    // Only the start gives the base-block edits their design texts back: a
+    // new project leaves them, as it leaves the panel's edits.
+    BaseMeasureTexts = TBaseMeasureTexts{};
     ZeroState(SavedBustMeasures);
     ZeroState(StandardBustTable);
     ZeroState(KeyPointBackup);

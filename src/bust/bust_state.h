@@ -251,6 +251,59 @@ struct TBustBuildCopy {
 };
 inline TBustBuildCopy BustBuildBackup{};
 
+// The texts of the base-block measure edits (the measure and ease edits and
+// the trousers measures of the measure panel sPanel41, the arm edits of the
+// profile panel sPanel44), with their design texts. They are read here
+// whether the panels are built or not; once built, the panels' edits write
+// every change of their texts here (bust/base_measure_texts.h).
+struct TBaseMeasureTexts {
+  QString tour_de_cou11 = QStringLiteral("34");
+  QString tour_de_cou111 = QStringLiteral("0");
+  QString largeur_epaule11 = QStringLiteral("11,24");
+  QString largeur_epaule111 = QStringLiteral("0");
+  QString largeur_epaule_epaule11 = QStringLiteral("99,5");
+  QString largeur_epaule_epaule111 = QStringLiteral("0");
+  QString longueur_emmenchure11 = QStringLiteral("18");
+  QString longueur_emmenchure111 = QStringLiteral("0");
+  QString contour_sous_bas11 = QStringLiteral("84,5");
+  QString contour_sous_bas111 = QStringLiteral("0");
+  QString ligne_emmenchure1111 = QStringLiteral("24");
+  QString sEdit8 = QStringLiteral("0");
+  QString hauteur_sous_bras11 = QStringLiteral("37");
+  QString sEdit12_hauteur_colle = QStringLiteral("30");
+  QString tour_hanche11 = QStringLiteral("80");
+  QString tour_hanche111 = QStringLiteral("0");
+  QString hauteur_dos11 = QStringLiteral("42");
+  QString hauteur_dos111 = QStringLiteral("0");
+  QString tour_taille11 = QStringLiteral("62");
+  QString tour_taille111 = QStringLiteral("0");
+  QString tour_taille1111 = QStringLiteral("62");
+  QString tour_taille11111 = QStringLiteral("0");
+  QString hauteur_jupe11 = QStringLiteral("50");
+  QString hauteur_jupe111 = QStringLiteral("0");
+  QString contour_bas11 = QStringLiteral("80");
+  QString contour_bas111 = QStringLiteral("0");
+  QString tour_bras111 = QStringLiteral("26");
+  QString tour_bras1111 = QStringLiteral("0");
+  QString longueur_bras111 = QStringLiteral("59");
+  QString longueur_bras1111 = QStringLiteral("0");
+  QString tour_bras11111 = QStringLiteral("26");
+  QString tour_bras111111 = QStringLiteral("0");
+  QString tour_taille_pantalon = QStringLiteral("66");
+  QString tour_hanche_pantalon = QStringLiteral("86");
+  QString sEdit14_contour_cuisse_pantalon = QStringLiteral("55");
+  QString sEdit19_contour_genous_pantalon = QStringLiteral("28");
+  QString sEdit22_contour_cheville_pantalon = QStringLiteral("20");
+  QString sEdit16_taille_hanche_pantalon = QStringLiteral("20");
+  QString sEdit14_montant_pantalon = QStringLiteral("26");
+  QString sEdit18_hauteur_genoux_pantalon = QStringLiteral("57");
+  QString sEdit17_taille_chevile_pantalon = QStringLiteral("94");
+  // The profile panel's.
+  QString tour_bras11 = QStringLiteral("26");
+  QString longueur_bras11 = QStringLiteral("60");
+};
+inline TBaseMeasureTexts BaseMeasureTexts{};
+
 // Clears what the bust drawings leave in memory (the covered area, the
 // silhouette picture).
 void ResetBustViewState();
@@ -260,7 +313,8 @@ void ResetBustViewState();
 void DrawBustProfileView();
 
 // The bust state put back: Start to the program's start values (the bust
-// measures of 78 pixels per cm, no bust, no personal busts); NewProject
+// measures of 78 pixels per cm, the base-block measure edits' design texts,
+// no bust, no personal busts); NewProject
 // closes the bust views and the moulding and empties the key points;
 // ProjectClosed and CollectionChanged keep it.
 void ResetBustState(StateReset what);

@@ -621,12 +621,13 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   // The bust measures panel (sPanel39) and the base-block measures (sPanel41).
   BustCreationPanel& bustMeasures() const;
   BaseMeasuresPanel& baseMeasures() const;
-  // The text of an edit by name, the base-block measure panels not built
-  // for it (the texts kept for them answer); empty for a name that is none.
+  // The text of an edit by name; the base-block measure edits' texts are
+  // read in BaseMeasureTexts, which builds no panel. Empty for a name that
+  // is none.
   QString editText(const char* name) const;
   // A measure or ease edit of the base-block measures (sPanel41, sPanel44)
-  // given a text by its name, its change handler run as setText runs it,
-  // the panels not built for it.
+  // given a text by its name, its change handler run as setText runs it
+  // (WriteBaseMeasureText, which builds no panel).
   void setBaseMeasureText(const char* edit, const QString& text);
   // "Modifier les mesures": opens the bust measures panel (bust_frame.cpp).
   void sSpeedButton58_mesuresClick();

@@ -21,7 +21,6 @@ class CuttingPlanPanel;
 class BustTabPanel;
 class BustCreationPanel;
 class BaseMeasuresPanel;
-class BaseMeasuresAhead;
 class ProfileArmPanel;
 class BustSelectionPanel;
 class BaseBlocksPanel;
@@ -56,7 +55,6 @@ struct Form1Panels {
   BustCreationPanel* bustMeasures_ = nullptr;       // sPanel39
   plat::Deferred<BaseMeasuresPanel> baseMeasures_;  // sPanel41
   plat::Deferred<ProfileArmPanel> profileArm_;      // sPanel44, made with sPanel41
-  std::unique_ptr<BaseMeasuresAhead> baseAhead_;    // their texts until they are built
   BustSelectionPanel* bustSelection_ = nullptr;
   BaseBlocksPanel* basePatterns_ = nullptr;  // sPanel40, with the garment picker
   BustWindowAdapter* bustWindow_ = nullptr;  // a child of the window

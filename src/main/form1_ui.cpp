@@ -23,6 +23,7 @@
 #include "blocks/blocks_panel.h"
 #include "bust/mould_projection_panel.h"
 #include "blocks/trousers_panel.h"
+#include "bust/base_measure_texts.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_panel.h"
@@ -554,23 +555,20 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   // Floating over the window: the bust measures panel, and the base-block
   // measures it writes into; both hidden until opened.
   // The base-block measures (with the profile panel beside them) are built
-  // when first opened or reached; until then their edits' texts are kept.
-  baseAhead_ = std::make_unique<BaseMeasuresAhead>();
+  // when first opened or reached; their edits' texts are BaseMeasureTexts.
   // The measures panel makes the profile panel before its own controls: the
   // profile panel's come first in the Tab order.
   profileArm_.setMaker(parts_, QStringLiteral("sPanel44"), [this] { return baseMeasures_->sPanel44; });
   baseMeasures_.setMaker(parts_, QStringLiteral("sPanel41"), [this, central] {
     auto* panel = new BaseMeasuresPanel(central);
     panel->hide();
-    panel->takeTexts(*baseAhead_);
-    baseAhead_->setBuilt(panel);
     return panel;
   });
   // The profile panel gets the window's texts and states with its neighbour.
   baseMeasures_.whenBuilt([this](BaseMeasuresPanel&) { profileArm_.get(); });
   // The bust measures panel, the bust logic's panel; it writes the measures
-  // it copies into the base-block measures (kept until those are built).
-  bustMeasures_ = new BustCreationPanel(*baseAhead_, central);
+  // it copies into the base-block measures' texts.
+  bustMeasures_ = new BustCreationPanel(BaseBlockTextWriter(), central);
   bustMeasures_->hide();
   // The line naming panel of the cutting plans floats over the window.
   planLines_.setMaker(parts_, QStringLiteral("sPanel18"), [central] { return new PlanLinesPanel(central); });
@@ -608,13 +606,13 @@ BaseMeasuresPanel& TForm1::baseMeasures() const { return *baseMeasures_; }
 
 QString TForm1::editText(const char* name) const {
   const QString key = QLatin1String(name);
-  if (baseAhead_->holds(key)) return baseAhead_->text(key);
+  if (const QString* text = BaseMeasureTextNamed(key)) return *text;
   const auto* edit = controls().get<QLineEdit>(key);
   return edit ? edit->text() : QString();
 }
 
 void TForm1::setBaseMeasureText(const char* edit, const QString& text) {
-  baseAhead_->setText(QLatin1String(edit), text);
+  WriteBaseMeasureText(QLatin1String(edit), text);
 }
 
 TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }

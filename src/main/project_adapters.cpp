@@ -4,13 +4,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 
 #include "blocks/garment_picker_panel.h"
+#include "bust/base_measure_texts.h"
 #include "main/form1.h"
 #include "projects/collections_panel.h"
 #include "projects/project_record.h"
@@ -108,21 +108,21 @@ class WindowRecordControls final : public QObject, public PlainProjectControls {
     if (&projectRecordControls() == this) setProjectRecordControls(nullptr);
   }
 
-  // The base measures live in the base-block edits the full trace save reads.
+  // The base measures live in the base-block edits' texts the full trace
+  // save reads.
   QString baseMeasureText(int slot) const override {
     const char* name = BaseMeasureEditName(slot);
-    auto* edit = name ? form_->controls().get<QLineEdit>(name) : nullptr;
-    return edit ? edit->text() : PlainProjectControls::baseMeasureText(slot);
+    const QString* text = name ? BaseMeasureTextNamed(QLatin1String(name)) : nullptr;
+    return text ? *text : PlainProjectControls::baseMeasureText(slot);
   }
   void setBaseMeasureText(int slot, const QString& text) override {
     PlainProjectControls::setBaseMeasureText(slot, text);
-    const char* name = BaseMeasureEditName(slot);
-    if (auto* edit = name ? form_->controls().get<QLineEdit>(name) : nullptr) edit->setText(text);
+    if (const char* name = BaseMeasureEditName(slot)) WriteBaseMeasureText(QLatin1String(name), text);
   }
 
   void setFrontNeckHeightText(const QString& text) override {
     PlainProjectControls::setFrontNeckHeightText(text);
-    if (auto* edit = form_->controls().get<QLineEdit>("sEdit12_hauteur_colle")) edit->setText(text);
+    WriteBaseMeasureText(QStringLiteral("sEdit12_hauteur_colle"), text);
   }
   int trousersEaseIndex() const override {
     auto* list = form_->controls().get<QComboBox>("sComboBox17");

@@ -14,6 +14,7 @@
 #include "blocks/blocks_state.h"
 #include "canvas/trace_state.h"
 
+#include "bust/base_measure_texts.h"
 #include "bust/base_measures_panel.h"
 #include "bust/bust_state.h"
 #include "platform/messages.h"
@@ -30,11 +31,13 @@ TEST(BaseMeasuresPanel, TheWaistEditsFollowEachOther) {
   EXPECT_EQ(panel.tour_taille11->text(), "66,5");
 }
 
-// The texts kept for the panel before it is built read and change as the
+// The base-block texts written before the panel is built change as the
 // panel's own edits: each write, with what its change handler does, gives
-// the texts and the neck heights the panel gives, and the panel built after
-// takes the texts without running a handler again.
-TEST(BaseMeasuresAhead, KeptTextsChangeAsThePanelsEditsAndThePanelTakesThem) {
+// the texts and the neck heights the panel gives. A panel built after shows
+// them without running a handler again, and once built every change of its
+// edits is theirs. The start gives the design texts back; a new project
+// keeps the texts written.
+TEST(BaseMeasureTexts, WrittenBeforeThePanelTheyChangeAsItsEditsAndThePanelShowsThem) {
   struct Write {
     const char* edit;  // null: a base-block write of `block`
     BaseBlockEdit block;
@@ -62,48 +65,72 @@ TEST(BaseMeasuresAhead, KeptTextsChangeAsThePanelsEditsAndThePanelTakesThem) {
     FrontNeckHeight = 1;
     BackNeckHeight = 2;
   };
-  // The panel's edits written directly.
-  BaseMeasuresPanel direct;
-  BaseMeasuresAhead reference;
+  // Every edit of the panel and of the profile panel inside it, by name.
+  const auto shown = [](const BaseMeasuresPanel& panel) {
+    QHash<QString, QString> texts;
+    for (const QLineEdit* e : panel.findChildren<QLineEdit*>()) texts.insert(e->objectName(), e->text());
+    return texts;
+  };
+  const auto kept = [](const QHash<QString, QString>& names) {
+    QHash<QString, QString> texts;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) texts.insert(it.key(), BaseMeasureText(it.key()));
+    return texts;
+  };
+  // What a panel built at start shows: the design texts.
+  const QHash<QString, QString> design = shown(BaseMeasuresPanel());
+  ASSERT_EQ(design.size(), 43);
+  for (auto it = design.cbegin(); it != design.cend(); ++it)
+    EXPECT_NE(BaseMeasureTextNamed(it.key()), nullptr) << it.key().toStdString();
+  EXPECT_EQ(kept(design), design);
+
+  // The panel's edits written directly; the texts follow them.
+  Outcome panel;
+  {
+    BaseMeasuresPanel direct;
+    reset();
+    for (const Write& w : writes) {
+      if (w.edit) direct.editNamed(QLatin1String(w.edit))->setText(QLatin1String(w.text));
+      else direct.setBaseBlockText(w.block, QLatin1String(w.text));
+    }
+    panel = {shown(direct), FrontNeckHeight, BackNeckHeight};
+    EXPECT_EQ(kept(design), panel.texts);
+  }
+  ResetBustState(StateReset::Start);
+  EXPECT_EQ(kept(design), design) << "the start gives the design texts back";
+
+  // The same writes before any panel is built.
   reset();
   for (const Write& w : writes) {
-    if (w.edit) direct.editNamed(QLatin1String(w.edit))->setText(QLatin1String(w.text));
-    else direct.setBaseBlockText(w.block, QLatin1String(w.text));
+    if (w.edit) WriteBaseMeasureText(QLatin1String(w.edit), QLatin1String(w.text));
+    else BaseBlockTextWriter().setBaseBlockText(w.block, QLatin1String(w.text));
   }
-  Outcome panel{{}, FrontNeckHeight, BackNeckHeight};
-  for (auto it = reference.texts().cbegin(); it != reference.texts().cend(); ++it) {
-    ASSERT_NE(direct.editNamed(it.key()), nullptr) << it.key().toStdString();
-    panel.texts.insert(it.key(), direct.editNamed(it.key())->text());
-  }
-  // The same writes kept.
-  BaseMeasuresAhead kept;
-  reset();
-  for (const Write& w : writes) {
-    if (w.edit) kept.setText(QLatin1String(w.edit), QLatin1String(w.text));
-    else kept.setBaseBlockText(w.block, QLatin1String(w.text));
-  }
-  const Outcome ahead{kept.texts(), FrontNeckHeight, BackNeckHeight};
+  const Outcome ahead{kept(design), FrontNeckHeight, BackNeckHeight};
   EXPECT_EQ(panel.texts.value("tour_taille1111"), QStringLiteral("70")) << "the waist written last";
   EXPECT_EQ(panel.texts.value("sEdit12_hauteur_colle"), QStringLiteral("33"));
+  EXPECT_EQ(panel.texts.value("largeur_epaule_epaule11"), QStringLiteral("101,2"));
   EXPECT_FLOAT_EQ(panel.front, 33.0f);
-  EXPECT_NE(panel.texts.value("longueur_emmenchure11"), reference.text("longueur_emmenchure11"));
+  EXPECT_NE(panel.texts.value("longueur_emmenchure11"), design.value("longueur_emmenchure11"));
   EXPECT_EQ(panel.texts.value("tour_bras11"), QStringLiteral("28"));
   EXPECT_TRUE(ahead == panel);
   for (auto it = panel.texts.cbegin(); it != panel.texts.cend(); ++it)
     EXPECT_EQ(ahead.texts.value(it.key()), it.value()) << it.key().toStdString();
+  ResetBustState(StateReset::NewProject);
+  EXPECT_EQ(kept(design), ahead.texts) << "a new project keeps them";
 
-  // A panel built now takes them; no handler runs again.
+  // A panel built now shows them; no handler runs again.
   reset();
   BaseMeasuresPanel late;
-  late.takeTexts(kept);
   EXPECT_FLOAT_EQ(FrontNeckHeight, 1.0f);
-  for (auto it = panel.texts.cbegin(); it != panel.texts.cend(); ++it)
-    EXPECT_EQ(late.editNamed(it.key())->text(), it.value()) << it.key().toStdString();
-  // Once built, the kept texts are the panel's.
-  kept.setBuilt(&late);
-  kept.setText(QStringLiteral("tour_taille11"), QStringLiteral("61"));
+  EXPECT_EQ(shown(late), ahead.texts);
+  // Built, a write goes through its edit and every change of an edit is
+  // the texts'.
+  WriteBaseMeasureText(QStringLiteral("tour_taille11"), QStringLiteral("61"));
   EXPECT_EQ(late.tour_taille1111->text(), "61");
-  EXPECT_EQ(kept.text(QStringLiteral("tour_taille1111")), "61");
+  EXPECT_EQ(BaseMeasureText(QStringLiteral("tour_taille1111")), "61");
+  late.contour_bas11->setText(QStringLiteral("90"));
+  late.sPanel44->longueur_bras11->setText(QStringLiteral("61"));
+  EXPECT_EQ(BaseMeasureText(QStringLiteral("contour_bas11")), "90");
+  EXPECT_EQ(BaseMeasureText(QStringLiteral("longueur_bras11")), "61");
 }
 
 TEST(BaseMeasuresPanel, ResetWritesAWidthOfZeroAsAHundredBeforeApplying) {
