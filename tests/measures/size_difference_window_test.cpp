@@ -108,6 +108,8 @@ TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) 
   EXPECT_EQ(editor().Dim[2]->text(), QStringLiteral("4,5"));
   for (int c = 0; c < MeasureSizes; ++c) EXPECT_EQ(editor().Dim[c]->isEnabled(), c == 2) << c;
   EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+  // The differences shown changed the edits: the write-back is offered.
+  EXPECT_TRUE(editor().sSpeedButton46001->isEnabled());
 }
 
 TEST_F(SizeDifferenceWindowTest, ApplyRestoreAndTheLineFlags) {
