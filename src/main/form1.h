@@ -662,6 +662,9 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void SpeedButton6Click();
   void sSpeedButton69Click();
   void sComboBox18Change();
+  // Release of the cutting-plan zoom bar: the size legend and the checked
+  // sizes drawn again at the new zoom.
+  void sTrackBar2MouseUp();
   // StoreBaseMeasuresInTable: the plan's line lengths become base measures.
   void sSpeedButton81Click();
   // "Sauvegarde complet des plans de coupe et des tailles déjà créées".

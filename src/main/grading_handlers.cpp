@@ -5,12 +5,15 @@
 // scale of the settings.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "bust/bust_panel.h"
@@ -59,6 +62,21 @@ namespace {
 const char* const kValueEdits[MeasureSizes] = {"dimension_344", "dimension_366", "dimension_388", "dimension_400",
                                                "dimension_422", "dimension_444", "dimension_466", "dimension_488",
                                                "dimension_500", "dimension_522"};
+
+// Every release of the cutting-plan zoom bar, on its handle or its groove,
+// once the bar has taken its position.
+class PlanZoomRelease : public QObject {
+ public:
+  explicit PlanZoomRelease(TForm1* form) : QObject(form), form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_->sTrackBar2 && event->type() == QEvent::MouseButtonRelease)
+      QTimer::singleShot(0, form_, [f = form_] { plat::guard([f] { f->sTrackBar2MouseUp(); }); });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1* form_;
+};
 
 }  // namespace
 
@@ -164,6 +182,7 @@ void TForm1::bindMeasureTableCommands() {
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
   plat::onComboChange(settings_->sComboBox18, [this] { sComboBox18Change(); });
+  sTrackBar2->installEventFilter(new PlanZoomRelease(this));
 }
 
 // The line naming panel on the plan image and the measurement list.
@@ -182,7 +201,14 @@ void TForm1::bindPlanLines() {
     for (int i = 0; i < views.count(); ++i) viewSlots.push_back(PlanViewSlotOfItem(i, views.itemData(i)));
     return viewSlots;
   };
-  lines.rowsChanged = [this] { showMeasureRows(MeasurementListRows(), nullptr); };
+  // Rows were added through the row editor's add: the list follows, and the
+  // editor is left as the add leaves it ("..." and zeros, "Modifier" off).
+  lines.rowsChanged = [this] {
+    showMeasureRows(MeasurementListRows(), nullptr);
+    MeasureTablePanel& page = measureTable();
+    page.setEditorTexts(EditorTextsAfterEdit());
+    page.sSpeedButton42->setEnabled(false);
+  };
   lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
   lines.showReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
   // The line browser of the angular-link panel stands on the line browsed.
@@ -296,6 +322,11 @@ void TForm1::sSpeedButton700Click() {
     for (CreatedSizeItem& item : CreatedSizeList) item.checked = false;
     CreatedSizeList[0].checked = true;
   }
+  // The plan is chosen again as its box does it (the piece kept, the plan
+  // buttons, the naming panel), margins off first; then no size is selected
+  // or checked.
+  MarginActive = 0;
+  sComboBox14Change();
   const bool isolate = ReturnToBaseSize(selectedPlan());
   sPanel16->show();
   sizes_->hide();
@@ -331,7 +362,7 @@ void TForm1::sSpeedButton66Click() {
 void TForm1::sComboBox14Change() {
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
-  const bool naming = planLines_->isVisible();
+  const bool naming = planLines_.isBuilt() && planLines_->isVisible();
   sizes_->sUpDown6->setPosition(measures_->sUpDown6_isolation->position());
   PieceMemorised = 1;
   SelectCuttingPlan(*plan);
@@ -389,8 +420,10 @@ void TForm1::sSpeedButton69Click() {
   // The page's own save: the file-name labels and the file list follow.
   sSpeedButton36Click();
   const QStringList names = FinishCommonMeasureTable();
-  // Appended without changing what is chosen (an empty box would take its first).
-  QComboBox* const boxes[] = {planLines_->sComboBox3, linePanel_->sComboBox8};
+  // Appended to the three name boxes (naming panel, size deviation editor,
+  // drawing page) without changing what is chosen (an empty box would take
+  // its first).
+  QComboBox* const boxes[] = {planLines_->sComboBox3, sizeDifferences_->sComboBox5, linePanel_->sComboBox8};
   for (QComboBox* box : boxes) {
     const int chosen = box->currentIndex();
     box->addItems(names);
@@ -404,6 +437,11 @@ void TForm1::sSpeedButton81Click() {
   if (!plan) return;
   const MeasureDeviationOutcome out = StoreBaseMeasuresInTable(*plan);
   if (out.kind == MeasureDeviationOutcome::Applied) showMeasureRows(out.rows, nullptr);
+}
+
+void TForm1::sTrackBar2MouseUp() {
+  if (IsolationMode == 1) outlinesService().DrawSizeLegend();
+  if (CheckedSizesDrawn > 0) sizes_->CheckListBox6ClickCheck();
 }
 
 // "Zoom écart de taille": the scale of the differences a created size gets.

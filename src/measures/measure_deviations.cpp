@@ -197,6 +197,8 @@ MeasureDeviationOutcome StoreBaseMeasuresInTable(const PlanRef& plan) {
 
   const int k0 = baseColumn();
   bool matched = false;
+  // Each line's name is read where the naming panel writes it (entry L), so
+  // that every line gives its own length to its own measure.
   for (int line = 1; line <= ShownPlanLineCount(); ++line) {
     const QByteArray name = plat::toCp1252(PlanLineNameEntry(plan, line));
     if (name.isEmpty()) continue;

@@ -164,6 +164,8 @@ MeasureSelectOutcome SelectProjectMeasurementTable(const MeasureSaveInputs& save
     out.noProjectTable = true;
     return out;
   }
+  // A working table with unsaved rows is saved before the project's table
+  // replaces it, as every other opener does, so that no row is dropped.
   if (!SaveModifiedMeasurementTable(save)) {
     out.open.kind = MeasureOpenOutcome::NotSaved;
     return out;

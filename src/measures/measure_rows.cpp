@@ -118,6 +118,10 @@ MeasureRowTextArray EditorTextsAfterLoad() {
   return texts;
 }
 
+// The row is added whatever MeasureFileModified holds, so that values typed
+// after a double click are never dropped unasked; a row without a name
+// would show in the list and be lost at the next refill, so it is refused
+// with a word to the user.
 MeasureEditOutcome AddMeasureRow(const MeasureRowTextArray& editor) {
   MeasureEditOutcome out;
   out.editor = editor;

@@ -74,6 +74,8 @@ bool addDimRow(int n, float length, char (&lineName)[40]) {
 PlanLineRowsOutcome AddPlanLinesToTable(const PlanRef& plan, bool planListEmpty) {
   PlanLineRowsOutcome out;
   if (!checksPass(planListEmpty, out)) return out;
+  // Line L's name is read and written where the naming panel keeps it
+  // (entry L), with the length of line L.
   auto& names = PlanLineNames[plan.view][plan.plan];
   const int lines = ShownPlanLineCount();
   bool nameThem = false;
@@ -144,6 +146,8 @@ PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, const std::vector<
   for (size_t item = first; item < viewSlots.size() && !full; ++item) {
     const int view = viewSlots[item];
     if (view < 0 || view >= PlanViews) continue;
+    // Every plan of the view that holds lines, whatever the plan box of the
+    // current view lists, so that no plan keeps names the new table lacks.
     for (int plan = 0; plan < PlansPerView && !full; ++plan) {
       if (PlanLineCount[view][plan] <= 0) continue;
       for (int line = 1; line < PlanLines && !full; ++line) {
@@ -164,6 +168,8 @@ PlanLineRowsOutcome RebuildTableFromPlans(bool planListEmpty, const std::vector<
   out.infoColour = plat::clMaroon;
   out.stopped = false;
   out.rowsChanged = true;
+  // The line panel then shows the line browsed with its new name; no line is
+  // named again from the name box, which still lists the old table's names.
   out.browse = true;
   return out;
 }

@@ -236,10 +236,18 @@ float SizeDifferencePanel::LookupLineMeasure() {
   if (!p) return 0.0f;
   const LineMeasureLookup found = talven::LookupLineMeasure(*p, browsedLine(), sComboBox5->currentText());
   measureFound_ = found.found;
+  bool changed = false;
   showing_ = true;
   for (int c = 0; c < MeasureSizes; ++c)
-    if (found.edits[c]) Dim[c]->setText(*found.edits[c]);
+    if (found.edits[c] && Dim[c]->text() != *found.edits[c]) {
+      Dim[c]->setText(*found.edits[c]);
+      changed = true;
+    }
   showing_ = false;
+  // A difference shown afresh changes its edit as typing does: "Modifier le
+  // fichier de mesure source" is offered ("Appliquer" waits for a typed
+  // difference).
+  if (changed) sSpeedButton46001->setEnabled(true);
   return 0.0f;
 }
 

@@ -169,6 +169,9 @@ void SizePanel::sSpeedButton65Click() {
   if (out.kind == SizeCreationOutcome::NoPiece || out.kind == SizeCreationOutcome::NoTable) return;
   if (out.build.kind == SizeBuildOutcome::Invalid) return;
   if (calls_.sizeCreated) calls_.sizeCreated();
+  // The build walks the lines in memory: the naming panel keeps the line the
+  // user chose, with its name and readings, instead of ending on the last
+  // line with the first line's readings.
   // The build walks the piece over the plan redrawn at base size: the new
   // size's outline stands on the base plan alone, not over the sizes drawn
   // before.

@@ -249,8 +249,10 @@ SizeBuildOutcome BuildSizeFromBase(const PlanRef& plan, int sizeItem) {
   return buildSize(plan, sizeItem, MeasureRows, false);
 }
 
+// Every row is searched, as the creation does: a line named after a row past
+// the 30th keeps its difference when another measurement is edited.
 SizeBuildOutcome RebuildSizeAfterEdit(const PlanRef& plan, int sizeItem) {
-  return buildSize(plan, sizeItem, 30, true);
+  return buildSize(plan, sizeItem, MeasureRows, true);
 }
 
 SizeCreationOutcome CreateSize(const PlanRef& plan, int sizeItem) {

@@ -105,8 +105,8 @@ struct SizeBuildOutcome {
 // selected).
 SizeBuildOutcome BuildSizeFromBase(const PlanRef& plan, int sizeItem);
 
-// RebuildSizeAfterEdit: the same over rows 0 .. 29; an existing size keeps
-// its caption.
+// RebuildSizeAfterEdit: the same (every row searched); an existing size
+// keeps its caption.
 SizeBuildOutcome RebuildSizeAfterEdit(const PlanRef& plan, int sizeItem);
 
 // "Créer taille" (sSpeedButton65Click) without its drawing.

@@ -204,6 +204,10 @@ void PlanLinesPanel::fillLines(const PlanRef& plan) {
     sEdit2->setText(first.length);
     sEdit1->setText(first.angle);
   }
+  resetJoinChoices();
+}
+
+void PlanLinesPanel::resetJoinChoices() {
   sRadioButton1->setEnabled(true);
   sRadioButton1->setChecked(true);
   sRadioButton2->setEnabled(false);
@@ -236,6 +240,7 @@ void PlanLinesPanel::showPieceLines(const QStringList& items, const QString& len
   }
   sEdit2->setText(items.isEmpty() ? QString() : length);
   sEdit1->setText(items.isEmpty() ? QString() : angle);
+  resetJoinChoices();
   sComboBox3->setEnabled(true);
   sEdit2->setEnabled(false);
   sEdit1->setEnabled(false);

@@ -106,7 +106,8 @@ class PlanLinesPanel : public QWidget {
   void sSpeedButton31_construireClick();
 
   // The deviation editor's opening: the lines of the piece listed afresh
-  // (`items`, line 1 selected, its length and angle) in naming mode.
+  // (`items`, line 1 selected, its length and angle, "Avec droite suivante"
+  // the only join choice) in naming mode.
   void showPieceLines(const QStringList& items, const QString& length, const QString& angle);
 
   // The line shown (1-based), 0 when none.
@@ -129,6 +130,9 @@ class PlanLinesPanel : public QWidget {
 
  private:
   void fillLines(const PlanRef& plan);
+  // "Avec droite suivante" enabled and checked, "Avec droite précédente" and
+  // "Tout le dessin" disabled and unchecked.
+  void resetJoinChoices();
   void showLine(const PlanRef& plan, int line);
   // The highlight with the length label after it.
   void highlightLine(const PlanRef& plan, int line);

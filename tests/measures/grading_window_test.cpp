@@ -6,13 +6,16 @@
 // scripted.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstring>
@@ -20,6 +23,7 @@
 
 #include "bust/bust_panel.h"
 #include "canvas/figure_model.h"
+#include "editing/line_panel.h"
 #include "main/form1.h"
 #include "main/settings_panel.h"
 #include "plans/plan_lines_panel.h"
@@ -28,6 +32,7 @@
 #include "measures/measure_rows.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "measures/size_difference_panel.h"
 #include "measures/size_panel.h"
 #include "measures/size_slots.h"
 #include "measures/table_creation_panel.h"
@@ -354,11 +359,49 @@ TEST_F(GradingWindowTest, WithoutAnIsolatedPieceNothingIsCreated) {
 TEST_F(GradingWindowTest, AnUnnamedLineSendsTheSizePanelBackToTheBasePiece) {
   gradingSetup(6);
   std::memcpy(PlanLineNames[0][0][2], UnnamedLineText, sizeof UnnamedLineText);
+  PieceMemorised = 0;
+  MarginActive = 1;
+  form->measures().sSpeedButton57->setEnabled(false);
+  const int isolationsBefore = services.isolations;
   form->measures().sSpeedButton66->click();
   ASSERT_FALSE(messages->shown().empty());
   EXPECT_TRUE(messages->shown().back().text.startsWith(QStringLiteral("Une ou plusieurs droites ou courbes")));
   EXPECT_FALSE(form->sPanel21->isVisibleTo(form.get()));
   EXPECT_TRUE(form->sPanel16->isVisibleTo(form.get()));
+  // The base piece is the plan chosen again as its box chooses it, margins
+  // off, then isolated at base size.
+  EXPECT_EQ(PieceMemorised, 1);
+  EXPECT_EQ(MarginActive, 0);
+  EXPECT_TRUE(form->measures().sSpeedButton57->isEnabled());
+  EXPECT_EQ(services.isolations, isolationsBefore + 1);
+  EXPECT_EQ(sizes().CheckListBox6->currentRow(), -1);
+  for (bool checked : checks()) EXPECT_FALSE(checked);
+}
+
+// A release of the cutting-plan zoom bar draws the size legend again in
+// isolation mode, and the checked sizes again once some were drawn.
+TEST_F(GradingWindowTest, ReleasingThePlanZoomBarRedrawsTheLegendAndTheCheckedSizes) {
+  struct Case {
+    int isolation, checkedDrawn;
+    int legends;       // size legends drawn by the release
+    int checkedAfter;  // CheckedSizesDrawn after it (the redraw recounts)
+  };
+  const Case cases[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 3, 0, 0}, {1, 3, 1, 0}};
+  gradingSetup();
+  for (const Case& c : cases) {
+    IsolationMode = c.isolation;
+    CheckedSizesDrawn = c.checkedDrawn;
+    const int legends = services.legends;
+    QSlider* bar = form->sTrackBar2;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(services.legends - legends, c.legends) << c.isolation << " " << c.checkedDrawn;
+    EXPECT_EQ(CheckedSizesDrawn, c.checkedDrawn > 0 ? c.checkedAfter : c.checkedDrawn)
+        << c.isolation << " " << c.checkedDrawn;
+  }
+  IsolationMode = 0;
 }
 
 TEST_F(GradingWindowTest, WithNoPlanSelectedTheSizeButtonsDoNothing) {
@@ -420,7 +463,11 @@ TEST_F(GradingWindowTest, TheTracingPictureIsReadByContentAndOffersTheCommonTabl
   ASSERT_EQ(bytes.size(), 55200);
   EXPECT_EQ(textAt(bytes, 14400), "Longeur dos");
   EXPECT_EQ(textAt(bytes, 0), "Auncune pr\xE9" "cision sur cette mesure");
+  // The three name boxes take the new names: naming panel, size deviation
+  // editor, drawing page.
   EXPECT_EQ(form->planLines().sComboBox3->count(), 15);
+  EXPECT_EQ(form->sizeDifferences().sComboBox5->count(), 15);
+  EXPECT_EQ(form->linePanel().sComboBox8->count(), 16) << "appended behind its \"Non renseigné\"";
   // Saved as the page saves: its label and its file list name the new file.
   EXPECT_EQ(form->measureTable().sLabel10->text(), QStringLiteral("calque_per.txt"));
   QTreeWidget* files = form->measureTable().ListView1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QAction>
 #include <QDir>
@@ -99,7 +100,22 @@ class SizeDifferenceWindowTest : public testsupport::MainWindowTest {
 };
 
 TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) {
+  // The line panel was left in length mode with other join choices.
+  PlanLinesPanel& lines = form->planLines();
+  lines.sRadioButton1->setEnabled(false);
+  lines.sRadioButton2->setEnabled(true);
+  lines.sRadioButton2->setChecked(true);
+  lines.sCheckBox3->setEnabled(true);
+  lines.sCheckBox3->setChecked(true);
   form->sizes().sSpeedButton04620->click();
+  // The piece's lines listed afresh leave "Avec droite suivante" the only
+  // join choice.
+  EXPECT_TRUE(lines.sRadioButton1->isEnabled());
+  EXPECT_TRUE(lines.sRadioButton1->isChecked());
+  EXPECT_FALSE(lines.sRadioButton2->isEnabled());
+  EXPECT_FALSE(lines.sRadioButton2->isChecked());
+  EXPECT_FALSE(lines.sCheckBox3->isEnabled());
+  EXPECT_FALSE(lines.sCheckBox3->isChecked());
   EXPECT_TRUE(editor().isVisibleTo(form.get()));
   EXPECT_EQ(editor().geometry(), QRect(872, 30, 417, 481));
   EXPECT_EQ(form->planLines().sComboBox1->count(), 2);
@@ -108,6 +124,8 @@ TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) 
   EXPECT_EQ(editor().Dim[2]->text(), QStringLiteral("4,5"));
   for (int c = 0; c < MeasureSizes; ++c) EXPECT_EQ(editor().Dim[c]->isEnabled(), c == 2) << c;
   EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+  // The differences shown changed the edits: the write-back is offered.
+  EXPECT_TRUE(editor().sSpeedButton46001->isEnabled());
 }
 
 TEST_F(SizeDifferenceWindowTest, ApplyRestoreAndTheLineFlags) {

@@ -387,7 +387,7 @@ TEST_F(SizeSlotsTest, ReturningToTheBaseSizeLeavesNothingSelectedOrChecked) {
   EXPECT_EQ(MarginActive, 0);
 }
 
-TEST_F(SizeSlotsTest, TheRebuildReadsRowsZeroTo29AndKeepsTheCaption) {
+TEST_F(SizeSlotsTest, TheRebuildReadsEveryRowAndKeepsTheCaption) {
   measure(0, "Tour", "80", "79");
   measure(30, "Loin", "80", "70");
   piece(plan, 4, "Tour");
@@ -399,7 +399,7 @@ TEST_F(SizeSlotsTest, TheRebuildReadsRowsZeroTo29AndKeepsTheCaption) {
   CreatedSizeList[1].caption = QStringLiteral("Taille créée : 38");
   CreatedSizeSelection = 1;
   EXPECT_EQ(RefreshEditedSize(plan, k38), 2);
-  EXPECT_EQ(SizeSlotDifferences[0][0][1][3], 0.0f) << "row 30 is out of the rebuild";
+  EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][3], -10.0f) << "row 30 keeps its difference through the rebuild";
   EXPECT_FLOAT_EQ(SizeSlotDifferences[0][0][1][1], -1.0f);
   EXPECT_EQ(caption(plan, 1), QStringLiteral("Taille créée : 38 ")) << "caption unchanged";
 }

@@ -21,6 +21,7 @@
 #include "measures/measures_panel.h"
 #include "measures/measure_file.h"
 #include "measures/measure_rows.h"
+#include "measures/measure_table_panel.h"
 #include "measures/measures_service.h"
 #include "measures/measures_state.h"
 #include "plans/plan_lines.h"
@@ -417,9 +418,17 @@ TEST_F(PlanLinesWindowTest, AddingAPlanNamesItsUnnamedLinesDimN) {
   plat::putField(PlanLineNames[1][0][2], QStringLiteral("Tour de taille"));
   CutPlanLineLength[1][0][3] = 7.456f;
   panel().sSpeedButton462Click();
+  MeasureTablePanel& page = form->measureTable();
+  MeasureRowTextArray typed;
+  for (QString& t : typed) t = QStringLiteral("5");
+  page.setEditorTexts(typed);
+  page.sSpeedButton42->setEnabled(true);
   messages->queueAnswer(plat::Answer::Yes);  // name the unnamed lines
   messages->queueAnswer(plat::Answer::No);   // the base-measure store
   panel().sSpeedButton04600->click();
+  // The rows went through the row editor's add, which leaves it reset.
+  EXPECT_EQ(page.editorTexts(), EditorTextsAfterEdit());
+  EXPECT_FALSE(page.sSpeedButton42->isEnabled());
   ASSERT_GE(messages->shown().size(), 1u);
   EXPECT_TRUE(messages->shown()[0].text.startsWith(QString::fromUtf8("Une ou plusieurs droites ne sont pas identifié!")));
   EXPECT_EQ(NameOf(1), QStringLiteral("Dim 2"));
