@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -543,6 +544,37 @@ TEST_F(PlanPageWindowTest, LastIsolationSnapsAndDrawsOnce) {
   EXPECT_FLOAT_EQ(CutPlanX[1][0][1], 1000.0f);
   EXPECT_FLOAT_EQ(CutPlanY[1][0][1], 1000.0f);
   EXPECT_FLOAT_EQ(CutPlanY[1][0][2], 1040.0f);
+}
+
+// The plan zoom and both scroll positions are the user's again after "NEW",
+// also when the page preparation it runs recalled the archived plans.
+TEST_F(PlanPageWindowTest, NewGivesBackTheZoomAndThePlaceOnThePlan) {
+  showWindow();
+  readyForPreparation();
+  form->sCheckBox9->setChecked(false);  // no development question
+  page().sCheckBox18->setChecked(false);
+  const QString project = home.file("robe.kvr");
+  ProjectFileName = project;
+  testsupport::PutStraightPlan(1, 0, {{1000, 1000}, {2000, 1000}});
+  ASSERT_TRUE(WriteCutPlanArchive(CutPlanArchivePath(project), 3, nullptr));
+  testsupport::ListFaceView(*form);
+  m().sComboBox14->clear();
+  CutPlanRecalled = 0;
+  form->sTrackBar2->setValue(10);
+  QCoreApplication::processEvents();
+  QScrollBar* across = scroll()->horizontalScrollBar();
+  QScrollBar* down = scroll()->verticalScrollBar();
+  ASSERT_GT(across->maximum(), 300);
+  ASSERT_GT(down->maximum(), 500);
+  across->setValue(300);
+  down->setValue(500);
+  messages->queueAnswer(plat::Answer::Yes);  // the archived plans over the new one
+  page().sButton5_new->setEnabled(true);
+  page().sButton5_new->click();
+  EXPECT_EQ(CutPlanRecalled, 1);
+  EXPECT_EQ(form->sTrackBar2->value(), 10);
+  EXPECT_EQ(across->value(), 300);
+  EXPECT_EQ(down->value(), 500);
 }
 
 }  // namespace
