@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +49,9 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/new_project_panel.h"
+#include "projects/collections_panel.h"
 #include "projects/project_record.h"
+#include "projects/project_save.h"
 #include "projects/projects_state.h"
 #include "testsupport/quiet_blocks.h"
 #include "testsupport/shown_plan.h"
@@ -411,6 +415,7 @@ TEST_F(PlanPageWindowTest, ArchiveBesideTheProjectLeavesNameAndOldCopyAlone) {
   testsupport::writeAll(project, QByteArray(16, 'p'));
   testsupport::writeAll(old, QByteArray(16, 'o'));
   ProjectFileName = project;
+  ProjectNameWork = home.file("autre.kvr");
   ProjectModified = 0;
   form->newProject().sComboBox2->setCurrentIndex(3);  // "40"
   showPlan({{100, 100}, {500, 100}, {500, 500}});
@@ -425,6 +430,7 @@ TEST_F(PlanPageWindowTest, ArchiveBesideTheProjectLeavesNameAndOldCopyAlone) {
   EXPECT_EQ(size, 40);
   EXPECT_EQ(QByteArray(bytes.constData() + 1489080 + 40 * 5), QByteArray("Longueur dos"));
   EXPECT_EQ(ProjectFileName, project);
+  EXPECT_EQ(ProjectNameWork, project);  // the recall's fall-back name
   EXPECT_EQ(ReadFile(old), QByteArray(16, 'o'));
   EXPECT_EQ(ReadFile(project), QByteArray(16, 'p'));
   EXPECT_TRUE(messages->shown().empty());
@@ -575,6 +581,46 @@ TEST_F(PlanPageWindowTest, NewGivesBackTheZoomAndThePlaceOnThePlan) {
   EXPECT_EQ(form->sTrackBar2->value(), 10);
   EXPECT_EQ(across->value(), 300);
   EXPECT_EQ(down->value(), 500);
+}
+
+// The archive, its recall and the page preparation make the project's
+// folder current: the year folder, and below it the collection chosen.
+TEST_F(PlanPageWindowTest, ThePlanCommandsEnterTheProjectsFolder) {
+  readyForPreparation();
+  ProjectFileName = home.file("robe.kvr");
+  ASSERT_TRUE(QDir().mkpath(YearFolderPath() + QStringLiteral("/Robes_2024")));
+  QComboBox* collections = form->collections().ComboBox10;
+  if (collections->findText(QStringLiteral("Robes_2024")) < 0) collections->addItem(QStringLiteral("Robes_2024"));
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  };
+  const std::vector<Case> cases = {
+      {"the archive",
+       [this] {
+         ProjectModified = 0;
+         m().SpeedButton12->setEnabled(true);
+         m().SpeedButton12->click();
+       }},
+      {"the recall",
+       [this] {
+         m().sComboBox14->clear();
+         m().SpeedButton14->setEnabled(true);
+         m().SpeedButton14->click();
+       }},
+      {"the page preparation", [this] { page().sSpeedButton47->click(); }},
+  };
+  for (const Case& c : cases) {
+    for (int item : {0, int(collections->findText(QStringLiteral("Robes_2024")))}) {
+      SCOPED_TRACE(std::string(c.what) + " with collection item " + std::to_string(item));
+      collections->setCurrentIndex(item);
+      QDir::setCurrent(home.path());
+      c.run();
+      const QString expected = YearFolderPath() + (item > 0 ? QStringLiteral("/Robes_2024") : QString());
+      EXPECT_EQ(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(QDir(expected).absolutePath()));
+      EXPECT_EQ(form->collections().Edit1->text(), collections->currentText());
+    }
+  }
 }
 
 }  // namespace
