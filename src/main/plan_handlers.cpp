@@ -330,7 +330,8 @@ void TForm1::sComboBox15Change() {
   if (moulded == 1) blocksService().DevelopMouldingAgain();
   QComboBox* plans = measures_->sComboBox14;
   plans->clear();
-  sizes_->CheckListBox6->clear();
+  // The sizes go with the list: a view without plans shows none.
+  clearCreatedSizes();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
   // An empty box that takes items selects its first: no name is chosen.

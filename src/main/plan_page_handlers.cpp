@@ -447,7 +447,8 @@ void TForm1::SpeedButton14Click() {
   if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   sSpeedButton46Click();
 
-  sizes_->CheckListBox6->clear();
+  // The sizes go with the list: a view without plans shows none.
+  clearCreatedSizes();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
   // An empty box that takes items selects its first: no name is chosen.

@@ -38,6 +38,8 @@
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "measures/size_grading_state.h"
+#include "measures/size_panel.h"
 #include "outlines/outlines_state.h"
 #include "plans/cutting_plan_panel.h"
 #include "plans/plan_page.h"
@@ -620,6 +622,48 @@ TEST_F(PlanPageWindowTest, ThePlanCommandsEnterTheProjectsFolder) {
       EXPECT_EQ(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(QDir(expected).absolutePath()));
       EXPECT_EQ(form->collections().Edit1->text(), collections->currentText());
     }
+  }
+}
+
+// A view change or an archive recall that leaves no plan chosen leaves no
+// created size behind: the list is empty, and so is what it is shown from.
+TEST_F(PlanPageWindowTest, NoPlanChosenLeavesNoCreatedSizeBehind) {
+  const QString project = home.file("robe.kvr");
+  ProjectFileName = project;
+  ASSERT_TRUE(WriteCutPlanArchive(CutPlanArchivePath(project), 3, nullptr));  // no plan at all
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  };
+  const std::vector<Case> cases = {
+      {"the view \"Sélection\" without plans",
+       [this] {
+         m().sComboBox15->setCurrentIndex(0);
+         form->sComboBox15Change();
+       }},
+      {"the recall of an archive without plans",
+       [this] {
+         messages->queueAnswer(plat::Answer::Yes);
+         m().SpeedButton14->setEnabled(true);
+         m().SpeedButton14->click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    showPlan({{100, 100}, {500, 100}, {500, 500}});
+    plat::putField(SizeSlotNames[1][0][0], QStringLiteral("Base : 38"));
+    plat::putField(SizeSlotNames[1][0][1], QStringLiteral("Taille créée : 40"));
+    form->sComboBox14Change();
+    ASSERT_EQ(form->sizes().CheckListBox6->count(), 2);
+    c.run();
+    EXPECT_EQ(m().sComboBox14->count(), 0);
+    EXPECT_EQ(form->sizes().CheckListBox6->count(), 0);
+    EXPECT_TRUE(CreatedSizeList.empty());
+    // "Afficher les tailles" finds none.
+    messages->clear();
+    form->sizes().SpeedButton2Click();
+    EXPECT_EQ(form->sizes().CheckListBox6->count(), 0);
+    EXPECT_EQ(messages->shown().size(), 1u);
   }
 }
 
