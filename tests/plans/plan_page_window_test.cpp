@@ -67,6 +67,12 @@ constexpr qint64 kRecordSize = 16394680;
 
 QRgb Rgb(plat::TColor c) { return plat::toQColor(c).rgb(); }
 
+// A row of the table tests: a command of the page as the user runs it.
+struct CommandCase {
+  const char* what;
+  std::function<void()> run;
+};
+
 QByteArray ReadFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -593,11 +599,7 @@ TEST_F(PlanPageWindowTest, ThePlanCommandsEnterTheProjectsFolder) {
   ASSERT_TRUE(QDir().mkpath(YearFolderPath() + QStringLiteral("/Robes_2024")));
   QComboBox* collections = form->collections().ComboBox10;
   if (collections->findText(QStringLiteral("Robes_2024")) < 0) collections->addItem(QStringLiteral("Robes_2024"));
-  struct Case {
-    const char* what;
-    std::function<void()> run;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<CommandCase> cases = {
       {"the archive",
        [this] {
          ProjectModified = 0;
@@ -612,7 +614,7 @@ TEST_F(PlanPageWindowTest, ThePlanCommandsEnterTheProjectsFolder) {
        }},
       {"the page preparation", [this] { page().sSpeedButton47->click(); }},
   };
-  for (const Case& c : cases) {
+  for (const CommandCase& c : cases) {
     for (int item : {0, int(collections->findText(QStringLiteral("Robes_2024")))}) {
       SCOPED_TRACE(std::string(c.what) + " with collection item " + std::to_string(item));
       collections->setCurrentIndex(item);
@@ -631,11 +633,7 @@ TEST_F(PlanPageWindowTest, NoPlanChosenLeavesNoCreatedSizeBehind) {
   const QString project = home.file("robe.kvr");
   ProjectFileName = project;
   ASSERT_TRUE(WriteCutPlanArchive(CutPlanArchivePath(project), 3, nullptr));  // no plan at all
-  struct Case {
-    const char* what;
-    std::function<void()> run;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<CommandCase> cases = {
       {"the view \"Sélection\" without plans",
        [this] {
          m().sComboBox15->setCurrentIndex(0);
@@ -648,7 +646,7 @@ TEST_F(PlanPageWindowTest, NoPlanChosenLeavesNoCreatedSizeBehind) {
          m().SpeedButton14->click();
        }},
   };
-  for (const Case& c : cases) {
+  for (const CommandCase& c : cases) {
     SCOPED_TRACE(c.what);
     showPlan({{100, 100}, {500, 100}, {500, 500}});
     plat::putField(SizeSlotNames[1][0][0], QStringLiteral("Base : 38"));
