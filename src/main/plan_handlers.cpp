@@ -330,7 +330,8 @@ void TForm1::sComboBox15Change() {
   if (moulded == 1) blocksService().DevelopMouldingAgain();
   QComboBox* plans = measures_->sComboBox14;
   plans->clear();
-  sizes_->CheckListBox6->clear();
+  // The sizes go with the list: a view without plans shows none.
+  clearCreatedSizes();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
   // An empty box that takes items selects its first: no name is chosen.
@@ -342,6 +343,8 @@ void TForm1::sComboBox15Change() {
     measures_->sUpDown6_isolation->setPosition(listed);
   }
   sUpDown6_isolationClick();
+  // Label93 and Label87, and the view's own count label, which shows this
+  // same number of plans.
   updatePlanCountLabels();
   setInfo(PlansOfViewText(listed), plat::clMaroon);
   SelectQuietly(plans, plans->count() - 1);
@@ -368,6 +371,12 @@ void TForm1::sComboBox15Change() {
 
 // "NEW": a new plan in the first free slot of the view.
 void TForm1::sButton5_newClick() {
+  // The zoom and the place on the plan are the user's again at the end,
+  // whatever the page preparation (and the recall it may run) did to them.
+  QScrollArea* scroll = planScroll();
+  const int zoom = sTrackBar2->value();
+  const int h = scroll ? scroll->horizontalScrollBar()->value() : 0;
+  const int vpos = scroll ? scroll->verticalScrollBar()->value() : 0;
   if (StepContourSelection == 1) sButton5_ajouterClick();
   const int v = selectedView().value_or(-1);
   QComboBox* plans = measures_->sComboBox14;
@@ -389,10 +398,14 @@ void TForm1::sButton5_newClick() {
   DrawFigurePoints(WindowSurfaces(*this), MouseX, MouseY);
   DrawFigureCurves(WindowSurfaces(*this), MouseX, MouseY);
   setInfo(NewPlanText(), plat::clNone);
-  if (auto* back = controls().get<QToolButton>("sSpeedButton93_retour_tracer")) {
-    if (back->isEnabled() && AddedElementCount > 0) setInfo(DevelopedModeText(), plat::clFuchsia);
-    if (!back->isEnabled()) setInfo(NotDevelopedText(), plat::clRed);
+  auto* back = controls().get<QToolButton>("sSpeedButton93_retour_tracer");
+  if (back && back->isEnabled() && AddedElementCount > 0) setInfo(DevelopedModeText(), plat::clFuchsia);
+  sTrackBar2->setValue(zoom);
+  if (scroll) {
+    scroll->horizontalScrollBar()->setValue(h);
+    scroll->verticalScrollBar()->setValue(vpos);
   }
+  if (back && !back->isEnabled()) setInfo(NotDevelopedText(), plat::clRed);
   if (plans->count() >= PlansPerView) cuttingPlan_->sButton5_new->setEnabled(false);
   Image1->update();
   Image3->update();

@@ -125,6 +125,14 @@ void ShowViewCountLabels(TForm1& f, bool freeTrace) {
   f.cuttingPlan().Label227->setText(Local(freeTrace ? kFreeTrace : kFrontViewOf));
 }
 
+// The project's folder made current (the year folder, and below it the
+// collection chosen in ComboBox10 other than "Utilisateur"), the
+// collection's name in Edit1.
+void EnterPlansProjectFolder(TForm1& f) {
+  EnterYearAndCollectionFolder();
+  f.collections().Edit1->setText(f.collections().ComboBox10->currentText());
+}
+
 }  // namespace
 
 QScrollArea* TForm1::planScroll() const { return controls().get<QScrollArea>("ScrollBox7"); }
@@ -152,9 +160,11 @@ void TForm1::archiveCutPlans() {
   // when a piece waits to be stored.
   if (ProjectModified == 1) SaveProjectIfModified();
   if (cuttingPlan_->sButton5_ajouter->isEnabled()) sButton5_ajouterClick();
-  collections_->Edit1->setText(collections_->ComboBox10->currentText());
+  EnterPlansProjectFolder(*this);
   const QString archive = CutPlanArchivePath(ProjectFileName);
   if (archive.isEmpty()) return;
+  // The working copy of the project's name, which the recall falls back on.
+  ProjectNameWork = ProjectFileName;
   QString error;
   if (!WriteCutPlanArchive(archive, newProject().sComboBox2->currentIndex(), &error)) {
     QString text = Local(kArchiveNotWritten);
@@ -308,7 +318,7 @@ void TForm1::sSpeedButton47Click() {
   sSpeedButton49Click();
   measures_->sSpeedButton66->setEnabled(false);
 
-  collections_->Edit1->setText(collections_->ComboBox10->currentText());
+  EnterPlansProjectFolder(*this);
   ProjectNameWork = ProjectFileName;
   const QString archive = CutPlanArchivePath(ProjectFileName);
   const bool archived = !archive.isEmpty() && QFileInfo(archive).isFile();
@@ -414,7 +424,7 @@ void TForm1::SpeedButton14Click() {
   const QString archive = CutPlanArchivePath(ProjectFileName.isEmpty() ? ProjectNameWork : ProjectFileName);
   if (ProjectFileName.isEmpty()) ProjectFileName = ProjectNameWork;
   ProjectNameWork = ProjectFileName;
-  collections_->Edit1->setText(collections_->ComboBox10->currentText());
+  EnterPlansProjectFolder(*this);
   switch (ReadCutPlanArchive(archive)) {
     case ArchiveRecall::Missing: plat::inform(TalvenTitle(), Local(kNoArchive)); return;
     case ArchiveRecall::WrongSize: plat::inform(TalvenTitle(), Local(kBadArchive), plat::Icon::Warning); return;
@@ -437,7 +447,8 @@ void TForm1::SpeedButton14Click() {
   if (MarginActive == 1) outlinesService().DrawBaseMarginOutline();
   sSpeedButton46Click();
 
-  sizes_->CheckListBox6->clear();
+  // The sizes go with the list: a view without plans shows none.
+  clearCreatedSizes();
   planLines_->sComboBox3->clear();
   planLines_->sComboBox3->addItems(ListedMeasureNames());
   // An empty box that takes items selects its first: no name is chosen.

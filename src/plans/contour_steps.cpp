@@ -281,6 +281,9 @@ void HoverContourStep(const ContourSurfaces& s, const PlanRef& plan, int x, int 
 }
 
 PlanMessage WarnContourDirection(const PlanRef& plan) {
+  // The rule is on the first three points: with fewer, the entries past the
+  // last point hold no point (0, or what a removed point left), and a warning
+  // drawn from them would stand after every second click going down.
   if (ToolMode != ToolContourStep || CutPlanPointCount < 3) return {};
   const float* y = CutPlanY[plan.view][plan.plan];
   if (y[0] <= y[1] && y[1] > y[2]) return {ContourDirectionText(), plat::clFuchsia};

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,8 @@
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "measures/size_grading_state.h"
+#include "measures/size_panel.h"
 #include "outlines/outlines_state.h"
 #include "plans/cutting_plan_panel.h"
 #include "plans/plan_page.h"
@@ -46,7 +51,9 @@
 #include "platform/widgets.h"
 #include "program/state_reset.h"
 #include "projects/new_project_panel.h"
+#include "projects/collections_panel.h"
 #include "projects/project_record.h"
+#include "projects/project_save.h"
 #include "projects/projects_state.h"
 #include "testsupport/quiet_blocks.h"
 #include "testsupport/shown_plan.h"
@@ -59,6 +66,12 @@ namespace {
 constexpr qint64 kRecordSize = 16394680;
 
 QRgb Rgb(plat::TColor c) { return plat::toQColor(c).rgb(); }
+
+// A row of the table tests: a command of the page as the user runs it.
+struct CommandCase {
+  const char* what;
+  std::function<void()> run;
+};
 
 QByteArray ReadFile(const QString& path) {
   QFile f(path);
@@ -410,6 +423,7 @@ TEST_F(PlanPageWindowTest, ArchiveBesideTheProjectLeavesNameAndOldCopyAlone) {
   testsupport::writeAll(project, QByteArray(16, 'p'));
   testsupport::writeAll(old, QByteArray(16, 'o'));
   ProjectFileName = project;
+  ProjectNameWork = home.file("autre.kvr");
   ProjectModified = 0;
   form->newProject().sComboBox2->setCurrentIndex(3);  // "40"
   showPlan({{100, 100}, {500, 100}, {500, 500}});
@@ -424,6 +438,7 @@ TEST_F(PlanPageWindowTest, ArchiveBesideTheProjectLeavesNameAndOldCopyAlone) {
   EXPECT_EQ(size, 40);
   EXPECT_EQ(QByteArray(bytes.constData() + 1489080 + 40 * 5), QByteArray("Longueur dos"));
   EXPECT_EQ(ProjectFileName, project);
+  EXPECT_EQ(ProjectNameWork, project);  // the recall's fall-back name
   EXPECT_EQ(ReadFile(old), QByteArray(16, 'o'));
   EXPECT_EQ(ReadFile(project), QByteArray(16, 'p'));
   EXPECT_TRUE(messages->shown().empty());
@@ -543,6 +558,111 @@ TEST_F(PlanPageWindowTest, LastIsolationSnapsAndDrawsOnce) {
   EXPECT_FLOAT_EQ(CutPlanX[1][0][1], 1000.0f);
   EXPECT_FLOAT_EQ(CutPlanY[1][0][1], 1000.0f);
   EXPECT_FLOAT_EQ(CutPlanY[1][0][2], 1040.0f);
+}
+
+// The plan zoom and both scroll positions are the user's again after "NEW",
+// also when the page preparation it runs recalled the archived plans.
+TEST_F(PlanPageWindowTest, NewGivesBackTheZoomAndThePlaceOnThePlan) {
+  showWindow();
+  readyForPreparation();
+  form->sCheckBox9->setChecked(false);  // no development question
+  page().sCheckBox18->setChecked(false);
+  const QString project = home.file("robe.kvr");
+  ProjectFileName = project;
+  testsupport::PutStraightPlan(1, 0, {{1000, 1000}, {2000, 1000}});
+  ASSERT_TRUE(WriteCutPlanArchive(CutPlanArchivePath(project), 3, nullptr));
+  testsupport::ListFaceView(*form);
+  m().sComboBox14->clear();
+  CutPlanRecalled = 0;
+  form->sTrackBar2->setValue(10);
+  QCoreApplication::processEvents();
+  QScrollBar* across = scroll()->horizontalScrollBar();
+  QScrollBar* down = scroll()->verticalScrollBar();
+  ASSERT_GT(across->maximum(), 300);
+  ASSERT_GT(down->maximum(), 500);
+  across->setValue(300);
+  down->setValue(500);
+  messages->queueAnswer(plat::Answer::Yes);  // the archived plans over the new one
+  page().sButton5_new->setEnabled(true);
+  page().sButton5_new->click();
+  EXPECT_EQ(CutPlanRecalled, 1);
+  EXPECT_EQ(form->sTrackBar2->value(), 10);
+  EXPECT_EQ(across->value(), 300);
+  EXPECT_EQ(down->value(), 500);
+}
+
+// The archive, its recall and the page preparation make the project's
+// folder current: the year folder, and below it the collection chosen.
+TEST_F(PlanPageWindowTest, ThePlanCommandsEnterTheProjectsFolder) {
+  readyForPreparation();
+  ProjectFileName = home.file("robe.kvr");
+  ASSERT_TRUE(QDir().mkpath(YearFolderPath() + QStringLiteral("/Robes_2024")));
+  QComboBox* collections = form->collections().ComboBox10;
+  if (collections->findText(QStringLiteral("Robes_2024")) < 0) collections->addItem(QStringLiteral("Robes_2024"));
+  const std::vector<CommandCase> cases = {
+      {"the archive",
+       [this] {
+         ProjectModified = 0;
+         m().SpeedButton12->setEnabled(true);
+         m().SpeedButton12->click();
+       }},
+      {"the recall",
+       [this] {
+         m().sComboBox14->clear();
+         m().SpeedButton14->setEnabled(true);
+         m().SpeedButton14->click();
+       }},
+      {"the page preparation", [this] { page().sSpeedButton47->click(); }},
+  };
+  for (const CommandCase& c : cases) {
+    for (int item : {0, int(collections->findText(QStringLiteral("Robes_2024")))}) {
+      SCOPED_TRACE(std::string(c.what) + " with collection item " + std::to_string(item));
+      collections->setCurrentIndex(item);
+      QDir::setCurrent(home.path());
+      c.run();
+      const QString expected = YearFolderPath() + (item > 0 ? QStringLiteral("/Robes_2024") : QString());
+      EXPECT_EQ(QDir::cleanPath(QDir::currentPath()), QDir::cleanPath(QDir(expected).absolutePath()));
+      EXPECT_EQ(form->collections().Edit1->text(), collections->currentText());
+    }
+  }
+}
+
+// A view change or an archive recall that leaves no plan chosen leaves no
+// created size behind: the list is empty, and so is what it is shown from.
+TEST_F(PlanPageWindowTest, NoPlanChosenLeavesNoCreatedSizeBehind) {
+  const QString project = home.file("robe.kvr");
+  ProjectFileName = project;
+  ASSERT_TRUE(WriteCutPlanArchive(CutPlanArchivePath(project), 3, nullptr));  // no plan at all
+  const std::vector<CommandCase> cases = {
+      {"the view \"Sélection\" without plans",
+       [this] {
+         m().sComboBox15->setCurrentIndex(0);
+         form->sComboBox15Change();
+       }},
+      {"the recall of an archive without plans",
+       [this] {
+         messages->queueAnswer(plat::Answer::Yes);
+         m().SpeedButton14->setEnabled(true);
+         m().SpeedButton14->click();
+       }},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    showPlan({{100, 100}, {500, 100}, {500, 500}});
+    plat::putField(SizeSlotNames[1][0][0], QStringLiteral("Base : 38"));
+    plat::putField(SizeSlotNames[1][0][1], QStringLiteral("Taille créée : 40"));
+    form->sComboBox14Change();
+    ASSERT_EQ(form->sizes().CheckListBox6->count(), 2);
+    c.run();
+    EXPECT_EQ(m().sComboBox14->count(), 0);
+    EXPECT_EQ(form->sizes().CheckListBox6->count(), 0);
+    EXPECT_TRUE(CreatedSizeList.empty());
+    // "Afficher les tailles" finds none.
+    messages->clear();
+    form->sizes().SpeedButton2Click();
+    EXPECT_EQ(form->sizes().CheckListBox6->count(), 0);
+    EXPECT_EQ(messages->shown().size(), 1u);
+  }
 }
 
 }  // namespace

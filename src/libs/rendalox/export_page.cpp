@@ -25,6 +25,7 @@
 #include "libs/exchange/listings.h"
 #include "libs/exchange/records.h"
 #include "libs/exchange/state.h"
+#include "libs/kit/listing.h"
 #include "libs/kit/modal_window.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendalox/collection_export.h"
@@ -235,11 +236,11 @@ void ExportPage::RefillCollectionCombo() {
 
 void ExportPage::ComboBox5Change() {
   CheckListBox3->setProperty("scrollExtent", kScrollExtent);
-  QString folder = yearFolder(st, st.exportYear);
-  if (ComboBox5->currentIndex() > 0 && plat::isSafeName(ComboBox5->currentText()))
-    folder += QLatin1Char('/') + ComboBox5->currentText();
+  const QString folder = chosenCollectionFolder(st.exportYear);
   st.listedFolderPrefix = folder + QLatin1Char('/');
-  st.listedFolderPath = folder;
+  // The folder the import page looks for its received items in stays as it
+  // is: a collection chosen here (also by the refill after an import) never
+  // takes the received list's pictures away.
   st.exportSourceFolder = folder;
   // A folder that cannot be entered lists nothing.
   if (enter(folder)) listFolderFiles(st, folder);
@@ -263,7 +264,23 @@ void ExportPage::ComboBox5Change() {
 // ---------------------------------------------------------------------------
 // Source list.
 
+// The folder of the collection chosen in ComboBox5 (the year folder for
+// "Utilisateur") of the year `year`.
+QString ExportPage::chosenCollectionFolder(const QString& year) const {
+  QString folder = yearFolder(st, year);
+  if (ComboBox5->currentIndex() > 0 && plat::isSafeName(ComboBox5->currentText()))
+    folder += QLatin1Char('/') + ComboBox5->currentText();
+  return folder;
+}
+
 void ExportPage::RadioButton9Click() {
+  // The collection listed becomes the folder the import page looks in; the
+  // source paging starts again at the first item when it lists a file.
+  st.listedFolderPath = chosenCollectionFolder(st.exportYear);
+  if (enter(st.listedFolderPath) &&
+      !dialogkit::listFileNames(st.listedFolderPath, QStringLiteral("*.*"), st.profile.folderFileSkips, 1).isEmpty())
+    UpDown2->setPosition(0);
+  enter(st.workFolder);
   st.exportYear = ComboBox2->currentText();
   form_.Edit14->setText(st.exportYear);
   if (ComboBox5->count() > 0) ComboBox5->setCurrentIndex(0);
@@ -654,11 +671,6 @@ void ExportPage::SpeedButton41Click() {
   if (PageControl2->isVisible()) PageControl2->raise();
 }
 
-void ExportPage::SpeedButton460Click() {
-  QString folder = yearFolder(st, st.exportYear);
-  if (ComboBox5->currentIndex() > 0 && plat::isSafeName(ComboBox5->currentText()))
-    folder += QLatin1Char('/') + ComboBox5->currentText();
-  plat::openFolder(folder);
-}
+void ExportPage::SpeedButton460Click() { plat::openFolder(chosenCollectionFolder(st.exportYear)); }
 
 }  // namespace rendalox

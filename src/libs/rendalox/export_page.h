@@ -98,6 +98,7 @@ class ExportPage : public exchange::ExportPageControls {
   void connectHandlers();
   QStringList itemTexts() const;
   void previewSource(const QString& path);
+  QString chosenCollectionFolder(const QString& year) const;
 
   TForm1& form_;
   State& st;

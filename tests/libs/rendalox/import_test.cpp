@@ -447,3 +447,66 @@ TEST(CollectionImportLogic, NamesSizesAndImportResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The folder the received items are read from, and the source paging of the
+// export page, through the ways the window changes the listed folder.
+class CollectionListedFolder : public CollectionImport {};
+
+TEST_F(CollectionListedFolder, ReceivedItemsStayReadableAndTheSourceListingPagesFromTheStart) {
+  struct Case {
+    const char* what;
+    std::function<void(rendalox::TForm1&)> act;
+    QString itemShown;     // Label12 after a click on the second received item ("" to skip)
+    QString sizeShown;     // Label2 then
+    QString listedFolder;  // the folder the received items are looked for in afterwards
+    int sourcePosition;    // UpDown2 afterwards (-2 to skip)
+  };
+  const QString temp = QStringLiteral("Archives_R/2024/temp");
+  const std::vector<Case> cases = {
+      {"an import refills the collections of the export page",
+       [this](rendalox::TForm1& w) {
+         browse(w, path("Images/2024"));
+         w.TabSheet2->SpeedButton2->click();
+       },
+       "b.bmp", "X=60 / Y=40", temp, -2},
+      {"a collection chosen on the export page",
+       [](rendalox::TForm1& w) {
+         w.TabSheet1->ComboBox5->setCurrentIndex(1);
+         w.TabSheet1->ComboBox5Change();
+       },
+       "b.bmp", "X=60 / Y=40", temp, -2},
+      {"the source listing of a recall lists the chosen collection's folder",
+       [](rendalox::TForm1& w) {
+         w.TabSheet1->ComboBox5->setCurrentIndex(1);
+         w.TabSheet1->ComboBox5Change();
+         w.TabSheet1->UpDown2->setPosition(3);
+         w.TabSheet1->RadioButton9Click();
+       },
+       "", "", QStringLiteral("Images/2024/Robes"), 0},
+  };
+  tree({"Images/2024/x.jpg", "Images/2024/Robes/r.jpg", "Images/2024/Robes/s.jpg"});
+  const QString zip = archive("in/Nouvelle_collection.zip", {rawzip::stored("a.jpg", jpg), rawzip::stored("b.bmp", bmp)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(path("Images/2024/Nouvelle collection")).removeRecursively();
+    auto w = openWindow();
+    rendalox::ImportPage& p = *w->TabSheet2;
+    open(*w, zip);
+    messages.clear();
+    c.act(*w);
+    EXPECT_EQ(QDir::cleanPath(cs.listedFolderPath), QDir::cleanPath(path(c.listedFolder)));
+    if (c.sourcePosition != -2) {
+      EXPECT_EQ(w->TabSheet1->UpDown2->position(), c.sourcePosition);
+    }
+    if (!c.itemShown.isEmpty()) {
+      p.CheckListBox2->setCurrentRow(1);
+      p.CheckListBox2Click();
+      EXPECT_EQ(p.Label12->text(), c.itemShown);
+      EXPECT_EQ(p.Label2->text(), c.sizeShown);
+    }
+  }
+}
+
+}  // namespace
