@@ -76,10 +76,6 @@ void TForm1::connectBaseMeasures() {
   new BaseMeasuresAdapter(*this);
   plat::onClick(basePatterns_->sSpeedButton91, [this] { sSpeedButton91Click(); });
   plat::onClick(basePatterns_->sSpeedButton83_correction_point, [this] { sSpeedButton83_correction_pointClick(); });
-  baseMeasures_.whenBuilt([this](BaseMeasuresPanel& m) {
-    plat::onClick(m.sSpeedButton89, [this] { sSpeedButton89Click(); });
-    plat::onClick(m.sSpeedButton96, [this] { sSpeedButton96Click(); });
-  });
 }
 
 // ---- The block measures and the edits ---------------------------------------------------------

@@ -97,10 +97,13 @@ void TForm1::buildElementsWindow() {
                      plat::guard([this] { sPanel20MouseUp(); });
                    });
 
-  // The panel itself is built when first used: it then takes its preview
-  // and its handlers.
-  elements_.whenBuilt([this](ElementsPanel& p) {
+}
+
+// The element panel, as it is made: its preview and its handlers.
+void TForm1::wireElements(ElementsPanel& p) {
+  {
     p.placePreview(Image4_ajout);
+    plat::onClick(p.sSpeedButton25_sup, [this] { sSpeedButton25_supClick(); });
     plat::onClick(p.sSpeedButton56_annuler, [this] { sSpeedButton56_annulerClick(); });
     plat::onClick(p.sSpeedButton103_debut_element, [this] { sSpeedButton103_debut_elementClick(); });
     plat::onClick(p.sSpeedButton31_enregistrer, [this] { sSpeedButton31_enregistrerClick(); });
@@ -128,7 +131,7 @@ void TForm1::buildElementsWindow() {
     // Dragged by itself or by its preview, as every floating panel is.
     p.setMouseTracking(false);
     plat::makeDraggable(&p, PanelDrag, ClearToolMode);
-  });
+  }
 }
 
 ElementSelection TForm1::elementSelection() const {

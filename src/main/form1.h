@@ -747,10 +747,20 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void bindHelpHandlers();
   void bindGrading();
   void bindSizePanel();
-  void bindLinkCorrections();
   void bindMeasureTableCommands();
-  void bindPlanLines();
   void bindSizeDifferences();
+  // The parts built on first use, wired as they are made: their calls on
+  // the window and their handlers.
+  void wireShaping(ShapingPanel& panel);
+  void wireBaseMeasures(BaseMeasuresPanel& panel);
+  void wireTrousers(TrousersPanel& panel);
+  void wireMould(MouldProjectionPanel& panel);
+  void wirePlanLines(PlanLinesPanel& panel);
+  void wireSizeDifferences(SizeDifferencePanel& panel);
+  void wireLinkCorrections(LinkCorrectionPanel& panel);
+  void wireMargins(MarginsPanel& panel);
+  void wireTableCreation(TableCreationPanel& panel);
+  void wireElements(ElementsPanel& panel);
   void bindBaseFigures();
   void bindOverlayHandlers();
   void buildSettingsTab();

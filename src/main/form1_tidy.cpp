@@ -217,11 +217,11 @@ void TForm1::buildTidyControls() {
   gridPanel->adjustSize();
   gridPanel->hide();
 
-  // The element panel floats over the drawing, built when first used (its
-  // wiring and its preview: buildElementsWindow).
-  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [drawing] { return new ElementsPanel(drawing); });
-  elements_.whenBuilt([this](ElementsPanel& panel) {
-    plat::onClick(panel.sSpeedButton25_sup, [this] { sSpeedButton25_supClick(); });
+  // The element panel floats over the drawing, built when first used.
+  elements_.setMaker(parts_, QStringLiteral("sPanel20"), [this, drawing] {
+    auto* panel = new ElementsPanel(drawing);
+    wireElements(*panel);
+    return panel;
   });
 
   // The blink timer, stopped until a tool, the rulers or the magnet start it.

@@ -386,6 +386,7 @@ QWidget* TForm1::buildSideBar(QWidget* central) {
     auto* panel = new ShapingPanel(sPanel11);
     panel->setGeometry(0, 0, SideBarWidth, sPanel11->height());
     panel->hide();
+    wireShaping(*panel);
     return panel;
   });
   // The base patterns (the garment picker and the element opener are
@@ -562,6 +563,7 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   baseMeasures_.setMaker(parts_, QStringLiteral("sPanel41"), [this, central] {
     auto* panel = new BaseMeasuresPanel(central);
     panel->hide();
+    wireBaseMeasures(*panel);
     return panel;
   });
   // The profile panel gets the window's texts and states with its neighbour.
@@ -571,16 +573,34 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   bustMeasures_ = new BustCreationPanel(BaseBlockTextWriter(), central);
   bustMeasures_->hide();
   // The line naming panel of the cutting plans floats over the window.
-  planLines_.setMaker(parts_, QStringLiteral("sPanel18"), [central] { return new PlanLinesPanel(central); });
-  sizeDifferences_.setMaker(parts_, QStringLiteral("sPanel27"), [central] { return new SizeDifferencePanel(central); });
+  // Each part floating over the window is wired as it is made.
+  planLines_.setMaker(parts_, QStringLiteral("sPanel18"), [this, central] {
+    auto* panel = new PlanLinesPanel(central);
+    wirePlanLines(*panel);
+    return panel;
+  });
+  sizeDifferences_.setMaker(parts_, QStringLiteral("sPanel27"), [this, central] {
+    auto* panel = new SizeDifferencePanel(central);
+    wireSizeDifferences(*panel);
+    return panel;
+  });
   linkCorrections_.setMaker(parts_, QStringLiteral("sPanel57"), [this, central] {
     auto* panel = new LinkCorrectionPanel(central);
     panel->setLines(planLines_.get());
+    wireLinkCorrections(*panel);
     return panel;
   });
-  margins_.setMaker(parts_, QStringLiteral("sPanel22"), [central] { return new MarginsPanel(central); });
+  margins_.setMaker(parts_, QStringLiteral("sPanel22"), [this, central] {
+    auto* panel = new MarginsPanel(central);
+    wireMargins(*panel);
+    return panel;
+  });
   // The table-creation panel floats over the window until it is opened.
-  tableCreation_.setMaker(parts_, QStringLiteral("sPanel37"), [central] { return new TableCreationPanel(central); });
+  tableCreation_.setMaker(parts_, QStringLiteral("sPanel37"), [this, central] {
+    auto* panel = new TableCreationPanel(central);
+    wireTableCreation(*panel);
+    return panel;
+  });
   deviations_ = new MeasureDeviationPanel([this]() -> const TableCreationPanel& { return *tableCreation_; }, measures_);
   if (QLayout* lay = measures_->layout()) lay->addWidget(deviations_);
 
@@ -588,15 +608,21 @@ void TForm1::buildFloatingPanels(QWidget* central) {
   // the element preview (the bust's thumbnail is on the bust panel).
   // The copies of the bust and of the trace are the pictures of the
   // moulding projection window, which floats over the window until opened.
-  mould_.setMaker(parts_, QStringLiteral("sPanel45"), [central] { return new MouldProjectionPanel(central); });
   // Its pictures take the size the start gives the work images.
-  mould_.whenBuilt([](MouldProjectionPanel& panel) {
-    panel.sImage_copy_buste->setImageSize(661, 935);
-    panel.sImage_copy_tracer->setImageSize(661, 935);
-    panel.sImage_copy_tracer->setTransparent(true);
+  mould_.setMaker(parts_, QStringLiteral("sPanel45"), [this, central] {
+    auto* panel = new MouldProjectionPanel(central);
+    panel->sImage_copy_buste->setImageSize(661, 935);
+    panel->sImage_copy_tracer->setImageSize(661, 935);
+    panel->sImage_copy_tracer->setTransparent(true);
+    wireMould(*panel);
+    return panel;
   });
   // The trousers window floats hidden until the retouch tool opens it.
-  trousers_.setMaker(parts_, QStringLiteral("sPanel62"), [central] { return new TrousersPanel(central); });
+  trousers_.setMaker(parts_, QStringLiteral("sPanel62"), [this, central] {
+    auto* panel = new TrousersPanel(central);
+    wireTrousers(*panel);
+    return panel;
+  });
   Image4_ajout = named(new plat::ImageView(central), "Image4_ajout");
   Image4_ajout->hide();
 }

@@ -99,9 +99,7 @@ PlanRef TForm1::lineNamesPlan() const {
 
 void TForm1::bindGrading() {
   bindSizePanel();
-  bindLinkCorrections();
   bindMeasureTableCommands();
-  bindPlanLines();
   bindSizeDifferences();
 }
 
@@ -147,7 +145,7 @@ SizePanel& TForm1::sizes() const { return *sizes_; }
 void TForm1::clearCreatedSizes() { sizes_->clearCreatedSizes(); }
 
 // The angular-link panel on the selected plan and the size list.
-void TForm1::bindLinkCorrections() {
+void TForm1::wireLinkCorrections(LinkCorrectionPanel& panel) {
   LinkCorrectionPanel::Calls links;
   links.selectedPlan = [this] { return selectedPlan(); };
   links.zoom = [this] { return sTrackBar2->value(); };
@@ -158,35 +156,36 @@ void TForm1::bindLinkCorrections() {
     return item ? item->text() : QString();
   };
   links.redrawCheckedSizes = [this] { sizes_->CheckListBox6ClickCheck(); };
-  linkCorrections_.whenBuilt([links](LinkCorrectionPanel& panel) { panel.setCalls(links); });
+  panel.setCalls(links);
 }
 
 // The measurement page's commands, the table creation and the deviations.
 void TForm1::bindMeasureTableCommands() {
-  planLines_.whenBuilt([this](PlanLinesPanel& panel) {
-    plat::onClick(panel.SpeedButton27_all, [this] { SpeedButton27_allClick(); });
-  });
   plat::onClick(sizes_->sSpeedButton700, [this] { sSpeedButton700Click(); });
   plat::onClick(sizes_->sSpeedButton652, [this] { measureTable().sSpeedButton652Click(); });
   plat::onClick(measures_->sSpeedButton66, [this] { sSpeedButton66Click(); });
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
-  tableCreation_.whenBuilt([this](TableCreationPanel& panel) {
-    panel.setTableCreated([this](const MeasureCreationOutcome& out) {
-      showMeasureRows(out.rows, &out.columns);
-      deviations_->tableCreated();
-      measureTable().showCreatedTable(out.editor, out.save);
-    });
-  });
   deviations_->setRowsChanged(
       [this](const std::vector<MeasureRowTextArray>& rows) { showMeasureRows(rows, nullptr); });
   deviations_->setSaveTable([this] { sSpeedButton36Click(); });
   plat::onClick(sSpeedButton69, [this] { sSpeedButton69Click(); });
   plat::onComboChange(settings_->sComboBox18, [this] { sComboBox18Change(); });
   sTrackBar2->installEventFilter(new PlanZoomRelease(this));
+  setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
+}
+
+// A table made by the table-creation panel is shown on the measurement page.
+void TForm1::wireTableCreation(TableCreationPanel& panel) {
+  panel.setTableCreated([this](const MeasureCreationOutcome& out) {
+    showMeasureRows(out.rows, &out.columns);
+    deviations_->tableCreated();
+    measureTable().showCreatedTable(out.editor, out.save);
+  });
 }
 
 // The line naming panel on the plan image and the measurement list.
-void TForm1::bindPlanLines() {
+void TForm1::wirePlanLines(PlanLinesPanel& panel) {
+  plat::onClick(panel.SpeedButton27_all, [this] { SpeedButton27_allClick(); });
   PlanLinesPanel::Calls lines;
   lines.selectedPlan = [this] { return selectedPlan(); };
   lines.zoom = [this] { return sTrackBar2->value(); };
@@ -215,12 +214,19 @@ void TForm1::bindPlanLines() {
   lines.lineBrowsed = [this](int line) {
     if (auto* browser = controls().get<plat::UpDown>("sUpDown7")) browser->setPosition(line);
   };
-  planLines_.whenBuilt([lines](PlanLinesPanel& panel) { panel.setCalls(lines); });
-  setCutPlanSnapshotCommand([this] { sSpeedButton058Click(); });
+  panel.setCalls(lines);
+}
+
+// The size difference editor's buttons on the plan page and the sizes.
+void TForm1::bindSizeDifferences() {
+  plat::onClick(cuttingPlan_->sSpeedButton058, [this] { sSpeedButton058Click(); });
+  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
+  plat::onClick(sizes_->sSpeedButton27, [this] { sSpeedButton058Click(); });
+  plat::onClick(cuttingPlan_->sSpeedButton460010, [this] { planLines_->sSpeedButton460010Click(); });
 }
 
 // The size difference editor on the line naming panel and the sizes.
-void TForm1::bindSizeDifferences() {
+void TForm1::wireSizeDifferences(SizeDifferencePanel& panel) {
   SizeDifferencePanel::Calls editor;
   editor.selectedPlan = [this] { return selectedPlan(); };
   editor.lineList = [this] { return planLines_->sComboBox1; };
@@ -262,11 +268,7 @@ void TForm1::bindSizeDifferences() {
     const QSignalBlocker quiet(planLines_->sComboBox3);
     planLines_->sComboBox3->setEditText(name);
   };
-  sizeDifferences_.whenBuilt([editor](SizeDifferencePanel& panel) { panel.setCalls(editor); });
-  plat::onClick(cuttingPlan_->sSpeedButton058, [this] { sSpeedButton058Click(); });
-  plat::onClick(sizes_->sSpeedButton04620, [this] { sizeDifferences_->sSpeedButton04620Click(); });
-  plat::onClick(sizes_->sSpeedButton27, [this] { sSpeedButton058Click(); });
-  plat::onClick(cuttingPlan_->sSpeedButton460010, [this] { planLines_->sSpeedButton460010Click(); });
+  panel.setCalls(editor);
 }
 
 void TForm1::sSpeedButton058Click() {
@@ -362,7 +364,7 @@ void TForm1::sSpeedButton66Click() {
 void TForm1::sComboBox14Change() {
   const std::optional<PlanRef> plan = selectedPlan();
   if (!plan) return;
-  const bool naming = planLines_.isBuilt() && planLines_->isVisible();
+  const bool naming = controls().isShown("sPanel18");
   sizes_->sUpDown6->setPosition(measures_->sUpDown6_isolation->position());
   PieceMemorised = 1;
   SelectCuttingPlan(*plan);

@@ -33,9 +33,10 @@ namespace talven {
 
 void TForm1::buildHistoryPanel() {
   // Built when first opened or reached, hidden.
-  history_.setMaker(parts_, QStringLiteral("sPanel60"), [this] { return new ProjectHistoryPanel(centralWidget()); });
-  history_.whenBuilt([this](ProjectHistoryPanel& panel) {
-    plat::onClick(panel.fermer_pinceau, [this] { fermer_pinceauClick(); });
+  history_.setMaker(parts_, QStringLiteral("sPanel60"), [this] {
+    auto* panel = new ProjectHistoryPanel(centralWidget());
+    plat::onClick(panel->fermer_pinceau, [this] { fermer_pinceauClick(); });
+    return panel;
   });
   if (auto* item = controls().get<QAction>("Recuper_tracer")) plat::onTriggered(item, [this] { Recuper_tracerClick(); });
   if (auto* item = controls().get<QAction>("EffacementdetoutelImage1"))

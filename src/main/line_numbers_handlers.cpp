@@ -13,6 +13,7 @@
 #include "canvas/mouse_move.h"
 #include "canvas/trace_state.h"
 #include "canvas/undo_redo.h"
+#include "editing/line_panel.h"
 #include "editing/line_retouch.h"
 #include "editing/retouch_panel.h"
 #include "main/form1.h"
@@ -37,8 +38,13 @@ void TForm1::buildLineNumbers() {
   frame.restoreFullSave = [this] { sSpeedButton33Click(); };
   frame.rebuildMoulding = [this] { SpeedButton27_reconstruitClick(); };
   QWidget* host = drawing ? drawing : this;
-  retouch_.setMaker(parts_, QStringLiteral("sPanel58"),
-                    [host, frame = std::move(frame)] { return new RetouchPanel(host, frame); });
+  retouch_.setMaker(parts_, QStringLiteral("sPanel58"), [this, host, frame = std::move(frame)] {
+    auto* panel = new RetouchPanel(host, frame);
+    // Typing a length anywhere a line is measured arms "Appliquer" and
+    // disarms "Restaurer".
+    plat::onEditChange(panel->sEdit9, [this] { linePanel_->sEdit3Change(); });
+    return panel;
+  });
 
   GarmentPickerPanel::Frame picker;
   picker.applyType = [this] { sComboBox13_selection_typeChange(); };

@@ -33,7 +33,8 @@
 
 namespace talven {
 
-void TForm1::bindMargins() {
+// The margins panel, as it is made.
+void TForm1::wireMargins(MarginsPanel& panel) {
   MarginsPanel::Calls calls;
   calls.clearPlanImage = [this] { Image3->canvas().clear(plat::clWhite); };
   calls.planImageChanged = [this] { Image3->update(); };
@@ -42,7 +43,10 @@ void TForm1::bindMargins() {
   };
   calls.removalEnabled = [this](bool on) { sizes_->sSpeedButton46002->setEnabled(on); };
   calls.sizeMarginEnabled = [this](bool on) { controls().setEnabled("sRadioButton41", on); };
-  margins_.whenBuilt([calls](MarginsPanel& panel) { panel.setCalls(calls); });
+  panel.setCalls(calls);
+}
+
+void TForm1::bindMargins() {
   plat::onClick(sizes_->sSpeedButton06800, [this] { sSpeedButton06800Click(); });
   plat::onClick(sizes_->sSpeedButton46002, [this] { sSpeedButton46002Click(); });
   MarginPanelCommands commands;

@@ -43,8 +43,12 @@ class TrousersAdapter final : public QObject, public TrousersWindow {
 
 }  // namespace
 
-void TForm1::connectMeasureRetouch() {
-  new TrousersAdapter(*this);
+void TForm1::connectMeasureRetouch() { new TrousersAdapter(*this); }
+
+// The base-block measures panel, as it is made: its frame and its buttons.
+void TForm1::wireBaseMeasures(BaseMeasuresPanel& panel) {
+  plat::onClick(panel.sSpeedButton89, [this] { sSpeedButton89Click(); });
+  plat::onClick(panel.sSpeedButton96, [this] { sSpeedButton96Click(); });
   BaseMeasuresPanel::Frame measures;
   measures.applyMeasures = [this] { sSpeedButton83_modif_face_derriereClick(); };
   measures.selectTrousersEase = [this](int index) {
@@ -52,8 +56,11 @@ void TForm1::connectMeasureRetouch() {
       if (index < ease->count()) ease->setCurrentIndex(index);
   };
   measures.restoreFromBust = [this] { SpeedButton27_initialiseClick(); };
-  baseMeasures_.whenBuilt([measures = std::move(measures)](BaseMeasuresPanel& panel) { panel.setFrame(measures); });
+  panel.setFrame(measures);
+}
 
+// The trousers window, as it is made.
+void TForm1::wireTrousers(TrousersPanel& panel) {
   TrousersPanel::Frame trousers;
   trousers.run = [this](TrousersCommand command) {
     switch (command) {
@@ -73,7 +80,7 @@ void TForm1::connectMeasureRetouch() {
   trousers.image1 = [this] { return &Image1->canvas(); };
   trousers.image2Width = [this] { return Image2->canvas().width(); };
   trousers.zoom = [this] { return zoom(); };
-  trousers_.whenBuilt([frame = std::move(trousers)](TrousersPanel& panel) { panel.setFrame(frame); });
+  panel.setFrame(trousers);
 }
 
 TrousersPanel& TForm1::trousers() const { return *trousers_; }

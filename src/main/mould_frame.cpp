@@ -44,7 +44,12 @@ void setZoomAndRefresh(QSlider* bar, int position, const std::function<void()>& 
 void TForm1::connectMouldedMode() {
   plat::onClick(sRadioButton30_avec_tracer_base, [this] { sRadioButton30_avec_tracer_baseClick(); });
   plat::onClick(basePatterns_->sSpeedButton88_affiche_profille, [this] { sSpeedButton88_affiche_profilleClick(); });
+}
 
+// The moulding window, as it is made: its commands, and the wheel on its
+// picture scrolls as on the drawing's.
+void TForm1::wireMould(MouldProjectionPanel& panel) {
+  plat::onWheel(panel.ScrollBox6->viewport(), [this](int delta) { ScrollBox5MouseWheel(delta); });
   MouldProjectionPanel::Frame f;
   f.run = [this](MouldCommand command) {
     auto setTools = [this](bool on, bool all) {
@@ -103,7 +108,7 @@ void TForm1::connectMouldedMode() {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     QCursor::setPos(QCursor::pos() - QPoint(60, 60));
   };
-  mould_.whenBuilt([f = std::move(f)](MouldProjectionPanel& panel) { panel.setFrame(f); });
+  panel.setFrame(f);
 }
 
 void TForm1::sSpeedButton88_affiche_profilleClick() { mould_->sSpeedButton88_affiche_profilleClick(); }

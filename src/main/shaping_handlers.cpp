@@ -75,33 +75,6 @@ void TForm1::buildShaping() {
   linePanel_.setMaker(parts_, QStringLiteral("sPanel33"),
                       [host, frame = std::move(frame)] { return new LinePanel(host, frame); });
 
-  ShapingPanel::Frame shaping;
-  shaping.redrawPointsAndCurves = [this] {
-    RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
-    Image1->update();
-  };
-  shaping.refreshOverlays = [this] {
-    const int lengths = LengthsShown;
-    LengthsShown = 0;  // the enlargement refreshes the mask and all lengths only
-    refreshLengthOverlays();
-    LengthsShown = lengths;
-  };
-  shaping.lineButtonsAfterChange = [this] {
-    linePanel_->sSpeedButton770001->setEnabled(true);
-    linePanel_->sSpeedButton780001->setEnabled(false);
-  };
-  shaping.restoreFullSave = [this] { sSpeedButton33Click(); };
-  shaping.enterGlobalChange = [this] { sSpeedButton463Click(); };
-  shaping_.whenBuilt([this, shaping = std::move(shaping)](ShapingPanel& panel) {
-    panel.setFrame(shaping);
-    plat::onClick(panel.sSpeedButton680, [this] { heightWidth_->open(); });
-    plat::onClick(panel.sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
-    plat::onClick(panel.sSpeedButton830001, [this] { linePanel_->openForNames(); });
-    plat::onClick(panel.sSpeedButton820001, [this] { linePanel_->openForMeasures(); });
-    plat::onClick(panel.sSpeedButton74, [this] { sSpeedButton74Click(); });
-    plat::onClick(panel.sSpeedButton70, [this] { sSpeedButton70Click(); });
-    plat::onClick(panel.sSpeedButton72, [this] { sSpeedButton72Click(); });
-  });
 
   HeightWidthPanel::Frame hw;
   hw.zoom = [this] { return zoom(); };
@@ -123,24 +96,48 @@ void TForm1::buildShaping() {
     HeightWidthPanel::Frame frame = hw;
     frame.axisVertical = shaping_->sRadioButton8;
     frame.axisHorizontal = shaping_->sRadioButton9;
-    return new HeightWidthPanel(host, frame);
+    auto* panel = new HeightWidthPanel(host, frame);
+    plat::onClick(panel->SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
+    // Typing a length anywhere a line is measured arms "Appliquer" and
+    // disarms "Restaurer".
+    plat::onEditChange(panel->sEdit5, [this] { linePanel_->sEdit3Change(); });
+    return panel;
   });
   if (auto* b = controls().get<QToolButton>("sSpeedButton105")) plat::onClick(b, [this] { heightWidth_->open(); });
-  heightWidth_.whenBuilt([this](HeightWidthPanel& panel) {
-    plat::onClick(panel.SpeedButton21_redimentionne, [this] { SpeedButton21_redimentionneClick(); });
-  });
   plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
   plat::onClick(measures_->sSpeedButton463, [this] { sSpeedButton463Click(); });
-  // Typing a length anywhere a line is measured arms "Appliquer" and disarms "Restaurer".
-  retouch_.whenBuilt([this](RetouchPanel& panel) {
-    plat::onEditChange(panel.sEdit9, [this] { linePanel_->sEdit3Change(); });
-  });
-  heightWidth_.whenBuilt([this](HeightWidthPanel& panel) {
-    plat::onEditChange(panel.sEdit5, [this] { linePanel_->sEdit3Change(); });
-  });
 
   for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
+}
+
+// The shaping tools, as they are made: their frame and their buttons.
+void TForm1::wireShaping(ShapingPanel& panel) {
+  ShapingPanel::Frame shaping;
+  shaping.redrawPointsAndCurves = [this] {
+    RedrawPointsAndCurves(canvasHost(), MouseX, MouseY);
+    Image1->update();
+  };
+  shaping.refreshOverlays = [this] {
+    const int lengths = LengthsShown;
+    LengthsShown = 0;  // the enlargement refreshes the mask and all lengths only
+    refreshLengthOverlays();
+    LengthsShown = lengths;
+  };
+  shaping.lineButtonsAfterChange = [this] {
+    linePanel_->sSpeedButton770001->setEnabled(true);
+    linePanel_->sSpeedButton780001->setEnabled(false);
+  };
+  shaping.restoreFullSave = [this] { sSpeedButton33Click(); };
+  shaping.enterGlobalChange = [this] { sSpeedButton463Click(); };
+  panel.setFrame(shaping);
+  plat::onClick(panel.sSpeedButton680, [this] { heightWidth_->open(); });
+  plat::onClick(panel.sSpeedButton580, [this] { heightWidth_->sSpeedButton800002Click(); });
+  plat::onClick(panel.sSpeedButton830001, [this] { linePanel_->openForNames(); });
+  plat::onClick(panel.sSpeedButton820001, [this] { linePanel_->openForMeasures(); });
+  plat::onClick(panel.sSpeedButton74, [this] { sSpeedButton74Click(); });
+  plat::onClick(panel.sSpeedButton70, [this] { sSpeedButton70Click(); });
+  plat::onClick(panel.sSpeedButton72, [this] { sSpeedButton72Click(); });
 }
 
 LinePanel& TForm1::linePanel() const { return *linePanel_; }

@@ -212,10 +212,7 @@ void TForm1::buildToolPanel() {
   // Zoom, pixels per centimetre, the wheel.
   plat::onComboChange(settings_->sComboBox_pixel_cm, [this] { sComboBox_pixel_cmChange(); });
   // The wheel over the drawing area scrolls it through ScrollBox5MouseWheel.
-  auto wheel = [this](int delta) { ScrollBox5MouseWheel(delta); };
-  plat::onWheel(ScrollBox5->viewport(), wheel);
-  // (ScrollBox6 of the moulding window, once it is built.)
-  mould_.whenBuilt([wheel](MouldProjectionPanel& panel) { plat::onWheel(panel.ScrollBox6->viewport(), wheel); });
+  plat::onWheel(ScrollBox5->viewport(), [this](int delta) { ScrollBox5MouseWheel(delta); });
   bindCanvasMouse();
   buildLineNumbers();
   buildShaping();
