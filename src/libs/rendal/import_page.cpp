@@ -809,6 +809,8 @@ void ImportPage::RecallReceivedArchive(int slot) {
   if (path.isEmpty()) return;
   const QString folder = QFileInfo(path).absolutePath();
   st.listedFolderPath = folder;
+  // The recalled file's folder is the source folder, as a chosen file's is:
+  // the destination may not become it.
   st.importSourceFolder = folder;
   enter(folder);
   const std::vector<RecallRoute> routes = recallRoutes(path);
