@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "libs/exchange/controls.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -153,11 +154,8 @@ void TForm1::listProvisionalSources() {
   TabSheet1->Label20->setText(QString::number(st.bitmapListTable.size()));
   TabSheet1->CheckListBox3->clear();
   if (!st.bitmapListTable.isEmpty()) {
-    for (const QString& name : st.bitmapListTable) {
-      auto* item = new QListWidgetItem(name, TabSheet1->CheckListBox3);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-    }
+    // Added as the program's items: no check click counts them.
+    for (const QString& name : st.bitmapListTable) exchange::addCheckable(TabSheet1->CheckListBox3, name, false);
     TabSheet1->CheckListBox3->setCurrentRow(0);
     TabSheet1->CheckListBox3Click();
   }
