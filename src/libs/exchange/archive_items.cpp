@@ -1,5 +1,6 @@
 #include "libs/exchange/archive_items.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,8 +10,10 @@
 #include "libs/exchange/controls.h"
 #include "libs/exchange/export_archive.h"
 #include "libs/exchange/listings.h"
+#include "libs/exchange/shared_texts.h"
 #include "libs/exchange/state.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
 #include "platform/widgets.h"
 
 namespace exchange {
@@ -19,11 +22,23 @@ bool removeSelectedArchiveItem(State& st, QListWidget* items, QListWidget* sourc
   const int row = items->currentRow();
   if (row < 0 || row >= items->count()) return false;
   const QString text = items->item(row)->text();
+  // The staging copy goes first: a copy that could not be deleted would
+  // still be stored by a rebuild, so its item stays and the user is told.
+  if (st.stagingDisabled == 0 && items->findItems(text, Qt::MatchExactly).size() == 1 &&
+      !removeStagedCopy(st, text)) {
+    const QString staging = stagingFolder(st);
+    const QString file = fileNamePart(text);
+    if (!staging.isEmpty() && QFileInfo::exists(staging + QLatin1Char('/') + file)) {
+      plat::messages().show({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
+                             plat::localText(texts::kStagedCopyNotDeleted, st.languageIndex).arg(file),
+                             plat::Buttons::Ok, plat::Icon::Warning});
+      return false;
+    }
+  }
   for (int i = 0; i < sources->count(); ++i)
     if (sources->item(i)->text() == text) setChecked(sources->item(i), false);
   delete items->takeItem(row);
   count->setText(QString::number(items->count()));
-  if (st.stagingDisabled == 0 && items->findItems(text, Qt::MatchExactly).isEmpty()) removeStagedCopy(st, text);
   st.archiveModified = 1;
   return true;
 }
@@ -51,15 +66,35 @@ void addEverySource(State& st, QListWidget* sources, QListWidget* items, QProgre
 }
 
 void clearArchiveItems(State& st, QListWidget* items, QListWidget* sources, QLabel* count) {
-  items->clear();
-  count->setText(QStringLiteral("0"));
-  setAllChecked(sources, false);
+  // Items whose staging copy could not be deleted stay, ticked in both
+  // lists, and the user is told: a rebuild would still store them.
+  QStringList kept;
   if (st.stagingDisabled == 0) {
     const QString staging = stagingFolder(st);
     if (enter(staging)) clearScratchFolder(st, staging);
+    for (int i = 0; i < items->count(); ++i) {
+      const QString text = items->item(i)->text();
+      const QString file = fileNamePart(text);
+      if (!staging.isEmpty() && !st.profile.scratchKeeps.contains(file) && !kept.contains(text) &&
+          QFileInfo::exists(staging + QLatin1Char('/') + file))
+        kept.append(text);
+    }
   }
+  items->clear();
+  setAllChecked(sources, false);
+  for (const QString& text : kept) {
+    addCheckable(items, text, true);
+    for (int i = 0; i < sources->count(); ++i)
+      if (sources->item(i)->text() == text) setChecked(sources->item(i), true);
+  }
+  count->setText(QString::number(items->count()));
   enter(exportArchivesFolder(st));
   st.archiveModified = 1;
+  if (!kept.isEmpty())
+    plat::messages().show({plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
+                           plat::localText(texts::kStagedCopyNotDeleted, st.languageIndex)
+                               .arg(kept.join(QStringLiteral(", "))),
+                           plat::Buttons::Ok, plat::Icon::Warning});
 }
 
 std::optional<int> listGivenFileSources(State& st, QListWidget* sources, QLabel* count, plat::UpDown* pager,

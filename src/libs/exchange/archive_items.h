@@ -28,7 +28,8 @@ struct State;
 // Removes the selected item of `items` (the archive item list): the same
 // name is unticked in `sources`, `count` shows the items left, and the
 // staging copy (a recalled archive's) goes when no other item still needs
-// it. False when no item was selected.
+// it. False when no item was selected, or when that copy could not be
+// deleted: the item then stays and the user is told.
 bool removeSelectedArchiveItem(State& st, QListWidget* items, QListWidget* sources, QLabel* count);
 
 // Adds `source` (an item of the source list) to `items`, ticked, ticks it,
@@ -40,7 +41,8 @@ void addEverySource(State& st, QListWidget* sources, QListWidget* items, QProgre
                     const std::function<QString(const QString&)>& pathOf);
 // Empties `items`: nothing is ticked in `sources` any more, `count` shows 0,
 // the staging folder is emptied (when staging is on), and the archive counts
-// as modified.
+// as modified. Items whose staging copy could not be deleted stay, ticked,
+// and the user is told.
 void clearArchiveItems(State& st, QListWidget* items, QListWidget* sources, QLabel* count);
 
 // Lists the names of the folder table in `sources`, unticked, with their

@@ -28,7 +28,9 @@ PictureWrite writePicture(const QString& path, const QImage& picture);
 // Exact quarter turns. Left: W × H becomes H × W, the source pixel (i, j)
 // going to (j, W - 1 - i). Right: the source pixel (i, j) goes to
 // (H - 1 - j, i). `columnDone`, when set, is told each source column
-// turned (1 to W).
+// turned (1 to W). The right turn is exact too: a turn by the sine and
+// cosine of a rounded angle would add a column and a row of unset pixels
+// to the photo at every turn.
 QImage turnLeft(const QImage& source, const std::function<void(int)>& columnDone = {});
 QImage turnRight(const QImage& source, const std::function<void(int)>& columnDone = {});
 

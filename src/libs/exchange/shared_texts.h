@@ -83,4 +83,10 @@ inline constexpr plat::LocalText kValidCollectionName{
     "Please seize a valid Name for this Collection. \n ",
     "Volete afferrare un Nome valido per questo collezione. \n "};
 
+// A staging copy of an archive item that could not be deleted; %1 names it.
+inline constexpr plat::LocalText kStagedCopyNotDeleted{
+    "La copie de ce fichier n'a pas pu être supprimée, il reste dans l'archive.\nFichier : %1\n",
+    "The copy of this file could not be deleted, it stays in the archive.\nFile: %1\n",
+    "La copia di questo file non ha potuto essere eliminata, resta nell'archivio.\nFile: %1\n"};
+
 }  // namespace exchange::texts

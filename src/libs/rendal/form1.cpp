@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "libs/exchange/controls.h"
 #include "libs/kit/picture_box.h"
 #include "libs/rendal/design.h"
 #include "libs/rendal/export_archive.h"
@@ -25,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/events.h"
+#include "platform/messages.h"
 #include "platform/object_names.h"
 #include "platform/qt_language.h"
 #include "platform/paths.h"
@@ -152,11 +154,8 @@ void TForm1::listProvisionalSources() {
   TabSheet1->Label20->setText(QString::number(st.bitmapListTable.size()));
   TabSheet1->CheckListBox3->clear();
   if (!st.bitmapListTable.isEmpty()) {
-    for (const QString& name : st.bitmapListTable) {
-      auto* item = new QListWidgetItem(name, TabSheet1->CheckListBox3);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-    }
+    // Added as the program's items: no check click counts them.
+    for (const QString& name : st.bitmapListTable) exchange::addCheckable(TabSheet1->CheckListBox3, name, false);
     TabSheet1->CheckListBox3->setCurrentRow(0);
     TabSheet1->CheckListBox3Click();
   }
@@ -242,15 +241,13 @@ void TForm1::TabSheet2Show() {
 
 void TForm1::Sortie1Click() {
   enter(st.workFolder);
-  saveExportHistory(st);
-  saveImportHistory(st);
+  saveHistories();
   closeWindow();
 }
 
 void TForm1::SpeedButton111Click() {
   enter(st.workFolder);
-  saveExportHistory(st);
-  saveImportHistory(st);
+  saveHistories();
   // A recalled archive that could not be rebuilt keeps the window open.
   if (!rebuildRecalledArchive()) return;
   offerArchiveCreation();
@@ -295,8 +292,20 @@ void TForm1::Timer1Timer() {
 void TForm1::formClose() {
   Timer1->stop();
   enter(st.workFolder);
-  saveExportHistory(st);
-  saveImportHistory(st);
+  saveHistories();
+}
+
+// Both histories are written whole; a file that could not be written keeps
+// what it held and the user is told once, however many ways out save them.
+void TForm1::saveHistories() {
+  QStringList failed;
+  if (!saveExportHistory(st)) failed.append(QStringLiteral("rendal.inf"));
+  if (!saveImportHistory(st)) failed.append(QStringLiteral("rendal1.inf"));
+  if (failed.isEmpty() || historyFailureTold_) return;
+  historyFailureTold_ = true;
+  plat::inform(plat::localText(texts::kVardelisMessageTitle, st.languageIndex),
+               plat::localText(texts::kHistoryNotWritten, st.languageIndex).arg(failed.join(QStringLiteral(", "))),
+               plat::Icon::Warning);
 }
 
 }  // namespace rendal

@@ -75,6 +75,10 @@ class TForm1 : public exchange::PagedFrame<TForm1, ExportPage, ImportPage> {
   void listProvisionalSources();
   void openRequestedPage();
   void fillImportCollections();
+  // Writes both archive histories; tells the user once when one could not be written.
+  void saveHistories();
+
+  bool historyFailureTold_ = false;
 };
 
 // Creates the window over the library's state, runs it modally and destroys it.

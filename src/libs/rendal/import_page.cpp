@@ -593,7 +593,10 @@ void ImportPage::SpeedButton27Click() {
   const QString name = fileNamePart(ListBox1->item(row)->text());
   UncheckMatchingSourceItems(name);
   const QString file = importDestination() + QLatin1Char('/') + name;
-  if (plat::isSafeName(name) && QFileInfo::exists(file)) QFile::remove(file);
+  // A file that could not be deleted stays listed, and the user is told.
+  if (plat::isSafeName(name) && QFileInfo::exists(file) && !QFile::remove(file))
+    plat::inform(plat::localText(texts::kOrmiscaInformation, st.languageIndex),
+                 plat::localText(texts::kLibraryFileNotDeleted, st.languageIndex).arg(name), plat::Icon::Warning);
   st.archiveModified = 1;
   ComboBox5Change();
   if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
@@ -806,6 +809,8 @@ void ImportPage::RecallReceivedArchive(int slot) {
   if (path.isEmpty()) return;
   const QString folder = QFileInfo(path).absolutePath();
   st.listedFolderPath = folder;
+  // The recalled file's folder is the source folder, as a chosen file's is:
+  // the destination may not become it.
   st.importSourceFolder = folder;
   enter(folder);
   const std::vector<RecallRoute> routes = recallRoutes(path);

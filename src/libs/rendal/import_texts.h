@@ -72,6 +72,12 @@ inline constexpr plat::LocalText kImportFailed{
     "These files could not be imported:\n",
     "Questi file non hanno potuto essere importati:\n"};
 
+// A library file that could not be deleted; %1 names it.
+inline constexpr plat::LocalText kLibraryFileNotDeleted{
+    "Ce fichier n'a pas pu être supprimé, il reste dans la collection.\nFichier : %1\n",
+    "This file could not be deleted, it stays in the collection.\nFile: %1\n",
+    "Questo file non ha potuto essere eliminato, resta nella collezione.\nFile: %1\n"};
+
 inline constexpr plat::LocalText kDestinationUnusable{
     "Le dossier de destination ne peut pas être créé :\n",
     "The destination folder cannot be created:\n",

@@ -22,4 +22,10 @@ inline constexpr plat::LocalText kSourceIsDestination{
 inline constexpr plat::LocalText kSourceIsDestinationTitle{
     "Message de Ormisca", " Message of Ormisca", " Messaggio di Ormisca"};
 
+// An archive history that could not be written; %1 names the files.
+inline constexpr plat::LocalText kHistoryNotWritten{
+    "L'historique des archives n'a pas pu être enregistré, le fichier garde son contenu précédent.\nFichier : %1\n",
+    "The archive history could not be saved, the file keeps its former content.\nFile: %1\n",
+    "La cronologia degli archivi non ha potuto essere salvata, il file conserva il contenuto precedente.\nFile: %1\n"};
+
 }  // namespace rendal::texts

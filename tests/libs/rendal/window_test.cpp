@@ -376,4 +376,19 @@ TEST_F(RendalWindow, UpDown2KeepsItsDesignSize) {
   w->closeWindow();
 }
 
+// A date before the year lists selects no year, so no year change replaces
+// the provisional source list of the year's bitmaps: it shows them all,
+// none checked, the first one selected, with their number.
+TEST_F(RendalWindow, WithoutAListedYearTheProvisionalBitmapsStay) {
+  setClock(2004, 6, 1, 9, 0);
+  tree({"Images/2004/a.bmp", "Images/2004/b.bmp", "Images/2004/c.jpg"});
+  auto w = open();
+  EXPECT_EQ(s.currentYearIndex, -1);
+  EXPECT_EQ(itemsOf(w->TabSheet1->CheckListBox3), QStringList({"Images/2004/a.bmp", "Images/2004/b.bmp"}));
+  EXPECT_EQ(w->TabSheet1->Label20->text(), "2");
+  EXPECT_EQ(w->TabSheet1->CheckListBox3->currentRow(), 0);
+  for (int i = 0; i < w->TabSheet1->CheckListBox3->count(); ++i)
+    EXPECT_EQ(w->TabSheet1->CheckListBox3->item(i)->checkState(), Qt::Unchecked);
+}
+
 }  // namespace
