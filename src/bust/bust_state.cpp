@@ -27,6 +27,7 @@ void ResetBustState(StateReset what) {
     // Only the start gives the base-block edits their design texts back: a
     // new project leaves them, as it leaves the panel's edits.
     BaseMeasureTexts = TBaseMeasureTexts{};
+    MouldProjectionChoice = MouldNoProjection;
     ZeroState(SavedBustMeasures);
     ZeroState(StandardBustTable);
     ZeroState(KeyPointBackup);

@@ -304,6 +304,12 @@ struct TBaseMeasureTexts {
 };
 inline TBaseMeasureTexts BaseMeasureTexts{};
 
+// The projection chosen in the moulding window ("sComboBox13_selection_buste":
+// 0 front, 1 back, 2 none), read by the tool round whether the window is
+// built or not; the window, once built, writes its choice here.
+inline constexpr int MouldNoProjection = 2;
+inline int MouldProjectionChoice = MouldNoProjection;
+
 // Clears what the bust drawings leave in memory (the covered area, the
 // silhouette picture).
 void ResetBustViewState();

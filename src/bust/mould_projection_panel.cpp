@@ -152,6 +152,9 @@ MouldProjectionPanel::MouldProjectionPanel(QWidget* parent) : QWidget(parent) {
   plat::onCheckClick(sCheckBox16_face, [this] { sCheckBox16_faceClick(); });
   plat::onCheckClick(sCheckBox17_derriere, [this] { sCheckBox17_derriereClick(); });
   plat::onComboChange(sComboBox13_selection_buste, [this] { sComboBox13_selection_busteChange(); });
+  QObject::connect(sComboBox13_selection_buste, &QComboBox::currentIndexChanged, this,
+                   [](int index) { MouldProjectionChoice = index; });
+  MouldProjectionChoice = sComboBox13_selection_buste->currentIndex();
   plat::onClick(sSpeedButton85_sortie, [this] { sSpeedButton85_sortieClick(); });
   plat::onClick(sSpeedButton85_annuler, [this] { sSpeedButton85_annulerClick(); });
   plat::onClick(sSpeedButton85_correction_complete, [this] { sSpeedButton85_correction_completeClick(); });

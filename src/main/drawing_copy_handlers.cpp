@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "bust/mould_projection_panel.h"
+#include "bust/bust_state.h"
 #include "main/form1.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -29,7 +29,6 @@ namespace {
 // Item of sComboBox13_selection_type for the short skirt.
 constexpr int kShortSkirtItem = 2;
 // Item of sComboBox13_selection_buste "Sélectionner une projection".
-constexpr int kNoProjectionItem = 2;
 
 }  // namespace
 
@@ -86,9 +85,7 @@ void TForm1::Timer4Timer() {
     controls().setEnabled("sSpeedButton109_desimplemente", false);
     controls().setEnabled("sSpeedButton108_implement", false);
   }
-  // The moulding window not built yet shows its starting choice, no projection.
-  const MouldProjectionPanel* mould = mould_.ifBuilt();
-  if (!mould || mould->sComboBox13_selection_buste->currentIndex() == kNoProjectionItem)
+  if (MouldProjectionChoice == MouldNoProjection)
     controls().setEnabled("sSpeedButton85_correction_complete", false);
   if (plat::clipboardHasPicture()) controls().setEnabled("ctrl_v", true);
 }

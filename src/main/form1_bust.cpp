@@ -17,6 +17,7 @@
 #include "blocks/blocks_panel.h"
 #include "blocks/blocks_service.h"
 #include "blocks/garment_picker_panel.h"
+#include "bust/base_measure_texts.h"
 #include "bust/bust_commands.h"
 #include "bust/bust_creation_panel.h"
 #include "bust/bust_measures.h"
@@ -80,7 +81,7 @@ bool enabled(const TForm1& f, const char* name) {
 // the repaint of the bust image.
 void showBustView(TForm1& f, const BustViewResult& r) {
   if (!r.drawn) return;
-  if (r.contourBasText) f.setBaseMeasureText("contour_bas11", *r.contourBasText);
+  if (r.contourBasText) WriteBaseMeasureText(QStringLiteral("contour_bas11"), *r.contourBasText);
   f.Image2->update();
 }
 
@@ -146,20 +147,20 @@ BustViewInputs TForm1::bustViewInputs() const {
   in.penWidth = sComboBox19->currentText();
   const plat::TColor colour = sColorBox2_buste->selectedColor();
   in.bustColor = colour == plat::clNone ? plat::clBlack : colour;
-  in.contourBas = editText("contour_bas11");
-  in.contourBasEase = editText("contour_bas111");
-  in.patternArmhole = editText("longueur_emmenchure11");
-  in.patternArmholeEase = editText("longueur_emmenchure111");
+  in.contourBas = BaseMeasureText(QStringLiteral("contour_bas11"));
+  in.contourBasEase = BaseMeasureText(QStringLiteral("contour_bas111"));
+  in.patternArmhole = BaseMeasureText(QStringLiteral("longueur_emmenchure11"));
+  in.patternArmholeEase = BaseMeasureText(QStringLiteral("longueur_emmenchure111"));
   // The profile panel's arm edits copy the bust's own; the drawing takes
   // the bust's, which are current while their change is validated.
   in.patternArm = in.edits[static_cast<int>(BustEdit::Arm)];
   in.patternArmLength = in.edits[static_cast<int>(BustEdit::ArmLength)];
-  in.sleeveArm = editText("tour_bras111");
-  in.sleeveArmEase = editText("tour_bras1111");
-  in.sleeveLowerArm = editText("tour_bras11111");
-  in.sleeveLowerArmEase = editText("tour_bras111111");
-  in.sleeveArmLength = editText("longueur_bras111");
-  in.sleeveArmLengthEase = editText("longueur_bras1111");
+  in.sleeveArm = BaseMeasureText(QStringLiteral("tour_bras111"));
+  in.sleeveArmEase = BaseMeasureText(QStringLiteral("tour_bras1111"));
+  in.sleeveLowerArm = BaseMeasureText(QStringLiteral("tour_bras11111"));
+  in.sleeveLowerArmEase = BaseMeasureText(QStringLiteral("tour_bras111111"));
+  in.sleeveArmLength = BaseMeasureText(QStringLiteral("longueur_bras111"));
+  in.sleeveArmLengthEase = BaseMeasureText(QStringLiteral("longueur_bras1111"));
   in.garmentType = garmentTypeIndex();
   return in;
 }
