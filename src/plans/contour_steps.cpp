@@ -44,10 +44,8 @@ constexpr plat::LocalText kNaming{
     "Measurement table tab then assign a difference of size at each size (automatic)."};
 
 // The rule, the direction warning and the naming guidance exist in French
-// and English only.
-QString FrenchOrEnglish(const plat::LocalText& text) {
-  return LanguageIndex == 0 || LanguageIndex == 1 ? plat::localText(text, LanguageIndex) : QString();
-}
+// and English only; the other languages read the English.
+QString FrenchOrEnglish(const plat::LocalText& text) { return plat::localText(text, LanguageIndex); }
 
 int S(float model, int zoom) { return PlanScreen(model, zoom); }
 double Sd(float model, int zoom) { return PlanImagePosition(model, zoom); }

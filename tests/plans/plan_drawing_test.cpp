@@ -256,8 +256,9 @@ TEST_F(ContourStepsTest, DirectionWarningWhenTheThirdPointRisesAgain) {
   EXPECT_EQ(third.warning.colour, plat::clFuchsia);
   EXPECT_TRUE(third.warning.text.startsWith(
       QStringLiteral("Message: Ambiguïté sur le sens de traçage du plan de coupe en cours. ")));
-  LanguageIndex = 2;  // no text in Italian
-  EXPECT_FALSE(WarnContourDirection(kPlan).shown());
+  LanguageIndex = 2;  // no text in Italian: the English
+  EXPECT_TRUE(WarnContourDirection(kPlan).text.startsWith(
+      QStringLiteral("Message: Ambiguousness on the sense of tracing of the cut plan in progress. ")));
 }
 
 TEST_F(ContourStepsTest, LimitsOfThePointCount) {
