@@ -44,10 +44,8 @@ constexpr plat::LocalText kNaming{
     "Measurement table tab then assign a difference of size at each size (automatic)."};
 
 // The rule, the direction warning and the naming guidance exist in French
-// and English only.
-QString FrenchOrEnglish(const plat::LocalText& text) {
-  return LanguageIndex == 0 || LanguageIndex == 1 ? plat::localText(text, LanguageIndex) : QString();
-}
+// and English only; the other languages read the English.
+QString FrenchOrEnglish(const plat::LocalText& text) { return plat::localText(text, LanguageIndex); }
 
 int S(float model, int zoom) { return PlanScreen(model, zoom); }
 double Sd(float model, int zoom) { return PlanImagePosition(model, zoom); }
@@ -252,11 +250,14 @@ void HoverContourStep(const ContourSurfaces& s, const PlanRef& plan, int x, int 
     HoverDeltaY = y - ClickY;
     Pen(c, s.plan.baseColour, 2);
     const float lastX = CutPlanX[plan.view][plan.plan][n - 1], lastY = CutPlanY[plan.view][plan.plan][n - 1];
-    // HoverPoint is a figure entry only when a line was found under the
-    // mouse; a line's end entry is odd and at least 1.
+    // HoverPoint is the line found under the mouse, or the figure point
+    // picked last (entry 0 included). A curve is read from the entry before
+    // it, so entry 0 can only stand for a visible straight line: without
+    // that flag it leaves the hover values alone.
     const int h = HoverPoint;
-    if (lastX > 10 && h >= 1 && h < FigureCapacity) {
-      if (FigureLineFlag[h] == 1.0f) {
+    const bool straight = h >= 0 && h < FigureCapacity && FigureLineFlag[h] == 1.0f;
+    if (lastX > 10 && (straight || (h >= 1 && h < FigureCapacity))) {
+      if (straight) {
         c.moveTo(S(lastX, z), S(lastY, z));
         c.lineTo(x, y);
         Pen(c, plat::clRed, 1);

@@ -10,6 +10,7 @@
 #include "measures/measure_table_state.h"
 #include "measures/measures_state.h"
 #include "platform/cp1252.h"
+#include "plans/contour_steps.h"
 #include "plans/plan_commands.h"
 #include "plans/plans_state.h"
 #include "program/state_reset.h"
@@ -62,6 +63,29 @@ TEST_F(PlanCommandsTest, ItemTextsAndStoredSlots) {
   EXPECT_EQ(StoredPlanSlots(1), (std::vector<int>{0, 3}));
   EXPECT_TRUE(StoredPlanSlots(4).empty());
   EXPECT_TRUE(StoredPlanSlots(-1).empty());
+}
+
+// The guidance of the plan page exists in French and English; the other
+// languages read the English.
+TEST_F(PlanCommandsTest, ThePageGuidanceOfOtherLanguagesIsTheEnglish) {
+  const QString french[] = {QStringLiteral("il y a 3 plan (s) de coupe déjà créés sur ce projet."),
+                            QStringLiteral("Règle de base : Tracer les plans de coupe"),
+                            QStringLiteral("Message: Ambiguïté sur le sens de traçage"),
+                            QStringLiteral("Une fois le plan de coupe créé et mémorisé (M)")};
+  const QString english[] = {QStringLiteral("there is 3 cutting plan already created on this project."),
+                             QStringLiteral("Basic rule: Draw the cutting planes clockwise"),
+                             QStringLiteral("Message: Ambiguousness on the sense of tracing"),
+                             QStringLiteral("Once the cutting plane has been created and memorized (M)")};
+  struct Case { int language; const QString* texts; } cases[] = {
+      {0, french}, {1, english}, {2, english}, {3, english}, {4, english}};
+  for (const Case& c : cases) {
+    LanguageIndex = c.language;
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(PlansOfViewText(3), c.texts[0]);
+    EXPECT_TRUE(ContourRuleText().startsWith(c.texts[1])) << ContourRuleText().toStdString();
+    EXPECT_TRUE(ContourDirectionText().startsWith(c.texts[2])) << ContourDirectionText().toStdString();
+    EXPECT_TRUE(ContourNamingText().startsWith(c.texts[3])) << ContourNamingText().toStdString();
+  }
 }
 
 TEST_F(PlanCommandsTest, TheLineNameBoxListsNamesLongerThanFiveCharacters) {

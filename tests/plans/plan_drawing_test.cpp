@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "canvas/figure_model.h"
 #include "canvas/trace_state.h"
@@ -255,8 +256,9 @@ TEST_F(ContourStepsTest, DirectionWarningWhenTheThirdPointRisesAgain) {
   EXPECT_EQ(third.warning.colour, plat::clFuchsia);
   EXPECT_TRUE(third.warning.text.startsWith(
       QStringLiteral("Message: Ambiguïté sur le sens de traçage du plan de coupe en cours. ")));
-  LanguageIndex = 2;  // no text in Italian
-  EXPECT_FALSE(WarnContourDirection(kPlan).shown());
+  LanguageIndex = 2;  // no text in Italian: the English
+  EXPECT_TRUE(WarnContourDirection(kPlan).text.startsWith(
+      QStringLiteral("Message: Ambiguousness on the sense of tracing of the cut plan in progress. ")));
 }
 
 TEST_F(ContourStepsTest, LimitsOfThePointCount) {
@@ -280,6 +282,43 @@ TEST_F(ContourStepsTest, LimitsOfThePointCount) {
   HoverContourStep(surfaces, kPlan, 5, 5);
   HoverPoint = 5000;
   HoverContourStep(surfaces, kPlan, 5, 5);
+}
+
+// The line a click stores is the one the last mouse move followed: the
+// visible straight line of the hover entry, the figure's first point (entry
+// 0) included, whose line is the first of the figure.
+TEST_F(ContourStepsTest, TheHoverEntryDecidesTheKindOfTheStoredLine) {
+  struct Case {
+    const char* name;
+    int hover;          // the hover entry left by the previous move
+    float flag;         // FigureLineFlag of that entry
+    int kind;           // the kind the click then stores
+    bool rubberLine;    // the rubber line to the mouse is drawn
+    double angle;       // HoverLineAngle after the move
+  } cases[] = {
+      {"first figure point, visible line", 0, 1.0f, 1, true, std::atan2(-100.0, 300.0) * 180 / std::numbers::pi},
+      {"first figure point, hidden line", 0, 0.0f, 0, false, 7.0},
+      {"later figure point, visible line", 2, 1.0f, 1, true, std::atan2(-100.0, 300.0) * 180 / std::numbers::pi},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetTriangleFigure();
+    FigureLineFlag[c.hover] = c.flag;
+    CutPlanPointCount = 0;
+    StartContourSelection(surfaces);
+    Click(1000, 1000);  // point A, figure entry 0
+    // The previous move followed a curve.
+    HoverLineKind = 0;
+    HoverLineAngle = 7.0;
+    HoverPoint = SelectedPoint = c.hover;
+    // Above the triangle: no line under the mouse, no point near it.
+    HoverContourStep(surfaces, kPlan, 1300, 900);
+    EXPECT_EQ(HoverLineKind, c.kind);
+    EXPECT_NEAR(HoverLineAngle, c.angle, 1e-6);
+    EXPECT_EQ(canvas.pixel(1150, 950) == plat::clBlue, c.rubberLine);
+    Click(1300, 900);
+    EXPECT_EQ(CutPlanLineKind[1][0][1], c.kind);
+  }
 }
 
 TEST_F(ContourStepsTest, RemovingTheLastPointShowsTheFigureWithTheShorterPiece) {
