@@ -139,8 +139,11 @@ void TForm1::buildShaping() {
     plat::onEditChange(panel.sEdit5, [this] { linePanel_->sEdit3Change(); });
   });
 
-  for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
+  for (const char* name : {"sSpeedButton103", "sSpeedButton55"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
+  // The drawing tools' "Mes." opens the line panel for new lengths at once,
+  // as "Modification d'une ou plusieurs mesures " of the side panel does.
+  if (auto* b = controls().get<QToolButton>("sSpeedButton7800")) plat::onClick(b, [this] { linePanel_->openForMeasures(); });
 }
 
 LinePanel& TForm1::linePanel() const { return *linePanel_; }
