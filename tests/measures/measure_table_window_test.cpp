@@ -829,6 +829,16 @@ TEST_F(MeasureAccessWindowTest, EveryListRunsItsClickForAKeyThatMovesItsItem) {
     list->setCurrentRow(0);
     return list;
   };
+  // The two lists of the measurement page arm "Supprimer".
+  MeasureTablePanel& table = form->measureTable();
+  const auto armsDelete = [&table, twoRows](const char* name, QTreeWidget* list) {
+    return Row{name,
+               [&table, twoRows, list]() -> QAbstractItemView* {
+                 table.sSpeedButton38->setEnabled(false);
+                 return twoRows(list);
+               },
+               [&table] { return table.sSpeedButton38->isEnabled(); }};
+  };
   const Row rows[] = {
       {"sListBox1",
        [&] {
@@ -843,18 +853,8 @@ TEST_F(MeasureAccessWindowTest, EveryListRunsItsClickForAKeyThatMovesItsItem) {
          return twoItems(form->sizes().CheckListBox6);
        },
        [&] { return form->sizes().sLabel31->text() == QStringLiteral("2"); }},
-      {"ListView1",
-       [&] {
-         form->measureTable().sSpeedButton38->setEnabled(false);
-         return twoRows(form->measureTable().ListView1);
-       },
-       [&] { return form->measureTable().sSpeedButton38->isEnabled(); }},
-      {"Mesure_enregistrer",
-       [&] {
-         form->measureTable().sSpeedButton38->setEnabled(false);
-         return twoRows(form->measureTable().Mesure_enregistrer);
-       },
-       [&] { return form->measureTable().sSpeedButton38->isEnabled(); }},
+      armsDelete("ListView1", table.ListView1),
+      armsDelete("Mesure_enregistrer", table.Mesure_enregistrer),
       {"ListBox11",
        [&] {
          form->elements().Label225->clear();
