@@ -125,6 +125,8 @@ void HeightWidthPanel::sSpeedButton68002Click() {
   if (!c) return;
   ClickCount = 0;
   ToolMode = ToolNone;
+  // The figure changes as with the other reshaping commands, which all mark
+  // the project changed: closing the project then asks to save it.
   ProjectModified = 1;
   MoveFollowingMeasures(r, *c);
   frame_.redrawAll();

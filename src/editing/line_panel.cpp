@@ -137,6 +137,8 @@ void LinePanel::showTableLabel() {
     Label115->setText(QStringLiteral("Aucun !"));
     Label115->setStyleSheet(QStringLiteral("color: red"));
   } else {
+    // The open table's name replaces an "Aucun !" left from before, whichever
+    // way the table was opened.
     Label115->setText(QFileInfo(plat::getField(MeasurementFileName)).fileName());
     Label115->setStyleSheet(QString());
   }

@@ -124,7 +124,7 @@ void TForm1::wireElements(ElementsPanel& p) {
     plat::onClick(p.sSpeedButton97, [this] { sSpeedButton97Click(); });
     plat::onClick(p.sSpeedButton31_restoration, [this] { sSpeedButton31_restorationClick(); });
     plat::onClick(p.sSpeedButton108, [this] { sSpeedButton108Click(); });
-    QObject::connect(p.ListBox11, &QListWidget::itemClicked, this, [this] { plat::guard([this] { ListBox11Click(); }); });
+    plat::onListClick(p.ListBox11, [this] { ListBox11Click(); });
     QObject::connect(p.ListBox11, &QListWidget::itemDoubleClicked, this,
                      [this] { plat::guard([this] { ListBox11DblClick(); }); });
     QObject::connect(p.sUpDown13, &plat::UpDown::clicked, this, [this](bool) { plat::guard([this] { sUpDown13Click(); }); });

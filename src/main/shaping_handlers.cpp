@@ -107,8 +107,11 @@ void TForm1::buildShaping() {
   plat::onClick(bust_->sSpeedButton58005, [this] { sSpeedButton58005Click(); });
   plat::onClick(measures_->sSpeedButton463, [this] { sSpeedButton463Click(); });
 
-  for (const char* name : {"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"})
+  for (const char* name : {"sSpeedButton103", "sSpeedButton55"})
     if (auto* b = controls().get<QToolButton>(name)) plat::onClick(b, [this] { sSpeedButton7800Click(); });
+  // The drawing tools' "Mes." opens the line panel for new lengths at once,
+  // as "Modification d'une ou plusieurs mesures " of the side panel does.
+  if (auto* b = controls().get<QToolButton>("sSpeedButton7800")) plat::onClick(b, [this] { linePanel_->openForMeasures(); });
 }
 
 // The shaping tools, as they are made: their frame and their buttons.

@@ -217,11 +217,10 @@ void MeasureTablePanel::connectHandlers() {
   for (int k = 1; k < MeasureSizes; ++k) plat::onEditChange(dimensions[k], [this] { dimension_366Change(); });
   QObject::connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
                    [this] { plat::guard([this] { ListView1DblClick(); }); });
-  QObject::connect(ListView1, &QTreeWidget::itemClicked, this, [this] { plat::guard([this] { ListView1Click(); }); });
+  plat::onListClick(ListView1, [this] { ListView1Click(); });
   QObject::connect(Mesure_enregistrer, &QTreeWidget::itemDoubleClicked, this,
                    [this] { plat::guard([this] { Mesure_enregistrerDblClick(); }); });
-  QObject::connect(Mesure_enregistrer, &QTreeWidget::itemClicked, this,
-                   [this] { plat::guard([this] { Mesure_enregistrerClick(); }); });
+  plat::onListClick(Mesure_enregistrer, [this] { Mesure_enregistrerClick(); });
   QObject::connect(sPageControl3->tabBar(), &QTabBar::tabBarDoubleClicked, this,
                    [this] { plat::guard([this] { sPageControl3DblClick(); }); });
 }

@@ -103,8 +103,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   plat::onClick(sSpeedButton2, [this] { sSpeedButton2Click(); });
   plat::onClick(sSpeedButton3, [this] { sSpeedButton3Click(); });
   plat::onEditChange(valeur, [this] { valeurChange(); });
-  QObject::connect(Mesure_enregistrer_rappel, &QTreeWidget::itemClicked, this,
-                   [this] { plat::guard([this] { Mesure_enregistrer_rappelClick(); }); });
+  plat::onListClick(Mesure_enregistrer_rappel, [this] { Mesure_enregistrer_rappelClick(); });
   QObject::connect(Mesure_enregistrer_rappel, &QTreeWidget::itemDoubleClicked, this,
                    [this] { plat::guard([this] { Mesure_enregistrer_rappelDblClick(); }); });
   QObject::connect(ListView1, &QTreeWidget::itemDoubleClicked, this,

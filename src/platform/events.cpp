@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QRadioButton>
 #include <QWidget>
 #include <exception>
@@ -231,7 +232,7 @@ namespace {
 // runs when the current item changed.
 class ListKeyFilter : public QObject {
  public:
-  ListKeyFilter(QListWidget* list, std::function<void()> fn) : QObject(list), list_(list), fn_(std::move(fn)) {}
+  ListKeyFilter(QAbstractItemView* list, std::function<void()> fn) : QObject(list), list_(list), fn_(std::move(fn)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != list_ || event->type() != QEvent::KeyPress || sending_) return false;
     const QPersistentModelIndex before = list_->currentIndex();
@@ -243,7 +244,7 @@ class ListKeyFilter : public QObject {
   }
 
  private:
-  QListWidget* list_;
+  QAbstractItemView* list_;
   std::function<void()> fn_;
   bool sending_ = false;
 };
@@ -254,6 +255,12 @@ void onListClick(QListWidget* list, std::function<void()> fn) {
   if (!list) return;
   list->installEventFilter(new ListKeyFilter(list, fn));
   bindGuarded(list, &QListWidget::itemClicked, std::move(fn));
+}
+
+void onListClick(QTreeWidget* list, std::function<void()> fn) {
+  if (!list) return;
+  list->installEventFilter(new ListKeyFilter(list, fn));
+  bindGuarded(list, &QTreeWidget::itemClicked, std::move(fn));
 }
 
 void pressPanel(const PanelDragRecord& record, int x, int y) {

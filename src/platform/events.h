@@ -34,6 +34,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QTreeWidget;
 class QObject;
 class QRadioButton;
 class QAbstractSlider;
@@ -61,6 +62,7 @@ void onCheckClick(QCheckBox* box, std::function<void()> fn);       // toggled
 void onRadioClick(QRadioButton* radio, std::function<void()> fn);  // toggled to true
 void onSliderChange(QAbstractSlider* slider, std::function<void()> fn);  // valueChanged (code too)
 void onListClick(QListWidget* list, std::function<void()> fn);  // itemClicked, current item moved by a key
+void onListClick(QTreeWidget* list, std::function<void()> fn);  // the same for a list view of rows
 
 }  // namespace plat
 

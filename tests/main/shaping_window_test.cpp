@@ -353,6 +353,31 @@ TEST_F(ShapingWindowTest, ProportionalButtonOfTheCuttingPlanEntersTheGlobalChang
   EXPECT_EQ(text("sLabel27"), "Modification globale des mesures");
 }
 
+// The openers: "Mes." of the global modification and "Moulé" of the drawing
+// tools slide the side panel "Mise en forme" in; "Mes." of the drawing tools
+// and "Droite" of the retouch tools open the line panel for new lengths.
+TEST_F(ShapingWindowTest, EachOpenerShowsItsPanel) {
+  struct Case {
+    const char* opener;
+    bool sidePanel, linePanel;
+  };
+  const Case cases[] = {{"sSpeedButton55", true, false},
+                        {"sSpeedButton103", true, false},
+                        {"sSpeedButton7800", false, true},
+                        {"sSpeedButton54", false, true}};
+  for (const Case& c : cases) {
+    TearDown();  // each case in a fresh window
+    start();
+    fillFigure(5);
+    press(c.opener);
+    EXPECT_EQ(child("sPanel32")->isVisibleTo(form.get()), c.sidePanel) << c.opener;
+    EXPECT_EQ(child("sPanel33")->isVisibleTo(form.get()), c.linePanel) << c.opener;
+    if (c.linePanel) {
+      EXPECT_EQ(text("sLabel74"), "Modification des Mesures") << c.opener;
+    }
+  }
+}
+
 // Each entry into the global proportional change puts the name and measure
 // panel in place of the margins panel of the cutting plan.
 TEST_F(ShapingWindowTest, EveryEntryIntoTheGlobalChangeHidesTheMarginsPanel) {
@@ -365,7 +390,7 @@ TEST_F(ShapingWindowTest, EveryEntryIntoTheGlobalChangeHidesTheMarginsPanel) {
     start();
     fillFigure(5);
     testsupport::ChooseOnlyPlan(*form, 0);
-    press("sSpeedButton7800");
+    press("sSpeedButton55");
     QWidget* margins = child("sPanel22");
     ASSERT_NE(margins, nullptr);
     margins->show();
@@ -403,14 +428,14 @@ TEST_F(ShapingWindowTest, LinePanelCancelAfterTheSidePanelOpenedAgain) {
     AppendFigureLine(100, 200, 300, 200);
     AppendFigureLine(300, 200, 300, 400);
     const std::vector<float> before = coordinates();
-    press("sSpeedButton7800");
+    press("sSpeedButton55");
     press("sSpeedButton680");  // the height and width panel keeps the figure too
     press(c.opener);
     ASSERT_TRUE(child("sPanel33")->isVisibleTo(form.get())) << c.opener;
     // A change made meanwhile by another tool.
     for (int i = 0; i < 4; ++i) FigureX[i] += 50;
     const std::vector<float> changed = coordinates();
-    press("sSpeedButton7800");
+    press("sSpeedButton55");
     press("sSpeedButton800001");
     EXPECT_EQ(coordinates(), c.givenBack ? before : changed) << c.opener << " " << c.measureTable;
     EXPECT_FALSE(child("sPanel33")->isVisibleTo(form.get())) << c.opener << " " << c.measureTable;
@@ -480,7 +505,7 @@ TEST_F(ShapingWindowTest, EnlargementAlwaysFromTheSameBase) {
   start();
   PixelsPerCm = 78;
   fillFigure(6);
-  press("sSpeedButton7800");
+  press("sSpeedButton55");
   EXPECT_TRUE(child("sPanel32")->isVisibleTo(form.get()));
   // No base yet: refused.
   const std::vector<float> before = coordinates();
@@ -628,7 +653,7 @@ TEST_F(ShapingWindowTest, AllEntriesThroughEveryChange) {
   child<QCheckBox>("sCheckBox7")->setChecked(true);
   edit("sEdit6")->setText("2");
   press("sSpeedButton68002");
-  press("sSpeedButton7800");
+  press("sSpeedButton55");
   press("sCheckBox6");
   combo("sComboBox6")->setCurrentIndex(14);
   press("sSpeedButton580004");

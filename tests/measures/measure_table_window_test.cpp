@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,11 +27,13 @@
 
 #include "canvas/figure_model.h"
 #include "canvas/tool_starters.h"
+#include "elements/elements_panel.h"
 #include "main/form1.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measure_table_state.h"
 #include "measures/measures_dialogs.h"
 #include "measures/measures_panel.h"
+#include "measures/size_panel.h"
 #include "measures/table_creation_panel.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -796,6 +800,95 @@ TEST_F(MeasureAccessWindowTest, CancelKeepsTheValueOfTheLastClick) {
   EXPECT_EQ(again.sLabel3->text(), QStringLiteral("42"));  // "+" first, second operand "2+1" reads 2
   again.sSpeedButton1->click();
   EXPECT_EQ(plat::getField(MeasureValueText), QStringLiteral("40"));
+}
+
+// Every list of the window runs its click handler when a key moves its
+// current item, as for a click on an item; choosing the item from code runs
+// nothing. Each list holds two items at least, the first current; the down
+// arrow moves to the second.
+TEST_F(MeasureAccessWindowTest, EveryListRunsItsClickForAKeyThatMovesItsItem) {
+  struct Row {
+    const char* list;
+    std::function<QAbstractItemView*()> prepare;  // fills the list, first item current
+    std::function<bool()> ran;                    // the click handler's mark is there
+  };
+  start();
+  std::unique_ptr<TForm3> dialog;
+  const auto twoRows = [](QTreeWidget* list) {
+    list->clear();
+    for (const char* text : {"a_per.txt", "b_per.txt"}) {
+      auto* item = new QTreeWidgetItem(list);
+      for (int c = 0; c < list->columnCount(); ++c) item->setText(c, QString::fromLatin1(text));
+    }
+    list->setCurrentItem(list->topLevelItem(0));
+    return list;
+  };
+  const auto twoItems = [](QListWidget* list) {
+    list->clear();
+    list->addItems({QStringLiteral("38"), QStringLiteral("40")});
+    list->setCurrentRow(0);
+    return list;
+  };
+  // The two lists of the measurement page arm "Supprimer".
+  MeasureTablePanel& table = form->measureTable();
+  const auto armsDelete = [&table, twoRows](const char* name, QTreeWidget* list) {
+    return Row{name,
+               [&table, twoRows, list]() -> QAbstractItemView* {
+                 table.sSpeedButton38->setEnabled(false);
+                 return twoRows(list);
+               },
+               [&table] { return table.sSpeedButton38->isEnabled(); }};
+  };
+  const Row rows[] = {
+      {"sListBox1",
+       [&] {
+         form->sizes().Label92->clear();
+         form->sizes().sListBox1->setCurrentRow(0);
+         return form->sizes().sListBox1;
+       },
+       [&] { return !form->sizes().Label92->text().isEmpty(); }},
+      {"CheckListBox6",
+       [&] {
+         form->sizes().sLabel31->clear();
+         return twoItems(form->sizes().CheckListBox6);
+       },
+       [&] { return form->sizes().sLabel31->text() == QStringLiteral("2"); }},
+      armsDelete("ListView1", table.ListView1),
+      armsDelete("Mesure_enregistrer", table.Mesure_enregistrer),
+      {"ListBox11",
+       [&] {
+         form->elements().Label225->clear();
+         return twoItems(form->elements().ListBox11);
+       },
+       [&] { return form->elements().Label225->text() == QStringLiteral("40"); }},
+      {"Mesure_enregistrer_rappel",
+       [&] {
+         TMeasurementFile table{};
+         plat::putField(table.MeasureName[0], QStringLiteral("Tour de taille"));
+         plat::putField(table.SizeValue[2][0], QStringLiteral("70"));
+         plat::putField(table.MeasureName[1], QStringLiteral("Hanches"));
+         plat::putField(table.SizeValue[2][1], QStringLiteral("96"));
+         QDir().mkpath(history());
+         testsupport::writeAll(historyFile(QStringLiteral("acces_per.txt")),
+                               QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+         plat::putField(MeasurementFileName, QStringLiteral("acces_per.txt"));
+         CurrentSize = 38;
+         dialog = std::make_unique<TForm3>(form.get());
+         dialog->Mesure_enregistrer_rappel->setCurrentItem(dialog->Mesure_enregistrer_rappel->topLevelItem(0));
+         return dialog->Mesure_enregistrer_rappel;
+       },
+       [&] { return dialog->valeur->text() == QStringLiteral("96"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.list);
+    QAbstractItemView* list = row.prepare();
+    ASSERT_GE(list->model()->rowCount(), 2);
+    EXPECT_FALSE(row.ran()) << "choosing from code runs nothing";
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    EXPECT_TRUE(row.ran());
+  }
 }
 
 }  // namespace

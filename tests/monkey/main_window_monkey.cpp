@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
   // The name goes to the plan isolated and chosen; a measure still to take
   // ("Long. bras" of the table) takes the line's length and can be saved.
   route(QStringLiteral("line measures"),
-        {L({"sSpeedButton103", "sSpeedButton55", "sSpeedButton7800"}), L({"sSpeedButton830001"}), L({"sComboBox7"}),
+        {L({"sSpeedButton103", "sSpeedButton55"}), L({"sSpeedButton830001"}), L({"sComboBox7"}),
          L({"sComboBox8=bras|arm"}), L({"sSpeedButton81"})},
         false);
   // Lines of the figure selected with the selection tool, then deleted.
