@@ -97,7 +97,7 @@ ElementsPanel::ElementsPanel(QWidget* parent) : QWidget(parent) {
   sSpeedButton27_sauve = Button(this, "sSpeedButton27_sauve", "S", "Sauvegarder les éléments du projet", false);
   Row(col, {sSpeedButton103_debut_element, sSpeedButton31_enregistrer, sSpeedButton27_modifier, sSpeedButton27_sauve});
 
-  sLabel145 = Label(this, "sLabel145", "Elément(s) sur projet en cours");
+  sLabel145 = Label(this, "sLabel145", "Elément (s) sur projet en cours");
   col->addWidget(sLabel145);
   sLabel142 = Label(this, "sLabel142", "0");
   sLabel144 = Label(this, "sLabel144", "0");
@@ -109,7 +109,7 @@ ElementsPanel::ElementsPanel(QWidget* parent) : QWidget(parent) {
 
   sSpeedButton98 = Button(this, "sSpeedButton98", "Ajouter", "Ajouter l'élément au projet en cours", false);
   sSpeedButton101_syncro = Button(this, "sSpeedButton101_syncro", "Sym", "Élément symétrique", false);
-  sSpeedButton31_annuler = Button(this, "sSpeedButton31_annuler", "Tout retirer", "Retirer tous les éléments du projet");
+  sSpeedButton31_annuler = Button(this, "sSpeedButton31_annuler", "Tout retirer", "Annuler la modification");
   sSpeedButton104 = Button(this, "sSpeedButton104", "Ok", "Valider et fermer la fenêtre");
   Row(col, {sSpeedButton98, sSpeedButton101_syncro, sSpeedButton31_annuler, sSpeedButton104});
 

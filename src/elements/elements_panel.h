@@ -55,7 +55,7 @@ class ElementsPanel : public QWidget {
   QToolButton* sSpeedButton101_syncro = nullptr;         // "Sym"
   QToolButton* sSpeedButton31_annuler = nullptr;         // "Tout retirer"
   QToolButton* sSpeedButton104 = nullptr;                // "Ok"
-  QLabel* sLabel145 = nullptr;                 // "Elément(s) sur projet en cours"
+  QLabel* sLabel145 = nullptr;                 // "Elément (s) sur projet en cours"
   QLabel* sLabel142 = nullptr;                 // position of the element picked
   QLabel* sLabel144 = nullptr;                 // elements on the project
   plat::UpDown* sUpDown13 = nullptr;           // picks the element, from 1

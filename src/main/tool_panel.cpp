@@ -81,7 +81,7 @@ const ToolButtonDef kToolButtons[] = {
     {"sSpeedButton56_axe", "Axe", "Correction des droites verticales et horizontales (+/+ 20Pixels)", &TForm1::sSpeedButton56_axeClick},
     {"sSpeedButton106", "H/V", "Correction des droites verticales et horizontales (+/+ 20Pixels)", nullptr},
     {"sSpeedButton100", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
-    {"sSpeedButton103", "Moulé", "Accès à l'Aide", nullptr},
+    {"sSpeedButton103", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
     {"sSpeedButton55", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
     {"sSpeedButton7800", "Mes.", "Modifier les mesures et proportions de la pisèce de talven en cours", nullptr},
     {"sSpeedButton105", "H/L", "Modification de la hauteur ou largeur entre deux points", nullptr},

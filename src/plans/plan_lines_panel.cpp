@@ -91,7 +91,8 @@ PlanLinesPanel::PlanLinesPanel(QWidget* parent) : QWidget(parent) {
   Label55 = label(this, "Label55", "cm");
   SpeedButton26 = plat::namedButton(this, "SpeedButton26", "↻",
                          "Raffraichir la longueur de chaque droite et courbe du plan de coupe en cours", true);
-  SpeedButton27_all = plat::namedButton(this, "SpeedButton27_all", "All", "", true);
+  SpeedButton27_all = plat::namedButton(this, "SpeedButton27_all", "All",
+                                       "Raffraichir la longueur de chaque droite et courbe de tous les plans de coupe", true);
   grid->addWidget(Label51, 2, 0);
   grid->addWidget(sEdit2, 2, 1);
   grid->addWidget(Label55, 2, 2);

@@ -629,7 +629,7 @@ const TextRow kEnglishRows[] = {
     {"sSpeedButton27_modifier", TextKind::Hint, "Modify the selected element", 0},
     {"sSpeedButton101_syncro", TextKind::Hint, "Symmetrical element", 0},
     {"sSpeedButton98", TextKind::Hint, "Add the element to the current project", 0},
-    {"sSpeedButton31_annuler", TextKind::Hint, "Remove all elements from the project", 0},
+    {"sSpeedButton31_annuler", TextKind::Hint, "Cancel the modification", 0},
     {"sSpeedButton104", TextKind::Hint, "Confirm and close the window", 0},
     {"sSpeedButton27_sauve", TextKind::Hint, "Save the elements of the project", 0},
     {"sSpeedButton25_sup", TextKind::Hint, "Delete the selected element", 0},

@@ -691,3 +691,16 @@ TEST_F(BankHistoryTest, OtherLanguagesAskInEnglish) {
 }
 
 }  // namespace
+
+// The panel's own texts, as a language without a text table shows them.
+TEST(ElementsPanelDesign, CounterAndRemoveAllKeepTheirDesignTexts) {
+  ElementsPanel design;
+  const struct {
+    QString shown, expected;
+  } cases[] = {
+      {design.sLabel145->text(), QStringLiteral("Elément (s) sur projet en cours")},
+      {design.sSpeedButton31_annuler->text(), QStringLiteral("Tout retirer")},
+      {design.sSpeedButton31_annuler->toolTip(), QStringLiteral("Annuler la modification")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString());
+}

@@ -333,5 +333,28 @@ TEST_F(WindowPanels, TheDrawingPageKeepsTheCaptionsOfItsDesign) {
   EXPECT_TRUE(tabs.contains(QStringLiteral("Tableau de mesure  "))) << tabs.join(QLatin1Char('|')).toStdString();
 }
 
+// The design's hints of the tool panel's shaping buttons, which all open the
+// shaping side panel, and of the refresh of every cutting plan's lengths, as
+// a language without a text table shows them.
+TEST_F(WindowPanels, ToolButtonsCarryTheHintsOfTheirDesign) {
+  start(2);
+  const QString shaping = QStringLiteral("Modifier les mesures et proportions de la pisèce de talven en cours");
+  const struct {
+    const char* name;
+    QString hint;
+  } cases[] = {
+      {"sSpeedButton100", shaping},
+      {"sSpeedButton103", shaping},
+      {"sSpeedButton55", shaping},
+      {"sSpeedButton7800", shaping},
+      {"SpeedButton27_all", QStringLiteral("Raffraichir la longueur de chaque droite et courbe de tous les plans de coupe")},
+  };
+  for (const auto& c : cases) {
+    auto* button = child<QAbstractButton>(c.name);
+    ASSERT_NE(button, nullptr) << c.name;
+    EXPECT_EQ(button->toolTip().toStdString(), c.hint.toStdString()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace talven

@@ -141,6 +141,9 @@ TEST(TextTables, ValuesGivenForTheWindow) {
       {"sRadioButton18", TextKind::Caption, "Vide (à renseigner)", "Blank (to be filled in)"},
       // The heading of the enlargement factor on the shaping side panel.
       {"sLabel68", TextKind::Caption, "Proportion du tracé", "Proportion of the plot"},
+      // The element panel's counter and the hint of its remove-all button.
+      {"sLabel145", TextKind::Caption, "Elément (s) sur projet en cours", "Element(s) on current project"},
+      {"sSpeedButton31_annuler", TextKind::Hint, "Annuler la modification", "Cancel the modification"},
       // The table's own wording of the plan-adding hint, not the design's.
       {"sButton5_ajouter", TextKind::Hint,
        "Ajout le plan de coupe en cours à la liste des 10 plans de coupe du projet en cours",
