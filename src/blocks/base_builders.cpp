@@ -502,8 +502,12 @@ void Back(BaseBuilderWindow& w) {
   }
   if (w.isEnabled(kTypeList) && w.isShown("sPanel40") && BaseTraceValidated == 0 && !Yes(title, kQ4)) return;
 
-  // 4.
-  SetTypeControls(w, false);
+  // 4. The type is settled: its controls close, the pictures staying on
+  //    the chosen type's row.
+  w.setEnabled(kTypeList, false);
+  w.setEnabled("sUpDown4", false);
+  w.setEnabled("sScrollBox3", false);
+  w.setTypePicturesEnabled(false);
   w.setEnabled("SpeedButton25", false);
   // 5.
   if (MouldedMode == 1 && TraceRetouched == 0 && !Run(w, BuilderCall::LeaveMoulding)) return;
