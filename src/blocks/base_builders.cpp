@@ -502,8 +502,12 @@ void Back(BaseBuilderWindow& w) {
   }
   if (w.isEnabled(kTypeList) && w.isShown("sPanel40") && BaseTraceValidated == 0 && !Yes(title, kQ4)) return;
 
-  // 4.
-  SetTypeControls(w, false);
+  // 4. The type is settled: its controls close, the pictures staying on
+  //    the chosen type's row.
+  w.setEnabled(kTypeList, false);
+  w.setEnabled("sUpDown4", false);
+  w.setEnabled("sScrollBox3", false);
+  w.setTypePicturesEnabled(false);
   w.setEnabled("SpeedButton25", false);
   // 5.
   if (MouldedMode == 1 && TraceRetouched == 0 && !Run(w, BuilderCall::LeaveMoulding)) return;
@@ -645,21 +649,35 @@ void BuildFrontBaseBlock(BaseBuilderWindow& w) { Nested([&] { Front(w); }); }
 void BuildBackBaseBlock(BaseBuilderWindow& w) { Nested([&] { Back(w); }); }
 void BuildSleeveBaseBlock(BaseBuilderWindow& w) { Nested([&] { Sleeve(w); }); }
 
+namespace {
+
+// Builds each stored view without a block (the profile only `withArm`),
+// sets BaseTraceValidated and shows the view that was active again; the
+// builders see BaseTraceValidated as the caller left it.
+void SweepBaseViews(BaseBuilderWindow& w, bool withArm, SleeveShownAgain again) {
+  const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
+  if (ViewFigures[pvFront].Current.Count < BaseBlockMinEntries) BuildFrontBaseBlock(w);
+  if (BlocksNestingScope::stopped()) return;
+  if (ViewFigures[pvBack].Current.Count < BaseBlockMinEntries) BuildBackBaseBlock(w);
+  if (BlocksNestingScope::stopped()) return;
+  if (withArm && ViewFigures[pvProfile].Current.Count < BaseBlockMinEntries) BuildSleeveBaseBlock(w);
+  if (BlocksNestingScope::stopped()) return;
+  BaseTraceValidated = 1;
+  if (front) BuildFrontBaseBlock(w);
+  else if (back) BuildBackBaseBlock(w);
+  else if (profile && (withArm || again == SleeveShownAgain::Always)) BuildSleeveBaseBlock(w);
+}
+
+}  // namespace
+
 void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm, SleeveShownAgain again) {
   Nested([&] {
-    if (BaseTraceValidated != 0) return;
-    const bool front = BustFrontView == 1, back = BustBackView == 1, profile = BustProfileView == 1;
-    if (ViewFigures[pvFront].Current.Count < BaseBlockMinEntries) BuildFrontBaseBlock(w);
-    if (BlocksNestingScope::stopped()) return;
-    if (ViewFigures[pvBack].Current.Count < BaseBlockMinEntries) BuildBackBaseBlock(w);
-    if (BlocksNestingScope::stopped()) return;
-    if (withArm && ViewFigures[pvProfile].Current.Count < BaseBlockMinEntries) BuildSleeveBaseBlock(w);
-    if (BlocksNestingScope::stopped()) return;
-    BaseTraceValidated = 1;
-    if (front) BuildFrontBaseBlock(w);
-    else if (back) BuildBackBaseBlock(w);
-    else if (profile && (withArm || again == SleeveShownAgain::Always)) BuildSleeveBaseBlock(w);
+    if (BaseTraceValidated == 0) SweepBaseViews(w, withArm, again);
   });
+}
+
+void SettleBaseViews(BaseBuilderWindow& w, bool withArm) {
+  Nested([&] { SweepBaseViews(w, withArm, SleeveShownAgain::Always); });
 }
 
 QStringList MemoListItems(int row, int language) {

@@ -138,6 +138,9 @@ enum class SleeveShownAgain { Always, WithArmOnly };
 // `withArm`), sets BaseTraceValidated and runs the builder of the view that
 // was active again (the sleeve's as `again` says).
 void BuildMissingBaseViews(BaseBuilderWindow& w, bool withArm, SleeveShownAgain again = SleeveShownAgain::Always);
+// The same sweep whatever BaseTraceValidated holds (the retouch tool's
+// settling of the base views): the builders run with the flag as it is.
+void SettleBaseViews(BaseBuilderWindow& w, bool withArm);
 
 // StepNo of a stored count: count div 2 - 13 (the 13 lines of the bust base
 // are not counted); negative for a short figure.

@@ -1,5 +1,6 @@
 #include "blocks/garment_catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bust/bust_state.h"
@@ -145,9 +146,12 @@ void MemoriseGarmentKeyPoints() {
 }
 
 void ClearFigureForGarmentType() {
-  const int top = FigureTop;
-  ClearFigure();
-  FigureTop = top;
+  // Points, lengths, angles and curve points only: the carried per-entry
+  // values (Aux1 to Aux4, SpareValue) stay, and so does the count.
+  for (float* a : {FigureX, FigureY, FigureLineLength, FigureLineAngle, FigureCurveFlag, FigureCurveStartX,
+                   FigureCurveStartY, FigureCurveEndX, FigureCurveEndY, FigureCurveControlX, FigureCurveControlY})
+    std::fill(a, a + FigureCapacity, 0.0f);
+  std::fill(FigureLineFlag, FigureLineFlag + FigureCapacity, 1.0f);
   for (int i = 0; i < FigureCapacity; ++i) {
     FigureUndo.X[i] = FigureUndo.Y[i] = FigureUndo.ControlY[i] = 0.0f;
     FigureRedo.X[i] = FigureRedo.Y[i] = FigureRedo.LineFlag[i] = FigureRedo.CurveFlag[i] = 0.0f;

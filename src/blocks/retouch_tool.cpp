@@ -144,8 +144,7 @@ void OpenRetouchTool(RetouchToolWindow& rw) {
       w.isEnabled("sComboBox13_selection_type")) {
     if (plat::ask(Local(kKeepBaseTitle), Local(kKeepBase), plat::Buttons::YesNo) != plat::Answer::Yes) return;
     // The sweep runs here whether or not the trace was validated.
-    BaseTraceValidated = 0;
-    BuildMissingBaseViews(w, w.isChecked("sRadioButton25"));
+    SettleBaseViews(w, w.isChecked("sRadioButton25"));
   }
   MouldedMode = moulded;
   if (MouldedMode == 1 && TraceRetouched == 0) {

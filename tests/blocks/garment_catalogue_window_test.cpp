@@ -481,5 +481,63 @@ TEST_F(GarmentCatalogueWindowTest, EndlessNestingIsReportedOnceAndStopsEveryOpen
   }
 }
 
+// What the type change and the back view leave as they are: the carried
+// per-entry values of the figure (only points, lengths, angles, flags and
+// curve points are emptied for the new type), and the picture row of the
+// chosen type, which the back view's settling of the type only disables.
+TEST_F(GarmentCatalogueWindowTest, TheTypeChangeAndTheBackViewKeepWhatTheyDoNotSet) {
+  struct Case {
+    const char* what;
+    int view;  // 0 front, 1 back: where the type is chosen
+    int type;
+    bool thenBack;
+  };
+  const Case cases[] = {
+      {"fitted blouse chosen in the front", 0, gtFittedBlouse, false},
+      {"long coat chosen in the back", 1, gtLongCoat, false},
+      {"long coat chosen, then the back view", 0, gtLongCoat, true},
+      {"fitted dress chosen, then the back view", 0, gtFittedDress, true},
+  };
+  form->show();
+  QCoreApplication::processEvents();
+  // A project with access to the base trace.
+  auto* withBase = form->controls().get<QRadioButton>("sRadioButton30_avec_tracer_base");
+  ASSERT_NE(withBase, nullptr);
+  withBase->setChecked(true);
+  QScrollBar* pictures = picker().sScrollBox3->verticalScrollBar();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BustFrontView = c.view == 0;
+    BustBackView = c.view == 1;
+    BustProfileView = 0;
+    BaseTraceValidated = 0;
+    picker().sComboBox13_selection_type->setEnabled(true);
+    for (int e : {3, 40, 119}) {
+      FigureAux1[e] = 11.0f + e;
+      FigureAux2[e] = 12.0f;
+      FigureAux3[e] = 13.0f;
+      FigureAux4[e] = 14.0f;
+      FigureSpareValue[e] = 15.0f;
+    }
+    choose(c.type);
+    for (int e : {3, 40, 119}) {
+      SCOPED_TRACE(e);
+      EXPECT_EQ(FigureAux1[e], 11.0f + e);
+      EXPECT_EQ(FigureAux2[e], 12.0f);
+      EXPECT_EQ(FigureAux3[e], 13.0f);
+      EXPECT_EQ(FigureAux4[e], 14.0f);
+      EXPECT_EQ(FigureSpareValue[e], 15.0f);
+    }
+    EXPECT_EQ(pictures->value(), GarmentPictureRow(c.type));
+    if (!c.thenBack) continue;
+    BaseTraceValidated = 1;
+    form->sSpeedButton85_cre_vur_derriereClick();
+    EXPECT_EQ(BustBackView, 1);
+    EXPECT_FALSE(picker().sComboBox13_selection_type->isEnabled());
+    EXPECT_TRUE(enabledPictures().empty());
+    EXPECT_EQ(pictures->value(), GarmentPictureRow(c.type));
+  }
+}
+
 }  // namespace
 }  // namespace talven

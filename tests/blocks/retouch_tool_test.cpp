@@ -215,5 +215,41 @@ TEST_F(RetouchToolTest, AMouldedTraceNotRetouchedIsDevelopedAgainAndNamesTheView
   EXPECT_FALSE(rw.called("develop"));
 }
 
+// On Yes to the base-view question the views without a block are built
+// with BaseTraceValidated as it stands: a validated trace's missing sleeve
+// is not taken from the bust outline, one not yet validated is; then the
+// trace counts as validated and the front is shown again.
+TEST_F(RetouchToolTest, TheBaseViewsAreSettledWithTheValidationAsItStands) {
+  struct Case {
+    const char* what;
+    int validated;
+    int outlines;  // sleeve outlines taken from the bust
+  };
+  const Case cases[] = {
+      {"validated trace", 1, 0},
+      {"trace not yet validated", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rw.calls.clear();
+    rw.w.calls.clear();
+    BustFrontView = 1;
+    BustBackView = BustProfileView = 0;
+    BaseTraceValidated = c.validated;
+    ViewFigures[pvFront].Current.Count = 28;
+    ViewFigures[pvBack].Current.Count = 28;
+    ViewFigures[pvProfile].Current.Count = 0;
+    rw.w.checked["sRadioButton30_avec_tracer_base"] = true;
+    rw.w.checked["sRadioButton25"] = true;
+    rw.w.enabled["sComboBox13_selection_type"] = true;  // the type not yet settled: the question is asked
+    messages.queueAnswer(plat::Answer::Yes);
+    OpenRetouchTool(rw);
+    EXPECT_EQ(rw.w.count(BuilderCall::BuildBustBaseOutline), c.outlines);
+    EXPECT_EQ(BaseTraceValidated, 1);
+    EXPECT_EQ(BustFrontView, 1);
+    EXPECT_TRUE(rw.called("panel"));
+  }
+}
+
 }  // namespace
 }  // namespace talven
