@@ -162,6 +162,12 @@ GarmentPickerPanel::GarmentPickerPanel(QWidget* parent, Frame frame) : QWidget(p
   sPanel63->installEventFilter(events);
   sScrollBox3->viewport()->installEventFilter(events);
   QObject::connect(sUpDown4, &plat::UpDown::clicked, this, [this] { plat::guard([this] { sUpDown4Click(); }); });
+  // No garment type is chosen before a base pattern is started: its
+  // creation makes the list, the stepper and the pictures available (the
+  // picture box itself follows the base pattern's commands).
+  sComboBox13_selection_type->setEnabled(false);
+  sUpDown4->setEnabled(false);
+  for (QToolButton* b : typeButtons) b->setEnabled(false);
 }
 
 GarmentPickerPanel::~GarmentPickerPanel() {

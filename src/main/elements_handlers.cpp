@@ -249,8 +249,11 @@ void TForm1::GiveBustButtonsBack() {
   controls().setEnabled("sSpeedButton84_cre_bust_face", ElementSavedButtons[0] == 1);
   controls().setEnabled("sSpeedButton85_cre_vur_derriere", ElementSavedButtons[1] == 1);
   controls().setEnabled("sSpeedButton85_cre_bras_profil", ElementSavedButtons[2] == 1);
-  controls().setEnabled("sSpeedButton82_cpoie_buste", Enabled(controls(), "sSpeedButton84_cre_bust_face") ||
-                                                          Enabled(controls(), "sSpeedButton85_cre_vur_derriere"));
+  // The bust copy comes back with the front or back base block; without them
+  // it stays as it is ("Tout retirer" also runs from the measure editors,
+  // with the window closed and the copy button on).
+  if (Enabled(controls(), "sSpeedButton84_cre_bust_face") || Enabled(controls(), "sSpeedButton85_cre_vur_derriere"))
+    controls().setEnabled("sSpeedButton82_cpoie_buste", true);
 }
 
 void TForm1::sSpeedButton104Click() {

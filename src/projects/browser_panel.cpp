@@ -7,11 +7,13 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/events.h"
 #include "platform/object_names.h"
 #include "platform/widgets.h"
 #include "projects/project_browser.h"
@@ -113,6 +115,15 @@ BrowserPanel::BrowserPanel(QTabWidget* tabs, QWidget* parent) : QWidget(parent),
     lay->addWidget(p.box, 1);
     tabs->addTab(p.sheet, QLatin1String(n.caption));
   }
+  // The women's thumbnails scroll by the wheel's own delta, a notch 120
+  // pixels, as the other picture boxes of the window do.
+  plat::onWheel(pages[WomenPage].box->viewport(), [this](int delta) { ScrollBox3MouseWheel(delta); });
+}
+
+void BrowserPanel::ScrollBox3MouseWheel(int delta) {
+  if (activePage() != WomenPage) return;
+  QScrollBar* bar = pages[WomenPage].box->verticalScrollBar();
+  bar->setValue(bar->value() - delta);  // the bar keeps it within its range
 }
 
 int BrowserPanel::activePage() const {

@@ -56,6 +56,10 @@ class BrowserPanel : public QWidget {
   // The thumbnails of `page`, in order of creation.
   std::vector<plat::ImageView*> thumbnails(int page) const;
 
+  // The wheel over the women's page: its vertical position moves by minus
+  // the delta while that page is shown.
+  void ScrollBox3MouseWheel(int delta);
+
   // The three delete buttons at once.
   void setDeleteEnabled(bool enabled);
 

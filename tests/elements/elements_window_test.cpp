@@ -557,6 +557,46 @@ TEST_F(ElementsOnTraceTest, RefusalsChangeNothing) {
   EXPECT_EQ(FigureTop, 0);
 }
 
+// "Ok" and "Tout retirer" give the front, back and arm base-block buttons
+// their recorded states; the bust copy button is switched on with the front
+// or back one and otherwise left as it was.
+TEST_F(ElementsWindowTest, TheBustButtonsComeBackFromTheirRecordedStates) {
+  struct Row {
+    const char* what;
+    bool windowOpen;  // "Ok" of the open window, else "Tout retirer" with it closed
+    int saved[3];
+    bool copyBefore;
+    bool front, back, arm, copyAfter;
+  };
+  const Row rows[] = {
+      {"remove all, nothing recorded, copy on", false, {0, 0, 0}, true, false, false, false, true},
+      {"remove all, nothing recorded, copy off", false, {0, 0, 0}, false, false, false, false, false},
+      {"remove all, front recorded", false, {1, 0, 0}, false, true, false, false, true},
+      {"remove all, arm recorded, copy on", false, {0, 0, 1}, true, false, false, true, true},
+      {"ok, back and arm recorded", true, {0, 1, 1}, false, false, true, true, true},
+      {"ok, nothing recorded", true, {0, 0, 0}, false, false, false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TearDown();  // each row on a window of its own
+    if (row.windowOpen) open();
+    else start();
+    for (int i = 0; i < 3; ++i) ElementSavedButtons[i] = row.saved[i];
+    form->controls().setEnabled("sSpeedButton82_cpoie_buste", row.copyBefore);
+    if (row.windowOpen) {
+      form->sSpeedButton104Click();
+    } else {
+      script().queueAnswer(plat::Answer::Yes);
+      form->sSpeedButton31_annulerClick();
+    }
+    const auto on = [this](const char* name) { return form->controls().get<QWidget>(name)->isEnabled(); };
+    EXPECT_EQ(on("sSpeedButton84_cre_bust_face"), row.front);
+    EXPECT_EQ(on("sSpeedButton85_cre_vur_derriere"), row.back);
+    EXPECT_EQ(on("sSpeedButton85_cre_bras_profil"), row.arm);
+    EXPECT_EQ(on("sSpeedButton82_cpoie_buste"), row.copyAfter);
+  }
+}
+
 }  // namespace
 
 // ---- The bank's history, restores and import ---------------------------------------------------

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -203,6 +205,28 @@ TEST_F(CollectionsWindowTest, CollectionClickFillsTheBrowser) {
   browser().SpeedButton400->click();
   EXPECT_EQ(form->ProjectThumbNames, QStringList{"veste-3_3_-46-120-120-H.kvr"});
   EXPECT_EQ(browser().thumbnails(MenPage).size(), 1u);
+}
+
+// The wheel over the women's thumbnails moves them by the wheel's delta, a
+// notch 120 pixels, within the box's range.
+TEST_F(CollectionsWindowTest, TheWheelScrollsTheWomensThumbnailsByItsDelta) {
+  startWithCollection();
+  clickCollection("Robes2024");
+  form->show();
+  QCoreApplication::processEvents();
+  QScrollArea* box = browser().pages[WomenPage].box;
+  QScrollBar* bar = box->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 360) << box->viewport()->height();
+  const struct {
+    int delta;
+    int position;
+  } notches[] = {{-120, 120}, {-240, 360}, {120, 240}, {-100000, bar->maximum()}, {100000, 0}};
+  for (const auto& n : notches) {
+    QWheelEvent wheel(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, n.delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box->viewport(), &wheel);
+    EXPECT_EQ(bar->value(), n.position) << n.delta;
+  }
 }
 
 TEST_F(CollectionsWindowTest, DoubleClickRecallsAtTheNamesSize) {

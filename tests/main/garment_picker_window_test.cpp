@@ -42,6 +42,17 @@ TEST_F(GarmentPickerWindowTest, PicturesLieInTwoColumnsInsideTheScrollBox) {
   for (QToolButton* b : picker().typeButtons) EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
 }
 
+// The pictures, the garment list and its stepper wait for a base pattern to
+// be started; entering the panel does not free them.
+TEST_F(GarmentPickerWindowTest, AtStartThePicturesTheListAndTheStepperAreDisabled) {
+  start();
+  EXPECT_EQ(enabledPictures(), 0);
+  EXPECT_FALSE(picker().sComboBox13_selection_type->isEnabled());
+  EXPECT_FALSE(picker().sUpDown4->isEnabled());
+  enterPanel();
+  EXPECT_EQ(enabledPictures(), 0);
+}
+
 TEST_F(GarmentPickerWindowTest, APicturePicksItsTypeAndEnteringMakesAllAvailable) {
   start();
   picker().sUpDown4->setEnabled(true);
