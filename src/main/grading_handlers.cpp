@@ -172,6 +172,8 @@ void TForm1::bindMeasureTableCommands() {
   plat::onComboChange(measures_->sComboBox14, [this] { sComboBox14Change(); });
   tableCreation_.whenBuilt([this](TableCreationPanel& panel) {
     panel.setTableCreated([this](const MeasureCreationOutcome& out) {
+      // The size deviation editor's backups belong to the table replaced.
+      if (sizeDifferences_.isBuilt()) sizeDifferences_->closeWithItsTable();
       showMeasureRows(out.rows, &out.columns);
       deviations_->tableCreated();
       measureTable().showCreatedTable(out.editor, out.save);

@@ -130,13 +130,13 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   col->addLayout(correction);
   col->addStretch(1);
 
-  QObject::connect(sListBox1, &QListWidget::itemClicked, this, [this] { plat::guard([this] { sListBox1Click(); }); });
+  // A size is chosen by a click or by moving through the list with the keys.
+  plat::onListClick(sListBox1, [this] { sListBox1Click(); });
   plat::onClick(sSpeedButton65, [this] { sSpeedButton65Click(); });
   plat::onClick(SpeedButton2, [this] { SpeedButton2Click(); });
   plat::onClick(SpeedButton25220, [this] { SpeedButton25220Click(); });
   plat::onClick(sSpeedButton0582, [this] { sSpeedButton0582Click(); });
-  QObject::connect(CheckListBox6, &QListWidget::itemClicked, this,
-                   [this] { plat::guard([this] { CheckListBox6Click(); }); });
+  plat::onListClick(CheckListBox6, [this] { CheckListBox6Click(); });
   QObject::connect(CheckListBox6, &QListWidget::itemDoubleClicked, this,
                    [this] { plat::guard([this] { CheckListBox6DblClick(); }); });
   QObject::connect(CheckListBox6, &QListWidget::itemChanged, this,

@@ -383,9 +383,10 @@ void PlanLinesPanel::sSpeedButton59Click() {
     case LineLengthResult::Changed:
       break;
   }
+  // The plan with the changed line's length label; the line is not
+  // highlighted again.
   redrawPlan();
-  DrawCursor = line;
-  highlightLine(*plan, line);
+  writeLengthLabel(*plan, line);
   sSpeedButton465->setEnabled(true);
   sSpeedButton59->setEnabled(false);
 }

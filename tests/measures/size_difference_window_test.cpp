@@ -177,6 +177,61 @@ TEST_F(SizeDifferenceWindowTest, TheProjectSizeIsRefusedAndAnnulerGivesTheTableB
   EXPECT_FALSE(editor().isVisibleTo(form.get()));
 }
 
+// The project closed (a new or an opened project) or another table opened
+// while the editor is open: the editor closes, and neither "Restaurer" nor
+// "Annuler" can write the values kept for what was replaced into the table
+// now open.
+TEST_F(SizeDifferenceWindowTest, TheEditorClosesWhenItsProjectOrTableIsReplaced) {
+  struct Case {
+    const char* how;
+    bool applied;    // "Appliquer" before the replacement
+    bool otherTable;  // a table opened from the file list; otherwise the project closed
+    const char* after;  // size 38 of "Tour de taille" once replaced
+  };
+  const Case cases[] = {{"project closed after Appliquer", true, false, "69,5"},
+                        {"project closed, editor just opened", false, false, "68,5"},
+                        {"table opened after Appliquer", true, true, "70"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (&c != cases) {  // a fresh window for each case
+      TearDown();
+      SetUp();
+    }
+    if (c.otherTable) {
+      // The file holds other values than the table in memory.
+      WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+      plat::putField(MeasurementFileName, QStringLiteral("autre_fem.txt"));
+      plat::putField(MeasurementTable.SizeValue[2][3], QStringLiteral("70"));
+      ASSERT_TRUE(SaveMeasurementFile());
+      plat::putField(MeasurementTable.SizeValue[2][3], QStringLiteral("68,5"));
+      form->measureTable().FillMeasurementFileList();
+    }
+    form->sizes().sSpeedButton04620->click();
+    ASSERT_TRUE(editor().isVisibleTo(form.get()));
+    if (c.applied) {
+      editor().Dim[2]->setText(QStringLiteral("5,5"));
+      editor().sSpeedButton63->click();
+      ASSERT_EQ(cell(2, 3), QStringLiteral("69,5"));
+      ASSERT_TRUE(editor().sSpeedButton58001->isEnabled());
+    }
+    if (c.otherTable) {
+      QTreeWidget* files = form->measureTable().ListView1;
+      ASSERT_EQ(files->topLevelItemCount(), 1);
+      files->setCurrentItem(files->topLevelItem(0));
+      form->measureTable().ListView1DblClick();
+    } else {
+      form->ResetProject();
+    }
+    ASSERT_EQ(cell(2, 3), QString::fromUtf8(c.after));
+    EXPECT_FALSE(editor().isVisibleTo(form.get()));
+    EXPECT_FALSE(editor().sSpeedButton58001->isEnabled());
+    EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+    editor().sSpeedButton58001->click();
+    EXPECT_EQ(cell(2, 3), QString::fromUtf8(c.after)) << "the table keeps its values";
+    EXPECT_EQ(cell(0, 3), QStringLiteral("64,0"));
+  }
+}
+
 TEST_F(SizeDifferenceWindowTest, TheAppliedValueReachesTheFileOnRequest) {
   WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
   plat::putField(MeasurementFileName, QStringLiteral("mesure_fem.txt"));
