@@ -211,6 +211,10 @@ void TForm1::bindPlanLines() {
     page.setEditorTexts(EditorTextsAfterEdit());
     page.sSpeedButton42->setEnabled(false);
   };
+  // The size deviation editor's backups belong to the rows replaced.
+  lines.tableRebuilt = [this] {
+    if (sizeDifferences_.isBuilt()) sizeDifferences_->closeWithItsTable();
+  };
   lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
   lines.showReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
   // The line browser of the angular-link panel stands on the line browsed.

@@ -449,6 +449,7 @@ void PlanLinesPanel::sSpeedButton31_construireClick() {
       RebuildTableFromPlans(planListEmpty(calls_), calls_.viewSlots ? calls_.viewSlots() : std::vector<int>{});
   if (!out.infoText.isEmpty() && calls_.setInfo) calls_.setInfo(out.infoText, out.infoColour);
   if (out.hidePanel) hide();
+  if (out.rowsChanged && calls_.tableRebuilt) calls_.tableRebuilt();
   if (out.rowsChanged && calls_.rowsChanged) calls_.rowsChanged();
   if (out.browse) sUpDown1Click();
 }

@@ -43,6 +43,7 @@ class PlanLinesPanel : public QWidget {
     std::function<bool()> planListEmpty;       // sComboBox14 has no plan
     std::function<std::vector<int>()> viewSlots;  // the view slot of each item of sComboBox15
     std::function<void()> rowsChanged;         // the row list shown again
+    std::function<void()> tableRebuilt;        // "Reconstruire" replaced every row
     std::function<void()> storeBaseMeasures;   // sSpeedButton81Click
     std::function<void(const QString&)> showReadout;  // the window's length readout sLabel16
   };
