@@ -118,6 +118,9 @@ void TForm1::bindSizePanel() {
   calls.sizeCreated = [this] {
     for (const char* name : TraceSaveButtonsAfterRecall) controls().setEnabled(name, true);
     for (const char* name : {"sSpeedButton046", "sSpeedButton86", "sSpeedButton33"}) controls().setEnabled(name, false);
+    // The piece's lines listed afresh by the build leave "Avec droite
+    // suivante" the only join choice.
+    if (planLines_.isBuilt()) planLines_->resetJoinChoices();
   };
   calls.setPlanPen = [this](bool base) {
     plat::Canvas& canvas = Image3->canvas();

@@ -123,6 +123,9 @@ class PlanLinesPanel : public QWidget {
   // DrawCuttingPlanLineLength: the length label of `line` beside it, in
   // the name of sComboBox3; nothing for a line outside 1 .. 119.
   void writeLengthLabel(const PlanRef& plan, int line);
+  // "Avec droite suivante" enabled and checked, "Avec droite précédente" and
+  // "Tout le dessin" disabled and unchecked.
+  void resetJoinChoices();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -131,9 +134,6 @@ class PlanLinesPanel : public QWidget {
 
  private:
   void fillLines(const PlanRef& plan);
-  // "Avec droite suivante" enabled and checked, "Avec droite précédente" and
-  // "Tout le dessin" disabled and unchecked.
-  void resetJoinChoices();
   void showLine(const PlanRef& plan, int line);
   // The highlight with the length label after it.
   void highlightLine(const PlanRef& plan, int line);
