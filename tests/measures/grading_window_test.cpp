@@ -48,6 +48,7 @@
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 #include "measures/measure_table_state.h"
@@ -233,21 +234,11 @@ TEST_F(GradingWindowTest, TheSizePanelCreatesASizeInTheFirstFreeSlotAndListsIt) 
   EXPECT_EQ(sizes().Label91->text(), QStringLiteral("38"));
   EXPECT_EQ(sizes().sSpeedButton65->text(), QStringLiteral("Créer taille 38"));
   // The line panel was left with other join choices.
-  PlanLinesPanel& lines = form->planLines();
-  lines.sRadioButton1->setEnabled(false);
-  lines.sRadioButton2->setEnabled(true);
-  lines.sRadioButton2->setChecked(true);
-  lines.sCheckBox3->setEnabled(true);
-  lines.sCheckBox3->setChecked(true);
+  testsupport::LeaveOtherJoinChoices(form->planLines());
   sizes().sSpeedButton65->click();
   // The build lists the piece's lines afresh: "Avec droite suivante" is the
   // only join choice again.
-  EXPECT_TRUE(lines.sRadioButton1->isEnabled());
-  EXPECT_TRUE(lines.sRadioButton1->isChecked());
-  EXPECT_FALSE(lines.sRadioButton2->isEnabled());
-  EXPECT_FALSE(lines.sRadioButton2->isChecked());
-  EXPECT_FALSE(lines.sCheckBox3->isEnabled());
-  EXPECT_FALSE(lines.sCheckBox3->isChecked());
+  EXPECT_EQ(testsupport::JoinChoices(form->planLines()), testsupport::OnlyNextLineJoin);
   EXPECT_EQ(createdItems(), (QStringList{QStringLiteral("Base : 40"), QStringLiteral("Taille créée : 38")}));
   EXPECT_EQ(sizes().sLabel31->text(), QStringLiteral("2"));
   EXPECT_EQ(SizeSlotCaption({0, 0}, 1), QStringLiteral("Taille créée : 38"));

@@ -102,20 +102,11 @@ class SizeDifferenceWindowTest : public testsupport::MainWindowTest {
 TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) {
   // The line panel was left in length mode with other join choices.
   PlanLinesPanel& lines = form->planLines();
-  lines.sRadioButton1->setEnabled(false);
-  lines.sRadioButton2->setEnabled(true);
-  lines.sRadioButton2->setChecked(true);
-  lines.sCheckBox3->setEnabled(true);
-  lines.sCheckBox3->setChecked(true);
+  testsupport::LeaveOtherJoinChoices(lines);
   form->sizes().sSpeedButton04620->click();
   // The piece's lines listed afresh leave "Avec droite suivante" the only
   // join choice.
-  EXPECT_TRUE(lines.sRadioButton1->isEnabled());
-  EXPECT_TRUE(lines.sRadioButton1->isChecked());
-  EXPECT_FALSE(lines.sRadioButton2->isEnabled());
-  EXPECT_FALSE(lines.sRadioButton2->isChecked());
-  EXPECT_FALSE(lines.sCheckBox3->isEnabled());
-  EXPECT_FALSE(lines.sCheckBox3->isChecked());
+  EXPECT_EQ(testsupport::JoinChoices(lines), testsupport::OnlyNextLineJoin);
   EXPECT_TRUE(editor().isVisibleTo(form.get()));
   EXPECT_EQ(editor().geometry(), QRect(872, 30, 417, 481));
   EXPECT_EQ(form->planLines().sComboBox1->count(), 2);
