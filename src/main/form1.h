@@ -760,6 +760,8 @@ class TForm1 : public QMainWindow, public Form1Controls, public Form1WorkImages,
   void wireLinkCorrections(LinkCorrectionPanel& panel);
   void wireMargins(MarginsPanel& panel);
   void wireTableCreation(TableCreationPanel& panel);
+  // Closes the size deviation editor with the table it was opened on.
+  void closeSizeDifferenceEditor();
   void wireElements(ElementsPanel& panel);
   void bindBaseFigures();
   void bindOverlayHandlers();

@@ -641,6 +641,11 @@ void TForm1::setBaseMeasureText(const char* edit, const QString& text) {
   WriteBaseMeasureText(QLatin1String(edit), text);
 }
 
+void TForm1::closeSizeDifferenceEditor() {
+  // An editor not built yet has nothing open to close.
+  if (SizeDifferencePanel* editor = sizeDifferences_.ifBuilt()) editor->closeWithItsTable();
+}
+
 TableCreationPanel& TForm1::tableCreation() const { return *tableCreation_; }
 ElementsPanel& TForm1::elements() const { return *elements_; }
 MouldProjectionPanel& TForm1::mouldProjection() const { return *mould_; }

@@ -116,6 +116,9 @@ void TForm1::bindSizePanel() {
   calls.sizeCreated = [this] {
     for (const char* name : TraceSaveButtonsAfterRecall) controls().setEnabled(name, true);
     for (const char* name : {"sSpeedButton046", "sSpeedButton86", "sSpeedButton33"}) controls().setEnabled(name, false);
+    // The piece's lines listed afresh by the build leave "Avec droite
+    // suivante" the only join choice.
+    if (planLines_.isBuilt()) planLines_->resetJoinChoices();
   };
   calls.setPlanPen = [this](bool base) {
     plat::Canvas& canvas = Image3->canvas();
@@ -177,6 +180,8 @@ void TForm1::bindMeasureTableCommands() {
 // A table made by the table-creation panel is shown on the measurement page.
 void TForm1::wireTableCreation(TableCreationPanel& panel) {
   panel.setTableCreated([this](const MeasureCreationOutcome& out) {
+    // The size deviation editor's backups belong to the table replaced.
+    closeSizeDifferenceEditor();
     showMeasureRows(out.rows, &out.columns);
     deviations_->tableCreated();
     measureTable().showCreatedTable(out.editor, out.save);
@@ -208,6 +213,8 @@ void TForm1::wirePlanLines(PlanLinesPanel& panel) {
     page.setEditorTexts(EditorTextsAfterEdit());
     page.sSpeedButton42->setEnabled(false);
   };
+  // The size deviation editor's backups belong to the rows replaced.
+  lines.tableRebuilt = [this] { closeSizeDifferenceEditor(); };
   lines.storeBaseMeasures = [this] { sSpeedButton81Click(); };
   lines.showReadout = [this](const QString& text) { controls().setCaption("sLabel16", text); };
   // The line browser of the angular-link panel stands on the line browsed.

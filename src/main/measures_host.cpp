@@ -59,6 +59,8 @@ class FormMeasureTableHost final : public QObject, public MeasureTableHost {
   // The line browser of the deviation editor shows the first line of the
   // plan with its measure from the new table.
   void tableShown() override {
+    // The size deviation editor's backups belong to the table replaced.
+    form_.sizeDifferences().closeWithItsTable();
     form_.controls().setEnabled("sUpDown2", true);
     if (form_.planLines().sComboBox1->count() == 0) return;
     form_.sizeDifferences().sUpDown2->setPosition(1);

@@ -8,6 +8,7 @@
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
+#include "measures/size_difference_panel.h"
 #include "measures/size_panel.h"
 #include "measures/measures_state.h"
 #include "platform/widgets.h"
@@ -20,6 +21,8 @@ void TForm1::ResetProject() {
   // A modified measurement table is saved before the project is dropped.
   if (MeasureFileModified == 1) sSpeedButton36Click();
   ResetAllState(StateReset::ProjectClosed);
+  // The size deviation editor closes with the project's sizes.
+  closeSizeDifferenceEditor();
 
   Image3->canvas().release();
   Image3->update();

@@ -57,6 +57,9 @@ bool unnamed(const char (&name)[40]) { return std::strncmp(name, UnnamedLineText
 
 // Adds the row "Dim n" for a line of `length` cm and gives the line its
 // name. False when the table is full (the row editor told the user).
+// Each row starts from the editor as the row editor's add leaves it (no
+// calculation, zeros): texts left typed in the editor never land in the
+// other sizes of a generated row.
 bool addDimRow(int n, float length, char (&lineName)[40]) {
   MeasureRowTextArray row = EditorTextsAfterEdit();
   const QString name = QStringLiteral("Dim ") + QString::number(n);

@@ -388,6 +388,18 @@ void SizeDifferencePanel::sSpeedButton64Click() {
   hide();
 }
 
+// "Annuler" and "Restaurer" write back the values the table had when the
+// editor opened or before the last "Appliquer". Once the project is closed
+// (which empties those backups) or another table is opened, created or
+// rebuilt from the cutting plans, they would empty the values of the table
+// now open or give it the replaced table's: the editor closes, and
+// reopening it takes fresh backups.
+void SizeDifferencePanel::closeWithItsTable() {
+  measureFound_ = false;
+  for (QToolButton* b : {sSpeedButton58001, sSpeedButton63}) b->setEnabled(false);
+  hide();
+}
+
 void SizeDifferencePanel::flagClicked(float* flags, QCheckBox* box) {
   if (showing_) return;
   if (!SetLineFlag(flags, browsedLine(), box->isChecked())) return;

@@ -100,6 +100,10 @@ class SizeDifferencePanel : public QWidget {
 
   // A created size was shown: the title names it and the rows follow it.
   void sizeShown();
+  // The project or the measurement table the editor works on is replaced:
+  // the editor closes, "Appliquer" and "Restaurer" off (its backups of the
+  // table's values belong to what was replaced).
+  void closeWithItsTable();
 
   // The line browsed (1-based), 0 when none.
   int browsedLine() const;

@@ -37,6 +37,9 @@ inline QByteArray SearchedMeasureName;
 inline int GradeScaleItem = -1;
 
 // The size columns kept by BackupSizeColumns, in the layout of SizeValue.
+// Every row is kept, not only the first 30: "Restaurer" and "Annuler" of the
+// size deviation editor then undo a change of a measurement past the 30th
+// row too, instead of leaving it changed.
 inline char SizeValueBackup[MeasureSizes][MeasureRows][30] = {};
 
 // The size deviation editor: the size columns as the editor found them at

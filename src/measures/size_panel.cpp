@@ -130,6 +130,7 @@ SizePanel::SizePanel(QWidget* parent) : QWidget(parent) {
   col->addLayout(correction);
   col->addStretch(1);
 
+  // A size is chosen by a click or by moving through the list with the keys.
   plat::onListClick(sListBox1, [this] { sListBox1Click(); });
   plat::onClick(sSpeedButton65, [this] { sSpeedButton65Click(); });
   plat::onClick(SpeedButton2, [this] { SpeedButton2Click(); });

@@ -384,9 +384,10 @@ void PlanLinesPanel::sSpeedButton59Click() {
     case LineLengthResult::Changed:
       break;
   }
+  // The plan with the changed line's length label; the line is not
+  // highlighted again.
   redrawPlan();
-  DrawCursor = line;
-  highlightLine(*plan, line);
+  writeLengthLabel(*plan, line);
   sSpeedButton465->setEnabled(true);
   sSpeedButton59->setEnabled(false);
 }
@@ -449,6 +450,7 @@ void PlanLinesPanel::sSpeedButton31_construireClick() {
       RebuildTableFromPlans(planListEmpty(calls_), calls_.viewSlots ? calls_.viewSlots() : std::vector<int>{});
   if (!out.infoText.isEmpty() && calls_.setInfo) calls_.setInfo(out.infoText, out.infoColour);
   if (out.hidePanel) hide();
+  if (out.rowsChanged && calls_.tableRebuilt) calls_.tableRebuilt();
   if (out.rowsChanged && calls_.rowsChanged) calls_.rowsChanged();
   if (out.browse) sUpDown1Click();
 }

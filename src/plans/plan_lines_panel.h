@@ -43,6 +43,7 @@ class PlanLinesPanel : public QWidget {
     std::function<bool()> planListEmpty;       // sComboBox14 has no plan
     std::function<std::vector<int>()> viewSlots;  // the view slot of each item of sComboBox15
     std::function<void()> rowsChanged;         // the row list shown again
+    std::function<void()> tableRebuilt;        // "Reconstruire" replaced every row
     std::function<void()> storeBaseMeasures;   // sSpeedButton81Click
     std::function<void(const QString&)> showReadout;  // the window's length readout sLabel16
   };
@@ -122,6 +123,9 @@ class PlanLinesPanel : public QWidget {
   // DrawCuttingPlanLineLength: the length label of `line` beside it, in
   // the name of sComboBox3; nothing for a line outside 1 .. 119.
   void writeLengthLabel(const PlanRef& plan, int line);
+  // "Avec droite suivante" enabled and checked, "Avec droite précédente" and
+  // "Tout le dessin" disabled and unchecked.
+  void resetJoinChoices();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -130,9 +134,6 @@ class PlanLinesPanel : public QWidget {
 
  private:
   void fillLines(const PlanRef& plan);
-  // "Avec droite suivante" enabled and checked, "Avec droite précédente" and
-  // "Tout le dessin" disabled and unchecked.
-  void resetJoinChoices();
   void showLine(const PlanRef& plan, int line);
   // The highlight with the length label after it.
   void highlightLine(const PlanRef& plan, int line);

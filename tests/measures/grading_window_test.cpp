@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "editing/line_panel.h"
 #include "main/form1.h"
 #include "main/settings_panel.h"
+#include "plans/link_correction_panel.h"
 #include "plans/plan_lines_panel.h"
 #include "measures/measure_table_panel.h"
 #include "measures/measure_deviation_panel.h"
@@ -46,6 +48,7 @@
 #include "program/state_reset.h"
 #include "projects/projects_state.h"
 #include "projects/workspace_state.h"
+#include "testsupport/shown_plan.h"
 #include "testsupport/testsupport.h"
 #include "texts/texts_state.h"
 #include "measures/measure_table_state.h"
@@ -230,7 +233,12 @@ TEST_F(GradingWindowTest, TheSizePanelCreatesASizeInTheFirstFreeSlotAndListsIt) 
   EXPECT_TRUE(sizes().sSpeedButton65->isEnabled());
   EXPECT_EQ(sizes().Label91->text(), QStringLiteral("38"));
   EXPECT_EQ(sizes().sSpeedButton65->text(), QStringLiteral("Créer taille 38"));
+  // The line panel was left with other join choices.
+  testsupport::LeaveOtherJoinChoices(form->planLines());
   sizes().sSpeedButton65->click();
+  // The build lists the piece's lines afresh: "Avec droite suivante" is the
+  // only join choice again.
+  EXPECT_EQ(testsupport::JoinChoices(form->planLines()), testsupport::OnlyNextLineJoin);
   EXPECT_EQ(createdItems(), (QStringList{QStringLiteral("Base : 40"), QStringLiteral("Taille créée : 38")}));
   EXPECT_EQ(sizes().sLabel31->text(), QStringLiteral("2"));
   EXPECT_EQ(SizeSlotCaption({0, 0}, 1), QStringLiteral("Taille créée : 38"));
@@ -414,6 +422,47 @@ TEST_F(GradingWindowTest, WithNoPlanSelectedTheSizeButtonsDoNothing) {
   sizes().sSpeedButton65->click();
   EXPECT_EQ(SizeTableChanged, 0);
   EXPECT_EQ(sizes().CheckListBox6->count(), 0);
+}
+
+// Moving through the size list or the created-size list with the arrow keys
+// chooses as a click does.
+TEST_F(GradingWindowTest, TheArrowKeysChooseInTheSizeListsAsAClickDoes) {
+  struct Case {
+    const char* how;
+    bool sizeList;  // sListBox1; otherwise CheckListBox6
+    int from, key, to;
+  };
+  const Case cases[] = {{"size list, down to 38", true, 1, Qt::Key_Down, k38},
+                        {"size list, up to 38", true, k40, Qt::Key_Up, k38},
+                        {"created sizes, down to 38", false, 0, Qt::Key_Down, 1},
+                        {"created sizes, up to the base", false, 1, Qt::Key_Up, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TearDown();  // a fresh window for each case
+    SetUp();
+    gradingSetup();
+    form->measures().sSpeedButton66->click();
+    if (!c.sizeList) {
+      chooseSize(k38);
+      sizes().sSpeedButton65->click();
+      ASSERT_EQ(sizes().CheckListBox6->count(), 2);
+      ASSERT_TRUE(sizes().sSpeedButton04620->isEnabled());
+    }
+    QListWidget* list = c.sizeList ? sizes().sListBox1 : sizes().CheckListBox6;
+    list->setCurrentRow(c.from);
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+    ASSERT_EQ(list->currentRow(), c.to);
+    if (c.sizeList) {
+      EXPECT_EQ(sizes().Label91->text(), QStringLiteral("38"));
+      EXPECT_EQ(sizes().sSpeedButton65->text(), QStringLiteral("Créer taille 38"));
+      EXPECT_TRUE(sizes().sSpeedButton65->isEnabled());
+    } else {
+      EXPECT_TRUE(sizes().sSpeedButton0582->isEnabled()) << "\"Supprimer la taille en cours\" offered";
+      EXPECT_FALSE(sizes().sSpeedButton04620->isEnabled());
+      EXPECT_EQ(form->linkCorrections().Label190->text(), sizes().CheckListBox6->item(c.to)->text());
+    }
+  }
 }
 
 TEST_F(GradingWindowTest, ShowOrHideChecksOrUnchecksTheCreatedSizes) {

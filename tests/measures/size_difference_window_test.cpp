@@ -102,20 +102,11 @@ class SizeDifferenceWindowTest : public testsupport::MainWindowTest {
 TEST_F(SizeDifferenceWindowTest, OpensOnTheFirstLineWithItsDifferencesToSize34) {
   // The line panel was left in length mode with other join choices.
   PlanLinesPanel& lines = form->planLines();
-  lines.sRadioButton1->setEnabled(false);
-  lines.sRadioButton2->setEnabled(true);
-  lines.sRadioButton2->setChecked(true);
-  lines.sCheckBox3->setEnabled(true);
-  lines.sCheckBox3->setChecked(true);
+  testsupport::LeaveOtherJoinChoices(lines);
   form->sizes().sSpeedButton04620->click();
   // The piece's lines listed afresh leave "Avec droite suivante" the only
   // join choice.
-  EXPECT_TRUE(lines.sRadioButton1->isEnabled());
-  EXPECT_TRUE(lines.sRadioButton1->isChecked());
-  EXPECT_FALSE(lines.sRadioButton2->isEnabled());
-  EXPECT_FALSE(lines.sRadioButton2->isChecked());
-  EXPECT_FALSE(lines.sCheckBox3->isEnabled());
-  EXPECT_FALSE(lines.sCheckBox3->isChecked());
+  EXPECT_EQ(testsupport::JoinChoices(lines), testsupport::OnlyNextLineJoin);
   EXPECT_TRUE(editor().isVisibleTo(form.get()));
   EXPECT_EQ(editor().geometry(), QRect(872, 30, 417, 481));
   EXPECT_EQ(form->planLines().sComboBox1->count(), 2);
@@ -175,6 +166,73 @@ TEST_F(SizeDifferenceWindowTest, TheProjectSizeIsRefusedAndAnnulerGivesTheTableB
   EXPECT_EQ(cell(2, 3), QStringLiteral("68,5"));
   EXPECT_EQ(MeasureTableChanged, 0);
   EXPECT_FALSE(editor().isVisibleTo(form.get()));
+}
+
+// The project closed (a new or an opened project), another table opened or
+// the table rebuilt from the cutting plans while the editor is open: the
+// editor closes, and neither "Restaurer" nor "Annuler" can write the values
+// kept for what was replaced into the table now open.
+TEST_F(SizeDifferenceWindowTest, TheEditorClosesWhenItsProjectOrTableIsReplaced) {
+  enum Replacement { ProjectClosed, TableOpened, TableRebuilt };
+  struct Case {
+    const char* how;
+    bool applied;  // "Appliquer" before the replacement
+    Replacement by;
+    const char* after;  // size 38 of row 3 ("Tour de taille") once replaced
+  };
+  const Case cases[] = {{"project closed after Appliquer", true, ProjectClosed, "69,5"},
+                        {"project closed, editor just opened", false, ProjectClosed, "68,5"},
+                        {"table opened after Appliquer", true, TableOpened, "70"},
+                        {"table rebuilt after Appliquer", true, TableRebuilt, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (&c != cases) {  // a fresh window for each case
+      TearDown();
+      SetUp();
+    }
+    WorkspaceFolder = home.path() + QStringLiteral("/Documents/Vardelis");
+    if (c.by == TableOpened) {
+      // The file holds other values than the table in memory.
+      plat::putField(MeasurementFileName, QStringLiteral("autre_fem.txt"));
+      plat::putField(MeasurementTable.SizeValue[2][3], QStringLiteral("70"));
+      ASSERT_TRUE(SaveMeasurementFile());
+      plat::putField(MeasurementTable.SizeValue[2][3], QStringLiteral("68,5"));
+      form->measureTable().FillMeasurementFileList();
+    }
+    if (c.by == TableRebuilt) plat::putField(MeasurementFileName, QStringLiteral("plans_fem.txt"));
+    form->sizes().sSpeedButton04620->click();
+    ASSERT_TRUE(editor().isVisibleTo(form.get()));
+    if (c.applied) {
+      editor().Dim[2]->setText(QStringLiteral("5,5"));
+      editor().sSpeedButton63->click();
+      ASSERT_EQ(cell(2, 3), QStringLiteral("69,5"));
+      ASSERT_TRUE(editor().sSpeedButton58001->isEnabled());
+    }
+    switch (c.by) {
+      case ProjectClosed:
+        form->ResetProject();
+        break;
+      case TableOpened: {
+        QTreeWidget* files = form->measureTable().ListView1;
+        ASSERT_EQ(files->topLevelItemCount(), 1);
+        files->setCurrentItem(files->topLevelItem(0));
+        form->measureTable().ListView1DblClick();
+        break;
+      }
+      case TableRebuilt:
+        messages->queueAnswer(plat::Answer::Yes);  // rebuild the table
+        form->planLines().sSpeedButton31_construireClick();
+        break;
+    }
+    ASSERT_EQ(cell(2, 3), QString::fromUtf8(c.after));
+    const QString size34 = cell(0, 3);
+    EXPECT_FALSE(editor().isVisibleTo(form.get()));
+    EXPECT_FALSE(editor().sSpeedButton58001->isEnabled());
+    EXPECT_FALSE(editor().sSpeedButton63->isEnabled());
+    editor().sSpeedButton58001->click();
+    EXPECT_EQ(cell(2, 3), QString::fromUtf8(c.after)) << "the table keeps its values";
+    EXPECT_EQ(cell(0, 3), size34);
+  }
 }
 
 TEST_F(SizeDifferenceWindowTest, TheAppliedValueReachesTheFileOnRequest) {

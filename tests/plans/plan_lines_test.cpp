@@ -350,6 +350,13 @@ TEST_F(PlanLinesWindowTest, ApplyThenRestoreAndCancel) {
   panel().sSpeedButton59->click();
   EXPECT_NEAR(CutPlanX[1][0][1], 2559.76f, 0.02);
   EXPECT_NEAR(CutPlanY[1][0][1], 1027.21f, 0.02);
+  // The plan is drawn again with the line's length label, the line itself
+  // not highlighted.
+  bool fuchsia = false;
+  const plat::Canvas& image = form->Image3->canvas();
+  for (int y = 990; y < 1040 && !fuchsia; ++y)
+    for (int x = 900; x < 2700 && !fuchsia; ++x) fuchsia = image.pixel(x, y) == plat::clFuchsia;
+  EXPECT_FALSE(fuchsia);
   EXPECT_TRUE(panel().sSpeedButton465->isEnabled());
   EXPECT_FALSE(panel().sSpeedButton59->isEnabled());
   panel().sSpeedButton465->click();

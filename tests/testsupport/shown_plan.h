@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -17,12 +20,32 @@
 #include "main/form1.h"
 #include "measures/measures_panel.h"
 #include "measures/measures_state.h"
+#include "plans/plan_lines_panel.h"
 #include "plans/plan_selection.h"
 #include "plans/plans_state.h"
 #include "platform/messages.h"
 #include "program/state_reset.h"
 
 namespace testsupport {
+
+// The join choices of the line panel: "Avec droite suivante" enabled and
+// checked, "Avec droite précédente" enabled and checked, "Tout le dessin"
+// enabled and checked.
+inline std::array<bool, 6> JoinChoices(const talven::PlanLinesPanel& lines) {
+  return {lines.sRadioButton1->isEnabled(), lines.sRadioButton1->isChecked(), lines.sRadioButton2->isEnabled(),
+          lines.sRadioButton2->isChecked(), lines.sCheckBox3->isEnabled(),    lines.sCheckBox3->isChecked()};
+}
+// What every listing of the piece's lines leaves: "Avec droite suivante"
+// the only choice.
+constexpr std::array<bool, 6> OnlyNextLineJoin = {true, true, false, false, false, false};
+// The line panel left as length mode leaves it, with the other choices.
+inline void LeaveOtherJoinChoices(talven::PlanLinesPanel& lines) {
+  lines.sRadioButton1->setEnabled(false);
+  lines.sRadioButton2->setEnabled(true);
+  lines.sRadioButton2->setChecked(true);
+  lines.sCheckBox3->setEnabled(true);
+  lines.sCheckBox3->setChecked(true);
+}
 
 // A test on the main window: fresh state, message boxes scripted, the
 // window built (switched to French when asked) and the messages of its
