@@ -198,6 +198,9 @@ bool CurveOnLine(CanvasHost& host, int x, int y) {
   if (SelectionArmed == 1.0f && LineChosen == 0) {
     int p = 0;
     const int q = SelectedPoint;
+    // Only the line under the press becomes a curve: after a miss the
+    // selected point may be any point, and entries q - 1 and q would then
+    // pair the ends of two different lines.
     if (HitLineEnd(p) && q == p) {
       FirstChosenLine = ChosenLine = DrawCursor = q;
       LineChosen = 1;
@@ -367,6 +370,10 @@ void StrokePress(CanvasHost& host, Qt::MouseButton button, int x, int y) {
       LastClickY = ModelToScreen(FigureY[T], z);
     }
     Image1MouseDown(host, button, LastClickX, LastClickY);
+    // The pixel of the end, taken back to model units, misses it by a few
+    // units at a zoom that does not divide 10: the new start takes the end
+    // itself.
+    if (host.straightenChecked() && T + 2 == FigureTop) CopyPoint(T + 1, T);
     ToolMode = ToolContinuousLines;
   } else if (tool == ToolCurveFromEndpoints) {
     StartTool(ToolStarter::CurveOnLine, host.starterControls(), host.starterWindow());

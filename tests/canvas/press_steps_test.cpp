@@ -1,6 +1,7 @@
 // Steps of the canvas press that a tool's own tests do not reach: a press
 // beside every line with the restore tool, the straightening shown at once,
-// the line flag while the point readout runs with the button down.
+// the line flag while the point readout runs with the button down, the
+// start of the next continuous line at a zoom that does not divide 10.
 #include <functional>
 
 #include "mouse_fixture.h"
@@ -71,12 +72,28 @@ TEST_F(MouseTest, PressStepsOfTheDrawingTools) {
          EXPECT_EQ(SelectionArmed, 0.0f);
          EXPECT_EQ(FigureTop, 3);
        }},
+      {"continuous lines at zoom 3 go on from the exact end of the straightened line",
+       [this] {
+         host.zoomValue = 3;
+         host.straighten = true;
+         Start(ToolStarter::ContinuousLines);
+         Click(100, 100);
+         Click(200, 103);  // within 20 model units of the start's Y: made horizontal
+       },
+       [] {
+         ASSERT_EQ(FigureTop, 3);
+         EXPECT_EQ(FigureX[1], 666.0f);
+         EXPECT_EQ(FigureY[1], 333.0f);
+         EXPECT_EQ(FigureX[2], FigureX[1]) << "the next line starts where the last one ends";
+         EXPECT_EQ(FigureY[2], FigureY[1]);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetMouseState();
     host.canvas.clear(plat::clWhite);
     host.straighten = false;
+    host.zoomValue = 10;
     c.run();
     c.check();
   }
