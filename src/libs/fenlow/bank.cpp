@@ -24,7 +24,9 @@ void reportError(const plat::LocalText& text, const QString& argument, int langu
 BankListing listBank(const QString& folder, const QString& mask) {
   BankListing listing;
   for (const QString& name : plat::listFiles(folder, mask)) {
-    if (name == QLatin1String("prov.bmp")) continue;
+    // Only the normal files of the bank: hidden ones (a leading dot) are
+    // neither offered nor counted.
+    if (name == QLatin1String("prov.bmp") || name.startsWith(QLatin1Char('.'))) continue;
     ++listing.count;
     if (listing.names.size() < kMaxBankNames) listing.names.append(name);
   }

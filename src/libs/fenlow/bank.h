@@ -24,7 +24,8 @@ struct BankListing {
   int count = 0;
 };
 
-// Lists `folder` (nothing when it does not exist).
+// Lists the normal files of `folder` matching `mask` (nothing when it does
+// not exist): hidden files and "prov.bmp" are left out.
 BankListing listBank(const QString& folder, const QString& mask);
 
 // Loads a picture file; an unreadable or missing one is reported ("the

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "fixture.h"
+#include "libs/fenlow/bank.h"
 #include "libs/fenlow/fabric_window.h"
 #include "libs/kit/picture_box.h"
 #include "platform/widgets.h"
@@ -125,6 +126,39 @@ TEST_F(FabricWindow, MoreThanFiveHundredFabricsAreCountedAndTheFirstFiveHundredL
       EXPECT_EQ(messages.shown()[0].icon, plat::Icon::Question);
     }
   }
+}
+
+// Both banks list the normal files of their folder: a hidden file (a leading
+// dot) is neither offered, counted nor returned by its position.
+TEST_F(FabricWindow, HiddenFilesOfTheBanksAreNeitherListedNorCounted) {
+  struct Case {
+    const char* folder;
+    const char* mask;
+    QStringList files;
+    QStringList listed;
+  };
+  const Case cases[] = {
+      {"Documents/Vardelis/Tissu", "*.bmp", {".cache.bmp", "a.bmp", "b.bmp", ".zz.bmp"}, {"a.bmp", "b.bmp"}},
+      {"accessoires/Chaussures", "*.*", {".DS_Store", "s1.bmp", "._s1.bmp", "s2.bmp"}, {"s1.bmp", "s2.bmp"}},
+  };
+  int seed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    for (const QString& n : c.files) picture(QString(c.folder) + '/' + n, patternPicture(16, 16, seed += 40));
+    const fenlow::BankListing listing = fenlow::listBank(path(c.folder), c.mask);
+    EXPECT_EQ(listing.names, c.listed);
+    EXPECT_EQ(listing.count, c.listed.size());
+  }
+  // The fabric window shows and counts what the listing gives, and the
+  // position it returns is that of the list.
+  auto w = open();
+  EXPECT_EQ(items(w->ListBox1), QStringList({"a.bmp", "b.bmp"}));
+  EXPECT_EQ(w->Label5->text(), "2");
+  click(*w, 1);
+  w->SpeedButton6Click();
+  const QByteArray r = choiceBytes();
+  EXPECT_EQ(int32At(r, 0), 1);
+  EXPECT_EQ(textAt(r, 20), "b.bmp");
 }
 
 TEST_F(FabricWindow, CreationSwatchTilesTheTopLeftSquare) {
