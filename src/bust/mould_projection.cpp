@@ -225,7 +225,10 @@ void ComputeFaceProjection(plat::Canvas& c, int imageWidth, int pixelsPerCm, boo
   drawFrontCircles(c, MouldInactiveGrey, selected);
   const CurveOffsets o = curveOffsets();
   BustOffsetX = static_cast<int>(o.w);
-  BustCurveOffsetU = static_cast<int>(o.u);
+  // Ten thirteenths of the width taken in extended precision before the
+  // truncation: a width of 13 gives 9, where a product rounded to float (or
+  // double) reaches 10.
+  BustCurveOffsetU = static_cast<int>(static_cast<long double>(o.w) * 0.7692307692307692L);
   BustOffsetY = static_cast<int>(o.v);
   const MouldProjectedPoints p = ComputeProjectedPoints(imageWidth, pixelsPerCm, MouldSide::Front);
   const Frame f = frameOf(imageWidth, pixelsPerCm);

@@ -180,6 +180,24 @@ TEST_F(MouldProjectionTest, CorrectionOffsetsAreWholePixelsAndTheDepthsKeepRisin
   }
 }
 
+// The curve offset Ui is ten thirteenths of the width B[4].x - B[3].x,
+// truncated from the exact product: a whole multiple of 13 stays one pixel
+// below the quotient's whole value.
+TEST_F(MouldProjectionTest, TheCurveOffsetIsTruncatedFromTheExactProduct) {
+  struct Row {
+    float width;
+    int offsetX, offsetU;
+  };
+  const Row rows[] = {{12.9f, 12, 9}, {13.0f, 13, 9}, {26.0f, 26, 19}, {39.0f, 39, 29}, {52.0f, 52, 39}};
+  for (const Row& r : rows) {
+    shoulderGap(0.5f, 2.0f);
+    BustPoints.X[4] = BustPoints.X[3] + r.width;
+    ComputeFaceProjection(canvas, 661, 78, true);
+    EXPECT_EQ(BustOffsetX, r.offsetX) << "width " << r.width;
+    EXPECT_EQ(BustCurveOffsetU, r.offsetU) << "width " << r.width;
+  }
+}
+
 // After the depths were raised, the corrected projection takes the neck
 // and waist depths (d0, d3) and the heights again, and keeps the shoulder
 // and armhole depths (d1, d2) of the correction, which place the circles at
