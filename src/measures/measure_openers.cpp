@@ -2,6 +2,7 @@
 #include "measures/measure_openers.h"
 
 #include <QFileInfo>
+#include <cstring>
 
 #include "canvas/figure_model.h"
 #include "measures/measure_file.h"
@@ -37,6 +38,16 @@ MeasureOpenOutcome readAsOpenTable(const QString& name, MeasureOpenOutcome out) 
     return out;
   }
   return adoptTable(name, table, out);
+}
+
+// The openers empty the row list before they read. The list shows the
+// table's rows, so when no file is read the rows go too: the previous
+// table's rows must not come back with the next added row or save.
+void dropRows() {
+  std::memset(MeasurementTable.BaseCalculation, 0, sizeof MeasurementTable.BaseCalculation);
+  std::memset(MeasurementTable.MeasureName, 0, sizeof MeasurementTable.MeasureName);
+  std::memset(MeasurementTable.SizeValue, 0, sizeof MeasurementTable.SizeValue);
+  EditedMeasureRow = -1;
 }
 
 }  // namespace
@@ -86,6 +97,7 @@ MeasureOpenOutcome OpenMeasurementFileFromList(const QString& name, const Measur
   plat::putField(ProjectMeasureTablePath, name);
   if (!readable) {
     plat::putField(MeasurementFileName, name);
+    dropRows();
     out.kind = MeasureOpenOutcome::NamedOnly;
     return out;
   }
@@ -127,6 +139,7 @@ MeasureOpenOutcome LoadProjectMeasurementTable(const MeasureSaveInputs& save) {
   out.labelText = MeasureFilePart(name);
   if (name.size() < MeasureFileMinChars) {
     plat::putField(MeasurementFileName, name);
+    dropRows();
     out.kind = MeasureOpenOutcome::NamedOnly;
     return out;
   }
@@ -135,6 +148,7 @@ MeasureOpenOutcome LoadProjectMeasurementTable(const MeasureSaveInputs& save) {
     const QString notFound = QStringLiteral("File measurement not found!");
     plat::inform(QStringLiteral("Message from Vardelis"), notFound);
     MeasurementFileName[0] = '\0';
+    dropRows();
     out.infoText = notFound;
     out.kind = MeasureOpenOutcome::NotFound;
     return out;
@@ -173,6 +187,7 @@ MeasureSelectOutcome SelectProjectMeasurementTable(const MeasureSaveInputs& save
   out.open.labelText = name;
   if (name.size() < MeasureFileMinChars) {
     plat::putField(MeasurementFileName, name);
+    dropRows();
     out.open.kind = MeasureOpenOutcome::NamedOnly;
     return out;
   }

@@ -126,11 +126,17 @@ PlanLineLengthLabelPlace PlaceCuttingPlanLineLength(const PlanRef& plan, int lin
   return out;
 }
 
+// Item r of the list goes back to the row it shows: a table read with
+// unnamed rows between its named ones (the list skips them) would otherwise
+// get a later row written over an earlier one, and the next save would keep
+// it twice.
 QStringList CopyListedRowsToTable(const std::vector<MeasureRowTextArray>& rows) {
   QStringList names;
   const int count = std::min<int>(int(rows.size()), MeasureRows);
   for (int r = 0; r < count; ++r) {
-    StoreMeasureRow(MeasurementTable, r, rows[r]);
+    const int row = MeasureRowOfItem(MeasurementTable, r);
+    if (row < 0) break;  // the list shows no more rows than the table holds
+    StoreMeasureRow(MeasurementTable, row, rows[r]);
     names << rows[r][1];
   }
   return names;

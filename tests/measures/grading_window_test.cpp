@@ -628,3 +628,50 @@ TEST_F(GradingWindowTest, EachLineGivesItsOwnLengthToItsBaseMeasure) {
 }
 
 }  // namespace
+
+// A table file whose named rows have unnamed rows between them (as a list
+// saved with an unnamed item leaves it), opened from the file list while a
+// plan is shown: the naming panel's refresh puts each listed row back where
+// it stands, so the next save keeps every measurement once, with its values.
+TEST_F(GradingWindowTest, ATableWithUnnamedRowsBetweenItsRowsIsSavedWithEachRowOnce) {
+  const struct {
+    const char* what;
+    std::vector<const char*> rows;  // names of rows 0, 1, ... ("" = unnamed)
+    QStringList saved;              // names of the saved rows 0, 1, ...
+  } cases[] = {
+      {"one gap", {"Tour", "", "Carrure"}, {"Tour", "Carrure", ""}},
+      {"gaps first and between", {"", "Tour", "", "", "Carrure", "Dos"}, {"Tour", "Carrure", "Dos", ""}},
+      {"no gap", {"Tour", "Carrure"}, {"Tour", "Carrure", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gradingSetup();
+    QDir().mkpath(history(QString()));
+    TMeasurementFile table{};
+    for (int r = 0; r < int(c.rows.size()); ++r) {
+      plat::putField(table.MeasureName[r], QString::fromUtf8(c.rows[r]));
+      // Size 34 carries the row's name, so each value can be followed.
+      if (c.rows[r][0] != '\0') plat::putField(table.SizeValue[0][r], QStringLiteral("v ") + c.rows[r]);
+    }
+    const QString name = QStringLiteral("trous_per.txt");
+    QFile::remove(history(name));
+    testsupport::writeAll(history(name), QByteArray(reinterpret_cast<const char*>(&table), sizeof table));
+    MeasureTablePanel& page = form->measureTable();
+    page.FillMeasurementFileList();
+    ASSERT_EQ(page.ListView1->topLevelItemCount(), 1);
+    page.ListView1->setCurrentItem(page.ListView1->topLevelItem(0));
+    page.ListView1->topLevelItem(0)->setSelected(true);
+    emit page.ListView1->itemDoubleClicked(page.ListView1->topLevelItem(0), 2);
+    ASSERT_EQ(plat::getField(MeasurementFileName), name);
+
+    form->sSpeedButton36Click();
+    const QByteArray bytes = testsupport::readAll(history(name));
+    ASSERT_EQ(bytes.size(), 55200);
+    for (int r = 0; r < int(c.saved.size()); ++r) {
+      EXPECT_EQ(QString::fromLatin1(textAt(bytes, 14400 + 30 * r)), c.saved[r]) << "row " << r;
+      const QString value = c.saved[r].isEmpty() ? QString() : QStringLiteral("v ") + c.saved[r];
+      EXPECT_EQ(QString::fromLatin1(textAt(bytes, 18000 + 30 * r)), value) << "row " << r;
+    }
+    MeasureFileModified = 0;
+  }
+}

@@ -891,5 +891,50 @@ TEST_F(MeasureAccessWindowTest, EveryListRunsItsClickForAKeyThatMovesItsItem) {
   }
 }
 
+
+// An opener that empties the row list and reads no file (the project's
+// table is missing, or its name is too short to be a file) leaves no row of
+// the table open before: a row added next is the list's only row, and the
+// next save writes that row alone.
+TEST_F(MeasureWindowTest, AnOpenerThatReadsNoFileLeavesNoRowOfThePreviousTable) {
+  const struct {
+    const char* what;
+    const char* projectTable;
+    bool sizePanelButton;  // "Sélection d'un fichier de mesures", else the project's table loader
+  } cases[] = {
+      {"project table missing", "disparu_per.txt", false},
+      {"project table name too short", "a.tx", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetAllState(StateReset::Start);
+    MeasureTablePanel& p = start();
+    fillTable(3);
+    plat::putField(MeasurementFileName, QStringLiteral("ancien_per.txt"));
+    p.FillMeasurementList();
+    ASSERT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 3);
+    MeasureFileModified = 0;
+    plat::putField(ProjectMeasureTablePath, QString::fromUtf8(c.projectTable));
+    messages.clear();
+    if (c.sizePanelButton) {
+      auto* button = form->controls().get<QToolButton>("sSpeedButton652");
+      ASSERT_NE(button, nullptr);
+      button->click();
+    } else {
+      form->LoadMeasurementTable();
+    }
+    EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 0);
+    EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[0]), QString());
+
+    typeRow(p, QStringLiteral("calc"), QStringLiteral("Nouvelle"), QStringLiteral("12"));
+    p.sSpeedButton35->click();
+    EXPECT_EQ(p.Mesure_enregistrer->topLevelItemCount(), 1);
+    if (p.Mesure_enregistrer->topLevelItemCount() > 0) {
+      EXPECT_EQ(p.Mesure_enregistrer->topLevelItem(0)->text(2), QStringLiteral("Nouvelle"));
+    }
+    EXPECT_EQ(plat::getField(MeasurementTable.MeasureName[1]), QString());
+  }
+}
+
 }  // namespace
 }  // namespace talven
