@@ -365,7 +365,13 @@ void TForm1::sSpeedButton79000Click() {
   if (!model) collections_->Edit1->setText(collections_->ComboBox10->currentText());
   // The year's collection folders are never part of a project.
   const QString yearPath = WorkspaceFolder + QStringLiteral("/Talven/") + plat::getField(YearFolder);
-  DeleteProjectFiles(folder, f, YearCollectionFolders(yearPath));
+  // A project file that is still there after the deletion stays listed, and
+  // the user is told.
+  if (!DeleteProjectFiles(folder, f, YearCollectionFolders(yearPath)))
+    plat::inform(title, plat::localText({"Le projet n'a pas pu être supprimé :\n", "The project could not be deleted:\n"},
+                                        LanguageIndex) +
+                            f,
+                 plat::Icon::Warning);
   plat::putField(ProjectFolderPath, plat::getField(BrowserSelectedFile).left(std::max(0, int(f.size()) - 4)));
 
   browser_->setDeleteEnabled(false);

@@ -639,8 +639,10 @@ void TForm1::CreateNewProject() {
                                       PixelsPerCm, sTrackBar1->value());
   sComboBox13_selection_typeChange();
 
-  // The measurement list shows the rows of the working table; no
-  // measurement file.
+  // The measurement list shows the rows of the working table, their values
+  // included (not empty cells): the table stays in memory and the row
+  // editor loads a row from it, so the list shows what a double click
+  // loads. No measurement file.
   measureTable().FillMeasurementList();
   MeasurementFileName[0] = '\0';
   controls().setCaption("Label61", QString());

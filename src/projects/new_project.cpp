@@ -4,6 +4,7 @@
 
 #include "bust/bust_state.h"
 #include "canvas/figure_model.h"
+#include "canvas/mouse_state.h"
 #include "measures/measure_rows.h"
 #include "measures/measures_state.h"
 #include "outlines/outlines_state.h"
@@ -19,6 +20,9 @@ void ClearProjectForNewProject(const QString& baseSizeText) {
   // The new project starts without a table (its caller saved a modified one).
   MeasurementFileName[0] = '\0';
   MeasureFileModified = 0;
+  // The magnet goes off with the guides: the new drawing's clicks are not
+  // snapped to the grid.
+  MagnetMode = 0;
   SetNewProjectCanvas();
 
   bool ok = false;

@@ -23,12 +23,16 @@ bool AcceptedByGarmentFilter(const QString& name, int filterIndex) {
   return true;
 }
 
+// The letter of the "-H.kvr", "-F.kvr" or "-E.kvr" suffix: of the letters in
+// the last eight characters, the one nearest the end, so that a name ending
+// in, say, "HE-F.kvr" is a woman's project and is listed on one page only.
 char MannequinLetter(const QString& name) {
   const QString tail = name.right(8);
-  char letter = 0;
-  for (char c : {'H', 'F', 'E'})
-    if (tail.contains(QLatin1Char(c))) letter = c;
-  return letter;
+  for (qsizetype i = tail.size() - 1; i >= 0; --i) {
+    const QChar c = tail.at(i);
+    if (c == QLatin1Char('H') || c == QLatin1Char('F') || c == QLatin1Char('E')) return char(c.unicode());
+  }
+  return 0;
 }
 
 int PageOfLetter(char letter) {

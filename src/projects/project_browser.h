@@ -26,8 +26,8 @@ enum BrowserPage : int { MenPage = 0, WomenPage = 1, ChildPage = 2, BasePage = 3
 // Filter items 0..11 accept "_<item>_", 12 accepts "_00_", 13 (and any
 // other item) accepts every name.
 bool AcceptedByGarmentFilter(const QString& name, int filterIndex);
-// The mannequin letter of a project file name: 'H', 'F' or 'E' found in its
-// last eight characters (the last of them found in that order wins), else 0.
+// The mannequin letter of a project file name: of 'H', 'F' and 'E' in its
+// last eight characters, the one nearest the end, else 0.
 char MannequinLetter(const QString& name);
 // The page of a mannequin letter, -1 for none.
 int PageOfLetter(char letter);

@@ -595,6 +595,29 @@ TEST_F(CollectionsWindowTest, DeletingAProjectTakesItsCompanionsButNeverFollowsA
   EXPECT_EQ(browser().pages[WomenPage].name->text(), "...");
 }
 
+// A project that is still on disk after its deletion (here its name is taken
+// by a folder, which the deletion of files leaves) is reported, not dropped
+// silently.
+TEST_F(CollectionsWindowTest, AProjectThatCannotBeDeletedIsReported) {
+  startWithCollection();
+  clickCollection("Robes2024");
+  const auto thumbs = browser().thumbnails(WomenPage);
+  for (plat::ImageView* t : thumbs)
+    if (t->property("projectFile").toString().startsWith("robe")) emit t->mouseDown(Qt::LeftButton, Qt::NoModifier, 1, 1);
+  ASSERT_EQ(BrowsedProjectFile, "robe-3_3_-44-120-120-F.kvr");
+  const QString file = collectionFolder() + "/robe-3_3_-44-120-120-F.kvr";
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+  const std::size_t shownBefore = script().shown().size();
+  script().queueAnswer(plat::Answer::Yes);
+  browser().pages[WomenPage].remove->click();
+  EXPECT_TRUE(QFileInfo::exists(file + "/inside"));
+  ASSERT_EQ(script().shown().size(), shownBefore + 2);
+  const plat::MessageRequest& report = script().shown().back();
+  EXPECT_EQ(report.title, "Fichier-> robe-3_3_-44-120-120-F.kvr");
+  EXPECT_EQ(report.text, "Le projet n'a pas pu être supprimé :\nrobe-3_3_-44-120-120-F.kvr");
+}
+
 TEST_F(CollectionsWindowTest, TheCollectionListDrawsAFolderBeforeEveryCollectionButTheFirst) {
   startWithCollection();
   QListWidget* list = panel().ListBox3;

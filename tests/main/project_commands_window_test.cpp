@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lifecycle_fixture.h"
+#include "canvas/mouse_state.h"
 #include "outlines/outlines_state.h"
 #include "testsupport/qstring_print.h"
 
@@ -44,6 +45,30 @@ TEST_F(ProjectCommandsWindowTest, CreateAndModifyNameTheChosenSizeAsTheSizeShown
     EXPECT_EQ(ProjectSizeText, QLatin1String(row.size));
     EXPECT_EQ(DisplayedSizeText, QLatin1String(row.size));
     ProjectModified = 0;
+  }
+}
+
+// "Créer" leaves the state its new project starts from, whatever the
+// previous project left: each row sets a value the previous work left and
+// reads it after "Créer".
+TEST_F(ProjectCommandsWindowTest, CreateLeavesTheNewProjectsStartingState) {
+  start();
+  script();
+  struct Row {
+    const char* what;
+    std::function<void()> before;
+    std::function<bool()> after;
+  };
+  const std::vector<Row> rows = {
+      {"the magnet is off", [] { RulersShown = MagnetMode = 1; }, [] { return MagnetMode == 0; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.before();
+    ProjectModified = 0;
+    child<QPushButton>("SpeedButton101")->click();
+    child<QPushButton>("SpeedButton23")->click();
+    EXPECT_TRUE(row.after());
   }
 }
 

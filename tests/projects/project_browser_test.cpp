@@ -65,6 +65,23 @@ TEST(BrowserListing, CountsEveryPageAndKeepsTheActivePagesNames) {
   EXPECT_EQ(ListBrowserProjects(files, 4, WomenPage).counts[WomenPage], 0);
 }
 
+// The page of a project is the letter of its "-H", "-F" or "-E" suffix, also
+// when other mannequin letters stand just before it.
+TEST(BrowserListing, TheSuffixLetterNamesThePage) {
+  struct Case {
+    const char* name;
+    char letter;
+  } const cases[] = {
+      {"robe-3_3_-40-120-120-F.kvr", 'F'}, {"robeHE-F.kvr", 'F'},  {"veste-EF-H.kvr", 'H'},
+      {"shortFH-E.kvr", 'E'},              {"ete-L-F.kvr", 'F'},   {"notes.kvr", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MannequinLetter(QString::fromUtf8(c.name)), c.letter) << c.name;
+  const BrowserListing l = ListBrowserProjects({"robeHE-F.kvr"}, 13, WomenPage);
+  EXPECT_EQ(l.counts[WomenPage], 1);
+  EXPECT_EQ(l.counts[ChildPage], 0);
+  EXPECT_EQ(l.names, QStringList{"robeHE-F.kvr"});
+}
+
 TEST(BrowserListing, TabCaptions) {
   EXPECT_EQ(BrowserTabCaption(WomenPage, 3, 0), QStringLiteral("3 Femme(s)"));
   EXPECT_EQ(BrowserTabCaption(MenPage, 1, 0), QStringLiteral("1 Homme(s)"));
