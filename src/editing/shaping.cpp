@@ -339,6 +339,9 @@ bool EnlargeFromBase(double f) {
     FigureCurveStartY[i] = s.CurveStartY[i] * ff;
     FigureLineLength[i] = 0.0f;
   }
+  // The enlarged figure is the base's: its entries in use too, so a line
+  // drawn since the base was kept does not stay counted over scaled leftovers.
+  FigureTop = SnapshotTop;
   RecomputeFigureLineLengths();
   return true;
 }

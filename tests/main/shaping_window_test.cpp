@@ -587,6 +587,37 @@ TEST_F(ShapingWindowTest, LinePanelCancelGivesBackTheEntriesInUseAtOpening) {
   }
 }
 
+// The enlargement gives the base figure scaled, with the entries in use it
+// was kept with, whatever was drawn or removed since.
+TEST_F(ShapingWindowTest, EnlargementGivesTheEntriesInUseOfItsBase) {
+  struct Case {
+    const char* name;
+    int linesAdded;  // negative: lines removed
+  };
+  for (const Case& c : {Case{"a line drawn since", 1}, Case{"a line removed since", -1}}) {
+    if (form) {
+      messages.reset();
+      plat::ScriptedMessageService quiet;
+      form->close();
+      form.reset();
+      ResetDrawingState();
+    }
+    start();
+    PixelsPerCm = 78;
+    fillFigure(4);
+    const std::vector<float> before = coordinates();
+    press("sSpeedButton55");
+    press("sCheckBox6");
+    if (c.linesAdded > 0) AppendFigureLine(300, 400, 500, 400);
+    if (c.linesAdded < 0) FigureTop -= 2;
+    combo("sComboBox6")->setCurrentIndex(1);  // "2 (x/y)"
+    press("sSpeedButton580004");
+    EXPECT_EQ(FigureTop, 4) << c.name;
+    const std::vector<float> twice = coordinates();
+    for (std::size_t i = 0; i < twice.size(); ++i) EXPECT_FLOAT_EQ(twice[i], 2 * before[i]) << c.name << " " << i;
+  }
+}
+
 TEST_F(ShapingWindowTest, EnlargementAlwaysFromTheSameBase) {
   start();
   PixelsPerCm = 78;
