@@ -36,6 +36,8 @@ void ResetEditingState(StateReset what) {
   ZeroState(SavedTrace.LineAngle);
   ProportionalEditActive = 0;
   ProportionalBaseValid = 0;
+  KeptCurveFlagsTop = 0;
+  StraightLinesShown = 0;
   SnapshotTop = 0;
 }
 

@@ -20,6 +20,12 @@ inline int ProportionalBaseValid = 0;
 // copy taken since the shaping side panel was last opened, while the line
 // panel's "Annuler" still gives back the copy it took when it opened.
 inline int ProportionalBaseCopies = 0;
+// How many entries had their line and curve flags kept in the undo copy of
+// the figure for the straight-line mode; the entries drawn afterwards have
+// no kept flags there.
+inline int KeptCurveFlagsTop = 0;
+// 1 while the straight-line mode shows every curve as its chord.
+inline int StraightLinesShown = 0;
 
 // The editing subsystem's state (this header, the figure snapshots and the
 // retouch memos) put back: Start empties all of it; NewProject the memos,

@@ -288,7 +288,9 @@ void LinePanel::ApplyLineLength() {
   ProjectModified = 1;
   if (sCheckBox5->isChecked()) {
     ScaleWholeFigure(*c);
-    StraightLineModeOff();
+    // The curves come back when they were shown as chords; otherwise the
+    // flags are the figure's own and the scaling leaves them as they are.
+    if (StraightLinesShown == 1) StraightLineModeOff();
   } else if (ChangeSingleLine(k, *n, *c, frame_.zoom()) == LineChange::LengthOnly) {
     frame_.showAllLengths();
     return;

@@ -1,6 +1,7 @@
 #include "editing/shaping.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -175,6 +176,7 @@ void KeepCurveFlags() {
   const int top = FigureScanTop();
   std::memcpy(UndoFigureLineFlag, FigureLineFlag, sizeof(float) * top);
   std::memcpy(UndoFigureCurveFlag, FigureCurveFlag, sizeof(float) * top);
+  KeptCurveFlagsTop = top;
 }
 
 void StraightLineModeOn() {
@@ -183,12 +185,17 @@ void StraightLineModeOn() {
     FigureLineFlag[i] = 1.0f;
     FigureCurveFlag[i] = 0.0f;
   }
+  StraightLinesShown = 1;
 }
 
+// Only the entries whose flags were kept take them back: a line drawn since
+// keeps its own flags (the undo copy holds nothing of it, and its line flag
+// 0 there would turn the line into a move).
 void StraightLineModeOff() {
-  const int top = FigureScanTop();
+  const int top = std::min(FigureScanTop(), KeptCurveFlagsTop);
   std::memcpy(FigureLineFlag, UndoFigureLineFlag, sizeof(float) * top);
   std::memcpy(FigureCurveFlag, UndoFigureCurveFlag, sizeof(float) * top);
+  StraightLinesShown = 0;
 }
 
 // ---- New lengths ------------------------------------------------------------------
@@ -246,6 +253,7 @@ void CopyFigureToProportionalBase() {
   std::memcpy(s.CurveStartY, FigureCurveStartY, n);
   std::memcpy(s.ControlX, FigureCurveControlX, n);
   std::memcpy(s.ControlY, FigureCurveControlY, n);
+  SnapshotTop = FigureScanTop();
   ProportionalBaseValid = 1;
   ++ProportionalBaseCopies;
 }
@@ -267,6 +275,9 @@ void RestoreFigureFromProportionalBase() {
   std::memcpy(FigureCurveStartY, s.CurveStartY, n);
   std::memcpy(FigureCurveControlX, s.ControlX, n);
   std::memcpy(FigureCurveControlY, s.ControlY, n);
+  // The entries in use go back with them: a line drawn or removed since
+  // would otherwise leave the count on entries the copy does not describe.
+  FigureTop = SnapshotTop;
 }
 
 // ---- Height and width between two points ------------------------------------
@@ -328,6 +339,9 @@ bool EnlargeFromBase(double f) {
     FigureCurveStartY[i] = s.CurveStartY[i] * ff;
     FigureLineLength[i] = 0.0f;
   }
+  // The enlarged figure is the base's: its entries in use too, so a line
+  // drawn since the base was kept does not stay counted over scaled leftovers.
+  FigureTop = SnapshotTop;
   RecomputeFigureLineLengths();
   return true;
 }

@@ -72,11 +72,12 @@ double RecomputeFigureLineLengths();
 // True when some entry in use is drawn as a curve.
 bool FigureHasCurves();
 // Keeps the line and curve flags of the entries in use and shows every line
-// as its chord; the second gives the kept flags back.
+// as its chord; the second gives the kept flags back to the entries they were
+// kept for (an entry drawn since keeps its own).
 void StraightLineModeOn();
 void StraightLineModeOff();
 // Keeps the line and curve flags of the entries in use for the later
-// StraightLineModeOff.
+// StraightLineModeOff (KeptCurveFlagsTop entries).
 void KeepCurveFlags();
 
 // ---- New lengths ------------------------------------------------------------------
@@ -93,9 +94,10 @@ enum class LineChange { Moved, LengthOnly };
 LineChange ChangeSingleLine(int k, double n, float c, int zoom);
 
 // The copy of the figure the line panel and the height/width panel go back
-// to, and the enlargement scales.
+// to, and the enlargement scales (with FigureTop in SnapshotTop).
 void CopyFigureToProportionalBase();
-// Gives the figure back the arrays of TraceBeforeProportionalEdit.
+// Gives the figure back the arrays of TraceBeforeProportionalEdit and the
+// count of entries in use they were taken with.
 void RestoreFigureFromProportionalBase();
 
 // ---- Height and width between two points ------------------------------------

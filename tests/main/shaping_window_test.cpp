@@ -501,6 +501,123 @@ TEST_F(ShapingWindowTest, WholeDrawingQuestionAnsweredNoKeepsTheLineAlone) {
   EXPECT_TRUE(child<QRadioButton>("sRadioButton7")->isChecked());
 }
 
+// The whole drawing scaled from the line panel, and "Restituer les courbes
+// d'origine du tracé": a line keeps its line and curve flags unless its
+// curve was shown as a chord, which then comes back.
+TEST_F(ShapingWindowTest, LinesKeepTheirFlagsThroughTheWholeDrawingChange) {
+  struct Case {
+    const char* name;
+    bool sidePanelFirst;   // the side panel "Mise en forme" opened before
+    bool lineDrawnAfter;   // the second line appended after that opening
+    bool curve;            // the first line is a curve, shown as a chord on request
+    const char* opener;    // nullptr: "Restituer les courbes" instead of the line panel
+  };
+  const Case cases[] = {
+      {"line panel of the side panel", false, false, false, "sSpeedButton820001"},
+      {"Mes. of the drawing tools", false, false, false, "sSpeedButton7800"},
+      {"Droite of the retouch tools", false, false, false, "sSpeedButton54"},
+      {"line drawn after the side panel opened", true, true, false, "sSpeedButton820001"},
+      {"curve given back after the chords", true, false, true, "sSpeedButton820001"},
+      {"Restituer after a line was drawn", true, true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    if (form) {
+      messages.reset();
+      plat::ScriptedMessageService quiet;  // the close never reaches a real box
+      form->close();
+      form.reset();
+      ResetDrawingState();
+    }
+    start();
+    setZoom(10);
+    PixelsPerCm = 78;
+    AppendFigureLine(100, 200, 300, 200);
+    if (c.curve) {
+      FigureLineFlag[0] = 0.0f;
+      FigureCurveFlag[1] = 1.0f;
+    }
+    if (!c.lineDrawnAfter) AppendFigureLine(300, 200, 300, 400);
+    if (c.sidePanelFirst) press("sSpeedButton55");
+    if (c.lineDrawnAfter) AppendFigureLine(300, 200, 300, 400);
+    const std::vector<float> lineFlags(FigureLineFlag, FigureLineFlag + 4);
+    const std::vector<float> curveFlags(FigureCurveFlag, FigureCurveFlag + 4);
+    script().clear();
+    if (c.opener) {
+      press(c.opener);
+      ASSERT_TRUE(child("sPanel33")->isVisibleTo(form.get())) << c.name;
+      script().queueAnswer(plat::Answer::Yes);
+      child<QRadioButton>("sCheckBox5")->click();
+      edit("sEdit3")->setText("5,12");
+      if (c.curve) script().queueAnswer(plat::Answer::Yes);  // the curves shown as chords first
+      press("sSpeedButton780001");
+      EXPECT_FLOAT_EQ(FigureX[1], 600.0f) << c.name;  // the whole drawing doubled
+    } else {
+      press("sSpeedButton72");
+    }
+    EXPECT_EQ(std::vector<float>(FigureLineFlag, FigureLineFlag + 4), lineFlags) << c.name;
+    EXPECT_EQ(std::vector<float>(FigureCurveFlag, FigureCurveFlag + 4), curveFlags) << c.name;
+  }
+}
+
+// "Annuler" of the line panel gives back the figure as it opened, with the
+// entries then in use, whatever was drawn or removed while it stood open.
+TEST_F(ShapingWindowTest, LinePanelCancelGivesBackTheEntriesInUseAtOpening) {
+  struct Case {
+    const char* name;
+    int linesAdded;  // negative: lines removed
+  };
+  for (const Case& c : {Case{"a line drawn meanwhile", 1}, Case{"a line removed meanwhile", -1}}) {
+    if (form) {
+      messages.reset();
+      plat::ScriptedMessageService quiet;
+      form->close();
+      form.reset();
+      ResetDrawingState();
+    }
+    start();
+    AppendFigureLine(100, 200, 300, 200);
+    AppendFigureLine(300, 200, 300, 400);
+    const std::vector<float> before = coordinates();
+    press("sSpeedButton820001");
+    if (c.linesAdded > 0) AppendFigureLine(300, 400, 500, 400);
+    if (c.linesAdded < 0) FigureTop -= 2;
+    press("sSpeedButton800001");
+    EXPECT_EQ(FigureTop, 4) << c.name;
+    EXPECT_EQ(coordinates(), before) << c.name;
+  }
+}
+
+// The enlargement gives the base figure scaled, with the entries in use it
+// was kept with, whatever was drawn or removed since.
+TEST_F(ShapingWindowTest, EnlargementGivesTheEntriesInUseOfItsBase) {
+  struct Case {
+    const char* name;
+    int linesAdded;  // negative: lines removed
+  };
+  for (const Case& c : {Case{"a line drawn since", 1}, Case{"a line removed since", -1}}) {
+    if (form) {
+      messages.reset();
+      plat::ScriptedMessageService quiet;
+      form->close();
+      form.reset();
+      ResetDrawingState();
+    }
+    start();
+    PixelsPerCm = 78;
+    fillFigure(4);
+    const std::vector<float> before = coordinates();
+    press("sSpeedButton55");
+    press("sCheckBox6");
+    if (c.linesAdded > 0) AppendFigureLine(300, 400, 500, 400);
+    if (c.linesAdded < 0) FigureTop -= 2;
+    combo("sComboBox6")->setCurrentIndex(1);  // "2 (x/y)"
+    press("sSpeedButton580004");
+    EXPECT_EQ(FigureTop, 4) << c.name;
+    const std::vector<float> twice = coordinates();
+    for (std::size_t i = 0; i < twice.size(); ++i) EXPECT_FLOAT_EQ(twice[i], 2 * before[i]) << c.name << " " << i;
+  }
+}
+
 TEST_F(ShapingWindowTest, EnlargementAlwaysFromTheSameBase) {
   start();
   PixelsPerCm = 78;
