@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -966,6 +968,52 @@ TEST_F(BaseMeasuresWindowTest, ANeckHeightWithADecimalKeepsItsValueThroughTheNec
     EXPECT_EQ(FrontNeckHeight, 30.3f);
     EXPECT_EQ(BackNeckHeight, 37.3f);
   }
+}
+
+// A stored trousers height with a decimal, written into its measure edit by
+// the fill or by the reopening of the project, reaches its twin of the
+// trousers window whole through Apply: the twin takes five typed characters
+// only, and a cut "20,29" would be given back to the measure by the trousers
+// window.
+TEST_F(BaseMeasuresWindowTest, AStoredHeightWithADecimalReachesItsTwinWhole) {
+  enum class Path { Fill, Reopening };
+  const struct {
+    const char* what;
+    Path path;
+  } cases[] = {{"fill of the measure edits", Path::Fill}, {"project reopened", Path::Reopening}};
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(false);
+  BustFrontView = BustBackView = BustProfileView = 0;
+  auto* twin = form->controls().get<QLineEdit>("sEdit16_taille_hanche_pantalon_1");
+  ASSERT_NE(twin, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m().sEdit16_taille_hanche_pantalon->setText(QStringLiteral("20"));
+    apply();
+    ASSERT_EQ(twin->text(), QStringLiteral("20"));
+    BaseMeasures.Slot[0] = 36.0f;
+    BaseMeasures.Slot[bmWaistToHip] = 20.3f;
+    if (c.path == Path::Fill) {
+      form->FillBlockMeasureEdits();
+    } else {
+      const QString path = home.file(QStringLiteral("hanche.kvr"));
+      m().sEdit16_taille_hanche_pantalon->setText(QStringLiteral("20,3"));
+      ASSERT_TRUE(PackProject());
+      ASSERT_TRUE(SaveProjectRecord(path));
+      ProjectFileName = path;
+      m().sEdit16_taille_hanche_pantalon->setText(QStringLiteral("20"));
+      ASSERT_TRUE(UnpackProject());
+    }
+    apply();
+    EXPECT_EQ(twin->text(), m().sEdit16_taille_hanche_pantalon->text());
+    EXPECT_EQ(static_cast<float>(plat::strToFloat(twin->text()).value_or(0)), 20.3f);
+  }
+  // What is typed stops at five characters.
+  twin->clear();
+  for (const char* key : {"1", "2", ",", "4", "5", "6"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+    QCoreApplication::sendEvent(twin, &press);
+  }
+  EXPECT_EQ(twin->text(), QStringLiteral("12,45"));
 }
 
 }  // namespace
