@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <string_view>
@@ -46,6 +47,26 @@ bool DisplayOnly(std::string_view name) {
       if (!TrousersRowEditable(row) && name == view->segment(row)) return true;
   return false;
 }
+
+// Five characters at most for what the user types into a field; the values
+// the build, "Appliquer" and the measure panel write keep every character,
+// so that they read back whole (a cut "20,29" would stand for 20,3).
+// Deleting is always allowed.
+class TypedLengthLimit final : public QValidator {
+ public:
+  TypedLengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), shown_(edit->text().size()) {
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text.size(); });
+  }
+  State validate(QString& text, int&) const override {
+    return text.size() <= limit_ || text.size() <= shown_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+  qsizetype shown_;  // the length of the text before the change
+};
+
+void LimitTyping(QLineEdit* edit) { edit->setValidator(new TypedLengthLimit(edit, 5)); }
 
 }  // namespace
 
@@ -88,7 +109,7 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
       if (first == i) grid->addWidget(heading, row++, 0, 1, 2);
     const char* name = TrousersSegmentEdits[static_cast<std::size_t>(i)];
     auto* edit = named(new QLineEdit(content), name);
-    edit->setMaxLength(5);
+    LimitTyping(edit);
     edit->setEnabled(!DisplayOnly(name));
     QLabel* caption = nullptr;
     if (i >= TrousersMeasureFirst) {
@@ -117,7 +138,7 @@ TrousersPanel::TrousersPanel(QWidget* parent) : QWidget(parent) {
                {&TrousersPanel::sEdit16_deltaY_D, "sEdit16_deltaY_D", "Ay'", "0"}};
   for (const auto& e : extra) {
     auto* edit = named(new QLineEdit(QLatin1String(e.text), content), e.name);
-    edit->setMaxLength(5);
+    LimitTyping(edit);
     edit->setEnabled(!DisplayOnly(e.name));
     auto* caption = new QLabel(QLatin1String(e.caption), content);
     caption->setBuddy(edit);

@@ -335,7 +335,8 @@ void BaseMeasuresPanel::tour_hanche11Change() { followText("sEdit12_hauteur_coll
 void BaseMeasuresPanel::ligne_emmenchure1111Change() { followText("ligne_emmenchure1111"); }
 
 void BaseMeasuresPanel::showNeckHeight(bool back) {
-  sEdit12_hauteur_colle->setText(plat::floatToStr(back ? BackNeckHeight : FrontNeckHeight));
+  // Five characters: the shortest text that reads back as the height.
+  sEdit12_hauteur_colle->setText(plat::singleToStr(back ? BackNeckHeight : FrontNeckHeight));
   if (!isVisible()) return;
   QPalette p = sLabel95->palette();
   p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));

@@ -85,10 +85,12 @@ void TForm1::FillBlockMeasureEdits() {
   // The neck heights are slots 1 and 2 themselves: the neckline edit shows
   // the front one. Its change handler stores the text as the height of the
   // side "Devant"/"Derrière" chooses, so both heights are kept as they are.
+  // The neckline edit takes five characters: a height is written in the
+  // shortest text that reads back as the same value ("30,3"), which fits.
   const float frontNeck = FrontNeckHeight, backNeck = BackNeckHeight;
   for (int slot : kBaseMeasureEditSlots)
     if (BaseMeasures.Slot[slot] != 0.0f) edits.setBaseMeasureText(slot, plat::floatToStr(BaseMeasures.Slot[slot]));
-  if (frontNeck != 0.0f) setText(baseMeasures().sEdit12_hauteur_colle, plat::floatToStr(frontNeck));
+  if (frontNeck != 0.0f) setText(baseMeasures().sEdit12_hauteur_colle, plat::singleToStr(frontNeck));
   FrontNeckHeight = frontNeck;
   BackNeckHeight = backNeck;
   if (BaseMeasures.EaseIndex >= -1 && BaseMeasures.EaseIndex < baseMeasures().sComboBox17->count())
@@ -219,7 +221,7 @@ void TForm1::sSpeedButton91Click() {
   QComboBox* typeList = garmentPicker().sComboBox13_selection_type;
   // 1.
   NeckAdjustEnabled = 1;
-  setText(m.sEdit12_hauteur_colle, plat::floatToStr(FrontNeckHeight));
+  setText(m.sEdit12_hauteur_colle, plat::singleToStr(FrontNeckHeight));
   // 2. The first use of the chosen type validates it.
   if (typeList->isEnabled() && page.isVisible()) {
     const QString question = plat::localText(
@@ -498,7 +500,7 @@ void TForm1::sSpeedButton96Click() {
   const auto goBack = [&] {
     sSpeedButton33Click();
     setText(m.sEdit12_hauteur_colle,
-            plat::floatToStr(m.sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight));
+            plat::singleToStr(m.sRadioButton30->isChecked() ? FrontNeckHeight : BackNeckHeight));
   };
   goBack();
   if (m.sCheckBox16->isChecked() && BustFrontView == 1)

@@ -408,7 +408,9 @@ void restoreBaseMeasures(const TProjectRecord& r) {
   }
   FrontNeckHeight = saneFloat(r.BaseMeasures.Slot[bmFrontNeckHeight]);
   BackNeckHeight = saneFloat(r.BaseMeasures.Slot[bmBackNeckHeight]);
-  controls.setFrontNeckHeightText(plat::floatToStr(FrontNeckHeight));
+  // The neckline edit takes five characters: the shortest text that reads
+  // back as the stored height.
+  controls.setFrontNeckHeightText(plat::singleToStr(FrontNeckHeight));
   const int ease = std::clamp<int>(r.BaseMeasures.TrousersEase, -1, 10);
   BaseMeasures.EaseIndex = ease;
   controls.setTrousersEaseIndex(ease);

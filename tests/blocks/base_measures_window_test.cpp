@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -915,6 +917,103 @@ TEST_F(BaseMeasuresWindowTest, TheBlockHandlersLeaveWhatIsNotTheirs) {
     }
   }
   EXPECT_TRUE(messages.shown().empty());
+}
+
+// A neck height with a decimal goes through the neckline edit, which takes
+// five characters, without changing: the opening in measure mode, Apply run
+// with "Derrière" chosen, the choice of "Derrière", the fill of the measure
+// edits and the reopening of the project all show it and read it back.
+TEST_F(BaseMeasuresWindowTest, ANeckHeightWithADecimalKeepsItsValueThroughTheNecklineEdit) {
+  enum class Path { MeasureOpening, ApplyFromBack, BackChosen, Fill, Reopening };
+  struct Case {
+    const char* what;
+    Path path;
+    bool backChosen;
+    const char* neckText;  // the neckline edit afterwards
+  };
+  const Case cases[] = {
+      {"measure mode opening", Path::MeasureOpening, false, "30,3"},
+      {"Apply with Derriere chosen", Path::ApplyFromBack, true, "30,3"},
+      {"Derriere chosen", Path::BackChosen, false, "37,3"},
+      {"fill of the measure edits", Path::Fill, false, "30,3"},
+      {"project reopened", Path::Reopening, false, "30,3"},
+  };
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(false);
+  BustFrontView = BustBackView = BustProfileView = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    (c.backChosen ? m().sRadioButton32 : m().sRadioButton30)->setChecked(true);
+    BaseMeasures.Slot[0] = 0.0f;
+    FrontNeckHeight = 30.3f;
+    BackNeckHeight = 37.3f;
+    switch (c.path) {
+      case Path::MeasureOpening: form->sSpeedButton91Click(); break;
+      case Path::ApplyFromBack: apply(); break;
+      case Path::BackChosen: m().sRadioButton32->setChecked(true); break;
+      case Path::Fill:
+        BaseMeasures.Slot[0] = 36.0f;
+        form->FillBlockMeasureEdits();
+        break;
+      case Path::Reopening: {
+        const QString path = home.file(QStringLiteral("col.kvr"));
+        ASSERT_TRUE(PackProject());
+        ASSERT_TRUE(SaveProjectRecord(path));
+        ProjectFileName = path;
+        FrontNeckHeight = BackNeckHeight = 0.0f;
+        ASSERT_TRUE(UnpackProject());
+        break;
+      }
+    }
+    EXPECT_EQ(m().sEdit12_hauteur_colle->text(), QString::fromUtf8(c.neckText));
+    EXPECT_EQ(FrontNeckHeight, 30.3f);
+    EXPECT_EQ(BackNeckHeight, 37.3f);
+  }
+}
+
+// A stored trousers height with a decimal, written into its measure edit by
+// the fill or by the reopening of the project, reaches its twin of the
+// trousers window whole through Apply: the twin takes five typed characters
+// only, and a cut "20,29" would be given back to the measure by the trousers
+// window.
+TEST_F(BaseMeasuresWindowTest, AStoredHeightWithADecimalReachesItsTwinWhole) {
+  enum class Path { Fill, Reopening };
+  const struct {
+    const char* what;
+    Path path;
+  } cases[] = {{"fill of the measure edits", Path::Fill}, {"project reopened", Path::Reopening}};
+  form->garmentPicker().sComboBox13_selection_type->setEnabled(false);
+  BustFrontView = BustBackView = BustProfileView = 0;
+  auto* twin = form->controls().get<QLineEdit>("sEdit16_taille_hanche_pantalon_1");
+  ASSERT_NE(twin, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m().sEdit16_taille_hanche_pantalon->setText(QStringLiteral("20"));
+    apply();
+    ASSERT_EQ(twin->text(), QStringLiteral("20"));
+    BaseMeasures.Slot[0] = 36.0f;
+    BaseMeasures.Slot[bmWaistToHip] = 20.3f;
+    if (c.path == Path::Fill) {
+      form->FillBlockMeasureEdits();
+    } else {
+      const QString path = home.file(QStringLiteral("hanche.kvr"));
+      m().sEdit16_taille_hanche_pantalon->setText(QStringLiteral("20,3"));
+      ASSERT_TRUE(PackProject());
+      ASSERT_TRUE(SaveProjectRecord(path));
+      ProjectFileName = path;
+      m().sEdit16_taille_hanche_pantalon->setText(QStringLiteral("20"));
+      ASSERT_TRUE(UnpackProject());
+    }
+    apply();
+    EXPECT_EQ(twin->text(), m().sEdit16_taille_hanche_pantalon->text());
+    EXPECT_EQ(static_cast<float>(plat::strToFloat(twin->text()).value_or(0)), 20.3f);
+  }
+  // What is typed stops at five characters.
+  twin->clear();
+  for (const char* key : {"1", "2", ",", "4", "5", "6"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+    QCoreApplication::sendEvent(twin, &press);
+  }
+  EXPECT_EQ(twin->text(), QStringLiteral("12,45"));
 }
 
 }  // namespace
