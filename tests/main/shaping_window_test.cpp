@@ -45,6 +45,18 @@ class ShapingWindowTest : public ToolsTest {
       b->click();
     }
   }
+  // A window started on a drawing of its own, the one of an earlier case
+  // closed first (the close never reaches a real box).
+  void startAfresh() {
+    if (form) {
+      messages.reset();
+      plat::ScriptedMessageService quiet;
+      form->close();
+      form.reset();
+      ResetDrawingState();
+    }
+    start();
+  }
   QComboBox* combo(const char* name) { return child<QComboBox>(name); }
   QLineEdit* edit(const char* name) { return child<QLineEdit>(name); }
   // An item chosen in a list as the user does.
@@ -521,14 +533,7 @@ TEST_F(ShapingWindowTest, LinesKeepTheirFlagsThroughTheWholeDrawingChange) {
       {"Restituer after a line was drawn", true, true, false, nullptr},
   };
   for (const Case& c : cases) {
-    if (form) {
-      messages.reset();
-      plat::ScriptedMessageService quiet;  // the close never reaches a real box
-      form->close();
-      form.reset();
-      ResetDrawingState();
-    }
-    start();
+    startAfresh();
     setZoom(10);
     PixelsPerCm = 78;
     AppendFigureLine(100, 200, 300, 200);
@@ -567,14 +572,7 @@ TEST_F(ShapingWindowTest, LinePanelCancelGivesBackTheEntriesInUseAtOpening) {
     int linesAdded;  // negative: lines removed
   };
   for (const Case& c : {Case{"a line drawn meanwhile", 1}, Case{"a line removed meanwhile", -1}}) {
-    if (form) {
-      messages.reset();
-      plat::ScriptedMessageService quiet;
-      form->close();
-      form.reset();
-      ResetDrawingState();
-    }
-    start();
+    startAfresh();
     AppendFigureLine(100, 200, 300, 200);
     AppendFigureLine(300, 200, 300, 400);
     const std::vector<float> before = coordinates();
@@ -595,14 +593,7 @@ TEST_F(ShapingWindowTest, EnlargementGivesTheEntriesInUseOfItsBase) {
     int linesAdded;  // negative: lines removed
   };
   for (const Case& c : {Case{"a line drawn since", 1}, Case{"a line removed since", -1}}) {
-    if (form) {
-      messages.reset();
-      plat::ScriptedMessageService quiet;
-      form->close();
-      form.reset();
-      ResetDrawingState();
-    }
-    start();
+    startAfresh();
     PixelsPerCm = 78;
     fillFigure(4);
     const std::vector<float> before = coordinates();
