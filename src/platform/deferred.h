@@ -72,9 +72,6 @@ class DeferredParts {
   // Builds the part whose root carries `rootName`; false when there is none
   // pending.
   bool build(const QString& rootName);
-  // Builds the part that holds `name`; false when no part still to be built
-  // holds it.
-  bool buildHolding(const QString& name) { return build(holderOf(name)); }
   // Builds part number `part` when it is pending.
   void buildAt(int part);
   // Builds the oldest pending part; false when none is left.
