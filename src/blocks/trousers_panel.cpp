@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/object_names.h"
 #include "platform/whole_numbers.h"
+#include "platform/widgets.h"
 
 namespace talven {
 
@@ -51,22 +51,7 @@ bool DisplayOnly(std::string_view name) {
 // Five characters at most for what the user types into a field; the values
 // the build, "Appliquer" and the measure panel write keep every character,
 // so that they read back whole (a cut "20,29" would stand for 20,3).
-// Deleting is always allowed.
-class TypedLengthLimit final : public QValidator {
- public:
-  TypedLengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), shown_(edit->text().size()) {
-    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text.size(); });
-  }
-  State validate(QString& text, int&) const override {
-    return text.size() <= limit_ || text.size() <= shown_ ? Acceptable : Invalid;
-  }
-
- private:
-  int limit_;
-  qsizetype shown_;  // the length of the text before the change
-};
-
-void LimitTyping(QLineEdit* edit) { edit->setValidator(new TypedLengthLimit(edit, 5)); }
+void LimitTyping(QLineEdit* edit) { plat::limitTyping(edit, 5); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "platform/events.h"
 #include "platform/object_names.h"
 #include "platform/text_rows.h"
+#include "platform/widgets.h"
 #include "texts/texts_state.h"
 
 namespace talven {
@@ -30,20 +31,6 @@ namespace {
 MeasurePickRunner& PickRunner() {
   static MeasurePickRunner runner;
   return runner;
-}
-
-// Typing is held to `limit` characters; a text written by the program (a
-// picked measurement) is shown whole.
-void LimitTyping(QLineEdit* edit, int limit) {
-  auto previous = std::make_shared<QString>(edit->text());
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [previous](const QString& t) { *previous = t; });
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, previous, limit](const QString& t) {
-    if (t.size() > limit && t.size() > previous->size()) {
-      const int cursor = edit->cursorPosition();
-      edit->setText(*previous);
-      edit->setCursorPosition(std::min<int>(cursor - 1, edit->text().size()));
-    }
-  });
 }
 
 QLabel* Unit(QWidget* parent, const char* text, int x, int y) {
@@ -115,7 +102,7 @@ NumberEntryDialog::NumberEntryDialog(QWidget* parent, const char* name, const QS
 }
 
 void NumberEntryDialog::finishControls() {
-  for (QLineEdit* e : {sEdit3, sEdit1, sEdit2}) LimitTyping(e, 4);
+  for (QLineEdit* e : {sEdit3, sEdit1, sEdit2}) plat::limitTyping(e, 4);  // a picked measurement is shown whole
   // The buttons act on their clicks only: Enter in an entry presses none.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   plat::onClick(sSpeedButton34, [this] { sSpeedButton34Click(); });

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -317,5 +318,28 @@ void setFontColor(QWidget* widget, TColor colour) {
                                                       : toQColor(colour));
   widget->setPalette(pal);
 }
+
+namespace {
+
+// Accepts a text of `limit` characters at most, or no longer than the text
+// shown before the change (a longer text written by the program may be cut
+// down, never lengthened).
+class TypedLengthLimit final : public QValidator {
+ public:
+  TypedLengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), shown_(edit->text().size()) {
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text.size(); });
+  }
+  State validate(QString& text, int&) const override {
+    return text.size() <= limit_ || text.size() <= shown_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int limit_;
+  qsizetype shown_;
+};
+
+}  // namespace
+
+void limitTyping(QLineEdit* edit, int limit) { edit->setValidator(new TypedLengthLimit(edit, limit)); }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QWidget>
 #include <utility>
@@ -138,6 +139,11 @@ class ImageView : public QWidget {
 // The font colour of a label or other text control; clNone gives back the
 // application's text colour.
 void setFontColor(QWidget* widget, TColor colour);
+
+// What the user types into `edit` is held to `limit` characters (deleting
+// is always allowed); a text the program writes is shown whole, so that a
+// value written there reads back as it was written.
+void limitTyping(QLineEdit* edit, int limit);
 
 // Unticks a radio button without ticking another of its group (the group
 // may then have none ticked); its click handler, which runs on ticking
