@@ -28,7 +28,6 @@ namespace {
 
 // Item of sComboBox13_selection_type for the short skirt.
 constexpr int kShortSkirtItem = 2;
-// Item of sComboBox13_selection_buste "Sélectionner une projection".
 
 }  // namespace
 

@@ -116,8 +116,7 @@ void BustWindowAdapter::applyBustOutcome(const BustPanelOutcome& o) {
   }
   if (o.sizeIndex) bustPanel().setSizeIndex(*o.sizeIndex);
   if (o.zoomEnabled) f_.sTrackBar1->setEnabled(true);
-  if (o.hideMeasuresPanel)
-    if (auto* panel = c.get<QWidget>("sPanel39")) panel->hide();
+  if (o.hideMeasuresPanel) c.hide("sPanel39");
 }
 
 void TForm1::buildBust() {

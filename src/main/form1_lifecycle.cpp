@@ -610,7 +610,7 @@ void TForm1::CreateNewProject() {
   // The measure and bust panels and the rulers close; the guides' timer
   // stops.
   for (const char* name : {"sPanel41", "sPanel44", "sPanel39", "sPanel38", "sPanel55", "sPanel56"})
-    if (auto* w = controls().get<QWidget>(name)) w->hide();
+    controls().hide(name);
   if (auto* blink = controls().get<QTimer>(QStringLiteral("Timer3"))) blink->stop();
 
   if (auto* typeLabel = controls().get<QLabel>(QStringLiteral("Label25"))) {

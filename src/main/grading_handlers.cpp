@@ -251,7 +251,7 @@ void TForm1::wireSizeDifferences(SizeDifferencePanel& panel) {
   editor.showSelectedSize = [this] { sizes_->CheckListBox6DblClick(); };
   editor.writeTableBack = [this] { measureTable().sSpeedButton46001Click(); };
   editor.hideMarginPanel = [this] {
-    if (auto* margins = controls().get<QWidget>("sPanel22")) margins->hide();
+    controls().hide("sPanel22");
   };
   editor.refreshCreatedSizes = [this] { sizes_->showCreatedSizes(); };
   editor.sizeRebuilt = [this] { sizes_->sizeRebuilt(); };

@@ -8,7 +8,6 @@
 #include "canvas/figure_model.h"
 #include "main/form1.h"
 #include "measures/measures_panel.h"
-#include "measures/size_difference_panel.h"
 #include "measures/size_panel.h"
 #include "measures/measures_state.h"
 #include "platform/widgets.h"

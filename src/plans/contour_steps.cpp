@@ -43,9 +43,9 @@ constexpr plat::LocalText kNaming{
     "assign a size difference to each size (automatic) click on (Name) then (Rebuild) finally go to the "
     "Measurement table tab then assign a difference of size at each size (automatic)."};
 
-// The rule, the direction warning and the naming guidance exist in French
-// and English only; the other languages read the English.
-QString FrenchOrEnglish(const plat::LocalText& text) { return plat::localText(text, LanguageIndex); }
+// A text in the program's language; the languages without one read the
+// English.
+QString InLanguage(const plat::LocalText& text) { return plat::localText(text, LanguageIndex); }
 
 int S(float model, int zoom) { return PlanScreen(model, zoom); }
 double Sd(float model, int zoom) { return PlanImagePosition(model, zoom); }
@@ -86,9 +86,9 @@ bool StrictlyBetween(double v, double a, double b) { return (v > a && v < b) || 
 
 }  // namespace
 
-QString ContourRuleText() { return FrenchOrEnglish(kRule); }
-QString ContourDirectionText() { return FrenchOrEnglish(kDirection); }
-QString ContourNamingText() { return FrenchOrEnglish(kNaming); }
+QString ContourRuleText() { return InLanguage(kRule); }
+QString ContourDirectionText() { return InLanguage(kDirection); }
+QString ContourNamingText() { return InLanguage(kNaming); }
 
 PlanMessage StartContourSelection(const ContourSurfaces& s) {
   HoverLineKind = 1;

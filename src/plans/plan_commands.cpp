@@ -116,8 +116,9 @@ QString DeletePlanText() {
 QString NewPlanText() { return Local({"Nouveau Plan de coupe", "New Section Plan"}); }
 
 QString PlansOfViewText(int count) {
-  return LanguageIndex == 0 ? QStringLiteral("il y a %1 plan (s) de coupe déjà créés sur ce projet.").arg(count)
-                            : QStringLiteral("there is %1 cutting plan already created on this project.").arg(count);
+  return Local({"il y a %1 plan (s) de coupe déjà créés sur ce projet.",
+                "there is %1 cutting plan already created on this project."})
+      .arg(count);
 }
 
 QString ViewChangedText() {
