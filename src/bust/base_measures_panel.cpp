@@ -385,10 +385,6 @@ void BaseMeasuresPanel::SpeedButton21_restoreClick() {
   ligne_emmenchure1111->setText(plat::floatToStr(std::floor(back) - std::floor(armhole)));
 }
 
-void BaseMeasuresPanel::setBaseBlockText(BaseBlockEdit which, const QString& text) {
-  setEditText(QLatin1String(BaseBlockEditName(which)), text);
-}
-
 void BaseMeasuresPanel::setEditText(const QString& edit, const QString& text) {
   if (QLineEdit* e = editNamed(edit)) e->setText(text);
 }

@@ -44,14 +44,11 @@ class ProfileArmPanel : public QWidget {
 // BaseMeasureTexts when the panel is made, and write every change of their
 // texts there; the panel is bound to them (base_measure_texts.h) until it
 // is deleted.
-class BaseMeasuresPanel : public QWidget, public BaseBlockTexts, public BaseMeasureEdits {
+class BaseMeasuresPanel : public QWidget, public BaseMeasureEdits {
  public:
   explicit BaseMeasuresPanel(QWidget* parent = nullptr);
   ~BaseMeasuresPanel() override;
 
-  // The text of `edit` into the panel's edit (or the profile panel's),
-  // its change handler run when the text changes.
-  void setBaseBlockText(BaseBlockEdit edit, const QString& text) override;
   // The text into the measure or ease edit of that name, as setText does.
   void setEditText(const QString& edit, const QString& text) override;
   // The measure or ease edit of that object name, of this panel or of the

@@ -90,7 +90,7 @@ TEST(BaseMeasureTexts, WrittenBeforeThePanelTheyChangeAsItsEditsAndThePanelShows
     reset();
     for (const Write& w : writes) {
       if (w.edit) direct.editNamed(QLatin1String(w.edit))->setText(QLatin1String(w.text));
-      else direct.setBaseBlockText(w.block, QLatin1String(w.text));
+      else direct.setEditText(QLatin1String(BaseBlockEditName(w.block)), QLatin1String(w.text));
     }
     panel = {shown(direct), FrontNeckHeight, BackNeckHeight};
     EXPECT_EQ(kept(design), panel.texts);
